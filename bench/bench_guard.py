@@ -4,8 +4,9 @@ A change that makes a call map, fault in and zero fresh memory every time
 (or read its input twice) shows in wall time and page faults, not in
 instruction counts. Each workload runs alone in a fresh process: twice first
 (the library's code and tables paged in, the pools and the heap warm), then
-repeated; the row prints the best wall time of a repetition and the
-minor page faults a repetition took (resource.getrusage), and their ratios to
+repeated; the row prints the best wall time of a repetition, the
+minor page faults a repetition took (resource.getrusage) and the peak
+resident memory of the workload above the process before it, and their ratios to
 the figures of bench/guard_figures.json, which names the machine they were
 taken on. A ratio well above 1 on that machine is a regression. The queries
 are the 22 TPC-H queries of bench/tpch_queries.sql and the TPC-DS-style ones
@@ -178,6 +179,64 @@ def _many_names(korvel):
     return lambda: korvel.render_sql(text, "postgres")
 
 
+# Scripts of 4 MB whose statements bring new names, where the symbols of
+# every statement were once held to the end.
+NEW_NAMES = "SELECT a{0}.x{0}, y{0} FROM s{0}.t{0} AS a{0}; "
+
+
+def _new_names(call):
+    def build(korvel):
+        text = "".join(NEW_NAMES.format(i) for i in range(ERROR_SIZE // len(NEW_NAMES.format(50_000))))
+        return lambda: call(korvel, text)
+
+    return build
+
+
+# Read-back refusals (the target reads the text otherwise or not at all) at
+# the first and the last statement of a 4 MB script, which were once found
+# by reading the whole script again.
+READ_BACK_REFUSED = "SELECT DATE '1998-12-01' AS d FROM t; "
+SUCCEEDING = "SELECT a, b + 1 FROM t WHERE c = 'x'; "
+
+
+def _read_back_refusal(first):
+    def build(korvel):
+        body = SUCCEEDING * (ERROR_SIZE // len(SUCCEEDING))
+        text = READ_BACK_REFUSED + body if first else body + READ_BACK_REFUSED
+        return _failing(lambda: korvel.transpile(text, "ansi", "sqlite"))
+
+    return build
+
+
+def _read_back_success(korvel):
+    text = SUCCEEDING * (ERROR_SIZE // len(SUCCEEDING))
+    return lambda: korvel.transpile(text, "ansi", "sqlite")
+
+
+# One big statement of 4 MB: a UNION ALL of 120,000 queries.
+def _union(call):
+    def build(korvel):
+        text = " UNION ALL ".join("SELECT a, b FROM t%d" % (i % 1000) for i in range(120_000))
+        return lambda: call(korvel, text)
+
+    return build
+
+
+# format in every keyword case: TPC-H's 22 queries x 20 as one script.
+def _format_case(case):
+    def build(korvel):
+        text = ";\n".join(tpc_queries()[:22] * 20)
+        return lambda: korvel.format(text, "postgres", keyword_case=case)
+
+    return build
+
+
+# A 1 MB VALUES statement, formatted: its document and text, warm.
+def _format_values(korvel):
+    text = values_statement(62_500)
+    return lambda: korvel.format(text, "postgres")
+
+
 # Documents of 9 and 21 MB, past the size up to which results were once
 # served warm.
 def _large_document(terms):
@@ -232,6 +291,19 @@ WORKLOADS = {
     "parse_recovering, a 4 MB script of failed statements": _recovering_errors,
     "parse with trivia, a 4 MB script of commented statements": _commented_trivia,
     "render_sql, 1.2 M distinct names": _many_names,
+    "render_sql, a 4 MB script of statements of new names": _new_names(lambda k, t: k.render_sql(t, "postgres")),
+    "format, a 4 MB script of statements of new names": _new_names(lambda k, t: k.format(t, "postgres")),
+    "transpile, a 4 MB script of statements of new names": _new_names(
+        lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "transpile, a read-back refusal in statement 1 of a 4 MB script": _read_back_refusal(True),
+    "transpile, a read-back refusal in the last statement of a 4 MB script": _read_back_refusal(False),
+    "transpile, the same 4 MB script without the refused statement": _read_back_success,
+    "render_sql, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.render_sql(t, "postgres")),
+    "transpile, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
+    "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
+    "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),
+    "format, a 1 MB VALUES statement": _format_values,
     "parse, a 9 MB document (lenient)": _large_document(16_500),
     "parse, a 21 MB document (lenient)": _large_document(40_000),
     "parse, 0.5 MB of select items in 124 parentheses": _parens(124),
@@ -243,8 +315,17 @@ WORKLOADS = {
 DEEP_STACK = {"parse, 0.5 MB of select items in 3,968 parentheses"}
 
 
+def _resident_kb(field: str) -> int:
+    with open("/proc/self/status") as f:
+        for line in f:
+            if line.startswith(field + ":"):
+                return int(line.split()[1])
+    return 0
+
+
 def run_one(name: str, repetitions: int) -> None:
-    """Child process: the best time of a repetition (ms) and its faults."""
+    """Child process: run the workload, on a thread with a large native stack
+    where it needs one."""
     if name not in DEEP_STACK:
         run_one_here(name, repetitions)
         return
@@ -257,9 +338,18 @@ def run_one(name: str, repetitions: int) -> None:
 
 
 def run_one_here(name: str, repetitions: int) -> None:
+    """Child process: the best time of a repetition (ms), its faults, and
+    the peak resident memory of the workload above the process's memory
+    before its first run (MB; 0 where /proc is not there)."""
     import korvel
 
     run = WORKLOADS[name](korvel)
+    try:  # the peak so far (the workload's text built) is forgotten
+        with open("/proc/self/clear_refs", "w") as f:
+            f.write("5")
+    except OSError:
+        pass
+    resident_before = _resident_kb("VmRSS")
     run()  # warm: code paged in, pools filled, the heap grown
     run()
     best, faults = float("inf"), []
@@ -270,7 +360,8 @@ def run_one_here(name: str, repetitions: int) -> None:
         elapsed = time.perf_counter() - start
         faults.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
         best = min(best, elapsed)
-    print(json.dumps({"ms": best * 1000.0, "faults": min(faults)}))
+    peak_mb = max(0, _resident_kb("VmHWM") - resident_before) / 1024.0
+    print(json.dumps({"ms": best * 1000.0, "faults": min(faults), "peak_mb": peak_mb}))
 
 
 def run_child(script: str, arguments: list[str], python_path: str | None, cpu: int | None):
@@ -329,8 +420,8 @@ def main() -> None:
     recorded = json.loads(FIGURES.read_text()) if FIGURES.exists() else {"workloads": {}}
     print("figures recorded on:", recorded.get("machine", "(none)"))
     print("this machine:       ", machine())
-    header = "%-62s" % "workload" + "".join("%24s" % ("%s ms / faults" % label) for label, _ in builds)
-    print(header + "   ratio to recorded (time, faults)")
+    header = "%-62s" % "workload" + "".join("%32s" % ("%s ms / faults / MB" % label) for label, _ in builds)
+    print(header + "   ratio to recorded (time, faults, peak)")
     results = {}
     for name in names:
         best = {label: None for label, _ in builds}
@@ -338,16 +429,21 @@ def main() -> None:
             for label, path in builds:
                 r = measure(name, path, args.cpu, args.repetitions)
                 if best[label] is None or r["ms"] < best[label]["ms"]:
-                    best[label] = {"ms": r["ms"], "faults": min(r["faults"], (best[label] or r)["faults"])}
+                    best[label] = {"ms": r["ms"], "faults": min(r["faults"], (best[label] or r)["faults"]),
+                                   "peak_mb": min(r["peak_mb"], (best[label] or r)["peak_mb"])}
                 else:
                     best[label]["faults"] = min(best[label]["faults"], r["faults"])
+                    best[label]["peak_mb"] = min(best[label]["peak_mb"], r["peak_mb"])
         results[name] = best
-        cells = "".join("%24s" % ("%.2f / %d" % (best[label]["ms"], best[label]["faults"])) for label, _ in builds)
+        cells = "".join("%32s" % ("%.2f / %d / %.1f" % (best[label]["ms"], best[label]["faults"],
+                                                          best[label]["peak_mb"])) for label, _ in builds)
         ratios = ""
         if name in recorded["workloads"]:
             ref = recorded["workloads"][name]
+            # the peak is compared above a few MB of slack: a small one is the allocator's
             ratios = "   " + "  ".join(
-                "%.2f, %.2f" % (best[label]["ms"] / ref["ms"], (best[label]["faults"] + 1) / (ref["faults"] + 1))
+                "%.2f, %.2f, %.2f" % (best[label]["ms"] / ref["ms"], (best[label]["faults"] + 1) / (ref["faults"] + 1),
+                                      (best[label]["peak_mb"] + 4) / (ref.get("peak_mb", best[label]["peak_mb"]) + 4))
                 for label, _ in builds)
         print("%-52s%s%s" % (name, cells, ratios))
         sys.stdout.flush()
@@ -355,7 +451,8 @@ def main() -> None:
         first = builds[0][0]
         workloads = dict(recorded["workloads"])
         for name, r in results.items():
-            workloads[name] = {"ms": round(r[first]["ms"], 3), "faults": r[first]["faults"]}
+            workloads[name] = {"ms": round(r[first]["ms"], 3), "faults": r[first]["faults"],
+                               "peak_mb": round(r[first]["peak_mb"], 1)}
         recorded = {"machine": machine(), "cpu_pinned": args.cpu is not None, "workloads": workloads}
         FIGURES.write_text(json.dumps(recorded, indent=1) + "\n")
         print("recorded in", FIGURES)

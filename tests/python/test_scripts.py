@@ -95,6 +95,45 @@ def test_a_late_refusal_is_the_refusal_of_the_whole_script(sql, source, target, 
     assert str(info.value) == message
 
 
+# A read-back refusal anywhere in a script of several batches is the one the
+# reading of the whole script finds: the refusal of its statement alone, at
+# the statement's bytes in the script.
+READ_BACK_REFUSED = [
+    ("SELECT DATE '1998-12-01' AS d FROM t", "ansi", "sqlite"),
+    ("SELECT * FROM t WHERE a = ANY ('{1}')", "postgres", "sqlite"),
+    ('SELECT "a", x FROM t ORDER BY x OFFSET 5', "postgres", "mysql"),
+]
+FILLER = "SELECT a, b + 1 FROM t WHERE c = 'x'; "
+
+
+def transpile_refusal(sql, source, target):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    return str(info.value)
+
+
+def shifted(message, by):
+    head, places = message.rsplit(" at bytes ", 1)
+    start, end = places.split("..")
+    return "%s at bytes %d..%d" % (head, int(start) + by, int(end) + by)
+
+
+@pytest.mark.parametrize("before, after", [(0, 30000), (15000, 15000), (30000, 0)], ids=["first", "middle", "last"])
+@pytest.mark.parametrize("statement, source, target", READ_BACK_REFUSED,
+                         ids=["not read", "read otherwise", "names requoted"])
+def test_a_read_back_refusal_in_a_long_script_is_that_of_its_statement(statement, source, target, before, after):
+    prefix = FILLER * before
+    sql = prefix + statement + "; " + FILLER * after
+    assert transpile_refusal(sql, source, target) == shifted(transpile_refusal(statement, source, target), len(prefix))
+
+
+def test_a_place_not_read_comes_before_an_earlier_statement_read_otherwise():
+    unread = "SELECT DATE '1998-12-01' AS d FROM t"
+    prefix = "SELECT * FROM t WHERE a = ANY ('{1}'); " + FILLER * 30000
+    assert transpile_refusal(prefix + unread, "postgres", "sqlite") == shifted(
+        transpile_refusal(unread, "postgres", "sqlite"), len(prefix))
+
+
 def test_the_render_mode_is_refused_after_the_whole_script_parsed():
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_sql("SELECT 1; " * 3000, "postgres", mode="sideways")

@@ -19,6 +19,7 @@
 #include "syntax/vocab/lex_error.h"
 #include "frontend/api/validator.h"
 #include "frontend/tokenizer/stream.h"
+#include "frontend/tokenizer/token_run.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
@@ -89,12 +90,25 @@ std::string token_key(std::string_view t) {
   return key;
 }
 
+// Whether `t`'s key (token_key) is `key`, without building it.
+bool has_token_key(std::string_view t, std::string_view key) {
+  if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
+    t = t.substr(1, t.size() - 2);
+  }
+  if (t.size() != key.size()) return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (ascii_lower(t[i]) != key[i]) return false;
+  return true;
+}
+
 std::string_view token_text(std::string_view text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
 // How far ahead in the input a token of the output is looked for.
 constexpr size_t ALIGN_WINDOW = 64;
+
+constexpr size_t NOT_FOUND = ~size_t{0};
 
 // The input's span of the output's text under `failed`, where the target's
 // grammar stopped: the output's tokens before it are lined up with the
@@ -105,46 +119,50 @@ constexpr size_t ALIGN_WINDOW = 64;
 std::optional<Span> input_span_of(std::string_view output, Dialect target, const StatementListInput& input,
                                   Span failed) {
   const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
-  auto out_tokens = tokenize_for_dialect(output.substr(0, stop), target);
-  auto in_tokens = tokenize_for_dialect(input.source, input.dialect.value_or(Dialect::Lenient));
-  if (!out_tokens || !in_tokens) return std::nullopt;
-  std::vector<Token>& in = *in_tokens;
-  while (!in.empty() && in.back().is_end()) in.pop_back();
+  TokenRun out(output.substr(0, stop), target);
+  TokenRun in(input.source, input.dialect.value_or(Dialect::Lenient));
   size_t next_in = 0;
   auto find = [&](std::string_view key) {
-    for (size_t j = next_in; j < in.size() && j < next_in + ALIGN_WINDOW; ++j)
-      if (token_key(token_text(input.source, in[j].span)) == key) return j;
-    return in.size();
+    for (size_t j = next_in; j < next_in + ALIGN_WINDOW && in.has(j); ++j)
+      if (has_token_key(token_text(input.source, in[j].span), key)) return j;
+    return NOT_FOUND;
   };
-  for (const Token& token : *out_tokens) {
-    if (token.is_end()) break;
-    const size_t found = find(token_key(token_text(output, token.span)));
-    if (found < in.size()) next_in = found + 1;
+  for (size_t k = 0; out.has(k); ++k) {
+    out.forget_before(k);
+    const size_t found = find(token_key(token_text(output, out[k].span)));
+    if (found != NOT_FOUND) {
+      next_in = found + 1;
+      in.forget_before(next_in);
+    }
   }
-  const uint32_t end = static_cast<uint32_t>(input.source.size());
-  if (stop >= output.size() || failed.end <= failed.start) {
-    // the target wanted more at the end of the text
-    return next_in < in.size() ? in[next_in].span : Span{end, end};
-  }
-  // the failing text's first and last tokens: `(SELECT 1)` where a count
-  // was expected
-  const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
-  auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
-  std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
-  if (failing && !failing->empty() && !failing->front().is_end()) {
-    first = token_text(output.substr(stop), failing->front().span);
-    size_t n = failing->size();
-    while (n > 1 && (*failing)[n - 1].is_end()) --n;
-    last = token_text(output.substr(stop), (*failing)[n - 1].span);
-  }
-  const size_t found = find(token_key(first));
-  if (found >= in.size()) return next_in < in.size() ? in[next_in].span : Span{end, end};
-  if (last.data() != first.data()) {
-    next_in = found;
-    const size_t to = find(token_key(last));
-    if (to < in.size()) return Span{in[found].span.start, in[to].span.end};
-  }
-  return in[found].span;
+  std::optional<Span> at = [&]() -> std::optional<Span> {
+    const uint32_t end = static_cast<uint32_t>(input.source.size());
+    if (stop >= output.size() || failed.end <= failed.start) {
+      // the target wanted more at the end of the text
+      return in.has(next_in) ? in[next_in].span : Span{end, end};
+    }
+    // the failing text's first and last tokens: `(SELECT 1)` where a count
+    // was expected
+    const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
+    auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
+    std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
+    if (failing && !failing->empty() && !failing->front().is_end()) {
+      first = token_text(output.substr(stop), failing->front().span);
+      size_t n = failing->size();
+      while (n > 1 && (*failing)[n - 1].is_end()) --n;
+      last = token_text(output.substr(stop), (*failing)[n - 1].span);
+    }
+    const size_t found = find(token_key(first));
+    if (found == NOT_FOUND) return in.has(next_in) ? in[next_in].span : Span{end, end};
+    if (last.data() != first.data()) {
+      next_in = found;
+      const size_t to = find(token_key(last));
+      if (to != NOT_FOUND) return Span{in[found].span.start, in[to].span.end};
+    }
+    return in[found].span;
+  }();
+  if (!out.scans_to_end() || !in.scans_to_end()) return std::nullopt;
+  return at;
 }
 
 // The statement of the input that holds `at`.
@@ -182,16 +200,24 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
   return words == 1 || (!clause_led && words >= 2 && words <= 3);
 }
 
+// Where in the input the target's grammar stopped in the transpiled text.
+std::optional<Span> unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
+                                      const ParseError& error) {
+  std::optional<Span> at = input_span_of(text, target, input, error.span());
+  if (at) *at = balanced_span(input.source, *at);
+  return at;
+}
+
 // The target's grammar stopped in the transpiled text: the input's token at
 // that place, quoted and placed by the input's bytes, the statement it is
 // in, and what the target expected there. Where the place is not found in
 // the input (a document's text), the transpiled text around it is quoted.
-std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
-                                const ParseError& error) {
+// `at`: input_span_of the error's span, balanced (`(SELECT count(*))`, not
+// `(SELECT count(*)`).
+std::string unread_text_message(std::string_view text, const StatementListInput& input, const ParseError& error,
+                                std::optional<Span> at) {
   const std::string expected(error.expected());
-  std::optional<Span> at = input_span_of(text, target, input, error.span());
   if (at) {
-    *at = balanced_span(input.source, *at);  // `(SELECT count(*))`, not `(SELECT count(*)`
     const Statement* statement = statement_at(input, at->start);
     std::string construct = "the statement";
     if (statement != nullptr) {
@@ -253,6 +279,7 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
     }
     batch.clear();
     arena.release_to(start);
+    stream.forget_symbols();
   }
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   if (failed) return std::unexpected(std::move(*failed));
@@ -293,7 +320,10 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
                                                                      recursion_limit, " in the target dialect")),
                    false};
   if (!reread)
-    return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, target, input, reread.error())), true};
+    return Refusal{pending(ErrorClass::RenderError,
+                           unread_text_message(text, input, reread.error(),
+                                               unread_input_span(text, target, input, reread.error()))),
+                   true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
   std::optional<std::string> difference = first_tree_difference(
       ComparedTrees{input.statements, input.symbols, input.source, input.dialect},
@@ -376,48 +406,144 @@ std::optional<Dialect> document_dialect(std::string_view json) {
 // is there to read on into as when the whole text is read back, and
 // compared statement by statement; then its trees are given back. The
 // batches alternate between two arenas, so the older one goes while the
-// newer one stays. Whatever is not a plain success (a render failure, text
-// the target reads otherwise or not at all) is left to the reading of the
-// whole script, which finds the error exactly as without batches, names
-// requoted and all.
+// newer one stays. A refusal is found the same way, and is the one the
+// reading of the whole text finds: a render failure anywhere, else the
+// first place the target does not read, else the first statement it reads
+// otherwise. So the rest of the script is still rendered after it (and,
+// after a statement read otherwise, read back for a place not read), a
+// batch at a time. What a batch's reading cannot tell the whole text's
+// from (a statement read past its end, or up to the end of the text
+// written so far; another count of statements) is left to the reading of
+// the whole script, which finds the error exactly as without batches.
 struct TranspileBatch {
   std::vector<Statement> statements;
   std::vector<size_t> ends;  // each statement's end in the text
   size_t start = 0;          // where its first statement starts in the text
 };
 
-enum class Streamed { Passed, ParseFailed, RenderFailed, Refused };
+// How a pass over the script ended; `Whole`: left to the reading of the
+// whole script.
+enum class Streamed { Passed, ParseFailed, RenderFailed, Refused, Whole };
+
+// A refusal of the read-back. Its message is made once what it quotes is
+// there: the transpiled text around a place (the excerpt reaches past it)
+// once the whole text is written, and the statement of the input that
+// holds the place (the lining up of tokens may find it ahead of the
+// statements held) once its batch is read.
+struct FoundRefusal {
+  std::optional<Refusal> refusal;
+  std::optional<ParseError> unread;  // where the target stopped, to quote in the text
+  std::optional<Span> place;         // the input's place of `unread`, to find its statement
+  bool too_deep = false;             // `unread` is the target's recursion limit
+  bool read_otherwise = false;       // a statement: a place not read after it comes first
+  bool read_back() const { return refusal && refusal->read_back; }
+};
+
+// What every batch of a pass is read back with.
+struct ReadBackSetting {
+  std::string_view sql;
+  Dialect source;
+  Dialect target;
+  uint64_t recursion_limit;
+  const RenderOptions& options;
+};
+
+enum class ReadBack { Same, Refused, Whole };
+
+// The message of a place not read whose statement is among `statements`
+// or comes before them (then none holds it); false while the place is still
+// ahead of them.
+bool settle_place(FoundRefusal& found, std::span<const Statement> statements, const ReadBackSetting& s) {
+  if (!found.place) return true;
+  const Span last = statements.empty() ? Span{} : span_of(statements.back());
+  if (!statements.empty() && !is_unknown(last) && found.place->start > last.end) return false;
+  const StatementListInput input{statements, {}, s.sql, s.source};
+  found.refusal->error = pending(ErrorClass::RenderError, unread_text_message({}, input, *found.unread, found.place));
+  found.place.reset();
+  found.unread.reset();
+  return true;
+}
+
+// The refusal of a place in the batch's statements (or in `after`, the
+// batch rendered after it, held too) that the target does not read; Whole
+// when the place is in a statement given back already.
+ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std::span<const Statement> after,
+                       std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
+  found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
+  if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
+    found.too_deep = true;
+    found.refusal->read_back = false;
+    return ReadBack::Refused;
+  }
+  std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
+  held.insert(held.end(), after.begin(), after.end());
+  found.place = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
+  if (!found.place) return ReadBack::Refused;  // the transpiled text is quoted
+  const Span first = span_of(held.front());
+  if (batch.start > 0 && (is_unknown(first) || found.place->start < first.start)) return ReadBack::Whole;
+  settle_place(found, held, s);
+  return ReadBack::Refused;
+}
 
 // Reads the batch's text back in the target, from its first statement to
-// the end of the text written so far (`last`: the text is complete), and
-// whether it reads as the batch's statements, each ending where it was
-// written.
-bool batch_reads_back(const TranspileBatch& batch, StatementStream& source_stream, Dialect source, Dialect target,
-                      std::string_view text, bool last, uint64_t recursion_limit, Arena& reread_arena,
-                      const RenderOptions& options) {
+// the end of the text written so far (`last`: the text is complete): Same
+// when it reads as the batch's statements (compared only when `compare`),
+// each ending where it was written; else the refusal it finds, or Whole.
+ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
+                          std::span<const Statement> after, std::string_view text, bool last, bool compare,
+                          const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
   const std::string_view view = text.substr(batch.start);
   const Arena::Position start = reread_arena.position();
-  // read under the caller's limit: a text past it goes the whole-script way,
-  // which names the limit
-  StatementStream reread(view, target, ParseOptions{recursion_limit, false, false}, reread_arena);
+  // read under the caller's limit, which a refusal names
+  StatementStream reread(view, s.target, ParseOptions{s.recursion_limit, false, false}, reread_arena);
   std::vector<Statement> statements;
   statements.reserve(batch.statements.size());
-  bool same = true;
-  for (size_t i = 0; same && i < batch.statements.size(); ++i) {
+  std::optional<ParseError> error;
+  ReadBack result = ReadBack::Same;
+  for (size_t i = 0; result == ReadBack::Same && i < batch.statements.size(); ++i) {
     Result<std::optional<Statement>> stmt = reread.next();
-    Result<uint32_t> follows = stmt && *stmt ? reread.next_token_start() : Result<uint32_t>(0);
-    same = stmt && *stmt && follows && *follows == batch.ends[i] - batch.start;
-    if (same) statements.push_back(**stmt);
+    if (!stmt) {
+      error = std::move(stmt.error());
+      break;
+    }
+    Result<uint32_t> follows = *stmt ? reread.next_token_start() : Result<uint32_t>(0);
+    if (!*stmt || !follows || *follows != batch.ends[i] - batch.start) {
+      result = ReadBack::Whole;
+    } else {
+      statements.push_back(**stmt);
+    }
   }
-  if (same && last) {
-    Result<std::optional<Statement>> after = reread.next();
-    same = after && !*after;
+  if (result == ReadBack::Same && !error && last) {
+    Result<std::optional<Statement>> more = reread.next();
+    if (!more) {
+      error = std::move(more.error());
+    } else if (*more) {
+      result = ReadBack::Whole;
+    }
   }
-  same = same && !first_tree_difference(ComparedTrees{batch.statements, source_stream.symbols(),
-                                                      source_stream.source(), source},
-                                        ComparedTrees{statements, reread.symbols(), view, target}, options);
+  if (error) {
+    const Span span = error->span();
+    // a place at the end of the text written so far may read otherwise
+    // once the text goes on
+    if (!last && size_t(span.end) + batch.start >= text.size()) {
+      result = ReadBack::Whole;
+    } else {
+      const ParseError::Detail& d = error->detail();
+      const uint32_t shift = static_cast<uint32_t>(batch.start);
+      const ParseError in_text(d.expected, d.found, Span{span.start + shift, span.end + shift}, d.kind);
+      result = refuse_unread(in_text, batch, after, text, s, found);
+    }
+  } else if (result == ReadBack::Same && compare) {
+    if (std::optional<std::string> difference =
+            first_tree_difference(ComparedTrees{batch.statements, symbols, s.sql, s.source},
+                                  ComparedTrees{statements, reread.symbols(), view, s.target}, s.options)) {
+      found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true}};
+      found.read_otherwise = true;
+      result = ReadBack::Refused;
+    }
+  }
   reread_arena.release_to(start);
-  return same;
+  return result;
 }
 
 // A statement the renderer refuses is the whole script's refusal, as every
@@ -437,86 +563,157 @@ Streamed read_rest_after_refusal(StatementStream& stream, Arena& arena, std::vec
     }
     more = *read;
     arena.release_to(start);
+    stream.forget_symbols();
   }
   return Streamed::RenderFailed;
 }
 
+// What a pass found besides its text: the numbers of the batches whose
+// readings found the first refusal and the one that stands.
+struct PassResult {
+  std::optional<ParseError> parse_error;
+  std::optional<RenderFailure> render_failure;
+  FoundRefusal refusal;
+  size_t first_refused_batch = 0;
+  size_t refused_batch = 0;
+};
+
+// One pass of transpile over the script, names requoted or not, writing
+// into `out`. The pass with names requoted comes after one without them
+// that was refused (`plain`): a batch up to the first one refused there
+// whose statements (and those of the batch after it) are written as that
+// pass wrote them reads as it did there, and is not read again.
 Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
-                            Arena& arena, RenderOut& out, std::optional<ParseError>& parse_error,
-                            std::optional<RenderFailure>& render_failure) {
+                            bool requote_names, const PassResult* plain_pass, RenderOut& out, PassResult& result) {
+  const size_t plain_passed = plain_pass ? plain_pass->first_refused_batch : 0;
+  Arena arena(arena_size(sql));
   Arena second(arena_size(sql));
   Arena reread_arena(arena_size(sql));
   Arena* arenas[2] = {&arena, &second};
   StatementStream stream(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   const Arena::Position starts[2] = {arena.position(), second.position()};
   TranspileBatch batches[2];
+  bool unchanged[2] = {false, false};  // each batch written as the pass without requoted names wrote it
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
-  StatementListRenderer renderer(target, RenderMode::Canonical, source);
+  const ReadBackSetting setting{sql, source, target, recursion_limit, options};
+  StatementListRenderer renderer(target, RenderMode::Canonical, source, requote_names);
+  std::optional<StatementListRenderer> plain;
+  RenderOut plain_text;
+  if (plain_pass) plain.emplace(target, RenderMode::Canonical, source, false);
+  Interner older_symbols;  // those of the batch before the current one
+  bool reading = true;     // no place found yet that the target does not read
   int current = 0;
+  size_t batch_number = 0;  // of the current batch
   bool first = true;
+  FoundRefusal& refusal = result.refusal;
+  // Reads a batch back, unless a place not read stands already; after a
+  // statement read otherwise only for such a place.
+  auto read_back = [&](const TranspileBatch& batch, size_t number, std::span<const std::string> symbols,
+                       std::span<const Statement> after, bool last, bool as_before) {
+    if (!reading || (as_before && number < plain_passed)) return ReadBack::Same;
+    FoundRefusal found;
+    ReadBack r = ReadBack::Refused;
+    if (as_before && number == plain_passed && plain_pass->refused_batch == plain_passed) {
+      found = plain_pass->refusal;
+    } else {
+      r = batch_reads_back(batch, symbols, after, out.written(), last, !refusal.refusal, setting, reread_arena,
+                           found);
+    }
+    if (r == ReadBack::Refused) {
+      if (!refusal.refusal) result.first_refused_batch = number;
+      reading = found.read_otherwise;
+      refusal = std::move(found);
+      result.refused_batch = number;
+    }
+    return r;
+  };
+  // A place not read is the pass's refusal unless a statement fails to
+  // render or a parse error comes later; when the pass with names requoted
+  // follows, that one finds those (requoting changes how names are quoted,
+  // never whether a statement renders), and this pass's text and message
+  // are not needed.
+  auto decided = [&] {
+    return !requote_names && source != target && refusal.read_back() && !refusal.read_otherwise;
+  };
+  auto finish = [&] {
+    if (!refusal.refusal) return Streamed::Passed;
+    if (refusal.unread) {
+      const std::string_view text = out.written();
+      const ParseError& error = *refusal.unread;
+      if (refusal.too_deep) {
+        refusal.refusal->error = pending(ErrorClass::RenderError, too_deep_message("transpiled", text, error.span(),
+                                                                                   recursion_limit,
+                                                                                   " in the target dialect"));
+      } else if (refusal.place) {
+        settle_place(refusal, {}, setting);  // after every statement
+      } else {
+        refusal.refusal->error = pending(ErrorClass::RenderError,
+                                         unread_text_message(text, StatementListInput{{}, {}, sql, source}, error,
+                                                             std::nullopt));
+      }
+    }
+    return Streamed::Refused;
+  };
   for (bool more = true; more;) {
     TranspileBatch& batch = batches[current];
     Result<bool> read = stream.read_batch(batch.statements, STATEMENT_BATCH_BYTES);
     if (!read) {
-      parse_error = std::move(read.error());
+      result.parse_error = std::move(read.error());
       return Streamed::ParseFailed;
     }
     more = *read;
+    unchanged[current] = plain && batch_number <= plain_passed + 1;
     for (const Statement& statement : batch.statements) {
       const size_t at = out.written().size() + (first ? 0 : 2);  // after the "; " the renderer puts first
       first = false;
-      if ((render_failure = renderer.add(statement, stream.symbols(), sql, out))) {
+      const size_t before = out.written().size();
+      if ((result.render_failure = renderer.add(statement, stream.symbols(), sql, out))) {
         batches[0].statements.clear();
         batches[1].statements.clear();
         arenas[1 - current]->release_to(starts[1 - current]);
         return read_rest_after_refusal(stream, *arenas[1 - current], batches[1 - current].statements, more,
-                                       parse_error);
+                                       result.parse_error);
+      }
+      if (unchanged[current]) {
+        plain_text.restart();
+        plain->add(statement, stream.symbols(), sql, plain_text);
+        unchanged[current] = unchanged[current] && plain_text.written() == out.written().substr(before);
       }
       if (batch.ends.empty()) batch.start = at;
       batch.ends.push_back(out.written().size());
     }
+    if (refusal.place) settle_place(refusal, batch.statements, setting);
     TranspileBatch& older = batches[1 - current];
     if (!older.statements.empty()) {
       const bool last = !more && batch.statements.empty();
-      if (!batch_reads_back(older, stream, source, target, out.written(), last, recursion_limit, reread_arena, options))
-        return Streamed::Refused;
+      if (read_back(older, batch_number - 1, older_symbols.resolver().table(), batch.statements, last,
+                    unchanged[0] && unchanged[1]) == ReadBack::Whole)
+        return Streamed::Whole;
+      if (decided()) return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
       older.statements.clear();
       older.ends.clear();
+      older_symbols.clear();
     }
     if (!more) {
-      return batch.statements.empty() ||
-                     batch_reads_back(batch, stream, source, target, out.written(), true, recursion_limit,
-                                      reread_arena, options)
-                 ? Streamed::Passed
-                 : Streamed::Refused;
+      if (!batch.statements.empty() &&
+          read_back(batch, batch_number, stream.symbols(), {}, true, unchanged[current]) == ReadBack::Whole)
+        return Streamed::Whole;
+      return finish();
     }
     current = 1 - current;
+    ++batch_number;
     stream.use_arena(*arenas[current]);
+    // the batch just read keeps its symbols; the next one starts afresh
+    stream.swap_symbols(older_symbols);
   }
-  return Streamed::Passed;
+  return finish();
 }
 
-}  // namespace
-
-Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
-                  OutputStorage* into) {
-  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
-  {
-    Arena arena(arena_size(sql));
-    std::optional<ParseError> parse_error;
-    std::optional<RenderFailure> render_failure;
-    switch (transpile_streamed(sql, source, target, recursion_limit, arena, out, parse_error, render_failure)) {
-      case Streamed::Passed:
-        return out.take_text();
-      case Streamed::ParseFailed:
-        return std::unexpected(pending_parse_error(*parse_error));
-      case Streamed::RenderFailed:
-        return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*render_failure)));
-      case Streamed::Refused:
-        break;
-    }
-  }
+// The script read and checked as a whole: for what a pass over its batches
+// cannot tell.
+Outcome transpile_whole(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                        RenderOut& out) {
   out.restart();
   Arena arena(arena_size(sql));
   Result<ParseOutput> parsed = parse_driver(sql, source, ParseOptions{recursion_limit, false, false}, arena);
@@ -525,6 +722,47 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out);
   if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
+}
+
+// One pass's outcome as the call's; nothing for a refusal that the pass
+// with names requoted decides.
+std::optional<Outcome> pass_outcome(Streamed streamed, PassResult& result, bool last_pass, RenderOut& out,
+                                    const auto& whole) {
+  switch (streamed) {
+    case Streamed::Passed:
+      return out.take_text();
+    case Streamed::ParseFailed:
+      return std::unexpected(pending_parse_error(*result.parse_error));
+    case Streamed::RenderFailed:
+      return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(*result.render_failure)));
+    case Streamed::Whole:
+      return whole();
+    case Streamed::Refused:
+      break;
+  }
+  if (last_pass || !result.refusal.read_back()) return std::unexpected(std::move(result.refusal.refusal->error));
+  return std::nullopt;
+}
+
+}  // namespace
+
+// As render_checked over the whole script: a text read back otherwise is
+// rendered once more with the names requoted, which stands, passed or
+// refused.
+Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
+                  OutputStorage* into) {
+  RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
+  auto whole = [&] { return transpile_whole(sql, source, target, recursion_limit, out); };
+  PassResult plain;
+  std::optional<Outcome> outcome = pass_outcome(
+      transpile_streamed(sql, source, target, recursion_limit, false, nullptr, out, plain), plain, source == target, out,
+      whole);
+  if (outcome) return std::move(*outcome);
+  out.restart();
+  PassResult requoted;
+  return *pass_outcome(
+      transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted), requoted,
+      true, out, whole);
 }
 
 // A document of the target's own dialect is rendered as it stands; one of

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -14,29 +13,47 @@
 
 namespace korvel {
 
+// The comments of one slot's side, in the order they were placed.
+using CommentList = std::span<const Trivia>;
+
 struct CommentSlots {
-  std::vector<Trivia> leading;
-  std::vector<Trivia> trailing;
-  std::vector<Trivia> dangling;
-};
-
-// Spans as keys: both offsets mixed, so that spans sharing a start spread
-// over the buckets.
-struct SpanKeyHash {
-  size_t operator()(uint64_t key) const { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
-};
-
-struct CommentTable {
-  std::vector<Trivia> comments;  // source order
-  // (start << 32 | end) -> the comments placed at nodes of that span; only
-  // spans that received a comment are here, so a lookup is mostly a miss.
-  std::unordered_map<uint64_t, CommentSlots, SpanKeyHash> slots;
-
-  // The slot of the nodes with exactly this span, if they have one.
-  const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
+  CommentList leading;
+  CommentList trailing;
+  CommentList dangling;
 };
 
 inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start) << 32) | end; }
+
+class CommentTable {
+ public:
+  std::vector<Trivia> comments;  // source order
+
+  // Places a comment at the nodes of a span (`start << 32 | end`), on one
+  // side; `index_slots` makes the slots once every comment is placed.
+  void place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment);
+  void index_slots();
+
+  // The slot of the nodes with exactly this span, if they have one (only
+  // spans that received a comment have one: a lookup is mostly a miss).
+  const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
+
+ private:
+  struct Placed {
+    uint64_t key;
+    uint8_t side;  // 0 leading, 1 trailing, 2 dangling
+    Trivia comment;
+  };
+  std::vector<Placed> placed_;
+  // The comments by slot and side, the slots, and an open-addressing map
+  // from a span's key to its slot (index + 1; 0 empty).
+  std::vector<Trivia> lists_;
+  std::vector<CommentSlots> slots_;
+  struct MapEntry {
+    uint64_t key;
+    uint32_t slot_plus_one;
+  };
+  std::vector<MapEntry> map_;
+};
 
 // One node's span.
 struct CommentAnchor {

@@ -137,6 +137,10 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   uint64_t total = 0;
   size_t next_comment = 0;    // the first comment no batch took yet
   std::vector<Trivia> unwritten;  // the comments taken that no document wrote
+  bool released = false;          // the memory kept for the next call, given back for a large text
+  // the keywords' case in the source, counted as it is read
+  std::optional<KeywordCaseCount> source_case;
+  if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql, dialect);
   {
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -148,6 +152,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
       if (!read) return std::unexpected(std::move(read.error()));
       more = *read;
+      if (source_case) source_case->add(batch, !more);
       CommentTable table;
       std::vector<const Literal*> literals;
       std::vector<Span> raw_texts;
@@ -169,6 +174,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           }
           if (!more) doc.append(closing_comments_doc(context, unwritten));
           // The document keeps its own texts: the trees go before it is printed.
+          const size_t tree_bytes = arena->used_bytes();
           arena->release_to(start);
           if (!too_large) {
             DocPrinter printer(doc, settings.max_line_length);
@@ -177,8 +183,11 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               too_large = true;
             } else {
               // The trees' memory is given back before a large text is
-              // written: it would stand beside that text for nothing.
-              if (printer.size() >= LARGE_OUTPUT) {
+              // written: it would stand beside that text for nothing. Not
+              // before a text that is small beside the trees, which adds
+              // little to the peak: the next call finds that memory warm.
+              if (printer.size() >= LARGE_OUTPUT && printer.size() * 4 >= tree_bytes) {
+                released = true;
                 auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
                 stream.use_arena(*fresh);
                 arena = std::move(fresh);
@@ -197,12 +206,13 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       }
       batch.clear();
       arena->release_to(start);
+      stream.forget_symbols();
     }
   }
-  if (total >= LARGE_OUTPUT) release_pooled_blocks();
+  if (released) release_pooled_blocks();
   if (refused) throw RenderRefused(*refused);
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
-  apply_keyword_case(out, sql, dialect, settings.keyword_case);
+  apply_keyword_case(out, dialect, settings.keyword_case, source_case ? &*source_case : nullptr);
   const std::string_view text = out.written();
   // The text goes out only when it reads back under the limit its input was
   // read under.

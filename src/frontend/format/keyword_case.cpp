@@ -1,78 +1,21 @@
-// Keyword case: re-tokenize the printed text and rewrite the letters of the
+// Keyword case: read the printed text again and rewrite the letters of the
 // keyword tokens that its parse reads as keywords, and of the keywords it
 // reads inside other tokens (the scope word of `@@session.x`); everything
 // else (names, quoted or not, whatever vocabulary word they spell, strings,
-// comments) keeps its bytes.
+// comments) keeps its bytes. The text and the source are read a batch of
+// statements at a time, so no list of all their names or tokens is held.
 #include "frontend/format/keyword_case.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 #include "frontend/format/comments.h"
 #include "frontend/parser/statement/driver.h"
-#include "frontend/tokenizer/scan.h"
 #include "syntax/arena.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 namespace {
-
-// Calls `f` with every token of `text` in order, scanned a batch at a time
-// so that no list of all of them is held; false when the text does not
-// tokenize (some tokens may have been seen by then).
-template <class F>
-bool for_each_token(std::string_view text, Dialect dialect, F f) {
-  if (text.size() >= 0xFFFFFFFFu) return false;  // beyond what spans can address
-  const DialectFeatures& features = features_of(dialect);
-  ScanTables own;
-  const ScanTables* tables = registered_scan_tables(features);
-  if (tables == nullptr) {
-    build_scan_tables(features, own);
-    tables = &own;
-  }
-  Scanner scanner{text, 0};
-  VersionedCommentState versioned;
-  std::vector<Token> batch;
-  LexError error;
-  constexpr size_t BATCH = 4096;
-  for (;;) {
-    batch.clear();
-    const BatchStop stop = scan_batch(scanner, features, *tables, versioned, batch, BATCH, error);
-    if (stop == BatchStop::Error) return false;
-    for (const Token& t : batch) f(t);
-    if (stop == BatchStop::End) return true;
-  }
-}
-
-// Where the names of `text` stand, ascending, as its parse reads them: a
-// word of the vocabulary there is a table's, a column's or a function's
-// name (in mysql a table name's letter case names another table), not a
-// keyword. And where the parse reads a keyword inside a token that is none
-// (the scope word of `@@session.x`). Nothing when the text does not parse.
-struct WordSpans {
-  std::vector<Span> names;
-  std::vector<Span> keywords;
-};
-
-std::optional<WordSpans> word_spans(std::string_view text, Dialect dialect) {
-  if (text.size() >= 0xFFFFFFFFu) return std::nullopt;
-  WordSpans spans;
-  // a batch of statements at a time, so a long script holds one batch's trees
-  Arena arena(4096);
-  StatementStream stream(text, dialect, ParseOptions{}, arena);
-  const Arena::Position start = arena.position();
-  std::vector<Statement> batch;
-  for (bool more = true; more;) {
-    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
-    if (!read) return std::nullopt;
-    more = *read;
-    for (const Statement& statement : batch) collect_name_spans(spans.names, spans.keywords, text, statement);
-    batch.clear();
-    arena.release_to(start);
-  }
-  std::sort(spans.names.begin(), spans.names.end(), [](Span a, Span b) { return a.start < b.start; });
-  return spans;
-}
 
 // Whether a token stands inside a name, the tokens taken in order: `next`
 // is the first name that may still hold one.
@@ -85,55 +28,112 @@ struct NameCursor {
   }
 };
 
-// Lower when all-lower keywords strictly outnumber all-upper ones; the words
-// the source's parse reads as names are no keywords.
-bool source_prefers_lower(std::string_view source, Dialect dialect) {
-  const std::optional<WordSpans> spans = word_spans(source, dialect);
-  if (!spans) return false;
-  NameCursor in_name{spans->names};
-  size_t lower = 0, upper = 0;
-  const auto count = [&](Span span) {
-    bool has_upper = false, has_lower = false;
-    for (char c : source.substr(span.start, span.end - span.start)) {
-      has_upper |= c >= 'A' && c <= 'Z';
-      has_lower |= c >= 'a' && c <= 'z';
-    }
-    if (has_lower && !has_upper) ++lower;
-    if (has_upper && !has_lower) ++upper;
-  };
-  const bool scanned = for_each_token(source, dialect, [&](const Token& t) {
-    if (t.kind == TokenKind::Keyword && !in_name.holds(t.span)) count(t.span);
-  });
-  for (const Span span : spans->keywords) count(span);
-  return scanned && lower > upper;
+// The names and the keywords inside other tokens of a batch, the names in
+// text order.
+void batch_words(std::span<const Statement> batch, std::string_view text, std::vector<Span>& names,
+                 std::vector<Span>& inner) {
+  names.clear();
+  for (const Statement& statement : batch) collect_name_spans(names, inner, text, statement);
+  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
+}
+
+// Where a batch's stretch of the text ends: at the end of its last
+// statement, or past the end of the text for the last batch.
+uint64_t stretch_end(std::span<const Statement> batch, bool last) {
+  uint64_t end = 0;
+  for (const Statement& statement : batch) {
+    const Span span = span_of(statement);
+    if (!is_unknown(span)) end = std::max<uint64_t>(end, span.end);
+  }
+  return last ? UINT64_MAX : end;
+}
+
+// Calls `f` with each keyword token of the batch's stretch of the text
+// (the tokens from `next` on that start before `until`) that no name of the
+// batch holds.
+template <class F>
+void batch_keywords(TokenRun& tokens, size_t& next, uint64_t until, const std::vector<Span>& names, F f) {
+  NameCursor in_name{names};
+  for (; tokens.has(next) && tokens[next].span.start < until; ++next) {
+    tokens.forget_before(next);
+    const Token& t = tokens[next];
+    if (t.kind == TokenKind::Keyword && !in_name.holds(t.span)) f(next, t.span);
+  }
+}
+
+// Reads `text` a batch at a time, calling `f(batch, last)` with each;
+// false when it does not parse.
+template <class F>
+bool for_each_batch(std::string_view text, Dialect dialect, F f) {
+  if (text.size() >= 0xFFFFFFFFu) return false;  // beyond what spans can address
+  Arena arena(4096);
+  StatementStream stream(text, dialect, ParseOptions{}, arena);
+  const Arena::Position start = arena.position();
+  std::vector<Statement> batch;
+  for (bool more = true; more;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    if (!read) return false;
+    more = *read;
+    f(std::span<const Statement>(batch), !more);
+    batch.clear();
+    arena.release_to(start);
+    stream.forget_symbols();
+  }
+  return true;
 }
 
 }  // namespace
 
-void apply_keyword_case(OutputText& printed, std::string_view source, Dialect dialect, KeywordCase kc) {
+void KeywordCaseCount::count(Span span) {
+  bool has_upper = false, has_lower = false;
+  for (char c : text_.substr(span.start, span.end - span.start)) {
+    has_upper |= c >= 'A' && c <= 'Z';
+    has_lower |= c >= 'a' && c <= 'z';
+  }
+  if (has_lower && !has_upper) ++lower_;
+  if (has_upper && !has_lower) ++upper_;
+}
+
+void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
+  inner_.clear();
+  batch_words(batch, text_, names_, inner_);
+  batch_keywords(tokens_, next_, stretch_end(batch, last), names_, [&](size_t, Span span) { count(span); });
+  for (const Span span : inner_) count(span);
+}
+
+bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
+
+void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source) {
   if (kc == KeywordCase::Upper) return;
-  const bool lower = kc == KeywordCase::Lower || source_prefers_lower(source, dialect);
+  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
   const std::string_view text = printed.written();
-  std::optional<WordSpans> spans = word_spans(text, dialect);
-  if (!spans) return;
-  NameCursor in_name{spans->names};
-  // Only the keywords' spans are kept: the text is rewritten once it is
-  // known to tokenize as a whole.
-  std::vector<Span> keywords = std::move(spans->keywords);
-  size_t p = 0;
-  const bool scanned = for_each_token(text, dialect, [&](const Token& t) {
-    if (t.kind != TokenKind::Keyword || t.span.start < p || t.span.end > text.size()) return;
-    if (in_name.holds(t.span)) return;
-    keywords.push_back(t.span);
-    p = t.span.end;
+  // Which tokens are keywords to rewrite, by their number: the text is
+  // rewritten once it is known to read and tokenize as a whole, its tokens
+  // scanned again.
+  std::vector<bool> rewritten;
+  std::vector<Span> names, inner;
+  TokenRun tokens(text, dialect);
+  size_t next = 0;
+  const bool read = for_each_batch(text, dialect, [&](std::span<const Statement> batch, bool last) {
+    batch_words(batch, text, names, inner);
+    batch_keywords(tokens, next, stretch_end(batch, last), names, [&](size_t i, Span) {
+      if (rewritten.size() <= i) rewritten.resize(i + 1);
+      rewritten[i] = true;
+    });
   });
-  if (!scanned) return;
-  for (const Span span : keywords) {
-    for (size_t i = span.start; i < span.end; ++i) {
+  if (!read || !tokens.scans_to_end()) return;
+  auto rewrite = [&](Span span) {
+    for (size_t i = span.start; i < span.end && i < text.size(); ++i) {
       const char c = text[i];
       if (lower && c >= 'A' && c <= 'Z') printed.patch(i, char(c - 'A' + 'a'));
       if (!lower && c >= 'a' && c <= 'z') printed.patch(i, char(c - 'a' + 'A'));
     }
+  };
+  for (const Span span : inner) rewrite(span);
+  TokenRun again(text, dialect);
+  for (size_t i = 0; i < rewritten.size() && again.has(i); ++i) {
+    again.forget_before(i);
+    if (rewritten[i]) rewrite(again[i].span);
   }
 }
 

@@ -1,17 +1,45 @@
 // The letter case of the keywords of formatted text.
 #pragma once
+#include <cstdint>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "frontend/format/options.h"
+#include "frontend/tokenizer/token_run.h"
+#include "syntax/ast/statement.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/output_text.h"
 
 namespace korvel {
 
+// Counts the keywords of a text by their letter case, a batch of its
+// statements at a time as a reading of the text gives them: a word the
+// reading takes for a name is no keyword, whatever vocabulary word it
+// spells, and a keyword inside another token (the scope word of
+// `@@session.x`) is one.
+class KeywordCaseCount {
+ public:
+  KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), tokens_(text, dialect) {}
+  // The next statements read (`last`: the text ends after them), with
+  // the text up to the end of the last one.
+  void add(std::span<const Statement> batch, bool last);
+  // Whether all-lower keywords strictly outnumber all-upper ones.
+  bool prefers_lower();
+
+ private:
+  void count(Span span);
+  std::string_view text_;
+  TokenRun tokens_;
+  size_t next_ = 0;  // the first token no batch took
+  size_t lower_ = 0, upper_ = 0;
+  std::vector<Span> names_, inner_;
+};
+
 // Upper: the printed text as is. Lower: every keyword of the printed text
-// in lower case. Preserve: the case most keywords of the source use. A word
-// the text's parse reads as a name keeps its letters, whatever vocabulary
-// word it spells. The text is rewritten where it was written.
-void apply_keyword_case(OutputText& printed, std::string_view source, Dialect dialect, KeywordCase kc);
+// in lower case. Preserve: the case most keywords of the source use
+// (`source`: the source's count). A word the text's reading takes for a
+// name keeps its letters. The text is rewritten where it was written.
+void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source);
 
 }  // namespace korvel

@@ -21,7 +21,7 @@ bool is_hint_comment(const FormatContext& context, const Trivia& comment) {
 namespace {
 
 template <class Piece>
-Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, std::vector<Trivia> CommentSlots::*list,
+Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, CommentList CommentSlots::*list,
                       Piece piece) {
   const CommentSlots* slot = context.table.slot_of_span(start, end);
   if (!slot) return Doc{};

@@ -17,10 +17,60 @@
 
 namespace korvel {
 
+namespace {
+
+// Spans as keys: both offsets mixed, so that spans sharing a start spread
+// over the map.
+size_t span_key_hash(uint64_t key) { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
+
+constexpr CommentList CommentSlots::*SIDES[] = {&CommentSlots::leading, &CommentSlots::trailing,
+                                               &CommentSlots::dangling};
+
+}  // namespace
+
+void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
+  const uint8_t index = side == SIDES[0] ? 0 : side == SIDES[1] ? 1 : 2;
+  placed_.push_back(Placed{key, index, comment});
+}
+
+void CommentTable::index_slots() {
+  // by span and side, each side's comments in the order they were placed
+  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    return a.key != b.key ? a.key < b.key : a.side < b.side;
+  });
+  lists_.clear();
+  slots_.clear();
+  lists_.reserve(placed_.size());
+  for (const Placed& p : placed_) lists_.push_back(p.comment);
+  size_t capacity = 16;
+  while (capacity < placed_.size() * 2) capacity *= 2;
+  map_.assign(capacity, MapEntry{0, 0});
+  for (size_t i = 0; i < placed_.size();) {
+    size_t j = i;
+    CommentSlots slot;
+    while (j < placed_.size() && placed_[j].key == placed_[i].key) {
+      size_t k = j;
+      while (k < placed_.size() && placed_[k].key == placed_[i].key && placed_[k].side == placed_[j].side) ++k;
+      slot.*SIDES[placed_[j].side] = CommentList(lists_.data() + j, k - j);
+      j = k;
+    }
+    slots_.push_back(slot);
+    size_t at = span_key_hash(placed_[i].key) & (capacity - 1);
+    while (map_[at].slot_plus_one != 0) at = (at + 1) & (capacity - 1);
+    map_[at] = MapEntry{placed_[i].key, uint32_t(slots_.size())};
+    i = j;
+  }
+  placed_ = std::vector<Placed>();
+}
+
 const CommentSlots* CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
-  if (slots.empty()) return nullptr;
-  auto slot = slots.find(span_key(start, end));
-  return slot == slots.end() ? nullptr : &slot->second;
+  if (slots_.empty()) return nullptr;
+  const uint64_t key = span_key(start, end);
+  const size_t mask = map_.size() - 1;
+  for (size_t at = span_key_hash(key) & mask; map_[at].slot_plus_one != 0; at = (at + 1) & mask) {
+    if (map_[at].key == key) return &slots_[map_[at].slot_plus_one - 1];
+  }
+  return nullptr;
 }
 
 namespace {
@@ -186,9 +236,7 @@ class Placer {
 
   uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
 
-  void put(uint64_t key, std::vector<Trivia> CommentSlots::*list, const Trivia& c) {
-    (table_.slots[key].*list).push_back(c);
-  }
+  void put(uint64_t key, CommentList CommentSlots::*list, const Trivia& c) { table_.place(key, list, c); }
 
   // A clause keyword inside the container, at or after `from` and before `to`.
   bool clause_between(const CommentAnchor& container, uint32_t from, uint32_t to) const {
@@ -264,6 +312,7 @@ void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
   const std::vector<uint32_t> container = containers(anchors, table.comments);
   Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
   for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  table.index_slots();
 }
 
 }  // namespace korvel

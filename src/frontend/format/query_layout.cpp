@@ -135,7 +135,7 @@ struct SelectHead {
 };
 
 void append_hints(FormatContext& context, Span node, SelectHead& head,
-                  std::vector<Trivia> CommentSlots::*list = &CommentSlots::leading) {
+                  CommentList CommentSlots::*list = &CommentSlots::leading) {
   if (!head.below.empty()) return;
   const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
   if (slot == nullptr) return;
@@ -160,7 +160,7 @@ void head_comment(FormatContext& context, SelectHead& head, const Trivia& c) {
 }
 
 void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
-                        std::vector<Trivia> CommentSlots::*list) {
+                        CommentList CommentSlots::*list) {
   if (const CommentSlots* slot = context.table.slot_of_span(node.start, node.end))
     for (const Trivia& c : slot->*list) head_comment(context, head, c);
 }

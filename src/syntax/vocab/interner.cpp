@@ -1,5 +1,6 @@
 #include "syntax/vocab/interner.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -128,6 +129,11 @@ Symbol Interner::intern(std::string_view text) {
   strings_.emplace_back(text);
   slots_[i] = Slot{uint32_t(count + 1), uint32_t(hash)};
   return DYNAMIC_SYMBOL_BASE + Symbol(count);
+}
+
+void Interner::clear() {
+  strings_.clear();
+  std::fill(slots_.begin(), slots_.end(), Slot{0, 0});
 }
 
 Symbol Interner::intern_text(std::string_view text) {

@@ -26,6 +26,11 @@ class Interner {
   // otherwise the interned text.
   Symbol intern_text(std::string_view text);
 
+  // Forgets every text, keeping the storage: the next text is
+  // DYNAMIC_SYMBOL_BASE again. For a caller done with every symbol handed
+  // out so far (a script's statements rendered and their trees given back).
+  void clear();
+
   // Gives up the map and hands back the strings in symbol order.
   SymbolTable finish_interner() &&;
 

@@ -74,6 +74,13 @@ class StatementStream {
   bool recover(ParseError error, ErrorLog& errors);
   // The parse's own symbols interned so far (valid until the next `next`).
   std::span<const std::string> symbols() { return parser_->interner().resolver().table(); }
+  // Forgets the symbols of the statements read so far, for a caller whose
+  // trees of them are gone: what a script's names take stays that of the
+  // statements held, however many statements bring new names.
+  void forget_symbols() { parser_->interner().clear(); }
+  // Exchanges the parse's symbols with `other`'s: a caller holding two
+  // batches keeps each batch's symbols apart, and forgets the older's alone.
+  void swap_symbols(Interner& other) { std::swap(parser_->interner(), other); }
   std::string_view source() const { return source_; }
   // Where the token after the last statement starts (the end of the
   // source at its end).
