@@ -277,10 +277,20 @@ struct ExprPrinter {
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
     // sqlite's unary plus is its operand, of any type; other engines have no
     // `+` for text, so the operand is written alone, in the parentheses the
-    // operator would have given it (a sign in them, so that `- +-a` is not a
-    // comment).
+    // operator would have given it (`~` in them, which binds looser).
     if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
       const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+      if (inner != nullptr && inner->op == UnaryOperator::Minus) {
+        // a minus, of the plus's own power, stands where the plus stood, as
+        // a sign does: apart from a symbol written before it by a blank
+        // where the two would scan as one token (`- -1`, not a comment)
+        const std::string_view written = out.written();
+        const char last = written.empty() ? out.before[1] : written.back();
+        if (last != 0 && last != ' ' && !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
+                                                     unary_text(inner->op)))
+          out.put(' ');
+        return render_expr(*e.expr, ctx, out);
+      }
       const bool wrap = inner != nullptr ? inner->op != UnaryOperator::Plus
                                          : prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
       return render_wrapped(*e.expr, wrap, ctx, out);
