@@ -732,7 +732,9 @@ struct ExprPrinter {
     const auto* call = std::get_if<Expr::Function>(&base.v);
     const bool bare_call = call && call->call->name.parts.size() == 1 &&
                            opens_query(call->call->name.parts[0], true, ctx);
-    if (bare_call ||
+    // a subquery brings its own pair: a second one would make its query a
+    // parenthesized one inside it
+    if (bare_call || std::holds_alternative<Expr::Subquery>(base.v) ||
         (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v))) {
       KORVEL_RENDER_TRY(render_expr(base, ctx, out));
       out.put('.');
