@@ -144,7 +144,15 @@ def test_reported_renderings(dialect, sql, mode, expected):
 # format keeps the source's alias spellings: an alias after a postfix
 # operator takes AS, and a comparison under `<=>` keeps its parentheses.
 FORMATTED = [
-    ("duckdb", "SELECT (`a`) c", "SELECT ` a ` AS c"),
+    ("duckdb", "SELECT (`a`) c", "SELECT `a` AS c"),
+    # the blanks around a prefix or postfix operator are the source's, where
+    # the two scan apart without one
+    ("duckdb", "SELECT `x`", "SELECT `x`"),
+    ("duckdb", "SELECT ` x`, ! x, x !, x!", "SELECT ` x`, ! x, x !, x!"),
+    ("postgres", "SELECT @(-1), @-1, |/ 4", "SELECT @ -1, @-1, |/ 4"),
+    ("duckdb", "SELECT (x!)!", "SELECT x ! !"),
+    # the star key's pair
+    ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "SELECT *\nFROM t\nORDER BY (*COLUMNS(*))"),
     ("lenient", "SELECT (a = b) <=> 1", "SELECT (a = b) <=> 1"),
     ("lenient", "SELECT 1 <=> (a = b)", "SELECT 1 <=> (a = b)"),
     ("lenient", "SELECT b IS (a = b)", "SELECT b IS (a = b)"),

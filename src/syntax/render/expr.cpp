@@ -761,13 +761,20 @@ struct ExprPrinter {
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
     const PrefixOperatorExpr& p = *e.prefix_operator;
     if (own_parens) open_p(ctx, out);
-    out.put(resolve_symbol_text(ctx, p.op));
-    out.put(' ');
+    const std::string_view op = resolve_symbol_text(ctx, p.op);
+    out.put(op);
+    // The formatter keeps the operand flush where the source has it so and
+    // the two scan apart; else a blank.
+    const bool flush = ctx.keep_source_spelling() && span_of(*p.operand).start == p.meta.span.start + op.size();
+    if (!flush) out.put(' ');
+    const size_t operand_at = out.written().size();
     // the operand is read at the symbolic operators' right power, so one of
     // their own level is wrapped: `! (a ! 1)` is not `(! a) ! 1`
     bool wrap = !ctx.parenthesized() &&
                 prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
+    if (flush && !scans_apart(features_of(ctx.options.dialect), op, out.written().substr(operand_at, SCAN_APART_LOOK)))
+      out.insert_blank(operand_at);
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::PrefixOperator& e) { return prefix(e, true); }
@@ -775,8 +782,15 @@ struct ExprPrinter {
     const PostfixOperatorExpr& p = *e.postfix_operator;
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand(*p.operand, entry(f, prec::SYMBOLIC), true, ctx, out));
-    out.put(' ');
-    out.put(resolve_symbol_text(ctx, p.op));
+    const std::string_view op = resolve_symbol_text(ctx, p.op);
+    // flush against the operand where the source has it so and the two
+    // scan apart, on the formatter's path (as a prefix operator)
+    const std::string_view written = out.written();
+    const bool flush = ctx.keep_source_spelling() && !written.empty() &&
+                       span_of(*p.operand).end + op.size() == p.meta.span.end &&
+                       scans_apart(features_of(ctx.options.dialect), written.substr(written.size() - 1), op);
+    if (!flush) out.put(' ');
+    out.put(op);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
