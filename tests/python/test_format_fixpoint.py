@@ -209,6 +209,13 @@ FIXPOINT_ROWS = [
      "SELECT\n  0 = ALL (\n    SELECT t2\n    WHERE x /* c1 */ -- c2\n  )"),
     ("SELECT a FROM t WHERE 0 < SOME (SELECT t2 FROM u WHERE NOT /* c */ x) AND b", None),
     ("SELECT 0 IN (SELECT t2 WHERE x /* c */)", "SELECT\n  0 IN (\n    SELECT t2\n    WHERE x /* c */\n  )"),
+    # and so do those right after its `)`, on its line, where the item ends
+    # with the query: after a `)` on a line of its own they would lead what
+    # follows
+    ("SELECT 0 = ANY (SELECT t2 WHERE x) /* c1 */ -- c2\n FROM t",
+     "SELECT\n  0 = ANY (\n    SELECT t2\n    WHERE x /* c1 */ -- c2\n  )\nFROM t"),
+    ("SELECT a FROM t WHERE b AND 0 = ANY (SELECT t2 WHERE x) /* c */ ORDER BY 1", None),
+    ("SELECT 0 IN (SELECT t2 WHERE x) /* c */ FROM t", "SELECT\n  0 IN (\n    SELECT t2\n    WHERE x\n  ) /* c */\nFROM t"),
     # a clause without items keeps a comment after its keyword on its line
     ("(SELECT /*+ BROADCAST(x) */) INTERSECT (SELECT )", "SELECT /*+ BROADCAST(x) */\nINTERSECT\nSELECT"),
     ("SELECT /* c */ UNION SELECT -- c2\n", "SELECT /* c */\nUNION\nSELECT -- c2"),

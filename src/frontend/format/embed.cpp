@@ -158,6 +158,21 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
           context.emitted.insert(c.span.start);
           trail.append(comment_text_doc(context, c, true));
         }
+        // An item that ends with the query ends before the `)`: the comments
+        // right after the `)`, on its line, trail the item, and formatted
+        // again after a `)` on a line of its own they would lead what
+        // follows. They are written inside as well.
+        if (!is_unknown(within) && within.end == span.end) {
+          uint32_t at = *close + 1;
+          for (const Trivia& c : comments_starting_in(context, at, uint32_t(context.source.size()))) {
+            const std::string_view gap = context.source.substr(at, c.span.start - at);
+            if (gap.find_first_not_of(" \t") != std::string_view::npos) break;
+            at = c.span.end;
+            if (context.emitted.contains(c.span.start)) continue;
+            context.emitted.insert(c.span.start);
+            trail.append(comment_text_doc(context, c, true));
+          }
+        }
       }
     }
     pieces.push_back(parenthesized_block(context, doc_concat(std::move(lead), std::move(*d), std::move(trail))));
