@@ -48,7 +48,8 @@ bool render_json_constructor(const JsonConstructorExpr& expr, const RenderContex
 bool render_is_json(const IsJsonExpr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out);
 // An operand the XML forms read as a primary (XMLEXISTS's path and argument,
-// XMLTABLE's row expression and document): parenthesized unless an atom.
+// XMLTABLE's row expression and document): parenthesized unless its text
+// reads as one (an atom, a call, an XML function, a subquery).
 bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out);
 
 // data types
