@@ -61,6 +61,8 @@ OPERANDS = [
     "POSITION(a IN b)", "SUBSTRING(a FROM 1 FOR 2)", "TRIM(a)", "COLUMNS('a')", "#1",
     "a OPERATOR(pg_catalog.+) b", "-1", "1.5", "E'x'", "X'00'", "a::INT[]", "NOT NOT a", "a NOT IN b",
     "a = ALL (SELECT 1)", "a IS NOT JSON", "a COLLATE \"C\"", "EXISTS (SELECT 1) AND a", "a ?| b", "a #> b",
+    "*COLUMNS(*)", "*COLUMNS(*) + 1", "a IS JSON IS JSON", "a IS JSON IS NULL", "a IS DOCUMENT IS NOT JSON",
+    "(SELECT 1 LIMIT 1)", "(SELECT 1 ORDER BY 1)",
 ]
 
 # The contexts: `{}` is where the operand goes.
@@ -105,6 +107,9 @@ CONTEXTS = [
     "SELECT ARRAY[1][{}]", "SELECT {} :: INT", "SELECT sum(a) OVER (ROWS BETWEEN 1 PRECEDING AND {} FOLLOWING)",
     "CREATE INDEX i ON t (({}))", "CREATE VIEW v AS SELECT {}", "SELECT * FROM t WHERE {} IS NULL AND b",
     "SELECT {} REGEXP 'x'", "SELECT {} DIV 'x'",
+    "CREATE INDEX i ON t ({})", "SELECT xmlexists({} PASSING x)", "SELECT xmlexists('//a' PASSING {})",
+    "SELECT xmlexists('//a' PASSING BY REF {} BY VALUE)", "SELECT * FROM XMLTABLE('/r' PASSING {} COLUMNS c INT)",
+    "SELECT {} IS JSON IS NULL",
 ]
 
 

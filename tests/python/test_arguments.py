@@ -246,3 +246,48 @@ def test_every_function_is_built():
     with pytest.raises(korvel.SerializationError):
         korvel.render_document("{}")
     assert korvel.transpile("SELECT 1", target_dialect="pg") == "SELECT 1"
+
+
+# Every numeric argument of every function, at the edges of its range. An
+# unsigned 64-bit argument takes 2**32 and a bool (an int: True is 1); below 0
+# or from 2**64 on it raises OverflowError, a float TypeError, each with the
+# interpreter's text and the note naming the argument. node_id is 32 bits.
+NEGATIVE = (OverflowError, "can't convert negative int to unsigned")
+TOO_BIG = (OverflowError, "int too big to convert")
+OUT_OF_U32 = (OverflowError, "out of range integral type conversion attempted")
+NOT_AN_INT = (TypeError, "'float' object cannot be interpreted as an integer")
+NUMERIC_ARGUMENTS = {
+    ("parse", "recursion_limit"): lambda v: korvel.parse("SELECT 1", "ansi", v),
+    ("parse_recovering", "recursion_limit"): lambda v: korvel.parse_recovering("SELECT 1", "ansi", v),
+    ("render_sql", "recursion_limit"): lambda v: korvel.render_sql("SELECT 1", "ansi", "canonical", v),
+    ("transpile", "recursion_limit"): lambda v: korvel.transpile("SELECT 1", "ansi", "postgres", v),
+    ("format", "indent_width"): lambda v: korvel.format("SELECT a, b FROM t", "ansi", v, 5),
+    ("format", "max_line_length"): lambda v: korvel.format("SELECT a, b FROM t", "ansi", 2, v),
+    ("render_fragment", "node_id"): lambda v: korvel.render_fragment(DOC, v),
+}
+NUMERIC_EDGES = {
+    "u64": {-1: NEGATIVE, 2**32: None, 2**64: TOO_BIG, True: None, 1.5: NOT_AN_INT},
+    "u32": {-1: OUT_OF_U32, 2**32: OUT_OF_U32, 2**64: TOO_BIG, True: None, 1.5: NOT_AN_INT},
+}
+
+
+def outcome(call):
+    try:
+        return call()
+    except Exception as e:
+        return type(e), str(e)
+
+
+@pytest.mark.parametrize("function, param", list(NUMERIC_ARGUMENTS))
+@pytest.mark.parametrize("value", [-1, 2**32, 2**64, True, 1.5], ids=["-1", "2**32", "2**64", "True", "1.5"])
+def test_numeric_arguments_at_the_edges_of_their_range(function, param, value):
+    call = NUMERIC_ARGUMENTS[function, param]
+    expected = NUMERIC_EDGES["u32" if param == "node_id" else "u64"][value]
+    if expected is None:
+        # taken as the integer it is
+        assert outcome(lambda: call(value)) == outcome(lambda: call(int(value)))
+        return
+    with pytest.raises(expected[0]) as info:
+        call(value)
+    assert (type(info.value), str(info.value)) == expected
+    assert info.value.__notes__ == [f"while processing '{param}'"]

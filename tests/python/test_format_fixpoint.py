@@ -201,6 +201,24 @@ FIXPOINT_ROWS = [
     # the first item, one item per line
     ("SELECT /*+ h */ DISTINCT /* c */ a", "SELECT /*+ h */ DISTINCT\n  /* c */\n  a"),
     ("SELECT /*+ h */ -- c\n a, b FROM t", "SELECT /*+ h */\n  -- c\n  a,\n  b\nFROM t"),
+    # the comments between a subquery and its `)` stay inside: a quantified
+    # comparison ends with its query, before the `)`
+    ("SELECT 0 = ANY(SELECT t2 WHERE NOT/*c2*/ NULL)",
+     "SELECT\n  0 = ANY (\n    SELECT t2\n    WHERE NOT NULL /*c2*/\n  )"),
+    ("SELECT 0 = ALL (SELECT t2 WHERE x /* c1 */ -- c2\n)",
+     "SELECT\n  0 = ALL (\n    SELECT t2\n    WHERE x /* c1 */ -- c2\n  )"),
+    ("SELECT a FROM t WHERE 0 < SOME (SELECT t2 FROM u WHERE NOT /* c */ x) AND b", None),
+    ("SELECT 0 IN (SELECT t2 WHERE x /* c */)", "SELECT\n  0 IN (\n    SELECT t2\n    WHERE x /* c */\n  )"),
+    # and so do those right after its `)`, on its line, where the item ends
+    # with the query: after a `)` on a line of its own they would lead what
+    # follows
+    ("SELECT 0 = ANY (SELECT t2 WHERE x) /* c1 */ -- c2\n FROM t",
+     "SELECT\n  0 = ANY (\n    SELECT t2\n    WHERE x /* c1 */ -- c2\n  )\nFROM t"),
+    ("SELECT a FROM t WHERE b AND 0 = ANY (SELECT t2 WHERE x) /* c */ ORDER BY 1", None),
+    ("SELECT 0 IN (SELECT t2 WHERE x) /* c */ FROM t", "SELECT\n  0 IN (\n    SELECT t2\n    WHERE x\n  ) /* c */\nFROM t"),
+    # a clause without items keeps a comment after its keyword on its line
+    ("(SELECT /*+ BROADCAST(x) */) INTERSECT (SELECT )", "SELECT /*+ BROADCAST(x) */\nINTERSECT\nSELECT"),
+    ("SELECT /* c */ UNION SELECT -- c2\n", "SELECT /* c */\nUNION\nSELECT -- c2"),
 ]
 
 
@@ -215,6 +233,25 @@ def test_moved_comments_are_laid_out_after_the_move(dialect, sql, expected):
     assert format_fault(sql, dialect) is None
     if expected is not None:
         assert korvel.format(sql, dialect) == expected
+
+
+# The same at the narrowest widths, where every group breaks: (dialect, sql,
+# indent width, line length, keyword case, expected).
+NARROW_ROWS = [
+    ("lenient", "(SELECT /*+ BROADCAST(x) */) INTERSECT (SELECT )", 1, 1, "lower",
+     "select /*+ BROADCAST(x) */\nintersect\nselect"),
+    ("lenient", "(SELECT /* c */) UNION (SELECT 1)", 1, 1, "upper", "SELECT /* c */\nUNION\nSELECT\n 1"),
+    ("postgres", "SELECT 0 = ANY(SELECT t2 WHERE NOT/*c2*/ NULL)", 2, 1, "upper",
+     "SELECT\n  0 = ANY (\n    SELECT\n      t2\n    WHERE NOT NULL /*c2*/\n  )"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, indent, width, case, expected", NARROW_ROWS)
+def test_comments_settle_at_the_narrowest_width(dialect, sql, indent, width, case, expected):
+    out = korvel.format(sql, dialect, indent, width, case)
+    assert out == expected
+    assert korvel.format(out, dialect, indent, width, case) == out
+    assert _comparable(korvel.parse(out, dialect)) == _comparable(korvel.parse(sql, dialect))
 
 
 # ---- keyword case ------------------------------------------------------------

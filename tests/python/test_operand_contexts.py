@@ -9,7 +9,7 @@ import pytest
 
 import korvel
 import operand_contexts
-from tree_compare import comparable
+from tree_compare import comparable, parse_or_none
 
 # A fixed share of the product: the same statements on every machine, about
 # half a minute in all.
@@ -93,6 +93,42 @@ RENDERINGS = [
     ("lenient", "SELECT (a) REGEXP 'x'", "canonical", "SELECT (a) REGEXP 'x'"),
     ("lenient", "SELECT f(DISTINCT)", "canonical", "SELECT f(DISTINCT)"),
     ("lenient", "SELECT f(DISTINCT ORDER BY a)", "canonical", "SELECT f(DISTINCT ORDER BY a)"),
+    # an ORDER BY key whose text begins with `*` keeps its pair: bare, it
+    # would be read as the star key
+    ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "canonical", "SELECT * FROM t ORDER BY (*COLUMNS(*))"),
+    ("lenient", "SELECT * FROM t ORDER BY (*COLUMNS(*)) + 1 DESC", "canonical",
+     "SELECT * FROM t ORDER BY (*COLUMNS(*) + 1) DESC"),
+    ("duckdb", "SELECT * FROM t ORDER BY a, (*COLUMNS(*))", "parenthesized",
+     "SELECT * FROM t ORDER BY a, (*COLUMNS(*))"),
+    ("duckdb", "SELECT * FROM t ORDER BY * DESC", "canonical", "SELECT * FROM t ORDER BY * DESC"),
+    # a subquery brings its own pair: a second one would read its query as a
+    # parenthesized one inside it
+    ("postgres", "CREATE INDEX i ON t((SELECT 1 LIMIT 1))", "canonical", "CREATE INDEX i ON t ((SELECT 1 LIMIT 1))"),
+    ("duckdb", "CREATE INDEX i ON t((SELECT 1 LIMIT 1))", "canonical", "CREATE INDEX i ON t ((SELECT 1 LIMIT 1))"),
+    ("mysql", "CREATE INDEX i ON t((SELECT 1 LIMIT 1))", "canonical", "CREATE INDEX i ON t ((SELECT 1 LIMIT 1))"),
+    ("sqlite", "CREATE INDEX i ON t((SELECT 1 LIMIT 1))", "canonical", "CREATE INDEX i ON t ((SELECT 1 LIMIT 1))"),
+    ("lenient", "CREATE INDEX i ON t((SELECT 1 ORDER BY 1))", "parenthesized",
+     "CREATE INDEX i ON t ((SELECT 1 ORDER BY 1))"),
+    ("postgres", "SELECT (SELECT 1 LIMIT 1).f", "canonical", "SELECT (SELECT 1 LIMIT 1).f"),
+    # XMLEXISTS reads its path and argument as primaries
+    ("postgres", "SELECT xmlexists('//a' PASSING (x < 0))", "canonical", "SELECT xmlexists('//a' PASSING (x < 0))"),
+    ("postgres", "SELECT xmlexists('//a' PASSING BY REF (x < 0) BY VALUE)", "canonical",
+     "SELECT xmlexists('//a' PASSING BY REF (x < 0) BY VALUE)"),
+    ("lenient", "SELECT xmlexists(('//' || a) PASSING BY VALUE x)", "canonical",
+     "SELECT xmlexists(('//' || a) PASSING BY VALUE x)"),
+    ("postgres", "SELECT xmlexists('//a' PASSING (SELECT x LIMIT 1))", "canonical",
+     "SELECT xmlexists('//a' PASSING (SELECT x LIMIT 1))"),
+    ("lenient", "SELECT xmlexists('//a' PASSING (x::a.b.c()))", "canonical",
+     "SELECT xmlexists('//a' PASSING (x::a.b.c()))"),
+    ("lenient", "SELECT * FROM XMLTABLE('/r' PASSING (x::a.b.c()) COLUMNS c INT)", "parenthesized",
+     "SELECT * FROM XMLTABLE('/r' PASSING (x::a.b.c()) COLUMNS c INTEGER)"),
+    # the predicate tail goes on after IS JSON and IS DOCUMENT: a chain the
+    # source writes flat is written flat
+    ("postgres", "SELECT x IS JSON IS JSON IS NOT JSON", "canonical", "SELECT x IS JSON IS JSON IS NOT JSON"),
+    ("postgres", "SELECT (x IS JSON) IS NULL", "canonical", "SELECT x IS JSON IS NULL"),
+    ("lenient", "SELECT x IS DOCUMENT IS JSON IS DISTINCT FROM y", "canonical",
+     "SELECT x IS DOCUMENT IS JSON IS DISTINCT FROM y"),
+    ("postgres", "SELECT (x IS JSON) + 1, 1 = (x IS JSON)", "canonical", "SELECT (x IS JSON) + 1, 1 = (x IS JSON)"),
 ]
 
 
@@ -108,7 +144,15 @@ def test_reported_renderings(dialect, sql, mode, expected):
 # format keeps the source's alias spellings: an alias after a postfix
 # operator takes AS, and a comparison under `<=>` keeps its parentheses.
 FORMATTED = [
-    ("duckdb", "SELECT (`a`) c", "SELECT ` a ` AS c"),
+    ("duckdb", "SELECT (`a`) c", "SELECT `a` AS c"),
+    # the blanks around a prefix or postfix operator are the source's, where
+    # the two scan apart without one
+    ("duckdb", "SELECT `x`", "SELECT `x`"),
+    ("duckdb", "SELECT ` x`, ! x, x !, x!", "SELECT ` x`, ! x, x !, x!"),
+    ("postgres", "SELECT @(-1), @-1, |/ 4", "SELECT @ -1, @-1, |/ 4"),
+    ("duckdb", "SELECT (x!)!", "SELECT x ! !"),
+    # the star key's pair
+    ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "SELECT *\nFROM t\nORDER BY (*COLUMNS(*))"),
     ("lenient", "SELECT (a = b) <=> 1", "SELECT (a = b) <=> 1"),
     ("lenient", "SELECT 1 <=> (a = b)", "SELECT 1 <=> (a = b)"),
     ("lenient", "SELECT b IS (a = b)", "SELECT b IS (a = b)"),
@@ -166,3 +210,40 @@ def test_a_long_is_chain_is_written_flat_by_every_call():
     assert "(" not in text
     assert korvel.render_document(document, dialect="lenient") == text
     assert korvel.format(sql, dialect="lenient").replace("\n", " ").split() == text.split()
+
+
+# IS JSON and IS DOCUMENT read on: a long chain reads flat and is written
+# flat, by every call (it was written in nested parentheses past the limit)
+@pytest.mark.parametrize("dialect", ["postgres", "lenient"])
+def test_a_long_is_json_chain_is_written_flat_by_every_call(dialect):
+    sql = "SELECT x" + " IS JSON IS NOT DOCUMENT" * 65
+    document = korvel.parse(sql, dialect=dialect)
+    assert korvel.render_sql(sql, dialect=dialect) == sql
+    assert korvel.render_document(document, dialect=dialect) == sql
+    assert korvel.format(sql, dialect=dialect).split() == sql.split()
+
+
+# After EXPLAIN a `(` opens the options: in parenthesized mode a chain of set
+# operations leaves its left operands bare (where the operators allow), in
+# every dialect that reads the chain.
+EXPLAINED = "SELECT 1 UNION SELECT 2 UNION SELECT 3"
+
+
+@pytest.mark.parametrize("dialect", operand_contexts.DIALECTS)
+@pytest.mark.parametrize("sql, expected", [
+    (f"EXPLAIN {EXPLAINED}", f"EXPLAIN {EXPLAINED}"),
+    (f"EXPLAIN {EXPLAINED} UNION ALL SELECT 4 ORDER BY 1", f"EXPLAIN {EXPLAINED} UNION ALL SELECT 4 ORDER BY 1"),
+    ("EXPLAIN SELECT 1 UNION (SELECT 2 UNION SELECT 3)", "EXPLAIN SELECT 1 UNION (SELECT 2 UNION SELECT 3)"),
+    ("EXPLAIN SELECT (SELECT 1 UNION SELECT 2 UNION SELECT 3)",
+     "EXPLAIN SELECT ((SELECT 1 UNION SELECT 2) UNION SELECT 3)"),
+    (f"EXPLAIN ANALYZE {EXPLAINED}", f"EXPLAIN ANALYZE (SELECT 1 UNION SELECT 2) UNION SELECT 3"),
+])
+def test_an_explained_set_operation_is_not_led_by_a_parenthesis(dialect, sql, expected):
+    if parse_or_none(sql, dialect) is None:
+        pytest.skip(f"{dialect} does not read {sql!r}")
+    text = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    if dialect != "sqlite":  # which reads no parenthesised set operand
+        assert text == expected
+    assert comparable(korvel.parse(text, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+    assert korvel.render_sql(text, dialect=dialect, mode="parenthesized") == text
+    assert operand_contexts.fault(sql, dialect, compare_documents=True) is None

@@ -24,6 +24,7 @@ the MySQL 8.0 reference manual:
 """
 
 import datetime
+import json
 
 import pytest
 
@@ -224,8 +225,12 @@ TRUTHS = "(SELECT 2 AS x UNION ALL SELECT NULL) AS v"
 
 UNARY_PLUS_ROWS = [
     ("sqlite", "duckdb", "SELECT +col2 FROM t", "SELECT col2 FROM t"),
-    ("sqlite", "duckdb", "SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, -(-a) FROM t"),
-    ("sqlite", "duckdb", "SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - (-2) FROM t"),
+    # a minus in the plus's place is written as the target writes its own
+    # signs: no pair left behind
+    ("sqlite", "duckdb", "SELECT +(a + b) * 2, - +a, - + -a FROM t", "SELECT (a + b) * 2, -a, - -a FROM t"),
+    ("sqlite", "duckdb", "SELECT + + + 1, a * + + b, 1 - + -2 FROM t", "SELECT 1, a * b, 1 - -2 FROM t"),
+    ("sqlite", "postgres", "SELECT + - 1, 2 * + - x, f(+-1), ~ + -1", "SELECT -1, 2 * -x, f(-1), ~ -1"),
+    ("sqlite", "mysql", "SELECT + - 1, - + - + - 1", "SELECT -1, - - -1"),
 ]
 
 # ---- names go in the quote the engine reads as a name ---------------------------------
@@ -400,6 +405,15 @@ def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, ta
     assert transpiled(sql, source, target) == text
     if target in ENGINE_ORACLES:
         assert ENGINE_ORACLES[target]()(text), text
+
+
+# sqlite's unary plus dropped for every target: the text is the target's own
+# rendering of it, a sign in the plus's place left without a pair
+@pytest.mark.parametrize("target", [d["name"] for d in json.loads(korvel.supported_dialects()) if d["name"] != "sqlite"])
+@pytest.mark.parametrize("sql", ["SELECT + - 1", "SELECT 2 * + - x, - + - 1, f(+-1) FROM t", "SELECT + -1 IS NULL"])
+def test_a_dropped_unary_plus_leaves_the_targets_own_text(target, sql):
+    text = korvel.transpile(sql, "sqlite", target)
+    assert korvel.render_sql(text, dialect=target) == text
 
 
 @pytest.mark.parametrize("source, target, sql, text", [row for row in TARGET_FORM_ROWS if "CAST(" in row[3]])

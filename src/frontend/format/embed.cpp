@@ -91,6 +91,21 @@ std::optional<std::unordered_set<uint32_t>> lparen_offsets(std::string_view text
   return offsets;
 }
 
+// The source offset of the `)` that closes a subquery ending at `from`, past
+// blanks and comments; nothing when anything else comes first.
+std::optional<uint32_t> closing_paren_after(const FormatContext& context, uint32_t from) {
+  const std::string_view source = context.source;
+  uint64_t p = from;
+  for (const Trivia& c : comments_starting_in(context, from, uint32_t(std::min<uint64_t>(source.size(), 0xFFFFFFFFu)))) {
+    while (p < c.span.start && (source[p] == ' ' || source[p] == '\t' || source[p] == '\n' || source[p] == '\r')) ++p;
+    if (p < c.span.start) break;
+    p = c.span.end;
+  }
+  while (p < source.size() && (source[p] == ' ' || source[p] == '\t' || source[p] == '\n' || source[p] == '\r')) ++p;
+  if (p < source.size() && source[p] == ')') return uint32_t(p);
+  return std::nullopt;
+}
+
 }  // namespace
 
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
@@ -133,6 +148,33 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
     lead.append(leading_comments_doc(context, body.start, body.end));
     Doc trail = trailing_comments_doc(context, body.start, body.end);
     trail.append(trailing_comments_doc(context, span.start, span.end));
+    // and those between the subquery and its `)`, which may be slotted
+    // with a node that ends with the subquery (`x = ANY (...)` ends there):
+    // they are written inside, where the text formatted again finds them
+    if (!is_unknown(span)) {
+      if (std::optional<uint32_t> close = closing_paren_after(context, span.end)) {
+        for (const Trivia& c : comments_starting_in(context, span.end, *close)) {
+          if (context.emitted.contains(c.span.start)) continue;
+          context.emitted.insert(c.span.start);
+          trail.append(comment_text_doc(context, c, true));
+        }
+        // An item that ends with the query ends before the `)`: the comments
+        // right after the `)`, on its line, trail the item, and formatted
+        // again after a `)` on a line of its own they would lead what
+        // follows. They are written inside as well.
+        if (!is_unknown(within) && within.end == span.end) {
+          uint32_t at = *close + 1;
+          for (const Trivia& c : comments_starting_in(context, at, uint32_t(context.source.size()))) {
+            const std::string_view gap = context.source.substr(at, c.span.start - at);
+            if (gap.find_first_not_of(" \t") != std::string_view::npos) break;
+            at = c.span.end;
+            if (context.emitted.contains(c.span.start)) continue;
+            context.emitted.insert(c.span.start);
+            trail.append(comment_text_doc(context, c, true));
+          }
+        }
+      }
+    }
     pieces.push_back(parenthesized_block(context, doc_concat(std::move(lead), std::move(*d), std::move(trail))));
     cursor = p + needle.size();
   }

@@ -208,6 +208,9 @@ Doc with_comma(Doc item, std::vector<Doc> before, bool last) {
 }
 
 Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced) {
+  // no item, no line to break: a comment after the keyword stays on its
+  // line, where the text formatted again finds it after that keyword
+  if (joined.nil()) return doc_text(std::move(keyword));
   Doc head = doc_concat(doc_text(std::move(keyword)), doc_nest(context.indent_width, doc_concat(doc_line(), std::move(joined))));
   return forced ? std::move(head) : doc_group(std::move(head));
 }

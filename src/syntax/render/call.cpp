@@ -646,6 +646,26 @@ bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& ou
 
 // ---- SQL/XML -------------------------------------------------------------------
 
+// The path and the argument of XMLEXISTS and XMLTABLE's row expression and
+// document are read as primaries: bare only when they are atoms, a call (not
+// one written as a method call, which goes on after its receiver), an XML
+// function or a subquery, which brings its own pair; anything else is
+// parenthesized in every mode.
+bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const bool bare = match(
+      e.v, [](const Expr::Column&) { return true; }, [](const Expr::Literal&) { return true; },
+      [&](const Expr::Function& f) { return !needs_method_form(*f.call, ctx) && !read_as_method(*f.call, ctx); },
+      [](const Expr::Parameter&) { return true; },
+      [](const Expr::PositionalColumn&) { return true; }, [](const Expr::SessionVariable&) { return true; },
+      [](const Expr::SpecialFunction&) { return true; }, [](const Expr::Subquery&) { return true; },
+      [](const Expr::XmlFunc&) { return true; },
+      [](const auto&) { return false; });
+  if (!bare) out.put('(');
+  KORVEL_RENDER_TRY(render_expr(e, ctx, out));
+  if (!bare) out.put(')');
+  return true;
+}
+
 bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out) {
   return match(
       func.v,
@@ -721,11 +741,11 @@ bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& o
       },
       [&](const XmlFunc::Exists& f) {
         out.put("xmlexists(");
-        KORVEL_RENDER_TRY(render_expr(*f.path, ctx, out));
+        KORVEL_RENDER_TRY(render_xml_operand(*f.path, ctx, out));
         out.put(" PASSING");
         render_xml_passing_mechanism(f.mechanism_before, out);
         out.put(' ');
-        KORVEL_RENDER_TRY(render_expr(*f.arg, ctx, out));
+        KORVEL_RENDER_TRY(render_xml_operand(*f.arg, ctx, out));
         render_xml_passing_mechanism(f.mechanism_after, out);
         return out.put(')');
       });

@@ -35,7 +35,9 @@ bool is_prefix_length(const FunctionCall& call) {
 // column with a prefix length (MySQL), any other call is a functional key
 // part, written in parentheses.
 bool is_bare_key_part(const Expr& expr, const RenderContext& ctx) {
-  if (is_single_name(expr)) return true;
+  // a subquery brings its own pair: one more would make its query a
+  // parenthesized one inside it, with its LIMIT or ORDER BY there
+  if (is_single_name(expr) || std::holds_alternative<Expr::Subquery>(expr.v)) return true;
   const auto* function = std::get_if<Expr::Function>(&expr.v);
   if (function == nullptr) return false;
   const FunctionCall& call = *function->call;

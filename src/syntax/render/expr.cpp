@@ -343,10 +343,20 @@ struct ExprPrinter {
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
     // sqlite's unary plus is its operand, of any type; other engines have no
     // `+` for text, so the operand is written alone, in the parentheses the
-    // operator would have given it (a sign in them, so that `- +-a` is not a
-    // comment).
+    // operator would have given it (`~` in them, which binds looser).
     if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
       const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+      if (inner != nullptr && inner->op == UnaryOperator::Minus) {
+        // a minus, of the plus's own power, stands where the plus stood, as
+        // a sign does: apart from a symbol written before it by a blank
+        // where the two would scan as one token (`- -1`, not a comment)
+        const std::string_view written = out.written();
+        const char last = written.empty() ? out.before[1] : written.back();
+        if (last != 0 && last != ' ' && !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
+                                                     unary_text(inner->op)))
+          out.put(' ');
+        return render_expr(*e.expr, ctx, out);
+      }
       const bool wrap = inner != nullptr ? inner->op != UnaryOperator::Plus
                                          : prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
       return render_wrapped(*e.expr, wrap, ctx, out);
@@ -828,7 +838,9 @@ struct ExprPrinter {
     const auto* call = std::get_if<Expr::Function>(&base.v);
     const bool bare_call = call && call->call->name.parts.size() == 1 &&
                            opens_query(call->call->name.parts[0], true, ctx);
-    if (bare_call ||
+    // a subquery brings its own pair: a second one would make its query a
+    // parenthesized one inside it
+    if (bare_call || std::holds_alternative<Expr::Subquery>(base.v) ||
         (inner && std::holds_alternative<FieldSelector::Field>(inner->field_selection->selector.v))) {
       KORVEL_RENDER_TRY(render_expr(base, ctx, out));
       out.put('.');
@@ -855,13 +867,20 @@ struct ExprPrinter {
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
     const PrefixOperatorExpr& p = *e.prefix_operator;
     if (own_parens) open_p(ctx, out);
-    out.put(resolve_symbol_text(ctx, p.op));
-    out.put(' ');
+    const std::string_view op = resolve_symbol_text(ctx, p.op);
+    out.put(op);
+    // The formatter keeps the operand flush where the source has it so and
+    // the two scan apart; else a blank.
+    const bool flush = ctx.keep_source_spelling() && span_of(*p.operand).start == p.meta.span.start + op.size();
+    if (!flush) out.put(' ');
+    const size_t operand_at = out.written().size();
     // the operand is read at the symbolic operators' right power, so one of
     // their own level is wrapped: `! (a ! 1)` is not `(! a) ! 1`
     bool wrap = !ctx.parenthesized() &&
                 prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
+    if (flush && !scans_apart(features_of(ctx.options.dialect), op, out.written().substr(operand_at, SCAN_APART_LOOK)))
+      out.insert_blank(operand_at);
     return own_parens ? close_p(ctx, out) : true;
   }
   bool operator()(const Expr::PrefixOperator& e) { return prefix(e, true); }
@@ -870,7 +889,13 @@ struct ExprPrinter {
     const std::string_view text = resolve_symbol_text(ctx, p.op);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand(*p.operand, postfix_power(f, text), true, ctx, out));
-    out.put(' ');
+    // flush against the operand where the source has it so and the two
+    // scan apart, on the formatter's path (as a prefix operator)
+    const std::string_view written = out.written();
+    const bool flush = ctx.keep_source_spelling() && !written.empty() &&
+                       span_of(*p.operand).end + text.size() == p.meta.span.end &&
+                       scans_apart(features_of(ctx.options.dialect), written.substr(written.size() - 1), text);
+    if (!flush) out.put(' ');
     out.put(text);
     return close_p(ctx, out);
   }

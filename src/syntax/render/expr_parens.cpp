@@ -187,6 +187,12 @@ bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Exp
   // The commonest operands, names and literals, have no pair: answered
   // before the visit.
   if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v)) return false;
+  // The predicate tail goes on after IS JSON and IS DOCUMENT written bare:
+  // `x IS JSON IS NULL` is (x IS JSON) IS NULL, so on the left they chain
+  // at their own level, as the source writes them.
+  if (left && (std::holds_alternative<Expr::IsJson>(child.v) || std::holds_alternative<Expr::IsDocument>(child.v)))
+    [[unlikely]]
+    return row_or_compare(f, prec::IS).right <= parent.left;
   return match(
       child.v,
       [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },

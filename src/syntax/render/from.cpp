@@ -190,20 +190,6 @@ bool render_json_table_columns(List<JsonTableColumn> columns, const RenderContex
   });
 }
 
-// XMLTABLE writes its row expression and document bare only when they are
-// atoms; anything else is parenthesized in every mode.
-bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  const bool bare = match(
-      e.v, [](const Expr::Column&) { return true; }, [](const Expr::Literal&) { return true; },
-      [](const Expr::Function&) { return true; }, [](const Expr::Parameter&) { return true; },
-      [](const Expr::PositionalColumn&) { return true; }, [](const Expr::SessionVariable&) { return true; },
-      [](const Expr::SpecialFunction&) { return true; }, [](const auto&) { return false; });
-  if (!bare) out.put('(');
-  KORVEL_RENDER_TRY(render_expr(e, ctx, out));
-  if (!bare) out.put(')');
-  return true;
-}
-
 bool render_xml_table(const XmlTable& t, const RenderContext& ctx, RenderOut& out) {
   if (t.lateral) out.put("LATERAL ");
   out.put("XMLTABLE(");

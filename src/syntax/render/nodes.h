@@ -47,6 +47,10 @@ bool render_json_aggregate(const JsonAggregateExpr& expr, const RenderContext& c
 bool render_json_constructor(const JsonConstructorExpr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_is_json(const IsJsonExpr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_xml_func(const XmlFunc& func, const RenderContext& ctx, RenderOut& out);
+// An operand the XML forms read as a primary (XMLEXISTS's path and argument,
+// XMLTABLE's row expression and document): parenthesized unless its text
+// reads as one (an atom, a call, an XML function, a subquery).
+bool render_xml_operand(const Expr& e, const RenderContext& ctx, RenderOut& out);
 
 // data types
 bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
@@ -65,6 +69,10 @@ bool render_enum_values(std::string_view name, List<Literal> values, const Rende
 // queries
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out);
 bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out);
+// A query whose text may not begin with `(` (after EXPLAIN, whose `(` opens
+// its options): in parenthesized mode its chain of set operations leaves the
+// left operands bare where the operators do not ask for parentheses.
+bool render_query_not_led_by_paren(const Query& query, const RenderContext& ctx, RenderOut& out);
 // A query the statement writes a word after (WITH CHECK OPTION, WITH DATA):
 // a SELECT that lists nothing at its end takes parentheses, or its list
 // would read the word.

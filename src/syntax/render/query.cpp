@@ -285,7 +285,16 @@ bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, Ren
   if (!nulls_first && !item.using_ && ctx.options.source) [[unlikely]]
     nulls_first = nulls_first_to_write(*ctx.options.source, ctx.options.dialect, item.asc.value_or(true));
   const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
+  const size_t at = out.written().size();
   KORVEL_RENDER_TRY(render_expr_before(item.expr, next, ctx, out));
+  // where keys take the star, a key whose text begins with `*` (`*COLUMNS(*)`,
+  // and an operation on it) would be read as the star: it keeps a pair
+  const auto* columns = std::get_if<Expr::Columns>(&item.expr.v);
+  if (out.written().substr(at).starts_with('*') &&
+      !(columns != nullptr && columns->selection->spelling == ColumnsExprKind::Star)) [[unlikely]] {
+    out.insert(at, "(");
+    out.put(')');
+  }
   if (item.using_) {
     out.put(" USING ");
     KORVEL_RENDER_TRY(render_operator_ref(item.using_->schema, item.using_->op, ctx, out));
@@ -425,13 +434,22 @@ bool render_query_before_word(const Query& query, const RenderContext& ctx, Rend
   return close_bare_select(query, out);
 }
 
-bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
+namespace {
+
+bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out, bool bare_left);
+
+bool render_query_with(const Query& query, bool not_led_by_paren, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (query.with) {
     KORVEL_RENDER_TRY(render_with(*query.with, ctx, out));
     out.put(' ');
   }
-  KORVEL_RENDER_TRY(render_set_expr(query.body, ctx, out));
+  if (not_led_by_paren && !query.with && is_left_spine<SetExpr, SetExpr::SetOperation>(query.body)) [[unlikely]] {
+    KORVEL_RENDER_TRY(out.deeper());
+    KORVEL_RENDER_TRY(render_set_spine(query.body, ctx, out, true));
+  } else {
+    KORVEL_RENDER_TRY(render_set_expr(query.body, ctx, out));
+  }
   // the clauses whose words would be read as an empty select list before them
   if (query.order_by.empty() && !query.order_by_all && !query.limit_by && !query.limit && has_clause_after_body(query))
     KORVEL_RENDER_TRY(wrap_bare_select(query.body, out));
@@ -482,6 +500,16 @@ bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) 
     KORVEL_RENDER_TRY(render_for_clause(*query.for_clause, ctx, out));
   }
   return true;
+}
+
+}  // namespace
+
+bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  return render_query_with(query, false, ctx, out);
+}
+
+bool render_query_not_led_by_paren(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  return render_query_with(query, true, ctx, out);
 }
 
 bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
@@ -550,13 +578,16 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
 // A chain of set operations down the left operand, in a loop: the opening
 // parentheses of every link on the way down, the leftmost operand, then
 // every link's operator, right operand and closing parenthesis on the way
-// up; the text is the one written link by link below.
-[[gnu::noinline]] bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out) {
+// up; the text is the one written link by link below. `bare_left`: the
+// links wrap their left operands only where the operators ask for it, not
+// for parenthesized mode, so the text does not begin with `(`.
+[[gnu::noinline]] bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out,
+                                        bool bare_left) {
   using Link = SetExpr::SetOperation;
   auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
-    return wraps_every_set_operand(ctx) || set_operand_needs_parens(link.op, below(link)->op, true);
+    return (!bare_left && wraps_every_set_operand(ctx)) || set_operand_needs_parens(link.op, below(link)->op, true);
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
@@ -580,7 +611,7 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
 
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out);
+  if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out, false);
   return match(
       body.v, [&](const SetExpr::Select& s) { return render_select(*s.select, ctx, out); },
       [&](const SetExpr::Values& v) { return render_values(*v.values, ctx, out); },

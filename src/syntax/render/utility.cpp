@@ -138,6 +138,10 @@ bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, Rend
     }
   }
   out.put(' ');
+  // a `(` right after the keyword would open the options
+  const auto* query = std::get_if<Statement::Query>(&stmt.statement->v);
+  if (query != nullptr && !stmt.parenthesized && stmt.options.empty())
+    return render_query_not_led_by_paren(*query->query, ctx, out);
   return render_statement(*stmt.statement, ctx, out);
 }
 
