@@ -180,7 +180,7 @@ struct DialectFeatures {
   bool caret_at_operator;       // ^@
   bool spaceship_operator;      // <=>
   bool is_compares_values;      // `a IS b`, `a IS NOT b` compare two values
-  bool between_bound_nests;     // BETWEEN, LIKE and IN after BETWEEN's upper bound nest in it
+  bool between_bound_nests;     // BETWEEN, LIKE, IN, REGEXP after BETWEEN's upper bound nest in it
   bool bitwise_operators;       // | & << >> are infix operators
   bool operator_runs;           // a run of operator characters is one operator
   bool named_argument_arrows;   // => is an operator; := is scanned as one

@@ -220,7 +220,8 @@ bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
 
 namespace {
 
-// Whether `next` starts with BETWEEN, LIKE or IN, after NOT or not.
+// Whether `next` starts with BETWEEN, LIKE, IN or REGEXP (RLIKE), after NOT
+// or not.
 bool starts_range_predicate(std::string_view next) {
   auto word = [&](std::string_view w) {
     const size_t i = next.find_first_not_of(' ');
@@ -231,7 +232,7 @@ bool starts_range_predicate(std::string_view next) {
     return true;
   };
   word("not");
-  return word("between") || word("like") || word("in");
+  return word("between") || word("like") || word("in") || word("regexp") || word("rlike");
 }
 
 }  // namespace
@@ -274,8 +275,8 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
           takes = written_cast_syntax(c.syntax, ctx.options.dialect) == CastSyntax::DoubleColon &&
                   type_takes_word(*c.data_type, next, ctx);
         },
-        // where BETWEEN's upper bound nests the range predicates after it
-        // (mysql), it would take one in
+        // where BETWEEN's upper bound nests the predicates after it (mysql),
+        // it would take one in
         [&](const Expr::Between&) { takes = f.between_bound_nests && starts_range_predicate(next); },
         // only a `::` cast ends in a type name, which could take the word in
         [&](const auto&) {});

@@ -76,7 +76,7 @@ POSTGRES_UNCHAINED = [
 # mysql, which does not run here: its manual's operator precedence table (MySQL 8.0 Reference Manual,
 # 12.4.1 "Operator Precedence"), from the tightest line down; operators on one line group to the left.
 # BETWEEN's operands are as the manual's expression grammar (11.5 "Expressions") gives them: its lower
-# bound is a bit_expr, its upper bound a predicate (which holds BETWEEN, LIKE and IN but no comparison
+# bound is a bit_expr, its upper bound a predicate (which holds BETWEEN, LIKE, IN and REGEXP but no comparison
 # or IS), so `5 BETWEEN 0 AND 10 BETWEEN 0 AND 1` is 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1) (0 in
 # mysql-test's recorded results) while `a BETWEEN 0 AND b = c` is (a BETWEEN 0 AND b) = c.
 MYSQL_LINES = [
@@ -88,7 +88,7 @@ MYSQL_LINES = [
     ["&"],
     ["|"],
     ["=", "<=>", ">=", ">", "<=", "<", "<>", "!=", "IS NULL", "IS NOT NULL", "IS TRUE", "IS DISTINCT FROM",
-     "LIKE", "NOT LIKE", "REGEXP", "RLIKE", "IN", "NOT IN"],
+     "LIKE", "NOT LIKE", "REGEXP", "RLIKE", "NOT REGEXP", "IN", "NOT IN"],
     ["BETWEEN", "NOT BETWEEN"],
     ["NOT (prefix)"],
     ["AND", "&&"],
@@ -98,7 +98,7 @@ MYSQL_LINES = [
 
 MYSQL = LOGICAL + COMPARISONS + ARITHMETIC + BITWISE + [
     infix("DIV"), infix("MOD"), infix("^"), infix("<=>"), infix("XOR"), infix("&&"), infix("||"),
-    infix("REGEXP"), infix("RLIKE"), infix("LIKE"), infix("NOT LIKE"), infix("IS DISTINCT FROM"),
+    infix("REGEXP"), infix("RLIKE"), infix("NOT REGEXP"), infix("LIKE"), infix("NOT LIKE"), infix("IS DISTINCT FROM"),
     postfix("IS NULL"), postfix("IS NOT NULL"), postfix("IS TRUE"), BETWEEN, NOT_BETWEEN, IN, NOT_IN,
     prefix("-"), prefix("~"),
 ]

@@ -254,7 +254,7 @@ def test_every_operator_pair_groups_as_postgres_parses_it():
 
 
 # the forms that make BETWEEN's upper bound a predicate in mysql's expression grammar
-MYSQL_PREDICATES = {"BETWEEN", "NOT BETWEEN", "LIKE", "NOT LIKE", "IN", "NOT IN"}
+MYSQL_PREDICATES = {"BETWEEN", "NOT BETWEEN", "LIKE", "NOT LIKE", "IN", "NOT IN", "REGEXP", "RLIKE", "NOT REGEXP"}
 
 
 def mysql_manual_grouping(first, second):
@@ -268,8 +268,6 @@ def mysql_manual_grouping(first, second):
 def test_every_operator_pair_groups_as_the_mysql_manual_says():
     faults = []
     for first, second in pairs("mysql"):
-        if first[0] in ("BETWEEN", "NOT BETWEEN") and second[0] in ("REGEXP", "RLIKE"):
-            continue  # the predicate grammar nests REGEXP in the upper bound too; korvel applies it to the whole
         faults.append(judge("mysql", first, second, mysql_manual_grouping(first, second), ("a", "b", "c")))
     faults = [f for f in faults if f]
     assert not faults, f"{len(faults)} pairs:\n" + "\n".join(faults)

@@ -194,20 +194,36 @@ Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-// Whether BETWEEN, LIKE or IN, with or without NOT, starts at the current token.
+bool is_regexp(const Token& t) { return t.is_keyword(KW_REGEXP) || t.is_keyword(KW_RLIKE); }
+
+// Whether BETWEEN, LIKE or IN, with or without NOT, or NOT REGEXP starts at
+// the current token.
 Result<bool> peek_range_predicate(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_NOT)) t = TRY(p.peek_nth(1));
+  if (t.is_keyword(KW_NOT)) {
+    t = TRY(p.peek_nth(1));
+    if (is_regexp(t)) return true;
+  }
   return t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_IN);
 }
 
-// BETWEEN's upper bound where it is a predicate (mysql): the BETWEEN, LIKE
-// and IN forms after it take it as their operand; a comparison or IS after
-// it applies to the whole BETWEEN.
+// BETWEEN's upper bound where it is a predicate (mysql): the BETWEEN, LIKE,
+// IN and REGEXP forms after it take it as their operand; a comparison or IS
+// after it applies to the whole BETWEEN.
 Result<Expr> nest_bound_predicates(Parser& p, Expr bound) {
-  while (!p.restrict_and_or && TRY(peek_range_predicate(p))) {
+  while (!p.restrict_and_or) {
+    if (TRY(peek_range_predicate(p))) {
+      auto level = TRY(p.enter_recursion(TRY(p.current_span())));
+      bound = TRY(parse_predicate_tail(p, std::move(bound), false));
+      continue;
+    }
+    if (!is_regexp(TRY(p.peek()))) break;
     auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-    bound = TRY(parse_predicate_tail(p, std::move(bound), false));
+    BinaryOperator op = *TRY(peek_keyword_operator(p, 0));
+    consume(p);
+    Expr rhs = TRY(p.g.expr.parse(p, binding_power(p.features(), operator_code(op)).right));
+    Span span = join_spans(span_of(bound), span_of(rhs));
+    bound = make_binary(p, std::move(bound), op, std::move(rhs), span);
   }
   return bound;
 }
