@@ -36,6 +36,12 @@ class CommentTable {
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
   const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
+  // Calls `f(key, slot)` with every slot, in no particular order.
+  template <class F>
+  void for_each_slot(F f) const {
+    for (const MapEntry& e : map_)
+      if (e.slot_plus_one != 0) f(e.key, slots_[e.slot_plus_one - 1]);
+  }
 
  private:
   struct Placed {

@@ -7,6 +7,7 @@
 #include "frontend/format/keyword_case.h"
 
 #include <algorithm>
+#include <bit>
 #include <vector>
 
 #include "frontend/format/comments.h"
@@ -57,7 +58,7 @@ void batch_keywords(TokenRun& tokens, size_t& next, uint64_t until, const std::v
   for (; tokens.has(next) && tokens[next].span.start < until; ++next) {
     tokens.forget_before(next);
     const Token& t = tokens[next];
-    if (t.kind == TokenKind::Keyword && !in_name.holds(t.span)) f(next, t.span);
+    if (t.kind == TokenKind::Keyword && !in_name.holds(t.span)) f(t.span);
   }
 }
 
@@ -97,7 +98,7 @@ void KeywordCaseCount::count(Span span) {
 void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
   inner_.clear();
   batch_words(batch, text_, names_, inner_);
-  batch_keywords(tokens_, next_, stretch_end(batch, last), names_, [&](size_t, Span span) { count(span); });
+  batch_keywords(tokens_, next_, stretch_end(batch, last), names_, [&](Span span) { count(span); });
   for (const Span span : inner_) count(span);
 }
 
@@ -107,33 +108,29 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
   if (kc == KeywordCase::Upper) return;
   const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
   const std::string_view text = printed.written();
-  // Which tokens are keywords to rewrite, by their number: the text is
-  // rewritten once it is known to read and tokenize as a whole, its tokens
-  // scanned again.
-  std::vector<bool> rewritten;
+  // The bytes of the keywords to rewrite, one bit each: the text is
+  // rewritten once it is known to read and tokenize as a whole.
+  std::vector<uint64_t> marked((text.size() + 63) / 64, 0);
+  auto mark = [&](Span span) {
+    for (size_t i = span.start; i < span.end && i < text.size(); ++i) marked[i / 64] |= uint64_t(1) << (i % 64);
+  };
   std::vector<Span> names, inner;
   TokenRun tokens(text, dialect);
   size_t next = 0;
   const bool read = for_each_batch(text, dialect, [&](std::span<const Statement> batch, bool last) {
+    inner.clear();
     batch_words(batch, text, names, inner);
-    batch_keywords(tokens, next, stretch_end(batch, last), names, [&](size_t i, Span) {
-      if (rewritten.size() <= i) rewritten.resize(i + 1);
-      rewritten[i] = true;
-    });
+    batch_keywords(tokens, next, stretch_end(batch, last), names, mark);
+    for (const Span span : inner) mark(span);
   });
   if (!read || !tokens.scans_to_end()) return;
-  auto rewrite = [&](Span span) {
-    for (size_t i = span.start; i < span.end && i < text.size(); ++i) {
+  for (size_t w = 0; w < marked.size(); ++w) {
+    for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
+      const size_t i = w * 64 + size_t(std::countr_zero(bits));
       const char c = text[i];
       if (lower && c >= 'A' && c <= 'Z') printed.patch(i, char(c - 'A' + 'a'));
       if (!lower && c >= 'a' && c <= 'z') printed.patch(i, char(c - 'a' + 'A'));
     }
-  };
-  for (const Span span : inner) rewrite(span);
-  TokenRun again(text, dialect);
-  for (size_t i = 0; i < rewritten.size() && again.has(i); ++i) {
-    again.forget_before(i);
-    if (rewritten[i]) rewrite(again[i].span);
   }
 }
 

@@ -21,12 +21,12 @@ using Slots = std::map<uint64_t, std::tuple<std::vector<uint32_t>, std::vector<u
 
 Slots slots_of(const CommentTable& table) {
   Slots out;
-  for (const auto& [key, slot] : table.slots) {
+  table.for_each_slot([&](uint64_t key, const CommentSlots& slot) {
     auto& [leading, trailing, dangling] = out[key];
     for (const Trivia& c : slot.leading) leading.push_back(c.span.start);
     for (const Trivia& c : slot.trailing) trailing.push_back(c.span.start);
     for (const Trivia& c : slot.dangling) dangling.push_back(c.span.start);
-  }
+  });
   return out;
 }
 
@@ -46,9 +46,7 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
   }
   auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
   CommentTable table;
-  auto put = [&](uint64_t k, std::vector<Trivia> CommentSlots::*list, const Trivia& c) {
-    (table.slots[k].*list).push_back(c);
-  };
+  auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Trivia& c) { table.place(k, list, c); };
   auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
     long preceding = -1, following = -1;
     for (size_t i : group) {
@@ -110,6 +108,7 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
       else put(key(following), &CommentSlots::leading, c);
     }
   }
+  table.index_slots();
   return slots_of(table);
 }
 
