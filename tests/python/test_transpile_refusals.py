@@ -15,8 +15,8 @@ REFUSALS = [
     # what the refusal used to say in node names, or at the transpiled text's bytes
     ("snowflake", "duckdb", "SELECT v:a::string FROM t",
      "the target dialect reads the semi-structured path `v:a` as a name at bytes 7..10"),
-    ("mysql", "postgres", "CREATE TABLE t (a TINYINT)",
-     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 18..25"),
+    ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT)",
+     "the target dialect reads the type `MEDIUMINT` as a user-defined type at bytes 18..27"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
      "the target dialect does not read `ENGINE` in the CREATE TABLE statement: it expects `;` or end of input "
      "after a statement there at bytes 23..29"),

@@ -237,7 +237,7 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
   bool operator()(const Expr::BinaryOp& e) {
-    if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
+    if (written_operator_call(e, ctx) != OperatorCall::None) [[unlikely]] return render_operator_call(e, ctx, out);
     if (ctx.for_other_dialect()) [[unlikely]] {
       // a truth test before the negation of `<=>` that IS NOT would be
       if (std::optional<TruthTest> t = written_as_truth_test(e, ctx))

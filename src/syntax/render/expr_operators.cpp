@@ -90,7 +90,12 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       [](const BinaryOperator::BitwiseXor& x) -> std::string_view {
         return x.spelling == BitwiseXorSpelling::Caret ? "^" : "#";
       },
-      [](const BinaryOperator::Eq& e) -> std::string_view { return e.spelling == EqSpelling::Double ? "==" : "="; },
+      // `=` for a target without `==`: the same comparison
+      [&](const BinaryOperator::Eq& e) -> std::string_view {
+        return e.spelling == EqSpelling::Double && (!ctx.for_other_dialect() || ctx.features().double_equals_operator)
+                   ? "=="
+                   : "=";
+      },
       [&](const BinaryOperator::NotEq& n) -> std::string_view {
         return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
       },
@@ -167,7 +172,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
       leftmost = link->left.get();
     }
   }
-  out.put(operator_call_name(call));
+  out.put(operator_call_name(call, ctx.options.dialect));
   out.put('(');
   KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
   for (size_t i = rights.size(); i-- > 0;) {

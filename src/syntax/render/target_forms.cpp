@@ -129,13 +129,22 @@ static_assert(rows_in_dialect_order(QUERY_FORM_ROWS),
 
 const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
 
-std::string_view operator_call_name(OperatorCall call) {
+std::string_view operator_call_name(OperatorCall call, Dialect target) {
   switch (call) {
     case OperatorCall::Concat: return "CONCAT";
-    case OperatorCall::Power: return "POWER";
+    // mssql's POWER gives the type of its first argument: POWER(2, -1) is 0
+    case OperatorCall::Power: return target == Dialect::Mssql ? std::string_view{} : "POWER";
+    // duckdb's xor(a, b) of integers; the other engines without `#` spell
+    // it as an operator korvel's grammar of them does not read, or not at all
+    case OperatorCall::Xor: return target == Dialect::Duckdb ? "xor" : std::string_view{};
     case OperatorCall::None: break;
   }
   return {};
+}
+
+bool tinyint_as_smallint(Dialect target) {
+  return target == Dialect::Ansi || target == Dialect::Postgres || target == Dialect::Mssql ||
+         target == Dialect::Redshift;
 }
 
 NullSafeEquality null_safe_equality(Dialect target) {

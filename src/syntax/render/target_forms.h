@@ -35,27 +35,36 @@ bool call_key_part_is_prefix_length(Dialect target);
 const KeywordSet& method_only_names(Dialect target);
 
 // ---- operators a target spells as calls ------------------------------------
-// An operator whose spelling the target reads as another operator, while it
-// has the same meaning as a function:
+// An operator the target's grammar reads as another operator, or not at
+// all, while its engine has a function of the same meaning:
 //
 //   in the tree               the target reads it as     written for it as
 //   a || b (concatenation)    OR (mysql)                 CONCAT(a, b); a chain
 //                                                        of them one call,
 //                                                        CONCAT(a, b, c)
-//   a ^ b (exponent)          XOR (mysql, lenient)       POWER(a, b)
+//   a ^ b (exponent)          XOR (mysql, lenient), or   POWER(a, b)
+//                             no operator (sqlite, ...)
+//   a # b (postgres's xor)    no operator (duckdb)       xor(a, b)
 //
 // CONCAT gives NULL when an argument is NULL, as `||` does; POWER(a, b) is
-// `a ^ b` of the same operands. A target whose `||` or `^` is the
-// operator keeps it.
-enum class OperatorCall : uint8_t { None, Concat, Power };
-// Asked for every operator written: inline.
+// `a ^ b` of the same operands, a double; xor(a, b) is `#` of the same
+// signed integers. A target whose `||`, `^` or `#` is the operator keeps it.
+enum class OperatorCall : uint8_t { None, Concat, Power, Xor };
+// What the target's grammar asks for: the call, where its engine has one
+// (operator_call_name); asked for every operator written: inline.
 inline OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
   if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
     return OperatorCall::Power;
+  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
+      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
+    return OperatorCall::Xor;
   return OperatorCall::None;
 }
-std::string_view operator_call_name(OperatorCall call);
+// The function the target's engine spells the call with; empty where it
+// has none of the operator's meaning (the operator is written then, and the
+// target's reading of it refuses it).
+std::string_view operator_call_name(OperatorCall call, Dialect target);
 
 // The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
 // spells it: mysql documents `<=>` as its null-safe equality operator and

@@ -302,8 +302,8 @@ class Comparer {
       if constexpr (std::is_same_v<E, Expr>) {
         // (mysql, whose `||` is OR, is also the target that writes IS
         // DISTINCT FROM as a negation ending its chain)
-        if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor ||
-            writes_operations_apart())
+        if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
+            !target_.features.hash_operator || writes_operations_apart())
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));

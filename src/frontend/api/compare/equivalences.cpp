@@ -138,20 +138,24 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
         if (words && interval_literal_value(slice(b_.source, lit->literal.meta.span)) == *words) return true;
       }
     }
-    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
-    // sqlite's `x IS TRUE`, a truth test, and the target's (target_forms.h)
-    const auto* truth = std::get_if<Expr::IsTruth>(&b.v);
-    if (op && truth && is_tests_truth(*a_.dialect)) {
+    // sqlite's `x IS TRUE`, a truth test, and another dialect's
+    // (target_forms.h), either way
+    auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
+      const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
+      const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
+      if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
       const auto* right = std::get_if<Expr::Literal>(&op->right->v);
       const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
       const auto* distinct = std::get_if<BinaryOperator::IsDistinctFrom>(&op->op.v);
       const auto* equal = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op->op.v);
       const bool is = (distinct && distinct->spelling == IsDistinctFromSpelling::Is) ||
                       (equal && equal->spelling == IsNotDistinctFromSpelling::Is);
-      if (boolean && is && truth->negated == (distinct != nullptr) &&
-          truth->value == (boolean->value ? TruthValue::True : TruthValue::False))
-        return same(*op->left, *truth->expr);
-    }
+      return boolean && is && truth->negated == (distinct != nullptr) &&
+             truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
+             (&is_expr == &a ? same(*op->left, *truth->expr) : same(*truth->expr, *op->left));
+    };
+    if (truth_test(a, *a_.dialect, b) || truth_test(b, *b_.dialect, a)) return true;
+    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
     if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
@@ -192,7 +196,8 @@ bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
       c.null_treatment || c.window_tail)
     return false;
   const std::optional<std::string_view> name = b_.resolver.lookup(c.name.begin()[0].sym);
-  if (!name || !ascii_iequals(*name, operator_call_name(kind))) return false;
+  const std::string_view written = operator_call_name(kind, target_.dialect);
+  if (!name || written.empty() || !ascii_iequals(*name, written)) return false;
   std::vector<const Expr*> rights{binary->right.get()};
   const Expr* leftmost = binary->left.get();
   if (kind == OperatorCall::Concat) {
@@ -316,7 +321,8 @@ std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& 
 
 bool Comparer::writes_operations_apart() const {
   return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
-         (is_tests_truth(*a_.dialect) || truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
+         (is_tests_truth(*a_.dialect) || is_tests_truth(*b_.dialect) ||
+          truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
 }
 
 // INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'

@@ -20,7 +20,14 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* ca = &a;
   const Expr* cb = &b;
   bool ok = true;
+  // a link the target's tree leaves out (sqlite's unary plus) ends the walk:
+  // it is compared by its equivalence
+  bool dropped = false;
   for (;;) {
+    if (ca != &a && dropped_prefix_operand(*ca) != nullptr) {
+      dropped = true;
+      break;
+    }
     if (ca->v.index() != cb->v.index()) break;
     const Expr* na = below(*ca);
     const Expr* nb = below(*cb);
@@ -37,7 +44,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   // the first pair that is not two links of one kind: the ordinary way,
   // with the equivalences of two kinds where it lies below a link
   // (`(+a + 1) IS NULL`)
-  if (ok) ok = ca != &a && ca->v.index() != cb->v.index() ? same(*ca, *cb) : same_node(*ca, *cb);
+  if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
   // After a difference every link above only names where it is.
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);

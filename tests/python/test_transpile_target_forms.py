@@ -1,0 +1,111 @@
+"""transpile writes the target's own form of a construct the target's grammar lacks, where the target's engine
+gives the source's value for it: `=` for `==`, SMALLINT for TINYINT, POWER(a, b) for `^`, duckdb's xor(a, b) for
+postgres's `#`, ... Each row runs where the engines run here: sqlite3 and duckdb by value (the source engine's value
+of the input and the target engine's of the output), pglast for postgres's output (it must parse; the value is the
+one postgres's documentation gives, cited beside the row).
+"""
+
+import pytest
+
+from helpers import ENGINE_DIALECTS, engine_reads, engine_rows, transpile_refusal, transpiled
+
+RUNNING = ("sqlite", "duckdb")
+
+
+def values(dialect, sql):
+    return engine_rows(dialect, sql)
+
+
+# (source, target, input, output, the source's value where its engine does not run here)
+ROWS = [
+    # `==`, a comparison in sqlite and duckdb, is `=` where the target has no `==`
+    ("sqlite", "postgres", "SELECT 1 == 1", "SELECT 1 = 1", None),
+    ("duckdb", "postgres", "SELECT a == 2 FROM t", "SELECT a = 2 FROM t", None),
+    ("sqlite", "mysql", "SELECT 2 == 2", "SELECT 2 = 2", None),
+    ("sqlite", "duckdb", "SELECT 2 == 3", "SELECT 2 == 3", None),
+    # sqlite's `x IS TRUE` tests the truth of x, as the other engines' does
+    ("duckdb", "sqlite", "SELECT 2 IS TRUE, 0 IS NOT FALSE, NULL IS TRUE, NULL IS NOT FALSE",
+     "SELECT 2 IS TRUE, 0 IS NOT FALSE, NULL IS TRUE, NULL IS NOT FALSE", None),
+    ("duckdb", "sqlite", "SELECT 0 IS FALSE AND 1 IS NOT FALSE", "SELECT 0 IS FALSE AND 1 IS NOT FALSE", None),
+    # postgres: "boolean_expression IS TRUE" is true for true, false for false and null
+    ("postgres", "sqlite", "SELECT (1 < 2) IS TRUE, (1 > 2) IS NOT TRUE", "SELECT 1 < 2 IS TRUE, 1 > 2 IS NOT TRUE",
+     [(1, 1)]),
+    # TINYINT, no type of postgres's: SMALLINT holds each of its values
+    ("mysql", "postgres", "CREATE TABLE t (a TINYINT)", "CREATE TABLE t (a SMALLINT)", None),
+    ("duckdb", "postgres", "SELECT CAST(100 AS TINYINT)", "SELECT CAST(100 AS SMALLINT)", None),
+    ("duckdb", "postgres", "SELECT 100::TINYINT", "SELECT 100::SMALLINT", None),
+    ("lenient", "postgres", "SELECT CAST(a AS TINYINT) FROM t", "SELECT CAST(a AS SMALLINT) FROM t", None),
+    # `^`, power in postgres and duckdb, is sqlite's POWER (its math functions)
+    ("duckdb", "sqlite", "SELECT 2 ^ 10", "SELECT POWER(2, 10)", None),
+    ("duckdb", "sqlite", "SELECT 1 + 2.5 ^ 2 * 2", "SELECT 1 + POWER(2.5, 2) * 2", None),
+    ("duckdb", "sqlite", "SELECT 2 ^ 0.5", "SELECT POWER(2, 0.5)", None),
+    # postgres: "2 ^ 3 → 8"; `^` is left-associative, (2 ^ 3) ^ 2 = 64
+    ("postgres", "sqlite", "SELECT 2 ^ 3", "SELECT POWER(2, 3)", [(8.0,)]),
+    ("postgres", "sqlite", "SELECT 2 ^ 3 ^ 2", "SELECT POWER(POWER(2, 3), 2)", [(64.0,)]),
+    # postgres's `#`, the bitwise xor of signed integers, is duckdb's xor(a, b)
+    # postgres: "5 # 3 → 6"; `#` binds looser than `*`
+    ("postgres", "duckdb", "SELECT 5 # 3", "SELECT xor(5, 3)", [(6,)]),
+    ("postgres", "duckdb", "SELECT 5 # 3 * 2, -1 # 0", "SELECT xor(5, 3 * 2), xor(-1, 0)", [(3, -1)]),
+    # sqlite's unary plus is its operand, however deep it stands
+    ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
+     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
+    ("sqlite", "duckdb", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
+     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
+    ("sqlite", "duckdb", "SELECT abs(+ + - 3) * 2", "SELECT abs((-3)) * 2", None),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text, documented", ROWS)
+def test_the_target_form_gives_the_sources_value(source, target, sql, text, documented):
+    assert transpiled(sql, source, target) == text
+    if target in ENGINE_DIALECTS:
+        assert engine_reads(target, text)
+    if target not in RUNNING or not text.startswith("SELECT") or " FROM " in text:
+        return
+    expected = values(source, sql) if source in RUNNING else documented
+    assert values(target, text) == expected
+
+
+# Where the tree read in the target's own dialect meets the same text, nothing changes.
+@pytest.mark.parametrize("dialect, sql", [
+    ("sqlite", "SELECT 1 == 1"),
+    ("duckdb", "SELECT a == 2 FROM t"),
+    ("postgres", "SELECT 2 ^ 3, 5 # 3"),
+    ("duckdb", "SELECT 2 ^ 3"),
+    ("mysql", "CREATE TABLE t (a TINYINT)"),
+    ("sqlite", "SELECT 2 IS TRUE"),
+])
+def test_the_same_dialect_keeps_its_text(dialect, sql):
+    assert transpiled(sql, dialect, dialect) == sql
+
+
+def test_postgres_reads_tinyint_as_no_type_of_its_own():
+    # pglast names a built-in type by its catalog name (SMALLINT is pg_catalog.int2); TINYINT is a bare name
+    pglast = pytest.importorskip("pglast")
+
+    def type_name(sql):
+        cast = pglast.parser.parse_sql(sql)[0].stmt.targetList[0].val
+        return [n.sval for n in cast.typeName.names]
+
+    assert type_name("SELECT CAST(1 AS SMALLINT)") == ["pg_catalog", "int2"]
+    assert type_name("SELECT CAST(1 AS TINYINT)") == ["tinyint"]
+
+
+def test_duckdb_and_sqlite_give_the_functions_written():
+    # sqlite's math functions and duckdb's xor, asked of the engines here
+    assert values("sqlite", "SELECT POWER(2, 10), POWER(2, 0.5)") == [(1024.0, 2 ** 0.5)]
+    assert values("duckdb", "SELECT xor(5, 3), xor(-1, 0)") == [(6, -1)]
+    # sqlite's `2 IS TRUE` is a truth test, not the comparison `2 IS 1`
+    assert values("sqlite", "SELECT 2 IS TRUE, 2 IS 1") == [(1, 0)]
+
+
+@pytest.mark.parametrize("source, target, sql, construct, span", [
+    # mssql's POWER gives the type of its first argument (POWER(2, -1) is 0)
+    ("postgres", "mssql", "SELECT 2 ^ -1", "`^`", "9..10"),
+    # engines without a xor of signed integers
+    ("postgres", "sqlite", "SELECT 5 # 3", "`#`", "9..10"),
+    ("postgres", "mysql", "SELECT 5 # 3", "`5 # 3`", "7..12"),
+])
+def test_where_the_target_has_no_call_of_the_meaning_it_still_refuses(source, target, sql, construct, span):
+    message = transpile_refusal(sql, source, target)
+    assert construct in message and message.endswith(" at bytes " + span)
