@@ -46,6 +46,14 @@ ROWS = [
     # postgres: "5 # 3 → 6"; `#` binds looser than `*`
     ("postgres", "duckdb", "SELECT 5 # 3", "SELECT xor(5, 3)", [(6,)]),
     ("postgres", "duckdb", "SELECT 5 # 3 * 2, -1 # 0", "SELECT xor(5, 3 * 2), xor(-1, 0)", [(3, -1)]),
+    # ILIKE is sqlite's LIKE, which ignores the case of ASCII letters, where no other letter's case enters
+    ("duckdb", "sqlite", "SELECT 'aBc' ILIKE 'AbC', 'abc' NOT ILIKE 'A_C', 'x' ILIKE 'y'",
+     "SELECT 'aBc' LIKE 'AbC', 'abc' NOT LIKE 'A_C', 'x' LIKE 'y'", None),
+    ("duckdb", "sqlite", "SELECT a ILIKE '1_%' FROM t", "SELECT a LIKE '1_%' FROM t", None),
+    ("duckdb", "sqlite", "SELECT 'A_c' ILIKE 'a!_C' ESCAPE '!'", "SELECT 'A_c' LIKE 'a!_C' ESCAPE '!'", None),
+    ("duckdb", "sqlite", "SELECT 'ab' ILIKE 'A%' IS NULL", "SELECT 'ab' LIKE 'A%' IS NULL", None),
+    # postgres: "ILIKE ... case-insensitive"; its default escape, the backslash, written out
+    ("postgres", "sqlite", "SELECT 'A_C' ILIKE 'a\\_c'", "SELECT 'A_C' LIKE 'a\\_c' ESCAPE '\\'", [(1,)]),
     # sqlite's unary plus is its operand, however deep it stands
     ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
      "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
@@ -99,7 +107,16 @@ def test_duckdb_and_sqlite_give_the_functions_written():
     assert values("sqlite", "SELECT 2 IS TRUE, 2 IS 1") == [(1, 0)]
 
 
+def test_ilike_and_sqlites_like_differ_past_ascii():
+    # duckdb's ILIKE folds every letter, even into ASCII (the Kelvin sign is k); sqlite's LIKE only ASCII ones
+    assert values("duckdb", "SELECT 'É' ILIKE 'é', '\u212a' ILIKE 'k'") == [(1, 1)]
+    assert values("sqlite", "SELECT 'É' LIKE 'é', '\u212a' LIKE 'k', 'A' LIKE 'a'") == [(0, 0, 1)]
+
+
 @pytest.mark.parametrize("source, target, sql, construct, span", [
+    # a value or pattern whose letters the text does not show to be ASCII
+    ("duckdb", "sqlite", "SELECT a ILIKE 'x%' FROM t", "`'x%'`", "15..19"),
+    ("duckdb", "sqlite", "SELECT 'É' ILIKE 'é'", "`'é'`", "18..22"),
     # mssql's POWER gives the type of its first argument (POWER(2, -1) is 0)
     ("postgres", "mssql", "SELECT 2 ^ -1", "`^`", "9..10"),
     # engines without a xor of signed integers

@@ -471,9 +471,15 @@ struct ExprPrinter {
     const bool backslash_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect() &&
                                   like_escape_written(*ctx.options.source, ctx.options.dialect) &&
                                   pattern_may_hold_backslash(*m.pattern, ctx);
+    // ILIKE as LIKE where the target's LIKE ignores ASCII case and the tree
+    // shows no other case enters (target_forms.h)
+    const LikeOperator written = ctx.for_other_dialect() && m.spelling == LikeOperator::ILike &&
+                                         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source)
+                                     ? LikeOperator::Like
+                                     : m.spelling;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
-    out.put(like_text(m.spelling, m.negated));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(written, m.negated), ctx, out));
+    out.put(like_text(written, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
                                  ((m.escape || backslash_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));

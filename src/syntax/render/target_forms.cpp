@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -145,6 +146,35 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
 bool tinyint_as_smallint(Dialect target) {
   return target == Dialect::Ansi || target == Dialect::Postgres || target == Dialect::Mssql ||
          target == Dialect::Redshift;
+}
+
+namespace {
+
+// The characters of a string literal `e` read in `source`: nothing for any
+// other expression, or characters past ASCII.
+std::optional<std::string> ascii_string(const Expr& e, Dialect source, std::string_view source_text) {
+  const auto* literal = std::get_if<Expr::Literal>(&e.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return std::nullopt;
+  const Span s = literal->literal.meta.span;
+  if (s.start > s.end || s.end > source_text.size()) return std::nullopt;
+  std::optional<StringReading> read =
+      read_string_literal(source_text.substr(s.start, s.end - s.start), engine_string_literals(source));
+  if (!read || read->introducer) return std::nullopt;
+  for (char c : read->value)
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  return std::move(read->value);
+}
+
+}  // namespace
+
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text) {
+  const LikePattern& m = *e.match;
+  if (m.spelling != LikeOperator::ILike || target != Dialect::Sqlite) return false;
+  const std::optional<std::string> pattern = ascii_string(*m.pattern, source, source_text);
+  if (!pattern) return false;
+  bool letters = false;
+  for (char c : *pattern) letters = letters || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return !letters || ascii_string(*e.expr, source, source_text).has_value();
 }
 
 NullSafeEquality null_safe_equality(Dialect target) {

@@ -249,6 +249,14 @@ inline bool like_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
 }
 
+// ILIKE for a target whose grammar reads none and whose engine's LIKE
+// ignores the case of ASCII letters and of no others (sqlite: 'A' LIKE 'a'
+// is 1, 'É' LIKE 'é' is 0): LIKE, where the tree shows that no other letter's
+// case enters: the pattern is a string of no letters, or it and the value
+// are strings of ASCII characters (duckdb's ILIKE matches the Kelvin sign
+// with k, and 'İ' with i). `source_text`: the text the tree's spans index.
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text);
+
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
 //   Low    NULLs sort as the smallest values: first ascending, last

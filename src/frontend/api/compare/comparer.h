@@ -157,6 +157,11 @@ class Comparer {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
+    if constexpr (std::is_same_v<T, Expr::Like>) {
+      // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
+      if (a.match->spelling != b.match->spelling)
+        if (std::optional<bool> like = same_ilike_as_like(a, b)) return *like;
+    }
     if constexpr (std::is_same_v<T, LikePattern>) {
       // a pattern without ESCAPE and the target's ESCAPE '\' of the
       // source's default escape (syntax/render/target_forms.h)
@@ -455,6 +460,9 @@ class Comparer {
   // and the same pattern with ESCAPE '\' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
+  // `operand`: whether the values before ILIKE and LIKE are compared too
+  // (not where a chain of links compares them on its own)
+  std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

@@ -306,6 +306,24 @@ std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const Li
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
 }
 
+std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
+  const LikePattern& pa = *a.match;
+  const LikePattern& pb = *b.match;
+  if (!a_.dialect || !b_.dialect || pb.spelling != LikeOperator::Like ||
+      !ilike_written_as_like(a, *a_.dialect, *b_.dialect, a_.source))
+    return std::nullopt;
+  bool escape = pa.escape.has_value() == pb.escape.has_value();
+  if (escape) {
+    escape = !pa.escape.has_value() || same(*pa.escape, *pb.escape);
+  } else if (!pa.escape.has_value() && like_escape_written(*a_.dialect, *b_.dialect)) {
+    // the source's default escape written out
+    const auto* written = std::get_if<Expr::Literal>(&pb.escape->v);
+    escape = written != nullptr && slice(b_.source, written->literal.meta.span) == "'\\'";
+  }
+  return (escape && pa.negated == pb.negated && (!operand || same(*a.expr, *b.expr)) && same(*pa.pattern, *pb.pattern)) ||
+         differs(a.meta.span, b.meta.span, "Expr::Like");
+}
+
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
   const auto* distinct = std::get_if<Expr::BinaryOp>(&a.v);

@@ -68,6 +68,13 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
         return;
       }
     }
+    if constexpr (std::is_same_v<P, Expr::Like>) {
+      if (pa.match->spelling != pb.match->spelling)
+        if (std::optional<bool> like = same_ilike_as_like(pa, pb, false)) {
+          ok = *like;
+          return;
+        }
+    }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
     if constexpr (!std::is_same_v<R, NoSpineRecord>) {
       const R* rb = nullptr;
