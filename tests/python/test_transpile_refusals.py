@@ -80,7 +80,7 @@ REFUSALS = [
      "the target dialect does not read `(SELECT count(*) FROM u)` in the query: it expects an integer literal or "
      "`?` placeholder as the `LIMIT`/`OFFSET` count there at bytes 22..46"),
     # what the target lacks
-    ("postgres", "sqlite", "SELECT DATE '1998-12-01'",
+    ("postgres", "sqlite", "SELECT DATE '1998-12-01' + 1",
      "the target dialect has no DATE literal: it reads `DATE '1998-12-01'` as a name at bytes 7..24"),
     ("postgres", "sqlite", "CREATE TABLE t (a INTEGER[])",
      "the target dialect has no array type: it reads `INTEGER[]` as another type at bytes 18..27"),

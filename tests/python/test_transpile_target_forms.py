@@ -107,6 +107,46 @@ def test_duckdb_and_sqlite_give_the_functions_written():
     assert values("sqlite", "SELECT 2 IS TRUE, 2 IS 1") == [(1, 0)]
 
 
+# A DATE, TIME or TIMESTAMP literal is sqlite's text of it, where sqlite's date and time functions give that text
+TEMPORAL_ROWS = [
+    ("SELECT DATE '2024-01-02'", "SELECT '2024-01-02'", "date"),
+    ("SELECT TIME '12:34:56'", "SELECT '12:34:56'", "time"),
+    ("SELECT TIMESTAMP '2024-02-29 23:59:59'", "SELECT '2024-02-29 23:59:59'", "datetime"),
+]
+
+
+@pytest.mark.parametrize("sql, text, function", TEMPORAL_ROWS)
+def test_a_typed_literal_is_sqlites_text_of_it(sql, text, function):
+    assert transpiled(sql, "duckdb", "sqlite") == text
+    (value,), = values("sqlite", text)
+    assert str(values("duckdb", sql)[0][0]) == value
+    assert values("sqlite", "SELECT %s(%s)" % (function, text[len("SELECT "):])) == [(value,)]
+
+
+@pytest.mark.parametrize("source, sql, text", [
+    ("duckdb", "SELECT DATE '2024-01-02' < DATE '2024-01-10', DATE '2024-01-02' BETWEEN DATE '2024-01-01' AND "
+     "DATE '2024-12-31'", "SELECT '2024-01-02' < '2024-01-10', '2024-01-02' BETWEEN '2024-01-01' AND '2024-12-31'"),
+    ("postgres", "SELECT * FROM t WHERE d >= DATE '1998-12-01'", "SELECT * FROM t WHERE d >= '1998-12-01'"),
+])
+def test_typed_literals_compare_as_sqlites_text(source, sql, text):
+    assert transpiled(sql, source, "sqlite") == text
+    if source == "duckdb":
+        assert values("sqlite", text) == values(source, sql)
+
+
+@pytest.mark.parametrize("sql, span", [
+    # sqlite's date() moves it to March 1, its time() drops the fraction
+    ("SELECT DATE '2024-02-30'", "7..24"),
+    ("SELECT TIMESTAMP '2024-01-02 12:34:56.5'", "7..40"),
+    # under arithmetic the text is a number: '2024-01-02' + 1 is 2025
+    ("SELECT DATE '2024-01-02' + 1", "7..24"),
+    ("SELECT 1 + 2 + DATE '2024-01-02' + 1", "15..32"),
+])
+def test_a_typed_literal_sqlite_would_read_otherwise_is_refused(sql, span):
+    message = transpile_refusal(sql, "postgres", "sqlite")
+    assert sql[int(span.split("..")[0]):int(span.split("..")[1])] in message and message.endswith(" at bytes " + span)
+
+
 def test_ilike_and_sqlites_like_differ_past_ascii():
     # duckdb's ILIKE folds every letter, even into ASCII (the Kelvin sign is k); sqlite's LIKE only ASCII ones
     assert values("duckdb", "SELECT 'É' ILIKE 'é', '\u212a' ILIKE 'k'") == [(1, 1)]

@@ -235,7 +235,14 @@ struct ExprPrinter {
     }
     return render_column_name(e.name, ctx, out);
   }
-  bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
+  bool operator()(const Expr::Literal& e) {
+    // a DATE '...' for a target whose values of time are text (target_forms.h)
+    if (ctx.for_other_dialect() && is_temporal_literal(e.literal) && !ctx.redacted()) [[unlikely]] {
+      if (std::optional<std::string_view> text = temporal_literal_text(e.literal, ctx.source, ctx.options.dialect))
+        return out.put(*text);
+    }
+    return render_literal(e.literal, ctx, out);
+  }
   bool operator()(const Expr::BinaryOp& e) {
     if (written_operator_call(e, ctx) != OperatorCall::None) [[unlikely]] return render_operator_call(e, ctx, out);
     if (ctx.for_other_dialect()) [[unlikely]] {

@@ -8,6 +8,7 @@
 #include <iterator>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
 
@@ -166,6 +167,60 @@ std::optional<std::string> ascii_string(const Expr& e, Dialect source, std::stri
 }
 
 }  // namespace
+
+namespace {
+
+bool digits(std::string_view s, size_t at, size_t count, int& value) {
+  if (at + count > s.size()) return false;
+  value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    value = value * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+// YYYY-MM-DD of a day that is (sqlite's date() moves 2024-02-30 to March)
+bool canonical_date(std::string_view s) {
+  int y = 0, m = 0, d = 0;
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !digits(s, 0, 4, y) || !digits(s, 5, 2, m) ||
+      !digits(s, 8, 2, d) || m < 1 || m > 12 || d < 1)
+    return false;
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+// HH:MM:SS (sqlite's time() drops a fraction of a second)
+bool canonical_time(std::string_view s) {
+  int h = 0, m = 0, sec = 0;
+  return s.size() == 8 && s[2] == ':' && s[5] == ':' && digits(s, 0, 2, h) && digits(s, 3, 2, m) &&
+         digits(s, 6, 2, sec) && h < 24 && m < 60 && sec < 60;
+}
+
+}  // namespace
+
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+                                                      Dialect target) {
+  if (string_typing_names(target) != StringTypingNames::None) return std::nullopt;
+  const Span s = literal.meta.span;
+  if (s.start > s.end || s.end > source_text.size()) return std::nullopt;
+  const std::string_view text = source_text.substr(s.start, s.end - s.start);
+  const size_t open = text.find('\'');
+  if (open == std::string_view::npos || text.back() != '\'' || open + 1 >= text.size() - 1) return std::nullopt;
+  const std::string_view quoted = text.substr(open);
+  const std::string_view value = quoted.substr(1, quoted.size() - 2);
+  const bool canonical = match(
+      literal.kind.v, [&](const LiteralKind::Date&) { return canonical_date(value); },
+      [&](const LiteralKind::Time& t) { return t.time_zone != TimeZoneSpec::WithTimeZone && canonical_time(value); },
+      [&](const LiteralKind::Timestamp& t) {
+        return t.time_zone != TimeZoneSpec::WithTimeZone && value.size() == 19 && value[10] == ' ' &&
+               canonical_date(value.substr(0, 10)) && canonical_time(value.substr(11));
+      },
+      [](const auto&) { return false; });
+  if (!canonical) return std::nullopt;
+  return quoted;
+}
 
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text) {
   const LikePattern& m = *e.match;

@@ -257,6 +257,20 @@ inline bool like_escape_written(Dialect source, Dialect target) {
 // with k, and 'İ' with i). `source_text`: the text the tree's spans index.
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text);
 
+// A DATE, TIME or TIMESTAMP literal for a target that reads no typed
+// literal (sqlite, whose values of time are text): the string its date and
+// time functions give for it, `'2024-01-02'` for DATE '2024-01-02', where the
+// literal's string is that text already (date(x), time(x), datetime(x) give
+// x: a valid date, whole seconds, no time zone). Nothing for any other
+// literal, or target.
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+                                                      Dialect target);
+inline bool is_temporal_literal(const Literal& literal) {
+  return std::holds_alternative<LiteralKind::Date>(literal.kind.v) ||
+         std::holds_alternative<LiteralKind::Time>(literal.kind.v) ||
+         std::holds_alternative<LiteralKind::Timestamp>(literal.kind.v);
+}
+
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
 //   Low    NULLs sort as the smallest values: first ascending, last

@@ -196,7 +196,10 @@ class Comparer {
       // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
       // and 65 (two kinds): the same bytes or number (compare/names.cpp)
       if (a_.dialect == Dialect::Mysql && same_hex_bytes(a, b)) [[unlikely]] return true;
-      if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      if (a.kind.v.index() != b.kind.v.index()) {
+        if (same_temporal_text(a, b)) return true;
+        return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      }
       if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
@@ -439,6 +442,8 @@ class Comparer {
   // An interval literal of a range of fields and the target's literal of
   // the same fields in words (compare/equivalences.cpp).
   bool same_interval_in_words(const Literal& a, const Literal& b) const;
+  // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
+  bool same_temporal_text(const Literal& a, const Literal& b) const;
   // The operand of a prefix operator that means nothing in the source and
   // is left out for the target (compare/equivalences.cpp); else null.
   const Expr* dropped_prefix_operand(const Expr& a) const;

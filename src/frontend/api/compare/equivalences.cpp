@@ -355,6 +355,14 @@ bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const 
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
 }
 
+// DATE '2024-01-02' and the string a target whose values of time are text
+// gets for it (syntax/render/target_forms.h).
+bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
+  if (!b_.dialect || !std::holds_alternative<LiteralKind::String>(b.kind.v) || !is_temporal_literal(a)) return false;
+  const std::optional<std::string_view> text = temporal_literal_text(a, a_.source, *b_.dialect);
+  return text && *text == slice(b_.source, b.meta.span);
+}
+
 // sqlite's unary plus is its operand, whatever the operand's type (`+col`
 // on a text column is the text); other engines have no `+` for text, so
 // the renderer writes the operand alone for them.
