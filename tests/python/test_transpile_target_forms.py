@@ -166,3 +166,69 @@ def test_ilike_and_sqlites_like_differ_past_ascii():
 def test_where_the_target_has_no_call_of_the_meaning_it_still_refuses(source, target, sql, construct, span):
     message = transpile_refusal(sql, source, target)
     assert construct in message and message.endswith(" at bytes " + span)
+
+
+# ---- a join without a condition ----------------------------------------------------------
+# snowflake: "a JOIN without an ON clause ... is a cross join"; bigquery's `LEFT JOIN UNNEST(...)` keeps every row
+# of the left side; sqlite's engine runs here. postgres and duckdb refuse the text, though their grammars here read
+# it: the target's CROSS JOIN, or ON TRUE after an outer join.
+JOIN_ROWS = [
+    ("snowflake", "postgres", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("snowflake", "duckdb", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("bigquery", "duckdb", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("bigquery", "duckdb", "SELECT * FROM t LEFT JOIN UNNEST(t.arr) AS v WHERE v > 1",
+     "SELECT * FROM t LEFT JOIN UNNEST(t.arr) AS v ON TRUE WHERE v > 1"),
+    # the joins after the relation nest into it: its condition closes it, in parentheses
+    ("snowflake", "postgres", "SELECT * FROM a JOIN b JOIN c ON c.x = b.x",
+     "SELECT * FROM a CROSS JOIN (b JOIN c ON c.x = b.x)"),
+    ("snowflake", "postgres", "SELECT * FROM a LEFT JOIN b JOIN c ON c.x = b.x",
+     "SELECT * FROM a LEFT JOIN (b JOIN c ON c.x = b.x) ON TRUE"),
+    ("sqlite", "duckdb", "SELECT a.x, b.y FROM a JOIN b", "SELECT a.x, b.y FROM a CROSS JOIN b"),
+    # a target whose engine takes it keeps it
+    ("snowflake", "mysql", "SELECT * FROM a JOIN b", "SELECT * FROM a JOIN b"),
+    ("snowflake", "snowflake", "SELECT * FROM a JOIN b", "SELECT * FROM a JOIN b"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", JOIN_ROWS)
+def test_a_join_without_a_condition_is_the_targets_cross_join(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if target in ENGINE_DIALECTS:
+        assert engine_reads(target, text)
+        assert not engine_reads(target, sql) or target == source
+
+
+def test_sqlites_join_without_a_condition_gives_duckdbs_cross_join_rows():
+    setup = ["CREATE TABLE a (x INTEGER)", "CREATE TABLE b (y INTEGER)", "INSERT INTO a VALUES (1), (2)",
+             "INSERT INTO b VALUES (3), (4)"]
+    sql = "SELECT a.x, b.y FROM a JOIN b ORDER BY a.x, b.y"
+    assert engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb"), setup) == engine_rows("sqlite", sql, setup)
+
+
+def test_a_left_join_of_unnest_on_true_keeps_every_row():
+    setup = ["CREATE TABLE t (k INTEGER, arr INTEGER[])", "INSERT INTO t VALUES (1, [1, 2]), (2, [])"]
+    text = transpiled("SELECT k, v FROM t LEFT JOIN UNNEST(t.arr) AS u(v) ORDER BY k, v", "bigquery", "duckdb")
+    assert engine_rows("duckdb", text, setup) == [(1, 1), (1, 2), (2, None)]
+
+
+# ---- DROP of several objects -------------------------------------------------------------
+
+@pytest.mark.parametrize("sql, span", [
+    ("DROP TABLE t1, t2", "0..17"),
+    ("DROP TABLE IF EXISTS t1, t2, t3 CASCADE", "0..39"),
+    ("SELECT 1; DROP VIEW v1, v2", "10..26"),
+])
+def test_duckdb_drops_one_object_at_a_time(sql, span):
+    message = transpile_refusal(sql, "mysql", "duckdb")
+    start, end = map(int, span.split(".."))
+    assert "`%s`" % sql[start:end] in message and message.endswith(" at bytes " + span)
+
+
+def test_duckdbs_engine_refuses_a_drop_of_two():
+    duckdb = pytest.importorskip("duckdb")
+    db = duckdb.connect()
+    db.execute("CREATE TABLE t1 (a INTEGER)")
+    db.execute("CREATE TABLE t2 (a INTEGER)")
+    with pytest.raises(duckdb.Error, match="one object at a time"):
+        db.execute("DROP TABLE t1, t2")
+    assert transpiled("DROP TABLE t1", "mysql", "duckdb") == "DROP TABLE t1"

@@ -144,6 +144,10 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
   return {};
 }
 
+bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb; }
+
+bool join_needs_condition(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
+
 bool tinyint_as_smallint(Dialect target) {
   return target == Dialect::Ansi || target == Dialect::Postgres || target == Dialect::Mssql ||
          target == Dialect::Redshift;

@@ -271,6 +271,11 @@ inline bool is_temporal_literal(const Literal& literal) {
          std::holds_alternative<LiteralKind::Timestamp>(literal.kind.v);
 }
 
+// Whether the target's engine drops one object per DROP statement, though
+// its grammar here reads a list: duckdb ("Can only drop one object at a
+// time"). A DROP of several is refused for it.
+bool drops_one_object_at_a_time(Dialect target);
+
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
 //   Low    NULLs sort as the smallest values: first ascending, last

@@ -157,6 +157,10 @@ class Comparer {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
+    if constexpr (std::is_same_v<T, JoinOperator>) {
+      // a join without a condition and the target's CROSS JOIN or ON TRUE
+      if (std::optional<bool> open = same_open_join(a, b)) return *open;
+    }
     if constexpr (std::is_same_v<T, Expr::Like>) {
       // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
       if (a.match->spelling != b.match->spelling)
@@ -465,6 +469,7 @@ class Comparer {
   // and the same pattern with ESCAPE '\' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
+  std::optional<bool> same_open_join(const JoinOperator& a, const JoinOperator& b);
   // `operand`: whether the values before ILIKE and LIKE are compared too
   // (not where a chain of links compares them on its own)
   std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);

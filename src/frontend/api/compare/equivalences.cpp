@@ -10,6 +10,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
@@ -304,6 +305,33 @@ std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const Li
   const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
   if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != "'\\'") return std::nullopt;
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
+}
+
+// A join without a condition and the target's form of it, where its engine
+// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
+// JOIN, an outer one and the same join ON TRUE.
+std::optional<bool> Comparer::same_open_join(const JoinOperator& a, const JoinOperator& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !join_needs_condition(*b_.dialect))
+    return std::nullopt;
+  return std::visit(
+      [&](const auto& ja) -> std::optional<bool> {
+        using J = std::remove_cvref_t<decltype(ja)>;
+        if constexpr (requires { ja.constraint; }) {
+          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return std::nullopt;
+          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
+            if (!ja.straight && std::holds_alternative<JoinOperator::Cross>(b.v)) return true;
+          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
+                               std::is_same_v<J, JoinOperator::FullOuter>) {
+            const auto* jb = std::get_if<J>(&b.v);
+            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
+            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
+            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+            if (boolean && boolean->value) return true;
+          }
+        }
+        return std::nullopt;
+      },
+      a.v);
 }
 
 std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
