@@ -13,7 +13,7 @@ import korvel
 
 REFUSALS = [
     # what the refusal used to say in node names, or at the transpiled text's bytes
-    ("snowflake", "duckdb", "SELECT v:a::string FROM t",
+    ("snowflake", "duckdb", "SELECT v:a::int FROM t",
      "the target dialect reads the semi-structured path `v:a` as a name at bytes 7..10"),
     ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT)",
      "the target dialect reads the type `MEDIUMINT` as a user-defined type at bytes 18..27"),

@@ -232,3 +232,38 @@ def test_duckdbs_engine_refuses_a_drop_of_two():
     with pytest.raises(duckdb.Error, match="one object at a time"):
         db.execute("DROP TABLE t1, t2")
     assert transpiled("DROP TABLE t1", "mysql", "duckdb") == "DROP TABLE t1"
+
+
+# ---- snowflake's semi-structured paths ---------------------------------------------------
+# snowflake: `v:a.b[0]::string` is the string of the path's value (a JSON string's characters, another value's
+# JSON text, NULL for a JSON null), its element names case-sensitive; duckdb's json_extract_string gives the same.
+# A path whose value is compared or computed with is a VARIANT in snowflake and JSON in duckdb (duckdb's `v->'a'`
+# compares the JSON text '"x"' with 'x'): those stay refused.
+PATH_ROWS = [
+    ("SELECT v:a::string FROM t", "SELECT json_extract_string(v, '$.a')::string FROM t"),
+    ("SELECT v:a.B[0]::varchar FROM t", "SELECT json_extract_string(v, '$.a.B[0]')::VARCHAR FROM t"),
+    ("SELECT CAST(v:\"a b\"[1] AS TEXT) FROM t", "SELECT CAST(json_extract_string(v, '$.\"a b\"[1]') AS TEXT) FROM t"),
+]
+
+
+@pytest.mark.parametrize("sql, text", PATH_ROWS)
+def test_a_path_cast_to_a_string_is_duckdbs_json_string(sql, text):
+    assert transpiled(sql, "snowflake", "duckdb") == text
+    setup = ["CREATE TABLE t (v JSON)",
+             """INSERT INTO t VALUES ('{"a": "x", "a b": [1, {"c": 2}]}'), ('{"a": {"B": [true, 2]}}'), """
+             """('{"a": null}'), ('{"A": 1}')"""]
+    rows = engine_rows("duckdb", text, setup)
+    expected = {"$.a": ["x", '{"B":[true,2]}', None, None], "$.a.B[0]": [None, "true", None, None],
+                '$."a b"[1]': ['{"c":2}', None, None, None]}
+    assert [r[0] for r in rows] == expected[text.split("'")[1]]
+
+
+@pytest.mark.parametrize("sql, span", [
+    ("SELECT v:a FROM t", "7..10"),
+    ("SELECT v:a = 'x' FROM t", "7..10"),
+    ("SELECT v:a[i]::string FROM t", "7..13"),
+    ("SELECT v:a::varchar(3) FROM t", "7..10"),
+])
+def test_a_path_whose_value_the_engines_read_otherwise_is_refused(sql, span):
+    message = transpile_refusal(sql, "snowflake", "duckdb")
+    assert message.endswith(" at bytes " + span)

@@ -378,16 +378,36 @@ struct ExprPrinter {
           refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
           RENDER_FAILURE_UNSUPPORTED});
     }
+    // snowflake's `v:a::string` as the target's call of the same string (target_forms.h)
+    std::optional<std::string> string_path;
+    if (ctx.for_other_dialect() && !ctx.redacted()) [[unlikely]] {
+      if (const auto* path = std::get_if<Expr::SemiStructuredAccess>(&e.expr->v))
+        string_path = semi_structured_string_path(*path->semi_structured_access, *e.data_type, *ctx.options.source,
+                                                  ctx.options.dialect, ctx.source, ctx.resolver);
+    }
+    auto operand = [&](bool after_paren) {
+      if (!string_path) {
+        return after_paren ? render_expr(*e.expr, ctx, out)
+                           : render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
+      }
+      const auto& path = *std::get_if<Expr::SemiStructuredAccess>(&e.expr->v)->semi_structured_access;
+      out.put(JSON_STRING_CALL);
+      out.put('(');
+      KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
+      out.put(", '");
+      for (char c : *string_path) c == '\'' ? out.put("''") : out.put(c);
+      return out.put("')");
+    };
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
-        KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+        KORVEL_RENDER_TRY(operand(true));
         out.put(" AS ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
       case CastSyntax::DoubleColon:
         open_p(ctx, out);
-        KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out));
+        KORVEL_RENDER_TRY(operand(false));
         out.put("::");
         KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, out));
         return close_p(ctx, out);

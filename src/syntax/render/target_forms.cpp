@@ -226,6 +226,71 @@ std::optional<std::string_view> temporal_literal_text(const Literal& literal, st
   return quoted;
 }
 
+std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
+                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       const SymbolResolver& resolver) {
+  if (source != Dialect::Snowflake || target != Dialect::Duckdb) return std::nullopt;
+  // a string type without a length: STRING, TEXT, VARCHAR
+  bool string_type = match(
+      cast_type.v, [](const DataType::Text& t) { return !t.charset; },
+      [](const DataType::Character& c) {
+        return c.spelling == CharacterSpelling::Varchar && !c.size && !c.charset;
+      },
+      [&](const DataType::UserDefined& u) {
+        if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None) return false;
+        const std::optional<std::string_view> word = resolver.lookup(u.name.begin()[0].sym);
+        return word && ascii_iequals(*word, "string");
+      },
+      [](const auto&) { return false; });
+  if (!string_type) return std::nullopt;
+  return semi_structured_json_path(s, source, target, source_text, resolver);
+}
+
+std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
+                                                     Dialect target, std::string_view source_text,
+                                                     const SymbolResolver& resolver) {
+  if (source != Dialect::Snowflake || target != Dialect::Duckdb || s.path.empty()) return std::nullopt;
+  std::string path = "$";
+  for (const SemiStructuredPathSegment& seg : s.path) {
+    const bool ok = match(
+        seg.v,
+        [&](const SemiStructuredPathSegment::Key& key) {
+          std::optional<std::string_view> text;
+          if (key.key.quote == QuoteStyle::None) {
+            const Span k = key.key.meta.span;  // as written: the symbol may be a keyword's lower-case word
+            if (k.start < k.end && k.end <= source_text.size()) text = source_text.substr(k.start, k.end - k.start);
+          } else if (key.key.quote == QuoteStyle::Double) {
+            text = resolver.lookup(key.key.sym);
+          }
+          if (!text || text->empty()) return false;
+          bool plain = !((*text)[0] >= '0' && (*text)[0] <= '9');
+          for (char c : *text) {
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+            plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+          }
+          path += plain ? "." : ".\"";
+          path += *text;
+          if (!plain) path += '"';
+          return true;
+        },
+        [&](const SemiStructuredPathSegment::Index& index) {
+          const auto* lit = std::get_if<Expr::Literal>(&index.index->v);
+          if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return false;
+          const Span k = lit->literal.meta.span;
+          if (k.start >= k.end || k.end > source_text.size()) return false;
+          const std::string_view digits = source_text.substr(k.start, k.end - k.start);
+          for (char c : digits)
+            if (c < '0' || c > '9') return false;
+          path += '[';
+          path += digits;
+          path += ']';
+          return true;
+        });
+    if (!ok) return std::nullopt;
+  }
+  return path;
+}
+
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text) {
   const LikePattern& m = *e.match;
   if (m.spelling != LikeOperator::ILike || target != Dialect::Sqlite) return false;

@@ -276,6 +276,23 @@ inline bool is_temporal_literal(const Literal& literal) {
 // time"). A DROP of several is refused for it.
 bool drops_one_object_at_a_time(Dialect target);
 
+// snowflake's `v:a.b[0]::string`, the string of a path's value (a JSON
+// string's characters, any other value's JSON text, NULL for a JSON null),
+// for duckdb, whose engine gives the same as json_extract_string(v,
+// '$.a.b[0]'): the JSON path of `s`, its keys as written (snowflake's are
+// case-sensitive), for such a pair of dialects and a cast of `s` to a string
+// type without a length; nothing for any other (a path whose value is
+// compared or computed with is VARIANT's in snowflake and JSON's in duckdb,
+// which the engines convert otherwise; an index that is no whole number).
+std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
+                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       const SymbolResolver& resolver);
+// The JSON path alone, whatever `s` stands in.
+std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
+                                                     Dialect target, std::string_view source_text,
+                                                     const SymbolResolver& resolver);
+inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
+
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:
 //   Low    NULLs sort as the smallest values: first ascending, last

@@ -157,6 +157,25 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     };
     if (truth_test(a, *a_.dialect, b) || truth_test(b, *b_.dialect, a)) return true;
     const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
+    // snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
+    // renderer writes under a cast to a string (syntax/render/target_forms.h)
+    const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
+    const auto* call = std::get_if<Expr::Function>(&b.v);
+    if (path && call) {
+      const FunctionCall& c = *call->call;
+      const std::optional<std::string> json = semi_structured_json_path(
+          *path->semi_structured_access, *a_.dialect, *b_.dialect, a_.source, a_.resolver);
+      const std::optional<std::string_view> name =
+          c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
+      if (json && name && ascii_iequals(*name, JSON_STRING_CALL) && c.args.size() == 2 && !c.args.begin()[1].name) {
+        const auto* text = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
+        std::string quoted = "'";
+        for (char ch : *json) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+        quoted += '\'';
+        if (text && slice(b_.source, text->literal.meta.span) == quoted)
+          return same(*path->semi_structured_access->base, c.args.begin()[0].value);
+      }
+    }
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
     if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
