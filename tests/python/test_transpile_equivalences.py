@@ -268,8 +268,7 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     ("sqlite", "postgres", "CREATE TABLE t (c double)", "CREATE TABLE t (c DOUBLE PRECISION)"),
     ("duckdb", "lenient", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE)"),
     ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
-    ("duckdb", "postgres", "SELECT CAST(c AS tinyint)",
-     "the target dialect reads the type `tinyint` as a user-defined type at bytes 17..24"),
+    ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", "SELECT CAST(c AS SMALLINT)"),
     ("duckdb", "sqlite", "SELECT CAST(c AS uint8)",
      "the target dialect reads the name `uint8` differently at bytes 17..22"),
 ])
@@ -318,13 +317,12 @@ REFUSALS = [
     ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
      "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
     # a word no engine here was asked about stays a name
-    ("mysql", "postgres", "CREATE TABLE t (a tinyint)",
-     "the target dialect reads the type `tinyint` as a user-defined type at bytes 18..25"),
-    # duckdb's integer names are types there and no types in postgres
+    ("mysql", "postgres", "CREATE TABLE t (a mediumint)",
+     "the target dialect reads the type `mediumint` as a user-defined type at bytes 18..27"),
+    # duckdb's integer names are types there and no types in postgres (its
+    # TINYINT is postgres's SMALLINT)
     ("duckdb", "postgres", "CREATE TABLE t (a TINYINT, b UTINYINT, c HUGEINT)",
-     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 18..25"),
-    ("duckdb", "postgres", "SELECT CAST(a AS TINYINT)",
-     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 17..24"),
+     "the target dialect reads the type `UTINYINT` as a user-defined type at bytes 29..37"),
     ("duckdb", "postgres", "CREATE TABLE t (b UTINYINT)",
      "the target dialect reads the type `UTINYINT` as a user-defined type at bytes 18..26"),
     ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT)",

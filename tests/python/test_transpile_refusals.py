@@ -13,10 +13,10 @@ import korvel
 
 REFUSALS = [
     # what the refusal used to say in node names, or at the transpiled text's bytes
-    ("snowflake", "duckdb", "SELECT v:a::string FROM t",
+    ("snowflake", "duckdb", "SELECT v:a::int FROM t",
      "the target dialect reads the semi-structured path `v:a` as a name at bytes 7..10"),
-    ("mysql", "postgres", "CREATE TABLE t (a TINYINT)",
-     "the target dialect reads the type `TINYINT` as a user-defined type at bytes 18..25"),
+    ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT)",
+     "the target dialect reads the type `MEDIUMINT` as a user-defined type at bytes 18..27"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
      "the target dialect does not read `ENGINE` in the CREATE TABLE statement: it expects `;` or end of input "
      "after a statement there at bytes 23..29"),
@@ -80,7 +80,7 @@ REFUSALS = [
      "the target dialect does not read `(SELECT count(*) FROM u)` in the query: it expects an integer literal or "
      "`?` placeholder as the `LIMIT`/`OFFSET` count there at bytes 22..46"),
     # what the target lacks
-    ("postgres", "sqlite", "SELECT DATE '1998-12-01'",
+    ("postgres", "sqlite", "SELECT DATE '1998-12-01' + 1",
      "the target dialect has no DATE literal: it reads `DATE '1998-12-01'` as a name at bytes 7..24"),
     ("postgres", "sqlite", "CREATE TABLE t (a INTEGER[])",
      "the target dialect has no array type: it reads `INTEGER[]` as another type at bytes 18..27"),

@@ -33,6 +33,9 @@ RenderOptions format_render_options(Dialect dialect) {
   options.features.spaceship_operator = features_of(dialect).spaceship_operator;
   options.features.between_bound_nests = features_of(dialect).between_bound_nests;
   options.features.string_literals = features_of(dialect).string_literals;
+  // the operators the dialect reads, which no call stands for
+  options.features.caret_meaning = features_of(dialect).caret_meaning;
+  options.features.hash_operator = features_of(dialect).hash_operator;
   options.dialect = dialect;
   return options;
 }

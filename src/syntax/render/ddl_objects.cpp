@@ -4,7 +4,9 @@
 #include "syntax/fault.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -114,6 +116,12 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
                                                "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
                                                "DROP TRIGGER"};
+  if (s.names.size() > 1 && ctx.for_other_dialect() && drops_one_object_at_a_time(ctx.options.dialect)) [[unlikely]] {
+    const std::string count = std::to_string(s.names.size()) + " objects";
+    return out.fail(RenderFailure{refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), count,
+                                                                         refused_text(ctx.source, s.meta.span)}),
+                                  s.meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
   out.put(kinds[size_t(s.object_kind)]);
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');

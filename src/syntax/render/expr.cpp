@@ -301,9 +301,16 @@ struct ExprPrinter {
     }
     return render_column_name(e.name, ctx, out);
   }
-  bool operator()(const Expr::Literal& e) { return render_literal(e.literal, ctx, out); }
+  bool operator()(const Expr::Literal& e) {
+    // a DATE '...' for a target whose values of time are text (target_forms.h)
+    if (ctx.for_other_dialect() && is_temporal_literal(e.literal) && !ctx.redacted()) [[unlikely]] {
+      if (std::optional<std::string_view> text = temporal_literal_text(e.literal, ctx.source, ctx.options.dialect))
+        return out.put(*text);
+    }
+    return render_literal(e.literal, ctx, out);
+  }
   bool operator()(const Expr::BinaryOp& e) {
-    if (operator_call(f, e.op) != OperatorCall::None) return render_operator_call(e, ctx, out);
+    if (written_operator_call(e, ctx) != OperatorCall::None) [[unlikely]] return render_operator_call(e, ctx, out);
     if (ctx.for_other_dialect()) [[unlikely]] {
       // a truth test before the negation of `<=>` that IS NOT would be
       if (std::optional<TruthTest> t = written_as_truth_test(e, ctx))
@@ -482,16 +489,36 @@ struct ExprPrinter {
           refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
           RENDER_FAILURE_UNSUPPORTED});
     }
+    // snowflake's `v:a::string` as the target's call of the same string (target_forms.h)
+    std::optional<std::string> string_path;
+    if (ctx.for_other_dialect() && !ctx.redacted()) [[unlikely]] {
+      if (const auto* path = std::get_if<Expr::SemiStructuredAccess>(&e.expr->v))
+        string_path = semi_structured_string_path(*path->semi_structured_access, *e.data_type, *ctx.options.source,
+                                                  ctx.options.dialect, ctx.source, ctx.resolver);
+    }
+    auto operand = [&](bool after_paren) {
+      if (!string_path) {
+        return after_paren ? render_cast_operand(e, ctx, out)
+                           : render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
+      }
+      const auto& path = *std::get_if<Expr::SemiStructuredAccess>(&e.expr->v)->semi_structured_access;
+      out.put(JSON_STRING_CALL);
+      out.put('(');
+      KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
+      out.put(", '");
+      for (char c : *string_path) c == '\'' ? out.put("''") : out.put(c);
+      return out.put("')");
+    };
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
-        KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+        KORVEL_RENDER_TRY(operand(true));
         out.put(" AS ");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return out.put(')');
       case CastSyntax::DoubleColon:
         open_p(ctx, out);
-        KORVEL_RENDER_TRY(render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out));
+        KORVEL_RENDER_TRY(operand(false));
         out.put("::");
         KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
         return close_p(ctx, out);
@@ -585,9 +612,15 @@ struct ExprPrinter {
     // ... and the source's lack of one, for a target whose LIKE escapes
     const bool no_escape = default_escape && like_no_escape_written(*ctx.options.source, ctx.options.dialect) &&
                            pattern_may_hold_backslash(*m.pattern, ctx);
+    // ILIKE as LIKE where the target's LIKE ignores ASCII case and the tree
+    // shows no other case enters (target_forms.h)
+    const LikeOperator written = ctx.for_other_dialect() && m.spelling == LikeOperator::ILike &&
+                                         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source)
+                                     ? LikeOperator::Like
+                                     : m.spelling;
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(m.spelling, m.negated), ctx, out));
-    out.put(like_text(m.spelling, m.negated));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(written, m.negated), ctx, out));
+    out.put(like_text(written, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
                                  ((m.escape || backslash_escape || no_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));

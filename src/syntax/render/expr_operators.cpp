@@ -90,7 +90,12 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
       [](const BinaryOperator::BitwiseXor& x) -> std::string_view {
         return x.spelling == BitwiseXorSpelling::Caret ? "^" : "#";
       },
-      [](const BinaryOperator::Eq& e) -> std::string_view { return e.spelling == EqSpelling::Double ? "==" : "="; },
+      // `=` for a target without `==`: the same comparison
+      [&](const BinaryOperator::Eq& e) -> std::string_view {
+        return e.spelling == EqSpelling::Double && (!ctx.for_other_dialect() || ctx.features().double_equals_operator)
+                   ? "=="
+                   : "=";
+      },
       [&](const BinaryOperator::NotEq& n) -> std::string_view {
         return n.spelling == NotEqSpelling::Bang && ctx.keep_source_spelling() ? "!=" : "<>";
       },
@@ -167,7 +172,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
       leftmost = link->left.get();
     }
   }
-  out.put(operator_call_name(call));
+  out.put(operator_call_name(call, ctx.options.dialect));
   out.put('(');
   KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
   for (size_t i = rights.size(); i-- > 0;) {
@@ -201,10 +206,40 @@ Span with_left_parentheses(std::string_view source, Span span) {
   return span;
 }
 
+// An operand of arithmetic that is a typed literal the target gets as text
+// (target_forms.h): `DATE '2024-01-02' + 1` is a day later, and
+// `'2024-01-02' + 1` is 2025 in sqlite.
+const Literal* temporal_text_in_arithmetic(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (!is_arithmetic(e.op)) return nullptr;
+  for (const Expr* operand : {e.left.get(), e.right.get()}) {
+    const auto* lit = std::get_if<Expr::Literal>(&operand->v);
+    if (lit != nullptr && is_temporal_literal(lit->literal) &&
+        temporal_literal_text(lit->literal, ctx.source, ctx.options.dialect))
+      return &lit->literal;
+  }
+  return nullptr;
+}
+
+// As the target's reading of the typed literal refuses it elsewhere.
+bool refuse_temporal_text(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+  const Span span = literal.meta.span;
+  const std::string kind = std::holds_alternative<LiteralKind::Date>(literal.kind.v)   ? "Expr::Literal::Date"
+                           : std::holds_alternative<LiteralKind::Time>(literal.kind.v) ? "Expr::Literal::Time"
+                                                                                       : "Expr::Literal::Timestamp";
+  const std::string construct = construct_words(kind);
+  return out.fail(RenderFailure{refusal_text(Refusal::NoLiteral, {std::string_view(construct).substr(4),
+                                                                  refused_text(ctx.source, span),
+                                                                  reading_words("Expr::Column")}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 }  // namespace
 
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                         RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
+  }
   if (integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
     const Span span = with_left_parentheses(ctx.source, e.meta.span);
     return out.fail(RenderFailure{refusal_text(Refusal::IntegerDivisionOfUnknown,

@@ -67,11 +67,21 @@ std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const Re
 // that stands alone. Nothing for any other operation.
 const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx);
 
+// The call an operator is written as for the target (target_forms.h):
+// None where its grammar reads the operator, or its engine has no call of
+// the operator's meaning.
+inline OperatorCall written_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  const OperatorCall call = operator_call(ctx.features(), e.op);
+  if (call == OperatorCall::None || operator_call_name(call, ctx.options.dialect).empty()) [[likely]]
+    return OperatorCall::None;
+  return call;
+}
+
 // An operation written as another construct for the target (a call, a
 // negation, a truth test, a cast): it stands alone, and ends a chain of
 // operations.
 inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (operator_call(ctx.features(), e.op) != OperatorCall::None || written_as_negated_null_safe(e, ctx)) return true;
+  if (written_operator_call(e, ctx) != OperatorCall::None || written_as_negated_null_safe(e, ctx)) return true;
   if (!ctx.for_other_dialect()) return false;
   return written_as_truth_test(e, ctx).has_value() || written_as_truncating_cast(e, ctx) != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 
 namespace korvel {
@@ -19,6 +20,22 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
         }
       },
       op.v);
+}
+
+// A join without a condition for a target whose engine needs one
+// (facts/query_forms.h): CROSS JOIN for an inner join, ON TRUE after an
+// outer one; nothing to change for any other.
+enum class OpenJoin : uint8_t { Kept, Cross, OnTrue };
+OpenJoin open_join_written(const JoinOperator& op, const RenderContext& ctx) {
+  if (!ctx.for_other_dialect() || !join_needs_condition(ctx.options.dialect)) [[likely]]
+    return OpenJoin::Kept;
+  const JoinConstraint* c = constraint_of(op);
+  if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoin::Kept;
+  if (const auto* inner = std::get_if<JoinOperator::Inner>(&op.v)) return inner->straight ? OpenJoin::Kept : OpenJoin::Cross;
+  return std::holds_alternative<JoinOperator::LeftOuter>(op.v) || std::holds_alternative<JoinOperator::RightOuter>(op.v) ||
+                 std::holds_alternative<JoinOperator::FullOuter>(op.v)
+             ? OpenJoin::OnTrue
+             : OpenJoin::Kept;
 }
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
@@ -641,6 +658,8 @@ const TableWithJoins* unparenthesized_nested_join(const Join& join, bool last, c
   const auto* nested = std::get_if<TableFactor::NestedJoin>(&join.relation.v);
   if (nested == nullptr || nested->alias || nested->table->joins.empty()) return nullptr;
   if (!target_readings(ctx.options.dialect).joins_nest_after_relation || !nests_following_joins(join.operator_)) return nullptr;
+  // a condition written for the target closes the join before the nested one
+  if (open_join_written(join.operator_, ctx) != OpenJoin::Kept) [[unlikely]] return nullptr;
   const JoinConstraint* own = constraint_of(join.operator_);
   const bool open = own != nullptr && std::holds_alternative<JoinConstraint::None>(own->v);
   if (open && last) return &*nested->table;
@@ -694,6 +713,7 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
       op.v,
       [&](const JoinOperator::Inner& j) {
         if (j.straight) return out.put("STRAIGHT_JOIN");
+        if (open_join_written(op, ctx) == OpenJoin::Cross) [[unlikely]] return out.put("CROSS JOIN");
         return out.put(keep && j.inner ? "INNER JOIN" : "JOIN");
       },
       [&](const JoinOperator::LeftOuter& j) { return out.put(keep && j.outer ? "LEFT OUTER JOIN" : "LEFT JOIN"); },
@@ -741,7 +761,10 @@ bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, Re
         return true;
       },
       // NATURAL is written before the join keyword; no constraint writes nothing.
-      [&](const JoinConstraint::Natural&) { return true; }, [&](const JoinConstraint::None&) { return true; });
+      [&](const JoinConstraint::Natural&) { return true; },
+      [&](const JoinConstraint::None&) {
+        return open_join_written(op, ctx) == OpenJoin::OnTrue ? out.put(" ON TRUE") : true;
+      });
 }
 
 bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {

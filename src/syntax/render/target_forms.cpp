@@ -8,6 +8,8 @@
 #include <iterator>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/match.h"
+#include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -129,13 +131,174 @@ static_assert(rows_in_dialect_order(QUERY_FORM_ROWS),
 
 const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
 
-std::string_view operator_call_name(OperatorCall call) {
+std::string_view operator_call_name(OperatorCall call, Dialect target) {
   switch (call) {
     case OperatorCall::Concat: return "CONCAT";
-    case OperatorCall::Power: return "POWER";
+    // mssql's POWER gives the type of its first argument: POWER(2, -1) is 0
+    case OperatorCall::Power: return target == Dialect::Mssql ? std::string_view{} : "POWER";
+    // duckdb's xor(a, b) of integers; the other engines without `#` spell
+    // it as an operator korvel's grammar of them does not read, or not at all
+    case OperatorCall::Xor: return target == Dialect::Duckdb ? "xor" : std::string_view{};
     case OperatorCall::None: break;
   }
   return {};
+}
+
+bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb; }
+
+bool join_needs_condition(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
+
+bool tinyint_as_smallint(Dialect target) {
+  return target == Dialect::Ansi || target == Dialect::Postgres || target == Dialect::Mssql ||
+         target == Dialect::Redshift;
+}
+
+namespace {
+
+// The characters of a string literal `e` read in `source`: nothing for any
+// other expression, or characters past ASCII.
+std::optional<std::string> ascii_string(const Expr& e, Dialect source, std::string_view source_text) {
+  const auto* literal = std::get_if<Expr::Literal>(&e.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return std::nullopt;
+  const Span s = literal->literal.meta.span;
+  if (s.start > s.end || s.end > source_text.size()) return std::nullopt;
+  std::optional<StringReading> read =
+      read_string_literal(source_text.substr(s.start, s.end - s.start), engine_string_literals(source));
+  if (!read || read->introducer) return std::nullopt;
+  for (char c : read->value)
+    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  return std::move(read->value);
+}
+
+}  // namespace
+
+namespace {
+
+bool digits(std::string_view s, size_t at, size_t count, int& value) {
+  if (at + count > s.size()) return false;
+  value = 0;
+  for (size_t i = at; i < at + count; ++i) {
+    if (s[i] < '0' || s[i] > '9') return false;
+    value = value * 10 + (s[i] - '0');
+  }
+  return true;
+}
+
+// YYYY-MM-DD of a day that is (sqlite's date() moves 2024-02-30 to March)
+bool canonical_date(std::string_view s) {
+  int y = 0, m = 0, d = 0;
+  if (s.size() != 10 || s[4] != '-' || s[7] != '-' || !digits(s, 0, 4, y) || !digits(s, 5, 2, m) ||
+      !digits(s, 8, 2, d) || m < 1 || m > 12 || d < 1)
+    return false;
+  static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
+  return d <= days[m - 1] + (m == 2 && leap ? 1 : 0);
+}
+
+// HH:MM:SS (sqlite's time() drops a fraction of a second)
+bool canonical_time(std::string_view s) {
+  int h = 0, m = 0, sec = 0;
+  return s.size() == 8 && s[2] == ':' && s[5] == ':' && digits(s, 0, 2, h) && digits(s, 3, 2, m) &&
+         digits(s, 6, 2, sec) && h < 24 && m < 60 && sec < 60;
+}
+
+}  // namespace
+
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+                                                      Dialect target) {
+  if (string_typing_names(target) != StringTypingNames::None) return std::nullopt;
+  const Span s = literal.meta.span;
+  if (s.start > s.end || s.end > source_text.size()) return std::nullopt;
+  const std::string_view text = source_text.substr(s.start, s.end - s.start);
+  const size_t open = text.find('\'');
+  if (open == std::string_view::npos || text.back() != '\'' || open + 1 >= text.size() - 1) return std::nullopt;
+  const std::string_view quoted = text.substr(open);
+  const std::string_view value = quoted.substr(1, quoted.size() - 2);
+  const bool canonical = match(
+      literal.kind.v, [&](const LiteralKind::Date&) { return canonical_date(value); },
+      [&](const LiteralKind::Time& t) { return t.time_zone != TimeZoneSpec::WithTimeZone && canonical_time(value); },
+      [&](const LiteralKind::Timestamp& t) {
+        return t.time_zone != TimeZoneSpec::WithTimeZone && value.size() == 19 && value[10] == ' ' &&
+               canonical_date(value.substr(0, 10)) && canonical_time(value.substr(11));
+      },
+      [](const auto&) { return false; });
+  if (!canonical) return std::nullopt;
+  return quoted;
+}
+
+std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
+                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       const SymbolResolver& resolver) {
+  if (source != Dialect::Snowflake || target != Dialect::Duckdb) return std::nullopt;
+  // a string type without a length: STRING, TEXT, VARCHAR
+  bool string_type = match(
+      cast_type.v, [](const DataType::Text& t) { return !t.charset; },
+      [](const DataType::Character& c) {
+        return c.spelling == CharacterSpelling::Varchar && !c.size && !c.charset;
+      },
+      [&](const DataType::UserDefined& u) {
+        if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None) return false;
+        const std::optional<std::string_view> word = resolver.lookup(u.name.begin()[0].sym);
+        return word && ascii_iequals(*word, "string");
+      },
+      [](const auto&) { return false; });
+  if (!string_type) return std::nullopt;
+  return semi_structured_json_path(s, source, target, source_text, resolver);
+}
+
+std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
+                                                     Dialect target, std::string_view source_text,
+                                                     const SymbolResolver& resolver) {
+  if (source != Dialect::Snowflake || target != Dialect::Duckdb || s.path.empty()) return std::nullopt;
+  std::string path = "$";
+  for (const SemiStructuredPathSegment& seg : s.path) {
+    const bool ok = match(
+        seg.v,
+        [&](const SemiStructuredPathSegment::Key& key) {
+          std::optional<std::string_view> text;
+          if (key.key.quote == QuoteStyle::None) {
+            const Span k = key.key.meta.span;  // as written: the symbol may be a keyword's lower-case word
+            if (k.start < k.end && k.end <= source_text.size()) text = source_text.substr(k.start, k.end - k.start);
+          } else if (key.key.quote == QuoteStyle::Double) {
+            text = resolver.lookup(key.key.sym);
+          }
+          if (!text || text->empty()) return false;
+          bool plain = !((*text)[0] >= '0' && (*text)[0] <= '9');
+          for (char c : *text) {
+            if (c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20) return false;
+            plain = plain && ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_');
+          }
+          path += plain ? "." : ".\"";
+          path += *text;
+          if (!plain) path += '"';
+          return true;
+        },
+        [&](const SemiStructuredPathSegment::Index& index) {
+          const auto* lit = std::get_if<Expr::Literal>(&index.index->v);
+          if (lit == nullptr || !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return false;
+          const Span k = lit->literal.meta.span;
+          if (k.start >= k.end || k.end > source_text.size()) return false;
+          const std::string_view digits = source_text.substr(k.start, k.end - k.start);
+          for (char c : digits)
+            if (c < '0' || c > '9') return false;
+          path += '[';
+          path += digits;
+          path += ']';
+          return true;
+        });
+    if (!ok) return std::nullopt;
+  }
+  return path;
+}
+
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text) {
+  const LikePattern& m = *e.match;
+  if (m.spelling != LikeOperator::ILike || target != Dialect::Sqlite) return false;
+  const std::optional<std::string> pattern = ascii_string(*m.pattern, source, source_text);
+  if (!pattern) return false;
+  bool letters = false;
+  for (char c : *pattern) letters = letters || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  return !letters || ascii_string(*e.expr, source, source_text).has_value();
 }
 
 NullSafeEquality null_safe_equality(Dialect target) {

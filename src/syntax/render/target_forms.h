@@ -35,27 +35,36 @@ bool call_key_part_is_prefix_length(Dialect target);
 const KeywordSet& method_only_names(Dialect target);
 
 // ---- operators a target spells as calls ------------------------------------
-// An operator whose spelling the target reads as another operator, while it
-// has the same meaning as a function:
+// An operator the target's grammar reads as another operator, or not at
+// all, while its engine has a function of the same meaning:
 //
 //   in the tree               the target reads it as     written for it as
 //   a || b (concatenation)    OR (mysql)                 CONCAT(a, b); a chain
 //                                                        of them one call,
 //                                                        CONCAT(a, b, c)
-//   a ^ b (exponent)          XOR (mysql, lenient)       POWER(a, b)
+//   a ^ b (exponent)          XOR (mysql, lenient), or   POWER(a, b)
+//                             no operator (sqlite, ...)
+//   a # b (postgres's xor)    no operator (duckdb)       xor(a, b)
 //
 // CONCAT gives NULL when an argument is NULL, as `||` does; POWER(a, b) is
-// `a ^ b` of the same operands. A target whose `||` or `^` is the
-// operator keeps it.
-enum class OperatorCall : uint8_t { None, Concat, Power };
-// Asked for every operator written: inline.
+// `a ^ b` of the same operands, a double; xor(a, b) is `#` of the same
+// signed integers. A target whose `||`, `^` or `#` is the operator keeps it.
+enum class OperatorCall : uint8_t { None, Concat, Power, Xor };
+// What the target's grammar asks for: the call, where its engine has one
+// (operator_call_name); asked for every operator written: inline.
 inline OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
   if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning == CaretMeaning::BitwiseXor)
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
     return OperatorCall::Power;
+  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
+      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
+    return OperatorCall::Xor;
   return OperatorCall::None;
 }
-std::string_view operator_call_name(OperatorCall call);
+// The function the target's engine spells the call with; empty where it
+// has none of the operator's meaning (the operator is written then, and the
+// target's reading of it refuses it).
+std::string_view operator_call_name(OperatorCall call, Dialect target);
 
 // The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
 // spells it: mysql documents `<=>` as its null-safe equality operator and
@@ -321,6 +330,50 @@ inline bool like_escape_written(Dialect source, Dialect target) {
 inline bool like_no_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
 }
+
+// ILIKE for a target whose grammar reads none and whose engine's LIKE
+// ignores the case of ASCII letters and of no others (sqlite: 'A' LIKE 'a'
+// is 1, 'É' LIKE 'é' is 0): LIKE, where the tree shows that no other letter's
+// case enters: the pattern is a string of no letters, or it and the value
+// are strings of ASCII characters (duckdb's ILIKE matches the Kelvin sign
+// with k, and 'İ' with i). `source_text`: the text the tree's spans index.
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text);
+
+// A DATE, TIME or TIMESTAMP literal for a target that reads no typed
+// literal (sqlite, whose values of time are text): the string its date and
+// time functions give for it, `'2024-01-02'` for DATE '2024-01-02', where the
+// literal's string is that text already (date(x), time(x), datetime(x) give
+// x: a valid date, whole seconds, no time zone). Nothing for any other
+// literal, or target.
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+                                                      Dialect target);
+inline bool is_temporal_literal(const Literal& literal) {
+  return std::holds_alternative<LiteralKind::Date>(literal.kind.v) ||
+         std::holds_alternative<LiteralKind::Time>(literal.kind.v) ||
+         std::holds_alternative<LiteralKind::Timestamp>(literal.kind.v);
+}
+
+// Whether the target's engine drops one object per DROP statement, though
+// its grammar here reads a list: duckdb ("Can only drop one object at a
+// time"). A DROP of several is refused for it.
+bool drops_one_object_at_a_time(Dialect target);
+
+// snowflake's `v:a.b[0]::string`, the string of a path's value (a JSON
+// string's characters, any other value's JSON text, NULL for a JSON null),
+// for duckdb, whose engine gives the same as json_extract_string(v,
+// '$.a.b[0]'): the JSON path of `s`, its keys as written (snowflake's are
+// case-sensitive), for such a pair of dialects and a cast of `s` to a string
+// type without a length; nothing for any other (a path whose value is
+// compared or computed with is VARIANT's in snowflake and JSON's in duckdb,
+// which the engines convert otherwise; an index that is no whole number).
+std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
+                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       const SymbolResolver& resolver);
+// The JSON path alone, whatever `s` stands in.
+std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
+                                                     Dialect target, std::string_view source_text,
+                                                     const SymbolResolver& resolver);
+inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
 // NULLS FIRST nor NULLS LAST, as its documentation gives it:

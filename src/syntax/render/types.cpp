@@ -258,7 +258,10 @@ struct TypePrinter {
   bool operator()(const DataType::Boolean& t) {
     return out.put(style == Style::Source && t.spelling == BooleanSpelling::Bool ? "BOOL" : "BOOLEAN");
   }
-  bool operator()(const DataType::TinyInt& t) { return render_name_with_length("TINYINT", t.display_width, out); }
+  bool operator()(const DataType::TinyInt& t) {
+    const bool smallint = ctx.for_other_dialect() && tinyint_as_smallint(ctx.options.dialect);
+    return render_name_with_length(smallint ? "SMALLINT" : "TINYINT", t.display_width, out);
+  }
   bool operator()(const DataType::SmallInt& t) { return render_name_with_length("SMALLINT", t.display_width, out); }
   bool operator()(const DataType::MediumInt& t) {
     return render_name_with_length("MEDIUMINT", t.display_width, out);

@@ -166,6 +166,15 @@ class Comparer {
       // scale (syntax/render/division.h)
       if (std::optional<bool> rounded = same_rounded_cast(a, b)) return *rounded;
     }
+    if constexpr (std::is_same_v<T, JoinOperator>) {
+      // a join without a condition and the target's CROSS JOIN or ON TRUE
+      if (std::optional<bool> open = same_open_join(a, b)) return *open;
+    }
+    if constexpr (std::is_same_v<T, Expr::Like>) {
+      // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
+      if (a.match->spelling != b.match->spelling)
+        if (std::optional<bool> like = same_ilike_as_like(a, b)) return *like;
+    }
     if constexpr (std::is_same_v<T, LikePattern>) {
       // a pattern without ESCAPE and the target's ESCAPE '\' of the
       // source's default escape, or its ESCAPE '' of the source's lack of
@@ -201,7 +210,10 @@ class Comparer {
       // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
       // and 65 (two kinds): the same bytes or number (compare/names.cpp)
       if (a_.dialect == Dialect::Mysql && same_hex_bytes(a, b)) [[unlikely]] return true;
-      if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      if (a.kind.v.index() != b.kind.v.index()) {
+        if (same_temporal_text(a, b)) return true;
+        return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      }
       if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
@@ -312,8 +324,8 @@ class Comparer {
       if constexpr (std::is_same_v<E, Expr>) {
         // (mysql, whose `||` is OR, is also the target that writes IS
         // DISTINCT FROM as a negation ending its chain)
-        if (target_.features.pipes_as_or || target_.features.caret_meaning == CaretMeaning::BitwiseXor ||
-            writes_operations_apart())
+        if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
+            !target_.features.hash_operator || writes_operations_apart())
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));
@@ -444,6 +456,8 @@ class Comparer {
   // An interval literal of a range of fields and the target's literal of
   // the same fields in words (compare/equivalences.cpp).
   bool same_interval_in_words(const Literal& a, const Literal& b) const;
+  // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
+  bool same_temporal_text(const Literal& a, const Literal& b) const;
   // The operand of a prefix operator that means nothing in the source and
   // is left out for the target (compare/equivalences.cpp); else null.
   const Expr* dropped_prefix_operand(const Expr& a) const;
@@ -472,6 +486,10 @@ class Comparer {
   std::optional<bool> same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
+  std::optional<bool> same_open_join(const JoinOperator& a, const JoinOperator& b);
+  // `operand`: whether the values before ILIKE and LIKE are compared too
+  // (not where a chain of links compares them on its own)
+  std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).

@@ -11,6 +11,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
@@ -161,19 +162,42 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
                std::string_view(*text).substr(1) == slice(b_.source, number->literal.meta.span);
       }
     }
-    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
-    // sqlite's `x IS TRUE`, a truth test, and the target's (target_forms.h)
-    const auto* truth = std::get_if<Expr::IsTruth>(&b.v);
-    if (op && truth && is_tests_truth(*a_.dialect)) {
+    // sqlite's `x IS TRUE`, a truth test, and another dialect's
+    // (target_forms.h), either way
+    auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
+      const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
+      const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
+      if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
       const auto* right = std::get_if<Expr::Literal>(&op->right->v);
       const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
       const auto* distinct = std::get_if<BinaryOperator::IsDistinctFrom>(&op->op.v);
       const auto* equal = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op->op.v);
       const bool is = (distinct && distinct->spelling == IsDistinctFromSpelling::Is) ||
                       (equal && equal->spelling == IsNotDistinctFromSpelling::Is);
-      if (boolean && is && truth->negated == (distinct != nullptr) &&
-          truth->value == (boolean->value ? TruthValue::True : TruthValue::False))
-        return same(*op->left, *truth->expr);
+      return boolean && is && truth->negated == (distinct != nullptr) &&
+             truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
+             (&is_expr == &a ? same(*op->left, *truth->expr) : same(*truth->expr, *op->left));
+    };
+    if (truth_test(a, *a_.dialect, b) || truth_test(b, *b_.dialect, a)) return true;
+    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
+    // snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
+    // renderer writes under a cast to a string (syntax/render/target_forms.h)
+    const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
+    const auto* call = std::get_if<Expr::Function>(&b.v);
+    if (path && call) {
+      const FunctionCall& c = *call->call;
+      const std::optional<std::string> json = semi_structured_json_path(
+          *path->semi_structured_access, *a_.dialect, *b_.dialect, a_.source, a_.resolver);
+      const std::optional<std::string_view> name =
+          c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
+      if (json && name && ascii_iequals(*name, JSON_STRING_CALL) && c.args.size() == 2 && !c.args.begin()[1].name) {
+        const auto* text = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
+        std::string quoted = "'";
+        for (char ch : *json) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+        quoted += '\'';
+        if (text && slice(b_.source, text->literal.meta.span) == quoted)
+          return same(*path->semi_structured_access->base, c.args.begin()[0].value);
+      }
     }
     // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
@@ -273,7 +297,8 @@ bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
       c.null_treatment || c.window_tail)
     return false;
   const std::optional<std::string_view> name = b_.resolver.lookup(c.name.begin()[0].sym);
-  if (!name || !ascii_iequals(*name, operator_call_name(kind))) return false;
+  const std::string_view written = operator_call_name(kind, target_.dialect);
+  if (!name || written.empty() || !ascii_iequals(*name, written)) return false;
   std::vector<const Expr*> rights{binary->right.get()};
   const Expr* leftmost = binary->left.get();
   if (kind == OperatorCall::Concat) {
@@ -395,6 +420,49 @@ std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr:
   const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
   if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
   return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
+// A join without a condition and the target's form of it, where its engine
+// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
+// JOIN, an outer one and the same join ON TRUE.
+std::optional<bool> Comparer::same_open_join(const JoinOperator& a, const JoinOperator& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !join_needs_condition(*b_.dialect))
+    return std::nullopt;
+  return std::visit(
+      [&](const auto& ja) -> std::optional<bool> {
+        using J = std::remove_cvref_t<decltype(ja)>;
+        if constexpr (requires { ja.constraint; }) {
+          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return std::nullopt;
+          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
+            if (!ja.straight && std::holds_alternative<JoinOperator::Cross>(b.v)) return true;
+          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
+                               std::is_same_v<J, JoinOperator::FullOuter>) {
+            const auto* jb = std::get_if<J>(&b.v);
+            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
+            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
+            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+            if (boolean && boolean->value) return true;
+          }
+        }
+        return std::nullopt;
+      },
+      a.v);
+}
+
+std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
+  const LikePattern& pa = *a.match;
+  const LikePattern& pb = *b.match;
+  if (!a_.dialect || !b_.dialect || pb.spelling != LikeOperator::Like ||
+      !ilike_written_as_like(a, *a_.dialect, *b_.dialect, a_.source))
+    return std::nullopt;
+  bool escape = pa.escape.has_value() == pb.escape.has_value();
+  if (escape) {
+    escape = !pa.escape.has_value() || same(*pa.escape, *pb.escape);
+  } else if (!pa.escape.has_value() && like_escape_written(*a_.dialect, *b_.dialect)) {
+    // the source's default escape written out
+    const auto* written = std::get_if<Expr::Literal>(&pb.escape->v);
+    escape = written != nullptr && slice(b_.source, written->literal.meta.span) == "'\\'";
+  }
+  return (escape && pa.negated == pb.negated && (!operand || same(*a.expr, *b.expr)) && same(*pa.pattern, *pb.pattern)) ||
+         differs(a.meta.span, b.meta.span, "Expr::Like");
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
@@ -412,7 +480,8 @@ std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& 
 
 bool Comparer::writes_operations_apart() const {
   return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
-         (is_tests_truth(*a_.dialect) || truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
+         (is_tests_truth(*a_.dialect) || is_tests_truth(*b_.dialect) ||
+          truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
 }
 
 // INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
@@ -425,6 +494,14 @@ bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const 
   const std::optional<std::string> words =
       interval_words(interval_literal_value(slice(a_.source, a.meta.span)), *ka.fields);
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
+}
+
+// DATE '2024-01-02' and the string a target whose values of time are text
+// gets for it (syntax/render/target_forms.h).
+bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
+  if (!b_.dialect || !std::holds_alternative<LiteralKind::String>(b.kind.v) || !is_temporal_literal(a)) return false;
+  const std::optional<std::string_view> text = temporal_literal_text(a, a_.source, *b_.dialect);
+  return text && *text == slice(b_.source, b.meta.span);
 }
 
 // sqlite's unary plus is its operand, whatever the operand's type (`+col`

@@ -21,7 +21,14 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* cb = &b;
   bool ok = true;
   std::optional<bool> rounded;  // a cast and the target's of its number rounded, compared whole
+  // a link the target's tree leaves out (sqlite's unary plus) ends the walk:
+  // it is compared by its equivalence
+  bool dropped = false;
   for (;;) {
+    if (ca != &a && dropped_prefix_operand(*ca) != nullptr) {
+      dropped = true;
+      break;
+    }
     if (ca->v.index() != cb->v.index()) break;
     if (const auto* cast = std::get_if<Expr::Cast>(&ca->v)) [[unlikely]] {
       rounded = same_rounded_cast(*cast, *std::get_if<Expr::Cast>(&cb->v));
@@ -43,7 +50,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   // with the equivalences of two kinds where it lies below a link
   // (`(+a + 1) IS NULL`)
   if (rounded) ok = *rounded || differs(span_of(*ca), span_of(*cb), kind_of(*ca));
-  else if (ok) ok = ca != &a && ca->v.index() != cb->v.index() ? same(*ca, *cb) : same_node(*ca, *cb);
+  else if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
   // After a difference every link above only names where it is.
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);
@@ -66,6 +73,13 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
         ok = *division;
         return;
       }
+    }
+    if constexpr (std::is_same_v<P, Expr::Like>) {
+      if (pa.match->spelling != pb.match->spelling)
+        if (std::optional<bool> like = same_ilike_as_like(pa, pb, false)) {
+          ok = *like;
+          return;
+        }
     }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
     if constexpr (!std::is_same_v<R, NoSpineRecord>) {

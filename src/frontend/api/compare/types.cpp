@@ -3,6 +3,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
 
@@ -114,6 +115,14 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   const DataType& a = a_meaning ? *a_meaning : a_type;
   const DataType& b = b_meaning ? *b_meaning : b_type;
   const bool free_form = is_free_form(a) || is_free_form(b);
+  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
+    // a TINYINT and the target's SMALLINT (syntax/render/facts/type_words.h)
+    const auto* tiny = std::get_if<DataType::TinyInt>(&a.v);
+    const auto* small = std::get_if<DataType::SmallInt>(&b.v);
+    if (tiny != nullptr && small != nullptr && tinyint_as_smallint(*b_.dialect) &&
+        tiny->display_width == small->display_width)
+      return true;
+  }
   if (a.v.index() != b.v.index()) {
     // one text ends the comparison either way, so it is rendered whole
     if (!free_form && type_text(a, a_) == type_text(b, b_)) return true;

@@ -1,0 +1,269 @@
+"""transpile writes the target's own form of a construct the target's grammar lacks, where the target's engine
+gives the source's value for it: `=` for `==`, SMALLINT for TINYINT, POWER(a, b) for `^`, duckdb's xor(a, b) for
+postgres's `#`, ... Each row runs where the engines run here: sqlite3 and duckdb by value (the source engine's value
+of the input and the target engine's of the output), pglast for postgres's output (it must parse; the value is the
+one postgres's documentation gives, cited beside the row).
+"""
+
+import pytest
+
+from helpers import ENGINE_DIALECTS, engine_reads, engine_rows, transpile_refusal, transpiled
+
+RUNNING = ("sqlite", "duckdb")
+
+
+def values(dialect, sql):
+    return engine_rows(dialect, sql)
+
+
+# (source, target, input, output, the source's value where its engine does not run here)
+ROWS = [
+    # `==`, a comparison in sqlite and duckdb, is `=` where the target has no `==`
+    ("sqlite", "postgres", "SELECT 1 == 1", "SELECT 1 = 1", None),
+    ("duckdb", "postgres", "SELECT a == 2 FROM t", "SELECT a = 2 FROM t", None),
+    ("sqlite", "mysql", "SELECT 2 == 2", "SELECT 2 = 2", None),
+    ("sqlite", "duckdb", "SELECT 2 == 3", "SELECT 2 == 3", None),
+    # sqlite's `x IS TRUE` tests the truth of x, as the other engines' does
+    ("duckdb", "sqlite", "SELECT 2 IS TRUE, 0 IS NOT FALSE, NULL IS TRUE, NULL IS NOT FALSE",
+     "SELECT 2 IS TRUE, 0 IS NOT FALSE, NULL IS TRUE, NULL IS NOT FALSE", None),
+    ("duckdb", "sqlite", "SELECT 0 IS FALSE AND 1 IS NOT FALSE", "SELECT 0 IS FALSE AND 1 IS NOT FALSE", None),
+    # postgres: "boolean_expression IS TRUE" is true for true, false for false and null
+    ("postgres", "sqlite", "SELECT (1 < 2) IS TRUE, (1 > 2) IS NOT TRUE", "SELECT 1 < 2 IS TRUE, 1 > 2 IS NOT TRUE",
+     [(1, 1)]),
+    # TINYINT, no type of postgres's: SMALLINT holds each of its values
+    ("mysql", "postgres", "CREATE TABLE t (a TINYINT)", "CREATE TABLE t (a SMALLINT)", None),
+    ("duckdb", "postgres", "SELECT CAST(100 AS TINYINT)", "SELECT CAST(100 AS SMALLINT)", None),
+    ("duckdb", "postgres", "SELECT 100::TINYINT", "SELECT 100::SMALLINT", None),
+    ("lenient", "postgres", "SELECT CAST(a AS TINYINT) FROM t", "SELECT CAST(a AS SMALLINT) FROM t", None),
+    # `^`, power in postgres and duckdb, is sqlite's POWER (its math functions)
+    ("duckdb", "sqlite", "SELECT 2 ^ 10", "SELECT POWER(2, 10)", None),
+    ("duckdb", "sqlite", "SELECT 1 + 2.5 ^ 2 * 2", "SELECT 1 + POWER(2.5, 2) * 2", None),
+    ("duckdb", "sqlite", "SELECT 2 ^ 0.5", "SELECT POWER(2, 0.5)", None),
+    # postgres: "2 ^ 3 → 8"; `^` is left-associative, (2 ^ 3) ^ 2 = 64
+    ("postgres", "sqlite", "SELECT 2 ^ 3", "SELECT POWER(2, 3)", [(8.0,)]),
+    ("postgres", "sqlite", "SELECT 2 ^ 3 ^ 2", "SELECT POWER(POWER(2, 3), 2)", [(64.0,)]),
+    # postgres's `#`, the bitwise xor of signed integers, is duckdb's xor(a, b)
+    # postgres: "5 # 3 → 6"; `#` binds looser than `*`
+    ("postgres", "duckdb", "SELECT 5 # 3", "SELECT xor(5, 3)", [(6,)]),
+    ("postgres", "duckdb", "SELECT 5 # 3 * 2, -1 # 0", "SELECT xor(5, 3 * 2), xor(-1, 0)", [(3, -1)]),
+    # ILIKE is sqlite's LIKE, which ignores the case of ASCII letters, where no other letter's case enters
+    ("duckdb", "sqlite", "SELECT 'aBc' ILIKE 'AbC', 'abc' NOT ILIKE 'A_C', 'x' ILIKE 'y'",
+     "SELECT 'aBc' LIKE 'AbC', 'abc' NOT LIKE 'A_C', 'x' LIKE 'y'", None),
+    ("duckdb", "sqlite", "SELECT a ILIKE '1_%' FROM t", "SELECT a LIKE '1_%' FROM t", None),
+    ("duckdb", "sqlite", "SELECT 'A_c' ILIKE 'a!_C' ESCAPE '!'", "SELECT 'A_c' LIKE 'a!_C' ESCAPE '!'", None),
+    ("duckdb", "sqlite", "SELECT 'ab' ILIKE 'A%' IS NULL", "SELECT 'ab' LIKE 'A%' IS NULL", None),
+    # postgres: "ILIKE ... case-insensitive"; its default escape, the backslash, written out
+    ("postgres", "sqlite", "SELECT 'A_C' ILIKE 'a\\_c'", "SELECT 'A_C' LIKE 'a\\_c' ESCAPE '\\'", [(1,)]),
+    # sqlite's unary plus is its operand, however deep it stands
+    ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
+     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
+    ("sqlite", "duckdb", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
+     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
+    ("sqlite", "duckdb", "SELECT abs(+ + - 3) * 2", "SELECT abs((-3)) * 2", None),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text, documented", ROWS)
+def test_the_target_form_gives_the_sources_value(source, target, sql, text, documented):
+    assert transpiled(sql, source, target) == text
+    if target in ENGINE_DIALECTS:
+        assert engine_reads(target, text)
+    if target not in RUNNING or not text.startswith("SELECT") or " FROM " in text:
+        return
+    expected = values(source, sql) if source in RUNNING else documented
+    assert values(target, text) == expected
+
+
+# Where the tree read in the target's own dialect meets the same text, nothing changes.
+@pytest.mark.parametrize("dialect, sql", [
+    ("sqlite", "SELECT 1 == 1"),
+    ("duckdb", "SELECT a == 2 FROM t"),
+    ("postgres", "SELECT 2 ^ 3, 5 # 3"),
+    ("duckdb", "SELECT 2 ^ 3"),
+    ("mysql", "CREATE TABLE t (a TINYINT)"),
+    ("sqlite", "SELECT 2 IS TRUE"),
+])
+def test_the_same_dialect_keeps_its_text(dialect, sql):
+    assert transpiled(sql, dialect, dialect) == sql
+
+
+def test_postgres_reads_tinyint_as_no_type_of_its_own():
+    # pglast names a built-in type by its catalog name (SMALLINT is pg_catalog.int2); TINYINT is a bare name
+    pglast = pytest.importorskip("pglast")
+
+    def type_name(sql):
+        cast = pglast.parser.parse_sql(sql)[0].stmt.targetList[0].val
+        return [n.sval for n in cast.typeName.names]
+
+    assert type_name("SELECT CAST(1 AS SMALLINT)") == ["pg_catalog", "int2"]
+    assert type_name("SELECT CAST(1 AS TINYINT)") == ["tinyint"]
+
+
+def test_duckdb_and_sqlite_give_the_functions_written():
+    # sqlite's math functions and duckdb's xor, asked of the engines here
+    assert values("sqlite", "SELECT POWER(2, 10), POWER(2, 0.5)") == [(1024.0, 2 ** 0.5)]
+    assert values("duckdb", "SELECT xor(5, 3), xor(-1, 0)") == [(6, -1)]
+    # sqlite's `2 IS TRUE` is a truth test, not the comparison `2 IS 1`
+    assert values("sqlite", "SELECT 2 IS TRUE, 2 IS 1") == [(1, 0)]
+
+
+# A DATE, TIME or TIMESTAMP literal is sqlite's text of it, where sqlite's date and time functions give that text
+TEMPORAL_ROWS = [
+    ("SELECT DATE '2024-01-02'", "SELECT '2024-01-02'", "date"),
+    ("SELECT TIME '12:34:56'", "SELECT '12:34:56'", "time"),
+    ("SELECT TIMESTAMP '2024-02-29 23:59:59'", "SELECT '2024-02-29 23:59:59'", "datetime"),
+]
+
+
+@pytest.mark.parametrize("sql, text, function", TEMPORAL_ROWS)
+def test_a_typed_literal_is_sqlites_text_of_it(sql, text, function):
+    assert transpiled(sql, "duckdb", "sqlite") == text
+    (value,), = values("sqlite", text)
+    assert str(values("duckdb", sql)[0][0]) == value
+    assert values("sqlite", "SELECT %s(%s)" % (function, text[len("SELECT "):])) == [(value,)]
+
+
+@pytest.mark.parametrize("source, sql, text", [
+    ("duckdb", "SELECT DATE '2024-01-02' < DATE '2024-01-10', DATE '2024-01-02' BETWEEN DATE '2024-01-01' AND "
+     "DATE '2024-12-31'", "SELECT '2024-01-02' < '2024-01-10', '2024-01-02' BETWEEN '2024-01-01' AND '2024-12-31'"),
+    ("postgres", "SELECT * FROM t WHERE d >= DATE '1998-12-01'", "SELECT * FROM t WHERE d >= '1998-12-01'"),
+])
+def test_typed_literals_compare_as_sqlites_text(source, sql, text):
+    assert transpiled(sql, source, "sqlite") == text
+    if source == "duckdb":
+        assert values("sqlite", text) == values(source, sql)
+
+
+@pytest.mark.parametrize("sql, span", [
+    # sqlite's date() moves it to March 1, its time() drops the fraction
+    ("SELECT DATE '2024-02-30'", "7..24"),
+    ("SELECT TIMESTAMP '2024-01-02 12:34:56.5'", "7..40"),
+    # under arithmetic the text is a number: '2024-01-02' + 1 is 2025
+    ("SELECT DATE '2024-01-02' + 1", "7..24"),
+    ("SELECT 1 + 2 + DATE '2024-01-02' + 1", "15..32"),
+])
+def test_a_typed_literal_sqlite_would_read_otherwise_is_refused(sql, span):
+    message = transpile_refusal(sql, "postgres", "sqlite")
+    assert sql[int(span.split("..")[0]):int(span.split("..")[1])] in message and message.endswith(" at bytes " + span)
+
+
+def test_ilike_and_sqlites_like_differ_past_ascii():
+    # duckdb's ILIKE folds every letter, even into ASCII (the Kelvin sign is k); sqlite's LIKE only ASCII ones
+    assert values("duckdb", "SELECT 'É' ILIKE 'é', '\u212a' ILIKE 'k'") == [(1, 1)]
+    assert values("sqlite", "SELECT 'É' LIKE 'é', '\u212a' LIKE 'k', 'A' LIKE 'a'") == [(0, 0, 1)]
+
+
+@pytest.mark.parametrize("source, target, sql, construct, span", [
+    # a value or pattern whose letters the text does not show to be ASCII
+    ("duckdb", "sqlite", "SELECT a ILIKE 'x%' FROM t", "`'x%'`", "15..19"),
+    ("duckdb", "sqlite", "SELECT 'É' ILIKE 'é'", "`'é'`", "18..22"),
+    # mssql's POWER gives the type of its first argument (POWER(2, -1) is 0)
+    ("postgres", "mssql", "SELECT 2 ^ -1", "`^`", "9..10"),
+    # engines without a xor of signed integers
+    ("postgres", "sqlite", "SELECT 5 # 3", "`#`", "9..10"),
+    ("postgres", "mysql", "SELECT 5 # 3", "`5 # 3`", "7..12"),
+])
+def test_where_the_target_has_no_call_of_the_meaning_it_still_refuses(source, target, sql, construct, span):
+    message = transpile_refusal(sql, source, target)
+    assert construct in message and message.endswith(" at bytes " + span)
+
+
+# ---- a join without a condition ----------------------------------------------------------
+# snowflake: "a JOIN without an ON clause ... is a cross join"; bigquery's `LEFT JOIN UNNEST(...)` keeps every row
+# of the left side; sqlite's engine runs here. postgres and duckdb refuse the text, though their grammars here read
+# it: the target's CROSS JOIN, or ON TRUE after an outer join.
+JOIN_ROWS = [
+    ("snowflake", "postgres", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("snowflake", "duckdb", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("bigquery", "duckdb", "SELECT * FROM a JOIN b WHERE a.x = b.x", "SELECT * FROM a CROSS JOIN b WHERE a.x = b.x"),
+    ("bigquery", "duckdb", "SELECT * FROM t LEFT JOIN UNNEST(t.arr) AS v WHERE v > 1",
+     "SELECT * FROM t LEFT JOIN UNNEST(t.arr) AS v ON TRUE WHERE v > 1"),
+    # the joins after the relation nest into it: its condition closes it, in parentheses
+    ("snowflake", "postgres", "SELECT * FROM a JOIN b JOIN c ON c.x = b.x",
+     "SELECT * FROM a CROSS JOIN (b JOIN c ON c.x = b.x)"),
+    ("snowflake", "postgres", "SELECT * FROM a LEFT JOIN b JOIN c ON c.x = b.x",
+     "SELECT * FROM a LEFT JOIN (b JOIN c ON c.x = b.x) ON TRUE"),
+    ("sqlite", "duckdb", "SELECT a.x, b.y FROM a JOIN b", "SELECT a.x, b.y FROM a CROSS JOIN b"),
+    # a target whose engine takes it keeps it
+    ("snowflake", "mysql", "SELECT * FROM a JOIN b", "SELECT * FROM a JOIN b"),
+    ("snowflake", "snowflake", "SELECT * FROM a JOIN b", "SELECT * FROM a JOIN b"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", JOIN_ROWS)
+def test_a_join_without_a_condition_is_the_targets_cross_join(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    if target in ENGINE_DIALECTS:
+        assert engine_reads(target, text)
+        assert not engine_reads(target, sql) or target == source
+
+
+def test_sqlites_join_without_a_condition_gives_duckdbs_cross_join_rows():
+    setup = ["CREATE TABLE a (x INTEGER)", "CREATE TABLE b (y INTEGER)", "INSERT INTO a VALUES (1), (2)",
+             "INSERT INTO b VALUES (3), (4)"]
+    sql = "SELECT a.x, b.y FROM a JOIN b ORDER BY a.x, b.y"
+    assert engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb"), setup) == engine_rows("sqlite", sql, setup)
+
+
+def test_a_left_join_of_unnest_on_true_keeps_every_row():
+    setup = ["CREATE TABLE t (k INTEGER, arr INTEGER[])", "INSERT INTO t VALUES (1, [1, 2]), (2, [])"]
+    text = transpiled("SELECT k, v FROM t LEFT JOIN UNNEST(t.arr) AS u(v) ORDER BY k, v", "bigquery", "duckdb")
+    assert engine_rows("duckdb", text, setup) == [(1, 1), (1, 2), (2, None)]
+
+
+# ---- DROP of several objects -------------------------------------------------------------
+
+@pytest.mark.parametrize("sql, span", [
+    ("DROP TABLE t1, t2", "0..17"),
+    ("DROP TABLE IF EXISTS t1, t2, t3 CASCADE", "0..39"),
+    ("SELECT 1; DROP VIEW v1, v2", "10..26"),
+])
+def test_duckdb_drops_one_object_at_a_time(sql, span):
+    message = transpile_refusal(sql, "mysql", "duckdb")
+    start, end = map(int, span.split(".."))
+    assert "`%s`" % sql[start:end] in message and message.endswith(" at bytes " + span)
+
+
+def test_duckdbs_engine_refuses_a_drop_of_two():
+    duckdb = pytest.importorskip("duckdb")
+    db = duckdb.connect()
+    db.execute("CREATE TABLE t1 (a INTEGER)")
+    db.execute("CREATE TABLE t2 (a INTEGER)")
+    with pytest.raises(duckdb.Error, match="one object at a time"):
+        db.execute("DROP TABLE t1, t2")
+    assert transpiled("DROP TABLE t1", "mysql", "duckdb") == "DROP TABLE t1"
+
+
+# ---- snowflake's semi-structured paths ---------------------------------------------------
+# snowflake: `v:a.b[0]::string` is the string of the path's value (a JSON string's characters, another value's
+# JSON text, NULL for a JSON null), its element names case-sensitive; duckdb's json_extract_string gives the same.
+# A path whose value is compared or computed with is a VARIANT in snowflake and JSON in duckdb (duckdb's `v->'a'`
+# compares the JSON text '"x"' with 'x'): those stay refused.
+PATH_ROWS = [
+    ("SELECT v:a::string FROM t", "SELECT json_extract_string(v, '$.a')::string FROM t"),
+    ("SELECT v:a.B[0]::varchar FROM t", "SELECT json_extract_string(v, '$.a.B[0]')::VARCHAR FROM t"),
+    ("SELECT CAST(v:\"a b\"[1] AS TEXT) FROM t", "SELECT CAST(json_extract_string(v, '$.\"a b\"[1]') AS TEXT) FROM t"),
+]
+
+
+@pytest.mark.parametrize("sql, text", PATH_ROWS)
+def test_a_path_cast_to_a_string_is_duckdbs_json_string(sql, text):
+    assert transpiled(sql, "snowflake", "duckdb") == text
+    setup = ["CREATE TABLE t (v JSON)",
+             """INSERT INTO t VALUES ('{"a": "x", "a b": [1, {"c": 2}]}'), ('{"a": {"B": [true, 2]}}'), """
+             """('{"a": null}'), ('{"A": 1}')"""]
+    rows = engine_rows("duckdb", text, setup)
+    expected = {"$.a": ["x", '{"B":[true,2]}', None, None], "$.a.B[0]": [None, "true", None, None],
+                '$."a b"[1]': ['{"c":2}', None, None, None]}
+    assert [r[0] for r in rows] == expected[text.split("'")[1]]
+
+
+@pytest.mark.parametrize("sql, span", [
+    ("SELECT v:a FROM t", "7..10"),
+    ("SELECT v:a = 'x' FROM t", "7..10"),
+    ("SELECT v:a[i]::string FROM t", "7..13"),
+    ("SELECT v:a::varchar(3) FROM t", "7..10"),
+])
+def test_a_path_whose_value_the_engines_read_otherwise_is_refused(sql, span):
+    message = transpile_refusal(sql, "snowflake", "duckdb")
+    assert message.endswith(" at bytes " + span)
