@@ -9,7 +9,8 @@ duckdb) and format, and pglast's `parse_sql_json` reads the same text. Every
 figure is the best of --rounds fresh processes (one pinned core with --cpu),
 each the best of --repetitions calls after a warm one; a row prints the
 milliseconds of each build, pglast's and their ratio, and for the nestings
-the microseconds per parenthesis level.
+the microseconds per parenthesis level. (format takes no recursion limit:
+its row of the deep nesting is the refusal.)
 
     PYTHONPATH=python python bench/bench_peer_shapes.py [--cpu N] [--rounds 3]
 
