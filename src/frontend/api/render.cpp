@@ -143,7 +143,8 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
   if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION)
     return Refusal{pending(ErrorClass::RenderError, too_deep_message("transpiled", text, reread.error().span(),
-                                                                     recursion_limit, " in the target dialect")),
+                                                                     recursion_limit,
+                                                                     " in " + std::string(dialect_name(target)))),
                    false};
   if (!reread)
     return Refusal{pending(ErrorClass::RenderError, unread_text_message(text, target, input, reread.error())), true};

@@ -3,14 +3,19 @@
 // input there.
 #include "frontend/api/unread_text.h"
 
+#include <algorithm>
 #include <optional>
+#include <span>
+#include <variant>
 #include <vector>
 
 #include "frontend/api/excerpt.h"
 #include "frontend/api/parse_error.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/meta_of.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/render/capability.h"
+#include "syntax/render/fragment.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
 
@@ -125,40 +130,243 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
 
 }  // namespace
 
-// The target's grammar stopped in the transpiled text: the input's token at
-// that place, quoted and placed by the input's bytes, the statement it is
-// in, and what the target expected there. Where the place is not found in
-// the input (a document's text), the transpiled text around it is quoted.
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The expression that a text `SELECT e` holds, with its alias; nothing
+// for another text.
+const SelectItem::Expr* selected_item(const Statement& statement) {
+  const auto* query = std::get_if<Statement::Query>(&statement.v);
+  if (query == nullptr) return nullptr;
+  const auto* select = std::get_if<SetExpr::Select>(&query->query->body.v);
+  if (select == nullptr || select->select->projection.size() != 1) return nullptr;
+  return std::get_if<SelectItem::Expr>(&select->select->projection[0].v);
+}
+
+// How the target reads the construct's own text, written alone as in the
+// statement: an expression after SELECT, a type in a cast, a query as it
+// is. A construct of another kind is not tried.
+struct AloneReading {
+  bool reads = true;
+  std::string as;  // what the target reads an expression as, where it is another construct
+};
+
+AloneReading read_alone(const ConstructAt& construct, const Statement& statement, const StatementListInput& input,
+                        Dialect target) {
+  if (construct.category == ConstructAt::Category::Other) return {};
+  const StatementListInput one{std::span<const Statement>(&statement, 1), input.symbols, input.source,
+                               input.dialect};
+  auto written = render_fragment_of(one, construct.id, target, RenderMode::Canonical);
+  if (!written || !*written) return {};
+  std::string text;
+  if (construct.category == ConstructAt::Category::Expr) text = "SELECT " + **written;
+  if (construct.category == ConstructAt::Category::Type) text = "SELECT CAST(NULL AS " + **written + ")";
+  if (construct.category == ConstructAt::Category::Query) text = std::move(**written);
+  Arena arena(4096);
+  Result<ParseOutput> read = parse_driver(text, target, ParseOptions{128, false, false}, arena);
+  if (!read || read->statements.size() != 1) return {false, {}};
+  if (construct.category != ConstructAt::Category::Expr) return {};
+  const Expr& expr = *static_cast<const Expr*>(construct.node);
+  const SelectItem::Expr* item = selected_item(read->statements[0]);
+  if (item == nullptr || (!item->alias && item->expr.v.index() == expr.v.index())) return {};
+  std::string kind = "Expr::";
+  kind += EnumInfo<Expr>::names[item->expr.v.index()];
+  std::string as = reading_words(kind);
+  if (item->alias) as += " with an alias";
+  return {false, std::move(as)};
+}
+
+// Kinds of nodes that only name or spell something, never a construct a
+// target lacks on its own.
+bool names_only(std::string_view kind) { return kind == "Ident" || kind == "ObjectName"; }
+
+bool statement_level(std::string_view kind) {
+  return kind.starts_with("Statement::") || kind == "Query" || kind.starts_with("SetExpr::") || kind == "Select";
+}
+
+// The innermost construct around `at` that the target could not read: the
+// first expression, type or query, from the innermost out, whose own text
+// it does not read; else the innermost construct of another kind that
+// holds `at`; nothing when only the statement does.
+struct Unread {
+  ConstructAt construct;
+  std::string read_as;  // what the target reads it as, where it reads it
+};
+
+std::optional<Unread> unread_construct(const Statement& statement, const StatementListInput& input,
+                                       Dialect target, Span at) {
+  uint32_t before = at.start;
+  while (before > 0 && is_blank(input.source[before - 1])) --before;
+  std::vector<ConstructAt> around = constructs_around(statement, at, before);
+  const Span whole = span_of(statement);
+  // innermost first; of the same span, the one met later in the walk (inner)
+  std::vector<size_t> order(around.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = around.size() - 1 - i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return around[x].span.end - around[x].span.start < around[y].span.end - around[y].span.start;
+  });
+  for (size_t i : order) {
+    const ConstructAt& c = around[i];
+    if (c.category == ConstructAt::Category::Other || statement_level(c.kind)) continue;
+    AloneReading alone = read_alone(c, statement, input, target);
+    if (!alone.reads) return Unread{c, std::move(alone.as)};
+  }
+  // of the same span, the outer one: the table option, not its key and value
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    const uint32_t a = around[x].span.end - around[x].span.start, b = around[y].span.end - around[y].span.start;
+    return a < b || (a == b && x < y);
+  });
+  for (size_t i : order) {
+    const ConstructAt& c = around[i];
+    if (names_only(c.kind) || statement_level(c.kind) || c.span.end < at.end) continue;
+    if (c.span.start == whole.start && c.span.end == whole.end) continue;  // the statement's payload
+    if (c.span.end == c.span.start) continue;
+    return Unread{c, {}};
+  }
+  return std::nullopt;
+}
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = ascii_upper(c);
+  return out;
+}
+
+bool is_word_text(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ' ')) return false;
+  return true;
+}
+
+// The input's text between two spans (an operator between its operands),
+// without the blanks around it.
+std::string_view between(std::string_view source, uint32_t from, uint32_t to) {
+  if (from > to || to > source.size()) return {};
+  std::string_view text = source.substr(from, to - from);
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string operator_words(std::string_view op) {
+  if (op.empty()) return "such operator";
+  if (is_word_text(op)) return upper(op) + " operator";
+  return "`" + std::string(op) + "` operator";
+}
+
+// What the target has none of, in SQL words: the XOR operator, a list
+// literal, a `:` path; else "such" and the construct's words.
+std::string unread_words(const ConstructAt& c, std::string_view source) {
+  const std::string_view text = source.substr(c.span.start, c.span.end - c.span.start);
+  if (c.category == ConstructAt::Category::Expr && c.node != nullptr) {
+    const Expr& e = *static_cast<const Expr*>(c.node);
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
+      return operator_words(between(source, span_of(*b->left).end, span_of(*b->right).start));
+    if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
+      return operator_words(between(source, span_of(*n->named_operator->left).end,
+                                    span_of(*n->named_operator->right).start));
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v))
+      return operator_words(between(source, c.span.start, span_of(*u->expr).start));
+    if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.v))
+      return operator_words(between(source, c.span.start, span_of(*p->prefix_operator->operand).start));
+    if (const auto* p = std::get_if<Expr::PostfixOperator>(&e.v))
+      return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
+    if (std::holds_alternative<Expr::Array>(e.v)) return text.starts_with('[') ? "list literal" : "such array";
+    if (std::holds_alternative<Expr::Struct>(e.v) && text.starts_with('{')) return "struct literal";
+    if (std::holds_alternative<Expr::SemiStructuredAccess>(e.v) && text.find(':') != std::string_view::npos)
+      return "`:` path";
+    if (const auto* v = std::get_if<Expr::SessionVariable>(&e.v))
+      return v->kind == SessionVariableKind::User ? "user variables" : "system variables";
+  }
+  if (c.kind.ends_with("::SystemVariable")) return "system variables";
+  if (c.kind.ends_with("::UserVariable")) return "user variables";
+  return lacking_words(c.kind);
+}
+
+// The construct's words as the input's: "the XOR operator", "the `:` path".
+std::string the(std::string_view words) {
+  if (words.starts_with("such ")) words.remove_prefix(5);
+  if (words.ends_with("variables")) return "the " + std::string(words.substr(0, words.size() - 1));
+  return "the " + std::string(words);
+}
+
+// The keywords of the input at `at` and right before it that lie in no
+// construct of the statement but its own (GROUP BY ALL, QUALIFY): a clause
+// the target has no form of. Nothing where there are none.
+std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at) {
+  const Span whole = span_of(statement);
+  const std::vector<ConstructAt> nodes = constructs_around(statement, Span{whole.end, whole.end}, 0);
+  auto free = [&](Span token) {
+    for (const ConstructAt& node : nodes) {
+      if (statement_level(node.kind) || (node.span.start == whole.start && node.span.end == whole.end)) continue;
+      if (node.span.start <= token.start && token.end <= node.span.end) return false;
+    }
+    return true;
+  };
+  const std::string_view text = input.source.substr(whole.start, whole.end - whole.start);
+  auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return std::nullopt;
+  std::optional<Span> run;
+  for (size_t i = 0; i < tokens->size(); ++i) {
+    const Token& token = (*tokens)[i];
+    if (token.is_end()) break;
+    const Span span{token.span.start + whole.start, token.span.end + whole.start};
+    if (span.start > at.start || (at.end > at.start && span.start >= at.end)) break;
+    const bool word = i > 0 && token.kind == TokenKind::Keyword && free(span);
+    if (span.start == at.start && !word) break;  // the token the reading stopped at
+    if (word) {
+      run = run ? Span{run->start, span.end} : span;
+    } else {
+      run.reset();
+    }
+  }
+  return run;
+}
+
+}  // namespace
+
+// The target's grammar stopped in the transpiled text: the input's construct
+// there that the target could not read, named by what the target has none
+// of, quoted and placed by the input's bytes. Where the place is not found
+// in the input (a document's text), the transpiled text around it is quoted.
 std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
                                 const ParseError& error) {
-  const std::string expected(error.expected());
+  const std::string_view name = dialect_name(target);
   std::optional<Span> at = input_span_of(text, target, input, error.span());
-  if (at) {
+  const Statement* statement = at ? statement_at(input, at->start) : nullptr;
+  if (statement != nullptr) {
     *at = balanced_span(input.source, *at);  // `(SELECT count(*))`, not `(SELECT count(*)`
-    const Statement* statement = statement_at(input, at->start);
-    std::string construct = "the statement";
-    if (statement != nullptr) {
-      std::string kind = "Statement::";
-      kind += EnumInfo<Statement>::names[statement->v.index()];
-      construct = construct_words(kind);
+    const Span whole = span_of(*statement);
+    if (leads_statement(input, whole, *at)) {
+      const Span head{whole.start, at->end};
+      return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),
+                                                 refused_text(input.source, whole)}) +
+             at_bytes(whole);
     }
-    if (statement != nullptr && leads_statement(input, span_of(*statement), *at)) {
-      const Span head{span_of(*statement).start, at->end};
-      return refusal_text(Refusal::NoStatement, {refused_text(input.source, head)}) + at_bytes(head);
-    }
-    // the construct of the input the reading stopped inside: the operation
-    // `a XOR b`, rather than the query
-    if (statement != nullptr) {
-      if (std::optional<ConstructAt> inside = construct_at(*statement, *at)) {
-        const std::string text = refused_text(input.source, balanced_span(input.source, inside->span));
-        if (!text.empty()) construct = construct_words(inside->kind) + " `" + text + "`";
+    if (std::optional<Unread> unread = unread_construct(*statement, input, target, *at)) {
+      const Span span = balanced_span(input.source, unread->construct.span);
+      const std::string words = unread_words(unread->construct, input.source);
+      if (!unread->read_as.empty()) {
+        return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
+               at_bytes(span);
       }
+      return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
     }
-    const std::string quoted = refused_text(input.source, *at);
-    if (quoted.empty()) return refusal_text(Refusal::DoesNotReadEnd, {construct, expected}) + at_bytes(*at);
-    return refusal_text(Refusal::DoesNotRead, {quoted, construct, expected}) + at_bytes(*at);
+    if (std::optional<Span> clause = clause_words(*statement, input, *at)) {
+      const std::string words = refused_text(input.source, *clause);
+      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
+    }
+    std::string kind = "Statement::";
+    kind += EnumInfo<Statement>::names[statement->v.index()];
+    std::string words = construct_words(kind);
+    if (words.starts_with("the ")) words.erase(0, 4);
+    return refusal_text(Refusal::HasNo, {name, "such " + words, refused_text(input.source, whole)}) +
+           at_bytes(whole);
   }
-  std::string message = "the target dialect does not read the transpiled text `";
+  std::string message(name);
+  message += " does not read the transpiled text `";
   message += quoted_excerpt(text, error.span());
   message += "`: ";
   std::optional<std::string> found;
@@ -166,6 +374,5 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
   message += render_parse_error_text(std::to_underlying(error.kind()), error.expected(), found, error.span());
   return message;
 }
-
 
 }  // namespace korvel

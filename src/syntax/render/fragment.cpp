@@ -11,7 +11,8 @@ KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
                                                                             RenderMode mode) {
-  const RenderOptions options = make_render_options(dialect, mode, true);
+  RenderOptions options = make_render_options(dialect, mode, true);
+  options.source = input.dialect;
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx);

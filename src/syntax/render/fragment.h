@@ -13,6 +13,8 @@ namespace korvel {
 
 // The text of the node; nothing when no node of the four kinds carries
 // `target`; the printer's failure when the matched node cannot be printed.
+// With the input's dialect known (`input.dialect`, for transpile's refusal),
+// the node is written in the target's forms as in a whole statement.
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
                                                                             RenderMode mode);
