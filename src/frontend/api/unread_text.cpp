@@ -39,8 +39,12 @@ std::string_view token_text(std::string_view text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
-// How far ahead in the input a token of the output is looked for.
+// How far ahead in the input a token of the output is looked for: a name,
+// a literal or a number far; a keyword, an operator or a punctuation mark,
+// which the renderer may have written of its own (the AS of a CAST for
+// `::`), only near, so that it is not lined up with one far later.
 constexpr size_t ALIGN_WINDOW = 64;
+constexpr size_t ALIGN_WORD_WINDOW = 4;
 
 // The input's span of the output's text under `failed`, where the target's
 // grammar stopped: the output's tokens before it are lined up with the
@@ -57,14 +61,16 @@ std::optional<Span> input_span_of(std::string_view output, Dialect target, const
   std::vector<Token>& in = *in_tokens;
   while (!in.empty() && in.back().is_end()) in.pop_back();
   size_t next_in = 0;
-  auto find = [&](std::string_view key) {
-    for (size_t j = next_in; j < in.size() && j < next_in + ALIGN_WINDOW; ++j)
+  auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW) {
+    for (size_t j = next_in; j < in.size() && j < next_in + window; ++j)
       if (token_key(token_text(input.source, in[j].span)) == key) return j;
     return in.size();
   };
   for (const Token& token : *out_tokens) {
     if (token.is_end()) break;
-    const size_t found = find(token_key(token_text(output, token.span)));
+    const bool named = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
+                       token.kind == TokenKind::String || token.kind == TokenKind::Number;
+    const size_t found = find(token_key(token_text(output, token.span)), named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
     if (found < in.size()) next_in = found + 1;
   }
   const uint32_t end = static_cast<uint32_t>(input.source.size());
@@ -189,6 +195,11 @@ bool statement_level(std::string_view kind) {
 // first expression, type or query, from the innermost out, whose own text
 // it does not read; else the innermost construct of another kind that
 // holds `at`; nothing when only the statement does.
+// The constructs whose own text is read again, from the innermost out, and
+// the longest of them.
+constexpr size_t MAX_TRIALS = 24;
+constexpr uint32_t MAX_TRIED_BYTES = 64 * 1024;
+
 struct Unread {
   ConstructAt construct;
   std::string read_as;  // what the target reads it as, where it reads it
@@ -206,9 +217,12 @@ std::optional<Unread> unread_construct(const Statement& statement, const Stateme
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
     return around[x].span.end - around[x].span.start < around[y].span.end - around[y].span.start;
   });
+  size_t trials = 0;
   for (size_t i : order) {
     const ConstructAt& c = around[i];
     if (c.category == ConstructAt::Category::Other || statement_level(c.kind)) continue;
+    // a refusal reads a bounded part of the statement again
+    if (++trials > MAX_TRIALS || c.span.end - c.span.start > MAX_TRIED_BYTES) break;
     AloneReading alone = read_alone(c, statement, input, target);
     if (!alone.reads) return Unread{c, std::move(alone.as)};
   }
@@ -293,8 +307,9 @@ std::string the(std::string_view words) {
 }
 
 // The keywords of the input at `at` and right before it that lie in no
-// construct of the statement but its own (GROUP BY ALL, QUALIFY): a clause
-// the target has no form of. Nothing where there are none.
+// construct of the statement but its own (GROUP BY ALL, QUALIFY, DROP TABLE
+// IF EXISTS): a clause the target has no form of. Nothing where there are
+// none.
 std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at) {
   const Span whole = span_of(statement);
   const std::vector<ConstructAt> nodes = constructs_around(statement, Span{whole.end, whole.end}, 0);
@@ -314,7 +329,7 @@ std::optional<Span> clause_words(const Statement& statement, const StatementList
     if (token.is_end()) break;
     const Span span{token.span.start + whole.start, token.span.end + whole.start};
     if (span.start > at.start || (at.end > at.start && span.start >= at.end)) break;
-    const bool word = i > 0 && token.kind == TokenKind::Keyword && free(span);
+    const bool word = token.kind == TokenKind::Keyword && free(span);
     if (span.start == at.start && !word) break;  // the token the reading stopped at
     if (word) {
       run = run ? Span{run->start, span.end} : span;
