@@ -13,6 +13,7 @@
 #include "frontend/api/parse_error.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/meta_of.h"
+#include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/fragment.h"
@@ -270,12 +271,41 @@ std::string operator_words(std::string_view op) {
   return "`" + std::string(op) + "` operator";
 }
 
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The literal's spelling that the target's records say it has none of: digit
+// separators, a radix prefix, a money sign, a string prefix; nothing where
+// its records have them all.
+std::optional<std::string_view> unread_literal_words(std::string_view text, Dialect target) {
+  const DialectFeatures& f = features_of(target);
+  const StringLiteralSyntax& strings = f.string_literals;
+  auto prefixed = [&](std::string_view prefix) {
+    return text.size() > prefix.size() && ascii_istarts_with(text, prefix);
+  };
+  if (!text.empty() && digit(text[0])) {
+    if ((prefixed("0x") && !f.hex_integer_literals)) return "hexadecimal integer literals";
+    if ((prefixed("0b") && !f.binary_integer_literals)) return "binary integer literals";
+    if ((prefixed("0o") && !f.octal_integer_literals)) return "octal integer literals";
+    if (!f.digit_separators && text.find('_') != std::string_view::npos) return "digit separators in numbers";
+  }
+  if (text.size() > 1 && text[0] == '$' && digit(text[1]) && !f.money_literals) return "money literals";
+  if (prefixed("e'") && !strings.escape_strings) return "E'...' escape strings";
+  if (prefixed("u&'") && !strings.unicode_strings) return "U&'...' Unicode strings";
+  if (prefixed("n'") && !strings.national_strings) return "N'...' national strings";
+  if (text.starts_with('$') && !strings.dollar_quoted_strings) return "dollar-quoted strings";
+  return std::nullopt;
+}
+
 // What the target has none of, in SQL words: the XOR operator, a list
-// literal, a `:` path; else "such" and the construct's words.
-std::string unread_words(const ConstructAt& c, std::string_view source) {
+// literal, a `:` path, a spelling of a literal its records lack; else
+// "such" and the construct's words.
+std::string unread_words(const ConstructAt& c, std::string_view source, Dialect target) {
   const std::string_view text = source.substr(c.span.start, c.span.end - c.span.start);
   if (c.category == ConstructAt::Category::Expr && c.node != nullptr) {
     const Expr& e = *static_cast<const Expr*>(c.node);
+    if (std::holds_alternative<Expr::Literal>(e.v)) {
+      if (std::optional<std::string_view> words = unread_literal_words(text, target)) return std::string(*words);
+    }
     if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
       return operator_words(between(source, span_of(*b->left).end, span_of(*b->right).start));
     if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
@@ -302,7 +332,9 @@ std::string unread_words(const ConstructAt& c, std::string_view source) {
 // The construct's words as the input's: "the XOR operator", "the `:` path".
 std::string the(std::string_view words) {
   if (words.starts_with("such ")) words.remove_prefix(5);
-  if (words.ends_with("variables")) return "the " + std::string(words.substr(0, words.size() - 1));
+  if (words == "digit separators in numbers") return "the number";
+  if (words.ends_with("variables") || words.ends_with("literals") || words.ends_with("strings"))
+    return "the " + std::string(words.substr(0, words.size() - 1));
   return "the " + std::string(words);
 }
 
@@ -362,7 +394,7 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
     }
     if (std::optional<Unread> unread = unread_construct(*statement, input, target, *at)) {
       const Span span = balanced_span(input.source, unread->construct.span);
-      const std::string words = unread_words(unread->construct, input.source);
+      const std::string words = unread_words(unread->construct, input.source, target);
       if (!unread->read_as.empty()) {
         return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
                at_bytes(span);
