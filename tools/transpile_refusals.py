@@ -9,7 +9,8 @@ refusal:
 - the target dialect named by its name, first (the capability check's "target does not support ..." messages keep
   the words they are given, and are counted apart);
 - the input's construct quoted last, with its span in the input: "`text` at bytes S..E", the text being the input's
-  bytes there (a long one cut to its head and tail around "…").
+  bytes there (a long one cut to its head and tail around "…"), and the span that of a node of the input's tree (or
+  of clause words that lie in none, GROUP BY ALL).
 
     PYTHONPATH=.site python tools/transpile_refusals.py [--corpus PATH] [--classes N]
 
@@ -92,6 +93,41 @@ def form_faults(message: str, sql: str, target: str) -> list[str]:
     return faults
 
 
+def node_spans(document: str) -> set[tuple[int, int]]:
+    """Every node's span in a parse document."""
+    spans = set()
+    stack = [json.loads(document)["statements"]]
+    while stack:
+        node = stack.pop()
+        if isinstance(node, dict):
+            meta = node.get("meta")
+            if isinstance(meta, dict) and isinstance(meta.get("span"), dict):
+                spans.add((meta["span"]["start"], meta["span"]["end"]))
+            stack.extend(node.values())
+        elif isinstance(node, list):
+            stack.extend(node)
+    return spans
+
+
+def quotes_a_construct(message: str, sql: str, source: str) -> bool:
+    """Whether the quoted input is one construct of the input's tree (with the parentheses its text opens), or
+    clause words that lie in none (GROUP BY ALL)."""
+    placed = PLACED.search(message)
+    if placed is None:
+        return False
+    start, end = int(placed.group(1)), int(placed.group(2))
+    text = sql.encode()[start:end].decode(errors="replace")
+    spans = node_spans(korvel.parse(sql, dialect=source))
+    data = sql.encode()
+    starts, ends = [start], [end]
+    while starts[-1] < end and data[starts[-1]:starts[-1] + 1] in (b"(", b" ", b"\t", b"\n"):
+        starts.append(starts[-1] + 1)
+    while ends[-1] > start and data[ends[-1] - 1:ends[-1]] in (b")", b" ", b"\t", b"\n"):
+        ends.append(ends[-1] - 1)
+    return (any((a, b) in spans for a in starts for b in ends)
+            or f" has no {text.upper()}: " in message)
+
+
 def refusals(rows: list[dict]):
     """(row index, target, message) of every refusal."""
     for i, row in enumerate(rows):
@@ -126,7 +162,10 @@ def main() -> None:
         classes[shape] += 1
         if len(examples[shape]) < args.per_class and len(rows[i]["sql"]) <= args.longest:
             examples[shape].append((i, target, message))
-        for fault in form_faults(message, rows[i]["sql"], target):
+        found = form_faults(message, rows[i]["sql"], target)
+        if not message.startswith(CAPABILITY) and not quotes_a_construct(message, rows[i]["sql"], rows[i]["dialect"]):
+            found.append("the quote is no construct of the input")
+        for fault in found:
             faults[fault] += 1
             fault_examples.setdefault(fault, (i, target, message))
 

@@ -47,22 +47,6 @@ def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
     assert refusal(sql, source, target) == message
 
 
-def node_spans(document):
-    """Every node's span in a parse document."""
-    spans = set()
-    stack = [json.loads(document)["statements"]]
-    while stack:
-        node = stack.pop()
-        if isinstance(node, dict):
-            meta = node.get("meta")
-            if isinstance(meta, dict) and isinstance(meta.get("span"), dict):
-                spans.add((meta["span"]["start"], meta["span"]["end"]))
-            stack.extend(node.values())
-        elif isinstance(node, list):
-            stack.extend(node)
-    return spans
-
-
 @pytest.mark.parametrize("row", SAMPLE, ids=lambda row: f"{row['dialect']}-{row['target']}-{row['sql'][:40]}")
 def test_a_refusal_over_the_sample_has_the_one_form(row):
     sql, source, target = row["sql"], row["dialect"], row["target"]
@@ -75,10 +59,4 @@ def test_a_refusal_over_the_sample_has_the_one_form(row):
     assert refusal_form.form_faults(message, sql, target) == []
     if message.startswith(refusal_form.CAPABILITY):
         return
-    # the quote is one construct of the input (with the parentheses its text opens), or clause words that lie in
-    # none (GROUP BY ALL)
-    start, end = map(int, refusal_form.PLACED.search(message).groups())
-    text = sql.encode()[start:end].decode()
-    spans = node_spans(korvel.parse(sql, dialect=source))
-    inner = (start + len(text) - len(text.lstrip("( \t\n")), end - (len(text) - len(text.rstrip(") \t\n"))))
-    assert (start, end) in spans or inner in spans or f" has no {text.upper()}: " in message
+    assert refusal_form.quotes_a_construct(message, sql, source)
