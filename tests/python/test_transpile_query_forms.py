@@ -133,7 +133,7 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
      "postgres has no such limit: `LIMIT 10 PERCENT` at bytes 16..32"),
     # mysql counts only a literal or a placeholder
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST (SELECT 1) ROWS ONLY",
-     "mysql has no such subquery: `(SELECT 1)` at bytes 39..49"),
+     "mysql has no such limit: `FETCH FIRST (SELECT 1) ROWS ONLY` at bytes 27..59"),
     # WITH ROLLUP rolls up every grouping item
     ("postgres", "mysql", "SELECT a, b FROM t GROUP BY a, ROLLUP (b)",
      "mysql reads the ROLLUP grouping as a grouping expression: `ROLLUP (b)` at bytes 31..41"),

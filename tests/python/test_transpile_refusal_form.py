@@ -33,6 +33,9 @@ def refusal(sql, source, target):
     # the target stops at the end, wanting an expression after ALL
     ("snowflake", "postgres", "SELECT a, count(*) FROM t GROUP BY ALL",
      "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 26..38"),
+    # the target reads QUALIFY as an alias of t, and stops at the call
+    ("duckdb", "postgres", "SELECT a FROM t QUALIFY row_number() OVER () = 1",
+     "postgres has no QUALIFY: `QUALIFY` at bytes 16..23"),
     ("duckdb", "mysql", "SELECT [1, 2, 3]", "mysql has no list literal: `[1, 2, 3]` at bytes 7..16"),
     ("duckdb", "mysql", "CREATE TABLE t AS SELECT [1, 2, 3] AS l",
      "mysql has no list literal: `[1, 2, 3]` at bytes 25..34"),

@@ -192,10 +192,6 @@ bool statement_level(std::string_view kind) {
   return kind.starts_with("Statement::") || kind == "Query" || kind.starts_with("SetExpr::") || kind == "Select";
 }
 
-// The innermost construct around `at` that the target could not read: the
-// first expression, type or query, from the innermost out, whose own text
-// it does not read; else the innermost construct of another kind that
-// holds `at`; nothing when only the statement does.
 // The constructs whose own text is read again, from the innermost out, and
 // the longest of them.
 constexpr size_t MAX_TRIALS = 24;
@@ -206,6 +202,10 @@ struct Unread {
   std::string read_as;  // what the target reads it as, where it reads it
 };
 
+// The innermost construct around `at` that the target could not read: the
+// first expression, type or query, from the innermost out, whose own text
+// it does not read; else the innermost construct of another kind that
+// holds `at`; nothing when only the statement does.
 std::optional<Unread> unread_construct(const Statement& statement, const StatementListInput& input,
                                        Dialect target, Span at) {
   uint32_t before = at.start;
@@ -234,6 +234,8 @@ std::optional<Unread> unread_construct(const Statement& statement, const Stateme
   });
   for (size_t i : order) {
     const ConstructAt& c = around[i];
+    // an expression, type or query read alone is no longer in question
+    if (c.category != ConstructAt::Category::Other) continue;
     if (names_only(c.kind) || statement_level(c.kind) || c.span.end < at.end) continue;
     if (c.span.start == whole.start && c.span.end == whole.end) continue;  // the statement's payload
     if (c.span.end == c.span.start) continue;
@@ -338,36 +340,36 @@ std::string the(std::string_view words) {
   return "the " + std::string(words);
 }
 
+constexpr size_t MAX_CLAUSE_WORDS = 8;
+
 // The keywords of the input at `at` and right before it that lie in no
 // construct of the statement but its own (GROUP BY ALL, QUALIFY, DROP TABLE
 // IF EXISTS): a clause the target has no form of. Nothing where there are
 // none.
 std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at) {
   const Span whole = span_of(statement);
-  const std::vector<ConstructAt> nodes = constructs_around(statement, Span{whole.end, whole.end}, 0);
   auto free = [&](Span token) {
-    for (const ConstructAt& node : nodes) {
+    for (const ConstructAt& node : constructs_around(statement, token, token.end)) {
       if (statement_level(node.kind) || (node.span.start == whole.start && node.span.end == whole.end)) continue;
-      if (node.span.start <= token.start && token.end <= node.span.end) return false;
+      if (node.span.end >= token.end) return false;
     }
     return true;
   };
-  const std::string_view text = input.source.substr(whole.start, whole.end - whole.start);
+  if (at.end < whole.start || at.end > input.source.size()) return std::nullopt;
+  const std::string_view text = input.source.substr(whole.start, at.end - whole.start);
   auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
   if (!tokens) return std::nullopt;
+  while (!tokens->empty() && tokens->back().is_end()) tokens->pop_back();
   std::optional<Span> run;
-  for (size_t i = 0; i < tokens->size(); ++i) {
-    const Token& token = (*tokens)[i];
-    if (token.is_end()) break;
+  // from the token the reading stopped at, or the last one before it, back
+  for (size_t i = tokens->size(), words = 0; i > 0 && words < MAX_CLAUSE_WORDS; --i, ++words) {
+    const Token& token = (*tokens)[i - 1];
     const Span span{token.span.start + whole.start, token.span.end + whole.start};
-    if (span.start > at.start || (at.end > at.start && span.start >= at.end)) break;
-    const bool word = token.kind == TokenKind::Keyword && free(span);
-    if (span.start == at.start && !word) break;  // the token the reading stopped at
-    if (word) {
-      run = run ? Span{run->start, span.end} : span;
-    } else {
-      run.reset();
+    if (token.kind != TokenKind::Keyword || !free(span)) {
+      if (span.start == at.start && !run) continue;  // the token it stopped at is no clause word
+      break;
     }
+    run = run ? Span{span.start, run->end} : span;
   }
   return run;
 }
