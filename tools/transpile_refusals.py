@@ -154,7 +154,7 @@ def main() -> None:
     examples: dict[str, list[tuple[int, str, str]]] = collections.defaultdict(list)
     faults: collections.Counter[str] = collections.Counter()
     fault_examples: dict[str, tuple[int, str, str]] = {}
-    total = capability = 0
+    total = capability = formed = 0
     for i, target, message in refusals(rows):
         total += 1
         capability += message.startswith(CAPABILITY)
@@ -165,6 +165,7 @@ def main() -> None:
         found = form_faults(message, rows[i]["sql"], target)
         if not message.startswith(CAPABILITY) and not quotes_a_construct(message, rows[i]["sql"], rows[i]["dialect"]):
             found.append("the quote is no construct of the input")
+        formed += not message.startswith(CAPABILITY) and not found
         for fault in found:
             faults[fault] += 1
             fault_examples.setdefault(fault, (i, target, message))
@@ -172,8 +173,7 @@ def main() -> None:
     print(f"{len(rows)} statements into {len(DIALECTS)} dialects: {total} refusals, {len(classes)} classes")
     print(f"  the capability check's (words given, no target name): {capability}")
     named = total - capability
-    print(f"  naming the target, quoting the input's construct with its span: "
-          f"{named - sum(faults[f] for f in ('no target name', 'no input construct placed'))} of {named}")
+    print(f"  naming the target, quoting a construct of the input with its span: {formed} of {named}")
     expectation = faults["a parser's expectation"]
     print(f"  with a parser's expectation text: {expectation}")
     for fault, count in faults.most_common():
