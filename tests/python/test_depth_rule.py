@@ -171,7 +171,8 @@ def test_transpile_refuses_a_text_nested_past_the_callers_limit():
     with pytest.raises(korvel.RenderError) as e:
         korvel.transpile(chain_sql(" IS NULL", 127), "mysql", "postgres")
     assert str(e.value).startswith(
-        "the transpiled text nests past the recursion limit of 128 in the target dialect at `…((((")
+        "the transpiled text nests past the recursion limit of 128 in postgres at "
+        "`…((((((((((((((((((((((((((((((((((((((((a IS NULL) IS NULL) IS NULL) IS NULL) IS …`")
 
 
 # Calls nested in their first arguments, with what follows each call inside

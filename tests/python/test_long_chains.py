@@ -206,10 +206,12 @@ def positionless(document):
 # nested form it takes is refused when it nests past the caller's limit.
 @pytest.mark.parametrize("links, limit, expected", [
     (10, None, "SELECT " + "CAST(" * 10 + "x" + " AS INT)" * 10),
-    (126, None, "the transpiled text nests past the recursion limit of 128 in the target dialect at `"),
+    (126, None, "the transpiled text nests past the recursion limit of 128 in sqlite at "
+                "`…CAST(CAST(CAST(CAST(CAST(CAST(CAST(CAST(x AS INT) AS INT) AS INT) AS INT) AS INT)…`"),
     (126, 300, "SELECT " + "CAST(" * 126 + "x" + " AS INT)" * 126),
     (37, 40, "SELECT " + "CAST(" * 37 + "x" + " AS INT)" * 37),
-    (38, 40, "the transpiled text nests past the recursion limit of 40 in the target dialect at `"),
+    (38, 40, "the transpiled text nests past the recursion limit of 40 in sqlite at "
+             "`…CAST(CAST(CAST(CAST(CAST(CAST(CAST(CAST(x AS INT) AS INT) AS INT) AS INT) AS INT)…`"),
 ])
 def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected):
     sql = "SELECT x" + "::int" * links

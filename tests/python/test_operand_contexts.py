@@ -184,7 +184,7 @@ def test_a_query_word_after_a_parenthesis_is_refused(dialect, sql, canonical):
     document = korvel.parse(sql, dialect=dialect)
     for call in (lambda: korvel.render_sql(sql, dialect=dialect, mode="parenthesized"),
                  lambda: korvel.render_document(document, dialect=dialect, mode="parenthesized")):
-        with pytest.raises(korvel.RenderError, match="has no spelling in parentheses in " + dialect):
+        with pytest.raises(korvel.RenderError, match=dialect + " has no spelling of the name in parentheses"):
             call()
 
 

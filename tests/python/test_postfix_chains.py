@@ -217,7 +217,7 @@ def test_transpile_names_a_difference_inside_a_method_chain(links, head, tail):
         korvel.transpile("SELECT " + head + ".f(1)" * links + tail, "lenient", "clickhouse")
     at = ("SELECT " + head + ".f(1)" * links + tail).index("TINYINT")
     assert str(info.value) == (
-        f"the target dialect reads the type `TINYINT` as a user-defined type at bytes {at}..{at + 7}")
+        f"clickhouse reads the type as a user-defined type: `TINYINT` at bytes {at}..{at + 7}")
 
 
 # The target's capability check walks a method chain of any length in a loop

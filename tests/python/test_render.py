@@ -127,8 +127,8 @@ def test_binary_types_in_the_target_style(type_sql, target, expected):
     if expected is None:
         with pytest.raises(korvel.RenderError) as info:
             korvel.render_document(document, dialect=target)
-        assert str(info.value) == (f"the type `{type_sql}` has no spelling in {target}: it has no length-limited "
-                                   f"binary type at bytes 17..{17 + len(type_sql)}")
+        assert str(info.value) == (f"{target} has no length-limited binary type: `{type_sql}` "
+                                   f"at bytes 17..{17 + len(type_sql)}")
     else:
         assert korvel.render_document(document, dialect=target) == f"SELECT CAST(x AS {expected})"
 

@@ -62,8 +62,7 @@ def test_duckdb_reads_the_path_as_catalog_schema_and_table():
 @pytest.mark.parametrize("target", ["sqlite", "mysql"])
 def test_a_path_of_three_names_is_refused_where_a_table_has_two(target):
     assert transpile_refusal("SELECT * FROM `proj.ds.tbl`", "bigquery", target) == (
-        "the target dialect does not read ``proj.ds.tbl`` in the query: it expects a relation name of at most two "
-        "parts (schema.table) there at bytes 14..27")
+        f"{target} has no such FROM item: ``proj.ds.tbl`` at bytes 14..27")
 
 
 # ---- names the target's engine reserves ------------------------------------------------------
@@ -250,8 +249,7 @@ def test_duckdb_gives_the_sources_decimal(source, sql, value):
 @pytest.mark.parametrize("target", ["duckdb", "mssql", "redshift", "bigquery"])
 def test_an_unbounded_decimal_is_refused_where_the_engine_bounds_it(target):
     assert transpile_refusal("SELECT CAST(a AS NUMERIC)", "postgres", target) == (
-        f"the type `NUMERIC` has no spelling in {target}: its DECIMAL has a bounded precision, postgres's is "
-        "unbounded at bytes 17..24")
+        f"{target} has no DECIMAL of unbounded precision, which postgres's is: `NUMERIC` at bytes 17..24")
 
 
 # ---- bare niladic words -----------------------------------------------------------------------
@@ -322,8 +320,8 @@ def test_a_backslash_escape_keeps_the_characters_the_source_engine_reads(source,
 @pytest.mark.parametrize("source, target", [("bigquery", "duckdb"), ("hive", "bigquery"), ("databricks", "mssql")])
 def test_an_uncommon_escape_is_refused(source, target):
     assert transpile_refusal("SELECT 'C:\\dir'", source, target) == (
-        f"the target dialect {target} has no spelling of `'C:\\dir'`: its source engine reads the backslash there "
-        "as an escape the engines read differently at bytes 7..15")
+        f"{target} has no spelling of the string, whose source engine reads the backslash there as an escape the "
+        "engines read differently: `'C:\\dir'` at bytes 7..15")
 
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
@@ -562,27 +560,25 @@ LONG_BITS = "b'1" + "0" * 64 + "'"
 
 
 @pytest.mark.parametrize("sql, target, message", [
-    ("SELECT 0b101", "postgres", "the target dialect postgres reads `0b101` as a number, not as bytes at bytes 7..12"),
+    ("SELECT 0b101", "postgres", "postgres reads the literal as a number, not as bytes: `0b101` at bytes 7..12"),
     ("SELECT b'101'", "postgres",
-     "the target dialect postgres reads `b'101'` as a bit string, not as bytes at bytes 7..13"),
-    ("SELECT B'101'", "mssql", "the target dialect mssql has no literal of the bytes `B'101'` at bytes 7..13"),
+     "postgres reads the literal as a bit string, not as bytes: `b'101'` at bytes 7..13"),
+    ("SELECT B'101'", "mssql", "mssql has no literal of these bytes: `B'101'` at bytes 7..13"),
     # compared, it is bytes or a number by the other side's type
     ("SELECT a = 0b101 FROM t", "postgres",
-     "the target dialect postgres cannot tell whether mysql compares the bit literal as bytes or as a number "
-     "at bytes 11..16"),
+     "postgres cannot tell whether mysql compares the bit literal as bytes or as a number: `0b101` at bytes 11..16"),
     ("SELECT b'101' = a FROM t", "duckdb",
-     "the target dialect duckdb cannot tell whether mysql compares the bit literal as bytes or as a number "
-     "at bytes 7..13"),
+     "duckdb cannot tell whether mysql compares the bit literal as bytes or as a number: `b'101'` at bytes 7..13"),
     ("SELECT a < B'101' FROM t", "sqlite",
-     "the target dialect sqlite cannot tell whether mysql compares the bit literal as bytes or as a number "
-     "at bytes 11..17"),
+     "sqlite cannot tell whether mysql compares the bit literal as bytes or as a number: `B'101'` at bytes 11..17"),
     ("SELECT a = 0x41 FROM t", "duckdb",
-     "the target dialect duckdb cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 11..15"),
+     "duckdb cannot tell whether mysql compares the hexadecimal literal as bytes or as a number: `0x41` at bytes "
+     "11..15"),
     (f"SELECT {LONG_BITS} + 1", "duckdb",
-     "the target dialect duckdb has no number for the bit literal past 64 bits at bytes 7..75"),
+     "duckdb has no number for the bit literal past 64 bits: "
+     "`b'10000000000000000000000000000000000000000000000000000000000000000'` at bytes 7..75"),
     ("SELECT X'010203040506070809' + 1", "sqlite",
-     "the target dialect sqlite has no number for the hexadecimal literal past 64 bits at bytes 7..28"),
+     "sqlite has no number for the hexadecimal literal past 64 bits: `X'010203040506070809'` at bytes 7..28"),
 ])
 def test_mysqls_hexadecimal_or_bit_literal_without_a_spelling_is_refused(sql, target, message):
     assert transpile_refusal(sql, "mysql", target) == message
@@ -615,8 +611,8 @@ def test_a_grammar_without_hexadecimal_numbers_reads_0x41_as_0_with_an_alias(sou
 ])
 def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
     message = transpile_refusal(sql, source, "sqlite")
-    assert message.startswith(f"the target dialect sqlite has no type `{type_text}`: a cast to it there is a number "
-                              "conversion at bytes 7..")
+    assert message.startswith(f"sqlite has no type {type_text}, and a cast to it there is a number conversion: "
+                              "`" + sql[7:].removesuffix(" FROM t") + "` at bytes 7..")
     # what sqlite's engine does with the text as it stands
     assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
 
@@ -668,13 +664,13 @@ def test_duckdb_keeps_snowflakes_eight_byte_float():
 
 @pytest.mark.parametrize("sql, message", [
     ("SELECT CAST(2 AS BIT)",
-     "the target dialect postgres reads the type `BIT` otherwise: mssql's BIT is 1 for any value but 0 at bytes 17..20"),
+     "postgres reads the type otherwise, where mssql's BIT is 1 for any value but 0: `BIT` at bytes 17..20"),
     ("SELECT 'b' LIKE '[a-c]%'",
-     "the target dialect postgres reads `[` in the LIKE pattern `'[a-c]%'` as itself: only mssql reads a character "
-     "class at bytes 16..24"),
+     "postgres reads `[` in a LIKE pattern as itself, where only mssql reads a character class: `'[a-c]%'` at "
+     "bytes 16..24"),
     ("SELECT x = a + 1 FROM t",
-     "the target dialect reads `x = a + 1` as a comparison, where mssql names the column by the name before `=` "
-     "at bytes 7..16"),
+     "postgres reads the item as a comparison, where mssql names the column by the name before `=`: `x = a + 1` at "
+     "bytes 7..16"),
 ])
 def test_what_only_mssql_means_is_refused(sql, message):
     assert transpile_refusal(sql, "mssql", "postgres") == message
@@ -689,5 +685,5 @@ def test_a_comparison_outside_the_select_list_stays():
 
 def test_an_unsigned_cast_is_refused_for_sqlite():
     assert transpile_refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
-        "the type `UNSIGNED` has no spelling in sqlite: it has no unsigned integer type, and CAST(-1 AS UNSIGNED) "
-        "wraps around to 18446744073709551615 in mysql at bytes 18..26")
+        "sqlite has no unsigned integer type, and CAST(-1 AS UNSIGNED) wraps around to 18446744073709551615 in "
+        "mysql: `UNSIGNED` at bytes 18..26")

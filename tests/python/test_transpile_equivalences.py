@@ -270,10 +270,10 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
     ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", "SELECT CAST(c AS SMALLINT)"),
     ("duckdb", "sqlite", "SELECT CAST(c AS uint8)",
-     "the target dialect reads the name `uint8` differently at bytes 17..22"),
+     "sqlite reads the name differently: `uint8` at bytes 17..22"),
 ])
 def test_a_name_with_a_builtin_meaning_is_written_as_that_type(source, target, sql, text):
-    if text.startswith("the target dialect"):
+    if " at bytes " in text:
         assert refusal(sql, source, target) == text
     else:
         assert transpiled(sql, source, target) == text
@@ -310,52 +310,48 @@ def test_sqlite_gives_the_word_the_affinity_of_the_builtin_type(word, _other, _b
 REFUSALS = [
     # duckdb's INT8 is BIGINT, clickhouse's Int8 an 8-bit integer
     ("duckdb", "clickhouse", "SELECT CAST(c AS int8)",
-     "the target dialect reads the user-defined type `int8` as a fixed-width integer type at bytes 17..21"),
+     "clickhouse reads the user-defined type as a fixed-width integer type: `int8` at bytes 17..21"),
     ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
-     "the target dialect reads the type `Int8` as a user-defined type at bytes 17..21"),
+     "duckdb reads the type as a user-defined type: `Int8` at bytes 17..21"),
     # mysql's UNSIGNED is a 64-bit unsigned integer, which postgres has not
     ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
-     "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
+     "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a mediumint)",
-     "the target dialect reads the type `mediumint` as a user-defined type at bytes 18..27"),
+     "postgres reads the type as a user-defined type: `mediumint` at bytes 18..27"),
     # duckdb's integer names are types there and no types in postgres (its
     # TINYINT is postgres's SMALLINT)
     ("duckdb", "postgres", "CREATE TABLE t (a TINYINT, b UTINYINT, c HUGEINT)",
-     "the target dialect reads the type `UTINYINT` as a user-defined type at bytes 29..37"),
+     "postgres reads the type as a user-defined type: `UTINYINT` at bytes 29..37"),
     ("duckdb", "postgres", "CREATE TABLE t (b UTINYINT)",
-     "the target dialect reads the type `UTINYINT` as a user-defined type at bytes 18..26"),
+     "postgres reads the type as a user-defined type: `UTINYINT` at bytes 18..26"),
     ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT)",
-     "the target dialect reads the type `HUGEINT` as a user-defined type at bytes 17..24"),
+     "postgres reads the type as a user-defined type: `HUGEINT` at bytes 17..24"),
     # an interval whose value the dialects read otherwise, or whose unit
     # the target has in no literal
     ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",
-     "the target dialect reads the interval `INTERVAL '1.5' DAY` as a literal at bytes 11..29"),
+     "postgres reads the interval as a literal: `INTERVAL '1.5' DAY` at bytes 11..29"),
     # a string that gives only some fields of its unit: mysql leaves out the
     # leftmost, postgres reads 1:30 as hours and minutes
     ("mysql", "postgres", "SELECT d + INTERVAL '1:30' DAY_SECOND",
-     "the target dialect reads the interval `INTERVAL '1:30' DAY_SECOND` as a literal at bytes 11..37"),
+     "postgres reads the interval as a literal: `INTERVAL '1:30' DAY_SECOND` at bytes 11..37"),
     ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
-     "the target dialect reads the interval `INTERVAL 3 QUARTER` as a literal at bytes 11..29"),
+     "postgres reads the interval as a literal: `INTERVAL 3 QUARTER` at bytes 11..29"),
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
-     "the target dialect does not read `DAY` in the interval `INTERVAL -'1' DAY`: it expects `;` or end of input "
-     "after a statement there at bytes 25..28"),
+     "postgres has no such interval: `INTERVAL -'1' DAY` at bytes 11..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
-     "the target dialect does not read `DAY` in the interval `INTERVAL x DAY`: it expects `;` or end of input after "
-     "a statement there at bytes 22..25"),
+     "postgres has no such interval: `INTERVAL x DAY` at bytes 11..25"),
     # LOCAL is the session in mysql, the transaction in postgres
     ("mysql", "postgres", "SET LOCAL x = 1",
-     "the target dialect reads the SET statement `SET LOCAL x = 1` as a setting at bytes 0..15"),
+     "postgres reads the SET statement as a setting: `SET LOCAL x = 1` at bytes 0..15"),
     ("postgres", "mysql", "SET LOCAL x = 1",
-     "the target dialect reads the SET statement `SET LOCAL x = 1` as a variable assignment at bytes 0..15"),
+     "mysql reads the SET statement as a variable assignment: `SET LOCAL x = 1` at bytes 0..15"),
     ("mysql", "postgres", "SET a = 1, b = 2",
-     "the target dialect does not read `=` in the session statement: it expects `;` or end of input after a "
-     "statement there at bytes 13..14"),
+     "postgres has no system variables: `b = 2` at bytes 11..16"),
     # brackets are a quoted name in sqlite and lenient, and no array elsewhere
-    ("duckdb", "sqlite", "SELECT [1, 2, 3]", "the target dialect reads the array `[1, 2, 3]` as a name at bytes 7..16"),
+    ("duckdb", "sqlite", "SELECT [1, 2, 3]", "sqlite reads the array as a name: `[1, 2, 3]` at bytes 7..16"),
     ("duckdb", "mysql", "SELECT [1, 2, 3]",
-     "the target dialect does not read `[` in the query: it expects `;` or end of input after a statement there "
-     "at bytes 7..8"),
+     "mysql has no list literal: `[1, 2, 3]` at bytes 7..16"),
 ]
 
 

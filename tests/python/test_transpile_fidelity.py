@@ -191,23 +191,21 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
     [
         # mysql has no `<->`: the refusal places it in the input
         ("SELECT a <-> b", "postgres", "mysql",
-         "the target dialect does not read `<->` in the operator `a <-> b`: it expects an expression there at bytes 9..12"),
+         "mysql has no `<->` operator: `a <-> b` at bytes 7..14"),
         # the names requoted, the text is still refused: the refusal names what stops it
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
-         "the target dialect does not read `@` in the CREATE USER statement: it expects a well-formed SQL token "
-         "there at bytes 17..18"),
+         "lenient has no such user spec: `'bob'@'localhost'` at bytes 12..29"),
         ("SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read `[` in the subscript `a[1]`: it expects `;` or end of input after a statement "
-         "there at bytes 8..9"),
+         "ansi has no such subscript: `a[1]` at bytes 7..11"),
         # a type inside a wrapper is compared as a type of its own
         ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
-         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 17..24"),
+         "clickhouse reads the type as a user-defined type: `TINYINT` at bytes 17..24"),
         ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 26..33"),
+         "clickhouse reads the type as a user-defined type: `TINYINT` at bytes 26..33"),
         ("SELECT CAST(a AS LowCardinality(TINYINT)) FROM t", "lenient", "clickhouse",
-         "the target dialect reads the type `TINYINT` as a user-defined type at bytes 32..39"),
+         "clickhouse reads the type as a user-defined type: `TINYINT` at bytes 32..39"),
         ("SELECT CAST(a AS Nullable(TINYINT)) FROM t", "clickhouse", "lenient",
-         "the target dialect reads the user-defined type `TINYINT` as the built-in type `TINYINT` at bytes 26..33"),
+         "lenient reads the user-defined type as the built-in type `TINYINT`: `TINYINT` at bytes 26..33"),
     ],
 )
 def test_transpile_refuses_text_the_target_reads_differently(sql, source, target, message):
@@ -219,28 +217,24 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
 # A refusal quotes the input's construct where the target stops and places
 # it by the input's bytes, however long the text; a long construct is quoted
 # by its head and tail: the message stays a sentence.
-STOPPED = ": it expects `;` or end of input after a statement there at bytes "
-
-
 @pytest.mark.parametrize(
     "sql, source, target, message",
     [
         ("SELECT 1;\n" * 100000 + "SELECT a[1]", "postgres", "ansi",
-         "the target dialect does not read `[` in the subscript `a[1]`" + STOPPED + "1000008..1000009"),
+         "ansi has no such subscript: `a[1]` at bytes 1000007..1000011"),
         ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
-         "the target dialect does not read `[` in the subscript `a[1]`" + STOPPED + "308..309"),
+         "ansi has no such subscript: `a[1]` at bytes 307..311"),
         # bytes of the input, two a letter
         ("SELECT 'é" + "é" * 300 + "'[1] FROM t", "postgres", "ansi",
-         "the target dialect does not read `[` in the subscript `'" + "é" * 29 + "…" + "é" * 28 + "'[1]`" + STOPPED + "611..612"),
-        # the input's token, with its backslash escape, shortened
+         "ansi has no such subscript: `'" + "é" * 29 + "…" + "é" * 28 + "'[1]` at bytes 7..614"),
+        # the input's construct, with its backslash escape, shortened
         ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
-         "the target dialect does not read `'a\\'" + "b" * 56 + "…" + "b" * 59
-         + "'` in the query: it expects an alias there at bytes 12..317"),
+         "postgres has no such select item: `1 AS 'a\\'" + "b" * 51 + "…" + "b" * 59 + "'` at bytes 7..317"),
         ("SELECT [" + "cc, " * 100 + "c]", "duckdb", "sqlite",
-         "the target dialect reads the array `[" + "cc, " * 14 + "cc,…" + ", cc" * 14 + ", c]` as a name at bytes 7..410"),
+         "sqlite reads the array as a name: `[" + "cc, " * 14 + "cc,…" + ", cc" * 14 + ", c]` at bytes 7..410"),
         # cut on character boundaries
         ("SELECT é, [" + "é, " * 100 + "é]", "duckdb", "sqlite",
-         "the target dialect reads the array `[" + "é, " * 14 + "é,… " + "é, " * 14 + "é]` as a name at bytes 11..415"),
+         "sqlite reads the array as a name: `[" + "é, " * 14 + "é,… " + "é, " * 14 + "é]` at bytes 11..415"),
     ],
     ids=["end of a long script", "inside a long text", "multibyte letters", "long token", "long construct",
          "character boundaries"],

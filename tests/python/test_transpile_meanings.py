@@ -448,79 +448,68 @@ def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
 
 REFUSAL_ROWS = [
     ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
-     "the target dialect reads the type `UNSIGNED` as a user-defined type at bytes 17..25"),
+     "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
     # an integer division whose operands the text does not show to be integers
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
-     "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
-     "at bytes 7..14"),
+     "duckdb has no spelling of an integer division of operands not visibly integer: `a DIV b` at bytes 7..14"),
     ("mysql", "postgres", "SELECT 1 + a DIV 2 FROM t",
-     "the target dialect postgres has no spelling of the integer division `a DIV 2` of operands not visibly integer "
-     "at bytes 11..18"),
+     "postgres has no spelling of an integer division of operands not visibly integer: `a DIV 2` at bytes 11..18"),
     ("mysql", "duckdb", "SELECT 7 DIV 2 DIV b FROM t",
-     "the target dialect duckdb has no spelling of the integer division `7 DIV 2 DIV b` of operands not visibly "
-     "integer at bytes 7..20"),
+     "duckdb has no spelling of an integer division of operands not visibly integer: `7 DIV 2 DIV b` at bytes 7..20"),
     ("mysql", "duckdb", "SELECT (a) DIV 'x'",
-     "the target dialect duckdb has no spelling of the integer division `(a) DIV 'x'` of operands not visibly "
-     "integer at bytes 7..18"),
+     "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV 'x'` at bytes 7..18"),
     # duckdb's `//` of two non-integers is a fractional division
     ("duckdb", "mysql", "SELECT a // 2 FROM t",
-     "the target dialect mysql has no spelling of the integer division `a // 2` of operands not visibly integer "
-     "at bytes 7..13"),
+     "mysql has no spelling of an integer division of operands not visibly integer: `a // 2` at bytes 7..13"),
     ("duckdb", "postgres", "SELECT a // b FROM t",
-     "the target dialect postgres has no spelling of the integer division `a // b` of operands not visibly integer "
-     "at bytes 7..13"),
+     "postgres has no spelling of an integer division of operands not visibly integer: `a // b` at bytes 7..13"),
     # a target whose `/` of two integers is a fraction and which has no
     # integer division: the truncated quotient has no spelling there
-    *[(source, target, "SELECT 7 / 2", "the target dialect reads the operation `7 / 2` differently at bytes 7..12")
+    *[(source, target, "SELECT 7 / 2", f"{target} reads the operation differently: `7 / 2` at bytes 7..12")
       for source in ("postgres", "sqlite", "mssql")
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
-     "the target dialect does not read `2` in the operation `7 DIV 2`: it expects `;` or end of input after a statement there "
-     "at bytes 17..18"),
+     "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
     # a cast to a type mysql's CAST has no name for is refused, at the type
     ("postgres", "mysql", "SELECT CAST(a AS BOOLEAN)",
-     "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
-    ("postgres", "mysql", "SELECT a::uuid", "the target dialect has no cast to the type `uuid` at bytes 10..14"),
+     "mysql has no cast to this type: `BOOLEAN` at bytes 17..24"),
+    ("postgres", "mysql", "SELECT a::uuid", "mysql has no cast to this type: `uuid` at bytes 10..14"),
     ("postgres", "mysql", "SELECT CAST(a AS TIMESTAMPTZ)",
-     "the target dialect has no cast to the type `TIMESTAMPTZ` at bytes 17..28"),
+     "mysql has no cast to this type: `TIMESTAMPTZ` at bytes 17..28"),
     ("postgres", "mysql", "SELECT CAST(a AS INTERVAL)",
-     "the target dialect has no cast to the type `INTERVAL` at bytes 17..25"),
+     "mysql has no cast to this type: `INTERVAL` at bytes 17..25"),
     # unbounded in postgres, DECIMAL(10, 0) in mysql
     ("postgres", "mysql", "SELECT CAST(a AS NUMERIC)",
-     "the target dialect has no cast to the type `NUMERIC` at bytes 17..24"),
+     "mysql has no cast to this type: `NUMERIC` at bytes 17..24"),
     ("sqlite", "mysql", "SELECT CAST(a AS BOOLEAN)",
-     "the target dialect has no cast to the type `BOOLEAN` at bytes 17..24"),
+     "mysql has no cast to this type: `BOOLEAN` at bytes 17..24"),
     # mysql has no interval whose value overflows its precision, nor one whose
     # string gives only some of its fields
     ("postgres", "mysql", "SELECT d - INTERVAL '9000' DAY (3)",
-     "the target dialect does not read `INTERVAL` in the operation `d - INTERVAL '9000' DAY (3)`: it expects an "
-     "expression there at bytes 11..19"),
+     "mysql has no such literal: `INTERVAL '9000' DAY (3)` at bytes 11..34"),
     ("postgres", "mysql", "SELECT d + INTERVAL '2' HOUR TO MINUTE",
-     "the target dialect does not read `INTERVAL` in the operation `d + INTERVAL '2' HOUR TO MINUTE`: it expects an "
-     "expression there at bytes 11..19"),
+     "mysql has no such literal: `INTERVAL '2' HOUR TO MINUTE` at bytes 11..38"),
     # duckdb has no interval of two fields: one whose value does not give
     # every field in digits has no spelling there
     ("mysql", "duckdb", "SELECT d + INTERVAL '-1:30' HOUR_MINUTE",
-     "the target dialect reads the interval `INTERVAL '-1:30' HOUR_MINUTE` as a literal at bytes 11..39"),
+     "duckdb reads the interval as a literal: `INTERVAL '-1:30' HOUR_MINUTE` at bytes 11..39"),
     # duckdb's grammar reads the literal of a range of fields, its engine does not
     ("postgres", "duckdb", "SELECT d + INTERVAL '1' YEAR TO MONTH",
-     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1' YEAR TO MONTH` "
-     "at bytes 11..37"),
+     "duckdb has no interval literal of a range of fields: `INTERVAL '1' YEAR TO MONTH` at bytes 11..37"),
     ("postgres", "duckdb", "SELECT d + INTERVAL '1-6' YEAR(2) TO MONTH FROM t",
-     "the target dialect duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR(2) TO MONTH` "
-     "at bytes 11..42"),
+     "duckdb has no interval literal of a range of fields: `INTERVAL '1-6' YEAR(2) TO MONTH` at bytes 11..42"),
     # a mysql hexadecimal literal without a spelling in the target
     ("mysql", "postgres", "SELECT 0x41",
-     "the target dialect postgres reads `0x41` as a number, not as bytes at bytes 7..11"),
+     "postgres reads the literal as a number, not as bytes: `0x41` at bytes 7..11"),
     ("mysql", "postgres", "SELECT 0x123456789abcdef01 + 1",
-     "the target dialect postgres has no number for the hexadecimal literal past 64 bits at bytes 7..26"),
+     "postgres has no number for the hexadecimal literal past 64 bits: `0x123456789abcdef01` at bytes 7..26"),
     # compared, it is bytes or a number by the other side's type, beside <=> as beside any comparison
     ("mysql", "sqlite", "SELECT * FROM t WHERE h = 0x4142",
-     "the target dialect sqlite cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 26..32"),
+     "sqlite cannot tell whether mysql compares the hexadecimal literal as bytes or as a number: `0x4142` at bytes "
+     "26..32"),
     ("mysql", "postgres", "SELECT 0x41 <=> a",
-     "the target dialect postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number "
-     "at bytes 7..11"),
+     "postgres cannot tell whether mysql compares the hexadecimal literal as bytes or as a number: `0x41` at bytes "
+     "7..11"),
 ]
 
 
@@ -535,8 +524,9 @@ def test_a_meaning_the_target_cannot_spell_is_refused(source, target, sql, messa
     ("postgres", "SELECT CAST(a AS BOOL) FROM t"),
 ])
 def test_boolean_casts_are_refused_for_sqlite(source, sql):
-    assert transpile_refusal(sql, source, "sqlite").startswith(
-        "the target dialect sqlite has no BOOLEAN type: CAST(... AS BOOLEAN) there is a number conversion at bytes ")
+    assert transpile_refusal(sql, source, "sqlite") == (
+        f"sqlite has no BOOLEAN type, and a cast to it there is a number conversion: `{sql[7:].removesuffix(' FROM t')}`"
+        f" at bytes 7..{len(sql.removesuffix(' FROM t'))}")
 
 
 @pytest.mark.parametrize("target", ["bigquery", "hive", "databricks", "snowflake", "clickhouse"])
@@ -544,8 +534,7 @@ def test_boolean_casts_are_refused_for_sqlite(source, sql):
                                          ("mysql", "SELECT 'C:\\\\dir'")])
 def test_a_backslash_is_refused_where_the_engine_escapes_it(source, sql, target):
     message = transpile_refusal(sql, source, target)
-    assert message.startswith(f"the target dialect {target} reads a backslash in `")
-    assert message.endswith("` as an escape at bytes 7..%d" % len(sql))
+    assert message == f"{target} reads a backslash in a string as an escape: `{sql[7:]}` at bytes 7..{len(sql)}"
 
 
 @pytest.mark.parametrize("source, target, sql", [

@@ -122,32 +122,28 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
 
 # Forms with no counterpart in the target: written as they are, refused at
 # the input's bytes.
-AFTER_STATEMENT = " in the query: it expects `;` or end of input after a statement there at bytes "
-
-
 @pytest.mark.parametrize("source, target, sql, message", [
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS WITH TIES",
-     "the target dialect does not read `FETCH`" + AFTER_STATEMENT + "27..32"),
+     "mysql has no such limit: `FETCH FIRST 3 ROWS WITH TIES` at bytes 27..55"),
     ("postgres", "sqlite", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS",
-     "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33"),
+     "sqlite has no such limit: `OFFSET 5 ROWS` at bytes 27..40"),
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a OFFSET 5",
-     "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33"),
+     "mysql has no such limit: `OFFSET 5` at bytes 27..35"),
     ("lenient", "postgres", "SELECT a FROM t LIMIT 10 PERCENT",
-     "the target dialect does not read `PERCENT`" + AFTER_STATEMENT + "25..32"),
+     "postgres has no such limit: `LIMIT 10 PERCENT` at bytes 16..32"),
     # mysql counts only a literal or a placeholder
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST (SELECT 1) ROWS ONLY",
-     "the target dialect does not read `(SELECT 1)` in the query: it expects an integer literal or `?` placeholder "
-     "as the `LIMIT`/`OFFSET` count there at bytes 39..49"),
+     "mysql has no such limit: `FETCH FIRST (SELECT 1) ROWS ONLY` at bytes 27..59"),
     # WITH ROLLUP rolls up every grouping item
     ("postgres", "mysql", "SELECT a, b FROM t GROUP BY a, ROLLUP (b)",
-     "the target dialect reads the ROLLUP grouping `ROLLUP (b)` as a grouping expression at bytes 31..41"),
+     "mysql reads the ROLLUP grouping as a grouping expression: `ROLLUP (b)` at bytes 31..41"),
     ("postgres", "sqlite", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)",
-     "the target dialect reads the ROLLUP grouping `ROLLUP (a, b)` as a grouping expression at bytes 28..41"),
+     "sqlite reads the ROLLUP grouping as a grouping expression: `ROLLUP (a, b)` at bytes 28..41"),
     ("mysql", "sqlite", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP",
-     "the target dialect does not read `WITH`" + AFTER_STATEMENT + "33..37"),
+     "sqlite has no such ROLLUP grouping: `a, b WITH ROLLUP` at bytes 28..44"),
     # the star's options are duckdb's
     ("duckdb", "postgres", "FROM t SELECT * EXCLUDE (a)",
-     "the target dialect does not read `EXCLUDE`" + AFTER_STATEMENT + "16..23"),
+     "postgres has no such `*` select item: `* EXCLUDE (a)` at bytes 14..27"),
 ])
 def test_a_form_without_a_counterpart_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
@@ -184,7 +180,7 @@ def test_a_document_for_another_dialect_is_refused_as_transpile_refuses(shape, m
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_document(document, dialect="mysql", mode=mode)
     assert str(info.value) == str(expected.value) == (
-        "the target dialect does not read `OFFSET`" + AFTER_STATEMENT + "27..33")
+        "mysql has no such limit: `OFFSET 5` at bytes 27..35")
 
 
 @pytest.mark.parametrize("shape", [lambda d: d, _without_dialect, _dialect_last], ids=["own", "none", "last"])

@@ -14,87 +14,74 @@ import korvel
 REFUSALS = [
     # what the refusal used to say in node names, or at the transpiled text's bytes
     ("snowflake", "duckdb", "SELECT v:a::int FROM t",
-     "the target dialect reads the semi-structured path `v:a` as a name at bytes 7..10"),
+     "duckdb reads the semi-structured path as a name: `v:a` at bytes 7..10"),
     ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT)",
-     "the target dialect reads the type `MEDIUMINT` as a user-defined type at bytes 18..27"),
+     "postgres reads the type as a user-defined type: `MEDIUMINT` at bytes 18..27"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
-     "the target dialect does not read `ENGINE` in the CREATE TABLE statement: it expects `;` or end of input "
-     "after a statement there at bytes 23..29"),
-    ("sqlite", "duckdb", "DROP TRIGGER t1r1", "the target dialect has no `DROP TRIGGER` statement at bytes 0..12"),
+     "postgres has no such table option: `ENGINE=InnoDB` at bytes 23..36"),
+    ("sqlite", "duckdb", "DROP TRIGGER t1r1", "duckdb has no DROP TRIGGER statement: `DROP TRIGGER t1r1` at bytes "
+                                              "0..17"),
     # the biggest classes of the workload
-    ("duckdb", "sqlite", "SHOW t", "the target dialect has no `SHOW` statement at bytes 0..4"),
+    ("duckdb", "sqlite", "SHOW t", "sqlite has no SHOW statement: `SHOW t` at bytes 0..6"),
     ("postgres", "mysql", "MERGE INTO t USING u ON true WHEN MATCHED THEN DELETE",
-     "the target dialect has no `MERGE` statement at bytes 0..5"),
+     "mysql has no MERGE statement: `MERGE INTO t USING u ON true WHEN MATCHED THEN DELETE` at bytes 0..53"),
     ("postgres", "ansi", "CREATE UNLOGGED TABLE t (a int)",
-     "the target dialect has no `CREATE UNLOGGED` statement at bytes 0..15"),
+     "ansi has no CREATE UNLOGGED statement: `CREATE UNLOGGED TABLE t (a int)` at bytes 0..31"),
     ("duckdb", "ansi", "SELECT 'a' ^@ 'b'",
-     "the target dialect does not read `^@` in the operation `'a' ^@ 'b'`: it expects `;` or end of input after a statement there "
-     "at bytes 11..13"),
+     "ansi has no `^@` operator: `'a' ^@ 'b'` at bytes 7..17"),
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
-     "the target dialect duckdb has no spelling of the integer division `a DIV b` of operands not visibly integer "
-     "at bytes 7..14"),
+     "duckdb has no spelling of an integer division of operands not visibly integer: `a DIV b` at bytes 7..14"),
     ("duckdb", "ansi", "SELECT 1 // 2",
-     "the target dialect does not read `//` in the operation `1 // 2`: it expects an expression there at bytes 9..11"),
+     "ansi has no `//` operator: `1 // 2` at bytes 7..13"),
     ("postgres", "ansi", 'SELECT f("a b" := 1)',
-     "the target dialect does not read `:=` in the call `f(\"a b\" := 1)`: it expects `)` to close the function "
-     "call there at bytes 15..17"),
+     'ansi has no such call: `f("a b" := 1)` at bytes 7..20'),
     ("duckdb", "ansi", "DELETE FROM t RETURNING a", "target does not support RETURNING at bytes 14..25"),
     ("postgres", "sqlite", "CREATE TABLE t2 (LIKE t INCLUDING ALL)",
-     "the target dialect does not read `ALL` in the CREATE TABLE statement: it expects a column constraint there "
-     "at bytes 34..37"),
+     "sqlite has no such table like option: `INCLUDING ALL` at bytes 24..37"),
     ("postgres", "ansi", "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING",
      "target does not support ON CONFLICT at bytes 25..47"),
     ("duckdb", "ansi", "SELECT * FROM glob('*')", "target does not support table functions in FROM at bytes 14..23"),
     ("duckdb", "ansi", "SELECT $1, $2", "target does not support positional $n parameters at bytes 7..9"),
     ("sqlite", "ansi", "CREATE TABLE t (a, b, c)",
-     "the target dialect does not read `,` in the CREATE TABLE statement: it expects a data type there "
-     "at bytes 17..18"),
+     "ansi has no such definition: `(a, b, c)` at bytes 15..24"),
     ("postgres", "ansi", "CREATE TABLE t PARTITION OF p DEFAULT",
-     "the target dialect does not read `PARTITION` in the CREATE TABLE statement: it expects `(` to open the table "
-     "definition there at bytes 15..24"),
+     "ansi has no PARTITION OF: `PARTITION OF p DEFAULT` at bytes 15..37"),
     ("postgres", "sqlite", "CREATE TABLE t (a int) WITH ()",
-     "the target dialect does not read `WITH` in the CREATE TABLE statement: it expects `;` or end of input after "
-     "a statement there at bytes 23..27"),
+     "sqlite has no such table option: `WITH ()` at bytes 23..30"),
     ("duckdb", "ansi", "DROP VIEW IF EXISTS v",
-     "the target dialect does not read `EXISTS` in the DROP statement: it expects `;` or end of input after a "
-     "statement there at bytes 13..19"),
+     "ansi has no DROP VIEW IF EXISTS: `DROP VIEW IF EXISTS` at bytes 0..19"),
     ("sqlite", "ansi", "INSERT OR FAIL INTO t (a) VALUES (1)",
-     "the target dialect does not read `OR` in the INSERT statement: it expects `INTO` there at bytes 7..9"),
+     "ansi has no INSERT OR: `INSERT OR` at bytes 0..9"),
     ("duckdb", "ansi", "SELECT * FROM a POSITIONAL JOIN b",
-     "the target dialect reads the table `a` differently, in its alias at bytes 14..15"),
+     "ansi reads the table differently, in its alias: `a` at bytes 14..15"),
     ("duckdb", "ansi", "SELECT (1, 2)",
-     "the target dialect does not read `,` in the row `(1, 2)`: it expects `)` there at bytes 9..10"),
+     "ansi has no such row: `(1, 2)` at bytes 7..13"),
     ("duckdb", "ansi", "SELECT ?", "target does not support anonymous ? parameters at bytes 7..8"),
     ("mysql", "ansi", "SELECT @total, @@session.sql_mode", "target does not support @name user variables at bytes 7..13"),
     ("postgres", "ansi", "SELECT * FROM t WHERE a = ANY ('{1}')",
-     "the target dialect does not read `'{1}'` in the comparison `a = ANY ('{1}')`: it expects a subquery there "
-     "at bytes 31..36"),
+     "ansi has no such comparison: `a = ANY ('{1}')` at bytes 22..37"),
     ("duckdb", "ansi", 'SELECT a::STRUCT("a b" INT) FROM t',
-     "the target dialect does not read `\"a b\"` in the type `STRUCT(\"a b\" INT)`: it expects an unsigned integer type modifier there "
-     "at bytes 17..22"),
+     'ansi has no such type: `STRUCT("a b" INT)` at bytes 10..27'),
     # where the target stops, the construct of the input it stops in
     ("mysql", "postgres", "SELECT a XOR b FROM t",
-     "the target dialect does not read `b` in the operation `a XOR b`: it expects `;` or end of input after a "
-     "statement there at bytes 13..14"),
+     "postgres has no XOR operator: `a XOR b` at bytes 7..14"),
     ("postgres", "mysql", "SELECT * FROM t LIMIT (SELECT count(*) FROM u)",
-     "the target dialect does not read `(SELECT count(*) FROM u)` in the query: it expects an integer literal or "
-     "`?` placeholder as the `LIMIT`/`OFFSET` count there at bytes 22..46"),
+     "mysql has no such limit: `LIMIT (SELECT count(*) FROM u)` at bytes 16..46"),
     # what the target lacks
     ("postgres", "sqlite", "SELECT DATE '1998-12-01' + 1",
-     "the target dialect has no DATE literal: it reads `DATE '1998-12-01'` as a name at bytes 7..24"),
+     "sqlite has no DATE literal and reads it as a name: `DATE '1998-12-01'` at bytes 7..24"),
     ("postgres", "sqlite", "CREATE TABLE t (a INTEGER[])",
-     "the target dialect has no array type: it reads `INTEGER[]` as another type at bytes 18..27"),
+     "sqlite has no array type and reads it as another type: `INTEGER[]` at bytes 18..27"),
     ("postgres", "mysql", "EXECUTE p",
-     "the target dialect reads the EXECUTE statement `EXECUTE p` as an EXECUTE USING statement at bytes 0..9"),
+     "mysql reads the EXECUTE statement as an EXECUTE USING statement: `EXECUTE p` at bytes 0..9"),
     # the whole construct, with the parentheses its span leaves out
     ("postgres", "sqlite", "SELECT (string_to_array(s, ','))[2] FROM t",
-     "the target dialect reads the subscript `(string_to_array(s, ','))[2]` as a call at bytes 7..35"),
+     "sqlite reads the subscript as a call: `(string_to_array(s, ','))[2]` at bytes 7..35"),
     ("postgres", "sqlite", "SELECT * FROM t WHERE a = ANY ('{1}')",
-     "the target dialect reads the comparison `a = ANY ('{1}')` as an operation at bytes 22..37"),
+     "sqlite reads the comparison as an operation: `a = ANY ('{1}')` at bytes 22..37"),
     # a place after a long script is the input's
     ("postgres", "mysql", "SELECT 1;\n" * 1000 + "SELECT a FROM t ORDER BY a OFFSET 5",
-     "the target dialect does not read `OFFSET` in the query: it expects `;` or end of input after a statement "
-     "there at bytes 10027..10033"),
+     "mysql has no such limit: `OFFSET 5` at bytes 10027..10035"),
 ]
 
 # an internal node's name: CamelCase
@@ -108,8 +95,8 @@ def test_a_refusal_names_the_construct_at_the_inputs_bytes(source, target, sql, 
     assert str(info.value) == message
     outside_quotes = re.sub(r"`(?:[^`]|``)*`", "", message)
     assert not NODE_NAME.search(outside_quotes)
-    # the quoted construct is the input's text at the bytes given
-    quoted = re.match(r"[^`]*`((?:[^`]|``)*)`", message)
+    # the quoted construct, last, is the input's text at the bytes given
+    quoted = re.search(r"`((?:[^`]|``)*)` at bytes \d+\.\.\d+$", message)
     start, end = map(int, re.search(r" at bytes (\d+)\.\.(\d+)$", message).groups())
     if quoted:
         assert sql.encode()[start:end].decode() == quoted.group(1)

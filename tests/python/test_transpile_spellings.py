@@ -125,24 +125,23 @@ def test_strings_are_written_as_the_target_reads_the_same_characters(source, tar
     [
         # bytes in mysql, a bit string in postgres, and the other way
         ("mysql", "postgres", "SELECT x'4142'",
-         "the target dialect postgres reads `x'4142'` as a bit string, not as bytes at bytes 7..14"),
+         "postgres reads the literal as a bit string, not as bytes: `x'4142'` at bytes 7..14"),
         ("postgres", "mysql", "SELECT X'41'",
-         "the target dialect mysql reads `X'41'` as bytes, not as a bit string at bytes 7..12"),
+         "mysql reads the literal as bytes, not as a bit string: `X'41'` at bytes 7..12"),
         ("sqlite", "lenient", "SELECT 1 FROM t WHERE b = X'00FF'",
-         "the target dialect lenient reads `X'00FF'` as a bit string, not as bytes at bytes 26..33"),
+         "lenient reads the literal as a bit string, not as bytes: `X'00FF'` at bytes 26..33"),
         ("mysql", "postgres", "SELECT _utf8'it\\'s'",
-         "the target dialect postgres has no character-set introducer for `_utf8'it\\'s'` at bytes 7..19"),
+         "postgres has no character-set introducer: `_utf8'it\\'s'` at bytes 7..19"),
         ("mysql", "postgres", "SELECT 'a\\0b'",
-         "the target dialect postgres has no spelling of the NUL character in `'a\\0b'` at bytes 7..13"),
+         "postgres has no spelling of the NUL character in a string: `'a\\0b'` at bytes 7..13"),
         ("mysql", "sqlite", "SELECT 'a' \"\\0\"",
-         "the target dialect sqlite has no spelling of the NUL character in `'a' \"\\0\"` at bytes 7..15"),
+         'sqlite has no spelling of the NUL character in a string: `\'a\' "\\0"` at bytes 7..15'),
         # with the names requoted, the refusal names what still stops the text
         ("postgres", "mysql", "SELECT \"a\", x FROM t ORDER BY x OFFSET 5",
-         "the target dialect does not read `OFFSET` in the query: it expects `;` or end of input after a statement "
-         "there at bytes 32..38"),
+         "mysql has no such limit: `OFFSET 5` at bytes 32..40"),
         # quoted, the word would keep its capitals, which postgres folds away
         ("mysql", "postgres", "SELECT Offset FROM t",
-         "the target dialect does not read `FROM` in the query: it expects an expression there at bytes 14..18"),
+         "postgres has no such name: `Offset` at bytes 7..13"),
     ],
 )
 def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):

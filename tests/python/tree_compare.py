@@ -89,7 +89,7 @@ def round_trip_fault(sql, document, dialect):
         wrapped = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
     except korvel.RenderError as e:
         # a name that opens a query after `(` has no parenthesized spelling
-        if "has no spelling in parentheses" in str(e):
+        if "has no spelling of the name in parentheses" in str(e):
             return None
         return f"parenthesized mode refuses: {e}"
     reparsed = parse_or_none(wrapped, dialect)

@@ -4,6 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
+#include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
 
@@ -16,8 +17,9 @@ std::string_view slice(std::string_view text, Span span) {
 }
 
 std::string Comparer::message(std::string_view fallback) const {
-  if (too_deep_) return refusal_text(Refusal::TooDeep, {});
-  if (!found_) return std::string(fallback);
+  const std::string_view target = b_.dialect ? dialect_name(*b_.dialect) : std::string_view("the target dialect");
+  if (too_deep_) return refusal_text(Refusal::TooDeep, {target});
+  if (!found_) return std::string(target) + std::string(fallback);
   // the input's construct, quoted and placed by the input's bytes; where the
   // input's span is not known (a document's node), the target's text
   const Span span = balanced_span(a_.source, found_span_);
@@ -26,18 +28,19 @@ std::string Comparer::message(std::string_view fallback) const {
   const std::string construct = construct_words(found_kind_);
   std::string out;
   if (found_kind_ == "DataType::Array" && found_reading_.starts_with("DataType::")) {
-    out = refusal_text(Refusal::NoArrayType, {text});
+    out = refusal_text(Refusal::NoArrayType, {target, text});
   } else if (found_kind_.starts_with("Expr::Literal::") && !found_reading_.empty() && found_reading_ != found_kind_) {
     // a typed literal the target reads as something else: it has none
     const std::string reading = found_reading_.find("::") == std::string::npos ? found_reading_
                                                                                 : reading_words(found_reading_);
     out = refusal_text(Refusal::NoLiteral,
-                       {std::string_view(construct).substr(construct.starts_with("the ") ? 4 : 0), text, reading});
+                       {target, std::string_view(construct).substr(construct.starts_with("the ") ? 4 : 0), reading,
+                        text});
   } else if (found_reading_.empty() || found_reading_ == found_kind_) {
     std::string member(found_member_);
     for (char& c : member) c = c == '_' ? ' ' : c;
-    out = member.empty() ? refusal_text(Refusal::ReadsOtherwise, {construct, text})
-                         : refusal_text(Refusal::ReadsOtherwiseIn, {construct, text, member});
+    out = member.empty() ? refusal_text(Refusal::ReadsOtherwise, {target, construct, text})
+                         : refusal_text(Refusal::ReadsOtherwiseIn, {target, construct, member, text});
   } else {
     std::string reading =
         found_reading_.find("::") == std::string::npos && found_reading_.find(' ') != std::string::npos
@@ -45,7 +48,7 @@ std::string Comparer::message(std::string_view fallback) const {
             : reading_words(found_reading_);
     // a built-in type by the target's text of it
     if (reading.empty()) reading = "the built-in type `" + found_target_text_ + "`";
-    out = refusal_text(Refusal::ReadsAs, {construct, text, reading});
+    out = refusal_text(Refusal::ReadsAs, {target, construct, reading, text});
   }
   if (in_input) out += at_bytes(span);
   return out;
@@ -86,7 +89,8 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
                                                  const RenderOptions& target) {
   if (expected.statements.size() != found.statements.size()) {
     return refusal_text(Refusal::StatementCount,
-                        {std::to_string(found.statements.size()), std::to_string(expected.statements.size())});
+                        {found.dialect ? dialect_name(*found.dialect) : std::string_view("the target dialect"),
+                         std::to_string(found.statements.size()), std::to_string(expected.statements.size())});
   }
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
   const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
@@ -94,7 +98,7 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
   const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
   for (size_t i = 0; i < expected.statements.size(); ++i) {
     if (!comparer.same(expected.statements[i], found.statements[i]))
-      return comparer.message("the target dialect reads the text as another statement");
+      return comparer.message(" reads the text as another statement");
   }
   return std::nullopt;
 }

@@ -158,10 +158,10 @@ std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& ta
   return std::nullopt;
 }
 
-std::optional<ConstructAt> construct_at(const Statement& statement, Span at) {
-  CapabilityChecker finder(features_of(Dialect::Lenient), at);
+std::vector<ConstructAt> constructs_around(const Statement& statement, Span at, uint32_t before) {
+  CapabilityChecker finder(features_of(Dialect::Lenient), at, before);
   finder.visit_statement(statement);
-  return finder.located();
+  return finder.take_located();
 }
 
 }  // namespace korvel

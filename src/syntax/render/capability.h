@@ -6,6 +6,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/features.h"
@@ -17,13 +18,18 @@ namespace korvel {
 // else the first refusal in walk order (kind RENDER_FAILURE_UNSUPPORTED).
 std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target, const Statement& statement);
 
-// The innermost expression or data type of the statement whose span holds
-// `at` and starts before it (the construct a reading stopped inside), by its
-// kind (`Expr::BinaryOp`) and span; nothing where none does.
+// The nodes of the statement around the place `at` where a reading stopped:
+// each node whose span starts at or before `at` and holds it or ends at
+// `before` (the end of the text before `at`), in walk order, by its kind
+// (`Expr::BinaryOp`, `TableOption::...`), span and id.
 struct ConstructAt {
+  enum class Category : uint8_t { Expr, Type, Query, Other };
   std::string kind;
   Span span;
+  NodeId id{};
+  Category category = Category::Other;
+  const void* node = nullptr;  // the Expr, DataType or Query itself
 };
-std::optional<ConstructAt> construct_at(const Statement& statement, Span at);
+std::vector<ConstructAt> constructs_around(const Statement& statement, Span at, uint32_t before);
 
 }  // namespace korvel

@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <vector>
 
 #include "syntax/dialect/features.h"
 #include "syntax/meta_of.h"
@@ -20,23 +22,26 @@ namespace korvel {
 class CapabilityChecker : public Visitor<CapabilityChecker> {
  public:
   explicit CapabilityChecker(const DialectFeatures& target) : f_(target) {}
-  // The same walk finding instead of checking (construct_at): the innermost
-  // expression or data type that holds `at` and starts before it.
-  CapabilityChecker(const DialectFeatures& target, Span at) : f_(target), locate_(at) {}
-  const std::optional<ConstructAt>& located() const { return located_; }
+  // The same walk finding instead of checking (constructs_around): every
+  // node whose span starts at or before `at` and reaches it or the byte
+  // `before` (the end of the text before it).
+  CapabilityChecker(const DialectFeatures& target, Span at, uint32_t before)
+      : f_(target), locate_(at), before_(before) {}
+  std::vector<ConstructAt> take_located() { return std::move(located_); }
+
+  template <class T>
+  bool node_entered(const T& node) {
+    if (locate_) [[unlikely]] locate(node);
+    return true;
+  }
 
   bool is_finished() const { return failure_.has_value(); }
   // Every check is made before the node's children are walked.
   static constexpr bool loops_over_left_spines = true;
   std::optional<RenderFailure> take() { return std::move(failure_); }
 
-  void visit_data_type(const DataType& t) {
-    if (locate_) locate(t);
-    Visitor::visit_data_type(t);
-  }
   void visit_expr(const Expr& e) {
     if (locate_) [[unlikely]] {
-      locate(e);
       Visitor::visit_expr(e);
       return;
     }
@@ -73,12 +78,27 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   template <class T>
   void locate(const T& node) {
     const Span s = span_of(node);
-    if (is_unknown(s) || s.start >= locate_->start || s.end < locate_->end) return;
-    if (located_ && (s.start < located_->span.start || s.end > located_->span.end)) return;
-    std::string kind(EnumInfo<T>::name);
-    kind += "::";
-    kind += EnumInfo<T>::names[node.v.index()];
-    located_ = ConstructAt{std::move(kind), s};
+    if (is_unknown(s) || s.start > locate_->start || s.end < before_) return;
+    ConstructAt found;
+    if constexpr (EnumInfo<T>::declared) {
+      found.kind = EnumInfo<T>::name;
+      found.kind += "::";
+      found.kind += EnumInfo<T>::names[node.v.index()];
+    } else {
+      found.kind = Reflect<T>::name;
+    }
+    // a variant's payload record has the variant's span: the variant names it
+    if (!located_.empty() && located_.back().span.start == s.start && located_.back().span.end == s.end &&
+        !EnumInfo<T>::declared)
+      return;
+    found.span = s;
+    found.id = meta_of(node)->node_id;
+    if constexpr (std::is_same_v<T, Expr>) found.category = ConstructAt::Category::Expr;
+    if constexpr (std::is_same_v<T, DataType>) found.category = ConstructAt::Category::Type;
+    if constexpr (std::is_same_v<T, Query>) found.category = ConstructAt::Category::Query;
+    if constexpr (std::is_same_v<T, Expr> || std::is_same_v<T, DataType> || std::is_same_v<T, Query>)
+      found.node = &node;
+    located_.push_back(std::move(found));
   }
   // Its texts are rows of the refusal table (refusals.def).
   void refuse(Span span, Refusal refusal) {
@@ -94,7 +114,8 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   const DialectFeatures& f_;
   std::optional<RenderFailure> failure_;
   std::optional<Span> locate_;
-  std::optional<ConstructAt> located_;
+  uint32_t before_ = 0;
+  std::vector<ConstructAt> located_;
 };
 
 KORVEL_WALK_SPLIT(CapabilityChecker)

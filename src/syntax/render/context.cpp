@@ -239,16 +239,9 @@ bool render_literal_fallback(const Literal& literal, RenderOut& out) {
 
 namespace {
 
-// A literal's text shortened for a message: its head and tail around "…",
-// cut on character boundaries.
+// A literal's text shortened for a message as every quoted text is.
 std::string literal_excerpt(std::string_view text) {
-  constexpr size_t SIDE = 59;
-  if (text.size() <= 2 * SIDE + 3) return std::string(text);
-  size_t head = SIDE;
-  while (head > 0 && !is_char_boundary(text, uint32_t(head))) --head;
-  size_t tail = text.size() - SIDE;
-  while (tail < text.size() && !is_char_boundary(text, uint32_t(tail))) ++tail;
-  return std::string(text.substr(0, head)) + "…" + std::string(text.substr(tail));
+  return refused_text(text, Span{0, static_cast<uint32_t>(text.size())});
 }
 
 // The refusal of a literal the target cannot spell (refusals.def).

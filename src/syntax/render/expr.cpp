@@ -102,7 +102,8 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
     if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
     if (target.kind == CastTarget::Kind::None) {
       const Span span = span_of(type);
-      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget, {refused_text(ctx.source, span)}), span,
+      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,
+                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
                                     RENDER_FAILURE_UNSUPPORTED});
     }
   }
@@ -456,7 +457,8 @@ struct ExprPrinter {
     // conversion, 0 for 'true'.
     if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&
         std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
-      return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect)}),
+      return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect),
+                                                                         refused_text(ctx.source, e.meta.span)}),
                                     e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
     // ... nor a date, time, interval, bit, UUID or JSON type: a cast to
@@ -467,7 +469,8 @@ struct ExprPrinter {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
       return out.fail(RenderFailure{
-          refusal_text(Refusal::NumberConversionCast, {dialect_name(ctx.options.dialect), type.written()}),
+          refusal_text(Refusal::NumberConversionCast, {dialect_name(ctx.options.dialect), type.written(),
+                                                       refused_text(ctx.source, e.meta.span)}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
     // ... and the mirror: sqlite's cast to such a type, or to BOOLEAN, is a
@@ -478,8 +481,8 @@ struct ExprPrinter {
       const Span type_span = span_of(*e.data_type);
       return out.fail(RenderFailure{
           refusal_text(Refusal::SourceNumberConversionCast,
-                       {refused_text(ctx.source, e.meta.span), refused_text(ctx.source, type_span),
-                        dialect_name(ctx.options.dialect)}),
+                       {dialect_name(ctx.options.dialect), refused_text(ctx.source, type_span),
+                        refused_text(ctx.source, e.meta.span)}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
     if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql &&

@@ -61,14 +61,16 @@ bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext
   if (is_comparison(op) && engine && (operand->bits || !operand->quoted)) {
     // mysql compares it as a number or as bytes by the other side's type,
     // which the text does not show
-    return out.fail(RenderFailure{refusal_text(operand->bits ? Refusal::BitComparison : Refusal::HexComparison, {target}),
+    return out.fail(RenderFailure{refusal_text(operand->bits ? Refusal::BitComparison : Refusal::HexComparison,
+                                               {target, refused_text(ctx.source, span_of(e))}),
                                   span_of(e), RENDER_FAILURE_UNSUPPORTED});
   }
   if (!is_arithmetic(op)) return true;
   written = true;
   if (std::optional<std::string> number = hex_number_text(operand->digits)) return out.put(*number);
   return out.fail(RenderFailure{
-      refusal_text(operand->bits ? Refusal::BitPastSixtyFourBits : Refusal::HexPastSixtyFourBits, {target}),
+      refusal_text(operand->bits ? Refusal::BitPastSixtyFourBits : Refusal::HexPastSixtyFourBits,
+                   {target, refused_text(ctx.source, span_of(e))}),
       span_of(e), RENDER_FAILURE_UNSUPPORTED});
 }
 
@@ -227,9 +229,10 @@ bool refuse_temporal_text(const Literal& literal, const RenderContext& ctx, Rend
                            : std::holds_alternative<LiteralKind::Time>(literal.kind.v) ? "Expr::Literal::Time"
                                                                                        : "Expr::Literal::Timestamp";
   const std::string construct = construct_words(kind);
-  return out.fail(RenderFailure{refusal_text(Refusal::NoLiteral, {std::string_view(construct).substr(4),
-                                                                  refused_text(ctx.source, span),
-                                                                  reading_words("Expr::Column")}),
+  return out.fail(RenderFailure{refusal_text(Refusal::NoLiteral, {dialect_name(ctx.options.dialect),
+                                                                  std::string_view(construct).substr(4),
+                                                                  reading_words("Expr::Column"),
+                                                                  refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 

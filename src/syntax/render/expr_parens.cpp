@@ -390,7 +390,7 @@ bool opens_query(const Ident& name, bool call, const RenderContext& ctx) {
 // spelling there: refused.
 bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out) {
   return out.fail(RenderFailure{refusal_text(Refusal::QueryWordInParentheses,
-                                             {resolve_symbol_text(ctx, name.sym), dialect_name(ctx.options.dialect)}),
+                                             {dialect_name(ctx.options.dialect), resolve_symbol_text(ctx, name.sym)}),
                                 meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 

@@ -15,10 +15,8 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   // A tree of another dialect takes the target's spellings of its names
   // and strings, as a statement list does; with no read-back to tell which
   // names need it, every name the target could read otherwise is requoted.
-  if (input.dialect && *input.dialect != dialect) {
-    options.source = *input.dialect;
-    options.requote_names = true;
-  }
+  options.source = input.dialect;
+  if (input.dialect && *input.dialect != dialect) options.requote_names = true;
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx);

@@ -14,7 +14,7 @@ namespace korvel {
 // The text of the node; nothing when no node of the four kinds carries
 // `target`; the printer's failure when the matched node cannot be printed.
 // A tree of another dialect (`input.dialect`) is written in the target's
-// spellings of what the target reads otherwise.
+// forms and spellings, as in a whole statement.
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
                                                                             RenderMode mode);

@@ -142,7 +142,8 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
         if (!e.alias && ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && alias_assignment(e.expr))
             [[unlikely]] {
           const Span span = span_of(e.expr);
-          return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment, {refused_text(ctx.source, span)}),
+          return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment,
+                                                     {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                         span, RENDER_FAILURE_UNSUPPORTED});
         }
         if (e.alias && e.alias_spelling == AliasSpelling::PrefixColon && ctx.keep_source_spelling()) {

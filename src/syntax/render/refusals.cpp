@@ -30,6 +30,17 @@ constexpr ConstructRow CONSTRUCTS[] = {
 #undef KORVEL_CONSTRUCT
 };
 
+struct LackingRow {
+  std::string_view kind;
+  std::string_view words;
+};
+
+constexpr LackingRow LACKING[] = {
+#define KORVEL_LACKING(kind, words) {kind, words},
+#include "syntax/render/refusals.def"
+#undef KORVEL_LACKING
+};
+
 const ConstructRow* row_of(std::string_view kind) {
   for (const ConstructRow& row : CONSTRUCTS)
     if (row.kind == kind) return &row;
@@ -101,6 +112,14 @@ std::string construct_words(std::string_view kind) {
     return "the " + words + " statement";
   }
   return "the " + lower_words(kind);
+}
+
+std::string lacking_words(std::string_view kind) {
+  for (const LackingRow& row : LACKING)
+    if (row.kind == kind) return std::string(row.words);
+  std::string words = construct_words(kind);
+  if (words.starts_with("the ")) words.erase(0, 4);
+  return "such " + words;
 }
 
 std::string reading_words(std::string_view kind) {

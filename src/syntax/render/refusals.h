@@ -27,6 +27,9 @@ std::string refused_text(std::string_view source, Span span);
 // as the input's construct ("the name") and as the target's reading ("a
 // name"); a built-in data type has no reading words (its text names it).
 std::string construct_words(std::string_view kind);
+// What a target lacks where its grammar stops in a node of the kind
+// ("ORDER BY ALL"); "such" and the construct words where no row names it.
+std::string lacking_words(std::string_view kind);
 std::string reading_words(std::string_view kind);
 
 // A node's span with the parentheses its text opens or closes and leaves

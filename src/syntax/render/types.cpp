@@ -289,8 +289,8 @@ struct TypePrinter {
           RenderOut written;
           render_name_with_precision_scale(name, t.precision, t.scale, written);
           std::string message = refusal_text(Refusal::NoUnboundedDecimal,
-                                             {type_source_text(ctx, t.meta.span, written.written()),
-                                              dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source)});
+                                             {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                              type_source_text(ctx, t.meta.span, written.written())});
           return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
         }
       }
@@ -374,8 +374,8 @@ struct TypePrinter {
       RenderOut written;
       render_name_with_length(source[i], t.size, written);
       std::string message = refusal_text(Refusal::NoLengthLimitedBinary,
-                                         {type_source_text(ctx, t.meta.span, written.written()),
-                                          dialect_name(ctx.options.dialect)});
+                                         {dialect_name(ctx.options.dialect),
+                                          type_source_text(ctx, t.meta.span, written.written())});
       return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
     std::string_view name = style == Style::Source                       ? source[i]
@@ -410,8 +410,8 @@ struct TypePrinter {
         const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
         if (fixed != nullptr && !fixed->signed_ && ctx.options.dialect == Dialect::Sqlite) {
           std::string message = refusal_text(Refusal::NoUnsignedType,
-                                             {type_source_text(ctx, t.meta.span, "UNSIGNED"),
-                                              dialect_name(ctx.options.dialect)});
+                                             {dialect_name(ctx.options.dialect),
+                                              type_source_text(ctx, t.meta.span, "UNSIGNED")});
           return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
         }
         return render_data_type(*meant, ctx, out);

@@ -90,7 +90,7 @@ def test_transpile_keeps_the_type_words_the_target_tells_apart(source, target, s
 def test_datetime_is_no_timestamp_where_the_engine_tells_them_apart(target):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile("CREATE TABLE t (a DATETIME)", "mysql", target)
-    assert str(info.value) == "the target dialect reads the type `DATETIME` as a user-defined type at bytes 18..26"
+    assert str(info.value) == target + " reads the type as a user-defined type: `DATETIME` at bytes 18..26"
 
 
 @pytest.mark.parametrize("source, text, rowid", [
@@ -114,13 +114,13 @@ def test_sqlite_makes_the_rowid_only_of_the_word_integer(source, text, rowid):
 # (and duckdb's BLOB) takes no length, and neither reads BINARY VARYING.
 @pytest.mark.parametrize("source, target, sql, message", [
     ("mysql", "postgres", "CREATE TABLE t (c VARBINARY(10))",
-     "the type `VARBINARY(10)` has no spelling in postgres: it has no length-limited binary type at bytes 18..31"),
+     "postgres has no length-limited binary type: `VARBINARY(10)` at bytes 18..31"),
     ("mysql", "duckdb", "CREATE TABLE t (c VARBINARY(10))",
-     "the type `VARBINARY(10)` has no spelling in duckdb: it has no length-limited binary type at bytes 18..31"),
+     "duckdb has no length-limited binary type: `VARBINARY(10)` at bytes 18..31"),
     ("mysql", "postgres", "SELECT CAST(a AS BINARY(3))",
-     "the type `BINARY(3)` has no spelling in postgres: it has no length-limited binary type at bytes 17..26"),
+     "postgres has no length-limited binary type: `BINARY(3)` at bytes 17..26"),
     ("lenient", "duckdb", "SELECT CAST(a AS BINARY VARYING(3))",
-     "the type `BINARY VARYING(3)` has no spelling in duckdb: it has no length-limited binary type at bytes 17..34"),
+     "duckdb has no length-limited binary type: `BINARY VARYING(3)` at bytes 17..34"),
 ])
 def test_a_length_limited_binary_type_is_refused_where_there_is_none(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:

@@ -1,0 +1,452 @@
+// Where the target's grammar stops in a transpiled text: the input's place
+// of it, found by lining up the two texts' tokens, and the construct of the
+// input there.
+#include "frontend/api/unread_text.h"
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <variant>
+#include <vector>
+
+#include "frontend/api/excerpt.h"
+#include "frontend/api/parse_error.h"
+#include "frontend/tokenizer/stream.h"
+#include "syntax/meta_of.h"
+#include "syntax/dialect/features.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/capability.h"
+#include "syntax/render/fragment.h"
+#include "frontend/tokenizer/token_run.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+namespace {
+
+// A token's text for lining up the output's tokens with the input's: a
+// word in lower case, a quoted one without its quotes (the output may quote
+// a name or a string otherwise).
+std::string token_key(std::string_view t) {
+  if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
+    t = t.substr(1, t.size() - 2);
+  }
+  std::string key;
+  key.reserve(t.size());
+  for (char c : t) key += ascii_lower(c);
+  return key;
+}
+
+// Whether `t`'s key (token_key) is `key`, without building it.
+bool has_token_key(std::string_view t, std::string_view key) {
+  if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
+    t = t.substr(1, t.size() - 2);
+  }
+  if (t.size() != key.size()) return false;
+  for (size_t i = 0; i < t.size(); ++i)
+    if (ascii_lower(t[i]) != key[i]) return false;
+  return true;
+}
+
+std::string_view token_text(std::string_view text, Span span) {
+  return text.substr(span.start, span.end - span.start);
+}
+
+// How far ahead in the input a token of the output is looked for: a name,
+// a literal or a number far; a keyword, an operator or a punctuation mark,
+// which the renderer may have written of its own (the AS of a CAST for
+// `::`), only near, so that it is not lined up with one far later.
+constexpr size_t ALIGN_WINDOW = 64;
+constexpr size_t ALIGN_WORD_WINDOW = 4;
+constexpr size_t NOT_FOUND = ~size_t{0};
+
+// The input's span of the output's text under `failed`, where the target's
+// grammar stopped: the output's tokens before it are lined up with the
+// input's, in order, by their texts, and the failing one is looked for after
+// the last one lined up (a token the renderer wrote of its own, a CONCAT or
+// a quote, stands at the input token after it). Nothing when either text
+// does not tokenize.
+std::optional<Span> input_span_of(std::string_view output, Dialect target, const StatementListInput& input,
+                                  Span failed) {
+  const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
+  // both texts are read a chunk at a time: a long script is not held as
+  // two token lists
+  TokenRun out(output.substr(0, stop), target);
+  TokenRun in(input.source, input.dialect.value_or(Dialect::Lenient));
+  size_t next_in = 0;
+  auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW) {
+    for (size_t j = next_in; j < next_in + window && in.has(j); ++j)
+      if (has_token_key(token_text(input.source, in[j].span), key)) return j;
+    return NOT_FOUND;
+  };
+  for (size_t k = 0; out.has(k); ++k) {
+    out.forget_before(k);
+    const Token& token = out[k];
+    const bool named = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
+                       token.kind == TokenKind::String || token.kind == TokenKind::Number;
+    const size_t found = find(token_key(token_text(output, token.span)), named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
+    if (found != NOT_FOUND) {
+      next_in = found + 1;
+      in.forget_before(next_in);
+    }
+  }
+  std::optional<Span> at = [&]() -> std::optional<Span> {
+    const uint32_t end = static_cast<uint32_t>(input.source.size());
+    if (stop >= output.size() || failed.end <= failed.start) {
+      // the target wanted more at the end of the text
+      return in.has(next_in) ? in[next_in].span : Span{end, end};
+    }
+    // the failing text's first and last tokens: `(SELECT 1)` where a count
+    // was expected
+    const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
+    auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
+    std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
+    if (failing && !failing->empty() && !failing->front().is_end()) {
+      first = token_text(output.substr(stop), failing->front().span);
+      size_t n = failing->size();
+      while (n > 1 && (*failing)[n - 1].is_end()) --n;
+      last = token_text(output.substr(stop), (*failing)[n - 1].span);
+    }
+    const size_t found = find(token_key(first));
+    if (found == NOT_FOUND) return in.has(next_in) ? in[next_in].span : Span{end, end};
+    if (last.data() != first.data()) {
+      next_in = found;
+      const size_t to = find(token_key(last));
+      if (to != NOT_FOUND) return Span{in[found].span.start, in[to].span.end};
+    }
+    return in[found].span;
+  }();
+  if (!out.scans_to_end() || !in.scans_to_end()) return std::nullopt;
+  return at;
+}
+
+// The statement of the input that holds `at`.
+const Statement* statement_at(const StatementListInput& input, uint32_t at) {
+  for (const Statement& statement : input.statements) {
+    const Span span = span_of(statement);
+    if (!is_unknown(span) && span.start <= at && at <= span.end) return &statement;
+  }
+  return nullptr;
+}
+
+// Whether `at` is one of the leading words of a statement (COPY, DROP
+// TRIGGER, CREATE VIRTUAL TABLE): the target has no such statement. A
+// query's words and those of INSERT, UPDATE, DELETE and MERGE, which go on
+// with clauses of their own, are never such a head.
+bool leads_statement(const StatementListInput& input, Span statement, Span at) {
+  if (at.start < statement.start || at.end > input.source.size()) return false;
+  const std::string_view head = input.source.substr(statement.start, at.end - statement.start);
+  auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return false;
+  size_t words = 0;
+  bool clause_led = false;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Word) return false;
+    if (words == 0) {
+      const std::string key = token_key(token_text(head, token.span));
+      for (std::string_view word : {"select", "with", "values", "from", "table", "insert", "update", "delete",
+                                    "merge", "replace"})
+        clause_led = clause_led || key == word;
+    }
+    ++words;
+  }
+  // the first word itself: the target has no statement that starts so
+  return words == 1 || (!clause_led && words >= 2 && words <= 3);
+}
+
+}  // namespace
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The expression that a text `SELECT e` holds, with its alias; nothing
+// for another text.
+const SelectItem::Expr* selected_item(const Statement& statement) {
+  const auto* query = std::get_if<Statement::Query>(&statement.v);
+  if (query == nullptr) return nullptr;
+  const auto* select = std::get_if<SetExpr::Select>(&query->query->body.v);
+  if (select == nullptr || select->select->projection.size() != 1) return nullptr;
+  return std::get_if<SelectItem::Expr>(&select->select->projection[0].v);
+}
+
+// How the target reads the construct's own text, written alone as in the
+// statement: an expression after SELECT, a type in a cast, a query as it
+// is. A construct of another kind is not tried.
+struct AloneReading {
+  bool reads = true;
+  std::string as;  // what the target reads an expression as, where it is another construct
+};
+
+AloneReading read_alone(const ConstructAt& construct, const Statement& statement, const StatementListInput& input,
+                        Dialect target) {
+  if (construct.category == ConstructAt::Category::Other) return {};
+  const StatementListInput one{std::span<const Statement>(&statement, 1), input.symbols, input.source,
+                               input.dialect};
+  auto written = render_fragment_of(one, construct.id, target, RenderMode::Canonical);
+  if (!written || !*written) return {};
+  std::string text;
+  if (construct.category == ConstructAt::Category::Expr) text = "SELECT " + **written;
+  if (construct.category == ConstructAt::Category::Type) text = "SELECT CAST(NULL AS " + **written + ")";
+  if (construct.category == ConstructAt::Category::Query) text = std::move(**written);
+  Arena arena(4096);
+  Result<ParseOutput> read = parse_driver(text, target, ParseOptions{128, false, false}, arena);
+  if (!read || read->statements.size() != 1) return {false, {}};
+  if (construct.category != ConstructAt::Category::Expr) return {};
+  const Expr& expr = *static_cast<const Expr*>(construct.node);
+  const SelectItem::Expr* item = selected_item(read->statements[0]);
+  if (item == nullptr || (!item->alias && item->expr.v.index() == expr.v.index())) return {};
+  std::string kind = "Expr::";
+  kind += EnumInfo<Expr>::names[item->expr.v.index()];
+  std::string as = reading_words(kind);
+  if (item->alias) as += " with an alias";
+  return {false, std::move(as)};
+}
+
+// Kinds of nodes that only name or spell something, never a construct a
+// target lacks on its own.
+bool names_only(std::string_view kind) { return kind == "Ident" || kind == "ObjectName"; }
+
+bool statement_level(std::string_view kind) {
+  return kind.starts_with("Statement::") || kind == "Query" || kind.starts_with("SetExpr::") || kind == "Select";
+}
+
+// The constructs whose own text is read again, from the innermost out, and
+// the longest of them.
+constexpr size_t MAX_TRIALS = 24;
+constexpr uint32_t MAX_TRIED_BYTES = 64 * 1024;
+
+struct Unread {
+  ConstructAt construct;
+  std::string read_as;  // what the target reads it as, where it reads it
+};
+
+// The innermost construct around `at` that the target could not read: the
+// first expression, type or query, from the innermost out, whose own text
+// it does not read; else the innermost construct of another kind that
+// holds `at`; nothing when only the statement does.
+std::optional<Unread> unread_construct(const Statement& statement, const StatementListInput& input,
+                                       Dialect target, Span at) {
+  uint32_t before = at.start;
+  while (before > 0 && is_blank(input.source[before - 1])) --before;
+  std::vector<ConstructAt> around = constructs_around(statement, at, before);
+  const Span whole = span_of(statement);
+  // innermost first; of the same span, the one met later in the walk (inner)
+  std::vector<size_t> order(around.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = around.size() - 1 - i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return around[x].span.end - around[x].span.start < around[y].span.end - around[y].span.start;
+  });
+  size_t trials = 0;
+  for (size_t i : order) {
+    const ConstructAt& c = around[i];
+    if (c.category == ConstructAt::Category::Other || statement_level(c.kind)) continue;
+    // a refusal reads a bounded part of the statement again
+    if (++trials > MAX_TRIALS || c.span.end - c.span.start > MAX_TRIED_BYTES) break;
+    AloneReading alone = read_alone(c, statement, input, target);
+    if (!alone.reads) return Unread{c, std::move(alone.as)};
+  }
+  // of the same span, the outer one: the table option, not its key and value
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    const uint32_t a = around[x].span.end - around[x].span.start, b = around[y].span.end - around[y].span.start;
+    return a < b || (a == b && x < y);
+  });
+  for (size_t i : order) {
+    const ConstructAt& c = around[i];
+    // an expression, type or query read alone is no longer in question
+    if (c.category != ConstructAt::Category::Other) continue;
+    if (names_only(c.kind) || statement_level(c.kind) || c.span.end < at.end) continue;
+    if (c.span.start == whole.start && c.span.end == whole.end) continue;  // the statement's payload
+    if (c.span.end == c.span.start) continue;
+    return Unread{c, {}};
+  }
+  return std::nullopt;
+}
+
+std::string upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) c = ascii_upper(c);
+  return out;
+}
+
+bool is_word_text(std::string_view text) {
+  if (text.empty()) return false;
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ' ')) return false;
+  return true;
+}
+
+// The input's text between two spans (an operator between its operands),
+// without the blanks around it.
+std::string_view between(std::string_view source, uint32_t from, uint32_t to) {
+  if (from > to || to > source.size()) return {};
+  std::string_view text = source.substr(from, to - from);
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::string operator_words(std::string_view op) {
+  if (op.empty()) return "such operator";
+  if (is_word_text(op)) return upper(op) + " operator";
+  return "`" + std::string(op) + "` operator";
+}
+
+bool digit(char c) { return c >= '0' && c <= '9'; }
+
+// The literal's spelling that the target's records say it has none of: digit
+// separators, a radix prefix, a money sign, a string prefix; nothing where
+// its records have them all.
+std::optional<std::string_view> unread_literal_words(std::string_view text, Dialect target) {
+  const DialectFeatures& f = features_of(target);
+  const StringLiteralSyntax& strings = f.string_literals;
+  auto prefixed = [&](std::string_view prefix) {
+    return text.size() > prefix.size() && ascii_istarts_with(text, prefix);
+  };
+  if (!text.empty() && digit(text[0])) {
+    if ((prefixed("0x") && !f.hex_integer_literals)) return "hexadecimal integer literals";
+    if ((prefixed("0b") && !f.binary_integer_literals)) return "binary integer literals";
+    if ((prefixed("0o") && !f.octal_integer_literals)) return "octal integer literals";
+    if (!f.digit_separators && text.find('_') != std::string_view::npos) return "digit separators in numbers";
+  }
+  if (text.size() > 1 && text[0] == '$' && digit(text[1]) && !f.money_literals) return "money literals";
+  if (prefixed("e'") && !strings.escape_strings) return "E'...' escape strings";
+  if (prefixed("u&'") && !strings.unicode_strings) return "U&'...' Unicode strings";
+  if (prefixed("n'") && !strings.national_strings) return "N'...' national strings";
+  if (text.starts_with('$') && !strings.dollar_quoted_strings) return "dollar-quoted strings";
+  return std::nullopt;
+}
+
+// What the target has none of, in SQL words: the XOR operator, a list
+// literal, a `:` path, a spelling of a literal its records lack; else
+// "such" and the construct's words.
+std::string unread_words(const ConstructAt& c, std::string_view source, Dialect target) {
+  const std::string_view text = source.substr(c.span.start, c.span.end - c.span.start);
+  if (c.category == ConstructAt::Category::Expr && c.node != nullptr) {
+    const Expr& e = *static_cast<const Expr*>(c.node);
+    if (std::holds_alternative<Expr::Literal>(e.v)) {
+      if (std::optional<std::string_view> words = unread_literal_words(text, target)) return std::string(*words);
+    }
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
+      return operator_words(between(source, span_of(*b->left).end, span_of(*b->right).start));
+    if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
+      return operator_words(between(source, span_of(*n->named_operator->left).end,
+                                    span_of(*n->named_operator->right).start));
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v))
+      return operator_words(between(source, c.span.start, span_of(*u->expr).start));
+    if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.v))
+      return operator_words(between(source, c.span.start, span_of(*p->prefix_operator->operand).start));
+    if (const auto* p = std::get_if<Expr::PostfixOperator>(&e.v))
+      return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
+    if (std::holds_alternative<Expr::Array>(e.v)) return text.starts_with('[') ? "list literal" : "such array";
+    if (std::holds_alternative<Expr::Struct>(e.v) && text.starts_with('{')) return "struct literal";
+    if (std::holds_alternative<Expr::SemiStructuredAccess>(e.v) && text.find(':') != std::string_view::npos)
+      return "`:` path";
+    if (const auto* v = std::get_if<Expr::SessionVariable>(&e.v))
+      return v->kind == SessionVariableKind::User ? "user variables" : "system variables";
+  }
+  if (c.kind.ends_with("::SystemVariable")) return "system variables";
+  if (c.kind.ends_with("::UserVariable")) return "user variables";
+  return lacking_words(c.kind);
+}
+
+// The construct's words as the input's: "the XOR operator", "the `:` path".
+std::string the(std::string_view words) {
+  if (words.starts_with("such ")) words.remove_prefix(5);
+  if (words == "digit separators in numbers") return "the number";
+  if (words.ends_with("variables") || words.ends_with("literals") || words.ends_with("strings"))
+    return "the " + std::string(words.substr(0, words.size() - 1));
+  return "the " + std::string(words);
+}
+
+constexpr size_t MAX_CLAUSE_WORDS = 8;
+
+// The keywords of the input at `at` and right before it that lie in no
+// construct of the statement but its own (GROUP BY ALL, QUALIFY, DROP TABLE
+// IF EXISTS): a clause the target has no form of. Nothing where there are
+// none.
+std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at) {
+  const Span whole = span_of(statement);
+  auto free = [&](Span token) {
+    for (const ConstructAt& node : constructs_around(statement, token, token.end)) {
+      if (statement_level(node.kind) || (node.span.start == whole.start && node.span.end == whole.end)) continue;
+      if (node.span.end >= token.end) return false;
+    }
+    return true;
+  };
+  if (at.end < whole.start || at.end > input.source.size()) return std::nullopt;
+  const std::string_view text = input.source.substr(whole.start, at.end - whole.start);
+  auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return std::nullopt;
+  while (!tokens->empty() && tokens->back().is_end()) tokens->pop_back();
+  std::optional<Span> run;
+  // from the token the reading stopped at, or the last one before it, back
+  for (size_t i = tokens->size(), words = 0; i > 0 && words < MAX_CLAUSE_WORDS; --i, ++words) {
+    const Token& token = (*tokens)[i - 1];
+    const Span span{token.span.start + whole.start, token.span.end + whole.start};
+    if (token.kind != TokenKind::Keyword || !free(span)) {
+      if (span.start == at.start && !run) continue;  // the token it stopped at is no clause word
+      break;
+    }
+    run = run ? Span{span.start, run->end} : span;
+  }
+  return run;
+}
+
+}  // namespace
+
+// The target's grammar stopped in the transpiled text: the input's construct
+// there that the target could not read, named by what the target has none
+// of, quoted and placed by the input's bytes. Where the place is not found
+// in the input (a document's text), the transpiled text around it is quoted.
+std::optional<Span> unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
+                                      const ParseError& error) {
+  std::optional<Span> at = input_span_of(text, target, input, error.span());
+  if (at) *at = balanced_span(input.source, *at);  // `(SELECT count(*))`, not `(SELECT count(*)`
+  return at;
+}
+
+std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
+                                const ParseError& error, std::optional<Span> at) {
+  const std::string_view name = dialect_name(target);
+  const Statement* statement = at ? statement_at(input, at->start) : nullptr;
+  if (statement != nullptr) {
+    const Span whole = span_of(*statement);
+    if (leads_statement(input, whole, *at)) {
+      const Span head{whole.start, at->end};
+      return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),
+                                                 refused_text(input.source, whole)}) +
+             at_bytes(whole);
+    }
+    if (std::optional<Unread> unread = unread_construct(*statement, input, target, *at)) {
+      const Span span = balanced_span(input.source, unread->construct.span);
+      const std::string words = unread_words(unread->construct, input.source, target);
+      if (!unread->read_as.empty()) {
+        return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
+               at_bytes(span);
+      }
+      return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
+    }
+    if (std::optional<Span> clause = clause_words(*statement, input, *at)) {
+      const std::string words = refused_text(input.source, *clause);
+      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
+    }
+    std::string kind = "Statement::";
+    kind += EnumInfo<Statement>::names[statement->v.index()];
+    std::string words = construct_words(kind);
+    if (words.starts_with("the ")) words.erase(0, 4);
+    return refusal_text(Refusal::HasNo, {name, "such " + words, refused_text(input.source, whole)}) +
+           at_bytes(whole);
+  }
+  std::string message(name);
+  message += " does not read the transpiled text `";
+  message += quoted_excerpt(text, error.span());
+  message += "`: ";
+  std::optional<std::string> found;
+  if (error.found()) found = quoted_construct(*error.found());
+  message += render_parse_error_text(std::to_underlying(error.kind()), error.expected(), found, error.span());
+  return message;
+}
+
+}  // namespace korvel

@@ -1,0 +1,65 @@
+"""Every transpile refusal has one form: the target dialect by its name, what it does instead in SQL words, and
+the input's construct, quoted last with its bytes in the input; the construct is the innermost one whose rendering
+the target could not read. Over a fixed sample of a corpus of real statements (tools/transpile_refusals.py writes
+it and checks the whole corpus), and the rows where the target's grammar stopped away from the cause."""
+
+import json
+import pathlib
+
+import pytest
+
+import korvel
+from helpers import load_tool
+
+refusal_form = load_tool("transpile_refusals")
+
+SAMPLE = [json.loads(line) for line in
+          (pathlib.Path(__file__).parent.parent / "data" / "transpile_sample.jsonl").read_text(encoding="utf-8")
+          .splitlines()]
+
+
+def refusal(sql, source, target):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    return str(info.value)
+
+
+@pytest.mark.parametrize("source, target, sql, message", [
+    # the target reads `XOR` as an alias of `a`, and stops at `b`
+    ("mysql", "postgres", "SELECT a XOR b FROM t", "postgres has no XOR operator: `a XOR b` at bytes 7..14"),
+    # duckdb reads `addr:` as a prefix alias, and stops at AS
+    ("snowflake", "duckdb", "SELECT addr:number AS number FROM t",
+     "duckdb reads the `:` path as a name with an alias: `addr:number` at bytes 7..18"),
+    # the target stops at the end, wanting an expression after ALL
+    ("snowflake", "postgres", "SELECT a, count(*) FROM t GROUP BY ALL",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 26..38"),
+    # the target reads QUALIFY as an alias of t, and stops at the call
+    ("duckdb", "postgres", "SELECT a FROM t QUALIFY row_number() OVER () = 1",
+     "postgres has no QUALIFY: `QUALIFY` at bytes 16..23"),
+    ("duckdb", "mysql", "SELECT [1, 2, 3]", "mysql has no list literal: `[1, 2, 3]` at bytes 7..16"),
+    ("duckdb", "mysql", "CREATE TABLE t AS SELECT [1, 2, 3] AS l",
+     "mysql has no list literal: `[1, 2, 3]` at bytes 25..34"),
+    ("mysql", "postgres", "SET @@global.x = LOW", "postgres has no system variables: `@@global.x = LOW` at bytes 4..20"),
+    # the target's tokenizer has no `^@`
+    ("postgres", "lenient", "SELECT NULL ^@ 'h'", "lenient has no `^@` operator: `NULL ^@ 'h'` at bytes 7..18"),
+    ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
+     "postgres has no such table option: `ENGINE=InnoDB` at bytes 23..36"),
+    ("sqlite", "postgres", "PRAGMA table_info('t')", "postgres has no PRAGMA statement: `PRAGMA table_info('t')` at bytes 0..22"),
+])
+def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
+    assert refusal(sql, source, target) == message
+
+
+@pytest.mark.parametrize("row", SAMPLE, ids=lambda row: f"{row['dialect']}-{row['target']}-{row['sql'][:40]}")
+def test_a_refusal_over_the_sample_has_the_one_form(row):
+    sql, source, target = row["sql"], row["dialect"], row["target"]
+    try:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    except korvel.RenderError as e:
+        message = str(e)
+    else:
+        return  # transpiled since the sample was written
+    assert refusal_form.form_faults(message, sql, target) == []
+    if message.startswith(refusal_form.CAPABILITY):
+        return
+    assert refusal_form.quotes_a_construct(message, sql, source)
