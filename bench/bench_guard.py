@@ -195,7 +195,7 @@ def _new_names(call):
 # Read-back refusals (the target reads the text otherwise or not at all) at
 # the first and the last statement of a 4 MB script, which were once found
 # by reading the whole script again.
-READ_BACK_REFUSED = "SELECT DATE '1998-12-01' AS d FROM t; "
+READ_BACK_REFUSED = "SELECT INTERVAL '1' DAY AS d FROM t; "
 SUCCEEDING = "SELECT a, b + 1 FROM t WHERE c = 'x'; "
 
 

@@ -98,7 +98,7 @@ def test_a_late_refusal_is_the_refusal_of_the_whole_script(sql, source, target, 
 # reading of the whole script finds: the refusal of its statement alone, at
 # the statement's bytes in the script.
 READ_BACK_REFUSED = [
-    ("SELECT DATE '1998-12-01' AS d FROM t", "ansi", "sqlite"),
+    ("SELECT INTERVAL '1' DAY AS d FROM t", "ansi", "sqlite"),
     ("SELECT * FROM t WHERE a = ANY ('{1}')", "postgres", "sqlite"),
     ('SELECT "a", x FROM t ORDER BY x OFFSET 5', "postgres", "mysql"),
 ]
@@ -127,7 +127,7 @@ def test_a_read_back_refusal_in_a_long_script_is_that_of_its_statement(statement
 
 
 def test_a_place_not_read_comes_before_an_earlier_statement_read_otherwise():
-    unread = "SELECT DATE '1998-12-01' AS d FROM t"
+    unread = "SELECT INTERVAL '1' DAY AS d FROM t"
     prefix = "SELECT * FROM t WHERE a = ANY ('{1}'); " + FILLER * 30000
     assert transpile_refusal(prefix + unread, "postgres", "sqlite") == shifted(
         transpile_refusal(unread, "postgres", "sqlite"), len(prefix))

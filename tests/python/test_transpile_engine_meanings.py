@@ -395,7 +395,7 @@ def test_a_string_into_bigquery_opens_no_triple_quote(source, sql, text):
 @pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
 def test_a_bigquery_bytes_literal_is_refused(target):
     assert transpile_refusal("SELECT b'abc', rb'\\d'", "bigquery", target) == (
-        f"the target dialect {target} has no spelling of the bytes literal `b'abc'` at bytes 7..13")
+        f"{target} has no spelling of a bytes literal: `b'abc'` at bytes 7..13")
 
 
 # canonical text keeps the triple form as written: a fixpoint, and format's too
@@ -494,8 +494,8 @@ def test_duckdb_gives_sqlites_twos_complement():
 @pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
 def test_sqlites_hexadecimal_literal_past_64_bits_is_refused(target):
     assert transpile_refusal("SELECT 0x10000000000000000", "sqlite", target) == (
-        f"the target dialect {target} has no spelling of `0x10000000000000000`: its source engine refuses it as a hex "
-        "literal too big at bytes 7..26")
+        f"{target} has no spelling of the literal, which its source engine refuses as a hex literal too big: "
+        "`0x10000000000000000` at bytes 7..26")
     with pytest.raises(Exception, match="hex literal too big"):
         engine_rows("sqlite", "SELECT 0x10000000000000000")
 

@@ -147,7 +147,7 @@ AFFINITY_REFUSALS = [
 def test_a_cast_sqlite_makes_a_number_is_refused_for_a_target_with_the_type(source, target, sql, cast, type_text,
                                                                              start, end):
     message = transpile_refusal(sql, source, target)
-    assert f"`{cast}`" in message and f"`{type_text}`" in message and target in message
+    assert message.startswith(f"{target} casts to the type {type_text}, ") and message.count(f"`{cast}`") == 1
     assert message.endswith(f" at bytes {start}..{end}")
     assert sql.encode()[start:end].decode() == cast
 

@@ -56,10 +56,10 @@ ROWS = [
     ("postgres", "sqlite", "SELECT 'A_C' ILIKE 'a\\_c'", "SELECT 'A_C' LIKE 'a\\_c' ESCAPE '\\'", [(1,)]),
     # sqlite's unary plus is its operand, however deep it stands
     ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
-     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
+     "SELECT CAST(COALESCE(-50, 1) AS INTEGER) * 2", None),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
-     "SELECT CAST(COALESCE((-50), 1) AS INTEGER) * 2", None),
-    ("sqlite", "duckdb", "SELECT abs(+ + - 3) * 2", "SELECT abs((-3)) * 2", None),
+     "SELECT CAST(COALESCE(-50, 1) AS INTEGER) * 2", None),
+    ("sqlite", "duckdb", "SELECT abs(+ + - 3) * 2", "SELECT abs(-3) * 2", None),
 ]
 
 
@@ -155,12 +155,12 @@ def test_ilike_and_sqlites_like_differ_past_ascii():
 
 @pytest.mark.parametrize("source, target, sql, construct, span", [
     # a value or pattern whose letters the text does not show to be ASCII
-    ("duckdb", "sqlite", "SELECT a ILIKE 'x%' FROM t", "`'x%'`", "15..19"),
-    ("duckdb", "sqlite", "SELECT 'É' ILIKE 'é'", "`'é'`", "18..22"),
+    ("duckdb", "sqlite", "SELECT a ILIKE 'x%' FROM t", "`a ILIKE 'x%'`", "7..19"),
+    ("duckdb", "sqlite", "SELECT 'É' ILIKE 'é'", "`'É' ILIKE 'é'`", "7..22"),
     # mssql's POWER gives the type of its first argument (POWER(2, -1) is 0)
-    ("postgres", "mssql", "SELECT 2 ^ -1", "`^`", "9..10"),
+    ("postgres", "mssql", "SELECT 2 ^ -1", "`2 ^ -1`", "7..13"),
     # engines without a xor of signed integers
-    ("postgres", "sqlite", "SELECT 5 # 3", "`#`", "9..10"),
+    ("postgres", "sqlite", "SELECT 5 # 3", "`5 # 3`", "7..12"),
     ("postgres", "mysql", "SELECT 5 # 3", "`5 # 3`", "7..12"),
 ])
 def test_where_the_target_has_no_call_of_the_meaning_it_still_refuses(source, target, sql, construct, span):

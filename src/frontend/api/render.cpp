@@ -282,11 +282,13 @@ enum class ReadBack { Same, Refused, Whole };
 // The message of a place not read whose statement is among `statements`
 // or comes before them (then none holds it); false while the place is still
 // ahead of them.
-bool settle_place(FoundRefusal& found, std::span<const Statement> statements, const ReadBackSetting& s) {
+// `symbols`: the statements' symbol table (the message names what they hold).
+bool settle_place(FoundRefusal& found, std::span<const Statement> statements, std::span<const std::string> symbols,
+                  const ReadBackSetting& s) {
   if (!found.place) return true;
   const Span last = statements.empty() ? Span{} : span_of(statements.back());
   if (!statements.empty() && !is_unknown(last) && found.place->start > last.end) return false;
-  const StatementListInput input{statements, {}, s.sql, s.source};
+  const StatementListInput input{statements, symbols, s.sql, s.source};
   found.refusal->error = pending(ErrorClass::RenderError, unread_text_message({}, s.target, input, *found.unread, found.place));
   found.place.reset();
   found.unread.reset();
@@ -295,8 +297,10 @@ bool settle_place(FoundRefusal& found, std::span<const Statement> statements, co
 
 // The refusal of a place in the batch's statements (or in `after`, the
 // batch rendered after it, held too) that the target does not read; Whole
-// when the place is in a statement given back already.
-ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std::span<const Statement> after,
+// when the place is in a statement given back already. Each batch has its
+// own symbol table: `symbols` the batch's, `after_symbols` those of `after`.
+ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std::span<const std::string> symbols,
+                       std::span<const Statement> after, std::span<const std::string> after_symbols,
                        std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
@@ -310,7 +314,7 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
   if (!found.place) return ReadBack::Refused;  // the transpiled text is quoted
   const Span first = span_of(held.front());
   if (batch.start > 0 && (is_unknown(first) || found.place->start < first.start)) return ReadBack::Whole;
-  settle_place(found, held, s);
+  if (!settle_place(found, batch.statements, symbols, s)) settle_place(found, after, after_symbols, s);
   return ReadBack::Refused;
 }
 
@@ -319,7 +323,8 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
 // when it reads as the batch's statements (compared only when `compare`),
 // each ending where it was written; else the refusal it finds, or Whole.
 ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                          std::span<const Statement> after, std::string_view text, bool last, bool compare,
+                          std::span<const Statement> after, std::span<const std::string> after_symbols,
+                          std::string_view text, bool last, bool compare,
                           const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
   const std::string_view view = text.substr(batch.start);
   const Arena::Position start = reread_arena.position();
@@ -360,7 +365,7 @@ ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::stri
       const ParseError::Detail& d = error->detail();
       const uint32_t shift = static_cast<uint32_t>(batch.start);
       const ParseError in_text(d.expected, d.found, Span{span.start + shift, span.end + shift}, d.kind);
-      result = refuse_unread(in_text, batch, after, text, s, found);
+      result = refuse_unread(in_text, batch, symbols, after, after_symbols, text, s, found);
     }
   } else if (result == ReadBack::Same && compare) {
     if (std::optional<std::string> difference =
@@ -445,7 +450,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
     if (as_before && number == plain_passed && plain_pass->refused_batch == plain_passed) {
       found = plain_pass->refusal;
     } else {
-      r = batch_reads_back(batch, symbols, after, out.written(), last, !refusal.refusal, setting, reread_arena,
+      r = batch_reads_back(batch, symbols, after, stream.symbols(), out.written(), last, !refusal.refusal, setting, reread_arena,
                            found);
     }
     if (r == ReadBack::Refused) {
@@ -474,7 +479,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
                                                                                    recursion_limit,
                                                                                    " in " + std::string(dialect_name(target))));
       } else if (refusal.place) {
-        settle_place(refusal, {}, setting);  // after every statement
+        settle_place(refusal, {}, {}, setting);  // after every statement
       } else {
         refusal.refusal->error = pending(ErrorClass::RenderError,
                                          unread_text_message(text, target, StatementListInput{{}, {}, sql, source}, error,
@@ -511,7 +516,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       if (batch.ends.empty()) batch.start = at;
       batch.ends.push_back(out.written().size());
     }
-    if (refusal.place) settle_place(refusal, batch.statements, setting);
+    if (refusal.place) settle_place(refusal, batch.statements, stream.symbols(), setting);
     TranspileBatch& older = batches[1 - current];
     if (!older.statements.empty()) {
       const bool last = !more && batch.statements.empty();

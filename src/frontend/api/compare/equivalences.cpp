@@ -420,6 +420,8 @@ std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr:
   const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
   if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
   return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
+}
+
 // A join without a condition and the target's form of it, where its engine
 // needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
 // JOIN, an outer one and the same join ON TRUE.
