@@ -227,6 +227,8 @@ def test_a_long_is_json_chain_is_written_flat_by_every_call(dialect):
 # operations leaves its left operands bare (where the operators allow), in
 # every dialect that reads the chain.
 EXPLAINED = "SELECT 1 UNION SELECT 2 UNION SELECT 3"
+# sqlite reads no parenthesised set operand
+EXPLAINED_UNREAD = {("sqlite", "EXPLAIN SELECT 1 UNION (SELECT 2 UNION SELECT 3)")}
 
 
 @pytest.mark.parametrize("dialect", operand_contexts.DIALECTS)
@@ -240,7 +242,9 @@ EXPLAINED = "SELECT 1 UNION SELECT 2 UNION SELECT 3"
 ])
 def test_an_explained_set_operation_is_not_led_by_a_parenthesis(dialect, sql, expected):
     if parse_or_none(sql, dialect) is None:
-        pytest.skip(f"{dialect} does not read {sql!r}")
+        # the one form a dialect here does not read: its refusal is pinned
+        assert (dialect, sql) in EXPLAINED_UNREAD
+        return
     text = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
     if dialect != "sqlite":  # which reads no parenthesised set operand
         assert text == expected
