@@ -25,6 +25,12 @@ def engine_reads(dialect, text):
         assert ENGINE_ORACLES[dialect]()(text), text
 
 
+def written_as(sql, source, target, text):
+    """transpile gives `text`, which the target's engine (where it runs here) reads."""
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+
+
 # ---- a bigquery table path in one quoted name --------------------------------------------
 # bigquery: "a table path ... can be quoted as a whole: `myproject.mydataset.mytable`" (its lexical
 # structure page, path expressions): the quoted name is the project, dataset and table; a column's
@@ -336,9 +342,8 @@ def test_the_target_engine_reads_the_decoded_characters(target):
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite", "postgres"])
 def test_mysqls_double_dash_before_a_digit_is_two_minus_signs(target):
-    text = transpiled("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target)
-    assert text == "SELECT 1 - -1, 2 - - -1, 3"
-    engine_reads(target, text)
+    text = "SELECT 1 - -1, 2 - - -1, 3"
+    written_as("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target, text)
     if target != "postgres":
         assert engine_rows(target, text) == [(2, 1, 3)]
 
@@ -373,8 +378,7 @@ BIGQUERY_STRING_ROWS = [
 
 @pytest.mark.parametrize("target, sql, text", BIGQUERY_STRING_ROWS)
 def test_a_bigquery_string_is_written_as_its_value(target, sql, text):
-    assert transpiled(sql, "bigquery", target) == text
-    engine_reads(target, text)
+    written_as(sql, "bigquery", target, text)
 
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
@@ -481,8 +485,7 @@ HEX_WRAP_ROWS = [
 
 @pytest.mark.parametrize("target, sql, text", HEX_WRAP_ROWS)
 def test_sqlites_hexadecimal_integer_is_its_twos_complement(target, sql, text):
-    assert transpiled(sql, "sqlite", target) == text
-    engine_reads(target, text)
+    written_as(sql, "sqlite", target, text)
 
 
 def test_duckdb_gives_sqlites_twos_complement():

@@ -60,6 +60,7 @@ struct ScanTables {
   };
   std::array<uint8_t, 256> action;
   std::array<uint8_t, 256> space_continues;
+  std::array<uint8_t, 256> after_prefix_letter;  // the byte after E, B, X, N, U (r, b) sends it to the step
   std::array<Quote, 5> quotes;
 };
 

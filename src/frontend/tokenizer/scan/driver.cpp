@@ -232,7 +232,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
 }
 
 // What the batch loop does with a token's first byte.
-enum : uint8_t { GENERAL, SPACE, WORD, RAW_OR_BYTES_LETTER, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
+enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
 
 }  // namespace scan_detail
 
@@ -255,12 +255,18 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
     else if (b == ':' && c == BC_PUNCTUATION) a = COLON;
     else if (b >= '0' && b <= '9') a = DIGIT;
     else if (c == BC_OPERATOR) a = OPERATOR;
-    // r, b: a word unless a quote or the other letter follows (r'..', rb'..')
-    if (lit.raw_and_bytes_prefixes && ((b | 0x20) == 'r' || (b | 0x20) == 'b')) a = RAW_OR_BYTES_LETTER;
+    // r and b prefix strings too where the dialect has them (r'..', rb'..')
+    if (lit.raw_and_bytes_prefixes && ((b | 0x20) == 'r' || (b | 0x20) == 'b')) a = PREFIX_LETTER;
     // Marked whitespace needs the step's view of the whole stretch.
     if (c & BC_MARKED_WHITESPACE) a = GENERAL;
     action[i] = a;
     tables.space_continues[i] = (c & (BC_WHITESPACE | BC_WHITESPACE_CONTINUE)) && !(c & BC_MARKED_WHITESPACE);
+    // a quote or '&' after a prefix letter (E'..', U&'..'); "..", r and b
+    // where r and b prefix strings (r"..", rb'..', and some words: the step
+    // tells them apart)
+    const bool prefixes = lit.raw_and_bytes_prefixes;
+    tables.after_prefix_letter[i] =
+        b == '\'' || b == '&' || (prefixes && (b == '"' || (b | 0x20) == 'r' || (b | 0x20) == 'b'));
   }
   // Quoted text, in the step's order: strings, then the identifier quotes.
   tables.quotes = {};
@@ -345,15 +351,8 @@ BatchStop Step::run_batch(const ScanTables& tables, std::vector<Token>& tokens, 
           do ++q;
           while (q < len_ && space_continues[src_[q]]);
           continue;
-        case RAW_OR_BYTES_LETTER: {
-          const u8 next = src_[q + 1];
-          const bool quote = next == '\'' || next == '"';
-          if (quote || (((next | 0x20) == 'r' || (next | 0x20) == 'b') && (src_[q + 2] == '\'' || src_[q + 2] == '"')))
-            goto general;
-        }
-          [[fallthrough]];
         case PREFIX_LETTER:
-          if (src_[q + 1] == '\'' || src_[q + 1] == '&') goto general;
+          if (tables.after_prefix_letter[src_[q + 1]]) goto general;
           [[fallthrough]];
         case WORD: {
           ShortWord w;
