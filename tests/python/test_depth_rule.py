@@ -216,7 +216,8 @@ def refused_as_too_deep(e):
         return e.code == "recursion_limit_exceeded"
     if isinstance(e, korvel.SerializationError):
         return "nested too deeply" in str(e)
-    return isinstance(e, korvel.RenderError) and "too deeply" in str(e)
+    # transpile's reading back of its text, stopped by the guard
+    return isinstance(e, korvel.RenderError) and ("too deeply" in str(e) or "nests past the recursion limit" in str(e))
 
 SHALLOW_CALLS = [
     ("parse", lambda: json.loads(korvel.parse("SELECT 1"))["statements"] != [], True),

@@ -45,6 +45,12 @@ def refusal(sql, source, target):
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
      "postgres has no such table option: `ENGINE=InnoDB` at bytes 23..36"),
     ("sqlite", "postgres", "PRAGMA table_info('t')", "postgres has no PRAGMA statement: `PRAGMA table_info('t')` at bytes 0..22"),
+    # a select list left out where it is optional: the target stops at the
+    # end of the text, after the last statement, in a script of one batch or
+    # of many
+    ("postgres", "mysql", "select\n", "mysql has no SELECT: `select` at bytes 0..6"),
+    ("postgres", "mysql", "INSERT INTO t SELECT ", "mysql has no such query: `SELECT` at bytes 14..20"),
+    ("postgres", "mysql", "SELECT 1; " * 30000 + "SELECT", "mysql has no SELECT: `SELECT` at bytes 300000..300006"),
 ])
 def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
     assert refusal(sql, source, target) == message

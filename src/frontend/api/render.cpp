@@ -282,12 +282,14 @@ enum class ReadBack { Same, Refused, Whole };
 // The message of a place not read whose statement is among `statements`
 // or comes before them (then none holds it); false while the place is still
 // ahead of them.
-// `symbols`: the statements' symbol table (the message names what they hold).
+// `symbols`: the statements' symbol table (the message names what they
+// hold); `last_batch`: no statement comes after them, so a place after them
+// is the end of the text that the last of them leaves unfinished.
 bool settle_place(FoundRefusal& found, std::span<const Statement> statements, std::span<const std::string> symbols,
-                  const ReadBackSetting& s) {
+                  const ReadBackSetting& s, bool last_batch = false) {
   if (!found.place) return true;
   const Span last = statements.empty() ? Span{} : span_of(statements.back());
-  if (!statements.empty() && !is_unknown(last) && found.place->start > last.end) return false;
+  if (!last_batch && !statements.empty() && !is_unknown(last) && found.place->start > last.end) return false;
   const StatementListInput input{statements, symbols, s.sql, s.source};
   found.refusal->error = pending(ErrorClass::RenderError, unread_text_message({}, s.target, input, *found.unread, found.place));
   found.place.reset();
@@ -314,7 +316,10 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
   if (!found.place) return ReadBack::Refused;  // the transpiled text is quoted
   const Span first = span_of(held.front());
   if (batch.start > 0 && (is_unknown(first) || found.place->start < first.start)) return ReadBack::Whole;
-  if (!settle_place(found, batch.statements, symbols, s)) settle_place(found, after, after_symbols, s);
+  // nothing after the batch: it is the script's last, and a place after its
+  // statements is the end they leave unfinished
+  if (after.empty()) settle_place(found, batch.statements, symbols, s, true);
+  else if (!settle_place(found, batch.statements, symbols, s)) settle_place(found, after, after_symbols, s);
   return ReadBack::Refused;
 }
 
@@ -479,7 +484,8 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
                                                                                    recursion_limit,
                                                                                    " in " + std::string(dialect_name(target))));
       } else if (refusal.place) {
-        settle_place(refusal, {}, {}, setting);  // after every statement
+        // after every statement: the last batch's statements are still held
+        settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
       } else {
         refusal.refusal->error = pending(ErrorClass::RenderError,
                                          unread_text_message(text, target, StatementListInput{{}, {}, sql, source}, error,

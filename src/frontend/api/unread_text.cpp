@@ -129,6 +129,24 @@ const Statement* statement_at(const StatementListInput& input, uint32_t at) {
   return nullptr;
 }
 
+// The statement the target wanted more after: the last one ending before
+// `at` with only blanks and `;` between (the end of the input after
+// `SELECT`, read where a select list is optional).
+const Statement* statement_before(const StatementListInput& input, uint32_t at) {
+  const Statement* before = nullptr;
+  for (const Statement& statement : input.statements) {
+    const Span span = span_of(statement);
+    if (is_unknown(span) || span.end > at) continue;
+    bool blank = true;
+    for (uint32_t i = span.end; i < at && i < input.source.size(); ++i) {
+      const char c = input.source[i];
+      blank = blank && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';');
+    }
+    if (blank) before = &statement;
+  }
+  return before;
+}
+
 // Whether `at` is one of the leading words of a statement (COPY, DROP
 // TRIGGER, CREATE VIRTUAL TABLE): the target has no such statement. A
 // query's words and those of INSERT, UPDATE, DELETE and MERGE, which go on
@@ -151,8 +169,11 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
     }
     ++words;
   }
-  // the first word itself: the target has no statement that starts so
-  return words == 1 || (!clause_led && words >= 2 && words <= 3);
+  // the first word itself: the target has no statement that starts so; but
+  // a query's word with nothing after it (`SELECT` where a select list is
+  // optional) is a statement the target has, left unfinished
+  if (words == 1) return !(clause_led && at.end >= statement.end);
+  return !clause_led && words >= 2 && words <= 3;
 }
 
 }  // namespace
@@ -411,6 +432,10 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
                                 const ParseError& error, std::optional<Span> at) {
   const std::string_view name = dialect_name(target);
   const Statement* statement = at ? statement_at(input, at->start) : nullptr;
+  if (at && statement == nullptr) {
+    statement = statement_before(input, at->start);
+    if (statement != nullptr) at = Span{span_of(*statement).end, span_of(*statement).end};
+  }
   if (statement != nullptr) {
     const Span whole = span_of(*statement);
     if (leads_statement(input, whole, *at)) {
