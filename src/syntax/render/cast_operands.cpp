@@ -5,13 +5,14 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
 
 bool boolean_as_number(const Expr& operand, const RenderContext& ctx) {
   return ctx.for_other_dialect() && boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
-         shows_boolean(operand);
+         shows_boolean(written_operand(ctx.features(), operand));
 }
 bool render_boolean_number(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");

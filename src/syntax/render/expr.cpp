@@ -52,9 +52,10 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
   if (restricted_cast_targets(ctx.options.dialect) &&
       cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
     return false;
-  const auto* operand = std::get_if<Expr::Literal>(&e.expr->v);
+  const Expr& written = written_operand(ctx.features(), *e.expr);
+  const auto* operand = std::get_if<Expr::Literal>(&written.v);
   if (operand != nullptr && std::holds_alternative<LiteralKind::Null>(operand->literal.kind.v)) return false;
-  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(*e.expr);
+  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(written);
   if (numeric_affinity_only(t)) return true;
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
   if (named == nullptr) return false;
@@ -350,24 +351,21 @@ struct ExprPrinter {
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
     // sqlite's unary plus is its operand, of any type; other engines have no
-    // `+` for text, so the operand is written alone, in the parentheses the
-    // operator would have given it (`~` in them, which binds looser).
-    if (e.op == UnaryOperator::Plus && ctx.options.source == Dialect::Sqlite) [[unlikely]] {
-      const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
-      if (inner != nullptr && inner->op == UnaryOperator::Minus) {
-        // a minus, of the plus's own power, stands where the plus stood, as
-        // a sign does: apart from a symbol written before it by a blank
-        // where the two would scan as one token (`- -1`, not a comment)
-        const std::string_view written = out.written();
-        const char last = written.empty() ? out.before[1] : written.back();
-        if (last != 0 && last != ' ' && !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
-                                                     unary_text(inner->op)))
-          out.put(' ');
-        return render_expr(*e.expr, ctx, out);
-      }
-      const bool wrap = inner != nullptr ? inner->op != UnaryOperator::Plus
-                                         : prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
-      return render_wrapped(*e.expr, wrap, ctx, out);
+    // `+` for text, so the operand is written alone (a run of pluses at
+    // once), in the parentheses its parent gave it (written_operand): the
+    // target's own text of the tree without the plus.
+    if (e.op == UnaryOperator::Plus && f.unary_plus_as_operand) [[unlikely]] {
+      // apart from a symbol written before it by a blank where the two would
+      // scan as one token (`- -1`, not a comment)
+      const std::string_view written = out.written();
+      const char last = written.empty() ? out.before[1] : written.back();
+      const size_t at = written.size();
+      KORVEL_RENDER_TRY(render_expr(written_operand(f, *e.expr), ctx, out));
+      if (last != 0 && last != ' ' &&
+          !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
+                       out.written().substr(at, SCAN_APART_LOOK)))
+        out.insert_blank(at);
+      return true;
     }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
@@ -406,7 +404,7 @@ struct ExprPrinter {
     // (a run of them is decided level by level, in linear time); any other
     // is looked at once written.
     const DialectFeatures& lexical = features_of(ctx.options.dialect);
-    const auto* inner = std::get_if<Expr::UnaryOp>(&e.expr->v);
+    const auto* inner = std::get_if<Expr::UnaryOp>(&written_operand(f, *e.expr).v);
     if (inner && !ctx.parenthesized() && inner->op != UnaryOperator::Not && inner->op != UnaryOperator::Prior) {
       if (!scans_apart(lexical, op, unary_text(inner->op))) out.put(' ');
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));

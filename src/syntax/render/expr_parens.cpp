@@ -113,7 +113,8 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
 // looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
 // `-NOT a + b` would read back as -(NOT (a + b)).
 bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
-                                 const Expr& child) {
+                                 const Expr& operand) {
+  const Expr& child = written_operand(f, operand);
   return match(
       child.v,
       [&](const Expr::UnaryOp& inner) {
@@ -179,7 +180,8 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   return render_wrapped(child, wrap, ctx, out);
 }
 
-bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& child, bool left) {
+bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& operand, bool left) {
+  const Expr& child = written_operand(f, operand);
   // A prefix form on the left is wrapped when it binds looser than the
   // parent's operator. On the right it is wrapped when it binds looser than
   // the parent's right side: its operand would otherwise take in whatever
@@ -248,6 +250,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
   // A link either hands on the operand to look at next or gives the answer.
   const Expr* e = &operand;
   while (e != nullptr) {
+    e = &written_operand(f, *e);
     const Expr* down = nullptr;
     bool takes = false;
     match(
@@ -296,7 +299,7 @@ namespace korvel {
 bool reads_past_restriction(const Expr& operand, const DialectFeatures& f) {
   std::vector<const Expr*> todo{&operand};
   while (!todo.empty()) {
-    const Expr& e = *todo.back();
+    const Expr& e = written_operand(f, *todo.back());
     todo.pop_back();
     auto bare = [&](const Expr& child, bool wrapped) {
       if (!wrapped) todo.push_back(&child);

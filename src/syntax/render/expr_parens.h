@@ -27,6 +27,19 @@ inline BindingPower entry(const DialectFeatures& f, prec::Row row) { return f.bi
 
 inline bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
+// What a parent writes in the place of `e`: the operand under a run of
+// unary pluses the target is written without, else `e`. Its parentheses are
+// decided for that operand, as the target's own rendering of it would.
+inline const Expr& written_operand(const DialectFeatures& f, const Expr& e) {
+  const Expr* x = &e;
+  if (f.unary_plus_as_operand) [[unlikely]] {
+    for (const Expr::UnaryOp* u = std::get_if<Expr::UnaryOp>(&x->v); u != nullptr && u->op == UnaryOperator::Plus;
+         u = std::get_if<Expr::UnaryOp>(&x->v))
+      x = u->expr.get();
+  }
+  return *x;
+}
+
 // The cast form written for a target: `x::type` is CAST(x AS type) where the
 // target has no `::` (target_forms.h).
 CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target);

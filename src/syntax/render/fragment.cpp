@@ -3,6 +3,7 @@
 #include "syntax/render/fragment.h"
 
 #include "syntax/render/fragment_printer.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -16,7 +17,10 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   // and strings, as a statement list does; with no read-back to tell which
   // names need it, every name the target could read otherwise is requoted.
   options.source = input.dialect;
-  if (input.dialect && *input.dialect != dialect) options.requote_names = true;
+  if (input.dialect && *input.dialect != dialect) {
+    options.requote_names = true;
+    options.features.unary_plus_as_operand = unary_plus_is_operand(*input.dialect);
+  }
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx);

@@ -18,6 +18,7 @@
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/storage_nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -70,6 +71,7 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
   if (source && *source != target) {
     options_.source = *source;
     options_.requote_names = requote_names;
+    options_.features.unary_plus_as_operand = unary_plus_is_operand(*source);
   }
 }
 

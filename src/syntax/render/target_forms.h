@@ -79,6 +79,13 @@ NullSafeEquality null_safe_equality(Dialect target);
 // `2 IS 1` is 0), so its `x IS TRUE` is the truth test of the other engines.
 inline bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite; }
 
+// Whether the dialect's unary plus is its operand as it is, of any type:
+// sqlite's `+col` on a text column is the text. Other engines have no `+`
+// for text, so for them the operand is written alone, in the parentheses
+// its parent would give it there (DialectFeatures::unary_plus_as_operand),
+// and the comparison of the text read back meets the operand in its place.
+inline bool unary_plus_is_operand(Dialect dialect) { return dialect == Dialect::Sqlite; }
+
 // An interval of every field of a range (mysql's '1:30' HOUR_MINUTE,
 // postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no
 // literal of a range of fields but reads the fields in words (duckdb): the

@@ -506,11 +506,10 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
   return text && *text == slice(b_.source, b.meta.span);
 }
 
-// sqlite's unary plus is its operand, whatever the operand's type (`+col`
-// on a text column is the text); other engines have no `+` for text, so
-// the renderer writes the operand alone for them.
+// A unary plus that is its operand in the source (sqlite's, of any type)
+// is written as its operand for another target (syntax/render/target_forms.h).
 const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
-  if (a_.dialect != Dialect::Sqlite || !b_.dialect || *b_.dialect == Dialect::Sqlite) return nullptr;
+  if (!a_.dialect || !unary_plus_is_operand(*a_.dialect) || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
   const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
   return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
 }
