@@ -46,6 +46,7 @@ OPERANDS = [
     "a GLOB 'x'", "a IS DISTINCT FROM b", "a IS NOT DISTINCT FROM b", "a IS b", "a IS NOT b",
     "a IS a IS a",
     "NOT a", "-a", "+a", "~a", "- -a", "! a", "@ a", "PRIOR a",
+    "+(a + b)", "+ ~a", "+ NOT a", "+ +(a = b)",
     "a !", "a ~", "a ! !",
     "a IS NULL", "a IS NOT NULL", "a ISNULL", "a NOTNULL", "a NOT NULL", "a IS TRUE",
     "a IS NORMALIZED", "a IS JSON", "a IS DOCUMENT",

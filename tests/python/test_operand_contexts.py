@@ -27,6 +27,32 @@ def test_the_sample_reaches_every_context_and_operand():
     assert {f for _, f, _ in SAMPLE} >= set(operand_contexts.OPERANDS)
 
 
+# sqlite's unary plus, written for another target as its operand: in every
+# context the text is the target's own text of the tree without the plus.
+PLUS_FORMS = {f: f.lstrip("+ ") for f in operand_contexts.OPERANDS if f.startswith("+")}
+
+
+@pytest.mark.parametrize("target", [d for d in operand_contexts.DIALECTS if d != "sqlite"])
+def test_a_dropped_unary_plus_in_contexts_is_the_targets_own_text(target):
+    faults = []
+    for context, form, sql in SAMPLE:
+        bare = form[1:-1] if form.startswith("(") else form
+        # (`[+a]` is a name in sqlite)
+        if bare not in PLUS_FORMS or "[{}]" in context or parse_or_none(sql, "sqlite") is None:
+            continue
+        plain = context.format(form.replace(bare, PLUS_FORMS[bare]))
+        try:
+            expected = korvel.transpile(plain, "sqlite", target)
+        except korvel.KorvelError:  # a form the target has not, or reads otherwise
+            continue
+        text = korvel.transpile(sql, "sqlite", target)
+        # (or the target's own text where the one without the plus is read
+        # as another form: `b IS NOT a`, a left operand of `||` written bare)
+        if text != expected and korvel.render_sql(text, dialect=target) != text:
+            faults.append(f"{sql!r} -> {text!r}, not {expected!r}")
+    assert not faults, f"{len(faults)} texts are not the target's own:\n" + "\n".join(faults[:40])
+
+
 # (dialect, source, mode, rendering): each reads back as the source's tree.
 RENDERINGS = [
     # a postfix operator's operand before a word that may start an operand

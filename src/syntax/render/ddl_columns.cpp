@@ -57,7 +57,8 @@ bool render_index_tablespace(const std::optional<Ident>& tablespace, const Rende
 // ending in a postfix operator would take the next constraint's word as its
 // operand, and every dialect reads the parenthesized form as the same
 // default.
-bool is_computed_default(const Expr& e, const RenderContext& ctx) {
+bool is_computed_default(const Expr& operand, const RenderContext& ctx) {
+  const Expr& e = written_operand(ctx.features(), operand);
   return holds_any_of<Expr::BinaryOp, Expr::Function, Expr::IsNull, Expr::IsTruth, Expr::IsNormalized, Expr::Between,
                       Expr::Like, Expr::InList, Expr::InSubquery, Expr::InExpr, Expr::QuantifiedComparison,
                       Expr::QuantifiedList, Expr::QuantifiedLike, Expr::IsJson, Expr::IsDocument>(e.v) ||

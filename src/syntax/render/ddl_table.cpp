@@ -2,6 +2,7 @@
 // the table constraints; column definitions are in ddl_columns.cpp.
 #include "syntax/render/ddl_table.h"
 
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
@@ -34,7 +35,8 @@ bool is_prefix_length(const FunctionCall& call) {
 // reads those only inside parentheses). Where a bare call in a key part is a
 // column with a prefix length (MySQL), any other call is a functional key
 // part, written in parentheses.
-bool is_bare_key_part(const Expr& expr, const RenderContext& ctx) {
+bool is_bare_key_part(const Expr& key, const RenderContext& ctx) {
+  const Expr& expr = written_operand(ctx.features(), key);
   // a subquery brings its own pair: one more would make its query a
   // parenthesized one inside it, with its LIMIT or ORDER BY there
   if (is_single_name(expr) || std::holds_alternative<Expr::Subquery>(expr.v)) return true;
@@ -57,8 +59,9 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
                           RenderOut& out) {
   return render_comma_list(columns, ctx, out, [&](const auto& column) {
     const Expr& expr = *column.expr;
-    const auto* collate = std::get_if<Expr::Collate>(&expr.v);
-    if (collate != nullptr && bare_collate && is_single_name(*collate->collate->expr)) {
+    const auto* collate = std::get_if<Expr::Collate>(&written_operand(ctx.features(), expr).v);
+    if (collate != nullptr && bare_collate &&
+        is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
       // Written by hand: parenthesized mode would wrap the COLLATE form.
       KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
       out.put(" COLLATE ");

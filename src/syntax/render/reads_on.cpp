@@ -56,7 +56,7 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
 
 const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
   const DialectFeatures& f = ctx.features();
-  const Expr* last = &e;
+  const Expr* last = &written_operand(f, e);
   while (!ctx.parenthesized()) {
     const Expr* down = nullptr;
     match(
@@ -81,7 +81,7 @@ const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
         [&](const Expr::InExpr& i) { down = i.rhs.get(); },
         [&](const auto&) {});
     if (down == nullptr) break;
-    last = down;
+    last = &written_operand(f, *down);
   }
   return *last;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "syntax/render/context.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/readings.h"
 
 namespace korvel {
@@ -64,10 +65,11 @@ bool column_types_string_in_free_words(const Expr& left, std::string_view op, co
 const Expr& operand_written_last(const Expr& e, const RenderContext& ctx);
 // Whether `left`, followed by the word operator `op` and `right`, must keep
 // its parentheses because the name it ends with would type the string.
-inline bool column_types_string(const Expr& left, std::string_view op, const Expr& right, const RenderContext& ctx) {
+inline bool column_types_string(const Expr& left, std::string_view op, const Expr& operand, const RenderContext& ctx) {
   // redacted, the string is a `?`, which no type takes
-  return free_words_type_a_string(ctx.options.dialect) && !ctx.redacted() &&
-         std::holds_alternative<Expr::Literal>(right.v) &&
+  if (!free_words_type_a_string(ctx.options.dialect) || ctx.redacted()) return false;
+  const Expr& right = written_operand(ctx.features(), operand);
+  return std::holds_alternative<Expr::Literal>(right.v) &&
          column_types_string_in_free_words(operand_written_last(left, ctx), op, right, features_of(ctx.options.dialect));
 }
 
