@@ -689,3 +689,22 @@ def test_sqlite_reads_the_backquoted_name_as_the_column():
     text = transpiled('SELECT "x" FROM (SELECT 1 AS x) AS t', "postgres", "sqlite")
     assert text == "SELECT `x` FROM (SELECT 1 AS x) AS t"
     assert engine_rows("sqlite", text) == [(1,)]
+
+
+# a fragment of a sqlite document keeps its plus for sqlite, and drops it
+# for another target as transpile does
+def test_a_fragments_unary_plus_is_dropped_only_for_another_target():
+    document = korvel.parse("SELECT +(1 + 2)", dialect="sqlite")
+
+    def fragments(dialect):
+        out = {}
+        for node in range(12):
+            try:
+                out[node] = korvel.render_fragment(document, node, dialect=dialect)
+            except (korvel.KorvelError, ValueError):
+                pass
+        return out
+
+    kept, dropped = fragments("sqlite"), fragments("postgres")
+    plus = next(node for node, text in kept.items() if text == "+(1 + 2)")
+    assert dropped[plus] == "1 + 2"
