@@ -56,8 +56,8 @@ def _split_statements(text, dialect):
     return [s for s in out if s]
 
 
-def corpus():
-    """{dialect: [statement text]} of the real statements."""
+def real_statements():
+    """{dialect: [statement text]} of the seeds and the corpus files, each under its own dialect."""
     by_dialect = {d: [] for d in DIALECTS}
     with open(ROOT / "tests/fuzz/corpus/seeds.tsv", encoding="utf-8") as f:
         for line in f:
@@ -70,6 +70,12 @@ def corpus():
             name = _CORPUS_DIALECT.match(path.stem).group(2)
             dialect = name if name in by_dialect else "postgres"
             by_dialect[dialect].extend(_split_statements(path.read_text(encoding="utf-8"), dialect))
+    return by_dialect
+
+
+def corpus():
+    """{dialect: [statement text]} of the real statements."""
+    by_dialect = real_statements()
     # Every statement is lenient's too, and each dialect takes the others' that it reads.
     every = sorted({s for d in DIALECTS for s in by_dialect[d]})
     by_dialect["lenient"] = every

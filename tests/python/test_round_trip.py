@@ -22,6 +22,7 @@ import re
 import pytest
 
 import korvel
+import parse_manifest
 from tree_compare import comparable as _comparable, parse_or_none as _parse, round_trip_fault as _round_trip_fault  # noqa: F401
 
 TESTS = pathlib.Path(__file__).resolve().parent.parent
@@ -72,7 +73,7 @@ HARVEST = _harvest()
 def _cases(dialect):
     seen = set()
     for text in HARVEST:
-        for candidate in (text, "SELECT " + text, "SELECT CAST(NULL AS " + text + ")"):
+        for _, candidate in parse_manifest.candidates(text):
             document = _parse(candidate, dialect)
             if document is not None:
                 if candidate not in seen:
@@ -92,3 +93,29 @@ def test_render_round_trip_over_the_suite(dialect):
             faults.append(f"{sql!r}: {fault}")
     assert checked, f"no query of the suite parses under {dialect}"
     assert not faults, f"{len(faults)} of {checked} round trips fail:\n" + "\n".join(faults[:40])
+
+
+@pytest.fixture(scope="module")
+def manifest_texts():
+    """(manifest, {hash: text}) of the texts the suite holds that the manifest names."""
+    manifest = parse_manifest.read()
+    return manifest, {key: t for t in parse_manifest.texts() if (key := parse_manifest.digest(t)) in manifest}
+
+
+# A text that parsed and no longer does would drop out of the round trip
+# unseen: the manifest (tests/data/parse_manifest.txt) holds what parsed.
+# Texts no longer in the suite are left out; new texts that parse are not
+# checked until the manifest is rewritten.
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_what_parsed_still_parses(dialect, manifest_texts):
+    manifest, by_key = manifest_texts
+    lost = []
+    for key, text in sorted(by_key.items(), key=lambda kv: kv[1]):
+        before = manifest[key].get(dialect, "-")
+        if before == "-":
+            continue
+        after = parse_manifest.form(text, dialect)
+        if parse_manifest.is_loss(before, after):
+            lost.append(f"{text!r}: read as {parse_manifest.FORM_NAMES[before]}, now as {parse_manifest.FORM_NAMES[after]}")
+    assert not lost, (f"{len(lost)} texts that parsed in {dialect} no longer parse as they did:\n" + "\n".join(lost[:40])
+                      + "\nif that is meant, run `python tools/parse_manifest.py` and review the diff it prints")
