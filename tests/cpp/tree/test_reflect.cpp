@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "syntax/ast/all_types.h"
@@ -113,7 +114,8 @@ TEST(Reflect, MetaAndSpanOfAnyNode) {
 
 TEST(Reflect, VariantIndicesAndMemberChecks) {
   static_assert(variant_index_v<Statement, Statement::Query> == 0);
-  static_assert(variant_index_v<BinaryOperator, BinaryOperator::Or> == 41);
+  static_assert(variant_index_v<BinaryOperator, BinaryOperator::Or> ==
+                std::variant_size_v<decltype(BinaryOperator::v)> - 1);  // the last alternative listed
   static_assert(reflect_detail::has_member_count<Ident, 3>());
   static_assert(!reflect_detail::has_member_count<Ident, 2>());  // a line without `meta` would fail
   static_assert(!reflect_detail::has_member_count<Ident, 4>());
