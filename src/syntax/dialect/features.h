@@ -233,12 +233,11 @@ struct DialectFeatures {
   bool supports_on_conflict;
   bool supports_on_duplicate_key_update;
 
-  bool pipe_arrow_operator;  // |> (clear in every record)
   // A unary plus is written as its operand, which its parents' parentheses
   // are decided for (clear in every record: set in the copy a render for
   // another target takes, where the source's plus is its operand).
   bool unary_plus_as_operand;
-  bool stage_references;     // @stage, @~, @%table
+  bool stage_references;  // @stage, @~, @%table
 
   // Which canonical spellings the data-type renderer uses.
   TypeSpellings canonical_type_spellings;

@@ -133,7 +133,9 @@ TEST(Features, VerticalTabIsTheOnlyByteClassThatDiffers) {
   for (int d = 0; d < DIALECT_COUNT; ++d) {
     const auto& bc = features_of(Dialect(d)).byte_classes;
     for (int b = 0; b < 256; ++b) {
-      if (b != 0x0B) ASSERT_EQ(bc[b], ansi[b]) << d << " " << b;
+      if (b != 0x0B) {
+        ASSERT_EQ(bc[b], ansi[b]) << d << " " << b;
+      }
     }
   }
   EXPECT_EQ(features_of(Dialect::Postgres).byte_classes[0x0B], 0x01);
@@ -163,8 +165,7 @@ TEST(Features, SelectedSwitches) {
   EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));
   EXPECT_EQ(features_of(Dialect::Mysql).identifier_quotes()[0].close, uint32_t('`'));
   StringLiteralSyntax pg = features_of(Dialect::Postgres).string_literals;
-  EXPECT_EQ(pg, (StringLiteralSyntax{true, true, false, false, false, true, true, false, false, false}));
-  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_FALSE(features_of(Dialect(d)).pipe_arrow_operator);
+  EXPECT_EQ(pg, (StringLiteralSyntax{true, true, false, false, false, true, true, false, false, false, false, false}));
 }
 
 TEST(BindingPowers, LookupByOperatorAndDialect) {

@@ -114,7 +114,6 @@ Result<Query> parse_query(Parser& p) {
 // One named result on every path, built in the caller's slot: nesting adds
 // no copy of a Query to the stack per level.
 Result<Query> parse_query_after_paren(Parser& p) {
-  const uint64_t position = p.position();
   // A pending one-shot signal of the set-operand grammar changes the reading.
   Trial trial(p, TrialKind::QueryOpenedByParen, !p.paren_operand_closed);
   if (trial.met_before()) {

@@ -88,7 +88,6 @@ inline Token Step::scan_operator() {
       if (f_.caret_at_operator && two('@')) return emit(OperatorKind::CaretAt, 2);
       return emit(OperatorKind::Caret, 1);
     case '|':
-      if (f_.pipe_arrow_operator && two('>')) return emit(OperatorKind::PipeArrow, 2);
       if (two('|')) return emit(OperatorKind::Concat, 2);
       return emit(OperatorKind::Pipe, 1);
     case '~': return emit(OperatorKind::Tilde, 1);
@@ -161,7 +160,6 @@ inline Token Step::scan_operator_run() {
       return op_token(OperatorKind::Eq, s, s + 1);
     }
     if (f_.caret_at_operator && is2('^', '@')) return op_token(OperatorKind::CaretAt, s, j);
-    if (f_.pipe_arrow_operator && is2('|', '>')) return op_token(OperatorKind::PipeArrow, s, j);
     return op_token(OperatorKind::Custom, s, j);
   }
   if (n == 1) {
