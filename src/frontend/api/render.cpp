@@ -260,9 +260,9 @@ enum class Streamed { Passed, ParseFailed, RenderFailed, Refused, Whole };
 // holds the place (the lining up of tokens may find it ahead of the
 // statements held) once its batch is read.
 struct FoundRefusal {
-  std::optional<Refusal> refusal;
-  std::optional<ParseError> unread;  // where the target stopped, to quote in the text
-  std::optional<Span> place;         // the input's place of `unread`, to find its statement
+  std::optional<Refusal> refusal{};
+  std::optional<ParseError> unread{};  // where the target stopped, to quote in the text
+  std::optional<Span> place{};         // the input's place of `unread`, to find its statement
   bool too_deep = false;             // `unread` is the target's recursion limit
   bool read_otherwise = false;       // a statement: a place not read after it comes first
   bool read_back() const { return refusal && refusal->read_back; }

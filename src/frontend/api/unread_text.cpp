@@ -311,7 +311,10 @@ std::string_view between(std::string_view source, uint32_t from, uint32_t to) {
 std::string operator_words(std::string_view op) {
   if (op.empty()) return "such operator";
   if (is_word_text(op)) return upper(op) + " operator";
-  return "`" + std::string(op) + "` operator";
+  std::string quoted = "`";
+  quoted += op;
+  quoted += "` operator";
+  return quoted;
 }
 
 bool digit(char c) { return c >= '0' && c <= '9'; }

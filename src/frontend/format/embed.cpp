@@ -117,7 +117,9 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
   size_t cursor = 0;
   uint32_t source_cursor = within.start;  // where the comments not written yet may start
   for (const Query* q : subqueries) {
-    const std::string needle = "(" + query_text(context, *q) + ")";
+    std::string needle = "(";
+    needle += query_text(context, *q);
+    needle += ')';
     size_t p = text.find(needle, cursor);
     while (p != std::string::npos && !lparens->contains(uint32_t(p))) p = text.find(needle, p + 1);
     if (p == std::string::npos) continue;

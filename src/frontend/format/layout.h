@@ -49,7 +49,7 @@ struct FormatContext {
   Dialect dialect;
   // The start offsets, ascending, of the comments written inside a text
   // copied from the source (a typed literal, a text kept as written).
-  std::vector<uint32_t> copied;
+  std::vector<uint32_t> copied{};
 
   RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
 };

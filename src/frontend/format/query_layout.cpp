@@ -45,19 +45,22 @@ bool holds_clause(const M& m) {
   }
 }
 
+// Which members of a record are named.
+template <const auto& Names, class T>
+inline constexpr std::array<bool, Reflect<T>::count> named_members = [] {
+  std::array<bool, Reflect<T>::count> out{};
+  for (size_t i = 0; i < Reflect<T>::count; ++i)
+    for (std::string_view n : Names) out[i] = out[i] || n == Reflect<T>::keys[i];
+  return out;
+}();
+
 // Whether any of the named members of a record holds a clause.
 template <const auto& Names, class T>
 bool holds_any_clause(const T& node) {
-  static constexpr std::array<bool, Reflect<T>::count> named = [] {
-    std::array<bool, Reflect<T>::count> out{};
-    for (size_t i = 0; i < Reflect<T>::count; ++i)
-      for (std::string_view n : Names) out[i] = out[i] || n == Reflect<T>::keys[i];
-    return out;
-  }();
   size_t i = 0;
   bool held = false;
   Reflect<T>::for_each(node, [&](std::string_view, const auto& member) {
-    held = named[i++] && holds_clause(member);
+    held = named_members<Names, T>[i++] && holds_clause(member);
     return !held;
   });
   return held;

@@ -63,17 +63,22 @@ ReadError unit_variant_mismatch(std::string_view kind) {
 
 std::string variant_list_text(std::span<const std::string_view> names) {
   std::string out;
+  auto quoted = [&out](std::string_view name) {
+    out += '`';
+    out += name;
+    out += '`';
+  };
   if (names.size() == 1) {
-    out = "`" + std::string(names[0]) + "`";
+    quoted(names[0]);
   } else if (names.size() == 2) {
-    out = "`" + std::string(names[0]) + "` or `" + std::string(names[1]) + "`";
+    quoted(names[0]);
+    out += " or ";
+    quoted(names[1]);
   } else {
     out = "one of ";
     for (size_t i = 0; i < names.size(); ++i) {
       if (i) out += ", ";
-      out += '`';
-      out += names[i];
-      out += '`';
+      quoted(names[i]);
     }
   }
   return out;

@@ -81,9 +81,9 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
     if (is_unknown(s) || s.start > locate_->start || s.end < before_) return;
     ConstructAt found;
     if constexpr (EnumInfo<T>::declared) {
-      found.kind = EnumInfo<T>::name;
-      found.kind += "::";
-      found.kind += EnumInfo<T>::names[node.v.index()];
+      const std::string_view held = EnumInfo<T>::names[node.v.index()];
+      found.kind.reserve(EnumInfo<T>::name.size() + 2 + held.size());
+      found.kind.append(EnumInfo<T>::name).append("::").append(held);
     } else {
       found.kind = Reflect<T>::name;
     }

@@ -638,7 +638,8 @@ std::optional<std::string> hex_number_text(std::string_view digits) {
 std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits) {
   const std::optional<uint64_t> value = hex_value(digits);
   if (!value) return std::nullopt;
-  if (hex_integer_wraps(source) && *value >> 63) return "-" + std::to_string(0 - *value);
+  // the 64-bit two's complement reading: its negative value
+  if (hex_integer_wraps(source) && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
   return std::to_string(*value);
 }
 

@@ -231,9 +231,10 @@ TEST(TargetTypeWords, KeptWordsReadInEachGrammar) {
   };
   for (const Row& row : rows)
     for (const DialectName& d : DIALECTS)
-      if (target_type_words(d.dialect).*row.kept)
+      if (target_type_words(d.dialect).*row.kept) {
         EXPECT_TRUE(reads(d.dialect, row.sql, row.as) || reads(d.dialect, row.sql, R"({"UserDefined":)"))
             << row.member << " in " << d.name;
+      }
 }
 
 // The rows of the spelling table whose test is the dialect's grammar (the

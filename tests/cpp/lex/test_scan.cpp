@@ -72,7 +72,9 @@ TEST(LiteralText, StandardEscapes) {
     EscapedBytes out{};
     size_t next = decode_standard_escape(c.body, 0, out);
     EXPECT_EQ(next, c.next) << c.body;
-    if (next != 0) EXPECT_EQ(std::string_view(out.bytes, out.size), c.bytes) << c.body;
+    if (next != 0) {
+      EXPECT_EQ(std::string_view(out.bytes, out.size), c.bytes) << c.body;
+    }
   }
 }
 

@@ -87,9 +87,12 @@ TEST(StatementStream, BatchesHoldTheirBytesAndOneStatement) {
     EXPECT_GE(peak, bytes < one ? one : bytes) << bytes;
     // Every statement alone when one takes the bytes; else one batch per
     // `bytes`, give or take a statement.
-    if (bytes < one) EXPECT_EQ(batches, 20000u);
-    if (bytes >= one) EXPECT_LE(batches, 20000 * one / bytes + 1) << bytes;
-    if (bytes >= one) EXPECT_GE(batches, 20000 * one / (bytes + one)) << bytes;
+    if (bytes < one) {
+      EXPECT_EQ(batches, 20000u);
+    } else {
+      EXPECT_LE(batches, 20000 * one / bytes + 1) << bytes;
+      EXPECT_GE(batches, 20000 * one / (bytes + one)) << bytes;
+    }
   }
   // A script that ends in `;` has no statement after its last batch.
   auto [peak, batches] = batched_peak(script(statement, 3) + ";;", 1);

@@ -280,7 +280,9 @@ TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
     auto* q = static_cast<unsigned char*>(reallocate_outside_buffer(p, size, grown));
     ASSERT_NE(q, nullptr);
     EXPECT_GE(grown, std::max(c.to, c.from));
-    if (OUTSIDE_BUFFERS_MAPPED && grown >= MAPPED_BUFFER_MIN) EXPECT_EQ(grown % 4096, 0u);
+    if (OUTSIDE_BUFFERS_MAPPED && grown >= MAPPED_BUFFER_MIN) {
+      EXPECT_EQ(grown % 4096, 0u);
+    }
     for (size_t i = 0; i < c.from; ++i) ASSERT_EQ(q[i], static_cast<unsigned char>(i * 7 + 1)) << i;
     std::memset(q, 0xAB, grown);  // all of it is the caller's
     free_outside_buffer(q, grown);

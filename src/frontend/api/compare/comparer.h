@@ -295,9 +295,10 @@ class Comparer {
   template <class T>
   static std::string kind_of(const T& node) {
     if constexpr (EnumInfo<T>::declared) {
-      std::string kind(EnumInfo<T>::name);
-      kind += "::";
-      kind += EnumInfo<T>::names[node.v.index()];
+      const std::string_view held = EnumInfo<T>::names[node.v.index()];
+      std::string kind;
+      kind.reserve(EnumInfo<T>::name.size() + 2 + held.size());
+      kind.append(EnumInfo<T>::name).append("::").append(held);
       return kind;
     } else {
       return std::string(reflected_name<T>());

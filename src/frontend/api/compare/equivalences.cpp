@@ -279,8 +279,10 @@ const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) co
   const Expr* whole = &c.args.begin()[0].value;
   if (!cut.padded) return whole;
   const auto* joined = std::get_if<Expr::BinaryOp>(&whole->v);
+  std::string padding(size_t(cut.length) + 2, ' ');  // the quoted blanks
+  padding.front() = padding.back() = '\'';
   if (joined == nullptr || !std::holds_alternative<BinaryOperator::StringConcat>(joined->op.v) ||
-      literal_text(*joined->right) != "'" + std::string(cut.length, ' ') + "'")
+      literal_text(*joined->right) != padding)
     return nullptr;
   return joined->left.get();
 }

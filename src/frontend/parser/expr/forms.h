@@ -142,7 +142,7 @@ struct OpenCall {
   ObjectName name;
   Span start;
   const CallForms* forms = nullptr;
-  std::optional<SetQuantifier> quantifier;
+  std::optional<SetQuantifier> quantifier{};
   bool adjacent = false;       // the `(` right after the name
   bool wildcard = false;
   bool has_arguments = false;  // an argument follows (not `)`, nor a lenient lone ORDER BY)
@@ -156,9 +156,9 @@ struct ChainedCall {
   uint64_t position = 0;  // where the operand starts
   bool opening = false;   // the routine is opening the call at `position`
   bool taken = false;     // and has handed it over
-  std::optional<LookAhead> name_mark;  // at the call's name, once opened (holds the tokens back to it)
+  std::optional<LookAhead> name_mark{};  // at the call's name, once opened (holds the tokens back to it)
   Span name_span{};       // the name's first token
-  OpenCall call;
+  OpenCall call{};
 };
 // The end of a call read by the shared name-or-call routine: a call that a
 // string follows is first tried as the typed string `name(args) 'text'`.
