@@ -7,6 +7,12 @@
 #include "syntax/render/division.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
+#include "syntax/match.h"
+#include "syntax/render/type_meanings.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/cast_targets.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 
@@ -34,6 +40,65 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     }
   }
   return render_expr(*e.expr, ctx, out);
+}
+
+// A type sqlite has no storage class of, whose name gives the NUMERIC
+// affinity there.
+bool numeric_affinity_only(const DataType& t) {
+  return match(
+      t.v, [](const DataType::Date&) { return true; }, [](const DataType::Time&) { return true; },
+      [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
+      [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
+      [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
+}
+
+// A type whose cast sqlite's affinity makes a number conversion: one of
+// the above, BOOLEAN, or a name sqlite's engine means one of them by
+// (DATETIME, type_meanings.h).
+// A target whose casts have no such type refuses it as it refuses any cast
+// to a type it has none for (render_cast_type). NULL is NULL either way, and
+// a boolean (a comparison) 1 or 0 as BOOLEAN: their casts mean the same.
+bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
+  const DataType& t = *e.data_type;
+  if (restricted_cast_targets(ctx.options.dialect) &&
+      cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
+    return false;
+  const Expr& written = written_operand(ctx.features(), *e.expr);
+  const auto* operand = std::get_if<Expr::Literal>(&written.v);
+  if (operand != nullptr && std::holds_alternative<LiteralKind::Null>(operand->literal.kind.v)) return false;
+  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(written);
+  if (numeric_affinity_only(t)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr) return false;
+  const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+  return meant && numeric_affinity_only(*meant);
+}
+
+// The type of a cast, in the target's cast-target words where it has fewer
+// of them (cast_targets.h); a type it has none for is refused.
+bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && cast_keeps_whole_string(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
+    const auto* c = std::get_if<DataType::Character>(&type.v);
+    if (c != nullptr && character_type_cuts(*c))
+      return out.put(restricted_cast_targets(ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
+  }
+  if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
+    const auto* c = std::get_if<DataType::Character>(&type.v);
+    if (c != nullptr && !c->size && !c->charset &&
+        (c->spelling == CharacterSpelling::Char || c->spelling == CharacterSpelling::Character))
+      return out.put("VARCHAR");
+  }
+  if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
+    CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
+    if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
+    if (target.kind == CastTarget::Kind::None) {
+      const Span span = span_of(type);
+      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,
+                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
+                                    RENDER_FAILURE_UNSUPPORTED});
+    }
+  }
+  return render_data_type(type, ctx, out);
 }
 
 }  // namespace korvel

@@ -16,4 +16,16 @@ bool render_boolean_number(const Expr& operand, const RenderContext& ctx, Render
 // meaning.
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
+// A type sqlite has no storage class of, whose name gives the NUMERIC
+// affinity there.
+bool numeric_affinity_only(const DataType& t);
+
+// Whether sqlite's affinity makes the cast `e` a number conversion, read
+// where the source is sqlite (cast_operands.cpp).
+bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx);
+
+// The type of a cast, in the target's cast-target words where it has fewer
+// of them (cast_targets.h); a type it has none for is refused.
+bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+
 }  // namespace korvel

@@ -15,6 +15,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -30,86 +31,6 @@
 namespace korvel {
 
 namespace {
-
-// A type sqlite has no storage class of, whose name gives the NUMERIC
-// affinity there.
-bool numeric_affinity_only(const DataType& t) {
-  return match(
-      t.v, [](const DataType::Date&) { return true; }, [](const DataType::Time&) { return true; },
-      [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
-      [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
-      [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
-}
-
-// A type whose cast sqlite's affinity makes a number conversion: one of
-// the above, BOOLEAN, or a name sqlite's engine means one of them by
-// (DATETIME, type_meanings.h).
-// A target whose casts have no such type refuses it as it refuses any cast
-// to a type it has none for (render_cast_type). NULL is NULL either way, and
-// a boolean (a comparison) 1 or 0 as BOOLEAN: their casts mean the same.
-bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
-  const DataType& t = *e.data_type;
-  if (restricted_cast_targets(ctx.options.dialect) &&
-      cast_target_for(t, *ctx.options.source, ctx.resolver).kind == CastTarget::Kind::None)
-    return false;
-  const Expr& written = written_operand(ctx.features(), *e.expr);
-  const auto* operand = std::get_if<Expr::Literal>(&written.v);
-  if (operand != nullptr && std::holds_alternative<LiteralKind::Null>(operand->literal.kind.v)) return false;
-  if (std::holds_alternative<DataType::Boolean>(t.v)) return !shows_boolean(written);
-  if (numeric_affinity_only(t)) return true;
-  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
-  if (named == nullptr) return false;
-  const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
-  return meant && numeric_affinity_only(*meant);
-}
-
-// A string pattern holding `[`, which T-SQL's LIKE reads as a character
-// class ([a-c]).
-bool pattern_has_bracket(const Expr& pattern, const RenderContext& ctx) {
-  const auto* literal = std::get_if<Expr::Literal>(&pattern.v);
-  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return false;
-  const auto text = source_slice(ctx.source, literal->literal.meta.span);
-  return text && text->find('[') != std::string_view::npos;
-}
-
-// Whether a LIKE pattern may hold a backslash: any operand but a string
-// whose characters, as the source's engine reads them, hold none.
-bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx) {
-  const auto* literal = std::get_if<Expr::Literal>(&pattern.v);
-  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return true;
-  const auto text = source_slice(ctx.source, literal->literal.meta.span);
-  if (!text) return true;
-  if (text->find('\\') == std::string_view::npos) return false;
-  const std::optional<StringReading> meant = read_string_literal(*text, engine_string_literals(*ctx.options.source));
-  return !meant || meant->value.find('\\') != std::string::npos;
-}
-
-// The type of a cast, in the target's cast-target words where it has fewer
-// of them (cast_targets.h); a type it has none for is refused.
-bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() && cast_keeps_whole_string(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
-    const auto* c = std::get_if<DataType::Character>(&type.v);
-    if (c != nullptr && character_type_cuts(*c))
-      return out.put(restricted_cast_targets(ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
-  }
-  if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
-    const auto* c = std::get_if<DataType::Character>(&type.v);
-    if (c != nullptr && !c->size && !c->charset &&
-        (c->spelling == CharacterSpelling::Char || c->spelling == CharacterSpelling::Character))
-      return out.put("VARCHAR");
-  }
-  if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
-    CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
-    if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
-    if (target.kind == CastTarget::Kind::None) {
-      const Span span = span_of(type);
-      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,
-                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
-                                    RENDER_FAILURE_UNSUPPORTED});
-    }
-  }
-  return render_data_type(type, ctx, out);
-}
 
 // A plain string of digits: '2'.
 bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
@@ -963,10 +884,6 @@ struct ExprPrinter {
   bool operator()(const Expr::Other&) { return true; }
 };
 
-}  // namespace
-
-
-namespace {
 
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on

@@ -1,0 +1,18 @@
+// What a LIKE pattern's text shows, for the target's reading of the
+// pattern: a T-SQL character class, a backslash the target would read as
+// an escape.
+#pragma once
+#include "syntax/ast/query_types.h"
+#include "syntax/render/context.h"
+
+namespace korvel {
+
+// A string pattern holding `[`, which T-SQL's LIKE reads as a character
+// class ([a-c]).
+bool pattern_has_bracket(const Expr& pattern, const RenderContext& ctx);
+
+// Whether a LIKE pattern may hold a backslash: any operand but a string
+// whose characters, as the source's engine reads them, hold none.
+bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx);
+
+}  // namespace korvel
