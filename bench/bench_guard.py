@@ -222,6 +222,17 @@ def _union(call):
     return build
 
 
+# One statement of 4 MB whose 300,000 select items each carry a comment,
+# rendered and formatted: the comments' tables and the items' layout once
+# took four times the tree.
+def _commented_items(call):
+    def build(korvel):
+        text = "SELECT " + ", ".join("c%d /* k */" % (i % 1000) for i in range(300_000)) + " FROM t"
+        return lambda: call(korvel, text)
+
+    return build
+
+
 # format in every keyword case: TPC-H's 22 queries x 20 as one script.
 def _format_case(case):
     def build(korvel):
@@ -300,6 +311,9 @@ WORKLOADS = {
     "transpile, the same 4 MB script without the refused statement": _read_back_success,
     "render_sql, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.render_sql(t, "postgres")),
     "transpile, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
+        lambda k, t: k.render_sql(t, "postgres")),
+    "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
     "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),

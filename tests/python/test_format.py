@@ -420,6 +420,20 @@ def test_short_items_print_as_one_run(lengths, tail):
     assert korvel.format(sql, max_line_length=width - 1) == broken + "\nFROM t"
 
 
+# Items with a comment on their line, as a long commented list holds them
+# (the item and its comments as one text): one line when it fits to the
+# character, else one item per line; non-ASCII comments count characters.
+@pytest.mark.parametrize("comments", [["/* x */", "/* yy */", "/* é */"], ["/* a comment longer than a node holds */"]])
+@pytest.mark.parametrize("n", [2, 40])
+def test_commented_items_print_as_one_line_or_one_a_line(comments, n):
+    items = ["c%d %s" % (i, comments[i % len(comments)]) for i in range(n)]
+    flat = "SELECT " + ", ".join(items)
+    broken = "SELECT\n" + ",\n".join("  " + item for item in items)
+    sql = "select " + ", ".join(items) + " from t"
+    assert korvel.format(sql, max_line_length=len(flat)) == flat + "\nFROM t"
+    assert korvel.format(sql, max_line_length=len(flat) - 1) == broken + "\nFROM t"
+
+
 # A text of over a megabyte is written after the memory kept for the next
 # call is given back: it is whole, and the calls after it are unharmed.
 def test_large_output_after_the_kept_memory_is_given_back():

@@ -3,6 +3,7 @@
 // share its slot: the innermost of them is the one printed with it).
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 #include <unordered_set>
@@ -26,39 +27,50 @@ inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start)
 
 class CommentTable {
  public:
-  std::vector<Trivia> comments;  // source order
+  // The comments of the statements placed, in source order: a stretch of
+  // the call's list of comments, which outlives the table.
+  std::span<const Trivia> comments;
 
   // Places a comment at the nodes of a span (`start << 32 | end`), on one
   // side; `index_slots` makes the slots once every comment is placed.
+  // `expect_placed`: room for that many placements at once.
+  void expect_placed(size_t count) { placed_.reserve(count); }
   void place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment);
   void index_slots();
 
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
-  const CommentSlots* slot_of_span(uint32_t start, uint32_t end) const;
+  std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const;
   // Calls `f(key, slot)` with every slot, in no particular order.
   template <class F>
   void for_each_slot(F f) const {
-    for (const MapEntry& e : map_)
-      if (e.slot_plus_one != 0) f(e.key, slots_[e.slot_plus_one - 1]);
+    for (const Slot& s : slots_) f(s.key, slot_lists(s));
   }
 
  private:
   struct Placed {
     uint64_t key;
-    uint8_t side;  // 0 leading, 1 trailing, 2 dangling
     Trivia comment;
+    uint8_t side;  // 0 leading, 1 trailing, 2 dangling
   };
   std::vector<Placed> placed_;
-  // The comments by slot and side, the slots, and an open-addressing map
-  // from a span's key to its slot (index + 1; 0 empty).
-  std::vector<Trivia> lists_;
-  std::vector<CommentSlots> slots_;
-  struct MapEntry {
+  // The comments by slot and side; each slot's sides one after the other
+  // in `lists_` (leading from `first`, trailing from `trailing`, dangling
+  // from `dangling` up to `end`); an open-addressing map from a span's key
+  // to its slot (index + 1; 0 empty), the keys held by the slots.
+  struct Slot {
     uint64_t key;
-    uint32_t slot_plus_one;
+    uint32_t first, trailing, dangling, end;
   };
-  std::vector<MapEntry> map_;
+  CommentSlots slot_lists(const Slot& s) const {
+    const Trivia* at = lists_.data();
+    return CommentSlots{CommentList(at + s.first, s.trailing - s.first),
+                        CommentList(at + s.trailing, s.dangling - s.trailing),
+                        CommentList(at + s.dangling, s.end - s.dangling)};
+  }
+  std::vector<Trivia> lists_;
+  std::vector<Slot> slots_;
+  std::vector<uint32_t> map_;
 };
 
 // One node's span.

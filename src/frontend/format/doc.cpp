@@ -137,6 +137,31 @@ void Doc::append_copy(const Doc& doc) {
   append(doc.copy());
 }
 
+void Doc::join_short_texts() {
+  constexpr size_t SHORT = 64;
+  size_t size = 0, count = 0;
+  for (const DocNode* n = first_; n != nullptr; n = n == last_ ? nullptr : n->next) {
+    if (n->kind != DocNode::Kind::Text || n->line_comment || n->then != DocNode::Kind::Text) return;
+    size += n->text().size();
+    ++count;
+    if (size > SHORT) return;
+  }
+  if (count < 2 || first_->text().empty()) return;
+  char joined[SHORT];
+  size_t at = 0;
+  DocStore& store = DocStore::current();
+  for (DocNode* n = first_; n != nullptr;) {
+    DocNode* next = n == last_ ? nullptr : n->next;
+    const std::string_view text = n->text();
+    if (!text.empty()) std::memcpy(joined + at, text.data(), text.size());
+    at += text.size();
+    store.recycle(n);
+    n = next;
+  }
+  DocNode* n = store.text(std::string_view(joined, at));
+  first_ = last_ = n;
+}
+
 bool Doc::extend_last_text(std::string_view more) {
   if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || last_->then != DocNode::Kind::Text)
     return false;

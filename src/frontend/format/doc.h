@@ -109,6 +109,11 @@ class Doc {
   Doc copy() const;
   // Links a copy of `doc` after this run.
   void append_copy(const Doc& doc);
+  // Makes a run of short texts one text node, where every one of them is
+  // a plain text (no line comment, no break held) and the first is not
+  // empty: it prints as they do (the widths add up, and a line comment
+  // before it moves the same blanks to the next line).
+  void join_short_texts();
   // Adds `more` to the end of the run's last node where it is a short
   // non-empty text that is no line comment and `more` fits in it: that
   // prints exactly as a text node `more` after the run. False (nothing

@@ -161,14 +161,15 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       std::vector<Span> raw_texts;
       if (!comments.empty()) {
         const uint32_t until = more ? batch_comments_end(sql, node_span(batch.back()).end, comments) : UINT32_MAX;
-        while (next_comment < comments.size() && comments[next_comment].span.start < until)
-          table.comments.push_back(comments[next_comment++]);
+        const size_t first_comment = next_comment;
+        while (next_comment < comments.size() && comments[next_comment].span.start < until) ++next_comment;
+        table.comments = std::span<const Trivia>(comments).subspan(first_comment, next_comment - first_comment);
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
         if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql, raw_texts);
       }
       if (!refused) {
         try {
-          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
+          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table.comments),
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
           Doc doc = build_statement_batch_doc(context, batch, more);

@@ -1,6 +1,7 @@
 // What the layout of statements and queries shares: the format context,
 // the renderer's text of a node, the comment emitters and the list clause.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
@@ -17,25 +18,53 @@
 
 namespace korvel {
 
-// The start offsets of the comments written so far. A layout attempt that
-// is abandoned gives its comments back: insertions are journaled, so going
-// back to a mark costs what the attempt inserted, not the size of the set.
+// The comments written so far, by their start offsets: one bit for each
+// comment of the table (found by its start, the comments being in source
+// order), and a set for a start that is none of theirs. A layout attempt
+// that is abandoned gives its comments back: insertions are journaled, so
+// going back to a mark costs what the attempt inserted, not the size of the
+// set.
 class EmittedSet {
  public:
-  bool contains(uint32_t start) const { return set_.contains(start); }
+  explicit EmittedSet(std::span<const Trivia> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
+  bool contains(uint32_t start) const {
+    const size_t i = index_of(start);
+    if (i == NOT_FOUND) return others_.contains(start);
+    return (bits_[i / 64] >> (i % 64)) & 1;
+  }
   void insert(uint32_t start) {
-    if (set_.insert(start).second) journal_.push_back(start);
+    const size_t i = index_of(start);
+    if (i == NOT_FOUND) {
+      if (others_.insert(start).second) journal_.push_back(start);
+      return;
+    }
+    uint64_t& word = bits_[i / 64];
+    const uint64_t bit = uint64_t(1) << (i % 64);
+    if (word & bit) return;
+    word |= bit;
+    journal_.push_back(start);
   }
   size_t mark() const { return journal_.size(); }
   void rollback(size_t mark) {
     while (journal_.size() > mark) {
-      set_.erase(journal_.back());
+      const uint32_t start = journal_.back();
+      const size_t i = index_of(start);
+      if (i == NOT_FOUND) others_.erase(start);
+      else bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
       journal_.pop_back();
     }
   }
 
  private:
-  std::unordered_set<uint32_t> set_;
+  static constexpr size_t NOT_FOUND = ~size_t{0};
+  size_t index_of(uint32_t start) const {
+    auto it = std::lower_bound(comments_.begin(), comments_.end(), start,
+                               [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
+    return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
+  }
+  std::span<const Trivia> comments_;
+  std::vector<uint64_t> bits_;
+  std::unordered_set<uint32_t> others_;
   std::vector<uint32_t> journal_;
 };
 

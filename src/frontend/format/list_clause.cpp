@@ -23,10 +23,10 @@ namespace {
 template <class Piece>
 Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, CommentList CommentSlots::*list,
                       Piece piece) {
-  const CommentSlots* slot = context.table.slot_of_span(start, end);
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
   if (!slot) return Doc{};
   std::vector<Doc> pieces;
-  for (const Trivia& c : slot->*list) {
+  for (const Trivia& c : (*slot).*list) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(piece(c));
@@ -48,7 +48,7 @@ Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) 
 }
 
 std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
-  const std::vector<Trivia>& all = context.table.comments;
+  const std::span<const Trivia> all = context.table.comments;
   auto by_start = [](const Trivia& c, uint32_t offset) { return c.span.start < offset; };
   auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
   auto last = std::lower_bound(first, all.end(), end, by_start);
@@ -87,7 +87,7 @@ namespace {
 // nothing before `limit`.
 std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
-  const std::vector<Trivia>& all = context.table.comments;
+  const std::span<const Trivia> all = context.table.comments;
   uint64_t p = from;
   while (p < limit) {
     // the last comment starting at or before p is the only one that can
@@ -110,7 +110,7 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
   std::vector<Trivia> found;
   for (const Trivia& c : comments_starting_in(context, span.start, span.end))
     if (!context.emitted.contains(c.span.start)) found.push_back(c);
-  if (const CommentSlots* slot = context.table.slot_of_span(span.start, span.end))
+  if (const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end))
     for (const Trivia& c : slot->trailing)
       if (!context.emitted.contains(c.span.start)) found.push_back(c);
   std::stable_sort(found.begin(), found.end(),
@@ -191,6 +191,9 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
     Doc& doc = items[i].doc;
     doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(doc)), std::move(before), last),
                      doc_concat(std::move(after)));
+    // an item and its comments on its line held as one text while the
+    // list is made: a long commented list holds a node an item
+    doc.join_short_texts();
   }
   if (n == 0) tail = std::move(under);
   Doc separator = forced ? doc_hard_line() : doc_line();

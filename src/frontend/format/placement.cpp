@@ -30,7 +30,7 @@ constexpr CommentList CommentSlots::*SIDES[] = {&CommentSlots::leading, &Comment
 
 void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
   const uint8_t index = side == SIDES[0] ? 0 : side == SIDES[1] ? 1 : 2;
-  placed_.push_back(Placed{key, index, comment});
+  placed_.push_back(Placed{key, comment, index});
 }
 
 void CommentTable::index_slots() {
@@ -41,36 +41,41 @@ void CommentTable::index_slots() {
   lists_.clear();
   slots_.clear();
   lists_.reserve(placed_.size());
-  for (const Placed& p : placed_) lists_.push_back(p.comment);
-  size_t capacity = 16;
-  while (capacity < placed_.size() * 2) capacity *= 2;
-  map_.assign(capacity, MapEntry{0, 0});
+  size_t count = 0;
+  for (size_t i = 0; i < placed_.size(); ++i) count += i == 0 || placed_[i].key != placed_[i - 1].key;
+  slots_.reserve(count);
   for (size_t i = 0; i < placed_.size();) {
+    const uint32_t first = uint32_t(i);
+    uint32_t from[3] = {first, first, first};  // where each side starts; an absent side is empty
     size_t j = i;
-    CommentSlots slot;
-    while (j < placed_.size() && placed_[j].key == placed_[i].key) {
-      size_t k = j;
-      while (k < placed_.size() && placed_[k].key == placed_[i].key && placed_[k].side == placed_[j].side) ++k;
-      slot.*SIDES[placed_[j].side] = CommentList(lists_.data() + j, k - j);
-      j = k;
+    for (uint8_t side = 0; side < 3; ++side) {
+      from[side] = uint32_t(j);
+      while (j < placed_.size() && placed_[j].key == placed_[i].key && placed_[j].side == side) ++j;
     }
-    slots_.push_back(slot);
-    size_t at = span_key_hash(placed_[i].key) & (capacity - 1);
-    while (map_[at].slot_plus_one != 0) at = (at + 1) & (capacity - 1);
-    map_[at] = MapEntry{placed_[i].key, uint32_t(slots_.size())};
+    slots_.push_back(Slot{placed_[i].key, from[0], from[1], from[2], uint32_t(j)});
     i = j;
   }
+  for (const Placed& p : placed_) lists_.push_back(p.comment);
   placed_ = std::vector<Placed>();
+  size_t capacity = 16;
+  while (capacity < slots_.size() * 2) capacity *= 2;
+  map_.assign(capacity, 0);
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    size_t at = span_key_hash(slots_[i].key) & (capacity - 1);
+    while (map_[at] != 0) at = (at + 1) & (capacity - 1);
+    map_[at] = uint32_t(i + 1);
+  }
 }
 
-const CommentSlots* CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
-  if (slots_.empty()) return nullptr;
+std::optional<CommentSlots> CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
+  if (slots_.empty()) return std::nullopt;
   const uint64_t key = span_key(start, end);
   const size_t mask = map_.size() - 1;
-  for (size_t at = span_key_hash(key) & mask; map_[at].slot_plus_one != 0; at = (at + 1) & mask) {
-    if (map_[at].key == key) return &slots_[map_[at].slot_plus_one - 1];
+  for (size_t at = span_key_hash(key) & mask; map_[at] != 0; at = (at + 1) & mask) {
+    const Slot& s = slots_[map_[at] - 1];
+    if (s.key == key) return slot_lists(s);
   }
-  return nullptr;
+  return std::nullopt;
 }
 
 namespace {
@@ -119,7 +124,7 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
 // anchors are let in by start, so the anchors in the index are those that
 // start at or before the comment; a Fenwick tree over their ends (largest
 // end first) then gives the best one among those that end at or after it.
-std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, const std::vector<Trivia>& comments) {
+std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std::span<const Trivia> comments) {
   const uint32_t n = uint32_t(anchors.size());
   std::vector<uint32_t> found(comments.size(), NONE);
   if (n == 0) return found;
@@ -249,7 +254,7 @@ class Placer {
   // comment: a comment on the line after a line comment that stays with a
   // node stays with it too, as the layout writes them, one after the other.
   bool line_feed_between(uint32_t from, uint32_t to) const {
-    const std::vector<Trivia>& all = table_.comments;
+    const std::span<const Trivia> all = table_.comments;
     for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
          it != line_feeds_.end() && *it < to; ++it) {
       uint32_t end = *it;
@@ -265,7 +270,7 @@ class Placer {
 
   // Whether a ";" stands between two offsets, outside the comments.
   bool semicolon_between(uint32_t from, uint32_t to) const {
-    const std::vector<Trivia>& all = table_.comments;
+    const std::span<const Trivia> all = table_.comments;
     auto comment = std::lower_bound(all.begin(), all.end(), from,
                                     [](const Trivia& t, uint32_t offset) { return t.span.end <= offset; });
     for (uint32_t p = from; p < to && p < source_.size(); ++p) {
@@ -310,6 +315,7 @@ void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
   const AnchorTree tree = build_tree(anchors);
   const std::vector<uint32_t> container = containers(anchors, table.comments);
+  table.expect_placed(table.comments.size());
   Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
   for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
   table.index_slots();

@@ -140,9 +140,9 @@ struct SelectHead {
 void append_hints(FormatContext& context, Span node, SelectHead& head,
                   CommentList CommentSlots::*list = &CommentSlots::leading) {
   if (!head.below.empty()) return;
-  const CommentSlots* slot = context.table.slot_of_span(node.start, node.end);
-  if (slot == nullptr) return;
-  for (const Trivia& c : slot->*list) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(node.start, node.end);
+  if (!slot) return;
+  for (const Trivia& c : (*slot).*list) {
     if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
     context.emitted.insert(c.span.start);
     head.keyword += ' ';
@@ -164,8 +164,8 @@ void head_comment(FormatContext& context, SelectHead& head, const Trivia& c) {
 
 void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
                         CommentList CommentSlots::*list) {
-  if (const CommentSlots* slot = context.table.slot_of_span(node.start, node.end))
-    for (const Trivia& c : slot->*list) head_comment(context, head, c);
+  if (const std::optional<CommentSlots> slot = context.table.slot_of_span(node.start, node.end))
+    for (const Trivia& c : (*slot).*list) head_comment(context, head, c);
 }
 
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {

@@ -205,8 +205,8 @@ TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   place_comments(table, anchors, {}, source, {});
   ASSERT_EQ(slots_of(table), reference(comments, anchors, {}, source, {}));
   for (uint32_t i = 1; i <= 1000; ++i) {
-    const CommentSlots* slot = table.slot_of_span(anchors[i].start, anchors[i].end);
-    ASSERT_NE(slot, nullptr);
+    const std::optional<CommentSlots> slot = table.slot_of_span(anchors[i].start, anchors[i].end);
+    ASSERT_TRUE(slot.has_value());
     ASSERT_EQ(slot->trailing.size(), 1u);
     EXPECT_EQ(slot->trailing[0].span.start, anchors[i].end + 2);
   }
