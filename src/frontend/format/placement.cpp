@@ -45,8 +45,7 @@ void CommentTable::index_slots() {
   for (size_t i = 0; i < placed_.size(); ++i) count += i == 0 || placed_[i].key != placed_[i - 1].key;
   slots_.reserve(count);
   for (size_t i = 0; i < placed_.size();) {
-    const uint32_t first = uint32_t(i);
-    uint32_t from[3] = {first, first, first};  // where each side starts; an absent side is empty
+    uint32_t from[3];  // where each side starts (an absent side is empty)
     size_t j = i;
     for (uint8_t side = 0; side < 3; ++side) {
       from[side] = uint32_t(j);
