@@ -643,6 +643,26 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
   return std::to_string(*value);
 }
 
+std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
+                                                    std::string_view text) {
+  if (e.op != UnaryOperator::Minus || !hex_integer_wraps(source)) return std::nullopt;
+  // sqlite's unary plus is its operand
+  const Expr* operand = e.expr.get();
+  bool through_plus = false;
+  for (const Expr::UnaryOp* u; (u = std::get_if<Expr::UnaryOp>(&operand->v)) != nullptr && u->op == UnaryOperator::Plus;
+       operand = u->expr.get())
+    through_plus = true;
+  const auto* literal = std::get_if<Expr::Literal>(&operand->v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)) return std::nullopt;
+  const Span s = literal->literal.meta.span;
+  if (is_unknown(s) || s.end > text.size() || s.start >= s.end) return std::nullopt;
+  const std::optional<std::string_view> digits = hex_integer_digits(source, target, text.substr(s.start, s.end - s.start));
+  const std::optional<uint64_t> value = digits ? hex_value(*digits) : std::nullopt;
+  if (!value || !(*value >> 63)) return std::nullopt;
+  if (*value == uint64_t{1} << 63) return through_plus ? std::to_string(*value) : std::string();
+  return std::to_string(-static_cast<int64_t>(*value));
+}
+
 bool engine_escapes_backslashes(Dialect target) {
   switch (target) {
     case Dialect::Bigquery:
