@@ -926,10 +926,14 @@ struct ExprPrinter {
       return operator_power(f, link.op);
     return read;
   };
-  // a link written as a call for the target is an operand of the chain
+  // a link written as a call for the target is an operand of the chain, as
+  // is a comparison made text, which is written as its number
+  // (render_left_operand)
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
-    return next != nullptr && !written_apart(*next, ctx) ? next : nullptr;
+    if (next == nullptr || written_apart(*next, ctx)) return nullptr;
+    if (boolean_as_number(*link.left, ctx) && concatenates(written_operator(link, ctx))) [[unlikely]] return nullptr;
+    return next;
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
