@@ -302,8 +302,8 @@ def test_sqlite_reads_bare_user_as_the_column():
 
 # ---- backslashes the source's engine decodes ---------------------------------------------------
 # bigquery ("escape sequences ... \n newline, \\ backslash", its lexical page), snowflake, hive,
-# databricks and clickhouse decode backslash escapes in '...', though their dialects, as korvel reads
-# them, take the backslash as itself: a string is written by the characters their engine reads.
+# databricks and clickhouse decode backslash escapes in '...' (and bigquery's and hive's "..."): the
+# string runs past an escaped quote, and is written by the characters their engine reads.
 
 BACKSLASH_ROWS = [
     ("bigquery", "postgres", "SELECT 'a\\nb', '\\\\d+', SPLIT(a, '\\n') FROM t",
@@ -312,6 +312,11 @@ BACKSLASH_ROWS = [
     ("snowflake", "sqlite", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT 'a\nb', '\\d+' FROM t"),
     ("databricks", "mysql", "SELECT 'a\\tb'", "SELECT 'a\\tb'"),
     ("snowflake", "hive", "SELECT 'a\\nb' FROM t", "SELECT 'a\nb' FROM t"),
+    ("bigquery", "postgres", "SELECT 'it\\'s', \"a\\\"b\", '''x\\'''y'''", "SELECT 'it''s', 'a\"b', 'x''''''y'"),
+    ("snowflake", "duckdb", "SELECT 'it\\'s' AS \"q\\\"", "SELECT 'it''s' AS \"q\\\""),
+    ("hive", "sqlite", "SELECT \"it\\\"s\", 'a\\'b'", "SELECT 'it\"s', 'a''b'"),
+    ("databricks", "mysql", "SELECT 'it\\'s'", "SELECT 'it\\'s'"),
+    ("clickhouse", "duckdb", "SELECT 'it\\'s'", "SELECT 'it''s'"),
 ]
 
 
@@ -332,8 +337,8 @@ def test_an_uncommon_escape_is_refused(source, target):
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
 def test_the_target_engine_reads_the_decoded_characters(target):
-    text = transpiled("SELECT 'a\\nb', '\\\\d+'", "bigquery", target)
-    assert engine_rows(target, text) == [("a\nb", "\\d+")]
+    text = transpiled("SELECT 'a\\nb', '\\\\d+', 'it\\'s', \"a\\\"b\"", "bigquery", target)
+    assert engine_rows(target, text) == [("a\nb", "\\d+", "it's", 'a"b')]
 
 
 # ---- mysql's `--` --------------------------------------------------------------------------------------
