@@ -150,6 +150,12 @@ CASES = [
     ("bigquery", "r 'x' rb br.x bb'y' ''''''", ["Word:r", "String:'x'", "Word:rb", "Word:br", "Punctuation/Dot:.",
                                                "Word:x", "Word:bb", "String:'y'", "String:''''''"]),
     ("hive", "'''a''' r'x'", ["String:'''a'''", "Word:r", "String:'x'"]),
+    # a backslash takes the next byte in '...' and "..." where the engine reads backslash escapes there
+    ("bigquery", "'it\\'s' \"a\\\"b\" 'c\\\\'", ["String:'it\\'s'", "String:\"a\\\"b\"", "String:'c\\\\'"]),
+    ("hive", "'it\\'s' \"a\\\"b\"", ["String:'it\\'s'", "String:\"a\\\"b\""]),
+    ("snowflake", "'it\\'s' \"a\\\"", ["String:'it\\'s'", "QuotedIdent:\"a\\\""]),
+    ("databricks", "'it\\'s'", ["String:'it\\'s'"]),
+    ("clickhouse", "'it\\'s'", ["String:'it\\'s'"]),
     ("postgres", "$$a'b$$ $tag$x$TAG$y$tag$ $_1$z$_1$", ["String:$$a'b$$", "String:$tag$x$TAG$y$tag$", "String:$_1$z$_1$"]),
     # quoted identifiers
     ("mssql", "[a]]b] \"c\"", ["QuotedIdent:[a]]b]", "QuotedIdent:\"c\""]),
@@ -278,6 +284,8 @@ def test_versioned_comment_tokens_between_its_items():
 ERROR_CASES = [
     ("ansi", "SELECT 'abc", "unterminated string literal at bytes 7..11"),
     ("mysql", "'a\\'", "unterminated string literal at bytes 0..4"),
+    ("bigquery", "'a\\'", "unterminated string literal at bytes 0..4"),
+    ("snowflake", "SELECT 'C:\\'", "unterminated string literal at bytes 7..12"),
     ("mysql", "'ab\\", "unterminated string literal at bytes 0..4"),
     ("ansi", "'a\\'b'", "unterminated string literal at bytes 5..6"),
     ("bigquery", "'''a''''", "unterminated string literal at bytes 7..8"),

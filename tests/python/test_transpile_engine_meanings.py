@@ -302,8 +302,8 @@ def test_sqlite_reads_bare_user_as_the_column():
 
 # ---- backslashes the source's engine decodes ---------------------------------------------------
 # bigquery ("escape sequences ... \n newline, \\ backslash", its lexical page), snowflake, hive,
-# databricks and clickhouse decode backslash escapes in '...', though their dialects, as korvel reads
-# them, take the backslash as itself: a string is written by the characters their engine reads.
+# databricks and clickhouse decode backslash escapes in '...' (and bigquery's and hive's "..."): the
+# string runs past an escaped quote, and is written by the characters their engine reads.
 
 BACKSLASH_ROWS = [
     ("bigquery", "postgres", "SELECT 'a\\nb', '\\\\d+', SPLIT(a, '\\n') FROM t",
@@ -312,6 +312,11 @@ BACKSLASH_ROWS = [
     ("snowflake", "sqlite", "SELECT 'a\\nb', '\\\\d+' FROM t", "SELECT 'a\nb', '\\d+' FROM t"),
     ("databricks", "mysql", "SELECT 'a\\tb'", "SELECT 'a\\tb'"),
     ("snowflake", "hive", "SELECT 'a\\nb' FROM t", "SELECT 'a\nb' FROM t"),
+    ("bigquery", "postgres", "SELECT 'it\\'s', \"a\\\"b\", '''x\\'''y'''", "SELECT 'it''s', 'a\"b', 'x''''''y'"),
+    ("snowflake", "duckdb", "SELECT 'it\\'s' AS \"q\\\"", "SELECT 'it''s' AS \"q\\\""),
+    ("hive", "sqlite", "SELECT \"it\\\"s\", 'a\\'b'", "SELECT 'it\"s', 'a''b'"),
+    ("databricks", "mysql", "SELECT 'it\\'s'", "SELECT 'it\\'s'"),
+    ("clickhouse", "duckdb", "SELECT 'it\\'s'", "SELECT 'it''s'"),
 ]
 
 
@@ -332,8 +337,8 @@ def test_an_uncommon_escape_is_refused(source, target):
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
 def test_the_target_engine_reads_the_decoded_characters(target):
-    text = transpiled("SELECT 'a\\nb', '\\\\d+'", "bigquery", target)
-    assert engine_rows(target, text) == [("a\nb", "\\d+")]
+    text = transpiled("SELECT 'a\\nb', '\\\\d+', 'it\\'s', \"a\\\"b\"", "bigquery", target)
+    assert engine_rows(target, text) == [("a\nb", "\\d+", "it's", 'a"b')]
 
 
 # ---- mysql's `--` --------------------------------------------------------------------------------------
@@ -477,7 +482,12 @@ HEX_WRAP_ROWS = [
      "SELECT -1, -9223372036854775808, 9223372036854775807, -1"),
     ("postgres", "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0x7FFFFFFFFFFFFFFF",
      "SELECT -1, -9223372036854775808, 0x7FFFFFFFFFFFFFFF"),
-    ("mysql", "SELECT 2 * 0xFFFFFFFFFFFFFFFE, -0xFFFFFFFFFFFFFFFF", "SELECT 2 * -2, - -1"),
+    ("mysql", "SELECT 2 * 0xFFFFFFFFFFFFFFFE, -0xFFFFFFFFFFFFFFFF", "SELECT 2 * -2, 1"),
+    # a negated one is the positive number, through sqlite's unary plus too: -+0x8000000000000000 is 2^63 there
+    ("duckdb", "SELECT -0xFFFFFFFFFFFFFFFF, - -0xFFFFFFFFFFFFFFFF, 1 - -0xFFFFFFFFFFFFFFFE, -0x8000000000000001",
+     "SELECT 1, -1, 1 - 2, 9223372036854775807"),
+    ("postgres", "SELECT -(-0xFFFFFFFFFFFFFFFF), ~-0xFFFFFFFFFFFFFFFF, -+0x8000000000000000, -0x7FFFFFFFFFFFFFFF",
+     "SELECT -1, ~1, 9223372036854775808, -0x7FFFFFFFFFFFFFFF"),
     ("bigquery", "SELECT 0xFFFFFFFFFFFFFFFF || 'a'", "SELECT -1 || 'a'"),
     ("sqlite", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000", "SELECT 0xFFFFFFFFFFFFFFFF, 0x10000000000000000"),
 ]
@@ -492,6 +502,23 @@ def test_duckdb_gives_sqlites_twos_complement():
     sql = "SELECT 0xFFFFFFFFFFFFFFFF, 0x8000000000000000, 0xFFFFFFFFFFFFFFFF || 'a', -0xFFFFFFFFFFFFFFFF, ~0xFFFFFFFFFFFFFFFF"
     rows = [(-1, -9223372036854775808, "-1a", 1, 0)]
     assert engine_rows("sqlite", sql) == engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb")) == rows
+    sql = "SELECT - -0xFFFFFFFFFFFFFFFF, 1 - -0xFFFFFFFFFFFFFFFE, -0x8000000000000001, ~-0xFFFFFFFFFFFFFFFF, -+0x8000000000000000"
+    rows = [(-1, -1, 9223372036854775807, -2, 2 ** 63)]
+    assert engine_rows("sqlite", sql) == engine_rows("duckdb", transpiled(sql, "sqlite", "duckdb")) == rows
+
+
+@pytest.mark.parametrize("sql, excerpt, span", [
+    ("SELECT -0x8000000000000000", "-0x8000000000000000", "7..26"),
+    ("SELECT 1 + - 0x8000000000000000", "- 0x8000000000000000", "11..31"),
+])
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])
+def test_sqlites_negated_least_hexadecimal_integer_is_refused(sql, excerpt, span, target):
+    # sqlite's engine refuses it: the negation of its least integer overflows
+    with pytest.raises(Exception, match="hex literal too big"):
+        engine_rows("sqlite", sql)
+    assert transpile_refusal(sql, "sqlite", target) == (
+        f"{target} has no spelling of the literal, which its source engine refuses as a hex literal too big: "
+        f"`{excerpt}` at bytes {span}")
 
 
 @pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql"])

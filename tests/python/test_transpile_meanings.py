@@ -93,6 +93,13 @@ DIVISION_ROWS = [
     ("mysql", "duckdb", "SELECT 7 DIV 2, -7 DIV 2", "SELECT 7 // 2, -7 // 2"),
     ("mysql", "sqlite", "SELECT -7 DIV 2", "SELECT -7 / 2"),
     ("mysql", "postgres", "SELECT -7 DIV 2", "SELECT -7 / 2"),
+    # bitwise NOT and the bit operators of integers give integers in every engine
+    ("sqlite", "duckdb", "SELECT 7 / (~1), 7 / ~ -3, 7 / (1 | 2), 7 / (3 & 2)",
+     "SELECT 7 // (~1), 7 // (~ -3), 7 // (1 | 2), 7 // (3 & 2)"),
+    ("sqlite", "duckdb", "SELECT 7 / (8 >> 2), (1 << 3) / 3",
+     "SELECT 7 // (CAST(8 AS BIGINT) >> 2), (CAST(1 AS BIGINT) << 3) // 3"),
+    ("postgres", "duckdb", "SELECT 7 / (5 # 3), ~7 / 2", "SELECT 7 // xor(5, 3), ~7 // 2"),
+    ("duckdb", "sqlite", "SELECT 7 / (1 | 2)", "SELECT 7 / CAST(1 | 2 AS REAL)"),
     # the same meaning in both: kept
     ("sqlite", "postgres", "SELECT 27 / 2", "SELECT 27 / 2"),
     ("duckdb", "mysql", "SELECT 27 / 2", "SELECT 27 / 2"),

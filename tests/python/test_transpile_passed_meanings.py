@@ -17,8 +17,9 @@ THREE_ROWS = "(SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 3) AS v"
 # ---- integer division of the integers functions and CASE give ------------------------------
 # COUNT and the string lengths are integers in every engine (postgres's and duckdb's function
 # references: COUNT bigint, length/char_length integer; sqlite's typeof says integer); CASE,
-# COALESCE, IFNULL and NULLIF give one of their integers or NULL; sqlite's and postgres's 0x1F is
-# the integer 31.
+# COALESCE, IFNULL and NULLIF give one of their integers or NULL, ABS its integer's magnitude (an
+# integer in every engine's function reference; SIGN is not: postgres's takes a numeric or a double);
+# sqlite's and postgres's 0x1F is the integer 31.
 
 INTEGER_FUNCTION_ROWS = [
     ("sqlite", "duckdb", "SELECT count(*) / 2, length(s) / 2, COALESCE(NULL, 7) / 2 FROM t",
@@ -30,7 +31,13 @@ INTEGER_FUNCTION_ROWS = [
     ("postgres", "mysql", "SELECT count(DISTINCT a) / 2 FROM t", "SELECT count(DISTINCT a) DIV 2 FROM t"),
     ("mysql", "duckdb", "SELECT count(*) DIV 2, 0x1F DIV 2 FROM t", "SELECT count(*) // 2, 31 // 2 FROM t"),
     ("mysql", "sqlite", "SELECT count(*) / 2 FROM t", "SELECT count(*) / CAST(2 AS REAL) FROM t"),
+    ("sqlite", "duckdb", "SELECT 7 / abs(-2), abs(length(s)) / 2, 7 / -abs(1 - 3) FROM t",
+     "SELECT 7 // abs(-2), abs(length(s)) // 2, 7 // -abs(1 - 3) FROM t"),
+    ("postgres", "mysql", "SELECT 7 / abs(-2)", "SELECT 7 DIV abs(-2)"),
+    ("duckdb", "sqlite", "SELECT 7 / abs(-2)", "SELECT 7 / CAST(abs(-2) AS REAL)"),
     # what the text does not show to be an integer keeps its `/`
+    ("sqlite", "duckdb", "SELECT 7 / abs(2.5), 7 / abs(a), 7 / sign(-2) FROM t",
+     "SELECT 7 / abs(2.5), 7 / abs(a), 7 / sign(-2) FROM t"),
     ("sqlite", "duckdb", "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t",
      "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t"),
     ("sqlite", "duckdb", "SELECT CASE WHEN a THEN 7 ELSE 2.5 END / 2, NULL / 2 FROM t",
@@ -41,7 +48,13 @@ INTEGER_FUNCTION_RUNS = [
     ("sqlite", "duckdb", f"SELECT count(*) / 2, count(a) / 2 FROM {THREE_ROWS}"),
     ("sqlite", "duckdb", "SELECT length('abc') / 2, COALESCE(NULL, 7) / 2, NULLIF(7, 0) / 2, 0x1F / 2"),
     ("sqlite", "duckdb", f"SELECT CASE WHEN a > 1 THEN 7 END / 2 FROM {THREE_ROWS} ORDER BY a"),
+    ("sqlite", "duckdb", "SELECT 7 / abs(-2), abs(-7) / 2, 7 / -abs(1 - 3), 7 / abs(2.5)"),
 ]
+
+
+def test_abs_of_an_integer_is_an_integer_in_both_engines():
+    assert engine_rows("sqlite", "SELECT typeof(abs(-2)), typeof(abs(length('ab')))") == [("integer", "integer")]
+    assert engine_rows("duckdb", "SELECT typeof(abs(-2)), typeof(abs(CAST(-2 AS BIGINT)))") == [("INTEGER", "BIGINT")]
 
 # ---- LIKE's default escape ----------------------------------------------------------------------
 # postgres: "the default escape character is the backslash ... It's also possible to select no escape
@@ -202,6 +215,11 @@ def test_duckdb_divides_by_zero_otherwise():
 # postgres's text of a boolean is 'true' or 'false' (its boolout), as duckdb's (its engine answers).
 
 BOOLEAN_TEXT_ROWS = [
+    # a comparison as the left operand of a chain of `||`, in parentheses or not in the text
+    ("sqlite", "duckdb", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (a IS NULL) || 'd' FROM t",
+     "SELECT CAST(1 = 1 AS INTEGER) || 'a', CAST(2 < 1 AS INTEGER) || 'b' || 'c', CAST(a IS NULL AS INTEGER) || 'd' "
+     "FROM t"),
+    ("mysql", "postgres", "SELECT CONCAT(1 = 1, 'a')", "SELECT CONCAT(1 = 1, 'a')"),
     ("sqlite", "postgres", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (a IS NULL) || 'b' FROM t",
      "SELECT CAST(TRUE AS INTEGER) || 'x', CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR), "
      "'a' || CAST(a IS NULL AS INTEGER) || 'b' FROM t"),
@@ -218,6 +236,7 @@ BOOLEAN_TEXT_ROWS = [
 BOOLEAN_TEXT_RUNS = [
     ("sqlite", "duckdb", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (2 < 1), CAST(NULL IS NULL AS TEXT)"),
     ("sqlite", "duckdb", f"SELECT CAST(a > 1 AS TEXT) || '|' || (a IN (1, 3)) FROM {THREE_ROWS} ORDER BY a"),
+    ("sqlite", "duckdb", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (1 = 1) || (2 = 2)"),
 ]
 
 

@@ -47,10 +47,19 @@ def refusal(sql, source, target):
     ("sqlite", "postgres", "PRAGMA table_info('t')", "postgres has no PRAGMA statement: `PRAGMA table_info('t')` at bytes 0..22"),
     # a select list left out where it is optional: the target stops at the
     # end of the text, after the last statement, in a script of one batch or
-    # of many
-    ("postgres", "mysql", "select\n", "mysql has no SELECT: `select` at bytes 0..6"),
-    ("postgres", "mysql", "INSERT INTO t SELECT ", "mysql has no such query: `SELECT` at bytes 14..20"),
-    ("postgres", "mysql", "SELECT 1; " * 30000 + "SELECT", "mysql has no SELECT: `SELECT` at bytes 300000..300006"),
+    # of many, or at what follows SELECT; the select is quoted
+    ("postgres", "mysql", "select\n", "mysql has no SELECT without a select list: `select` at bytes 0..6"),
+    ("postgres", "mysql", "INSERT INTO t SELECT ",
+     "mysql has no SELECT without a select list: `SELECT` at bytes 14..20"),
+    ("postgres", "mysql", "SELECT 1; " * 30000 + "SELECT",
+     "mysql has no SELECT without a select list: `SELECT` at bytes 300000..300006"),
+    ("postgres", "sqlite", "SELECT FROM t WHERE a > 1",
+     "sqlite has no SELECT without a select list: `SELECT FROM t WHERE a > 1` at bytes 0..25"),
+    ("postgres", "bigquery", "SELECT 1 UNION ALL SELECT", "bigquery has no SELECT without a select list: `SELECT` at bytes 19..25"),
+    ("postgres", "mysql", "WITH c AS (SELECT) SELECT * FROM c, (SELECT ALL) AS d",
+     "mysql has no SELECT without a select list: `SELECT` at bytes 11..17"),
+    ("postgres", "duckdb", "SELECT * FROM (SELECT FROM t) AS d",
+     "duckdb has no SELECT without a select list: `SELECT FROM t` at bytes 15..28"),
 ])
 def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
     assert refusal(sql, source, target) == message

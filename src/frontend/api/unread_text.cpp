@@ -182,6 +182,12 @@ namespace {
 
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
+// Where the blanks right before `at` start.
+uint32_t blanks_start(std::string_view source, uint32_t at) {
+  while (at > 0 && at <= source.size() && is_blank(source[at - 1])) --at;
+  return at;
+}
+
 // The expression that a text `SELECT e` holds, with its alias; nothing
 // for another text.
 const SelectItem::Expr* selected_item(const Statement& statement) {
@@ -249,9 +255,7 @@ struct Unread {
 // holds `at`; nothing when only the statement does.
 std::optional<Unread> unread_construct(const Statement& statement, const StatementListInput& input,
                                        Dialect target, Span at) {
-  uint32_t before = at.start;
-  while (before > 0 && is_blank(input.source[before - 1])) --before;
-  std::vector<ConstructAt> around = constructs_around(statement, at, before);
+  std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
   const Span whole = span_of(statement);
   // innermost first; of the same span, the one met later in the walk (inner)
   std::vector<size_t> order(around.size());
@@ -283,6 +287,58 @@ std::optional<Unread> unread_construct(const Statement& statement, const Stateme
     return Unread{c, {}};
   }
   return std::nullopt;
+}
+
+// The select of the innermost query around `at` whose select list is empty
+// (postgres's `SELECT` alone, `SELECT FROM t`), where the target stopped
+// right after its SELECT (and DISTINCT or ALL): the target has no SELECT
+// without a select list. Its span; nothing for any other place.
+std::optional<Span> empty_select_list_at(const Statement& statement, const StatementListInput& input, Span at) {
+  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+  // the innermost query or query body (a WITH query's, an INSERT's)
+  const ConstructAt* innermost = nullptr;
+  for (const ConstructAt& c : around) {
+    if (c.node == nullptr || (c.category != ConstructAt::Category::Query && !c.kind.starts_with("SetExpr::")))
+      continue;
+    if (innermost == nullptr || c.span.end - c.span.start <= innermost->span.end - innermost->span.start)
+      innermost = &c;
+  }
+  if (innermost == nullptr) return std::nullopt;
+  const SetExpr* e = innermost->category == ConstructAt::Category::Query
+                         ? &static_cast<const Query*>(innermost->node)->body
+                         : static_cast<const SetExpr*>(innermost->node);
+  // down the set operations to the operand the place is in, in a loop
+  for (;;) {
+    if (const auto* op = std::get_if<SetExpr::SetOperation>(&e->v)) {
+      e = span_of(*op->right).start <= at.start ? op->right.get() : op->left.get();
+    } else if (const auto* nested = std::get_if<SetExpr::Query>(&e->v)) {
+      e = &nested->query->body;
+    } else {
+      break;
+    }
+  }
+  const auto* select = std::get_if<SetExpr::Select>(&e->v);
+  if (select == nullptr || select->select->projection.size() != 0) return std::nullopt;
+  const Span span = span_of(*select->select);
+  if (is_unknown(span) || span.start > at.start || at.start > input.source.size()) return std::nullopt;
+  // the words before the place: SELECT, and DISTINCT or ALL; after the
+  // select, only its closing parentheses: `(SELECT) UNION ...`
+  for (uint32_t i = span.end; i < at.start; ++i)
+    if (!is_blank(input.source[i]) && input.source[i] != ')') return std::nullopt;
+  std::string_view head = input.source.substr(span.start, std::min(at.start, span.end) - span.start);
+  size_t words = 0;
+  for (;;) {
+    while (!head.empty() && is_blank(head.front())) head.remove_prefix(1);
+    if (head.empty()) break;
+    size_t n = 0;
+    while (n < head.size() && !is_blank(head[n])) ++n;
+    const std::string key = token_key(head.substr(0, n));
+    if (words == 0 ? key != "select" : (words > 1 || (key != "distinct" && key != "all"))) return std::nullopt;
+    ++words;
+    head.remove_prefix(n);
+  }
+  if (words == 0) return std::nullopt;
+  return span;
 }
 
 std::string upper(std::string_view text) {
@@ -441,6 +497,11 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
   }
   if (statement != nullptr) {
     const Span whole = span_of(*statement);
+    if (std::optional<Span> select = empty_select_list_at(*statement, input, *at)) {
+      return refusal_text(Refusal::HasNo, {name, lacking_words("Select.projection"),
+                                           refused_text(input.source, *select)}) +
+             at_bytes(*select);
+    }
     if (leads_statement(input, whole, *at)) {
       const Span head{whole.start, at->end};
       return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),

@@ -267,6 +267,7 @@ constexpr DialectFeatures BIGQUERY_FEATURES = [] {
   f.string_literals.double_quoted_strings = true;
   f.string_literals.triple_quoted_strings = true;
   f.string_literals.raw_and_bytes_prefixes = true;
+  f.string_literals.engine_backslash_escapes = true;
   f.supports_unnest = true;
   f.supports_unnest_with_offset = true;
   f.supports_pivot = true;
@@ -278,6 +279,7 @@ constexpr DialectFeatures HIVE_FEATURES = [] {
   DialectFeatures f = standard_features();
   f.identifier_quote_pairs = {BQ};
   f.string_literals.double_quoted_strings = true;
+  f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
@@ -285,6 +287,7 @@ constexpr DialectFeatures CLICKHOUSE_FEATURES = [] {
   DialectFeatures f = standard_features();
   f.identifier_quote_pairs = {DQ, BQ};
   f.identifier_quote_count = 2;
+  f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
@@ -296,6 +299,7 @@ constexpr DialectFeatures DATABRICKS_FEATURES = [] {
   f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
   f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"qualify"}));
   f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_set({"qualify"}));
+  f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
@@ -321,6 +325,7 @@ constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
   f.supports_unpivot = true;
   f.supports_match_recognize = true;
   f.stage_references = true;
+  f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 

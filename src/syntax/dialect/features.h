@@ -28,6 +28,10 @@ struct StringLiteralSyntax {
   // holds the ten above):
   bool triple_quoted_strings;   // '''..''' and """..""" are one string, newlines and quotes inside
   bool raw_and_bytes_prefixes;  // r'..' (no escapes), b'..' (bytes) and rb'..', in any case and order
+  bool engine_backslash_escapes;  // backslash escapes inside '..' and "..", as the engine reads them, where
+                                  // backslash_escapes (the grammar's listed form) is off
+  // Whether a backslash takes the next byte with it inside '..' and "..".
+  constexpr bool scans_backslashes() const { return backslash_escapes || engine_backslash_escapes; }
   friend constexpr bool operator==(const StringLiteralSyntax&, const StringLiteralSyntax&) = default;
 };
 

@@ -28,7 +28,7 @@ struct ConstructAt {
   Span span;
   NodeId id{};
   Category category = Category::Other;
-  const void* node = nullptr;  // the Expr, DataType or Query itself
+  const void* node = nullptr;  // the Expr, DataType, Query or SetExpr itself
 };
 std::vector<ConstructAt> constructs_around(const Statement& statement, Span at, uint32_t before);
 

@@ -96,7 +96,8 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
     if constexpr (std::is_same_v<T, Expr>) found.category = ConstructAt::Category::Expr;
     if constexpr (std::is_same_v<T, DataType>) found.category = ConstructAt::Category::Type;
     if constexpr (std::is_same_v<T, Query>) found.category = ConstructAt::Category::Query;
-    if constexpr (std::is_same_v<T, Expr> || std::is_same_v<T, DataType> || std::is_same_v<T, Query>)
+    if constexpr (std::is_same_v<T, Expr> || std::is_same_v<T, DataType> || std::is_same_v<T, Query> ||
+                  std::is_same_v<T, SetExpr>)
       found.node = &node;
     located_.push_back(std::move(found));
   }

@@ -179,6 +179,12 @@ inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
 // reads before `(` as a call, is not.
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words = true);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
+// sqlite's negation of a hex literal it reads as a negative integer, for a
+// target that reads the literal otherwise: the positive number
+// (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which sqlite's
+// engine refuses as a hex literal too big, refused (target_forms.h).
+// `written` stays false for any other negation (nothing written).
+bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written);
 // A string the source wrote N'text' and its grammar read as a string typed N
 // (target_forms.h): N'text' for its own dialect and for a target with
 // national strings, else the plain string.

@@ -94,12 +94,16 @@ bool integer_valued_function(std::string_view name) {
   return false;
 }
 
-// The functions whose result is one of their arguments: COALESCE and
-// IFNULL (any of them), NULLIF (its first).
+// The functions whose result is an integer where their arguments are:
+// COALESCE and IFNULL (any of them) and NULLIF (its first) give one of
+// them, ABS the magnitude of its one in its type (an integer in every
+// engine for an integer: each engine's function reference; the tests ask
+// sqlite's typeof and duckdb's again). SIGN is not: postgres's takes a
+// numeric or a double.
 enum class PassedArguments : uint8_t { None, All, First };
 PassedArguments passed_arguments(std::string_view name) {
   if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull")) return PassedArguments::All;
-  if (ascii_iequals(name, "nullif")) return PassedArguments::First;
+  if (ascii_iequals(name, "nullif") || ascii_iequals(name, "abs")) return PassedArguments::First;
   return PassedArguments::None;
 }
 
@@ -118,10 +122,17 @@ bool small_hex_integer(Dialect dialect, std::string_view text) {
   return first == std::string_view::npos || digits->size() - first <= 15;
 }
 
+// An operator whose result is an integer for integers in every engine: the
+// arithmetic ones but `/`, and the bit operators (mysql's give an unsigned
+// integer, the others' their operands' integer type).
 bool integer_operator(Dialect dialect, const BinaryOperator& op) {
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
       [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
+      [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
+      [](const BinaryOperator::BitwiseXor&) { return true; },
+      [](const BinaryOperator::BitwiseShiftLeft&) { return true; },
+      [](const BinaryOperator::BitwiseShiftRight&) { return true; },
       [&](const auto&) { return integer_quotient(dialect, op) == Quotient::Truncated; });
 }
 
@@ -186,7 +197,9 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
         return integer;
       },
       [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
-      [&](const Expr::UnaryOp& u) { return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus; },
+      [&](const Expr::UnaryOp& u) {
+        return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
+      },
       [&](const Expr::BinaryOp& b) {
         return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
       },

@@ -42,8 +42,9 @@ bool fractional_whatever_the_types(Dialect dialect);
 Quotient integer_quotient(Dialect dialect, const BinaryOperator& op);
 
 // Whether the text shows `e` to be an integer in `dialect`: an integer
-// literal, a cast to an integer type, a sign, sum, difference, product or
-// remainder of such, or a truncated division of them.
+// literal, a cast to an integer type, a sign, bitwise NOT, sum, difference,
+// product, remainder, bit operation or ABS of such, or a truncated division
+// of them.
 bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source);
 
 // The answers of visibly_integer about one tree's operands while a scope

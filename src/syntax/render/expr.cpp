@@ -288,6 +288,11 @@ struct ExprPrinter {
         out.insert_blank(at);
       return true;
     }
+    if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
+      bool written = false;
+      KORVEL_RENDER_TRY(render_negated_hex_integer(e, ctx, out, written));
+      if (written) return true;
+    }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
     if (ctx.options.source == Dialect::Mysql && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot))
@@ -326,7 +331,11 @@ struct ExprPrinter {
     // is looked at once written.
     const DialectFeatures& lexical = features_of(ctx.options.dialect);
     const auto* inner = std::get_if<Expr::UnaryOp>(&written_operand(f, *e.expr).v);
-    if (inner && !ctx.parenthesized() && inner->op != UnaryOperator::Not && inner->op != UnaryOperator::Prior) {
+    // (sqlite's -0xFFFFFFFFFFFFFFFF is written as its number, 1: looked at
+    // once written)
+    if (inner && !ctx.parenthesized() && inner->op != UnaryOperator::Not && inner->op != UnaryOperator::Prior &&
+        !(inner->op == UnaryOperator::Minus && ctx.for_other_dialect() &&
+          negated_hex_integer_text(*ctx.options.source, ctx.options.dialect, *inner, ctx.source))) {
       if (!scans_apart(lexical, op, unary_text(inner->op))) out.put(' ');
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
     } else {
@@ -917,10 +926,14 @@ struct ExprPrinter {
       return operator_power(f, link.op);
     return read;
   };
-  // a link written as a call for the target is an operand of the chain
+  // a link written as a call for the target is an operand of the chain, as
+  // is a comparison made text, which is written as its number
+  // (render_left_operand)
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
-    return next != nullptr && !written_apart(*next, ctx) ? next : nullptr;
+    if (next == nullptr || written_apart(*next, ctx)) return nullptr;
+    if (boolean_as_number(*link.left, ctx) && concatenates(written_operator(link, ctx))) [[unlikely]] return nullptr;
+    return next;
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);

@@ -442,9 +442,9 @@ constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
      "the target's own name quote, where the target reads no string there"},
     {Spelling::DoubleQuotedString, "\"text\"",
      [](Dialect d) { return strings(d).double_quoted_strings; }, "'text'"},
-    {Spelling::BackslashEscapes, "'it\\'s'", [](Dialect d) { return strings(d).backslash_escapes; },
+    {Spelling::BackslashEscapes, "'it\\'s'", [](Dialect d) { return strings(d).scans_backslashes(); },
      "'it''s', or E'a\\nb' for control characters"},
-    {Spelling::PlainBackslash, "'C:\\dir'", [](Dialect d) { return !strings(d).backslash_escapes; },
+    {Spelling::PlainBackslash, "'C:\\dir'", [](Dialect d) { return !strings(d).scans_backslashes(); },
      "'C:\\\\dir'"},
     {Spelling::DollarQuotedString, "$$it's$$",
      [](Dialect d) { return strings(d).dollar_quoted_strings; }, "'it''s'"},
@@ -457,7 +457,7 @@ constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
      [](Dialect d) { return strings(d).same_line_adjacent_concat; }, "'ab'"},
     {Spelling::CharsetIntroducer, "_utf8'text'",
      [](Dialect d) { return strings(d).charset_introducers; }, "refused"},
-    {Spelling::NulCharacter, "'\\0'", [](Dialect d) { return strings(d).backslash_escapes; },
+    {Spelling::NulCharacter, "'\\0'", [](Dialect d) { return strings(d).scans_backslashes(); },
      "refused"},
     {Spelling::HexString, "X'4142'", reads_hex_as_bytes, "refused where the target reads a bit string"},
     {Spelling::JoinedStrings, "'a'\n'b'", engine_joins_strings, "'ab'"},
@@ -641,6 +641,26 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
   // the 64-bit two's complement reading: its negative value
   if (hex_integer_wraps(source) && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
   return std::to_string(*value);
+}
+
+std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
+                                                    std::string_view text) {
+  if (e.op != UnaryOperator::Minus || !hex_integer_wraps(source)) return std::nullopt;
+  // sqlite's unary plus is its operand
+  const Expr* operand = e.expr.get();
+  bool through_plus = false;
+  for (const Expr::UnaryOp* u; (u = std::get_if<Expr::UnaryOp>(&operand->v)) != nullptr && u->op == UnaryOperator::Plus;
+       operand = u->expr.get())
+    through_plus = true;
+  const auto* literal = std::get_if<Expr::Literal>(&operand->v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)) return std::nullopt;
+  const Span s = literal->literal.meta.span;
+  if (is_unknown(s) || s.end > text.size() || s.start >= s.end) return std::nullopt;
+  const std::optional<std::string_view> digits = hex_integer_digits(source, target, text.substr(s.start, s.end - s.start));
+  const std::optional<uint64_t> value = digits ? hex_value(*digits) : std::nullopt;
+  if (!value || !(*value >> 63)) return std::nullopt;
+  if (*value == uint64_t{1} << 63) return through_plus ? std::to_string(*value) : std::string();
+  return std::to_string(-static_cast<int64_t>(*value));
 }
 
 bool engine_escapes_backslashes(Dialect target) {

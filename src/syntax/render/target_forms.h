@@ -436,6 +436,14 @@ std::optional<std::string> hex_number_text(std::string_view digits);
 // The number `source`'s engine reads 0x`digits` as, in decimal: negative
 // from 2^63 where it wraps; nothing past 64 bits.
 std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits);
+// sqlite's negation of a 0x... literal it reads as a negative integer, for
+// a target that reads the literal otherwise, in decimal: the positive
+// number (-0xFFFFFFFFFFFFFFFF is 1); empty for -0x8000000000000000, which
+// its engine refuses ("hex literal too big") but through a unary plus, its
+// operand (-+0x8000000000000000 is 2^63 there); nothing for any other
+// negation. `text` is the source text the spans are in.
+std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
+                                                    std::string_view text);
 
 // bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
 // of the names between its dots (project, dataset and table): a target reads

@@ -165,7 +165,7 @@ TEST(Features, SelectedSwitches) {
   EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));
   EXPECT_EQ(features_of(Dialect::Mysql).identifier_quotes()[0].close, uint32_t('`'));
   StringLiteralSyntax pg = features_of(Dialect::Postgres).string_literals;
-  EXPECT_EQ(pg, (StringLiteralSyntax{true, true, false, false, false, true, true, false, false, false, false, false}));
+  EXPECT_EQ(pg, (StringLiteralSyntax{true, true, false, false, false, true, true, false, false, false, false, false, false}));
 }
 
 TEST(BindingPowers, LookupByOperatorAndDialect) {

@@ -162,6 +162,13 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
                std::string_view(*text).substr(1) == slice(b_.source, number->literal.meta.span);
       }
     }
+    // sqlite's -0xFFFFFFFFFFFFFFFF and the target's 1 (syntax/render/target_forms.h)
+    const auto* negation = std::get_if<Expr::UnaryOp>(&a.v);
+    const auto* positive = std::get_if<Expr::Literal>(&b.v);
+    if (negation && positive && std::holds_alternative<LiteralKind::Integer>(positive->literal.kind.v)) {
+      const std::optional<std::string> text = negated_hex_integer_text(*a_.dialect, *b_.dialect, *negation, a_.source);
+      if (text && !text->empty()) return *text == slice(b_.source, positive->literal.meta.span);
+    }
     // sqlite's `x IS TRUE`, a truth test, and another dialect's
     // (target_forms.h), either way
     auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {

@@ -54,7 +54,7 @@ Token Step::scan_after_trivia() {
     case 'N':
     case 'n':
       if (lit.national_strings && next_is(s + 1, '\'')) {
-        return check_nul(scan_string(s, s + 1, '\'', lit.backslash_escapes));
+        return check_nul(scan_string(s, s + 1, '\'', lit.scans_backslashes()));
       }
       break;
     case 'U':
@@ -68,17 +68,17 @@ Token Step::scan_after_trivia() {
       if (lit.charset_introducers) {
         u8 quote = 0;
         uint32_t n = peek_string_prefix(quote);
-        if (n != 0) return check_nul(scan_string(s, s + n, quote, lit.backslash_escapes));
+        if (n != 0) return check_nul(scan_string(s, s + n, quote, lit.scans_backslashes()));
         return scan_word();
       }
       break;
     case '\'':
       if (triple_quote_at(s)) [[unlikely]] return check_nul(scan_string_form(s, s));
-      return check_nul(scan_string(s, s, '\'', lit.backslash_escapes));
+      return check_nul(scan_string(s, s, '\'', lit.scans_backslashes()));
     case '"':
       if (lit.double_quoted_strings) {
         if (triple_quote_at(s)) [[unlikely]] return check_nul(scan_string_form(s, s));
-        return check_nul(scan_string(s, s, '"', lit.backslash_escapes));
+        return check_nul(scan_string(s, s, '"', lit.scans_backslashes()));
       }
       break;
     default:
@@ -276,9 +276,9 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
     action[open] = uint8_t(QUOTE + count);
     tables.quotes[count++] = q;
   };
-  add('\'', Quote{'\'', TokenKind::String, lit.backslash_escapes, false, lit.triple_quoted_strings});
+  add('\'', Quote{'\'', TokenKind::String, lit.scans_backslashes(), false, lit.triple_quoted_strings});
   if (lit.double_quoted_strings)
-    add('"', Quote{'"', TokenKind::String, lit.backslash_escapes, false, lit.triple_quoted_strings});
+    add('"', Quote{'"', TokenKind::String, lit.scans_backslashes(), false, lit.triple_quoted_strings});
   for (const QuotePair& q : f.identifier_quotes()) {
     const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
     if (open < 0x80 && q.close < 0x80) {
