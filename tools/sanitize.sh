@@ -31,7 +31,7 @@ fi
 
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 export ASAN_OPTIONS=detect_stack_use_after_return=0:strict_string_checks=1:abort_on_error=0
-ctest --test-dir "$build" --output-on-failure
+ctest --test-dir "$build" --output-on-failure --parallel "$(nproc)"
 
 # The Python tests load the sanitized module into an uninstrumented
 # interpreter: the ASan runtime must come first, and the interpreter's own
@@ -46,9 +46,15 @@ ubsan_rt=$(g++ -print-file-name=libubsan.so)
 # The round trip of every statement of the suite in every dialect re-reads
 # what the other tests already ran under the sanitizers; at -O0 it alone would
 # take most of CI's time, so the sanitized run leaves it to the plain run.
+# The Python tests on every core, one worker per 3 GB of available memory at
+# most (a sanitized worker's peak over the suite is about 1.6 GB).
+source tools/workers.sh
+workers=$(pytest_workers 3)
+echo "+ the sanitized Python tests on $workers worker(s)"
+[ "$workers" = 1 ] && workers=0
 ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0 LD_PRELOAD="$asan_rt $ubsan_rt" PYTHONPATH="$PWD/$build/python" \
   KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" \
-  python -m pytest -q -p no:cacheprovider tests/python \
+  python -m pytest -q -p no:cacheprovider -n "$workers" tests/python \
   --deselect tests/python/test_round_trip.py::test_render_round_trip_over_the_suite \
   --ignore tests/python/test_error_cost.py \
   "$@"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the whole test suite: installs what it needs (pytest, hypothesis, the
+# Runs the whole test suite: installs what it needs (pytest, pytest-xdist, hypothesis, the
 # optional engine oracles, GoogleTest; the Python packages at the exact
 # versions of tools/test-constraints.txt, which `python tools/test_constraints.py`
 # writes anew from the installed ones), builds the C++ tests and schema_dump in
@@ -20,7 +20,7 @@ fi
 # The pinned versions, so every machine draws the property tests' examples CI
 # drew (a newer hypothesis draws others).
 pins=tools/test-constraints.txt
-python -m pip install -q -c "$pins" pytest hypothesis
+python -m pip install -q -c "$pins" pytest pytest-xdist hypothesis
 # Real engines' parsers, used as outside oracles: their tests skip when absent.
 python -m pip install -q -c "$pins" pglast duckdb \
   || echo "the optional oracles (pglast, duckdb) could not be installed: their tests skip" >&2
@@ -59,6 +59,12 @@ if ! grep -q '^Total Tests: [1-9]' <<<"$listed" || [ ! -x "$build/schema_dump" ]
   echo "the C++ tests or schema_dump were not built in $build although GoogleTest was found" >&2
   exit 1
 fi
-ctest --test-dir "$build" --output-on-failure --no-tests=error
+ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
+# The Python tests run on every core (pytest-xdist), one worker per 2 GB of
+# available memory at most: a worker's peak over the suite is about 1.9 GB.
+source tools/workers.sh
+workers=$(pytest_workers 2)
+echo "+ the Python tests on $workers worker(s)"
+[ "$workers" = 1 ] && workers=0  # one: in this process, without a worker
 # -rs: every skipped test is listed with its reason, so no part of the suite is left out unseen
-KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q -rs tests/python "$@"
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q -rs -n "$workers" tests/python "$@"

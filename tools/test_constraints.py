@@ -4,7 +4,7 @@ oracles pglast and duckdb) and of everything they need, as installed in the runn
 tools/test.sh installs through that file, so every machine runs the suite with the same packages and the
 derandomized property tests draw the same examples everywhere. To move to newer versions:
 
-    python -m pip install -U pytest hypothesis pglast duckdb
+    python -m pip install -U pytest pytest-xdist hypothesis pglast duckdb
     bash tools/test.sh                       # the whole suite passes with them
     python tools/test_constraints.py         # the file is written anew from what is installed
 
@@ -23,14 +23,15 @@ from packaging.requirements import Requirement
 
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 FILE = ROOT / "tools" / "test-constraints.txt"
-# What the tests import; pglast and duckdb are optional (their tests skip without them).
-USED = ["pytest", "hypothesis", "pglast", "duckdb"]
+# What the tests import, and pytest-xdist, which spreads the suite over the cores; pglast and duckdb are
+# optional (their tests skip without them).
+USED = ["pytest", "pytest-xdist", "hypothesis", "pglast", "duckdb"]
 
 HEADER = """\
 # The exact versions of what the tests use and of everything those need, as tools/test.sh installs them:
 # a fresh machine then draws the examples of the derandomized property tests that CI drew.
 # Written by `python tools/test_constraints.py` from the packages installed in the running Python; to move
-# to newer versions, install them (python -m pip install -U pytest hypothesis pglast duckdb), run the whole
+# to newer versions, install them (python -m pip install -U pytest pytest-xdist hypothesis pglast duckdb), run the whole
 # suite (bash tools/test.sh), then run that command again and commit this file.
 """
 
