@@ -4,6 +4,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/loop.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
 
@@ -232,12 +233,27 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Primary{make_row(p, fields.finish(), false, span), false};
 }
 
+// The expression of a group whose first token is `(` again, read as the
+// dialect's loop reads it, at the level the loop would hold: the inner group
+// is its operand (every dialect's primary reads a `(` as its group), and
+// the loop goes on after it only at a token that continues an operand. So
+// each level of `((((` takes this frame and the group's, not the loop's and
+// the primary's as well.
+Result<Expr> group_operand(Parser& p, Span at) {
+  OperandScope scope(p);
+  auto level = TRY(p.enter_recursion(at));
+  Primary inner = TRY(p.g.expr.grouped(p));
+  if (!expr_loop::continues_operand(TRY(p.peek()))) return std::move(inner.expr);
+  return p.g.expr.parse_after_operand(p, 0, std::move(inner));
+}
+
 Result<Primary> grouped_once(Parser& p, bool rows) {
   Token open = TRY(p.peek());
   if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
   consume(p);
   Token next = TRY(p.peek());
-  if (next.is_punctuation(PunctuationKind::LParen)) {
+  const bool nested = next.is_punctuation(PunctuationKind::LParen);
+  if (nested) {
     if (!query_reading_fails_at_run_end(p)) {
       std::optional<Primary> q = TRY(grouped_paren_query(p, open.span));
       if (q) return *std::move(q);
@@ -245,7 +261,8 @@ Result<Primary> grouped_once(Parser& p, bool rows) {
   } else if (TRY(p.peek_is_subquery_start())) {
     return grouped_subquery(p, open.span);
   }
-  Expr e = TRY(parse_expr_unrestricted(p, 0));
+  // A primary a postfix operator's trial kept at this `(` is taken by the loop.
+  Expr e = TRY(nested && !Trial::kept_operand_here(p) ? group_operand(p, next.span) : parse_expr_unrestricted(p, 0));
   if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open.span, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
