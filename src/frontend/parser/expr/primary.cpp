@@ -233,45 +233,83 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Primary{make_row(p, fields.finish(), false, span), false};
 }
 
-// The expression of a group whose first token is `(` again, read as the
-// dialect's loop reads it, at the level the loop would hold: the inner group
-// is its operand (every dialect's primary reads a `(` as its group), and
-// the loop goes on after it only at a token that continues an operand. So
-// each level of `((((` takes this frame and the group's, not the loop's and
-// the primary's as well.
-Result<Expr> group_operand(Parser& p, Span at) {
+// The inner group of a group whose first token is `(` again, read as the
+// dialect's loop reads it as an operand, at the level the loop would hold:
+// every dialect's primary reads a `(` as its group, and the loop goes on
+// after it only at a token that continues an operand. So each level of
+// `((((` takes this frame and the group's, not the loop's and the primary's
+// as well. The result is made in the caller's place, which is the place of
+// the group around it in turn: a level copies no expression.
+[[gnu::always_inline]] inline Result<Primary> nested_group_operand(Parser& p) {
   OperandScope scope(p);
-  auto level = TRY(p.enter_recursion(at));
-  Primary inner = TRY(p.g.expr.grouped(p));
-  if (!expr_loop::continues_operand(TRY(p.peek()))) return std::move(inner.expr);
-  return p.g.expr.parse_after_operand(p, 0, std::move(inner));
+  Result<RecursionLevel> level = [&]() -> Result<RecursionLevel> { return p.enter_recursion(TRY(p.current_span())); }();
+  Result<Primary> r = level ? p.g.expr.grouped(p) : Result<Primary>(Fail(std::move(level).error()));
+  if (!r) return r;
+  if (Result<Token> next = p.peek(); !next) {
+    r = Fail(std::move(next).error());
+  } else if (expr_loop::continues_operand(*next)) {
+    Result<Expr> e = p.g.expr.parse_after_operand(p, 0, *std::move(r));
+    if (e) {
+      r->expr = *std::move(e);
+    } else {
+      r = Fail(std::move(e).error());
+    }
+  }
+  return r;
 }
 
-Result<Primary> grouped_once(Parser& p, bool rows) {
-  Token open = TRY(p.peek());
-  if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
-  consume(p);
-  Token next = TRY(p.peek());
-  const bool nested = next.is_punctuation(PunctuationKind::LParen);
-  if (nested) {
+// The rest of a group whose expression starts with a group: a row's other
+// fields, or the `)`.
+[[gnu::always_inline]] inline Result<Primary> grouped_nested(Parser& p, bool rows, Span open) {
+  Result<Primary> r = nested_group_operand(p);
+  if (!r) return r;
+  if (rows) {
+    if (Result<bool> comma = p.peek_is_punct(PunctuationKind::Comma); !comma) {
+      r = Fail(std::move(comma).error());
+      return r;
+    } else if (*comma) {
+      r = grouped_row(p, open, std::move(r->expr));
+      return r;
+    }
+  }
+  if (Result<bool> close = p.eat_punct(PunctuationKind::RParen); !close) {
+    r = Fail(std::move(close).error());
+  } else if (!*close) {
+    r = Fail(p.error_expected(expect::RPAREN));
+  } else {
+    r->parenthesized = true;
+  }
+  return r;
+}
+
+// This and the routines above it are made inline in the two group
+// routines, with the trial: a level of `((((` takes one frame.
+[[gnu::always_inline]] inline Result<Primary> grouped_once(Parser& p, bool rows) {
+  // The open span is read from the token buffer, not from a copy of the
+  // token: a copy is stored by parts, which a read of its span would wait on.
+  const Span open = TRY(p.current_span());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) internal_fault("parse_grouped is reached only at an open parenthesis");
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
     if (!query_reading_fails_at_run_end(p)) {
-      std::optional<Primary> q = TRY(grouped_paren_query(p, open.span));
+      std::optional<Primary> q = TRY(grouped_paren_query(p, open));
       if (q) return *std::move(q);
     }
+    // A primary a postfix operator's trial kept at this `(` is taken by the loop.
+    if (!Trial::kept_operand_here(p)) return grouped_nested(p, rows, open);
   } else if (TRY(p.peek_is_subquery_start())) {
-    return grouped_subquery(p, open.span);
+    return grouped_subquery(p, open);
   }
-  // A primary a postfix operator's trial kept at this `(` is taken by the loop.
-  Expr e = TRY(nested && !Trial::kept_operand_here(p) ? group_operand(p, next.span) : parse_expr_unrestricted(p, 0));
-  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open.span, std::move(e));
+  Expr e = TRY(parse_expr_unrestricted(p, 0));
+  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
 }
 
 // A group read as a query and then as an expression, both failing inside,
 // is met again by every enclosing group that gave up its query reading.
-Result<Primary> grouped(Parser& p, bool rows) {
-  return Trial::remember_failure<Primary>(p, TrialKind::GroupedPrimary, [&] { return grouped_once(p, rows); });
+[[gnu::always_inline]] inline Result<Primary> grouped(Parser& p, bool rows) {
+  return Trial::remember_failure<Primary>(p, TrialKind::GroupedPrimary,
+                                          [&] [[gnu::always_inline]] { return grouped_once(p, rows); });
 }
 
 }  // namespace
