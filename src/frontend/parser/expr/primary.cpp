@@ -158,8 +158,8 @@ namespace {
 // an optimized build, bounded far above that for any build.
 constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
 
-// Whether the query reading from the current `(` is known to fail without
-// being made. Through a run of `(` the query grammar goes down one level per
+// The length of the run of `(` from the current one when the query reading
+// from it is known to fail without being made, else 0. Through a run of `(` the query grammar goes down one level per
 // `(` (each opens a parenthesized set operand) and, at the first token after
 // them, fails unless a query starts there, having built nothing: no node id,
 // no symbol, no anchor, no flag left set. So `((((a + 1` needs no reading as
@@ -168,7 +168,6 @@ constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
 // is refused where it always was; it fits here, and the levels are noted as
 // reached, as the reading would note them. A lexical error on the way is
 // left for the reading to meet.
-// The length of the run when it is, else 0.
 uint64_t run_where_query_reading_fails(Parser& p) {
   if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return 0;
   Result<Parser::ParenRun> run = p.paren_run();
