@@ -43,12 +43,15 @@ NESTINGS = {
     # the runs of `(` whose query readings are known to fail without being made
     "sum": ("postgres", "SELECT {o}a + 1{c}", "("),
     "sqlite_sum": ("sqlite", "SELECT {o}a + 1{c}", "("),
+    # ... with each level going on after the group inside it, or a row
+    "sum_per_level": ("postgres", "SELECT {o}a{c}", "(", " + 1)"),
+    "rows": ("duckdb", "SELECT {o}a{c}", "(", ", 2)"),
 }
 
 
 def sql(nesting, n):
-    _, template, opener = NESTINGS[nesting]
-    return template.format(o=opener * n, c=")" * n)
+    _, template, opener, *closer = NESTINGS[nesting]
+    return template.format(o=opener * n, c=(closer or [")"])[0] * n)
 
 
 # The deep cases must not meet the native stack guard, whatever a frame costs
@@ -157,6 +160,19 @@ AT_THE_LIMIT = [
     ("sum", 27, 30, "2df5a58d095546be"),
     ("sqlite_sum", 26, 30, "b9187bf1ae922159"),
     ("sqlite_sum", 27, 30, "2df5a58d095546be"),
+    # runs longer than the levels one frame reads: the limit met at the
+    # innermost level, under the levels of two or three frames, and the run
+    # read whole
+    ("sum", 33, 36, "eba954e5815ba4c1"),
+    ("sum", 33, 37, "d2c405a6b30dfbaa"),
+    ("sum", 65, 68, "c0deb8b37b327a6e"),
+    ("sum", 65, 69, "11b5b060fc324c7f"),
+    ("sqlite_sum", 65, 68, "c0deb8b37b327a6e"),
+    ("sum_per_level", 33, 36, "eba954e5815ba4c1"),
+    ("sum_per_level", 65, 68, "c0deb8b37b327a6e"),
+    ("sum_per_level", 65, 69, "7e3ffde817dbe2d9"),
+    ("rows", 33, 35, "c2bf58702555868e"),
+    ("rows", 65, 68, "7d7d1086cb2ce5f5"),
 ]
 
 

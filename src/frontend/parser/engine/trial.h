@@ -44,13 +44,69 @@
 // Records and kept readings live outside the parse's arena (they outlive the
 // rewinds), and die once no rewind can reach their position.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/kept_reading.h"
 
 namespace korvel {
+
+namespace trial_context {
+
+// The parser's context flags, one bit each; a kind's key keeps the bits its
+// reading depends on.
+enum FlagBit : uint8_t {
+  RESTRICT_AND_OR = 1,
+  IN_SELECT_ITEM = 2,
+  RETURN_ALLOWED = 4,
+  IN_CONNECT_BY = 8,
+  QUERY_OPENED_BY_PAREN = 16,
+  PAREN_OPERAND_CLOSED = 32,
+  NOT_NULL_ENDS_EXPR = 64,
+};
+
+inline uint8_t flag_bits(const Parser& p) {
+  return uint8_t((p.restrict_and_or ? RESTRICT_AND_OR : 0) | (p.in_select_item ? IN_SELECT_ITEM : 0) |
+                 (p.return_allowed ? RETURN_ALLOWED : 0) | (p.in_connect_by ? IN_CONNECT_BY : 0) |
+                 (p.query_opened_by_paren ? QUERY_OPENED_BY_PAREN : 0) |
+                 (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0) |
+                 (p.not_null_ends_expr ? NOT_NULL_ENDS_EXPR : 0));
+}
+
+// The context a kind's reading depends on (trial_kinds.def).
+inline constexpr uint8_t QUERY_CONTEXT = RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED | NOT_NULL_ENDS_EXPR;
+inline constexpr uint8_t INTERVAL_CONTEXT =
+    IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
+inline constexpr uint8_t KEYWORD_CONTEXT = IN_CONNECT_BY;
+inline constexpr uint8_t ANY_CONTEXT = 0xFF;
+
+inline constexpr uint8_t FLAGS_READ_BY[] = {
+#define KORVEL_TRIAL_KIND(kind, reads, nestings) reads,
+#include "frontend/parser/engine/trial_kinds.def"
+#undef KORVEL_TRIAL_KIND
+};
+
+inline uint8_t flags_read_by(TrialKind kind) {
+  if (size_t(kind) >= std::size(FLAGS_READ_BY)) internal_fault("trial kind out of range");
+  return FLAGS_READ_BY[size_t(kind)];
+}
+
+}  // namespace trial_context
+
+// The key of a trial of `kind` starting at `position`, in the parser's
+// current state, without the depth. The one place that decides what a key
+// holds.
+inline TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
+  return TrialKey{position, 0, kind, uint8_t(trial_context::flag_bits(p) & trial_context::flags_read_by(kind))};
+}
+// The same with every context flag in it, for readings kept whole
+// (engine/kept_reading.h), whatever part of the context they read.
+inline TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position) {
+  return TrialKey{position, 0, kind, trial_context::flag_bits(p)};
+}
 
 // Where a kept reading ended, for a site that keeps it only later.
 struct TrialEnd {
@@ -70,11 +126,29 @@ class Trial {
   // when one applies, the trial is met before (its ids taken again) and
   // nothing is watched; otherwise it is watched until it ends. With
   // `remembered` false nothing is looked up or remembered.
-  Trial(Parser& p, TrialKind kind, bool remembered = true);
+  // (Made inline: a trial whose record is not looked up, the commonest,
+  // costs a few stores; every level of a run of parentheses makes one.)
+  Trial(Parser& p, TrialKind kind, bool remembered = true)
+      : p_(p),
+        key_(trial_key(p, kind, p.position())),
+        depth_(p.recursion_depth()),
+        outer_reach_(0),
+        first_id_(0),
+        first_anchor_(0),
+        owed_angles_(p.owed_closing_angles),
+        remembered_(remembered) {
+    if (remembered && p.owed_closing_angles == 0 && p.trials.size() != 0 && look_up(p, kind)) return;
+    outer_reach_ = p.exchange_recursion_reach(depth_);
+    first_id_ = p.peek_node_counter();
+  }
   // A reading of `kind` from the current token, to be kept once it
   // succeeded (or taken, where one was kept here).
   Trial(Parser& p, TrialKind kind, Kept);
-  ~Trial();
+  ~Trial() {
+    if (met_) return;
+    uint64_t reach = p_.exchange_recursion_reach(0);
+    p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
+  }
   Trial(const Trial&) = delete;
   Trial& operator=(const Trial&) = delete;
 
@@ -98,11 +172,13 @@ class Trial {
 
   // `read()`, unless its failure here is remembered: then its ids are taken
   // again and it fails the same way at once; a failure is remembered.
+  // (Made inline at its site: a nesting of the site then takes one frame a
+  // level, not two.)
   template <class T, class Read>
-  static Result<T> remember_failure(Parser& p, TrialKind kind, Read&& read) {
+  [[gnu::always_inline]] static Result<T> remember_failure(Parser& p, TrialKind kind, Read&& read) {
     Trial trial(p, kind);
-    if (trial.met_before()) return Fail(trial.failure());
-    Result<T> r = read();
+    // One result, returned from every path: it is made in the caller's place.
+    Result<T> r = trial.met_before() ? Result<T>(Fail(trial.failure())) : read();
     if (!r) trial.remember(r.error());
     return r;
   }
@@ -129,6 +205,10 @@ class Trial {
   }
 
  private:
+  // The record that applies here, if one does: then the trial is met
+  // before, its ids taken again.
+  bool look_up(Parser& p, TrialKind kind);
+
   Parser& p_;
   TrialKey key_;  // without the depth; with every flag for a kept reading
   uint64_t depth_;

@@ -10,65 +10,12 @@ namespace korvel {
 
 namespace {
 
-// The parser's context flags, one bit each; a kind's key keeps the bits its
-// reading depends on.
-enum FlagBit : uint8_t {
-  RESTRICT_AND_OR = 1,
-  IN_SELECT_ITEM = 2,
-  RETURN_ALLOWED = 4,
-  IN_CONNECT_BY = 8,
-  QUERY_OPENED_BY_PAREN = 16,
-  PAREN_OPERAND_CLOSED = 32,
-  NOT_NULL_ENDS_EXPR = 64,
-};
-
-uint8_t flag_bits(const Parser& p) {
-  return uint8_t((p.restrict_and_or ? RESTRICT_AND_OR : 0) | (p.in_select_item ? IN_SELECT_ITEM : 0) |
-                 (p.return_allowed ? RETURN_ALLOWED : 0) | (p.in_connect_by ? IN_CONNECT_BY : 0) |
-                 (p.query_opened_by_paren ? QUERY_OPENED_BY_PAREN : 0) |
-                 (p.paren_operand_closed ? PAREN_OPERAND_CLOSED : 0) |
-                 (p.not_null_ends_expr ? NOT_NULL_ENDS_EXPR : 0));
-}
-
-// The context a kind's reading depends on (trial_kinds.def).
-constexpr uint8_t QUERY_CONTEXT = RESTRICT_AND_OR | IN_SELECT_ITEM | RETURN_ALLOWED | NOT_NULL_ENDS_EXPR;
-constexpr uint8_t INTERVAL_CONTEXT = IN_CONNECT_BY | RETURN_ALLOWED | QUERY_OPENED_BY_PAREN | PAREN_OPERAND_CLOSED;
-constexpr uint8_t KEYWORD_CONTEXT = IN_CONNECT_BY;
-constexpr uint8_t ANY_CONTEXT = 0xFF;
-
-constexpr uint8_t FLAGS_READ_BY[] = {
-#define KORVEL_TRIAL_KIND(kind, reads, nestings) reads,
-#include "frontend/parser/engine/trial_kinds.def"
-#undef KORVEL_TRIAL_KIND
-};
-
-uint8_t flags_read_by(TrialKind kind) {
-  if (size_t(kind) >= std::size(FLAGS_READ_BY)) internal_fault("trial kind out of range");
-  return FLAGS_READ_BY[size_t(kind)];
-}
-
-}  // namespace
-
-TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position) {
-  return TrialKey{position, 0, kind, uint8_t(flag_bits(p) & flags_read_by(kind))};
-}
-
-TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position) {
-  return TrialKey{position, 0, kind, flag_bits(p)};
-}
-
-namespace {
-
 // The key of a trial that met a refused level at the current depth.
 TrialKey key_at_depth(const Parser& p, TrialKind kind, uint64_t position) {
   TrialKey key = trial_key(p, kind, position);
   key.depth = p.recursion_depth() + 1;
   return key;
 }
-
-}  // namespace
-
-namespace {
 
 // The record of a trial of `kind` at `position` that applies in the
 // parser's current state: met at a depth where its levels fit, or one that
@@ -91,25 +38,13 @@ std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position)
 
 }  // namespace
 
-Trial::Trial(Parser& p, TrialKind kind, bool remembered)
-    : p_(p),
-      key_(trial_key(p, kind, p.position())),
-      depth_(p.recursion_depth()),
-      outer_reach_(0),
-      first_id_(0),
-      first_anchor_(0),
-      owed_angles_(p.owed_closing_angles),
-      remembered_(remembered) {
-  if (remembered) {
-    if (std::optional<TrialHit> hit = find_trial(p, kind, key_.position)) {
-      met_ = true;
-      error_ = hit->error;
-      p.skip_node_ids(hit->ids);
-      return;
-    }
-  }
-  outer_reach_ = p.exchange_recursion_reach(depth_);
-  first_id_ = p.peek_node_counter();
+bool Trial::look_up(Parser& p, TrialKind kind) {
+  std::optional<TrialHit> hit = find_trial(p, kind, key_.position);
+  if (!hit) return false;
+  met_ = true;
+  error_ = hit->error;
+  p.skip_node_ids(hit->ids);
+  return true;
 }
 
 Trial::Trial(Parser& p, TrialKind kind, Kept)
@@ -121,12 +56,6 @@ Trial::Trial(Parser& p, TrialKind kind, Kept)
       first_anchor_(p.anchor_count()),
       owed_angles_(p.owed_closing_angles),
       remembered_(false) {}
-
-Trial::~Trial() {
-  if (met_) return;
-  uint64_t reach = p_.exchange_recursion_reach(0);
-  p_.exchange_recursion_reach(reach > outer_reach_ ? reach : outer_reach_);
-}
 
 const ParseError& Trial::failure() const {
   if (error_ == nullptr) internal_fault("a trial met before without the error its kind keeps");

@@ -73,13 +73,8 @@ struct TrialHit {
   const ParseError* error;
 };
 
-// The key of a trial of `kind` starting at `position`, in the parser's
-// current state, without the depth. The one place that decides what a key
-// holds.
-TrialKey trial_key(const Parser& p, TrialKind kind, uint64_t position);
-// The same with every context flag in it, for readings kept whole
-// (engine/kept_reading.h), whatever part of the context they read.
-TrialKey full_context_key(const Parser& p, TrialKind kind, uint64_t position);
+// The key of a trial in the parser's current state is made by `trial_key`
+// (engine/trial.h), the one place that decides what a key holds.
 
 class TrialMemo {
  public:

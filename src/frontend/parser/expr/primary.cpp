@@ -1,9 +1,14 @@
 // The operand with which every expression begins: dispatch by the kind of
 // the first token, prefix operators, and the parenthesised forms.
+#include <memory>
+#include <new>
+#include <utility>
+
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/expr/loop.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
 
@@ -153,8 +158,8 @@ namespace {
 // an optimized build, bounded far above that for any build.
 constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
 
-// Whether the query reading from the current `(` is known to fail without
-// being made. Through a run of `(` the query grammar goes down one level per
+// The length of the run of `(` from the current one when the query reading
+// from it is known to fail without being made, else 0. Through a run of `(` the query grammar goes down one level per
 // `(` (each opens a parenthesized set operand) and, at the first token after
 // them, fails unless a query starts there, having built nothing: no node id,
 // no symbol, no anchor, no flag left set. So `((((a + 1` needs no reading as
@@ -163,14 +168,16 @@ constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
 // is refused where it always was; it fits here, and the levels are noted as
 // reached, as the reading would note them. A lexical error on the way is
 // left for the reading to meet.
-bool query_reading_fails_at_run_end(Parser& p) {
-  if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return false;
+uint64_t run_where_query_reading_fails(Parser& p) {
+  if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return 0;
   Result<Parser::ParenRun> run = p.paren_run();
-  if (!run || run->length == 0 || p.starts_query(run->after)) return false;
-  if (!p.levels_fit(run->length, QUERY_LEVEL_STACK_BOUND)) return false;
+  if (!run || run->length == 0 || p.starts_query(run->after)) return 0;
+  if (!p.levels_fit(run->length, QUERY_LEVEL_STACK_BOUND)) return 0;
   p.reach_levels(run->length);
-  return true;
+  return run->length;
 }
+
+bool query_reading_fails_at_run_end(Parser& p) { return run_where_query_reading_fails(p) != 0; }
 
 }  // namespace
 
@@ -232,29 +239,176 @@ Expr make_subquery(Parser& p, Query q, Span span) {
   return Primary{make_row(p, fields.finish(), false, span), false};
 }
 
-Result<Primary> grouped_once(Parser& p, bool rows) {
-  Token open = TRY(p.peek());
-  if (open.is_end()) internal_fault("parse_grouped is reached only at an open parenthesis");
-  consume(p);
-  Token next = TRY(p.peek());
-  if (next.is_punctuation(PunctuationKind::LParen)) {
-    if (!query_reading_fails_at_run_end(p)) {
-      std::optional<Primary> q = TRY(grouped_paren_query(p, open.span));
+// Up to N values made and unmade last in, first out, in the frame that
+// holds the stack; none is made before it is pushed.
+template <class T, size_t N>
+class LevelStack {
+ public:
+  LevelStack() = default;
+  LevelStack(const LevelStack&) = delete;
+  LevelStack& operator=(const LevelStack&) = delete;
+  ~LevelStack() {
+    while (size_ != 0) pop();
+  }
+  template <class... Args>
+  T& push(Args&&... args) {
+    return *::new (static_cast<void*>(bytes_ + size_++ * sizeof(T))) T(std::forward<Args>(args)...);
+  }
+  T& top() { return *std::launder(reinterpret_cast<T*>(bytes_ + (size_ - 1) * sizeof(T))); }
+  void pop() {
+    std::destroy_at(&top());
+    --size_;
+  }
+  size_t size() const { return size_; }
+  bool full() const { return size_ == N; }
+
+ private:
+  alignas(T) unsigned char bytes_[N * sizeof(T)];
+  size_t size_ = 0;
+};
+
+// A level of a run of `(` whose expression is the group inside it: its open
+// span, and the recursion level the dialect's loop would hold while it reads
+// that group as its operand.
+struct RunLevel {
+  Span open;
+  RecursionLevel level;
+};
+
+// The levels of a run read in one frame before the next frame is opened.
+constexpr size_t RUN_LEVELS = 32;
+
+Result<Primary> grouped_run(Parser& p, bool rows, Span open, uint64_t run);
+
+// Made inline in the two group routines and in grouped_run.
+[[gnu::always_inline]] inline Result<Primary> grouped_after_open(Parser& p, bool rows, Span open) {
+  if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    const uint64_t run = run_where_query_reading_fails(p);
+    if (run == 0) {
+      std::optional<Primary> q = TRY(grouped_paren_query(p, open));
       if (q) return *std::move(q);
     }
+    // A primary a postfix operator's trial kept at this `(` is taken by the loop.
+    if (!Trial::kept_operand_here(p)) return grouped_run(p, rows, open, run);
   } else if (TRY(p.peek_is_subquery_start())) {
-    return grouped_subquery(p, open.span);
+    return grouped_subquery(p, open);
   }
   Expr e = TRY(parse_expr_unrestricted(p, 0));
-  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open.span, std::move(e));
+  if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
   return Primary{std::move(e), true};
 }
 
+// The group routine of the grammar table, which grouped_run stands in for
+// at the levels it reads itself.
+bool table_groups_so(const Parser& p, bool rows) {
+  return p.g.expr.grouped == (rows ? &parse_grouped_lenient : &parse_grouped_standard);
+}
+
+// A group whose first token is `(` again, after its own `(`: its expression
+// is the inner group read as the dialect's loop reads an operand, at the
+// level the loop would hold (every dialect's primary reads a `(` as its
+// group; the loop goes on after it only at a token that continues an
+// operand), and then the `)` or a row's other fields. Through a run of `(`
+// each inner level is read so too, with its trial, in this frame: up to
+// RUN_LEVELS levels take one frame, not a frame each, and make their
+// results in one place, copying none. Every step is the one the group
+// routine would make at that level, in the same order. `run` is the length
+// of the run where its query reading is known to fail (0 where it was made).
+[[gnu::noinline]] Result<Primary> grouped_run(Parser& p, bool rows, Span open, uint64_t run) {
+  // The flags are cleared for the operand of the outermost level; the
+  // levels inside it would clear them again.
+  std::optional<OperandScope> scope(std::in_place, p);
+  LevelStack<RunLevel, RUN_LEVELS> levels;  // the levels reading their operand: this one, then the inner ones
+  LevelStack<Trial, RUN_LEVELS> trials;     // the trials of the inner levels
+  Result<Primary> r;
+  for (;;) {
+    // This level holds its recursion level, at the inner `(`.
+    Result<Span> at = p.current_span();
+    Result<RecursionLevel> level = at ? p.enter_recursion(*at) : Result<RecursionLevel>(Fail(std::move(at).error()));
+    if (!level) {
+      r = Fail(std::move(level).error());
+      break;
+    }
+    levels.push(RunLevel{open, *std::move(level)});
+    if (levels.full() || run == 0 || !table_groups_so(p, rows)) {
+      r = p.g.expr.grouped(p);
+      break;
+    }
+    // The inner group, as the group routine reads it: its trial, its `(`;
+    // the query reading it would try is known to fail, the run being the
+    // rest of this one (its levels fit where this run's did).
+    Trial& trial = trials.push(p, TrialKind::GroupedPrimary);
+    if (trial.met_before()) {
+      r = Fail(trial.failure());
+      break;
+    }
+    open = *at;
+    static_cast<void>(p.bump_peeked());
+    p.reach_levels(--run);
+    if (Result<bool> more = p.peek_is_punct(PunctuationKind::LParen); !more || !*more || Trial::kept_operand_here(p)) {
+      r = grouped_after_open(p, rows, open);
+      break;
+    }
+  }
+  // Back out: each level's trial remembers its failure, and each level reads
+  // what follows its operand.
+  while (levels.size() != 0) {
+    if (trials.size() == levels.size()) {
+      if (!r) trials.top().remember(r.error());
+      trials.pop();
+    }
+    if (r) {
+      if (Result<Token> next = p.peek(); !next) {
+        r = Fail(std::move(next).error());
+      } else if (expr_loop::continues_operand(*next)) {
+        Result<Expr> e = p.g.expr.parse_after_operand(p, 0, *std::move(r));
+        if (e) {
+          r->expr = *std::move(e);
+        } else {
+          r = Fail(std::move(e).error());
+        }
+      }
+    }
+    const Span level_open = levels.top().open;
+    levels.pop();
+    if (levels.size() == 0) scope.reset();
+    if (!r) continue;
+    if (rows) {
+      if (Result<bool> comma = p.peek_is_punct(PunctuationKind::Comma); !comma) {
+        r = Fail(std::move(comma).error());
+        continue;
+      } else if (*comma) {
+        r = grouped_row(p, level_open, std::move(r->expr));
+        continue;
+      }
+    }
+    if (Result<bool> close = p.eat_punct(PunctuationKind::RParen); !close) {
+      r = Fail(std::move(close).error());
+    } else if (!*close) {
+      r = Fail(p.error_expected(expect::RPAREN));
+    } else {
+      r->parenthesized = true;
+    }
+  }
+  return r;
+}
+
+// Made inline in the two group routines, with the trial: the commonest
+// group takes one frame.
+[[gnu::always_inline]] inline Result<Primary> grouped_once(Parser& p, bool rows) {
+  // The open span is read from the token buffer, not from a copy of the
+  // token: a copy is stored by parts, which a read of its span would wait on.
+  const Span open = TRY(p.current_span());
+  if (!TRY(p.eat_punct(PunctuationKind::LParen))) internal_fault("parse_grouped is reached only at an open parenthesis");
+  return grouped_after_open(p, rows, open);
+}
+
 // A group read as a query and then as an expression, both failing inside,
 // is met again by every enclosing group that gave up its query reading.
-Result<Primary> grouped(Parser& p, bool rows) {
-  return Trial::remember_failure<Primary>(p, TrialKind::GroupedPrimary, [&] { return grouped_once(p, rows); });
+[[gnu::always_inline]] inline Result<Primary> grouped(Parser& p, bool rows) {
+  return Trial::remember_failure<Primary>(p, TrialKind::GroupedPrimary,
+                                          [&] [[gnu::always_inline]] { return grouped_once(p, rows); });
 }
 
 }  // namespace

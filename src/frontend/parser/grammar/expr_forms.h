@@ -75,6 +75,9 @@ struct ExprForms {
   // The same loop after an operand read already (a call of a chain that
   // is read by a loop, expr/call.cpp); always set beside `parse`.
   Result<Expr> (*parse_after_operand)(Parser&, uint8_t min_bp, Primary operand);
+  // Reads a `(` as `grouped`, whatever else it reads: a group whose first
+  // token is `(` reads that inner group as its operand itself
+  // (expr/primary.cpp).
   Result<Primary> (*primary)(Parser&);
   // The current Keyword token, not consumed.
   Result<Expr> (*keyword_expr)(Parser&, const Token& keyword);
