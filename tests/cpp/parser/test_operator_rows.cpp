@@ -33,6 +33,22 @@ constexpr TokenRow TOKEN_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_TOKEN_ROW_OF_OPER
 #undef KORVEL_TOKEN_ROW_OF_OPERATOR_
 #undef KORVEL_TOKEN_ROW_OF_TOKEN_
 
+struct OperatorRow {
+  const char* name;
+  std::string_view text;
+};
+
+#define KORVEL_OPERATOR_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) OperatorRow{#variant, text},
+#define KORVEL_OPERATOR_ROW_OF_BINARY_(variant, entry, text) OperatorRow{#variant, text},
+#define KORVEL_OPERATOR_ROW_OF_SPELLED_(variant, Spelling, entry, text) OperatorRow{#variant, text},
+constexpr OperatorRow OPERATOR_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_OF_OPERATOR_,
+                                                              KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                              KORVEL_OPERATOR_ROW_OF_BINARY_,
+                                                              KORVEL_OPERATOR_ROW_OF_SPELLED_)};
+#undef KORVEL_OPERATOR_ROW_OF_OPERATOR_
+#undef KORVEL_OPERATOR_ROW_OF_BINARY_
+#undef KORVEL_OPERATOR_ROW_OF_SPELLED_
+
 // What the text between two names scans as: the one operator token's kind
 // name, or a description of the tokens.
 std::string scanned(std::string_view text, Dialect d) {
@@ -57,6 +73,24 @@ TEST(OperatorRows, EveryOperatorTokenADialectBindsScansAsItsToken) {
       if (!row.scanned(features_of(d))) continue;
       EXPECT_EQ(scanned(row.text, d), row.name)
           << "OperatorKind::" << row.name << " `" << row.text << "` in " << dialect_name(d);
+    }
+  }
+}
+
+// An operator written with the text of an operator token is what that
+// token reads as in some dialect.
+TEST(OperatorRows, EveryOperatorWrittenAsATokenIsReadFromIt) {
+  for (size_t code = 0; code < std::size(OPERATOR_ROWS); ++code) {
+    const OperatorRow& op = OPERATOR_ROWS[code];
+    for (const TokenRow& token : TOKEN_ROWS) {
+      if (token.text != op.text) continue;
+      bool read = false;
+      for (int i = 0; i < DIALECT_COUNT && !read; ++i) {
+        const std::optional<BinaryOperator> r = punctuation_operator(token.kind, features_of(static_cast<Dialect>(i)));
+        read = r && r->code() == code;
+      }
+      EXPECT_TRUE(read) << "BinaryOperator::" << op.name << " `" << op.text << "` is read from OperatorKind::"
+                        << token.name << " in no dialect";
     }
   }
 }
