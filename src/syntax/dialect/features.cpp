@@ -96,9 +96,7 @@ constexpr DialectFeatures server_features() {
 // The postgres dialects' (postgres, duckdb and the lenient grammar): E'..',
 // dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
 // operators and `=>`, hex, octal and binary integers with digit separators,
-// `$` in names, the relational extensions (ONLY, TABLESAMPLE, LATERAL, table
-// functions, ROWS FROM, UNNEST, WITH ORDINALITY, RETURNING, ON CONFLICT) and
-// the IS predicates on a level of their own.
+// `$` in names and the IS predicates on a level of their own.
 constexpr DialectFeatures postgres_base_features() {
   DialectFeatures f = standard_features();
   f.string_literals.escape_strings = true;
@@ -113,16 +111,6 @@ constexpr DialectFeatures postgres_base_features() {
   f.binary_integer_literals = true;
   f.digit_separators = true;
   f.dollar_in_identifiers = true;
-  f.supports_only_and_descendant_marker = true;
-  f.supports_tablesample = true;
-  f.supports_join_using_alias = true;
-  f.supports_lateral = true;
-  f.supports_table_functions = true;
-  f.supports_rows_from = true;
-  f.supports_unnest = true;
-  f.supports_with_ordinality = true;
-  f.supports_returning = true;
-  f.supports_on_conflict = true;
   f.binding_powers[prec::IS] = {N, 35, 36};
   return f;
 }
@@ -141,10 +129,7 @@ constexpr DialectFeatures POSTGRES_FEATURES = [] {
   f.byte_classes[0x0B] = BC_WHITESPACE;
   f.separator_after_radix_prefix = true;
   f.reject_trailing_junk = true;
-  f.supports_json_table = true;
-  f.supports_xmltable = true;
   f.hash_operator = true;
-  f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.caret_meaning = CaretMeaning::Exponent;
   return f;
@@ -173,7 +158,6 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.system_variables = true;
   f.colon_equals_operator = true;
   f.pipes_as_or = true;
-  f.supports_on_duplicate_key_update = true;
   // BETWEEN's upper bound is a predicate: `5 BETWEEN 0 AND 10 BETWEEN 0 AND 1`
   // is 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1)
   f.between_bound_nests = true;
@@ -206,9 +190,6 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   f.digit_separators = true;
   f.reject_trailing_junk = true;
   f.empty_quoted_identifiers = true;
-  f.supports_table_functions = true;
-  f.supports_returning = true;
-  f.supports_on_conflict = true;
   // sqlite's engine: `||`, `->` and `->>` bind tighter than `*`, `/` and
   // `%`; `<`, `<=`, `>` and `>=` tighter than `=`, `==`, `<>`, `!=`, IS and
   // the keyword predicates (`'a' || 7 - 2` is ('a' || 7) - 2, `0 = 1 < 2`
@@ -237,12 +218,7 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   f.operator_runs = true;
   f.reject_marked_whitespace = true;
   f.byte_classes[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_describe_as_table = true;
-  f.supports_bare_from_values = true;
   f.hash_positional_columns = true;
-  f.canonical_type_spellings = TypeSpellings::Postgres;
   // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
   // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
   // the other symbolic operators, looser than `+` (`6 || 3 & 2` is
@@ -258,8 +234,6 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   return f;
 }();
 
-// bigquery and snowflake read PIVOT and UNPIVOT after a table factor, so they
-// render them too.
 constexpr DialectFeatures BIGQUERY_FEATURES = [] {
   DialectFeatures f = standard_features();
   f.identifier_quote_pairs = {BQ};
@@ -267,10 +241,6 @@ constexpr DialectFeatures BIGQUERY_FEATURES = [] {
   f.string_literals.double_quoted_strings = true;
   f.string_literals.triple_quoted_strings = true;
   f.string_literals.raw_and_bytes_prefixes = true;
-  f.supports_unnest = true;
-  f.supports_unnest_with_offset = true;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
   return f;
 }();
 
@@ -306,7 +276,6 @@ constexpr DialectFeatures MSSQL_FEATURES = [] {
   f.string_literals.national_strings = true;
   f.at_named_parameters = true;
   f.money_literals = true;
-  f.supports_openjson = true;
   return f;
 }();
 
@@ -317,9 +286,6 @@ constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
   f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
   f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"qualify"}));
   f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_set({"qualify"}));
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_match_recognize = true;
   f.stage_references = true;
   return f;
 }();
@@ -349,16 +315,6 @@ constexpr DialectFeatures LENIENT_FEATURES = [] {
   f.separator_after_radix_prefix = true;
   f.system_variables = true;
   f.empty_quoted_identifiers = true;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_describe_as_table = true;
-  f.supports_bare_from_values = true;
-  f.supports_json_table = true;
-  f.supports_xmltable = true;
-  f.supports_table_expression = true;
-  f.supports_match_recognize = true;
-  f.supports_openjson = true;
-  f.supports_on_duplicate_key_update = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.amp_amp_meaning = AmpAmpMeaning::And;
   f.caret_meaning = CaretMeaning::BitwiseXor;

@@ -126,10 +126,6 @@ inline constexpr uint8_t BC_WHITESPACE_CONTINUE = 0x20;
 inline constexpr uint8_t BC_PUNCTUATION = 0x40;
 inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
 
-// The canonical spellings of data types the renderer writes: the standard
-// ones or postgres's (the words a target keeps beside them, such as mysql's
-// DATETIME, are the renderer's table in syntax/render/target_forms.h).
-enum class TypeSpellings : uint8_t { Standard, Postgres };
 // What the operator && reads as, where it is one.
 enum class AmpAmpMeaning : uint8_t { None, And, Overlap };
 // What the operator ^ reads as, where it is one.
@@ -205,42 +201,11 @@ struct DialectFeatures {
   bool dollar_in_identifiers;     // $ continues an unquoted identifier
   bool empty_quoted_identifiers;  // "" is a valid identifier
 
-  // Target capabilities read by the renderer.
-  bool supports_only_and_descendant_marker;
-  bool supports_tablesample;
-  bool supports_join_using_alias;
-  bool supports_lateral;
-  bool supports_table_functions;
-  bool supports_rows_from;
-  bool supports_unnest;
-  bool supports_unnest_with_offset;
-  bool supports_with_ordinality;
-  bool supports_pivot;
-  bool supports_unpivot;
-  bool supports_describe_as_table;
-  bool supports_bare_from_values;
-  bool supports_json_table;
-  bool supports_xmltable;
-  bool supports_table_expression;
-  bool supports_match_recognize;
-  bool supports_openjson;
-
   bool hash_positional_columns;  // #1 (also keeps "#" out of operator runs)
 
   bool pipes_as_or;    // || is logical OR
   bool hash_operator;  // # scans as an operator (bitwise XOR)
-  bool supports_returning;
-  bool supports_on_conflict;
-  bool supports_on_duplicate_key_update;
-
-  // A unary plus is written as its operand, which its parents' parentheses
-  // are decided for (clear in every record: set in the copy a render for
-  // another target takes, where the source's plus is its operand).
-  bool unary_plus_as_operand;
   bool stage_references;  // @stage, @~, @%table
-
-  // Which canonical spellings the data-type renderer uses.
-  TypeSpellings canonical_type_spellings;
 
   std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
 

@@ -24,7 +24,7 @@ namespace {
 // `next` is the text written after the operand: a `::` cast before a word its
 // type would take in is wrapped as well.
 bool render_keyword_operand(const Expr& operand, std::string_view next, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   uint8_t loosest = 0;
   for (prec::Row row : {prec::COMPARE, prec::RANGE, prec::IS}) {
     if (f.binding_powers[row].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[row].left);
@@ -47,7 +47,7 @@ bool render_keyword_operand(const Expr& operand, std::string_view next, const Re
 bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
   const std::string_view text = resolve_symbol_text(ctx, name);
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   bool bare = !text.empty();
   for (size_t i = 0; bare && i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
@@ -628,7 +628,7 @@ bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& 
 }
 
 bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   BindingPower parent = row_or_compare(f, prec::IS);
   bool p = ctx.parenthesized();
   if (p) out.put('(');

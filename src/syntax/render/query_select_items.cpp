@@ -6,6 +6,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 
@@ -101,7 +102,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
     if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
     return false;
   }
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   const bool double_strings = f.string_literals.double_quoted_strings;
   const std::string_view before = out.written();
   const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
@@ -139,7 +140,8 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
       [&](const SelectItem::Expr& e) {
         // T-SQL reads `SELECT x = a + 1` as the column x of a + 1; another
         // engine as a comparison
-        if (!e.alias && ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && alias_assignment(e.expr))
+        if (!e.alias && ctx.for_other_dialect() && select_item_assigns_alias(*ctx.options.source) &&
+            alias_assignment(e.expr))
             [[unlikely]] {
           const Span span = span_of(e.expr);
           return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment,

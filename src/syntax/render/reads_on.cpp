@@ -55,7 +55,7 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
 }
 
 const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   const Expr* last = &written_operand(f, e);
   while (!ctx.parenthesized()) {
     const Expr* down = nullptr;

@@ -10,6 +10,8 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
@@ -23,7 +25,7 @@ enum class Style : uint8_t { Source, Standard, Postgres };
 
 Style style_of(const RenderContext& ctx) {
   if (!ctx.options.canonical_forms) return Style::Source;
-  return ctx.features().canonical_type_spellings == TypeSpellings::Postgres ? Style::Postgres : Style::Standard;
+  return target_capabilities(ctx.options.dialect).canonical_type_spellings == TypeSpellings::Postgres ? Style::Postgres : Style::Standard;
 }
 
 bool put_precision(std::optional<uint32_t> p, RenderOut& out) {
@@ -408,7 +410,7 @@ struct TypePrinter {
         // sqlite has no unsigned integer: its INTEGER keeps the sign that
         // mysql's UNSIGNED wraps around
         const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-        if (fixed != nullptr && !fixed->signed_ && ctx.options.dialect == Dialect::Sqlite) {
+        if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
           std::string message = refusal_text(Refusal::NoUnsignedType,
                                              {dialect_name(ctx.options.dialect),
                                               type_source_text(ctx, t.meta.span, "UNSIGNED")});

@@ -160,7 +160,6 @@ TEST(Features, SelectedSwitches) {
   EXPECT_EQ(my.amp_amp_meaning, AmpAmpMeaning::And);
   EXPECT_EQ(my.caret_meaning, CaretMeaning::BitwiseXor);
   EXPECT_EQ(features_of(Dialect::Duckdb).amp_amp_meaning, AmpAmpMeaning::Overlap);
-  EXPECT_EQ(features_of(Dialect::Postgres).canonical_type_spellings, TypeSpellings::Postgres);
   ASSERT_EQ(features_of(Dialect::Lenient).identifier_quotes().size(), 3u);
   EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));
   EXPECT_EQ(features_of(Dialect::Mysql).identifier_quotes()[0].close, uint32_t('`'));
