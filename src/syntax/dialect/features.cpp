@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/dialect/scan_features.h"
 #include "syntax/fault.h"
 
 namespace korvel {
@@ -31,14 +32,18 @@ constexpr QuotePair BR{'[', ']'};
 constexpr Assoc L = Assoc::Left, N = Assoc::None;
 constexpr BindingPower ABSENT{Assoc::Absent, 0, 0};
 
+// A dialect's two records as its facts are set: the scan record apart
+// (scan_features.h) and the rest.
+struct DialectRecord : DialectFeatures, ScanFeatures {};
+
 // ---- bases ------------------------------------------------------------------
 // Each record is its base's plus the facts where the dialect differs; every
 // fact not set is off (tools/dialect_diff.py shows a record's differences).
 
 // The ANSI-like dialects': `"` quotes identifiers, block comments nest, the
 // standard dialects' keyword sets, and the precedence table.
-constexpr DialectFeatures standard_features() {
-  DialectFeatures f{};
+constexpr DialectRecord standard_features() {
+  DialectRecord f{};
   f.identifier_quote_pairs = {DQ};
   f.identifier_quote_count = 1;
   f.reserved_identifiers = keyword_lists::BASE_RESERVED;
@@ -77,8 +82,8 @@ constexpr DialectFeatures standard_features() {
 // The server dialects' (mysql, sqlite): block comments do not nest; X'..'
 // blobs, `?` parameters, -> and ->>, the bitwise operators, hex integers and
 // `$` in names; comparisons chain to the left, signs and `~` bind alike.
-constexpr DialectFeatures server_features() {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord server_features() {
+  DialectRecord f = standard_features();
   f.nested_block_comments = false;
   f.string_literals.blob_literals = true;
   f.anonymous_question_parameters = true;
@@ -97,8 +102,8 @@ constexpr DialectFeatures server_features() {
 // dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
 // operators and `=>`, hex, octal and binary integers with digit separators,
 // `$` in names and the IS predicates on a level of their own.
-constexpr DialectFeatures postgres_base_features() {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord postgres_base_features() {
+  DialectRecord f = standard_features();
   f.string_literals.escape_strings = true;
   f.string_literals.dollar_quoted_strings = true;
   f.string_literals.unicode_strings = true;
@@ -117,10 +122,10 @@ constexpr DialectFeatures postgres_base_features() {
 
 // ---- dialects -----------------------------------------------------------------
 
-constexpr DialectFeatures ANSI_FEATURES = standard_features();
+constexpr DialectRecord ANSI_FEATURES = standard_features();
 
-constexpr DialectFeatures POSTGRES_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord POSTGRES_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.line_comment_ends_at_cr = true;
   f.containment_operators = true;
   f.arrow_operators = true;
@@ -135,8 +140,8 @@ constexpr DialectFeatures POSTGRES_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures MYSQL_FEATURES = [] {
-  DialectFeatures f = server_features();
+constexpr DialectRecord MYSQL_FEATURES = [] {
+  DialectRecord f = server_features();
   f.identifier_quote_pairs = {BQ};
   f.reserved_identifiers = keyword_lists::MYSQL_RESERVED;
   f.reserved_lateral_view_aliases = keyword_lists::MYSQL_LATERAL_VIEW_ALIASES;
@@ -170,8 +175,8 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures SQLITE_FEATURES = [] {
-  DialectFeatures f = server_features();
+constexpr DialectRecord SQLITE_FEATURES = [] {
+  DialectRecord f = server_features();
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
   f.reserved_identifiers = keyword_lists::SQLITE_RESERVED;
@@ -201,8 +206,8 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures DUCKDB_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord DUCKDB_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_lists::DUCKDB_RESERVED);
   f.reserved_lateral_view_aliases =
       set_union(f.reserved_lateral_view_aliases, keyword_set({"anti", "pivot", "qualify", "semi", "unpivot"}));
@@ -234,8 +239,8 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures BIGQUERY_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord BIGQUERY_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {BQ};
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"pivot", "unpivot"}));
   f.string_literals.double_quoted_strings = true;
@@ -244,22 +249,22 @@ constexpr DialectFeatures BIGQUERY_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures HIVE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord HIVE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {BQ};
   f.string_literals.double_quoted_strings = true;
   return f;
 }();
 
-constexpr DialectFeatures CLICKHOUSE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord CLICKHOUSE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BQ};
   f.identifier_quote_count = 2;
   return f;
 }();
 
-constexpr DialectFeatures DATABRICKS_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord DATABRICKS_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BQ};
   f.identifier_quote_count = 2;
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"qualify"}));
@@ -269,8 +274,8 @@ constexpr DialectFeatures DATABRICKS_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures MSSQL_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord MSSQL_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BR};
   f.identifier_quote_count = 2;
   f.string_literals.national_strings = true;
@@ -279,8 +284,8 @@ constexpr DialectFeatures MSSQL_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord SNOWFLAKE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.reserved_identifiers =
       set_union(f.reserved_identifiers, keyword_set({"match_recognize", "pivot", "qualify", "unpivot"}));
   f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
@@ -290,11 +295,11 @@ constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures REDSHIFT_FEATURES = standard_features();
+constexpr DialectRecord REDSHIFT_FEATURES = standard_features();
 
 // The lenient grammar's: nearly every spelling of every dialect.
-constexpr DialectFeatures LENIENT_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord LENIENT_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.is_compares_values = true;
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
@@ -321,8 +326,20 @@ constexpr DialectFeatures LENIENT_FEATURES = [] {
   return f;
 }();
 
+constexpr ScanFeatures SCAN_FEATURES[DIALECT_COUNT] = {
+#define KORVEL_DIALECT_SCAN_FEATURES_(name, prefix, text) prefix##_FEATURES,
+    KORVEL_DIALECTS(KORVEL_DIALECT_SCAN_FEATURES_)
+#undef KORVEL_DIALECT_SCAN_FEATURES_
+};
+
+constexpr DialectFeatures with_scan(DialectFeatures f, const ScanFeatures& scan) {
+  f.scan = &scan;
+  return f;
+}
+
 constexpr DialectFeatures FEATURES[DIALECT_COUNT] = {
-#define KORVEL_DIALECT_FEATURES_(name, prefix, text) prefix##_FEATURES,
+#define KORVEL_DIALECT_FEATURES_(name, prefix, text) \
+  with_scan(prefix##_FEATURES, SCAN_FEATURES[static_cast<size_t>(Dialect::name)]),
     KORVEL_DIALECTS(KORVEL_DIALECT_FEATURES_)
 #undef KORVEL_DIALECT_FEATURES_
 };

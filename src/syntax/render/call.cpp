@@ -11,6 +11,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -51,7 +52,7 @@ bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
   bool bare = !text.empty();
   for (size_t i = 0; bare && i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    bare = byte < 0x80 && (f.byte_classes[byte] & (i == 0 ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
+    bare = byte < 0x80 && (f.scan->byte_classes[byte] & (i == 0 ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
   }
   if (bare) {
     const KeywordId keyword = lookup_keyword(text);
@@ -100,7 +101,7 @@ bool starts_with_key_word(std::string_view text, const DialectFeatures& f) {
   if (!ascii_istarts_with(text, "key")) return false;
   if (text.size() == 3) return true;
   const auto next = static_cast<unsigned char>(text[3]);
-  return next < 0x80 && (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0;
+  return next < 0x80 && (f.scan->byte_classes[next] & BC_IDENT_CONTINUE) == 0;
 }
 
 // A key is read after an optional KEY keyword, so a key whose text itself

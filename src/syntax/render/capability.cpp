@@ -4,6 +4,7 @@
 
 #include "syntax/match.h"
 #include "syntax/render/capability_checker.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -12,8 +13,8 @@ void CapabilityChecker::check_expr_capabilities(const Expr& e) {
       e.v, [&](const Expr::Parameter& p) { check_parameter(p.kind, p.meta.span); },
       [&](const Expr::SessionVariable& v) {
         if (v.kind == SessionVariableKind::User) {
-          if (!f_.user_variables) refuse(v.meta.span, Refusal::NoUserVariables);
-        } else if (!f_.system_variables) {
+          if (!f_.scan->user_variables) refuse(v.meta.span, Refusal::NoUserVariables);
+        } else if (!f_.scan->system_variables) {
           refuse(v.meta.span, Refusal::NoSystemVariables);
         }
       },
@@ -25,10 +26,10 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
   match(
       k.v,
       [&](const ParameterKind::Positional&) {
-        if (!f_.dollar_positional_parameters) refuse(span, Refusal::NoPositionalParameters);
+        if (!f_.scan->dollar_positional_parameters) refuse(span, Refusal::NoPositionalParameters);
       },
       [&](const ParameterKind::Numbered&) {
-        if (!f_.question_numbered_parameters) refuse(span, Refusal::NoNumberedParameters);
+        if (!f_.scan->question_numbered_parameters) refuse(span, Refusal::NoNumberedParameters);
       },
       [&](const ParameterKind::Anonymous&) {
         if (!f_.anonymous_question_parameters) refuse(span, Refusal::NoAnonymousParameters);
@@ -36,13 +37,13 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
       [&](const ParameterKind::Named& named) {
         switch (named.sigil) {
           case ParameterSigil::Colon:
-            if (!f_.colon_named_parameters) refuse(span, Refusal::NoColonNamedParameters);
+            if (!f_.scan->colon_named_parameters) refuse(span, Refusal::NoColonNamedParameters);
             break;
           case ParameterSigil::At:
-            if (!f_.at_named_parameters) refuse(span, Refusal::NoAtNamedParameters);
+            if (!f_.scan->at_named_parameters) refuse(span, Refusal::NoAtNamedParameters);
             break;
           case ParameterSigil::Dollar:
-            if (!f_.dollar_named_parameters) refuse(span, Refusal::NoDollarNamedParameters);
+            if (!f_.scan->dollar_named_parameters) refuse(span, Refusal::NoDollarNamedParameters);
             break;
         }
       });

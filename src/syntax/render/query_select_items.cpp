@@ -9,6 +9,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -107,7 +108,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
   const std::string_view before = out.written();
   const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
   const bool after_string = last == '\'' || (last == '"' && double_strings);
-  const bool after_symbol = last < 0x80 && (f.byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
+  const bool after_symbol = last < 0x80 && (f.scan->byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
                             last != ']' && last != '}' && last != '\'' && last != '"' && last != '`';
   const bool string_alias =
       e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);

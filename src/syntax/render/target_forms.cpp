@@ -11,6 +11,7 @@
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -587,7 +588,7 @@ namespace {
 bool hex_is_integer(Dialect d) {
   const bool engine =
       d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
-  return engine && features_of(d).hex_integer_literals;
+  return engine && features_of(d).scan->hex_integer_literals;
 }
 
 }  // namespace

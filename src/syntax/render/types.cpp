@@ -17,6 +17,7 @@
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -580,7 +581,7 @@ namespace {
 
 bool is_ident_byte(const DialectFeatures& f, char c, bool first) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 || (f.byte_classes[byte] & (first ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
+  return byte >= 0x80 || (f.scan->byte_classes[byte] & (first ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
 }
 
 // A bare word the type grammar takes as a word of a type name: any word but
