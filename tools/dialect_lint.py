@@ -12,6 +12,8 @@ import pathlib
 import re
 import sys
 
+from parser_lint import strip_comments
+
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 RENDER = ROOT / "src" / "syntax" / "render"
 PARSER = ROOT / "src" / "frontend" / "parser"
@@ -40,12 +42,6 @@ ALLOWED = {
 
 # a dialect named: a test `== Dialect::Mysql`, a case of a switch, a record asked for by the dialect's name
 NAMED = re.compile(r"\bDialect::\w+")
-
-
-def strip_comments(text: str) -> str:
-    """The text without comments, its lines where they were."""
-    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n"), text, flags=re.S)
-    return re.sub(r"//[^\n]*", "", text)
 
 
 def in_dialect_folder(path: pathlib.Path) -> bool:
