@@ -51,7 +51,10 @@ ROUTINE_RECORD_HEADERS = [PARSER / "expr/expr.h", PARSER / "expr/forms.h", PARSE
                           PARSER / "dml/dml_forms.h", PARSER / "ddl/ddl.h", PARSER / "query/query.h",
                           PARSER / "statement/create_dispatch.h"]
 RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "grammar/grammar.h",
-                  ROOT / "src/syntax/dialect/features.h", *ROUTINE_RECORD_HEADERS]
+                  ROOT / "src/syntax/dialect/features.h", ROOT / "src/syntax/dialect/scan_features.h",
+                  *ROUTINE_RECORD_HEADERS]
+# A record features.cpp sets as one, and the records it is made of (its bases).
+JOINED_RECORDS = {"DialectRecord": ("DialectFeatures", "ScanFeatures")}
 # The base records a dialect's records start from, declared beside the routines that read them, then the
 # base tables and each dialect's one table.
 BASE_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",
@@ -207,6 +210,9 @@ def read_records() -> dict[str, list[tuple[str, str]]]:
             DEFAULTS[m.group(1)] = defaults
             if path in ROUTINE_RECORD_HEADERS:
                 ROUTINE_RECORDS.add(m.group(1))
+    for joined, parts in JOINED_RECORDS.items():
+        records[joined] = [member for part in parts for member in records[part]]
+        DEFAULTS[joined] = {k: v for part in parts for k, v in DEFAULTS[part].items()}
     return records
 
 

@@ -20,6 +20,7 @@
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -385,12 +386,12 @@ std::optional<std::string_view> unread_literal_words(std::string_view text, Dial
     return text.size() > prefix.size() && ascii_istarts_with(text, prefix);
   };
   if (!text.empty() && digit(text[0])) {
-    if ((prefixed("0x") && !f.hex_integer_literals)) return "hexadecimal integer literals";
-    if ((prefixed("0b") && !f.binary_integer_literals)) return "binary integer literals";
-    if ((prefixed("0o") && !f.octal_integer_literals)) return "octal integer literals";
-    if (!f.digit_separators && text.find('_') != std::string_view::npos) return "digit separators in numbers";
+    if ((prefixed("0x") && !f.scan->hex_integer_literals)) return "hexadecimal integer literals";
+    if ((prefixed("0b") && !f.scan->binary_integer_literals)) return "binary integer literals";
+    if ((prefixed("0o") && !f.scan->octal_integer_literals)) return "octal integer literals";
+    if (!f.scan->digit_separators && text.find('_') != std::string_view::npos) return "digit separators in numbers";
   }
-  if (text.size() > 1 && text[0] == '$' && digit(text[1]) && !f.money_literals) return "money literals";
+  if (text.size() > 1 && text[0] == '$' && digit(text[1]) && !f.scan->money_literals) return "money literals";
   if (prefixed("e'") && !strings.escape_strings) return "E'...' escape strings";
   if (prefixed("u&'") && !strings.unicode_strings) return "U&'...' Unicode strings";
   if (prefixed("n'") && !strings.national_strings) return "N'...' national strings";

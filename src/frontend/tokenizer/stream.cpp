@@ -1,5 +1,7 @@
 #include "frontend/tokenizer/stream.h"
 
+#include "syntax/dialect/scan_features.h"
+
 namespace korvel {
 
 bool source_too_long(std::string_view source) { return uint64_t(source.size()) > 0xFFFFFFFFull; }
@@ -34,7 +36,7 @@ namespace {
 // without one is not scanned at all.
 bool may_hold_comments(std::string_view source, const DialectFeatures& features) {
   if (source.find("--") != std::string_view::npos || source.find("/*") != std::string_view::npos) return true;
-  return features.hash_line_comments && source.find('#') != std::string_view::npos;
+  return features.scan->hash_line_comments && source.find('#') != std::string_view::npos;
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/dialect/scan_features.h"
 #include "syntax/fault.h"
 
 namespace korvel {
@@ -31,14 +32,18 @@ constexpr QuotePair BR{'[', ']'};
 constexpr Assoc L = Assoc::Left, N = Assoc::None;
 constexpr BindingPower ABSENT{Assoc::Absent, 0, 0};
 
+// A dialect's two records as its facts are set: the scan record apart
+// (scan_features.h) and the rest.
+struct DialectRecord : DialectFeatures, ScanFeatures {};
+
 // ---- bases ------------------------------------------------------------------
 // Each record is its base's plus the facts where the dialect differs; every
 // fact not set is off (tools/dialect_diff.py shows a record's differences).
 
 // The ANSI-like dialects': `"` quotes identifiers, block comments nest, the
 // standard dialects' keyword sets, and the precedence table.
-constexpr DialectFeatures standard_features() {
-  DialectFeatures f{};
+constexpr DialectRecord standard_features() {
+  DialectRecord f{};
   f.identifier_quote_pairs = {DQ};
   f.identifier_quote_count = 1;
   f.reserved_identifiers = keyword_lists::BASE_RESERVED;
@@ -77,8 +82,8 @@ constexpr DialectFeatures standard_features() {
 // The server dialects' (mysql, sqlite): block comments do not nest; X'..'
 // blobs, `?` parameters, -> and ->>, the bitwise operators, hex integers and
 // `$` in names; comparisons chain to the left, signs and `~` bind alike.
-constexpr DialectFeatures server_features() {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord server_features() {
+  DialectRecord f = standard_features();
   f.nested_block_comments = false;
   f.string_literals.blob_literals = true;
   f.anonymous_question_parameters = true;
@@ -96,11 +101,9 @@ constexpr DialectFeatures server_features() {
 // The postgres dialects' (postgres, duckdb and the lenient grammar): E'..',
 // dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
 // operators and `=>`, hex, octal and binary integers with digit separators,
-// `$` in names, the relational extensions (ONLY, TABLESAMPLE, LATERAL, table
-// functions, ROWS FROM, UNNEST, WITH ORDINALITY, RETURNING, ON CONFLICT) and
-// the IS predicates on a level of their own.
-constexpr DialectFeatures postgres_base_features() {
-  DialectFeatures f = standard_features();
+// `$` in names and the IS predicates on a level of their own.
+constexpr DialectRecord postgres_base_features() {
+  DialectRecord f = standard_features();
   f.string_literals.escape_strings = true;
   f.string_literals.dollar_quoted_strings = true;
   f.string_literals.unicode_strings = true;
@@ -113,26 +116,16 @@ constexpr DialectFeatures postgres_base_features() {
   f.binary_integer_literals = true;
   f.digit_separators = true;
   f.dollar_in_identifiers = true;
-  f.supports_only_and_descendant_marker = true;
-  f.supports_tablesample = true;
-  f.supports_join_using_alias = true;
-  f.supports_lateral = true;
-  f.supports_table_functions = true;
-  f.supports_rows_from = true;
-  f.supports_unnest = true;
-  f.supports_with_ordinality = true;
-  f.supports_returning = true;
-  f.supports_on_conflict = true;
   f.binding_powers[prec::IS] = {N, 35, 36};
   return f;
 }
 
 // ---- dialects -----------------------------------------------------------------
 
-constexpr DialectFeatures ANSI_FEATURES = standard_features();
+constexpr DialectRecord ANSI_FEATURES = standard_features();
 
-constexpr DialectFeatures POSTGRES_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord POSTGRES_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.line_comment_ends_at_cr = true;
   f.containment_operators = true;
   f.arrow_operators = true;
@@ -141,17 +134,14 @@ constexpr DialectFeatures POSTGRES_FEATURES = [] {
   f.byte_classes[0x0B] = BC_WHITESPACE;
   f.separator_after_radix_prefix = true;
   f.reject_trailing_junk = true;
-  f.supports_json_table = true;
-  f.supports_xmltable = true;
   f.hash_operator = true;
-  f.canonical_type_spellings = TypeSpellings::Postgres;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.caret_meaning = CaretMeaning::Exponent;
   return f;
 }();
 
-constexpr DialectFeatures MYSQL_FEATURES = [] {
-  DialectFeatures f = server_features();
+constexpr DialectRecord MYSQL_FEATURES = [] {
+  DialectRecord f = server_features();
   f.identifier_quote_pairs = {BQ};
   f.reserved_identifiers = keyword_lists::MYSQL_RESERVED;
   f.reserved_lateral_view_aliases = keyword_lists::MYSQL_LATERAL_VIEW_ALIASES;
@@ -173,7 +163,6 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   f.system_variables = true;
   f.colon_equals_operator = true;
   f.pipes_as_or = true;
-  f.supports_on_duplicate_key_update = true;
   // BETWEEN's upper bound is a predicate: `5 BETWEEN 0 AND 10 BETWEEN 0 AND 1`
   // is 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1)
   f.between_bound_nests = true;
@@ -186,8 +175,8 @@ constexpr DialectFeatures MYSQL_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures SQLITE_FEATURES = [] {
-  DialectFeatures f = server_features();
+constexpr DialectRecord SQLITE_FEATURES = [] {
+  DialectRecord f = server_features();
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
   f.reserved_identifiers = keyword_lists::SQLITE_RESERVED;
@@ -206,9 +195,6 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   f.digit_separators = true;
   f.reject_trailing_junk = true;
   f.empty_quoted_identifiers = true;
-  f.supports_table_functions = true;
-  f.supports_returning = true;
-  f.supports_on_conflict = true;
   // sqlite's engine: `||`, `->` and `->>` bind tighter than `*`, `/` and
   // `%`; `<`, `<=`, `>` and `>=` tighter than `=`, `==`, `<>`, `!=`, IS and
   // the keyword predicates (`'a' || 7 - 2` is ('a' || 7) - 2, `0 = 1 < 2`
@@ -220,8 +206,8 @@ constexpr DialectFeatures SQLITE_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures DUCKDB_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord DUCKDB_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_lists::DUCKDB_RESERVED);
   f.reserved_lateral_view_aliases =
       set_union(f.reserved_lateral_view_aliases, keyword_set({"anti", "pivot", "qualify", "semi", "unpivot"}));
@@ -237,12 +223,7 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   f.operator_runs = true;
   f.reject_marked_whitespace = true;
   f.byte_classes[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_describe_as_table = true;
-  f.supports_bare_from_values = true;
   f.hash_positional_columns = true;
-  f.canonical_type_spellings = TypeSpellings::Postgres;
   // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
   // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
   // the other symbolic operators, looser than `+` (`6 || 3 & 2` is
@@ -258,41 +239,35 @@ constexpr DialectFeatures DUCKDB_FEATURES = [] {
   return f;
 }();
 
-// bigquery and snowflake read PIVOT and UNPIVOT after a table factor, so they
-// render them too.
-constexpr DialectFeatures BIGQUERY_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord BIGQUERY_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {BQ};
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"pivot", "unpivot"}));
   f.string_literals.double_quoted_strings = true;
   f.string_literals.triple_quoted_strings = true;
   f.string_literals.raw_and_bytes_prefixes = true;
   f.string_literals.engine_backslash_escapes = true;
-  f.supports_unnest = true;
-  f.supports_unnest_with_offset = true;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
   return f;
 }();
 
-constexpr DialectFeatures HIVE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord HIVE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {BQ};
   f.string_literals.double_quoted_strings = true;
   f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
-constexpr DialectFeatures CLICKHOUSE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord CLICKHOUSE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BQ};
   f.identifier_quote_count = 2;
   f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
-constexpr DialectFeatures DATABRICKS_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord DATABRICKS_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BQ};
   f.identifier_quote_count = 2;
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_set({"qualify"}));
@@ -303,37 +278,33 @@ constexpr DialectFeatures DATABRICKS_FEATURES = [] {
   return f;
 }();
 
-constexpr DialectFeatures MSSQL_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord MSSQL_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.identifier_quote_pairs = {DQ, BR};
   f.identifier_quote_count = 2;
   f.string_literals.national_strings = true;
   f.at_named_parameters = true;
   f.money_literals = true;
-  f.supports_openjson = true;
   return f;
 }();
 
-constexpr DialectFeatures SNOWFLAKE_FEATURES = [] {
-  DialectFeatures f = standard_features();
+constexpr DialectRecord SNOWFLAKE_FEATURES = [] {
+  DialectRecord f = standard_features();
   f.reserved_identifiers =
       set_union(f.reserved_identifiers, keyword_set({"match_recognize", "pivot", "qualify", "unpivot"}));
   f.reserved_lateral_view_aliases = set_union(f.reserved_lateral_view_aliases, keyword_set({"qualify"}));
   f.reserved_parameter_names = set_union(f.reserved_parameter_names, keyword_set({"qualify"}));
   f.reserved_column_aliases = set_union(f.reserved_column_aliases, keyword_set({"qualify"}));
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_match_recognize = true;
   f.stage_references = true;
   f.string_literals.engine_backslash_escapes = true;
   return f;
 }();
 
-constexpr DialectFeatures REDSHIFT_FEATURES = standard_features();
+constexpr DialectRecord REDSHIFT_FEATURES = standard_features();
 
 // The lenient grammar's: nearly every spelling of every dialect.
-constexpr DialectFeatures LENIENT_FEATURES = [] {
-  DialectFeatures f = postgres_base_features();
+constexpr DialectRecord LENIENT_FEATURES = [] {
+  DialectRecord f = postgres_base_features();
   f.is_compares_values = true;
   f.identifier_quote_pairs = {DQ, BQ, BR};
   f.identifier_quote_count = 3;
@@ -354,24 +325,26 @@ constexpr DialectFeatures LENIENT_FEATURES = [] {
   f.separator_after_radix_prefix = true;
   f.system_variables = true;
   f.empty_quoted_identifiers = true;
-  f.supports_pivot = true;
-  f.supports_unpivot = true;
-  f.supports_describe_as_table = true;
-  f.supports_bare_from_values = true;
-  f.supports_json_table = true;
-  f.supports_xmltable = true;
-  f.supports_table_expression = true;
-  f.supports_match_recognize = true;
-  f.supports_openjson = true;
-  f.supports_on_duplicate_key_update = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.amp_amp_meaning = AmpAmpMeaning::And;
   f.caret_meaning = CaretMeaning::BitwiseXor;
   return f;
 }();
 
+constexpr ScanFeatures SCAN_FEATURES[DIALECT_COUNT] = {
+#define KORVEL_DIALECT_SCAN_FEATURES_(name, prefix, text) prefix##_FEATURES,
+    KORVEL_DIALECTS(KORVEL_DIALECT_SCAN_FEATURES_)
+#undef KORVEL_DIALECT_SCAN_FEATURES_
+};
+
+constexpr DialectFeatures with_scan(DialectFeatures f, const ScanFeatures& scan) {
+  f.scan = &scan;
+  return f;
+}
+
 constexpr DialectFeatures FEATURES[DIALECT_COUNT] = {
-#define KORVEL_DIALECT_FEATURES_(name, prefix, text) prefix##_FEATURES,
+#define KORVEL_DIALECT_FEATURES_(name, prefix, text) \
+  with_scan(prefix##_FEATURES, SCAN_FEATURES[static_cast<size_t>(Dialect::name)]),
     KORVEL_DIALECTS(KORVEL_DIALECT_FEATURES_)
 #undef KORVEL_DIALECT_FEATURES_
 };

@@ -127,20 +127,9 @@ inline constexpr uint8_t FIELD_LEFT = 92;       // `.member`
 // OVERLAPS, which has no row: at the lenient range predicates' level in every dialect.
 inline constexpr BindingPower OVERLAPS_POWER{Assoc::None, power::RANGE_LEFT, power::RANGE_RIGHT};
 
-// Byte-class bits of `DialectFeatures::byte_classes`.
-inline constexpr uint8_t BC_WHITESPACE = 0x01;
-inline constexpr uint8_t BC_IDENT_START = 0x02;
-inline constexpr uint8_t BC_IDENT_CONTINUE = 0x04;
-inline constexpr uint8_t BC_DIGIT = 0x08;
-inline constexpr uint8_t BC_OPERATOR = 0x10;
-inline constexpr uint8_t BC_WHITESPACE_CONTINUE = 0x20;
-inline constexpr uint8_t BC_PUNCTUATION = 0x40;
-inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
+// The scanner's own facts (syntax/dialect/scan_features.h).
+struct ScanFeatures;
 
-// The canonical spellings of data types the renderer writes: the standard
-// ones or postgres's (the words a target keeps beside them, such as mysql's
-// DATETIME, are the renderer's table in syntax/render/target_forms.h).
-enum class TypeSpellings : uint8_t { Standard, Postgres };
 // What the operator && reads as, where it is one.
 enum class AmpAmpMeaning : uint8_t { None, And, Overlap };
 // What the operator ^ reads as, where it is one.
@@ -160,27 +149,13 @@ struct DialectFeatures {
   KeywordSet reserved_column_aliases;
   KeywordSet reserved_table_aliases;
 
-  // The version "/*!NNNNN" comments are judged against; none: no versioned
-  // comments.
-  std::optional<uint32_t> versioned_comment_version;
-
-  bool hash_line_comments;
-  bool line_comment_ends_at_cr;
-  bool nested_block_comments;
-  bool unterminated_block_comment_ok;
-  // "--" opens a line comment only before a space, a control character or
-  // the end of input (mysql's rule: `1--1` is 1 - -1 there).
-  bool dash_comment_needs_space;
+  // The dialect's scan record: comments, parameter styles, number rules,
+  // byte classes.
+  const ScanFeatures* scan;
 
   StringLiteralSyntax string_literals;
 
-  // Parameter styles.
-  bool dollar_positional_parameters;   // $1
   bool anonymous_question_parameters;  // ? (also keeps "?" out of operator runs)
-  bool colon_named_parameters;         // :name
-  bool at_named_parameters;            // @name
-  bool dollar_named_parameters;        // $name
-  bool question_numbered_parameters;   // ?1
 
   // Operator spellings.
   bool containment_operators;   // @> <@
@@ -196,62 +171,12 @@ struct DialectFeatures {
   bool operator_runs;           // a run of operator characters is one operator
   bool named_argument_arrows;   // => is an operator; := is scanned as one
 
-  // Whitespace holding a byte of class 0x80 is a stray byte (between
-  // statements excepted).
-  bool reject_marked_whitespace;
-  std::array<uint8_t, 256> byte_classes;
-
-  // Number rules.
-  bool hex_integer_literals;          // 0x1F
-  bool octal_integer_literals;        // 0o17
-  bool binary_integer_literals;       // 0b101
-  bool digit_separators;              // 1_000
-  bool separator_after_radix_prefix;  // 0x_FF
-  bool reject_trailing_junk;          // 12abc is an error
-
-  bool money_literals;            // $12.50
-  bool user_variables;            // @name
-  bool system_variables;          // @@name
   bool colon_equals_operator;     // := is scanned as an operator
-  bool dollar_in_identifiers;     // $ continues an unquoted identifier
-  bool empty_quoted_identifiers;  // "" is a valid identifier
-
-  // Target capabilities read by the renderer.
-  bool supports_only_and_descendant_marker;
-  bool supports_tablesample;
-  bool supports_join_using_alias;
-  bool supports_lateral;
-  bool supports_table_functions;
-  bool supports_rows_from;
-  bool supports_unnest;
-  bool supports_unnest_with_offset;
-  bool supports_with_ordinality;
-  bool supports_pivot;
-  bool supports_unpivot;
-  bool supports_describe_as_table;
-  bool supports_bare_from_values;
-  bool supports_json_table;
-  bool supports_xmltable;
-  bool supports_table_expression;
-  bool supports_match_recognize;
-  bool supports_openjson;
 
   bool hash_positional_columns;  // #1 (also keeps "#" out of operator runs)
 
   bool pipes_as_or;    // || is logical OR
   bool hash_operator;  // # scans as an operator (bitwise XOR)
-  bool supports_returning;
-  bool supports_on_conflict;
-  bool supports_on_duplicate_key_update;
-
-  // A unary plus is written as its operand, which its parents' parentheses
-  // are decided for (clear in every record: set in the copy a render for
-  // another target takes, where the source's plus is its operand).
-  bool unary_plus_as_operand;
-  bool stage_references;  // @stage, @~, @%table
-
-  // Which canonical spellings the data-type renderer uses.
-  TypeSpellings canonical_type_spellings;
 
   std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
 

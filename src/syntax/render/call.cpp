@@ -11,6 +11,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -24,7 +25,7 @@ namespace {
 // `next` is the text written after the operand: a `::` cast before a word its
 // type would take in is wrapped as well.
 bool render_keyword_operand(const Expr& operand, std::string_view next, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   uint8_t loosest = 0;
   for (prec::Row row : {prec::COMPARE, prec::RANGE, prec::IS}) {
     if (f.binding_powers[row].assoc != Assoc::Absent) loosest = std::max(loosest, f.binding_powers[row].left);
@@ -47,11 +48,11 @@ bool render_keyword_operand(const Expr& operand, std::string_view next, const Re
 bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
   const std::string_view text = resolve_symbol_text(ctx, name);
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   bool bare = !text.empty();
   for (size_t i = 0; bare && i < text.size(); ++i) {
     const auto byte = static_cast<unsigned char>(text[i]);
-    bare = byte < 0x80 && (f.byte_classes[byte] & (i == 0 ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
+    bare = byte < 0x80 && (f.scan->byte_classes[byte] & (i == 0 ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
   }
   if (bare) {
     const KeywordId keyword = lookup_keyword(text);
@@ -100,7 +101,7 @@ bool starts_with_key_word(std::string_view text, const DialectFeatures& f) {
   if (!ascii_istarts_with(text, "key")) return false;
   if (text.size() == 3) return true;
   const auto next = static_cast<unsigned char>(text[3]);
-  return next < 0x80 && (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0;
+  return next < 0x80 && (f.scan->byte_classes[next] & BC_IDENT_CONTINUE) == 0;
 }
 
 // A key is read after an optional KEY keyword, so a key whose text itself
@@ -628,7 +629,7 @@ bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& 
 }
 
 bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   BindingPower parent = row_or_compare(f, prec::IS);
   bool p = ctx.parenthesized();
   if (p) out.put('(');

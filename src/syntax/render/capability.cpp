@@ -4,6 +4,7 @@
 
 #include "syntax/match.h"
 #include "syntax/render/capability_checker.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -12,8 +13,8 @@ void CapabilityChecker::check_expr_capabilities(const Expr& e) {
       e.v, [&](const Expr::Parameter& p) { check_parameter(p.kind, p.meta.span); },
       [&](const Expr::SessionVariable& v) {
         if (v.kind == SessionVariableKind::User) {
-          if (!f_.user_variables) refuse(v.meta.span, Refusal::NoUserVariables);
-        } else if (!f_.system_variables) {
+          if (!f_.scan->user_variables) refuse(v.meta.span, Refusal::NoUserVariables);
+        } else if (!f_.scan->system_variables) {
           refuse(v.meta.span, Refusal::NoSystemVariables);
         }
       },
@@ -25,10 +26,10 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
   match(
       k.v,
       [&](const ParameterKind::Positional&) {
-        if (!f_.dollar_positional_parameters) refuse(span, Refusal::NoPositionalParameters);
+        if (!f_.scan->dollar_positional_parameters) refuse(span, Refusal::NoPositionalParameters);
       },
       [&](const ParameterKind::Numbered&) {
-        if (!f_.question_numbered_parameters) refuse(span, Refusal::NoNumberedParameters);
+        if (!f_.scan->question_numbered_parameters) refuse(span, Refusal::NoNumberedParameters);
       },
       [&](const ParameterKind::Anonymous&) {
         if (!f_.anonymous_question_parameters) refuse(span, Refusal::NoAnonymousParameters);
@@ -36,22 +37,22 @@ void CapabilityChecker::check_parameter(const ParameterKind& k, Span span) {
       [&](const ParameterKind::Named& named) {
         switch (named.sigil) {
           case ParameterSigil::Colon:
-            if (!f_.colon_named_parameters) refuse(span, Refusal::NoColonNamedParameters);
+            if (!f_.scan->colon_named_parameters) refuse(span, Refusal::NoColonNamedParameters);
             break;
           case ParameterSigil::At:
-            if (!f_.at_named_parameters) refuse(span, Refusal::NoAtNamedParameters);
+            if (!f_.scan->at_named_parameters) refuse(span, Refusal::NoAtNamedParameters);
             break;
           case ParameterSigil::Dollar:
-            if (!f_.dollar_named_parameters) refuse(span, Refusal::NoDollarNamedParameters);
+            if (!f_.scan->dollar_named_parameters) refuse(span, Refusal::NoDollarNamedParameters);
             break;
         }
       });
 }
 
 void CapabilityChecker::check_ordinality_and_lateral(bool with_ordinality, bool lateral, Span span) {
-  if (with_ordinality && !f_.supports_with_ordinality) {
+  if (with_ordinality && !c_.supports_with_ordinality) {
     refuse(span, Refusal::NoWithOrdinality);
-  } else if (lateral && !f_.supports_lateral) {
+  } else if (lateral && !c_.supports_lateral) {
     refuse(span, Refusal::NoLateralTableFunctions);
   }
 }
@@ -66,28 +67,28 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
             t.inheritance.v, [](const InheritanceSpelling::Plain&) { return std::optional<Refusal>(); },
             [](const InheritanceSpelling::Descendants&) { return std::optional(Refusal::NoDescendantMarker); },
             [](const InheritanceSpelling::Only&) { return std::optional(Refusal::NoOnlyMarker); });
-        if (marker && !f_.supports_only_and_descendant_marker) {
+        if (marker && !c_.supports_only_and_descendant_marker) {
           refuse(span, *marker);
-        } else if (t.sample && !f_.supports_tablesample) {
+        } else if (t.sample && !c_.supports_tablesample) {
           refuse(span, Refusal::NoTablesample);
         }
       },
       [&](const TableFactor::Derived& t) {
-        if (t.lateral && !f_.supports_lateral) {
+        if (t.lateral && !c_.supports_lateral) {
           refuse(t.meta.span, Refusal::NoLateralDerivedTables);
-        } else if (t.spelling == ValuesSpelling::BareValues && !f_.supports_bare_from_values) {
+        } else if (t.spelling == ValuesSpelling::BareValues && !c_.supports_bare_from_values) {
           refuse(t.meta.span, Refusal::NoBareFromValues);
         }
       },
       [&](const TableFactor::Function& t) {
-        if (!f_.supports_table_functions) {
+        if (!c_.supports_table_functions) {
           refuse(t.meta.span, Refusal::NoTableFunctions);
         } else {
           check_ordinality_and_lateral(t.with_ordinality, t.lateral, t.meta.span);
         }
       },
       [&](const TableFactor::RowsFrom& t) {
-        if (!f_.supports_rows_from) {
+        if (!c_.supports_rows_from) {
           refuse(t.meta.span, Refusal::NoRowsFrom);
         } else {
           check_ordinality_and_lateral(t.with_ordinality, t.lateral, t.meta.span);
@@ -95,49 +96,49 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
       },
       [&](const TableFactor::Unnest& t) {
         Span span = t.meta.span;
-        if (!f_.supports_unnest) {
+        if (!c_.supports_unnest) {
           refuse(span, Refusal::NoUnnest);
-        } else if (t.with_ordinality && !f_.supports_with_ordinality) {
+        } else if (t.with_ordinality && !c_.supports_with_ordinality) {
           refuse(span, Refusal::NoWithOrdinality);
-        } else if (t.with_offset && !f_.supports_unnest_with_offset) {
+        } else if (t.with_offset && !c_.supports_unnest_with_offset) {
           refuse(span, Refusal::NoUnnestWithOffset);
-        } else if (t.lateral && !f_.supports_lateral) {
+        } else if (t.lateral && !c_.supports_lateral) {
           refuse(span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::Pivot& t) {
-        if (!f_.supports_pivot) refuse(t.meta.span, Refusal::NoPivot);
+        if (!c_.supports_pivot) refuse(t.meta.span, Refusal::NoPivot);
       },
       [&](const TableFactor::Unpivot& t) {
-        if (!f_.supports_unpivot) refuse(t.meta.span, Refusal::NoUnpivot);
+        if (!c_.supports_unpivot) refuse(t.meta.span, Refusal::NoUnpivot);
       },
       [&](const TableFactor::MatchRecognize& t) {
-        if (!f_.supports_match_recognize)
+        if (!c_.supports_match_recognize)
           refuse(t.meta.span, Refusal::NoMatchRecognize);
       },
       [&](const TableFactor::ShowRef& t) {
-        if (!f_.supports_describe_as_table)
+        if (!c_.supports_describe_as_table)
           refuse(t.meta.span, Refusal::NoDescribeAsTable);
       },
       [&](const TableFactor::JsonTable& t) {
-        if (!f_.supports_json_table) {
+        if (!c_.supports_json_table) {
           refuse(t.meta.span, Refusal::NoJsonTable);
-        } else if (t.json_table->lateral && !f_.supports_lateral) {
+        } else if (t.json_table->lateral && !c_.supports_lateral) {
           refuse(t.meta.span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::XmlTable& t) {
-        if (!f_.supports_xmltable) {
+        if (!c_.supports_xmltable) {
           refuse(t.meta.span, Refusal::NoXmltable);
-        } else if (t.xml_table->lateral && !f_.supports_lateral) {
+        } else if (t.xml_table->lateral && !c_.supports_lateral) {
           refuse(t.meta.span, Refusal::NoLateralTableFunctions);
         }
       },
       [&](const TableFactor::OpenJson& t) {
-        if (!f_.supports_openjson) refuse(t.meta.span, Refusal::NoOpenjson);
+        if (!c_.supports_openjson) refuse(t.meta.span, Refusal::NoOpenjson);
       },
       [&](const TableFactor::TableExpr& t) {
-        if (!f_.supports_table_expression)
+        if (!c_.supports_table_expression)
           refuse(t.meta.span, Refusal::NoTableExpression);
       },
       // a nested join, a special function and an unknown factor are written in every target
@@ -147,8 +148,10 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
 
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, CapabilityChecker)
 
-std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target, const Statement& statement) {
-  CapabilityChecker checker(target);
+std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target,
+                                                      const TargetCapabilities& capabilities,
+                                                      const Statement& statement) {
+  CapabilityChecker checker(target, capabilities);
   checker.visit_statement(statement);
   if (std::optional<RenderFailure> failure = checker.take()) return failure;
   if (checker.stack_exhausted()) {
@@ -159,7 +162,7 @@ std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& ta
 }
 
 std::vector<ConstructAt> constructs_around(const Statement& statement, Span at, uint32_t before) {
-  CapabilityChecker finder(features_of(Dialect::Lenient), at, before);
+  CapabilityChecker finder(every_feature(), every_capability(), at, before);
   finder.visit_statement(statement);
   return finder.take_located();
 }

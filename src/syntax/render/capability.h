@@ -10,13 +10,16 @@
 
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/features.h"
+#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/failure.h"
 
 namespace korvel {
 
 // Nothing when the target can express every construct of the statement,
 // else the first refusal in walk order (kind RENDER_FAILURE_UNSUPPORTED).
-std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target, const Statement& statement);
+std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target,
+                                                      const TargetCapabilities& capabilities,
+                                                      const Statement& statement);
 
 // The nodes of the statement around the place `at` where a reading stopped:
 // each node whose span starts at or before `at` and holds it or ends at

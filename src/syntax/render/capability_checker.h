@@ -12,6 +12,7 @@
 
 #include "syntax/dialect/features.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/failure.h"
 #include "syntax/render/refusals.h"
@@ -21,12 +22,13 @@ namespace korvel {
 
 class CapabilityChecker : public Visitor<CapabilityChecker> {
  public:
-  explicit CapabilityChecker(const DialectFeatures& target) : f_(target) {}
+  CapabilityChecker(const DialectFeatures& target, const TargetCapabilities& capabilities)
+      : f_(target), c_(capabilities) {}
   // The same walk finding instead of checking (constructs_around): every
   // node whose span starts at or before `at` and reaches it or the byte
   // `before` (the end of the text before it).
-  CapabilityChecker(const DialectFeatures& target, Span at, uint32_t before)
-      : f_(target), locate_(at), before_(before) {}
+  CapabilityChecker(const DialectFeatures& target, const TargetCapabilities& capabilities, Span at, uint32_t before)
+      : f_(target), c_(capabilities), locate_(at), before_(before) {}
   std::vector<ConstructAt> take_located() { return std::move(located_); }
 
   template <class T>
@@ -54,23 +56,23 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   }
   void visit_join_constraint(const JoinConstraint& c) {
     if (const auto* u = std::get_if<JoinConstraint::Using>(&c.v)) {
-      if (u->alias && !f_.supports_join_using_alias)
+      if (u->alias && !c_.supports_join_using_alias)
         refuse(u->meta.span, Refusal::NoJoinUsingAlias);
     }
     if (!failure_) Visitor::visit_join_constraint(c);
   }
   void visit_upsert(const Upsert& u) {
     if (const auto* dup = std::get_if<Upsert::OnDuplicateKeyUpdate>(&u.v)) {
-      if (!f_.supports_on_duplicate_key_update) refuse(dup->meta.span, Refusal::NoOnDuplicateKeyUpdate);
+      if (!c_.supports_on_duplicate_key_update) refuse(dup->meta.span, Refusal::NoOnDuplicateKeyUpdate);
     }
     if (!failure_) Visitor::visit_upsert(u);
   }
   void visit_on_conflict(const OnConflict& c) {
-    if (!f_.supports_on_conflict) refuse(c.meta.span, Refusal::NoOnConflict);
+    if (!c_.supports_on_conflict) refuse(c.meta.span, Refusal::NoOnConflict);
     if (!failure_) Visitor::visit_on_conflict(c);
   }
   void visit_returning(const Returning& r) {
-    if (!f_.supports_returning) refuse(r.meta.span, Refusal::NoReturning);
+    if (!c_.supports_returning) refuse(r.meta.span, Refusal::NoReturning);
     if (!failure_) Visitor::visit_returning(r);
   }
 
@@ -113,6 +115,7 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   void check_table_factor_capabilities(const TableFactor& factor);
 
   const DialectFeatures& f_;
+  const TargetCapabilities& c_;
   std::optional<RenderFailure> failure_;
   std::optional<Span> locate_;
   uint32_t before_ = 0;

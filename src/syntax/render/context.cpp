@@ -33,7 +33,7 @@ std::string display_render_failure(const RenderFailure& failure) {
 }
 
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms) {
-  RenderOptions options{features_of(target), canonical_forms, mode, target};
+  RenderOptions options{{features_of(target)}, canonical_forms, mode, target};
   // A target without `::` has no precedence row for it: its casts are
   // written CAST(x AS type), which no parent wraps.
   if (!target_spellings(target).double_colon_cast) options.features.binding_powers[prec::CAST].assoc = Assoc::Absent;
@@ -342,7 +342,7 @@ std::optional<std::string> interval_literal_words(const LiteralKind::Interval& i
 bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
                        RenderOut& out) {
   const Dialect target = ctx.options.dialect;
-  if (target == Dialect::Ansi || target == Dialect::Lenient) return out.put(text);
+  if (!has_engine(target)) return out.put(text);
   if (!target_reads(Spelling::HexString, target)) {
     if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v))
       return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);

@@ -23,8 +23,16 @@
 
 namespace korvel {
 
+// The target's record as one render reads it.
+struct RenderFeatures : DialectFeatures {
+  // A unary plus is written as its operand, which its parents' parentheses
+  // are decided for (set for a render for another target where the
+  // source's plus is its operand: unary_plus_is_operand).
+  bool unary_plus_as_operand = false;
+};
+
 struct RenderOptions {
-  DialectFeatures features;  // a copy of the target's record
+  RenderFeatures features;  // a copy of the target's record
   bool canonical_forms;      // false only on the pretty-printer's path
   RenderMode mode;
   Dialect dialect;
@@ -53,7 +61,7 @@ struct RenderContext {
   // A spelling the tree records is kept only on the pretty-printer's path
   // and outside redacted mode.
   bool keep_source_spelling() const { return !options.canonical_forms && !redacted(); }
-  const DialectFeatures& features() const { return options.features; }
+  const RenderFeatures& features() const { return options.features; }
   // The tree was read in another dialect than the target's.
   bool for_other_dialect() const { return options.source && *options.source != options.dialect; }
 };

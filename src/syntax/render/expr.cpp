@@ -151,7 +151,7 @@ bool concatenates(const WrittenOperator& w) { return std::holds_alternative<Bina
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
-  if (ctx.options.source == Dialect::Mysql) [[unlikely]] {
+  if (source_hex_is_bytes(ctx)) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
@@ -188,7 +188,7 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');
   }
-  if (ctx.options.source == Dialect::Mysql && !w.cast_right) [[unlikely]] {
+  if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
@@ -196,7 +196,7 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
   if (w.cast_right) [[unlikely]] {
     out.put("CAST(");
     bool written = false;
-    if (ctx.options.source == Dialect::Mysql) KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
+    if (source_hex_is_bytes(ctx)) KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (!written) KORVEL_RENDER_TRY(render_expr(right, ctx, out));
     out.put(" AS ");
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
@@ -215,7 +215,7 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
 struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
     if (after_grouping_paren(out)) [[unlikely]] {
@@ -295,7 +295,7 @@ struct ExprPrinter {
     }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);
-    if (ctx.options.source == Dialect::Mysql && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot))
+    if (source_hex_is_bytes(ctx) && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot))
         [[unlikely]] {
       if (hex_number_operand(*e.expr, ctx)) {
         bool written = false;
@@ -383,7 +383,7 @@ struct ExprPrinter {
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
-    if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite &&
+    if (ctx.options.source && casts_by_affinity(ctx.options.dialect) &&
         std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
       return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect),
                                                                          refused_text(ctx.source, e.meta.span)}),
@@ -392,7 +392,7 @@ struct ExprPrinter {
     // ... nor a date, time, interval, bit, UUID or JSON type: a cast to
     // one takes the NUMERIC affinity there, CAST('2024-05-17' AS DATE) is
     // 2024 (sqlite's datatypes page, "Type Affinity")
-    if (ctx.options.source && ctx.options.dialect == Dialect::Sqlite && numeric_affinity_only(*e.data_type))
+    if (ctx.options.source && casts_by_affinity(ctx.options.dialect) && numeric_affinity_only(*e.data_type))
         [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
@@ -413,7 +413,7 @@ struct ExprPrinter {
                         refused_text(ctx.source, e.meta.span)}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
-    if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql &&
+    if (ctx.for_other_dialect() && bit_type_is_number(*ctx.options.source) &&
         std::holds_alternative<DataType::Bit>(e.data_type->v)) [[unlikely]] {
       const Span span = span_of(*e.data_type);
       return out.fail(RenderFailure{
@@ -528,7 +528,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Like& e) {
     BindingPower p = row_or_compare(f, prec::RANGE);
     const LikePattern& m = *e.match;
-    if (ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && m.spelling == LikeOperator::Like &&
+    if (ctx.for_other_dialect() && like_reads_character_classes(*ctx.options.source) && m.spelling == LikeOperator::Like &&
         pattern_has_bracket(*m.pattern, ctx)) [[unlikely]] {
       const Span span = span_of(*m.pattern);
       return out.fail(RenderFailure{refusal_text(Refusal::LikeCharacterClass,
@@ -902,7 +902,7 @@ struct ExprPrinter {
 // level of nesting, chain or not.
 [[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
   using Link = Expr::BinaryOp;
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   // Whether a link of binding power `power` wraps its left operand, the link
   // below it.
   // (or where the name its left operand ends with would type a string

@@ -58,7 +58,7 @@ bool base_needs_own_parens(const Expr& base, bool wrapped, const RenderContext& 
 }  // namespace
 
 bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOut& out, bool own_parens) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   if (own_parens) open_p(ctx, out);
   bool wrap = false;
   if (const auto* cast = std::get_if<Expr::Cast>(&s.base->v))
@@ -103,7 +103,7 @@ bool render_subscript(const SubscriptExpr& s, const RenderContext& ctx, RenderOu
 }
 
 bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   open_p(ctx, out);
   bool wrap = is_postfix(*s.base) || child_needs_parens(f, entry(f, prec::SUBSCRIPT), *s.base, true);
   KORVEL_RENDER_TRY(render_wrapped(*s.base, wrap, ctx, out));

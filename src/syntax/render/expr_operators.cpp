@@ -38,7 +38,7 @@ bool is_comparison(const BinaryOperator& op) {
 }
 
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx) {
-  if (ctx.options.source != Dialect::Mysql || ctx.redacted()) return std::nullopt;
+  if (!source_hex_is_bytes(ctx) || ctx.redacted()) return std::nullopt;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
   if (lit == nullptr) return std::nullopt;
   const bool quoted = std::holds_alternative<LiteralKind::BitString>(lit->literal.kind.v);
@@ -46,7 +46,7 @@ std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext&
   const Span s = lit->literal.meta.span;
   if (!span_is_copyable(ctx.source, s)) return std::nullopt;
   const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
-  std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, text);
+  std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
   if (!digits) return std::nullopt;
   return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
 }
@@ -56,7 +56,7 @@ bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext
   written = false;
   const std::optional<HexOperand> operand = hex_number_operand(e, ctx);
   if (!operand) return true;
-  const bool engine = ctx.options.dialect != Dialect::Ansi && ctx.options.dialect != Dialect::Lenient;
+  const bool engine = has_engine(ctx.options.dialect);
   const std::string_view target = dialect_name(ctx.options.dialect);
   if (is_comparison(op) && engine && (operand->bits || !operand->quoted)) {
     // mysql compares it as a number or as bytes by the other side's type,

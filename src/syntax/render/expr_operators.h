@@ -103,6 +103,10 @@ struct HexOperand {
   bool quoted;  // X'41', b'101'
 };
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
+// Whether the rendering's source reads such literals as bytes.
+inline bool source_hex_is_bytes(const RenderContext& ctx) {
+  return ctx.options.source && hex_literals_are_bytes(*ctx.options.source);
+}
 
 // Where `e` is such an operand of `op`: writes it as the number it spells
 // for arithmetic (false, with a failure, past 64 bits), refuses it beside a

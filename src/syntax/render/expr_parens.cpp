@@ -112,7 +112,7 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
 // A prefix form reaches to the right as far as its own power allows, so a
 // looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
 // `-NOT a + b` would read back as -(NOT (a + b)).
-bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
+bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& operand) {
   const Expr& child = written_operand(f, operand);
   return match(
@@ -180,7 +180,7 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   return render_wrapped(child, wrap, ctx, out);
 }
 
-bool child_needs_parens(const DialectFeatures& f, BindingPower parent, const Expr& operand, bool left) {
+bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr& operand, bool left) {
   const Expr& child = written_operand(f, operand);
   // A prefix form on the left is wrapped when it binds looser than the
   // parent's operator. On the right it is wrapped when it binds looser than
@@ -244,7 +244,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
   // a name or a literal ends in no type and no operator
   if (std::holds_alternative<Expr::Column>(operand.v) || std::holds_alternative<Expr::Literal>(operand.v))
     return false;
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   // Down the operands written last and bare, in a loop: a binary operation's
   // right operand, a prefix form's operand.
   // A link either hands on the operand to look at next or gives the answer.
@@ -296,7 +296,7 @@ namespace korvel {
 // The forms a restricted operand ends before, and its operands written bare
 // (those the binding powers do not wrap), looked at in a loop over a small
 // stack: a default is a few nodes.
-bool reads_past_restriction(const Expr& operand, const DialectFeatures& f) {
+bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
   std::vector<const Expr*> todo{&operand};
   while (!todo.empty()) {
     const Expr& e = written_operand(f, *todo.back());

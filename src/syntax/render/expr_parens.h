@@ -30,7 +30,7 @@ inline bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::Post
 // What a parent writes in the place of `e`: the operand under a run of
 // unary pluses the target is written without, else `e`. Its parentheses are
 // decided for that operand, as the target's own rendering of it would.
-inline const Expr& written_operand(const DialectFeatures& f, const Expr& e) {
+inline const Expr& written_operand(const RenderFeatures& f, const Expr& e) {
   const Expr* x = &e;
   if (f.unary_plus_as_operand) [[unlikely]] {
     for (const Expr::UnaryOp* u = std::get_if<Expr::UnaryOp>(&x->v); u != nullptr && u->op == UnaryOperator::Plus;
@@ -106,14 +106,14 @@ uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
 
 // Whether the operand of a prefix form of power `u` is wrapped.
-bool prefix_operand_needs_parens(const DialectFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
+bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,
                                  const Expr& child);
 
 // Whether `operand`, written bare, has a form that an operand read under
 // the grammar's restriction ends before (a column default, the operands of
 // POSITION): AND, OR, NOT, a keyword predicate other than IS [NOT] DISTINCT
 // FROM, a quantified comparison, AT TIME ZONE.
-bool reads_past_restriction(const Expr& operand, const DialectFeatures& f);
+bool reads_past_restriction(const Expr& operand, const RenderFeatures& f);
 
 // Whether `text` starts with a string token: a quote, or a prefix letter
 // (E, N, X, B) or U& before one.

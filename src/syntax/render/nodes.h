@@ -23,7 +23,7 @@ bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, con
                          RenderOut& out);
 // The binding-power test: does `child` need parentheses as the left (or
 // right) operand of a parent with the given entry?
-bool child_needs_parens(const DialectFeatures& features, BindingPower parent, const Expr& child, bool left);
+bool child_needs_parens(const RenderFeatures& features, BindingPower parent, const Expr& child, bool left);
 
 // function calls and special forms
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out);

@@ -15,7 +15,7 @@ bool render_pivot_exprs(List<PivotExpr> items, const RenderContext& ctx, RenderO
 // The column of a value list is written before IN: it takes parentheses
 // when it binds looser than IN (its range predicates' row, else the comparisons').
 bool render_pivot_column_expr(const Expr& e, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   BindingPower in = row_or_compare(f, prec::RANGE);
   bool wrap = !ctx.parenthesized() && child_needs_parens(f, in, e, true);
   if (wrap) out.put('(');

@@ -704,7 +704,7 @@ bool render_fetch_value(const Expr& value, bool count, const RenderContext& ctx,
 }  // namespace
 
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   auto limit_offset = [&]() -> bool {
     bool wrote = false;
     if (limit.limit) {

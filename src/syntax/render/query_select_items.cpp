@@ -6,8 +6,10 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -101,12 +103,12 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
     if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
     return false;
   }
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   const bool double_strings = f.string_literals.double_quoted_strings;
   const std::string_view before = out.written();
   const auto last = static_cast<unsigned char>(before.empty() ? ' ' : before.back());
   const bool after_string = last == '\'' || (last == '"' && double_strings);
-  const bool after_symbol = last < 0x80 && (f.byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
+  const bool after_symbol = last < 0x80 && (f.scan->byte_classes[last] & BC_IDENT_CONTINUE) == 0 && last != ')' &&
                             last != ']' && last != '}' && last != '\'' && last != '"' && last != '`';
   const bool string_alias =
       e.alias->quote == QuoteStyle::Single || (e.alias->quote == QuoteStyle::Double && double_strings);
@@ -139,7 +141,8 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
       [&](const SelectItem::Expr& e) {
         // T-SQL reads `SELECT x = a + 1` as the column x of a + 1; another
         // engine as a comparison
-        if (!e.alias && ctx.for_other_dialect() && *ctx.options.source == Dialect::Mssql && alias_assignment(e.expr))
+        if (!e.alias && ctx.for_other_dialect() && select_item_assigns_alias(*ctx.options.source) &&
+            alias_assignment(e.expr))
             [[unlikely]] {
           const Span span = span_of(e.expr);
           return out.fail(RenderFailure{refusal_text(Refusal::AliasAssignment,

@@ -12,6 +12,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -22,7 +23,7 @@ bool begins_with_words(std::string_view text, std::span<const std::string_view> 
     if (!ascii_istarts_with(text, phrase)) continue;
     if (text.size() == phrase.size()) return true;
     const auto next = static_cast<unsigned char>(text[phrase.size()]);
-    if (next >= 0x80 || (f.byte_classes[next] & BC_IDENT_CONTINUE) == 0) return true;
+    if (next >= 0x80 || (f.scan->byte_classes[next] & BC_IDENT_CONTINUE) == 0) return true;
   }
   return false;
 }
@@ -55,7 +56,7 @@ std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op
 }
 
 const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
-  const DialectFeatures& f = ctx.features();
+  const RenderFeatures& f = ctx.features();
   const Expr* last = &written_operand(f, e);
   while (!ctx.parenthesized()) {
     const Expr* down = nullptr;

@@ -80,7 +80,8 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
                                                         std::string_view source, RenderOut& out) {
   if (!first_) out.put("; ");
   first_ = false;
-  if (std::optional<RenderFailure> refusal = check_target_capabilities(options_.features, statement))
+  if (std::optional<RenderFailure> refusal =
+          check_target_capabilities(options_.features, target_capabilities(options_.dialect), statement))
     return refusal;
   const SymbolResolver resolver(symbols);
   const RenderContext ctx{resolver, source, options_, false};

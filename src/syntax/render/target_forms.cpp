@@ -11,6 +11,7 @@
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -559,7 +560,7 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 }  // namespace
 
 std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
-  if (source != Dialect::Mysql || text.size() < 3) return std::nullopt;
+  if (!hex_literals_are_bytes(source) || text.size() < 3) return std::nullopt;
   if (text[1] == '\'') {
     // X'41', b'101': one quoted run and nothing after it (not `X'41' 'a'`)
     if (text.back() != '\'') return std::nullopt;
@@ -587,7 +588,7 @@ namespace {
 bool hex_is_integer(Dialect d) {
   const bool engine =
       d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
-  return engine && features_of(d).hex_integer_literals;
+  return engine && features_of(d).scan->hex_integer_literals;
 }
 
 }  // namespace

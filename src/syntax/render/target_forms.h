@@ -82,7 +82,7 @@ inline bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite;
 // Whether the dialect's unary plus is its operand as it is, of any type:
 // sqlite's `+col` on a text column is the text. Other engines have no `+`
 // for text, so for them the operand is written alone, in the parentheses
-// its parent would give it there (DialectFeatures::unary_plus_as_operand),
+// its parent would give it there (RenderFeatures::unary_plus_as_operand),
 // and the comparison of the text read back meets the operand in its place.
 inline bool unary_plus_is_operand(Dialect dialect) { return dialect == Dialect::Sqlite; }
 
@@ -310,11 +310,28 @@ inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
 // Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
 // type it has no storage class of is a number conversion there.
 inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }
+// Whether an engine stands behind `dialect`: every dialect but ansi and
+// lenient, which are grammars only (an engine's meaning of a text is
+// nothing to keep for them).
+inline bool has_engine(Dialect dialect) { return dialect != Dialect::Ansi && dialect != Dialect::Lenient; }
 // Whether `dialect`'s engine casts to the type named: every engine but
-// sqlite's; ansi and lenient have none behind them.
-inline bool casts_to_named_type(Dialect dialect) {
-  return !casts_by_affinity(dialect) && dialect != Dialect::Ansi && dialect != Dialect::Lenient;
-}
+// sqlite's.
+inline bool casts_to_named_type(Dialect dialect) { return !casts_by_affinity(dialect) && has_engine(dialect); }
+// Whether `dialect`'s integer types all keep a sign (sqlite's affinity:
+// its INTEGER keeps the sign that mysql's UNSIGNED wraps around), so that
+// an unsigned integer type has no meaning there.
+inline bool integers_keep_sign(Dialect dialect) { return casts_by_affinity(dialect); }
+
+// T-SQL's engine reads the select item `x = a + 1` as the column x of
+// a + 1, where the grammar here, and every other engine, reads a
+// comparison.
+inline bool select_item_assigns_alias(Dialect source) { return source == Dialect::Mssql; }
+// T-SQL's engine reads `[a-c]` and `[^a-c]` in a LIKE pattern as a class of
+// characters, which no other engine's LIKE has.
+inline bool like_reads_character_classes(Dialect source) { return source == Dialect::Mssql; }
+// T-SQL's BIT is a number, 0, 1 or NULL, where the other engines' BIT is a
+// string of bits.
+inline bool bit_type_is_number(Dialect source) { return source == Dialect::Mssql; }
 
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
@@ -403,6 +420,8 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 // read in `source` and written for `target`; nothing to write.
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
+// Whether `source`'s hexadecimal and bit literals are bytes (below): mysql's.
+inline bool hex_literals_are_bytes(Dialect source) { return source == Dialect::Mysql; }
 // mysql's hexadecimal literals 0x41 and X'41' and bit literals 0b1000001
 // and b'1000001' are a binary string, and the number they spell where
 // arithmetic takes them; other dialects read 0x41 as a number (postgres,

@@ -10,11 +10,14 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -23,7 +26,7 @@ enum class Style : uint8_t { Source, Standard, Postgres };
 
 Style style_of(const RenderContext& ctx) {
   if (!ctx.options.canonical_forms) return Style::Source;
-  return ctx.features().canonical_type_spellings == TypeSpellings::Postgres ? Style::Postgres : Style::Standard;
+  return target_capabilities(ctx.options.dialect).canonical_type_spellings == TypeSpellings::Postgres ? Style::Postgres : Style::Standard;
 }
 
 bool put_precision(std::optional<uint32_t> p, RenderOut& out) {
@@ -408,7 +411,7 @@ struct TypePrinter {
         // sqlite has no unsigned integer: its INTEGER keeps the sign that
         // mysql's UNSIGNED wraps around
         const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-        if (fixed != nullptr && !fixed->signed_ && ctx.options.dialect == Dialect::Sqlite) {
+        if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
           std::string message = refusal_text(Refusal::NoUnsignedType,
                                              {dialect_name(ctx.options.dialect),
                                               type_source_text(ctx, t.meta.span, "UNSIGNED")});
@@ -578,7 +581,7 @@ namespace {
 
 bool is_ident_byte(const DialectFeatures& f, char c, bool first) {
   const auto byte = static_cast<unsigned char>(c);
-  return byte >= 0x80 || (f.byte_classes[byte] & (first ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
+  return byte >= 0x80 || (f.scan->byte_classes[byte] & (first ? BC_IDENT_START : BC_IDENT_CONTINUE)) != 0;
 }
 
 // A bare word the type grammar takes as a word of a type name: any word but

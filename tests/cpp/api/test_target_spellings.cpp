@@ -17,6 +17,7 @@
 #include "syntax/dialect/dialect_list.h"
 #include "syntax/dialect/features.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
@@ -158,54 +159,64 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
 TEST(TargetCapabilities, FollowEachGrammarProbe) {
   struct Row {
     const char* member;
-    bool DialectFeatures::*flag;
+    bool TargetCapabilities::*flag;
     const char* sql;
     std::string_view as;
   };
   const Row rows[] = {
-      {"supports_only_and_descendant_marker", &DialectFeatures::supports_only_and_descendant_marker,
+      {"supports_only_and_descendant_marker", &TargetCapabilities::supports_only_and_descendant_marker,
        "SELECT * FROM ONLY t", R"("inheritance":{"Only":)"},
-      {"supports_tablesample", &DialectFeatures::supports_tablesample, "SELECT * FROM t TABLESAMPLE BERNOULLI (10)",
+      {"supports_tablesample", &TargetCapabilities::supports_tablesample, "SELECT * FROM t TABLESAMPLE BERNOULLI (10)",
        R"("sample":{)"},
-      {"supports_join_using_alias", &DialectFeatures::supports_join_using_alias,
+      {"supports_join_using_alias", &TargetCapabilities::supports_join_using_alias,
        "SELECT * FROM a JOIN b USING (x) AS j", {}},
-      {"supports_lateral", &DialectFeatures::supports_lateral, "SELECT * FROM a, LATERAL (SELECT 1) AS s",
+      {"supports_lateral", &TargetCapabilities::supports_lateral, "SELECT * FROM a, LATERAL (SELECT 1) AS s",
        R"("lateral":true)"},
-      {"supports_table_functions", &DialectFeatures::supports_table_functions, "SELECT * FROM f(1)",
+      {"supports_table_functions", &TargetCapabilities::supports_table_functions, "SELECT * FROM f(1)",
        R"({"Function":)"},
-      {"supports_rows_from", &DialectFeatures::supports_rows_from, "SELECT * FROM ROWS FROM (f(1))",
+      {"supports_rows_from", &TargetCapabilities::supports_rows_from, "SELECT * FROM ROWS FROM (f(1))",
        R"({"RowsFrom":)"},
-      {"supports_unnest", &DialectFeatures::supports_unnest, "SELECT * FROM UNNEST(a)", R"({"Unnest":)"},
-      {"supports_unnest_with_offset", &DialectFeatures::supports_unnest_with_offset,
+      {"supports_unnest", &TargetCapabilities::supports_unnest, "SELECT * FROM UNNEST(a)", R"({"Unnest":)"},
+      {"supports_unnest_with_offset", &TargetCapabilities::supports_unnest_with_offset,
        "SELECT * FROM UNNEST(a) WITH OFFSET", R"("with_offset":true)"},
-      {"supports_with_ordinality", &DialectFeatures::supports_with_ordinality, "SELECT * FROM f(1) WITH ORDINALITY",
+      {"supports_with_ordinality", &TargetCapabilities::supports_with_ordinality, "SELECT * FROM f(1) WITH ORDINALITY",
        R"("with_ordinality":true)"},
-      {"supports_pivot", &DialectFeatures::supports_pivot, "SELECT * FROM t PIVOT (sum(a) FOR b IN (1))",
+      {"supports_pivot", &TargetCapabilities::supports_pivot, "SELECT * FROM t PIVOT (sum(a) FOR b IN (1))",
        R"({"Pivot":)"},
-      {"supports_unpivot", &DialectFeatures::supports_unpivot, "SELECT * FROM t UNPIVOT (a FOR b IN (c))",
+      {"supports_unpivot", &TargetCapabilities::supports_unpivot, "SELECT * FROM t UNPIVOT (a FOR b IN (c))",
        R"({"Unpivot":)"},
-      {"supports_describe_as_table", &DialectFeatures::supports_describe_as_table, "SELECT * FROM (DESCRIBE t)",
+      {"supports_describe_as_table", &TargetCapabilities::supports_describe_as_table, "SELECT * FROM (DESCRIBE t)",
        R"({"ShowRef":)"},
-      {"supports_bare_from_values", &DialectFeatures::supports_bare_from_values, "SELECT * FROM VALUES (1) AS v(a)",
+      {"supports_bare_from_values", &TargetCapabilities::supports_bare_from_values, "SELECT * FROM VALUES (1) AS v(a)",
        R"("BareValues")"},
-      {"supports_json_table", &DialectFeatures::supports_json_table,
+      {"supports_json_table", &TargetCapabilities::supports_json_table,
        "SELECT * FROM JSON_TABLE('[]', '$' COLUMNS (a INT PATH '$')) AS j", R"({"JsonTable":)"},
-      {"supports_xmltable", &DialectFeatures::supports_xmltable,
+      {"supports_xmltable", &TargetCapabilities::supports_xmltable,
        "SELECT * FROM XMLTABLE('/a' PASSING x COLUMNS a INT PATH 'a')", R"({"XmlTable":)"},
-      {"supports_table_expression", &DialectFeatures::supports_table_expression, "SELECT * FROM TABLE(x)",
+      {"supports_table_expression", &TargetCapabilities::supports_table_expression, "SELECT * FROM TABLE(x)",
        R"({"TableExpr":)"},
-      {"supports_match_recognize", &DialectFeatures::supports_match_recognize,
+      {"supports_match_recognize", &TargetCapabilities::supports_match_recognize,
        "SELECT * FROM t MATCH_RECOGNIZE (PATTERN (a) DEFINE a AS true)", R"({"MatchRecognize":)"},
-      {"supports_openjson", &DialectFeatures::supports_openjson, "SELECT * FROM OPENJSON(x)", R"({"OpenJson":)"},
-      {"supports_returning", &DialectFeatures::supports_returning, "DELETE FROM t RETURNING a", {}},
-      {"supports_on_conflict", &DialectFeatures::supports_on_conflict,
+      {"supports_openjson", &TargetCapabilities::supports_openjson, "SELECT * FROM OPENJSON(x)", R"({"OpenJson":)"},
+      {"supports_returning", &TargetCapabilities::supports_returning, "DELETE FROM t RETURNING a", {}},
+      {"supports_on_conflict", &TargetCapabilities::supports_on_conflict,
        "INSERT INTO t VALUES (1) ON CONFLICT DO NOTHING", {}},
-      {"supports_on_duplicate_key_update", &DialectFeatures::supports_on_duplicate_key_update,
+      {"supports_on_duplicate_key_update", &TargetCapabilities::supports_on_duplicate_key_update,
        "INSERT INTO t VALUES (1) ON DUPLICATE KEY UPDATE a = 1", {}},
   };
   for (const Row& row : rows)
     for (const DialectName& d : DIALECTS)
-      EXPECT_EQ(features_of(d.dialect).*row.flag, reads(d.dialect, row.sql, row.as)) << row.member << " in " << d.name;
+      EXPECT_EQ(target_capabilities(d.dialect).*row.flag, reads(d.dialect, row.sql, row.as))
+          << row.member << " in " << d.name;
+}
+
+TEST(TargetCapabilities, PostgresGrammarsWritePostgresTypeSpellings) {
+  for (const DialectName& d : DIALECTS) {
+    const bool postgres = d.dialect == Dialect::Postgres || d.dialect == Dialect::Duckdb;
+    EXPECT_EQ(target_capabilities(d.dialect).canonical_type_spellings,
+              postgres ? TypeSpellings::Postgres : TypeSpellings::Standard)
+        << d.name;
+  }
 }
 
 // The type words a target keeps (TargetTypeWords) are the engine's meaning,

@@ -20,6 +20,7 @@
 #include "syntax/vocab/symbols.h"
 
 #include "symbol_texts.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 namespace {
@@ -129,19 +130,19 @@ TEST(KeywordSets, IdentifierTokenTest) {
 }
 
 TEST(Features, VerticalTabIsTheOnlyByteClassThatDiffers) {
-  const auto& ansi = features_of(Dialect::Ansi).byte_classes;
+  const auto& ansi = features_of(Dialect::Ansi).scan->byte_classes;
   for (int d = 0; d < DIALECT_COUNT; ++d) {
-    const auto& bc = features_of(Dialect(d)).byte_classes;
+    const auto& bc = features_of(Dialect(d)).scan->byte_classes;
     for (int b = 0; b < 256; ++b) {
       if (b != 0x0B) {
         ASSERT_EQ(bc[b], ansi[b]) << d << " " << b;
       }
     }
   }
-  EXPECT_EQ(features_of(Dialect::Postgres).byte_classes[0x0B], 0x01);
-  EXPECT_EQ(features_of(Dialect::Mysql).byte_classes[0x0B], 0x01);
-  EXPECT_EQ(features_of(Dialect::Duckdb).byte_classes[0x0B], 0x81);
-  EXPECT_EQ(features_of(Dialect::Sqlite).byte_classes[0x0B], 0x20);
+  EXPECT_EQ(features_of(Dialect::Postgres).scan->byte_classes[0x0B], 0x01);
+  EXPECT_EQ(features_of(Dialect::Mysql).scan->byte_classes[0x0B], 0x01);
+  EXPECT_EQ(features_of(Dialect::Duckdb).scan->byte_classes[0x0B], 0x81);
+  EXPECT_EQ(features_of(Dialect::Sqlite).scan->byte_classes[0x0B], 0x20);
   EXPECT_EQ(ansi[0x0B], 0);
   EXPECT_EQ(ansi['a'], 0x06);
   EXPECT_EQ(ansi['7'], 0x0C);
@@ -153,14 +154,13 @@ TEST(Features, VerticalTabIsTheOnlyByteClassThatDiffers) {
 
 TEST(Features, SelectedSwitches) {
   const auto& my = features_of(Dialect::Mysql);
-  EXPECT_EQ(my.versioned_comment_version, 80499u);
-  EXPECT_EQ(features_of(Dialect::Lenient).versioned_comment_version, 4294967295u);
-  EXPECT_FALSE(features_of(Dialect::Ansi).versioned_comment_version.has_value());
+  EXPECT_EQ(my.scan->versioned_comment_version, 80499u);
+  EXPECT_EQ(features_of(Dialect::Lenient).scan->versioned_comment_version, 4294967295u);
+  EXPECT_FALSE(features_of(Dialect::Ansi).scan->versioned_comment_version.has_value());
   EXPECT_TRUE(my.pipes_as_or);
   EXPECT_EQ(my.amp_amp_meaning, AmpAmpMeaning::And);
   EXPECT_EQ(my.caret_meaning, CaretMeaning::BitwiseXor);
   EXPECT_EQ(features_of(Dialect::Duckdb).amp_amp_meaning, AmpAmpMeaning::Overlap);
-  EXPECT_EQ(features_of(Dialect::Postgres).canonical_type_spellings, TypeSpellings::Postgres);
   ASSERT_EQ(features_of(Dialect::Lenient).identifier_quotes().size(), 3u);
   EXPECT_EQ(features_of(Dialect::Lenient).identifier_quotes()[2].open, uint32_t('['));
   EXPECT_EQ(features_of(Dialect::Mysql).identifier_quotes()[0].close, uint32_t('`'));

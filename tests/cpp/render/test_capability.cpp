@@ -10,7 +10,7 @@ namespace {
 using namespace korvel::test;
 
 std::string check(const Statement& s, Dialect target) {
-  std::optional<RenderFailure> r = check_target_capabilities(features_of(target), s);
+  std::optional<RenderFailure> r = check_target_capabilities(features_of(target), target_capabilities(target), s);
   return r ? display_render_failure(*r) : "ok";
 }
 

@@ -48,7 +48,7 @@ Result<Expr> parse_row(Parser& p, const Token& token) {
 // and field names are read under the lenient reserved words, whatever
 // dialect's table names those atoms.
 Result<Expr> parse_keyword_lambda(Parser& p, Span span) {
-  return parse_keyword_lambda_with(p, span, features_of(Dialect::Lenient).reserved_identifiers);
+  return parse_keyword_lambda_with(p, span, word_atom_reserved_names());
 }
 
 Result<Expr> parse_keyword_lambda_with(Parser& p, Span span, const KeywordSet& reserved) {
@@ -72,7 +72,7 @@ Result<StructConstructorField> parse_struct_constructor_field(Parser& p) {
   if (first.kind == TokenKind::Word || first.kind == TokenKind::Keyword || first.kind == TokenKind::QuotedIdent) {
     Token next = TRY(p.peek_nth(1));
     if (next.kind == TokenKind::Word || next.kind == TokenKind::Keyword) {
-      name = TRY(parse_identifier(p, features_of(Dialect::Lenient).reserved_identifiers, expect::IDENTIFIER));
+      name = TRY(parse_identifier(p, word_atom_reserved_names(), expect::IDENTIFIER));
     }
   }
   // The nested entry keeps the `>` owed by a closing `>>`: the constructor's

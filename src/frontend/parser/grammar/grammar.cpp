@@ -1,6 +1,7 @@
 #include "frontend/parser/grammar/grammar.h"
 
 #include "syntax/dialect/dialect_list.h"
+#include "syntax/dialect/features.h"
 
 namespace korvel {
 
@@ -13,5 +14,7 @@ const DialectGrammar& grammar_of(Dialect dialect) {
   }
   internal_fault("grammar of an unknown dialect");
 }
+
+const KeywordSet& word_atom_reserved_names() { return features_of(Dialect::Lenient).reserved_identifiers; }
 
 }  // namespace korvel

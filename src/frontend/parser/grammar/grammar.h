@@ -35,6 +35,11 @@ struct DialectGrammar {
 // The table of a dialect.
 const DialectGrammar& grammar_of(Dialect dialect);
 
+// The words the word atoms LAMBDA and STRUCT, lenient's own forms, refuse as
+// a parameter or field name, whatever dialect's table names the atoms: the
+// lenient record's reserved identifiers.
+const KeywordSet& word_atom_reserved_names();
+
 // A word as a template argument.
 template <size_t N>
 struct Construct {

@@ -62,7 +62,7 @@ std::optional<LexError> Step::scan_versioned_comment(uint32_t configured) {
   while (p < len_) {
     u8 b = src_[p];
     if (b == '/' && next_is(p + 1, '*')) {
-      if (auto err = scan_block_comment(f_.nested_block_comments, false)) return err;
+      if (auto err = scan_block_comment(s_.nested_block_comments, false)) return err;
     } else if (b == '*' && next_is(p + 1, '/')) {
       p += 2;
       return std::nullopt;

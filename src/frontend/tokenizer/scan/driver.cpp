@@ -94,30 +94,30 @@ Token Step::scan_after_trivia() {
   // Sigils.
   switch (b) {
     case '$':
-      if (f_.money_literals && digit_follows()) return scan_money();
-      if (f_.dollar_positional_parameters && digit_at(s + 1)) return scan_parameter();
-      if (f_.dollar_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
+      if (s_.money_literals && digit_follows()) return scan_money();
+      if (s_.dollar_positional_parameters && digit_at(s + 1)) return scan_parameter();
+      if (s_.dollar_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
       if (lit.dollar_quoted_strings) return check_nul(scan_dollar_quoted());
       return fail(LexErrorKind::StrayByte, s, s + 1);
     case ':':
-      if (f_.colon_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
+      if (s_.colon_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
       break;
     case '?':
       if (f_.anonymous_question_parameters) return scan_parameter();
-      if (f_.question_numbered_parameters && digit_at(s + 1)) return scan_parameter();
+      if (s_.question_numbered_parameters && digit_at(s + 1)) return scan_parameter();
       if (f_.jsonb_operators) return scan_operator();
       break;
     case '@':
-      if (f_.stage_references && (next_is(s + 1, '%') || next_is(s + 1, '~') || ident_starts_at(s + 1))) {
+      if (s_.stage_references && (next_is(s + 1, '%') || next_is(s + 1, '~') || ident_starts_at(s + 1))) {
         return scan_stage_reference();
       }
-      if (f_.system_variables && next_is(s + 1, '@') && ident_starts_at(s + 2)) return scan_variable();
-      if (f_.user_variables && ident_starts_at(s + 1)) return scan_variable();
-      if (f_.at_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
+      if (s_.system_variables && next_is(s + 1, '@') && ident_starts_at(s + 2)) return scan_variable();
+      if (s_.user_variables && ident_starts_at(s + 1)) return scan_variable();
+      if (s_.at_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
       if (f_.containment_operators && next_is(s + 1, '>')) return scan_operator();
       if (f_.jsonb_operators && (next_is(s + 1, '?') || next_is(s + 1, '@'))) return scan_operator();
       if (f_.operator_runs) return scan_operator();
-      if (f_.user_variables) {
+      if (s_.user_variables) {
         p = s + 1;
         return punct_token(PunctuationKind::At, s, p);
       }
@@ -161,7 +161,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
     if (cls_[b] & BC_WHITESPACE) {
       ++p;
       while (p < len_ && (cls_[src_[p]] & (BC_WHITESPACE | BC_WHITESPACE_CONTINUE))) ++p;
-      if (f_.reject_marked_whitespace && marked == 0xFFFFFFFFu) {
+      if (s_.reject_marked_whitespace && marked == 0xFFFFFFFFu) {
         for (uint32_t i = start; i < p; ++i) {
           if (cls_[src_[i]] & BC_MARKED_WHITESPACE) {
             marked = i;
@@ -172,22 +172,22 @@ Token Step::run(std::vector<Trivia>* trivia) {
       if constexpr (Collect) trivia->push_back(Trivia{Span{start, p}, TriviaKind::Whitespace});
       continue;
     }
-    if ((b == '#' && f_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
+    if ((b == '#' && s_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
       const void* lf = std::memchr(src_ + p, '\n', len_ - p);
       uint32_t end = lf ? uint32_t(static_cast<const u8*>(lf) - src_) : len_;
-      if (f_.line_comment_ends_at_cr) {
+      if (s_.line_comment_ends_at_cr) {
         const void* cr = std::memchr(src_ + p, '\r', end - p);
         if (cr) end = uint32_t(static_cast<const u8*>(cr) - src_);
       }
       p = end;
       kind = TriviaKind::LineComment;
     } else if (b == '/' && next_is(p + 1, '*')) {
-      if (f_.unterminated_block_comment_ok && p + 2 == len_) break;
+      if (s_.unterminated_block_comment_ok && p + 2 == len_) break;
       std::optional<LexError> err;
-      if (f_.versioned_comment_version && next_is(p + 2, '!')) {
-        err = scan_versioned_comment(*f_.versioned_comment_version);
+      if (s_.versioned_comment_version && next_is(p + 2, '!')) {
+        err = scan_versioned_comment(*s_.versioned_comment_version);
       } else {
-        err = scan_block_comment(f_.nested_block_comments, f_.unterminated_block_comment_ok);
+        err = scan_block_comment(s_.nested_block_comments, s_.unterminated_block_comment_ok);
       }
       if (err) {
         error = *err;
@@ -239,7 +239,7 @@ enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATO
 void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
   using namespace scan_detail;
   using Quote = ScanTables::Quote;
-  const uint8_t* cls = f.byte_classes.data();
+  const uint8_t* cls = f.scan->byte_classes.data();
   std::array<uint8_t, 256>& action = tables.action;
   const StringLiteralSyntax& lit = f.string_literals;
   for (int i = 0; i < 256; ++i) {
@@ -282,7 +282,7 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
   for (const QuotePair& q : f.identifier_quotes()) {
     const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
     if (open < 0x80 && q.close < 0x80) {
-      add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f.empty_quoted_identifiers, false});
+      add(u8(open), Quote{u8(q.close), TokenKind::QuotedIdent, false, !f.scan->empty_quoted_identifiers, false});
     }
   }
   // Any other opener the step must see.

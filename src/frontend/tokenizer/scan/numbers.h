@@ -13,7 +13,7 @@ inline void Step::decimal_run() {
     if (is_ascii_digit(b)) {
       ++p;
       prev_digit = true;
-    } else if (b == '_' && f_.digit_separators && digit_at(p + 1) && (!f_.reject_trailing_junk || prev_digit)) {
+    } else if (b == '_' && s_.digit_separators && digit_at(p + 1) && (!s_.reject_trailing_junk || prev_digit)) {
       ++p;
       prev_digit = false;
     } else {
@@ -42,7 +42,7 @@ inline void Step::exponent() {
 }
 
 inline Token Step::finish_number(uint32_t start) {
-  if (f_.reject_trailing_junk && ident_starts_at(p)) {
+  if (s_.reject_trailing_junk && ident_starts_at(p)) {
     scan_identifier_tail();
     return fail(LexErrorKind::TrailingJunkAfterNumber, start, p);
   }
@@ -60,13 +60,13 @@ inline Token Step::scan_number() {
   if (src_[p] == '0' && p + 1 < len_) {
     u8 n = src_[p + 1];
     int radix = 0;
-    if ((n == 'x' || n == 'X') && f_.hex_integer_literals) radix = 16;
-    if ((n == 'o' || n == 'O') && f_.octal_integer_literals) radix = 8;
-    if ((n == 'b' || n == 'B') && f_.binary_integer_literals) radix = 2;
+    if ((n == 'x' || n == 'X') && s_.hex_integer_literals) radix = 16;
+    if ((n == 'o' || n == 'O') && s_.octal_integer_literals) radix = 8;
+    if ((n == 'b' || n == 'B') && s_.binary_integer_literals) radix = 2;
     if (radix != 0) {
       uint32_t a = p + 2;
       bool ok = a < len_ && (radix_digit(src_[a], radix) ||
-                             (src_[a] == '_' && f_.digit_separators && f_.separator_after_radix_prefix &&
+                             (src_[a] == '_' && s_.digit_separators && s_.separator_after_radix_prefix &&
                               a + 1 < len_ && radix_digit(src_[a + 1], radix)));
       if (ok) {
         p = a;
@@ -74,7 +74,7 @@ inline Token Step::scan_number() {
           u8 b = src_[p];
           if (radix_digit(b, radix)) {
             ++p;
-          } else if (b == '_' && f_.digit_separators && p + 1 < len_ && radix_digit(src_[p + 1], radix)) {
+          } else if (b == '_' && s_.digit_separators && p + 1 < len_ && radix_digit(src_[p + 1], radix)) {
             ++p;
           } else {
             break;

@@ -12,7 +12,7 @@ Token Step::scan_parameter() {
   if (b == '$' && digit_at(p)) {
     ascii_digit_run();
   } else if (b == '?') {
-    if (f_.question_numbered_parameters && digit_at(p)) ascii_digit_run();
+    if (s_.question_numbered_parameters && digit_at(p)) ascii_digit_run();
   } else {
     scan_identifier_tail();
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/tokenizer/scan.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel::scan_detail {
 
@@ -58,7 +59,8 @@ class Step {
         src_(reinterpret_cast<const u8*>(scanner.source.data())),
         len_(static_cast<uint32_t>(scanner.source.size())),
         f_(f),
-        cls_(f.byte_classes.data()),
+        s_(*f.scan),
+        cls_(f.scan->byte_classes.data()),
         versioned_(versioned),
         sign_tail_(scanner.sign_tail) {}
 
@@ -77,6 +79,7 @@ class Step {
   const u8* src_;
   uint32_t len_;
   const DialectFeatures& f_;
+  const ScanFeatures& s_;
   const uint8_t* cls_;
   VersionedCommentState& versioned_;
   SignTail& sign_tail_;
@@ -88,7 +91,7 @@ class Step {
   // dash_comment_needs_space only before a space, a control byte or the end.
   bool dash_comment_at(uint32_t i) const {
     if (!next_is(i + 1, '-')) return false;
-    return !f_.dash_comment_needs_space || i + 2 >= len_ || src_[i + 2] <= 0x20 || src_[i + 2] == 0x7F;
+    return !s_.dash_comment_needs_space || i + 2 >= len_ || src_[i + 2] <= 0x20 || src_[i + 2] == 0x7F;
   }
   Token fail(LexErrorKind kind, uint32_t start, uint32_t end) {
     error = LexError{Span{start, end}, kind};

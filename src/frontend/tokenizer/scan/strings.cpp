@@ -47,7 +47,7 @@ Token Step::scan_string(uint32_t start, uint32_t quote_at, u8 closing, bool back
 }
 
 Token Step::scan_delimited(uint32_t start, uint32_t quote_at, u8 closing) {
-  return scan_quoted(start, quote_at, closing, TokenKind::QuotedIdent, false, !f_.empty_quoted_identifiers);
+  return scan_quoted(start, quote_at, closing, TokenKind::QuotedIdent, false, !s_.empty_quoted_identifiers);
 }
 
 uint32_t Step::prefixed_quote_at(uint32_t at) const {

@@ -110,7 +110,7 @@ inline void Step::scan_identifier_tail() {
     if (p >= len_) return;
     u8 b = src_[p];
     if (b < 0x80) {
-      if (b == '$' && f_.dollar_in_identifiers) {
+      if (b == '$' && s_.dollar_in_identifiers) {
         ++p;
         continue;
       }
