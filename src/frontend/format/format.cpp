@@ -144,6 +144,12 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   // the keywords' case in the source, counted as it is read
   std::optional<KeywordCaseCount> source_case;
   if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql, dialect);
+  // where each statement stands in the printed text, for a keyword case
+  // other than the printer's own
+  const bool place_statements = settings.keyword_case != KeywordCase::Upper;
+  PrintedStatements printed;
+  std::vector<const DocNode*> firsts;
+  std::vector<size_t> starts;
   {
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -171,7 +177,10 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, {},
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
-          Doc doc = build_statement_batch_doc(context, batch, more);
+          firsts.clear();
+          if (place_statements)
+            for (const Statement& statement : batch) printed.add(statement, sql);
+          Doc doc = build_statement_batch_doc(context, batch, more, place_statements ? &firsts : nullptr);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }
@@ -197,7 +206,10 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                 start = arena->position();
                 release_pooled_blocks();
               }
-              printer.write(out);
+              starts.clear();
+              const size_t batch_start = out.size();
+              printer.write(out, firsts, &starts);
+              if (place_statements) printed.place(starts, batch_start);
             }
           }
         } catch (const RenderRefused& e) {
@@ -215,7 +227,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   if (released) release_pooled_blocks();
   if (refused) throw RenderRefused(*refused);
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
-  apply_keyword_case(out, dialect, settings.keyword_case, source_case ? &*source_case : nullptr);
+  apply_keyword_case(out, dialect, settings.keyword_case, source_case ? &*source_case : nullptr, printed);
   const std::string_view text = out.written();
   // The text goes out only when it reads back under the limit its input was
   // read under.

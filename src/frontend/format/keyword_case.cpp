@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "frontend/format/comments.h"
@@ -104,26 +105,150 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
 
 bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
 
-void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source) {
-  if (kc == KeywordCase::Upper) return;
-  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
-  const std::string_view text = printed.written();
-  // The bytes of the keywords to rewrite, one bit each: the text is
-  // rewritten once it is known to read and tokenize as a whole.
-  std::vector<uint64_t> marked((text.size() + 63) / 64, 0);
-  auto mark = [&](Span span) {
-    for (size_t i = span.start; i < span.end && i < text.size(); ++i) marked[i / 64] |= uint64_t(1) << (i % 64);
+namespace {
+
+// A bare word of the source that the printed text holds as it stands: a
+// letter or `_` (or a byte of a non-ASCII character) first, then word bytes.
+bool bare_word(std::string_view word) {
+  auto byte = [](char c, bool first) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' ||
+           (!first && ((b >= '0' && b <= '9') || b == '$'));
   };
+  if (word.empty() || !byte(word[0], true)) return false;
+  return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
+}
+
+// Marks the keywords of `text` as its reading gives them (the names it
+// reads keep their letters), each span moved by `at`; false when the text
+// does not read or tokenize as a whole.
+template <class F>
+bool mark_read_keywords(std::string_view text, Dialect dialect, size_t at, F mark) {
   std::vector<Span> names, inner;
   TokenRun tokens(text, dialect);
   size_t next = 0;
+  auto moved = [&](Span span) { mark(at + span.start, at + span.end); };
   const bool read = for_each_batch(text, dialect, [&](std::span<const Statement> batch, bool last) {
     inner.clear();
     batch_words(batch, text, names, inner);
-    batch_keywords(tokens, next, stretch_end(batch, last), names, mark);
-    for (const Span span : inner) mark(span);
+    batch_keywords(tokens, next, stretch_end(batch, last), names, moved);
+    for (const Span span : inner) moved(span);
   });
-  if (!read || !tokens.scans_to_end()) return;
+  return read && tokens.scans_to_end();
+}
+
+}  // namespace
+
+void PrintedStatements::add(const Statement& statement, std::string_view text) {
+  names_.clear();
+  inner_.clear();
+  collect_name_spans(names_, inner_, text, statement);
+  const auto begin = uint32_t(calls_.size());
+  bool reread = !inner_.empty();
+  for (size_t i = 0; i < names_.size() && !reread; ++i) {
+    const Span span = names_[i];
+    if (is_unknown(span) || span.end > text.size() || span.start >= span.end) {
+      reread = true;
+      break;
+    }
+    const std::string_view name = text.substr(span.start, span.end - span.start);
+    // a quoted name is one token of its own
+    if (name[0] == '"' || name[0] == '`' || name[0] == '[') continue;
+    if (!bare_word(name)) {
+      reread = true;
+    } else if (lookup_keyword(name) != NO_KEYWORD) {
+      if (span.end < text.size() && text[span.end] == '(') {
+        calls_.push_back(name);
+      } else {
+        reread = true;
+      }
+    }
+  }
+  if (reread) calls_.resize(begin);
+  std::sort(calls_.begin() + begin, calls_.end());
+  stretches_.push_back({0, begin, uint32_t(calls_.size()), reread});
+}
+
+void PrintedStatements::place(std::span<const size_t> starts, size_t batch) {
+  const size_t added = stretches_.size() - placed_;
+  if (added == 0) return;
+  if (starts.size() != added) {
+    calls_.resize(stretches_[placed_].calls_begin);
+    stretches_.resize(placed_);
+    stretches_.push_back({batch, uint32_t(calls_.size()), uint32_t(calls_.size()), true});
+  } else {
+    for (size_t i = 0; i < added; ++i) stretches_[placed_ + i].start = starts[i];
+  }
+  placed_ = stretches_.size();
+}
+
+void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source,
+                        const PrintedStatements& statements) {
+  if (kc == KeywordCase::Upper) return;
+  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
+  const std::string_view text = printed.written();
+  if (text.size() >= 0xFFFFFFFFu) return;  // beyond what spans can address
+  // The bytes of the keywords to rewrite, one bit each: the text is
+  // rewritten once it is known to tokenize as a whole (and the statements
+  // read again to read).
+  std::vector<uint64_t> marked((text.size() + 63) / 64, 0);
+  auto set = [&](size_t from, size_t to, bool on) {
+    for (size_t i = from; i < to && i < text.size(); ++i) {
+      if (on) {
+        marked[i / 64] |= uint64_t(1) << (i % 64);
+      } else {
+        marked[i / 64] &= ~(uint64_t(1) << (i % 64));
+      }
+    }
+  };
+  auto mark = [&](size_t from, size_t to) { set(from, to, true); };
+  TokenRun tokens(text, dialect);
+  size_t next = 0;
+  std::vector<std::string_view> met;  // the call names met in a statement's text
+  // The keyword tokens of [from, to): each marked but for the call names of
+  // `calls`; false when those are not exactly the call names met.
+  auto by_tokens = [&](size_t to, std::span<const std::string_view> calls) {
+    met.clear();
+    for (; tokens.has(next) && tokens[next].span.start < to; ++next) {
+      tokens.forget_before(next);
+      const Token& t = tokens[next];
+      if (t.kind != TokenKind::Keyword) continue;
+      if (!calls.empty() && t.span.end < text.size() && text[t.span.end] == '(') {
+        const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
+        if (std::binary_search(calls.begin(), calls.end(), word)) {
+          met.push_back(word);
+          continue;
+        }
+      }
+      mark(t.span.start, t.span.end);
+    }
+    std::sort(met.begin(), met.end());
+    return std::equal(met.begin(), met.end(), calls.begin(), calls.end());
+  };
+  auto skip = [&](size_t to) {
+    for (; tokens.has(next) && tokens[next].span.start < to; ++next) tokens.forget_before(next);
+  };
+  const auto& stretches = statements.stretches_;
+  // what comes before the first statement holds no name
+  if (!by_tokens(stretches.empty() ? SIZE_MAX : stretches[0].start, {})) return;
+  for (size_t s = 0; s < stretches.size(); ++s) {
+    const auto& stretch = stretches[s];
+    const size_t from = std::min(stretch.start, text.size());
+    const size_t to = s + 1 < stretches.size() ? std::min(stretches[s + 1].start, text.size()) : text.size();
+    bool reread = stretch.reread;
+    if (!reread) {
+      const std::span<const std::string_view> calls(statements.calls_.data() + stretch.calls_begin,
+                                                     stretch.calls_end - stretch.calls_begin);
+      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, calls)) {
+        set(from, to, false);
+        reread = true;
+      }
+    } else {
+      skip(s + 1 < stretches.size() ? to : SIZE_MAX);
+    }
+    if (reread && !mark_read_keywords(text.substr(from, to - from), dialect, from, mark)) return;
+  }
+  if (!tokens.scans_to_end()) return;
   for (size_t w = 0; w < marked.size(); ++w) {
     for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + size_t(std::countr_zero(bits));

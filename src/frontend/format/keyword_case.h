@@ -36,10 +36,40 @@ class KeywordCaseCount {
   std::vector<Span> names_, inner_;
 };
 
+// Where each statement's text stands in the printed text, and what its tree
+// tells of the words there, so that the printed text need not be read
+// again: in a statement whose names are no keywords but for the names
+// written right before a `(` (a call's name), every keyword token of its
+// text is a keyword but for those names, found by their spelling. Any other
+// statement's text is read again.
+class PrintedStatements {
+ public:
+  // The next statement, from the tree the source `text` was read into; its
+  // place comes with `place`.
+  void add(const Statement& statement, std::string_view text);
+  // The places in the printed text of the statements added since the last
+  // call, in order; their batch's text starts at `batch`. With a count
+  // other than theirs, the whole batch's text is read again.
+  void place(std::span<const size_t> starts, size_t batch);
+
+ private:
+  friend void apply_keyword_case(OutputText&, Dialect, KeywordCase, KeywordCaseCount*, const PrintedStatements&);
+  struct Stretch {
+    size_t start;
+    uint32_t calls_begin, calls_end;  // its call names in `calls_`, sorted
+    bool reread;
+  };
+  std::vector<Stretch> stretches_;
+  size_t placed_ = 0;
+  std::vector<std::string_view> calls_;
+  std::vector<Span> names_, inner_;
+};
+
 // Upper: the printed text as is. Lower: every keyword of the printed text
 // in lower case. Preserve: the case most keywords of the source use
 // (`source`: the source's count). A word the text's reading takes for a
 // name keeps its letters. The text is rewritten where it was written.
-void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source);
+void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source,
+                        const PrintedStatements& statements);
 
 }  // namespace korvel
