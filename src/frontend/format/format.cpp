@@ -150,6 +150,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   PrintedStatements printed;
   std::vector<const DocNode*> firsts;
   std::vector<size_t> starts;
+  std::vector<Span> names, inner;  // of a batch, for the source's count
   {
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -161,7 +162,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
       if (!read) return std::unexpected(std::move(read.error()));
       more = *read;
-      if (source_case) source_case->add(batch, !more);
       CommentTable table;
       std::vector<const Literal*> literals;
       std::vector<Span> raw_texts;
@@ -178,8 +178,13 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
           firsts.clear();
-          if (place_statements)
-            for (const Statement& statement : batch) printed.add(statement, sql);
+          if (place_statements) {
+            names.clear();
+            inner.clear();
+            for (const Statement& statement : batch)
+              printed.add(statement, sql, source_case ? &names : nullptr, source_case ? &inner : nullptr);
+            if (source_case) source_case->add(batch, !more, names, inner);
+          }
           Doc doc = build_statement_batch_doc(context, batch, more, place_statements ? &firsts : nullptr);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);

@@ -96,11 +96,11 @@ void KeywordCaseCount::count(Span span) {
   if (has_upper && !has_lower) ++upper_;
 }
 
-void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
-  inner_.clear();
-  batch_words(batch, text_, names_, inner_);
-  batch_keywords(tokens_, next_, stretch_end(batch, last), names_, [&](Span span) { count(span); });
-  for (const Span span : inner_) count(span);
+void KeywordCaseCount::add(std::span<const Statement> batch, bool last, std::vector<Span>& names,
+                           const std::vector<Span>& inner) {
+  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
+  batch_keywords(tokens_, next_, stretch_end(batch, last), names, [&](Span span) { count(span); });
+  for (const Span span : inner) count(span);
 }
 
 bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
@@ -139,11 +139,14 @@ bool mark_read_keywords(std::string_view text, Dialect dialect, size_t at, F mar
 
 }  // namespace
 
-void PrintedStatements::add(const Statement& statement, std::string_view text) {
+void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
+                            std::vector<Span>* inner) {
   names_.clear();
   inner_.clear();
   collect_name_spans(names_, inner_, text, statement);
-  const auto begin = uint32_t(calls_.size());
+  if (names != nullptr) names->insert(names->end(), names_.begin(), names_.end());
+  if (inner != nullptr) inner->insert(inner->end(), inner_.begin(), inner_.end());
+  const auto begin = uint32_t(words_.size());
   bool reread = !inner_.empty();
   for (size_t i = 0; i < names_.size() && !reread; ++i) {
     const Span span = names_[i];
@@ -157,25 +160,26 @@ void PrintedStatements::add(const Statement& statement, std::string_view text) {
     if (!bare_word(name)) {
       reread = true;
     } else if (lookup_keyword(name) != NO_KEYWORD) {
-      if (span.end < text.size() && text[span.end] == '(') {
-        calls_.push_back(name);
+      auto at = std::lower_bound(words_.begin() + begin, words_.end(), name,
+                                 [](const Word& w, std::string_view n) { return w.spelling < n; });
+      if (at != words_.end() && at->spelling == name) {
+        ++at->count;
       } else {
-        reread = true;
+        words_.insert(at, Word{name, 1});
       }
     }
   }
-  if (reread) calls_.resize(begin);
-  std::sort(calls_.begin() + begin, calls_.end());
-  stretches_.push_back({0, begin, uint32_t(calls_.size()), reread});
+  if (reread) words_.resize(begin);
+  stretches_.push_back({0, begin, uint32_t(words_.size()), reread});
 }
 
 void PrintedStatements::place(std::span<const size_t> starts, size_t batch) {
   const size_t added = stretches_.size() - placed_;
   if (added == 0) return;
   if (starts.size() != added) {
-    calls_.resize(stretches_[placed_].calls_begin);
+    words_.resize(stretches_[placed_].words_begin);
     stretches_.resize(placed_);
-    stretches_.push_back({batch, uint32_t(calls_.size()), uint32_t(calls_.size()), true});
+    stretches_.push_back({batch, uint32_t(words_.size()), uint32_t(words_.size()), true});
   } else {
     for (size_t i = 0; i < added; ++i) stretches_[placed_ + i].start = starts[i];
   }
@@ -204,26 +208,31 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
   auto mark = [&](size_t from, size_t to) { set(from, to, true); };
   TokenRun tokens(text, dialect);
   size_t next = 0;
-  std::vector<std::string_view> met;  // the call names met in a statement's text
-  // The keyword tokens of [from, to): each marked but for the call names of
-  // `calls`; false when those are not exactly the call names met.
-  auto by_tokens = [&](size_t to, std::span<const std::string_view> calls) {
-    met.clear();
+  std::vector<uint32_t> met;  // how many keyword tokens of each name's spelling a statement's text holds
+  using Word = PrintedStatements::Word;
+  // The keyword tokens up to `to`: each marked but for those spelled as
+  // `words`; false when those are not exactly as many as the names.
+  auto by_tokens = [&](size_t to, std::span<const Word> words) {
+    met.assign(words.size(), 0);
     for (; tokens.has(next) && tokens[next].span.start < to; ++next) {
       tokens.forget_before(next);
       const Token& t = tokens[next];
       if (t.kind != TokenKind::Keyword) continue;
-      if (!calls.empty() && t.span.end < text.size() && text[t.span.end] == '(') {
+      if (!words.empty()) {
         const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
-        if (std::binary_search(calls.begin(), calls.end(), word)) {
-          met.push_back(word);
+        auto at = std::lower_bound(words.begin(), words.end(), word,
+                                   [](const Word& w, std::string_view n) { return w.spelling < n; });
+        if (at != words.end() && at->spelling == word) {
+          ++met[size_t(at - words.begin())];
           continue;
         }
       }
       mark(t.span.start, t.span.end);
     }
-    std::sort(met.begin(), met.end());
-    return std::equal(met.begin(), met.end(), calls.begin(), calls.end());
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (met[i] != words[i].count) return false;
+    }
+    return true;
   };
   auto skip = [&](size_t to) {
     for (; tokens.has(next) && tokens[next].span.start < to; ++next) tokens.forget_before(next);
@@ -237,9 +246,9 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
     const size_t to = s + 1 < stretches.size() ? std::min(stretches[s + 1].start, text.size()) : text.size();
     bool reread = stretch.reread;
     if (!reread) {
-      const std::span<const std::string_view> calls(statements.calls_.data() + stretch.calls_begin,
-                                                     stretch.calls_end - stretch.calls_begin);
-      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, calls)) {
+      const std::span<const Word> words(statements.words_.data() + stretch.words_begin,
+                                        stretch.words_end - stretch.words_begin);
+      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, words)) {
         set(from, to, false);
         reread = true;
       }

@@ -22,8 +22,10 @@ class KeywordCaseCount {
  public:
   KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), tokens_(text, dialect) {}
   // The next statements read (`last`: the text ends after them), with
-  // the text up to the end of the last one.
-  void add(std::span<const Statement> batch, bool last);
+  // the text up to the end of the last one; `names` and `inner`: the names
+  // and the keywords inside other tokens of the statements
+  // (PrintedStatements::add gives them).
+  void add(std::span<const Statement> batch, bool last, std::vector<Span>& names, const std::vector<Span>& inner);
   // Whether all-lower keywords strictly outnumber all-upper ones.
   bool prefers_lower();
 
@@ -33,20 +35,23 @@ class KeywordCaseCount {
   TokenRun tokens_;
   size_t next_ = 0;  // the first token no batch took
   size_t lower_ = 0, upper_ = 0;
-  std::vector<Span> names_, inner_;
 };
 
 // Where each statement's text stands in the printed text, and what its tree
 // tells of the words there, so that the printed text need not be read
-// again: in a statement whose names are no keywords but for the names
-// written right before a `(` (a call's name), every keyword token of its
-// text is a keyword but for those names, found by their spelling. Any other
-// statement's text is read again.
+// again. A statement's bare names that spell keywords are counted by
+// spelling: where its printed text holds exactly as many keyword tokens of
+// each such spelling, those tokens are its names and every other keyword
+// token is a keyword. Any other statement's text (a count that differs, a
+// name that is no bare word or quoted name, a keyword inside a token) is
+// read again.
 class PrintedStatements {
  public:
   // The next statement, from the tree the source `text` was read into; its
-  // place comes with `place`.
-  void add(const Statement& statement, std::string_view text);
+  // place comes with `place`. Its names and the keywords inside its other
+  // tokens go to `names` and `inner` too where given.
+  void add(const Statement& statement, std::string_view text, std::vector<Span>* names = nullptr,
+           std::vector<Span>* inner = nullptr);
   // The places in the printed text of the statements added since the last
   // call, in order; their batch's text starts at `batch`. With a count
   // other than theirs, the whole batch's text is read again.
@@ -56,12 +61,17 @@ class PrintedStatements {
   friend void apply_keyword_case(OutputText&, Dialect, KeywordCase, KeywordCaseCount*, const PrintedStatements&);
   struct Stretch {
     size_t start;
-    uint32_t calls_begin, calls_end;  // its call names in `calls_`, sorted
+    uint32_t words_begin, words_end;  // its names' spellings in `words_`, sorted
     bool reread;
+  };
+  // A spelling of names that are keywords, and how many names spell it.
+  struct Word {
+    std::string_view spelling;
+    uint32_t count;
   };
   std::vector<Stretch> stretches_;
   size_t placed_ = 0;
-  std::vector<std::string_view> calls_;
+  std::vector<Word> words_;
   std::vector<Span> names_, inner_;
 };
 
