@@ -137,6 +137,13 @@ bool mark_read_keywords(std::string_view text, Dialect dialect, size_t at, F mar
   return read && tokens.scans_to_end();
 }
 
+// A bit of a spelling's length and its first and last bytes: a word whose
+// bit a statement's names lack is none of their spellings.
+uint64_t spelling_bit(std::string_view word) {
+  const auto first = static_cast<unsigned char>(word.front()), last = static_cast<unsigned char>(word.back());
+  return uint64_t(1) << ((first * 7 + last * 3 + word.size()) % 64);
+}
+
 }  // namespace
 
 void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
@@ -170,7 +177,9 @@ void PrintedStatements::add(const Statement& statement, std::string_view text, s
     }
   }
   if (reread) words_.resize(begin);
-  stretches_.push_back({0, begin, uint32_t(words_.size()), reread});
+  uint64_t sieve = 0;
+  for (size_t i = begin; i < words_.size(); ++i) sieve |= spelling_bit(words_[i].spelling);
+  stretches_.push_back({0, begin, uint32_t(words_.size()), sieve, reread});
 }
 
 void PrintedStatements::place(std::span<const size_t> starts, size_t batch) {
@@ -179,7 +188,7 @@ void PrintedStatements::place(std::span<const size_t> starts, size_t batch) {
   if (starts.size() != added) {
     words_.resize(stretches_[placed_].words_begin);
     stretches_.resize(placed_);
-    stretches_.push_back({batch, uint32_t(words_.size()), uint32_t(words_.size()), true});
+    stretches_.push_back({batch, uint32_t(words_.size()), uint32_t(words_.size()), 0, true});
   } else {
     for (size_t i = 0; i < added; ++i) stretches_[placed_ + i].start = starts[i];
   }
@@ -212,14 +221,14 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
   using Word = PrintedStatements::Word;
   // The keyword tokens up to `to`: each marked but for those spelled as
   // `words`; false when those are not exactly as many as the names.
-  auto by_tokens = [&](size_t to, std::span<const Word> words) {
+  auto by_tokens = [&](size_t to, std::span<const Word> words, uint64_t sieve) {
     met.assign(words.size(), 0);
     for (; tokens.has(next) && tokens[next].span.start < to; ++next) {
       tokens.forget_before(next);
       const Token& t = tokens[next];
       if (t.kind != TokenKind::Keyword) continue;
-      if (!words.empty()) {
-        const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
+      const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
+      if ((sieve & spelling_bit(word)) != 0) {
         auto at = std::lower_bound(words.begin(), words.end(), word,
                                    [](const Word& w, std::string_view n) { return w.spelling < n; });
         if (at != words.end() && at->spelling == word) {
@@ -239,7 +248,7 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
   };
   const auto& stretches = statements.stretches_;
   // what comes before the first statement holds no name
-  if (!by_tokens(stretches.empty() ? SIZE_MAX : stretches[0].start, {})) return;
+  if (!by_tokens(stretches.empty() ? SIZE_MAX : stretches[0].start, {}, 0)) return;
   for (size_t s = 0; s < stretches.size(); ++s) {
     const auto& stretch = stretches[s];
     const size_t from = std::min(stretch.start, text.size());
@@ -248,7 +257,7 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
     if (!reread) {
       const std::span<const Word> words(statements.words_.data() + stretch.words_begin,
                                         stretch.words_end - stretch.words_begin);
-      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, words)) {
+      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, words, stretch.sieve)) {
         set(from, to, false);
         reread = true;
       }

@@ -62,6 +62,7 @@ class PrintedStatements {
   struct Stretch {
     size_t start;
     uint32_t words_begin, words_end;  // its names' spellings in `words_`, sorted
+    uint64_t sieve;                   // a bit of each of those spellings (spelling_bit)
     bool reread;
   };
   // A spelling of names that are keywords, and how many names spell it.
