@@ -178,7 +178,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
           firsts.clear();
-          if (place_statements) {
+          if (place_statements && !too_large) {
             names.clear();
             inner.clear();
             for (const Statement& statement : batch)
@@ -214,7 +214,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               starts.clear();
               const size_t batch_start = out.size();
               printer.write(out, firsts, &starts);
-              if (place_statements) printed.place(starts, batch_start);
+              if (place_statements) printed.mark_batch(starts, out.written(), batch_start, dialect);
             }
           }
         } catch (const RenderRefused& e) {
@@ -232,7 +232,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   if (released) release_pooled_blocks();
   if (refused) throw RenderRefused(*refused);
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
-  apply_keyword_case(out, dialect, settings.keyword_case, source_case ? &*source_case : nullptr, printed);
+  apply_keyword_case(out, settings.keyword_case, source_case ? &*source_case : nullptr, printed);
   const std::string_view text = out.written();
   // The text goes out only when it reads back under the limit its input was
   // read under.

@@ -148,15 +148,17 @@ uint64_t spelling_bit(std::string_view word) {
 
 void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
                             std::vector<Span>* inner) {
-  names_.clear();
-  inner_.clear();
-  collect_name_spans(names_, inner_, text, statement);
-  if (names != nullptr) names->insert(names->end(), names_.begin(), names_.end());
-  if (inner != nullptr) inner->insert(inner->end(), inner_.begin(), inner_.end());
+  // the statement's names are those the walk appends
+  std::vector<Span>& all_names = names != nullptr ? *names : names_;
+  std::vector<Span>& all_inner = inner != nullptr ? *inner : inner_;
+  if (names == nullptr) names_.clear();
+  if (inner == nullptr) inner_.clear();
+  const size_t first_name = all_names.size(), first_inner = all_inner.size();
+  collect_name_spans(all_names, all_inner, text, statement);
   const auto begin = uint32_t(words_.size());
-  bool reread = !inner_.empty();
-  for (size_t i = 0; i < names_.size() && !reread; ++i) {
-    const Span span = names_[i];
+  bool reread = all_inner.size() != first_inner;
+  for (size_t i = first_name; i < all_names.size() && !reread; ++i) {
+    const Span span = all_names[i];
     if (is_unknown(span) || span.end > text.size() || span.start >= span.end) {
       reread = true;
       break;
@@ -182,48 +184,40 @@ void PrintedStatements::add(const Statement& statement, std::string_view text, s
   stretches_.push_back({0, begin, uint32_t(words_.size()), sieve, reread});
 }
 
-void PrintedStatements::place(std::span<const size_t> starts, size_t batch) {
-  const size_t added = stretches_.size() - placed_;
-  if (added == 0) return;
-  if (starts.size() != added) {
-    words_.resize(stretches_[placed_].words_begin);
-    stretches_.resize(placed_);
-    stretches_.push_back({batch, uint32_t(words_.size()), uint32_t(words_.size()), 0, true});
-  } else {
-    for (size_t i = 0; i < added; ++i) stretches_[placed_ + i].start = starts[i];
+void PrintedStatements::set(size_t from, size_t to, bool on) {
+  for (size_t i = from; i < to; ++i) {
+    if (on) {
+      marked_[i / 64] |= uint64_t(1) << (i % 64);
+    } else {
+      marked_[i / 64] &= ~(uint64_t(1) << (i % 64));
+    }
   }
-  placed_ = stretches_.size();
 }
 
-void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source,
-                        const PrintedStatements& statements) {
-  if (kc == KeywordCase::Upper) return;
-  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
-  const std::string_view text = printed.written();
-  if (text.size() >= 0xFFFFFFFFu) return;  // beyond what spans can address
-  // The bytes of the keywords to rewrite, one bit each: the text is
-  // rewritten once it is known to tokenize as a whole (and the statements
-  // read again to read).
-  std::vector<uint64_t> marked((text.size() + 63) / 64, 0);
-  auto set = [&](size_t from, size_t to, bool on) {
-    for (size_t i = from; i < to && i < text.size(); ++i) {
-      if (on) {
-        marked[i / 64] |= uint64_t(1) << (i % 64);
-      } else {
-        marked[i / 64] &= ~(uint64_t(1) << (i % 64));
-      }
-    }
-  };
+void PrintedStatements::mark_batch(std::span<const size_t> starts, std::string_view printed, size_t batch,
+                                   Dialect dialect) {
+  if (starts.size() != stretches_.size() && !stretches_.empty()) {
+    // no place for each statement: the batch's text is read again
+    stretches_.assign(1, Stretch{batch, 0, 0, 0, true});
+    words_.clear();
+  } else {
+    for (size_t i = 0; i < stretches_.size(); ++i) stretches_[i].start = starts[i];
+  }
+  if (failed_ || printed.size() >= 0xFFFFFFFFu) {  // beyond what spans can address
+    failed_ = true;
+    return;
+  }
+  marked_.resize((printed.size() + 63) / 64, 0);
+  const std::string_view text = printed.substr(batch);
   auto mark = [&](size_t from, size_t to) { set(from, to, true); };
   TokenRun tokens(text, dialect);
   size_t next = 0;
   std::vector<uint32_t> met;  // how many keyword tokens of each name's spelling a statement's text holds
-  using Word = PrintedStatements::Word;
-  // The keyword tokens up to `to`: each marked but for those spelled as
-  // `words`; false when those are not exactly as many as the names.
+  // The keyword tokens that start before `to`: each marked but for those
+  // spelled as `words`; false when those are not exactly as many as the names.
   auto by_tokens = [&](size_t to, std::span<const Word> words, uint64_t sieve) {
     met.assign(words.size(), 0);
-    for (; tokens.has(next) && tokens[next].span.start < to; ++next) {
+    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) {
       tokens.forget_before(next);
       const Token& t = tokens[next];
       if (t.kind != TokenKind::Keyword) continue;
@@ -236,7 +230,7 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
           continue;
         }
       }
-      mark(t.span.start, t.span.end);
+      mark(batch + t.span.start, batch + t.span.end);
     }
     for (size_t i = 0; i < words.size(); ++i) {
       if (met[i] != words[i].count) return false;
@@ -244,29 +238,37 @@ void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, Ke
     return true;
   };
   auto skip = [&](size_t to) {
-    for (; tokens.has(next) && tokens[next].span.start < to; ++next) tokens.forget_before(next);
+    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) tokens.forget_before(next);
   };
-  const auto& stretches = statements.stretches_;
   // what comes before the first statement holds no name
-  if (!by_tokens(stretches.empty() ? SIZE_MAX : stretches[0].start, {}, 0)) return;
-  for (size_t s = 0; s < stretches.size(); ++s) {
-    const auto& stretch = stretches[s];
-    const size_t from = std::min(stretch.start, text.size());
-    const size_t to = s + 1 < stretches.size() ? std::min(stretches[s + 1].start, text.size()) : text.size();
+  by_tokens(stretches_.empty() ? SIZE_MAX : stretches_[0].start, {}, 0);
+  for (size_t s = 0; s < stretches_.size() && !failed_; ++s) {
+    const Stretch& stretch = stretches_[s];
+    const size_t from = std::min(stretch.start, printed.size());
+    const size_t to = s + 1 < stretches_.size() ? std::min(stretches_[s + 1].start, printed.size()) : printed.size();
     bool reread = stretch.reread;
     if (!reread) {
-      const std::span<const Word> words(statements.words_.data() + stretch.words_begin,
-                                        stretch.words_end - stretch.words_begin);
-      if (!by_tokens(s + 1 < stretches.size() ? to : SIZE_MAX, words, stretch.sieve)) {
+      const std::span<const Word> words(words_.data() + stretch.words_begin, stretch.words_end - stretch.words_begin);
+      if (!by_tokens(s + 1 < stretches_.size() ? to : SIZE_MAX, words, stretch.sieve)) {
         set(from, to, false);
         reread = true;
       }
     } else {
-      skip(s + 1 < stretches.size() ? to : SIZE_MAX);
+      skip(s + 1 < stretches_.size() ? to : SIZE_MAX);
     }
-    if (reread && !mark_read_keywords(text.substr(from, to - from), dialect, from, mark)) return;
+    if (reread && !mark_read_keywords(printed.substr(from, to - from), dialect, from, mark)) failed_ = true;
   }
-  if (!tokens.scans_to_end()) return;
+  if (!tokens.scans_to_end()) failed_ = true;
+  stretches_.clear();
+  words_.clear();
+}
+
+void apply_keyword_case(OutputText& printed, KeywordCase kc, KeywordCaseCount* source,
+                        const PrintedStatements& statements) {
+  if (kc == KeywordCase::Upper || statements.failed_) return;
+  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
+  const std::string_view text = printed.written();
+  const std::vector<uint64_t>& marked = statements.marked_;
   for (size_t w = 0; w < marked.size(); ++w) {
     for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + size_t(std::countr_zero(bits));

@@ -48,17 +48,19 @@ class KeywordCaseCount {
 class PrintedStatements {
  public:
   // The next statement, from the tree the source `text` was read into; its
-  // place comes with `place`. Its names and the keywords inside its other
+  // place comes with `mark_batch`. Its names and the keywords inside its other
   // tokens go to `names` and `inner` too where given.
   void add(const Statement& statement, std::string_view text, std::vector<Span>* names = nullptr,
            std::vector<Span>* inner = nullptr);
-  // The places in the printed text of the statements added since the last
-  // call, in order; their batch's text starts at `batch`. With a count
-  // other than theirs, the whole batch's text is read again.
-  void place(std::span<const size_t> starts, size_t batch);
+  // Marks the keywords of the text of the statements added since the last
+  // call: `printed` from `batch` on, each statement's at its place in
+  // `starts` (with a count of places other than theirs, the batch's text
+  // is read again).
+  void mark_batch(std::span<const size_t> starts, std::string_view printed, size_t batch, Dialect dialect);
 
  private:
-  friend void apply_keyword_case(OutputText&, Dialect, KeywordCase, KeywordCaseCount*, const PrintedStatements&);
+  friend void apply_keyword_case(OutputText&, KeywordCase, KeywordCaseCount*, const PrintedStatements&);
+  void set(size_t from, size_t to, bool on);
   struct Stretch {
     size_t start;
     uint32_t words_begin, words_end;  // its names' spellings in `words_`, sorted
@@ -70,17 +72,22 @@ class PrintedStatements {
     std::string_view spelling;
     uint32_t count;
   };
-  std::vector<Stretch> stretches_;
-  size_t placed_ = 0;
+  std::vector<Stretch> stretches_;  // of the batch being printed
   std::vector<Word> words_;
+  // The bytes of the keywords to rewrite, one bit each: the text is
+  // rewritten once it is known to tokenize as a whole (and the statements
+  // read again to read).
+  std::vector<uint64_t> marked_;
+  bool failed_ = false;
   std::vector<Span> names_, inner_;
 };
 
 // Upper: the printed text as is. Lower: every keyword of the printed text
 // in lower case. Preserve: the case most keywords of the source use
 // (`source`: the source's count). A word the text's reading takes for a
-// name keeps its letters. The text is rewritten where it was written.
-void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source,
+// name keeps its letters (`statements` marked the keywords batch by
+// batch). The text is rewritten where it was written.
+void apply_keyword_case(OutputText& printed, KeywordCase kc, KeywordCaseCount* source,
                         const PrintedStatements& statements);
 
 }  // namespace korvel
