@@ -465,6 +465,14 @@ def test_lower_case_script_keeps_names_spelled_as_keywords(dialect, sql, expecte
     assert korvel.format(sql, dialect=dialect, keyword_case="lower") == expected
 
 
+# A script longer than a batch of statements: each batch's keywords are
+# cased as it is printed, the names spelled as keywords kept throughout.
+def test_keyword_case_of_a_script_of_many_batches():
+    sql = "SELECT VALUE, count(a) FROM t WHERE year IN (SELECT 1);\n" * 40_000
+    one = "select VALUE, count(a)\nfrom t\nwhere year in (select 1)"
+    assert korvel.format(sql, keyword_case="lower") == ";\n\n".join([one] * 40_000)
+
+
 # Comments about a method chain of any length: the walk that collects where
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).
