@@ -455,6 +455,38 @@ def test_keyword_case_of_a_long_text(keyword_case):
     assert korvel.format(sql, keyword_case=keyword_case) == expected
 
 
+# A script's statements in lower case: names spelled as keywords keep their
+# letters, whether the same spelling also stands as a keyword in the
+# statement (`ROW(1, 2)`, the unit of an interval) or not, and a statement's
+# names do not change the words of the statements beside it.
+@pytest.mark.parametrize(
+    "dialect,sql,expected",
+    [
+        ("postgres", "select extract(YEAR from d), interval '1' YEAR from t; select count(a) as value from t",
+         "select extract(YEAR from d), interval '1' year\nfrom t;\n\nselect count(a) as value\nfrom t"),
+        ("postgres", "select COUNT(x) from t where a in (select count(b) from u); select 1",
+         "select COUNT(x)\nfrom t\nwhere a in (\n  select count(b)\n  from u\n);\n\nselect 1"),
+        ("postgres", "select ROW from t where (a, b) = ROW(1, 2); select ROW from t",
+         "select ROW\nfrom t\nwhere (a, b) = row(1, 2);\n\nselect ROW\nfrom t"),
+        ("postgres", "SELECT VALUE FROM t WHERE x IN (VALUES (1))", "select VALUE\nfrom t\nwhere x in (values (1))"),
+        ("mysql", "SELECT @@SESSION.sql_mode, YEAR FROM t; SELECT 1 FROM t",
+         "select @@session.sql_mode, YEAR\nfrom t;\n\nselect 1\nfrom t"),
+        ("postgres", "-- c\nSELECT a FROM t; SELECT SUM(a) FROM \"from\" WHERE b BETWEEN 1 AND 2",
+         "-- c\nselect a\nfrom t;\n\nselect SUM(a)\nfrom \"from\"\nwhere b between 1 and 2"),
+    ],
+)
+def test_lower_case_script_keeps_names_spelled_as_keywords(dialect, sql, expected):
+    assert korvel.format(sql, dialect=dialect, keyword_case="lower") == expected
+
+
+# A script longer than a batch of statements: each batch's keywords are
+# cased as it is printed, the names spelled as keywords kept throughout.
+def test_keyword_case_of_a_script_of_many_batches():
+    sql = "SELECT VALUE, count(a) FROM t WHERE year IN (SELECT 1);\n" * 40_000
+    one = "select VALUE, count(a)\nfrom t\nwhere year in (select 1)"
+    assert korvel.format(sql, keyword_case="lower") == ";\n\n".join([one] * 40_000)
+
+
 # Comments about a method chain of any length: the walk that collects where
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).

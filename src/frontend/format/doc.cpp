@@ -344,9 +344,17 @@ class Pass {
   Pass(uint64_t width, std::vector<bool>& flat_groups, OutputText* out)
       : width_(width), flat_groups_(flat_groups), out_(out) {}
 
-  uint64_t run(const DocNode* first) {
+  // `marks`: nodes in print order whose place in the text goes to `at`.
+  uint64_t run(const DocNode* first, std::span<const DocNode* const> marks = {}, std::vector<size_t>* at = nullptr) {
     frames_.push_back({0, false});
-    for (const DocNode* n = first; n != nullptr; n = n->next) step(*n);
+    size_t mark = 0;
+    for (const DocNode* n = first; n != nullptr; n = n->next) {
+      if (mark < marks.size() && n == marks[mark]) {
+        at->push_back(out_->size());
+        ++mark;
+      }
+      step(*n);
+    }
     // spaces at the very end are kept: only a line break drops them
     commit({});
     return size_;
@@ -548,6 +556,8 @@ DocPrinter::DocPrinter(const Doc& doc, uint64_t width) : doc_(doc) {
   size_ = Pass<false>(width, flat_groups_, nullptr).run(doc.first());
 }
 
-void DocPrinter::write(OutputText& out) { Pass<true>(0, flat_groups_, &out).run(doc_.first()); }
+void DocPrinter::write(OutputText& out, std::span<const DocNode* const> marks, std::vector<size_t>* at) {
+  Pass<true>(0, flat_groups_, &out).run(doc_.first(), marks, at);
+}
 
 }  // namespace korvel

@@ -11,6 +11,7 @@
 // The nodes and their texts live in the DocStore of the format call.
 #pragma once
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string_view>
 #include <type_traits>
@@ -238,7 +239,9 @@ class DocPrinter {
  public:
   DocPrinter(const Doc& doc, uint64_t width);
   uint64_t size() const { return size_; }
-  void write(OutputText& out);
+  // `marks`: nodes of the document in print order; the size of the text
+  // written before each of them goes to `at`.
+  void write(OutputText& out, std::span<const DocNode* const> marks = {}, std::vector<size_t>* at = nullptr);
 
  private:
   const Doc& doc_;

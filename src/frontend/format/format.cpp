@@ -144,6 +144,13 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   // the keywords' case in the source, counted as it is read
   std::optional<KeywordCaseCount> source_case;
   if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql, dialect);
+  // where each statement stands in the printed text, for a keyword case
+  // other than the printer's own
+  const bool place_statements = settings.keyword_case != KeywordCase::Upper;
+  PrintedStatements printed;
+  std::vector<const DocNode*> firsts;
+  std::vector<size_t> starts;
+  std::vector<Span> names, inner;  // of a batch, for the source's count
   {
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -155,7 +162,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
       if (!read) return std::unexpected(std::move(read.error()));
       more = *read;
-      if (source_case) source_case->add(batch, !more);
       CommentTable table;
       std::vector<const Literal*> literals;
       std::vector<Span> raw_texts;
@@ -172,7 +178,15 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table.comments),
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
-          Doc doc = build_statement_batch_doc(context, batch, more);
+          firsts.clear();
+          if (place_statements && !too_large) {
+            names.clear();
+            inner.clear();
+            for (const Statement& statement : batch)
+              printed.add(statement, sql, source_case ? &names : nullptr, source_case ? &inner : nullptr);
+            if (source_case) source_case->add(batch, !more, names, inner);
+          }
+          Doc doc = build_statement_batch_doc(context, batch, more, place_statements ? &firsts : nullptr);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }
@@ -198,7 +212,10 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                 start = arena->position();
                 release_pooled_blocks();
               }
-              printer.write(out);
+              starts.clear();
+              const size_t batch_start = out.size();
+              printer.write(out, firsts, &starts);
+              if (place_statements) printed.mark_batch(starts, out.written(), batch_start, dialect);
             }
           }
         } catch (const RenderRefused& e) {
@@ -216,7 +233,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   if (released) release_pooled_blocks();
   if (refused) throw RenderRefused(*refused);
   if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
-  apply_keyword_case(out, dialect, settings.keyword_case, source_case ? &*source_case : nullptr);
+  apply_keyword_case(out, settings.keyword_case, source_case ? &*source_case : nullptr, printed);
   const std::string_view text = out.written();
   // The text goes out only when it reads back under the limit its input was
   // read under.

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <vector>
 
 #include "frontend/format/comments.h"
@@ -95,35 +96,179 @@ void KeywordCaseCount::count(Span span) {
   if (has_upper && !has_lower) ++upper_;
 }
 
-void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
-  inner_.clear();
-  batch_words(batch, text_, names_, inner_);
-  batch_keywords(tokens_, next_, stretch_end(batch, last), names_, [&](Span span) { count(span); });
-  for (const Span span : inner_) count(span);
+void KeywordCaseCount::add(std::span<const Statement> batch, bool last, std::vector<Span>& names,
+                           const std::vector<Span>& inner) {
+  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
+  batch_keywords(tokens_, next_, stretch_end(batch, last), names, [&](Span span) { count(span); });
+  for (const Span span : inner) count(span);
 }
 
 bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
 
-void apply_keyword_case(OutputText& printed, Dialect dialect, KeywordCase kc, KeywordCaseCount* source) {
-  if (kc == KeywordCase::Upper) return;
-  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
-  const std::string_view text = printed.written();
-  // The bytes of the keywords to rewrite, one bit each: the text is
-  // rewritten once it is known to read and tokenize as a whole.
-  std::vector<uint64_t> marked((text.size() + 63) / 64, 0);
-  auto mark = [&](Span span) {
-    for (size_t i = span.start; i < span.end && i < text.size(); ++i) marked[i / 64] |= uint64_t(1) << (i % 64);
+namespace {
+
+// A bare word of the source that the printed text holds as it stands: a
+// letter or `_` (or a byte of a non-ASCII character) first, then word bytes.
+bool bare_word(std::string_view word) {
+  auto byte = [](char c, bool first) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' ||
+           (!first && ((b >= '0' && b <= '9') || b == '$'));
   };
+  if (word.empty() || !byte(word[0], true)) return false;
+  return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
+}
+
+// Marks the keywords of `text` as its reading gives them (the names it
+// reads keep their letters), each span moved by `at`; false when the text
+// does not read or tokenize as a whole.
+template <class F>
+bool mark_read_keywords(std::string_view text, Dialect dialect, size_t at, F mark) {
   std::vector<Span> names, inner;
   TokenRun tokens(text, dialect);
   size_t next = 0;
+  auto moved = [&](Span span) { mark(at + span.start, at + span.end); };
   const bool read = for_each_batch(text, dialect, [&](std::span<const Statement> batch, bool last) {
     inner.clear();
     batch_words(batch, text, names, inner);
-    batch_keywords(tokens, next, stretch_end(batch, last), names, mark);
-    for (const Span span : inner) mark(span);
+    batch_keywords(tokens, next, stretch_end(batch, last), names, moved);
+    for (const Span span : inner) moved(span);
   });
-  if (!read || !tokens.scans_to_end()) return;
+  return read && tokens.scans_to_end();
+}
+
+// A bit of a spelling's length and its first and last bytes: a word whose
+// bit a statement's names lack is none of their spellings.
+uint64_t spelling_bit(std::string_view word) {
+  const auto first = static_cast<unsigned char>(word.front()), last = static_cast<unsigned char>(word.back());
+  return uint64_t(1) << ((first * 7 + last * 3 + word.size()) % 64);
+}
+
+}  // namespace
+
+void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
+                            std::vector<Span>* inner) {
+  // the statement's names are those the walk appends
+  std::vector<Span>& all_names = names != nullptr ? *names : names_;
+  std::vector<Span>& all_inner = inner != nullptr ? *inner : inner_;
+  if (names == nullptr) names_.clear();
+  if (inner == nullptr) inner_.clear();
+  const size_t first_name = all_names.size(), first_inner = all_inner.size();
+  collect_name_spans(all_names, all_inner, text, statement);
+  const auto begin = uint32_t(words_.size());
+  bool reread = all_inner.size() != first_inner;
+  for (size_t i = first_name; i < all_names.size() && !reread; ++i) {
+    const Span span = all_names[i];
+    if (is_unknown(span) || span.end > text.size() || span.start >= span.end) {
+      reread = true;
+      break;
+    }
+    const std::string_view name = text.substr(span.start, span.end - span.start);
+    // a quoted name is one token of its own
+    if (name[0] == '"' || name[0] == '`' || name[0] == '[') continue;
+    if (!bare_word(name)) {
+      reread = true;
+    } else if (lookup_keyword(name) != NO_KEYWORD) {
+      auto at = std::lower_bound(words_.begin() + begin, words_.end(), name,
+                                 [](const Word& w, std::string_view n) { return w.spelling < n; });
+      if (at != words_.end() && at->spelling == name) {
+        ++at->count;
+      } else {
+        words_.insert(at, Word{name, 1});
+      }
+    }
+  }
+  if (reread) words_.resize(begin);
+  uint64_t sieve = 0;
+  for (size_t i = begin; i < words_.size(); ++i) sieve |= spelling_bit(words_[i].spelling);
+  stretches_.push_back({0, begin, uint32_t(words_.size()), sieve, reread});
+}
+
+void PrintedStatements::set(size_t from, size_t to, bool on) {
+  for (size_t i = from; i < to; ++i) {
+    if (on) {
+      marked_[i / 64] |= uint64_t(1) << (i % 64);
+    } else {
+      marked_[i / 64] &= ~(uint64_t(1) << (i % 64));
+    }
+  }
+}
+
+void PrintedStatements::mark_batch(std::span<const size_t> starts, std::string_view printed, size_t batch,
+                                   Dialect dialect) {
+  if (starts.size() != stretches_.size() && !stretches_.empty()) {
+    // no place for each statement: the batch's text is read again
+    stretches_.assign(1, Stretch{batch, 0, 0, 0, true});
+    words_.clear();
+  } else {
+    for (size_t i = 0; i < stretches_.size(); ++i) stretches_[i].start = starts[i];
+  }
+  if (failed_ || printed.size() >= 0xFFFFFFFFu) {  // beyond what spans can address
+    failed_ = true;
+    return;
+  }
+  marked_.resize((printed.size() + 63) / 64, 0);
+  const std::string_view text = printed.substr(batch);
+  auto mark = [&](size_t from, size_t to) { set(from, to, true); };
+  TokenRun tokens(text, dialect);
+  size_t next = 0;
+  std::vector<uint32_t> met;  // how many keyword tokens of each name's spelling a statement's text holds
+  // The keyword tokens that start before `to`: each marked but for those
+  // spelled as `words`; false when those are not exactly as many as the names.
+  auto by_tokens = [&](size_t to, std::span<const Word> words, uint64_t sieve) {
+    met.assign(words.size(), 0);
+    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) {
+      tokens.forget_before(next);
+      const Token& t = tokens[next];
+      if (t.kind != TokenKind::Keyword) continue;
+      const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
+      if ((sieve & spelling_bit(word)) != 0) {
+        auto at = std::lower_bound(words.begin(), words.end(), word,
+                                   [](const Word& w, std::string_view n) { return w.spelling < n; });
+        if (at != words.end() && at->spelling == word) {
+          ++met[size_t(at - words.begin())];
+          continue;
+        }
+      }
+      mark(batch + t.span.start, batch + t.span.end);
+    }
+    for (size_t i = 0; i < words.size(); ++i) {
+      if (met[i] != words[i].count) return false;
+    }
+    return true;
+  };
+  auto skip = [&](size_t to) {
+    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) tokens.forget_before(next);
+  };
+  // what comes before the first statement holds no name
+  by_tokens(stretches_.empty() ? SIZE_MAX : stretches_[0].start, {}, 0);
+  for (size_t s = 0; s < stretches_.size() && !failed_; ++s) {
+    const Stretch& stretch = stretches_[s];
+    const size_t from = std::min(stretch.start, printed.size());
+    const size_t to = s + 1 < stretches_.size() ? std::min(stretches_[s + 1].start, printed.size()) : printed.size();
+    bool reread = stretch.reread;
+    if (!reread) {
+      const std::span<const Word> words(words_.data() + stretch.words_begin, stretch.words_end - stretch.words_begin);
+      if (!by_tokens(s + 1 < stretches_.size() ? to : SIZE_MAX, words, stretch.sieve)) {
+        set(from, to, false);
+        reread = true;
+      }
+    } else {
+      skip(s + 1 < stretches_.size() ? to : SIZE_MAX);
+    }
+    if (reread && !mark_read_keywords(printed.substr(from, to - from), dialect, from, mark)) failed_ = true;
+  }
+  if (!tokens.scans_to_end()) failed_ = true;
+  stretches_.clear();
+  words_.clear();
+}
+
+void apply_keyword_case(OutputText& printed, KeywordCase kc, KeywordCaseCount* source,
+                        const PrintedStatements& statements) {
+  if (kc == KeywordCase::Upper || statements.failed_) return;
+  const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
+  const std::string_view text = printed.written();
+  const std::vector<uint64_t>& marked = statements.marked_;
   for (size_t w = 0; w < marked.size(); ++w) {
     for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + size_t(std::countr_zero(bits));

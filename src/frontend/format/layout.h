@@ -230,6 +230,9 @@ Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comment
 // A batch of the statements, joined (each with the comments placed before
 // and after it), followed by the separator when another statement follows
 // them: printed batch after batch, they print as the whole list would.
-Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed);
+// `firsts`: gets the first node of each statement's document (nothing when
+// one of them is empty).
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
+                              std::vector<const DocNode*>* firsts = nullptr);
 
 }  // namespace korvel

@@ -3,6 +3,9 @@
 // an empty line between statements, and every comment no step wrote at the
 // very end.
 #include "frontend/format/layout.h"
+
+#include <algorithm>
+
 #include "syntax/render/statement_nodes.h"
 #include "syntax/vocab/ascii.h"
 
@@ -87,10 +90,15 @@ Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line()
 
 }  // namespace
 
-Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed) {
+Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
+                              std::vector<const DocNode*>* firsts) {
   std::vector<Doc> docs;
   docs.reserve(statements.size());
   for (const Statement& statement : statements) docs.push_back(build_statement_doc(context, statement));
+  if (firsts != nullptr) {
+    for (const Doc& doc : docs) firsts->push_back(doc.first());
+    if (std::find(firsts->begin(), firsts->end(), nullptr) != firsts->end()) firsts->clear();
+  }
   Doc joined = doc_join(std::move(docs), statement_separator_doc());
   if (followed && !joined.nil()) joined.append(statement_separator_doc());
   return joined;
