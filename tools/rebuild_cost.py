@@ -17,6 +17,9 @@ patch there):
   new_message     an entry of the expected-text catalogue raised by one routine
   render_fact     a member of a render-side record of target facts, read by
                   one printer
+  new_operator    a binary operator of two dialects with a binding power of
+                  its own: its operator row, its precedence row and the
+                  records' powers, its scanner test
 
 For each build: the units compiled (the objects and precompiled headers the
 build wrote anew), and the CPU seconds (user +

@@ -6,10 +6,17 @@
 
 namespace korvel {
 
-#define KORVEL_BINOP_CHECK_(name, code)                                                   \
+#define KORVEL_BINOP_CHECK_(name)                                                       \
   static_assert(binop::name == variant_index_v<BinaryOperator, BinaryOperator::name>, \
                 "binop::" #name " must be the variant index of BinaryOperator::" #name);
-KORVEL_BINOP_CODES(KORVEL_BINOP_CHECK_)
+#define KORVEL_BINOP_CHECK_OF_OPERATOR_(kind, variant, entry, text, scan) KORVEL_BINOP_CHECK_(variant)
+#define KORVEL_BINOP_CHECK_OF_BINARY_(variant, entry, text) KORVEL_BINOP_CHECK_(variant)
+#define KORVEL_BINOP_CHECK_OF_SPELLED_(variant, Spelling, entry, text) KORVEL_BINOP_CHECK_(variant)
+KORVEL_OPERATOR_ROWS(KORVEL_BINOP_CHECK_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_BINOP_CHECK_OF_BINARY_,
+                     KORVEL_BINOP_CHECK_OF_SPELLED_)
+#undef KORVEL_BINOP_CHECK_OF_OPERATOR_
+#undef KORVEL_BINOP_CHECK_OF_BINARY_
+#undef KORVEL_BINOP_CHECK_OF_SPELLED_
 #undef KORVEL_BINOP_CHECK_
 
 }  // namespace korvel

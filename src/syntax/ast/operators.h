@@ -5,6 +5,7 @@
 #include <variant>
 
 #include "syntax/reflect.h"
+#include "syntax/vocab/operator_rows.h"
 
 namespace korvel {
 
@@ -25,88 +26,32 @@ enum class IsNotDistinctFromSpelling : uint8_t { Keyword, NullSafeEq, Is };
 KORVEL_UNIT_ENUM(IsNotDistinctFromSpelling, Keyword, NullSafeEq, Is)
 enum class RegexpSpelling : uint8_t { Rlike, Regexp };
 KORVEL_UNIT_ENUM(RegexpSpelling, Rlike, Regexp)
-// The infix operators. The declaration index is the operator code of the
-// binding-power lookup; a spelled variant's value is its spelling flag.
+// The infix operators, as the rows of vocab/operator_rows.h give them. The
+// declaration index is the operator code of the binding-power lookup; a
+// spelled variant's value is its spelling flag.
+#define KORVEL_BINARY_STRUCT_OF_OPERATOR_(kind, variant, entry, text, scan) struct variant {};
+#define KORVEL_BINARY_STRUCT_OF_BINARY_(variant, entry, text) struct variant {};
+#define KORVEL_BINARY_STRUCT_OF_SPELLED_(variant, Spelling, entry, text) \
+  struct variant {                                                       \
+    Spelling spelling;                                                   \
+  };
 struct BinaryOperator {
-  struct Plus {};
-  struct Minus {};
-  struct Multiply {};
-  struct Divide {};
-  struct Modulo {
-    ModuloSpelling spelling;
-  };
-  struct IntegerDivide {
-    IntegerDivideSpelling spelling;
-  };
-  struct Exponent {};
-  struct StringConcat {};
-  struct Contains {};
-  struct ContainedBy {};
-  struct StartsWith {};
-  struct Overlap {};
-  struct JsonGet {};
-  struct JsonGetText {};
-  struct JsonExists {};
-  struct JsonExistsAny {};
-  struct JsonExistsAll {};
-  struct JsonPathExists {};
-  struct JsonPathMatch {};
-  struct JsonExtractPath {};
-  struct JsonExtractPathText {};
-  struct JsonDeletePath {};
-  struct BitwiseOr {};
-  struct BitwiseAnd {};
-  struct BitwiseShiftLeft {};
-  struct BitwiseShiftRight {};
-  struct BitwiseXor {
-    BitwiseXorSpelling spelling;
-  };
-  struct Eq {
-    EqSpelling spelling;
-  };
-  struct NotEq {
-    NotEqSpelling spelling;
-  };
-  struct Lt {};
-  struct LtEq {};
-  struct Gt {};
-  struct GtEq {};
-  struct IsDistinctFrom {
-    IsDistinctFromSpelling spelling;
-  };
-  struct IsNotDistinctFrom {
-    IsNotDistinctFromSpelling spelling;
-  };
-  struct Regexp {
-    RegexpSpelling spelling;
-  };
-  struct Glob {};
-  struct Match {};
-  struct Overlaps {};
-  struct And {};
-  struct Xor {};
-  struct Or {};
-  std::variant<Plus, Minus, Multiply, Divide, Modulo, IntegerDivide, Exponent, StringConcat, Contains, ContainedBy, StartsWith, Overlap, JsonGet, JsonGetText, JsonExists, JsonExistsAny, JsonExistsAll, JsonPathExists, JsonPathMatch, JsonExtractPath, JsonExtractPathText, JsonDeletePath, BitwiseOr, BitwiseAnd, BitwiseShiftLeft, BitwiseShiftRight, BitwiseXor, Eq, NotEq, Lt, LtEq, Gt, GtEq, IsDistinctFrom, IsNotDistinctFrom, Regexp, Glob, Match, Overlaps, And, Xor, Or> v;
+  KORVEL_OPERATOR_ROWS(KORVEL_BINARY_STRUCT_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_BINARY_STRUCT_OF_BINARY_,
+                       KORVEL_BINARY_STRUCT_OF_SPELLED_)
+  std::variant<KORVEL_BINARY_OPERATOR_NAMES> v;
 
   uint8_t code() const { return static_cast<uint8_t>(v.index()); }
 };
-KORVEL_NEWTYPE(BinaryOperator::Modulo, spelling)
-KORVEL_SPELLING(BinaryOperator::Modulo, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::IntegerDivide, spelling)
-KORVEL_SPELLING(BinaryOperator::IntegerDivide, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::BitwiseXor, spelling)
-KORVEL_SPELLING(BinaryOperator::BitwiseXor, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::Eq, spelling)
-KORVEL_SPELLING(BinaryOperator::Eq, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::NotEq, spelling)
-KORVEL_SPELLING(BinaryOperator::NotEq, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::IsDistinctFrom, spelling)
-KORVEL_SPELLING(BinaryOperator::IsDistinctFrom, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::IsNotDistinctFrom, spelling)
-KORVEL_SPELLING(BinaryOperator::IsNotDistinctFrom, "spelling")
-KORVEL_NEWTYPE(BinaryOperator::Regexp, spelling)
-KORVEL_SPELLING(BinaryOperator::Regexp, "spelling")
-KORVEL_VARIANTS(BinaryOperator, Plus, Minus, Multiply, Divide, Modulo, IntegerDivide, Exponent, StringConcat, Contains, ContainedBy, StartsWith, Overlap, JsonGet, JsonGetText, JsonExists, JsonExistsAny, JsonExistsAll, JsonPathExists, JsonPathMatch, JsonExtractPath, JsonExtractPathText, JsonDeletePath, BitwiseOr, BitwiseAnd, BitwiseShiftLeft, BitwiseShiftRight, BitwiseXor, Eq, NotEq, Lt, LtEq, Gt, GtEq, IsDistinctFrom, IsNotDistinctFrom, Regexp, Glob, Match, Overlaps, And, Xor, Or)
+#undef KORVEL_BINARY_STRUCT_OF_OPERATOR_
+#undef KORVEL_BINARY_STRUCT_OF_BINARY_
+#undef KORVEL_BINARY_STRUCT_OF_SPELLED_
+#define KORVEL_BINARY_SPELLING_OF_SPELLED_(variant, Spelling, entry, text) \
+  KORVEL_NEWTYPE(BinaryOperator::variant, spelling)                        \
+  KORVEL_SPELLING(BinaryOperator::variant, "spelling")
+KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                     KORVEL_BINARY_SPELLING_OF_SPELLED_)
+#undef KORVEL_BINARY_SPELLING_OF_SPELLED_
+KORVEL_VARIANTS(BinaryOperator, KORVEL_BINARY_OPERATOR_NAMES)
 
 // The prefix operators.
 enum class UnaryOperator : uint8_t { Not, Minus, Plus, BitwiseNot, Prior };

@@ -391,6 +391,17 @@ constexpr bool quotes_open_with_non_letters() {
 }
 static_assert(quotes_open_with_non_letters());
 
+// Every record gives every precedence row a power or ABSENT: a row left
+// unset would read as no binding at all.
+#define KORVEL_ROW_IS_SET_(row, prefix)                                                 \
+  static_assert(prefix##_FEATURES.binding_powers[prec::row].assoc != Assoc::Unset,       \
+                #prefix "_FEATURES leaves the precedence row prec::" #row                \
+                        " unset: give it a binding power, or ABSENT where the dialect lacks its operators");
+#define KORVEL_RECORD_ROWS_ARE_SET_(name, prefix, text) KORVEL_PRECEDENCE_ROWS(KORVEL_ROW_IS_SET_, prefix)
+KORVEL_DIALECTS(KORVEL_RECORD_ROWS_ARE_SET_)
+#undef KORVEL_RECORD_ROWS_ARE_SET_
+#undef KORVEL_ROW_IS_SET_
+
 }  // namespace
 
 const DialectFeatures& features_of(Dialect dialect) {
@@ -399,52 +410,49 @@ const DialectFeatures& features_of(Dialect dialect) {
   return FEATURES[i];
 }
 
-int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
-  using namespace binop;
-  switch (op.code) {
-    case Or: return prec::OR;
-    case Xor: return prec::XOR;
-    case And: return prec::AND;
-    case Plus:
-    case Minus: return prec::ADDITIVE;
-    case Multiply:
-    case Divide:
-    case Modulo:
-    case IntegerDivide: return prec::MULTIPLICATIVE;
-    case Exponent: return prec::EXPONENT;
-    case StringConcat: return prec::CONCAT;
-    case JsonGet: return prec::JSON_GET;
-    case BitwiseOr: return prec::BITWISE_OR;
-    case BitwiseAnd: return prec::BITWISE_AND;
-    case BitwiseShiftLeft:
-    case BitwiseShiftRight: return prec::SHIFT;
-    case BitwiseXor: return prec::BITWISE_XOR;
-    case Eq: return (op.spelling & 1) ? prec::DOUBLE_EQUALS : prec::COMPARE;
-    case Lt:
-    case LtEq:
-    case Gt:
-    case GtEq: return prec::ORDERING;
-    case NotEq:
-    case Regexp:
-    case Glob:
-    case Match: return prec::COMPARE;
-    case IsDistinctFrom:
-    case IsNotDistinctFrom: {
-      // `a IS b` (spelling Is) and `<=>` (NullSafeEq) sit with the
-      // comparisons; in a dialect without them they are written as the
-      // keywords, and bind as those
-      const bool spelled_is = op.code == IsDistinctFrom ? op.spelling == 1 : op.spelling == 2;
-      const bool spaceship = op.code == IsNotDistinctFrom && op.spelling == 1;
-      if ((spelled_is && features.is_compares_values) || (spaceship && features.spaceship_operator))
-        return prec::COMPARE;
-      return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
-    }
-    case Overlaps: return -1;
-    default:
-      if (op.code >= Contains && op.code <= JsonDeletePath) return prec::SYMBOLIC;
-      internal_fault("binary operator code out of range");
-  }
+namespace {
+
+// `=` sits with the comparisons, `==` on a row of its own.
+int eq_entry(OperatorCode op) { return (op.spelling & 1) ? prec::DOUBLE_EQUALS : prec::COMPARE; }
+
+// `a IS b` (spelling Is) and `<=>` (NullSafeEq) sit with the comparisons; in
+// a dialect without them they are written as the keywords, and bind as
+// those.
+int distinct_entry(const DialectFeatures& features, OperatorCode op) {
+  const bool spelled_is = op.code == binop::IsDistinctFrom ? op.spelling == 1 : op.spelling == 2;
+  const bool spaceship = op.code == binop::IsNotDistinctFrom && op.spelling == 1;
+  if ((spelled_is && features.is_compares_values) || (spaceship && features.spaceship_operator))
+    return prec::COMPARE;
+  return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
 }
+
+}  // namespace
+
+// One case per operator row, drawn from its entry.
+#define KORVEL_ENTRY_prec(row) return prec::row;
+#define KORVEL_ENTRY_eq_row return eq_entry(op);
+#define KORVEL_ENTRY_distinct_row return distinct_entry(features, op);
+#define KORVEL_ENTRY_no_row return -1;
+#define KORVEL_ENTRY_OF_OPERATOR_(kind, variant, entry, text, scan) \
+  case binop::variant: KORVEL_ENTRY_##entry
+#define KORVEL_ENTRY_OF_BINARY_(variant, entry, text) \
+  case binop::variant: KORVEL_ENTRY_##entry
+#define KORVEL_ENTRY_OF_SPELLED_(variant, Spelling, entry, text) \
+  case binop::variant: KORVEL_ENTRY_##entry
+int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
+  switch (static_cast<binop::Code>(op.code)) {
+    KORVEL_OPERATOR_ROWS(KORVEL_ENTRY_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_ENTRY_OF_BINARY_,
+                         KORVEL_ENTRY_OF_SPELLED_)
+  }
+  internal_fault("binary operator code out of range");
+}
+#undef KORVEL_ENTRY_OF_OPERATOR_
+#undef KORVEL_ENTRY_OF_BINARY_
+#undef KORVEL_ENTRY_OF_SPELLED_
+#undef KORVEL_ENTRY_prec
+#undef KORVEL_ENTRY_eq_row
+#undef KORVEL_ENTRY_distinct_row
+#undef KORVEL_ENTRY_no_row
 
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
   int entry = binding_power_entry(features, op);

@@ -8,6 +8,7 @@
 
 #include "syntax/dialect/keyword.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/operator_rows.h"
 
 namespace korvel {
 
@@ -44,9 +45,10 @@ struct QuotePair {
 inline constexpr uint32_t NO_OPEN_QUOTE = 0xFFFFFFFFu;
 
 // How an operator class chains with itself. Absent: the dialect lacks the
-// form (then left and right are 0). No table entry is right-associative;
-// Right exists for the renderer's same-class test.
-enum class Assoc : uint8_t { Left = 0, Right = 1, None = 2, Absent = 255 };
+// form (then left and right are 0). Unset: a record that gave the row
+// nothing, which the records refuse when they compile. No table entry is
+// right-associative; Right exists for the renderer's same-class test.
+enum class Assoc : uint8_t { Unset = 0, Left = 1, Right = 2, None = 3, Absent = 255 };
 
 // One operator class's binding.
 struct BindingPower {
@@ -57,37 +59,42 @@ struct BindingPower {
 };
 
 // The rows of the precedence table (`DialectFeatures::binding_powers`), one
-// per operator class: the feature records, binding_power_entry and the
-// renderer name a row by these.
+// per operator class: the feature records, binding_power_entry (through the
+// operator rows, vocab/operator_rows.h) and the renderer name a row by
+// these. Every record gives every row a power or ABSENT (features.cpp checks
+// it, row by row). X(row, ...) for each, the extra arguments passed on.
+// clang-format off
+#define KORVEL_PRECEDENCE_ROWS(X, ...)                                                         \
+  X(OR, __VA_ARGS__)              /* Or */                                                     \
+  X(XOR, __VA_ARGS__)             /* Xor */                                                    \
+  X(AND, __VA_ARGS__)             /* And */                                                    \
+  X(COMPARE, __VA_ARGS__)         /* Eq written =, NotEq, the keyword comparisons and IS */    \
+  X(DOUBLE_EQUALS, __VA_ARGS__)   /* Eq written == */                                          \
+  X(ADDITIVE, __VA_ARGS__)        /* Plus, Minus */                                            \
+  X(MULTIPLICATIVE, __VA_ARGS__)  /* Multiply, Divide, Modulo, IntegerDivide */                \
+  X(EXPONENT, __VA_ARGS__)        /* Exponent */                                               \
+  X(CONCAT, __VA_ARGS__)          /* StringConcat */                                           \
+  X(SYMBOLIC, __VA_ARGS__)        /* containment and JSON operators: the symbolic level's row */ \
+  X(JSON_GET, __VA_ARGS__)        /* JsonGet */                                                \
+  X(BITWISE_OR, __VA_ARGS__)      /* BitwiseOr */                                              \
+  X(BITWISE_AND, __VA_ARGS__)     /* BitwiseAnd */                                             \
+  X(SHIFT, __VA_ARGS__)           /* BitwiseShiftLeft, BitwiseShiftRight */                    \
+  X(BITWISE_XOR, __VA_ARGS__)     /* BitwiseXor */                                             \
+  X(AT_TIME_ZONE, __VA_ARGS__)    /* AT TIME ZONE */                                           \
+  X(COLLATE, __VA_ARGS__)         /* COLLATE and semi-structured access */                     \
+  X(SUBSCRIPT, __VA_ARGS__)       /* subscripts */                                             \
+  X(CAST, __VA_ARGS__)            /* postfix :: */                                             \
+  X(FIELD, __VA_ARGS__)           /* `.member` (not consulted) */                              \
+  X(RANGE, __VA_ARGS__)           /* BETWEEN, LIKE, IN; absent where they sit with the comparisons */ \
+  X(IS, __VA_ARGS__)              /* IS predicates; absent where they sit with the comparisons */ \
+  X(PREFIX, __VA_ARGS__)          /* sign operators (left), `~` (right); NOT is power::PREFIX_NOT */ \
+  X(ORDERING, __VA_ARGS__)        /* Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite, */ \
+                                  /* whose engine binds them tighter than = and IS */
+// clang-format on
 namespace prec {
-enum Row : uint8_t {
-  OR,              // Or
-  XOR,             // Xor
-  AND,             // And
-  COMPARE,         // Eq written =, NotEq, the keyword comparisons and IS
-  DOUBLE_EQUALS,   // Eq written ==
-  ADDITIVE,        // Plus, Minus
-  MULTIPLICATIVE,  // Multiply, Divide, Modulo, IntegerDivide
-  EXPONENT,        // Exponent
-  CONCAT,          // StringConcat
-  SYMBOLIC,        // containment and JSON operators: the symbolic level's own row
-  JSON_GET,        // JsonGet
-  BITWISE_OR,      // BitwiseOr
-  BITWISE_AND,     // BitwiseAnd
-  SHIFT,           // BitwiseShiftLeft, BitwiseShiftRight
-  BITWISE_XOR,     // BitwiseXor
-  AT_TIME_ZONE,    // AT TIME ZONE
-  COLLATE,         // COLLATE and semi-structured access
-  SUBSCRIPT,       // subscripts
-  CAST,            // postfix ::
-  FIELD,           // `.member` (not consulted)
-  RANGE,           // BETWEEN, LIKE, IN; absent where they sit with the comparisons
-  IS,              // IS predicates; absent where they sit with the comparisons
-  PREFIX,          // sign operators (left), `~` (right); NOT is power::PREFIX_NOT
-  ORDERING,        // Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite,
-                   // whose engine binds them tighter than = and IS
-  COUNT
-};
+#define KORVEL_PRECEDENCE_ROW_(row, ...) row,
+enum Row : uint8_t { KORVEL_PRECEDENCE_ROWS(KORVEL_PRECEDENCE_ROW_, _) COUNT };
+#undef KORVEL_PRECEDENCE_ROW_
 }  // namespace prec
 inline constexpr int BINDING_POWER_COUNT = prec::COUNT;
 
@@ -258,6 +265,10 @@ struct DialectFeatures {
   }
 };
 
+// Whether the record binds the operators of `row`: the scanner's test for a
+// token of an operator of a row of its own (`scanned_where_bound`).
+inline bool binds(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row].assoc != Assoc::Absent; }
+
 // A predicate row (prec::RANGE, prec::IS), or the comparisons' row where the
 // dialect has none of its own.
 inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
@@ -274,18 +285,20 @@ struct OperatorCode {
   uint8_t spelling;
 };
 
-// BinaryOperator codes the lookup distinguishes: each is the operator's
-// variant index, which ast/operator_codes.cpp checks against BinaryOperator.
-#define KORVEL_BINOP_CODES(X)                                                                                  \
-  X(Plus, 0) X(Minus, 1) X(Multiply, 2) X(Divide, 3) X(Modulo, 4) X(IntegerDivide, 5) X(Exponent, 6)          \
-  X(StringConcat, 7) X(Contains, 8) X(JsonGet, 12) X(JsonDeletePath, 21) X(BitwiseOr, 22) X(BitwiseAnd, 23)   \
-  X(BitwiseShiftLeft, 24) X(BitwiseShiftRight, 25) X(BitwiseXor, 26) X(Eq, 27) X(NotEq, 28) X(Lt, 29)         \
-  X(LtEq, 30) X(Gt, 31) X(GtEq, 32) X(IsDistinctFrom, 33) X(IsNotDistinctFrom, 34) X(Regexp, 35) X(Glob, 36) \
-  X(Match, 37) X(Overlaps, 38) X(And, 39) X(Xor, 40) X(Or, 41)
+// The BinaryOperator codes: each is the operator's variant index, both
+// drawn from the operator rows (ast/operator_codes.cpp checks them against
+// BinaryOperator).
 namespace binop {
-#define KORVEL_BINOP_CONSTANT_(name, code) inline constexpr uint8_t name = code;
-KORVEL_BINOP_CODES(KORVEL_BINOP_CONSTANT_)
-#undef KORVEL_BINOP_CONSTANT_
+#define KORVEL_BINOP_CODE_OF_OPERATOR_(kind, variant, entry, text, scan) variant,
+#define KORVEL_BINOP_CODE_OF_BINARY_(variant, entry, text) variant,
+#define KORVEL_BINOP_CODE_OF_SPELLED_(variant, Spelling, entry, text) variant,
+enum Code : uint8_t {
+  KORVEL_OPERATOR_ROWS(KORVEL_BINOP_CODE_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_BINOP_CODE_OF_BINARY_,
+                       KORVEL_BINOP_CODE_OF_SPELLED_)
+};
+#undef KORVEL_BINOP_CODE_OF_OPERATOR_
+#undef KORVEL_BINOP_CODE_OF_BINARY_
+#undef KORVEL_BINOP_CODE_OF_SPELLED_
 }  // namespace binop
 
 // The entry index of the table that governs the operator, or -1 for

@@ -75,11 +75,16 @@ bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext
 }
 
 std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {
-  static constexpr std::string_view texts[] = {
-      "+",  "-",   "*",  "/",  "%",  "DIV", "^",  "||", "@>", "<@", "^@", "&&", "->", "->>",
-      "?",  "?|",  "?&", "@?", "@@", "#>",  "#>>", "#-", "|",  "&",  "<<", ">>", "#",  "=",
-      "<>", "<",   "<=", ">",  ">=", "IS DISTINCT FROM", "IS NOT DISTINCT FROM", "RLIKE", "GLOB", "MATCH",
-      "OVERLAPS", "AND", "XOR", "OR"};
+#define KORVEL_TEXT_OF_OPERATOR_(kind, variant, entry, text, scan) text,
+#define KORVEL_TEXT_OF_BINARY_(variant, entry, text) text,
+#define KORVEL_TEXT_OF_SPELLED_(variant, Spelling, entry, text) text,
+  static constexpr std::string_view texts[] = {KORVEL_OPERATOR_ROWS(
+      KORVEL_TEXT_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_TEXT_OF_BINARY_, KORVEL_TEXT_OF_SPELLED_)};
+#undef KORVEL_TEXT_OF_OPERATOR_
+#undef KORVEL_TEXT_OF_BINARY_
+#undef KORVEL_TEXT_OF_SPELLED_
+  static_assert(std::size(texts) == std::variant_size_v<decltype(BinaryOperator::v)>,
+                "every binary operator has its text");
   return match(
       op.v,
       // `%` for another dialect: every grammar reads it, not all the word

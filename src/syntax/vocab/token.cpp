@@ -12,14 +12,13 @@ constexpr std::array<std::string_view, 12> TOKEN_KIND_NAMES = {
     "PositionalColumn", "Variable", "StageReference", "Operator", "Punctuation", "Unknown",
 };
 
+#define KORVEL_OPERATOR_NAME_OF_OPERATOR_(kind, variant, entry, text, scan) #kind,
+#define KORVEL_OPERATOR_NAME_OF_TOKEN_(kind, text, reading, scan) #kind,
 constexpr std::array<std::string_view, OPERATOR_KIND_COUNT> OPERATOR_KIND_NAMES = {
-    "Plus",      "Minus",      "Star",        "Slash",     "SlashSlash", "Percent",  "Eq",
-    "EqEq",      "Lt",         "LtEq",        "Gt",        "GtEq",       "NotEq",    "LtEqGt",
-    "Concat",    "AmpAmp",     "Bang",        "Pipe",      "Amp",        "Caret",    "CaretAt",
-    "Tilde",     "ShiftLeft",  "ShiftRight",  "Hash",      "Arrow",      "ColonEquals", "AtGt",
-    "LtAt",      "MinusGt",    "MinusGtGt",   "PipeArrow", "Question",   "QuestionPipe", "QuestionAmp",
-    "AtQuestion", "AtAt",      "HashGt",      "HashGtGt",  "HashMinus",  "Custom",
-};
+    KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_NAME_OF_OPERATOR_, KORVEL_OPERATOR_NAME_OF_TOKEN_,
+                         KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+#undef KORVEL_OPERATOR_NAME_OF_OPERATOR_
+#undef KORVEL_OPERATOR_NAME_OF_TOKEN_
 
 constexpr std::array<std::string_view, PUNCTUATION_KIND_COUNT> PUNCTUATION_KIND_NAMES = {
     "LParen", "RParen", "Comma", "Semicolon", "Dot", "LBracket",

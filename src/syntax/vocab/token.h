@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "syntax/vocab/keyword_ids.h"
+#include "syntax/vocab/operator_rows.h"
 #include "syntax/vocab/span.h"
 
 namespace korvel {
@@ -27,13 +28,22 @@ enum class TokenKind : uint8_t {
   EndOfInput = 255,
 };
 
+// The operator tokens, as the rows of vocab/operator_rows.h give them.
+#define KORVEL_OPERATOR_KIND_OF_OPERATOR_(kind, variant, entry, text, scan) kind,
+#define KORVEL_OPERATOR_KIND_OF_TOKEN_(kind, text, reading, scan) kind,
 enum class OperatorKind : uint8_t {
-  Plus, Minus, Star, Slash, SlashSlash, Percent, Eq, EqEq, Lt, LtEq, Gt, GtEq, NotEq, LtEqGt,
-  Concat, AmpAmp, Bang, Pipe, Amp, Caret, CaretAt, Tilde, ShiftLeft, ShiftRight, Hash, Arrow,
-  ColonEquals, AtGt, LtAt, MinusGt, MinusGtGt, PipeArrow, Question, QuestionPipe, QuestionAmp,
-  AtQuestion, AtAt, HashGt, HashGtGt, HashMinus, Custom,
+  KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_KIND_OF_OPERATOR_, KORVEL_OPERATOR_KIND_OF_TOKEN_,
+                       KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)
 };
-inline constexpr int OPERATOR_KIND_COUNT = 41;
+#undef KORVEL_OPERATOR_KIND_OF_OPERATOR_
+#undef KORVEL_OPERATOR_KIND_OF_TOKEN_
+#define KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_(kind, variant, entry, text, scan) +1
+#define KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_(kind, text, reading, scan) +1
+inline constexpr int OPERATOR_KIND_COUNT =
+    0 KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_, KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_,
+                           KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_);
+#undef KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_
+#undef KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_
 
 enum class PunctuationKind : uint8_t {
   LParen, RParen, Comma, Semicolon, Dot, LBracket, RBracket, LBrace, RBrace, Colon, DoubleColon, At,

@@ -23,59 +23,58 @@ OperatorCode operator_code(const BinaryOperator& op) {
   return OperatorCode{op.code(), spelling};
 }
 
-std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& f) {
-  using B = BinaryOperator;
-  auto op = [](auto v) { return std::optional<BinaryOperator>(BinaryOperator{v}); };
-  switch (kind) {
-    case OperatorKind::Plus: return op(B::Plus{});
-    case OperatorKind::Minus: return op(B::Minus{});
-    case OperatorKind::Star: return op(B::Multiply{});
-    case OperatorKind::Slash: return op(B::Divide{});
-    case OperatorKind::SlashSlash: return op(B::IntegerDivide{IntegerDivideSpelling::SlashSlash});
-    case OperatorKind::Percent: return op(B::Modulo{ModuloSpelling::Percent});
-    case OperatorKind::Eq: return op(B::Eq{EqSpelling::Single});
-    case OperatorKind::EqEq: return op(B::Eq{EqSpelling::Double});
-    case OperatorKind::Lt: return op(B::Lt{});
-    case OperatorKind::LtEq: return op(B::LtEq{});
-    case OperatorKind::Gt: return op(B::Gt{});
-    case OperatorKind::GtEq: return op(B::GtEq{});
-    case OperatorKind::NotEq: return op(B::NotEq{NotEqSpelling::AngleBracket});
-    case OperatorKind::LtEqGt: return op(B::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq});
-    case OperatorKind::Concat: return f.pipes_as_or ? op(B::Or{}) : op(B::StringConcat{});
-    case OperatorKind::AmpAmp:
-      if (f.amp_amp_meaning == AmpAmpMeaning::And) return op(B::And{});
-      if (f.amp_amp_meaning == AmpAmpMeaning::Overlap) return op(B::Overlap{});
-      return std::nullopt;
-    case OperatorKind::Pipe: return f.bitwise_operators ? op(B::BitwiseOr{}) : std::nullopt;
-    case OperatorKind::Amp: return f.bitwise_operators ? op(B::BitwiseAnd{}) : std::nullopt;
-    case OperatorKind::ShiftLeft: return f.bitwise_operators ? op(B::BitwiseShiftLeft{}) : std::nullopt;
-    case OperatorKind::ShiftRight: return f.bitwise_operators ? op(B::BitwiseShiftRight{}) : std::nullopt;
-    case OperatorKind::Caret:
-      if (f.caret_meaning == CaretMeaning::Exponent) return op(B::Exponent{});
-      if (f.caret_meaning == CaretMeaning::BitwiseXor) return op(B::BitwiseXor{BitwiseXorSpelling::Caret});
-      return std::nullopt;
-    case OperatorKind::Hash: return f.hash_operator ? op(B::BitwiseXor{BitwiseXorSpelling::Hash}) : std::nullopt;
-    case OperatorKind::CaretAt: return op(B::StartsWith{});
-    case OperatorKind::AtGt: return op(B::Contains{});
-    case OperatorKind::LtAt: return op(B::ContainedBy{});
-    case OperatorKind::MinusGt: return op(B::JsonGet{});
-    case OperatorKind::MinusGtGt: return op(B::JsonGetText{});
-    case OperatorKind::Question: return op(B::JsonExists{});
-    case OperatorKind::QuestionPipe: return op(B::JsonExistsAny{});
-    case OperatorKind::QuestionAmp: return op(B::JsonExistsAll{});
-    case OperatorKind::AtQuestion: return op(B::JsonPathExists{});
-    case OperatorKind::AtAt: return op(B::JsonPathMatch{});
-    case OperatorKind::HashGt: return op(B::JsonExtractPath{});
-    case OperatorKind::HashGtGt: return op(B::JsonExtractPathText{});
-    case OperatorKind::HashMinus: return op(B::JsonDeletePath{});
-    default: return std::nullopt;
+namespace {
+
+using B = BinaryOperator;
+
+// The operators `&&` and `^` read as, by the record's meaning member.
+std::optional<BinaryOperator> read_meaning(AmpAmpMeaning meaning) {
+  switch (meaning) {
+    case AmpAmpMeaning::None: return std::nullopt;
+    case AmpAmpMeaning::And: return B{B::And{}};
+    case AmpAmpMeaning::Overlap: return B{B::Overlap{}};
   }
+  internal_fault("&& meaning out of range");
 }
+std::optional<BinaryOperator> read_meaning(CaretMeaning meaning) {
+  switch (meaning) {
+    case CaretMeaning::None: return std::nullopt;
+    case CaretMeaning::Exponent: return B{B::Exponent{}};
+    case CaretMeaning::BitwiseXor: return B{B::BitwiseXor{BitwiseXorSpelling::Caret}};
+  }
+  internal_fault("^ meaning out of range");
+}
+
+}  // namespace
+
+// One case per operator token, drawn from its reading.
+#define KORVEL_READING_reads(v) return B{B::v};
+#define KORVEL_READING_reads_if(flag, v) return f.flag ? std::optional<B>(B{B::v}) : std::nullopt;
+#define KORVEL_READING_reads_either(flag, v, w) return f.flag ? B{B::v} : B{B::w};
+#define KORVEL_READING_by_meaning(member) return read_meaning(f.member);
+#define KORVEL_READING_no_binary return std::nullopt;
+#define KORVEL_READING_OF_OPERATOR_(kind, variant, entry, text, scan) \
+  case OperatorKind::kind: return B{B::variant{}};
+#define KORVEL_READING_OF_TOKEN_(kind, text, reading, scan) \
+  case OperatorKind::kind: KORVEL_READING_##reading
+std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& f) {
+  switch (kind) {
+    KORVEL_OPERATOR_ROWS(KORVEL_READING_OF_OPERATOR_, KORVEL_READING_OF_TOKEN_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                         KORVEL_OPERATOR_ROW_SKIPPED_)
+  }
+  return std::nullopt;
+}
+#undef KORVEL_READING_OF_OPERATOR_
+#undef KORVEL_READING_OF_TOKEN_
+#undef KORVEL_READING_reads
+#undef KORVEL_READING_reads_if
+#undef KORVEL_READING_reads_either
+#undef KORVEL_READING_by_meaning
+#undef KORVEL_READING_no_binary
 
 namespace {
 
 std::optional<BinaryOperator> keyword_operator(KeywordId kw) {
-  using B = BinaryOperator;
   switch (kw) {
     case KW_DIV: return BinaryOperator{B::IntegerDivide{IntegerDivideSpelling::Div}};
     case KW_MOD: return BinaryOperator{B::Modulo{ModuloSpelling::Mod}};

@@ -26,11 +26,12 @@ inline bool is_logical(const BinaryOperator& op) {
 
 // The binding power with which the precedence loop at `min_bp` takes the
 // infix operator `op`, or nothing where the loop stops before it: AND / OR
-// under the restricted flag, or an operator that binds looser than `min_bp`.
+// under the restricted flag, an operator that binds looser than `min_bp`, or
+// one the dialect's record leaves ABSENT.
 inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOperator& op, uint8_t min_bp) {
   if (is_logical(op) && p.restrict_and_or) return std::nullopt;
   BindingPower bp = binding_power(p.features(), operator_code(op));
-  if (min_bp > bp.left) return std::nullopt;
+  if (min_bp > bp.left || bp.assoc == Assoc::Absent) return std::nullopt;
   return bp;
 }
 

@@ -1,0 +1,99 @@
+// The operator rows (vocab/operator_rows.h) against the scanner: every
+// operator token a dialect reads as a binary operator it binds, and whose row
+// says the dialect scans, scans as that one token there.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "frontend/parser/expr/expr.h"
+#include "frontend/tokenizer/stream.h"
+#include "syntax/dialect/features.h"
+
+namespace korvel {
+namespace {
+
+struct TokenRow {
+  OperatorKind kind;
+  const char* name;
+  std::string_view text;
+  // Whether the row says a dialect of this record that binds the token's
+  // operator scans the token.
+  bool (*scanned)(const DialectFeatures&);
+};
+
+#define KORVEL_SCAN_scanned [](const DialectFeatures&) { return true; }
+#define KORVEL_SCAN_scanned_if(flag) [](const DialectFeatures& f) { return f.flag; }
+#define KORVEL_SCAN_scanned_where_bound [](const DialectFeatures&) { return true; }
+#define KORVEL_SCAN_not_scanned [](const DialectFeatures&) { return false; }
+#define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) \
+  TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
+#define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
+constexpr TokenRow TOKEN_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_TOKEN_ROW_OF_TOKEN_,
+                                                        KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+#undef KORVEL_TOKEN_ROW_OF_OPERATOR_
+#undef KORVEL_TOKEN_ROW_OF_TOKEN_
+
+struct OperatorRow {
+  const char* name;
+  std::string_view text;
+};
+
+#define KORVEL_OPERATOR_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) OperatorRow{#variant, text},
+#define KORVEL_OPERATOR_ROW_OF_BINARY_(variant, entry, text) OperatorRow{#variant, text},
+#define KORVEL_OPERATOR_ROW_OF_SPELLED_(variant, Spelling, entry, text) OperatorRow{#variant, text},
+constexpr OperatorRow OPERATOR_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_OF_OPERATOR_,
+                                                              KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                              KORVEL_OPERATOR_ROW_OF_BINARY_,
+                                                              KORVEL_OPERATOR_ROW_OF_SPELLED_)};
+#undef KORVEL_OPERATOR_ROW_OF_OPERATOR_
+#undef KORVEL_OPERATOR_ROW_OF_BINARY_
+#undef KORVEL_OPERATOR_ROW_OF_SPELLED_
+
+// What the text between two names scans as: the one operator token's kind
+// name, or a description of the tokens.
+std::string scanned(std::string_view text, Dialect d) {
+  const std::string sql = "a " + std::string(text) + " b";
+  auto tokens = tokenize_for_dialect(sql, d);
+  if (!tokens) return "a scan error";
+  if (tokens->size() != 3) return std::to_string(tokens->size() - 2) + " tokens";
+  const Token& t = (*tokens)[1];
+  if (t.kind != TokenKind::Operator) return std::string(token_kind_name(t.kind));
+  if (t.span.end - t.span.start != text.size()) return "a shorter token";
+  return std::string(operator_kind_name(t.operator_kind()));
+}
+
+TEST(OperatorRows, EveryOperatorTokenADialectBindsScansAsItsToken) {
+  for (const TokenRow& row : TOKEN_ROWS) {
+    if (row.text.empty()) continue;
+    for (int i = 0; i < DIALECT_COUNT; ++i) {
+      const Dialect d = static_cast<Dialect>(i);
+      const std::optional<BinaryOperator> op = punctuation_operator(row.kind, features_of(d));
+      if (!op) continue;
+      if (binding_power(features_of(d), operator_code(*op)).assoc == Assoc::Absent) continue;
+      if (!row.scanned(features_of(d))) continue;
+      EXPECT_EQ(scanned(row.text, d), row.name)
+          << "OperatorKind::" << row.name << " `" << row.text << "` in " << dialect_name(d);
+    }
+  }
+}
+
+// An operator written with the text of an operator token is what that
+// token reads as in some dialect.
+TEST(OperatorRows, EveryOperatorWrittenAsATokenIsReadFromIt) {
+  for (size_t code = 0; code < std::size(OPERATOR_ROWS); ++code) {
+    const OperatorRow& op = OPERATOR_ROWS[code];
+    for (const TokenRow& token : TOKEN_ROWS) {
+      if (token.text != op.text) continue;
+      bool read = false;
+      for (int i = 0; i < DIALECT_COUNT && !read; ++i) {
+        const std::optional<BinaryOperator> r = punctuation_operator(token.kind, features_of(static_cast<Dialect>(i)));
+        read = r && r->code() == code;
+      }
+      EXPECT_TRUE(read) << "BinaryOperator::" << op.name << " `" << op.text << "` is read from OperatorKind::"
+                        << token.name << " in no dialect";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace korvel
