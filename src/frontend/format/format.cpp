@@ -27,6 +27,7 @@ constexpr uint64_t LARGE_OUTPUT = uint64_t(1) << 20;
 RenderOptions format_render_options(Dialect dialect) {
   RenderOptions options = make_render_options(Dialect::Ansi, RenderMode::Canonical, false);
   options.features.binding_powers = features_of(dialect).binding_powers;
+  options.features.named_operator_rows = features_of(dialect).named_operator_rows;
   // the operators whose row these decide (`a IS b`, `<=>` sit with the comparisons), and what
   // BETWEEN's upper bound takes in
   options.features.is_compares_values = features_of(dialect).is_compares_values;

@@ -206,6 +206,15 @@ constexpr DialectRecord SQLITE_FEATURES = [] {
   return f;
 }();
 
+// duckdb's engine binds `**` as `^` (`2 ** 3 * 2` is 16), and its LIKE,
+// ILIKE, GLOB and regular-expression operators as LIKE: they do not chain
+// with each other, nor with LIKE, BETWEEN or IN.
+constexpr NamedOperatorRow DUCKDB_NAMED_OPERATORS[] = {
+    {"**", prec::EXPONENT}, {"~~", prec::RANGE}, {"!~~", prec::RANGE}, {"~~*", prec::RANGE},
+    {"!~~*", prec::RANGE},  {"~~~", prec::RANGE}, {"~", prec::RANGE},  {"!~", prec::RANGE},
+    {"~*", prec::RANGE},    {"!~*", prec::RANGE},
+};
+
 constexpr DialectRecord DUCKDB_FEATURES = [] {
   DialectRecord f = postgres_base_features();
   f.reserved_identifiers = set_union(f.reserved_identifiers, keyword_lists::DUCKDB_RESERVED);
@@ -224,6 +233,7 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   f.reject_marked_whitespace = true;
   f.byte_classes[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
   f.hash_positional_columns = true;
+  f.named_operator_rows = DUCKDB_NAMED_OPERATORS;
   // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
   // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
   // the other symbolic operators, looser than `+` (`6 || 3 & 2` is

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string_view>
 
 #include "syntax/dialect/keyword.h"
 #include "syntax/dialect/registry.h"
@@ -130,6 +131,13 @@ inline constexpr BindingPower OVERLAPS_POWER{Assoc::None, power::RANGE_LEFT, pow
 // The scanner's own facts (syntax/dialect/scan_features.h).
 struct ScanFeatures;
 
+// A bare named operator the dialect's engine binds at a row of the table
+// instead of the symbolic level (duckdb's `**` as `^`, `~~` as LIKE).
+struct NamedOperatorRow {
+  std::string_view text;
+  prec::Row row;
+};
+
 // What the operator && reads as, where it is one.
 enum class AmpAmpMeaning : uint8_t { None, And, Overlap };
 // What the operator ^ reads as, where it is one.
@@ -179,6 +187,9 @@ struct DialectFeatures {
   bool hash_operator;  // # scans as an operator (bitwise XOR)
 
   std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
+  // The bare named operators bound at a row of their own; every other one
+  // binds at the symbolic level.
+  std::span<const NamedOperatorRow> named_operator_rows;
 
   // The meaning of &&.
   AmpAmpMeaning amp_amp_meaning;
@@ -198,6 +209,14 @@ inline bool binds(const DialectFeatures& f, prec::Row row) { return f.binding_po
 // dialect has none of its own.
 inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
   return f.binding_powers[row].assoc != Assoc::Absent ? f.binding_powers[row] : f.binding_powers[prec::COMPARE];
+}
+
+// The binding of the bare named operator `text`, where the record gives it
+// a row of its own (a predicate row as row_or_compare reads it), else none.
+inline std::optional<BindingPower> named_operator_binding(const DialectFeatures& f, std::string_view text) {
+  for (const NamedOperatorRow& r : f.named_operator_rows)
+    if (r.text == text) return r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : f.binding_powers[r.row];
+  return std::nullopt;
 }
 
 // The constant record of a dialect (0..12).

@@ -822,10 +822,11 @@ struct ExprPrinter {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
     // a named operator is a symbol: a postfix operand keeps its parentheses
-    const bool wrap = child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.left, true) || is_postfix(*n.left);
+    const BindingPower power = named_operator_power(f, n, ctx);
+    const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left);
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
-    KORVEL_RENDER_TRY(render_operand(*n.right, entry(f, prec::SYMBOLIC), false, ctx, out));
+    KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));
     return close_p(ctx, out);
   }
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {

@@ -75,7 +75,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
         } else if constexpr (std::is_same_v<T, Expr::FieldSelection>) {
           return entry(f, prec::FIELD);
         } else if constexpr (std::is_same_v<T, Expr::NamedOperator>) {
-          return entry(f, prec::SYMBOLIC);
+          return named_operator_operand_pair(f);
         } else if constexpr (std::is_same_v<T, Expr::Lambda>) {
           return entry(f, prec::JSON_GET);
         } else {
@@ -96,6 +96,21 @@ bool is_star(const Expr::FieldSelection& s) {
 }
 
 }  // namespace
+
+BindingPower named_operator_power(const DialectFeatures& f, const NamedOperatorExpr& n, const RenderContext& ctx) {
+  if (n.spelling != OperatorSpelling::Bare || f.named_operator_rows.empty()) return entry(f, prec::SYMBOLIC);
+  return named_operator_binding(f, resolve_symbol_text(ctx, n.op)).value_or(entry(f, prec::SYMBOLIC));
+}
+
+BindingPower named_operator_operand_pair(const DialectFeatures& f) {
+  BindingPower p = entry(f, prec::SYMBOLIC);
+  for (const NamedOperatorRow& r : f.named_operator_rows) {
+    const BindingPower own = r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : entry(f, r.row);
+    if (own.left < p.left || own.right < p.right)
+      p = BindingPower{Assoc::None, std::min(p.left, own.left), std::min(p.right, own.right)};
+  }
+  return p;
+}
 
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
   BindingPower p = entry(f, prec::PREFIX);
@@ -176,8 +191,17 @@ bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
 // next word, a postfix operator before what could be its operand.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out) {
-  bool wrap = child_needs_parens(ctx.features(), parent, child, true) || operand_takes_word(child, next, ctx);
+  bool wrap = operand_needs_parens(ctx, parent, child, true) || operand_takes_word(child, next, ctx);
   return render_wrapped(child, wrap, ctx, out);
+}
+
+bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
+  const RenderFeatures& f = ctx.features();
+  if (!f.named_operator_rows.empty()) [[unlikely]] {
+    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
+      return pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
+  }
+  return child_needs_parens(f, parent, operand, left);
 }
 
 bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr& operand, bool left) {
@@ -267,7 +291,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
             down = p.prefix_operator->operand.get();
         },
         [&](const Expr::NamedOperator& n) {
-          if (!child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.named_operator->right, false))
+          if (!child_needs_parens(f, named_operator_power(f, *n.named_operator, ctx), *n.named_operator->right, false))
             down = n.named_operator->right.get();
         },
         // the parser takes an operator as postfix only when no operand follows it
@@ -351,7 +375,8 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
           return false;
         },
         [&](const Expr::NamedOperator& n) {
-          const BindingPower power = entry(f, prec::SYMBOLIC);
+          // its own row is not at hand: the loosest, under which most operands are bare
+          const BindingPower power = named_operator_operand_pair(f);
           bare(*n.named_operator->left, child_needs_parens(f, power, *n.named_operator->left, true));
           bare(*n.named_operator->right, child_needs_parens(f, power, *n.named_operator->right, false));
           return false;

@@ -100,6 +100,14 @@ inline BindingPower operand_power(const DialectFeatures& f, const BinaryOperator
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
+// A named operator's pair as the parent of its operands: a bare one's row
+// where the record binds its text at one, else the symbolic level's.
+BindingPower named_operator_power(const DialectFeatures& f, const NamedOperatorExpr& n, const RenderContext& ctx);
+// Its pair as an operand, where its text is not at hand: the loosest of the
+// symbolic level's and of the rows the record binds named operators at, so
+// it is wrapped wherever its own would wrap it.
+BindingPower named_operator_operand_pair(const DialectFeatures& f);
+
 // Whether a child whose own operator has the pair `pair` is wrapped as the
 // left or right operand of a parent of power `parent` (child_needs_parens
 // for a child with a pair).
@@ -152,10 +160,14 @@ inline bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ct
   return true;
 }
 
+// child_needs_parens where the context is at hand: a bare named operator
+// takes its own row's pair, not the loosest one.
+bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left);
+
 // An operand of a parent of power `parent`, on its left or right side.
 inline bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx,
                            RenderOut& out) {
-  const bool wrap = !ctx.parenthesized() && child_needs_parens(ctx.features(), parent, child, left);
+  const bool wrap = !ctx.parenthesized() && operand_needs_parens(ctx, parent, child, left);
   return render_wrapped(child, wrap, ctx, out);
 }
 

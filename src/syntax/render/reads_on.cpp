@@ -71,7 +71,7 @@ const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
           if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
         [&](const Expr::NamedOperator& n) {
-          if (!child_needs_parens(f, entry(f, prec::SYMBOLIC), *n.named_operator->right, false))
+          if (!child_needs_parens(f, named_operator_power(f, *n.named_operator, ctx), *n.named_operator->right, false))
             down = n.named_operator->right.get();
         },
         [&](const Expr::PrefixOperator& p) {

@@ -45,17 +45,21 @@ DUCKDB = LOGICAL + COMPARISONS + ARITHMETIC + BITWISE + [
     infix("GLOB", "s"), infix("SIMILAR TO", "s"), infix("||", "s"), infix("^@", "s"), infix("->>", "s"),
     infix("@>", "l"), infix("<@", "l"), infix("&&", "l"),
     prefix("-"), prefix("+"), prefix("~"), postfix("::integer"), postfix("COLLATE NOCASE", "s"),
+    # the named operators duckdb's engine binds on levels of their own: `**` as `^`, the LIKE, GLOB and
+    # regular-expression operators as LIKE
+    infix("**"), infix("~~", "s"), infix("!~~", "s"), infix("~~*", "s"), infix("!~~*", "s"), infix("~~~", "s"),
+    infix("~", "s"), infix("!~", "s"), infix("~*", "s"), infix("!~*", "s"),
 ]
-# Not in the list: the operators duckdb's grammar reads as named operators of the symbolic level, which
-# duckdb's engine binds on levels of their own (`**` as `^`, `~~` and `!~~` as LIKE).
+# The LIKE-level named operators, which duckdb's grammar reads but not beside a comparison.
+DUCKDB_LIKE_OPERATORS = {"~~", "!~~", "~~*", "!~~*", "~~~", "~", "!~", "~*", "!~*"}
 
 # Every pair whose two operators are both in one of these groups is refused by the dialect's grammar
-# although the engine reads it: duckdb's IN, BETWEEN, LIKE, ILIKE, SIMILAR TO and GLOB sit on the level
-# of the comparisons and do not chain with them, nor do its IS forms with each other; postgres's IS forms
-# do not chain either.
+# although the engine reads it: duckdb's IN, BETWEEN, LIKE, ILIKE, SIMILAR TO and GLOB and the named
+# operators of LIKE's level sit on the level of the comparisons and do not chain with them, nor do its IS
+# forms with each other; postgres's IS forms do not chain either.
 DUCKDB_UNCHAINED = [
     {"=", "<>", "!=", "<", "<=", ">", ">=", "==", "BETWEEN", "NOT BETWEEN", "IN", "NOT IN", "LIKE",
-     "NOT LIKE", "ILIKE", "GLOB", "SIMILAR TO"},
+     "NOT LIKE", "ILIKE", "GLOB", "SIMILAR TO"} | DUCKDB_LIKE_OPERATORS,
     {"IS DISTINCT FROM", "IS NOT DISTINCT FROM", "IS NULL", "IS NOT NULL", "ISNULL", "NOTNULL", "IS TRUE"},
 ]
 

@@ -94,6 +94,24 @@ def test_sqlite_parentheses_follow_the_grouping(sql, written):
     assert value(written) == value(sql)
 
 
+@pytest.mark.parametrize("sql, grouped, written", [
+    # duckdb's `**` on the level of `^`, left to right
+    ("SELECT 2 ** 3 * 2", "SELECT ((2 ** 3) * 2)", "SELECT 2 ** 3 * 2"),
+    ("SELECT 2 * 3 ** 2", "SELECT (2 * (3 ** 2))", "SELECT 2 * 3 ** 2"),
+    ("SELECT 2 ** 3 ** 2", "SELECT ((2 ** 3) ** 2)", "SELECT 2 ** 3 ** 2"),
+    ("SELECT - 2 ** 2", "SELECT ((-2) ** 2)", "SELECT -2 ** 2"),
+    # its LIKE operators below `||` and `+`
+    ("SELECT 'a' ~~ 'a' || ''", "SELECT ('a' ~~ ('a' || ''))", "SELECT 'a' ~~ 'a' || ''"),
+    ("SELECT '1' || '2' !~~ '12'", "SELECT (('1' || '2') !~~ '12')", "SELECT '1' || '2' !~~ '12'"),
+    ("SELECT NOT 'a' ~~* 'A'", "SELECT (NOT ('a' ~~* 'A'))", "SELECT NOT 'a' ~~* 'A'"),
+])
+def test_duckdb_named_operators_group_as_its_engine(sql, grouped, written):
+    assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
+    assert korvel.render_sql(sql, "duckdb") == written
+    if engine_reads("duckdb", sql):
+        assert engine_rows("duckdb", grouped) == engine_rows("duckdb", sql) == engine_rows("duckdb", written)
+
+
 def test_other_dialects_keep_their_grouping():
     # mysql's comparisons share one level; duckdb's `||` binds below `+`
     assert korvel.render_sql("SELECT 0 = 1 < 2", "mysql", "parenthesized") == "SELECT ((0 = 1) < 2)"
@@ -329,6 +347,9 @@ def test_every_operator_pair_round_trips_and_keeps_its_grouping_in_transpile(dia
     ("SELECT 5 BETWEEN 0 AND 10 BETWEEN 0 AND 1", "mysql", "duckdb", "SELECT 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1)"),
     ("SELECT 5 BETWEEN 0 AND 10 BETWEEN 0 AND 1", "mysql", "sqlite", "SELECT 5 BETWEEN 0 AND (10 BETWEEN 0 AND 1)"),
     ("SELECT (5 BETWEEN 0 AND 10) BETWEEN 0 AND 1", "duckdb", "mysql", "SELECT (5 BETWEEN 0 AND 10) BETWEEN 0 AND 1"),
+    # duckdb's `**` binds as `^`, its `~~` as LIKE; postgres reads both at its symbolic level
+    ("SELECT 2 ** 3 * 2", "duckdb", "postgres", "SELECT (2 ** 3) * 2"),
+    ("SELECT 'a' ~~ 'b' || 'c'", "duckdb", "postgres", "SELECT 'a' ~~ ('b' || 'c')"),
 ])
 def test_transpile_writes_the_source_grouping_for_the_target(sql, source, target, written):
     assert korvel.transpile(sql, source, target) == written
@@ -361,6 +382,8 @@ def test_mysql_between_upper_bound_is_a_predicate():
     # 0 < (1 BETWEEN 0 AND 1) and (1 BETWEEN 0 AND 2) == 1)
     ("duckdb", "SELECT 0 < 1 BETWEEN 0 AND 1", ("the end of the comparison", "BETWEEN", 13, 20)),
     ("duckdb", "SELECT 1 BETWEEN 0 AND 2 == 1", ("the end of the comparison", "==", 25, 27)),
+    # its LIKE-level named operators neither (duckdb reads ('a' ~~ 'a') = true)
+    ("duckdb", "SELECT 'a' ~~ 'a' = true", ("the end of the comparison", "=", 18, 19)),
     # no row constructor in parentheses (mysql and sqlite read one)
     ("mysql", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),
     ("sqlite", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),

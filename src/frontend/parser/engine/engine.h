@@ -235,6 +235,7 @@ class Parser {
   // statements, when the parser holds nothing in the arena.
   void use_arena(Arena& arena) { arena_ = &arena; }
   Interner& interner() { return interner_; }
+  const Interner& interner() const { return interner_; }
   uint64_t position() const { return cursor_.position(); }
   uint64_t recursion_depth() const { return depth_; }
   uint64_t recursion_limit() const { return limit_; }

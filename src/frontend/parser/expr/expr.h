@@ -94,9 +94,13 @@ std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const Dial
 Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset);
 // The level of an expression for the non-associativity rule: the operator's
 // left power when its entry is non-associative; `is_level` for the IS
-// predicates, `range_level` for BETWEEN, LIKE and IN; none otherwise.
-std::optional<uint8_t> comparison_level(const DialectFeatures& features, const Expr& e, uint8_t is_level,
-                                        uint8_t range_level);
+// predicates, `range_level` for BETWEEN, LIKE and IN, and a bare named
+// operator's where the record binds it at a non-associative row; none
+// otherwise.
+std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level);
+// The binding of the bare operator token `t`: its row's where the record
+// names its text, else the symbolic level's.
+BindingPower bare_operator_binding(const Parser& p, const Token& t);
 // The lenient right side of a binary operator (shared with postgres); the
 // operator token is current.
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,

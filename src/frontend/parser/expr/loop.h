@@ -87,7 +87,7 @@ template <const ExprLoop& L>
         const PredicateLevel at = TRY(L.predicate_level(p, t));
         if (min_bp > at.level) break;
         if (at.non_associative && !lhs_parenthesized &&
-            comparison_level(p.features(), lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
+            comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
           return Fail(p.error_expected(expect::END_OF_COMPARISON));
         }
         lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
@@ -121,8 +121,13 @@ template <const ExprLoop& L>
       }
       if constexpr (L.bare_operators) {
         if (TRY(peek_bare_infix_operator(p))) {
-          if (min_bp > power::SYMBOLIC_LEFT) break;
-          lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), power::SYMBOLIC_RIGHT));
+          const BindingPower bp = bare_operator_binding(p, t);
+          if (min_bp > bp.left) break;
+          if (bp.assoc == Assoc::None && !lhs_parenthesized &&
+              comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(bp.left)) {
+            return Fail(p.error_expected(expect::END_OF_COMPARISON));
+          }
+          lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), bp.right));
           lhs_parenthesized = false;
           continue;
         }

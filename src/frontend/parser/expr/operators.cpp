@@ -107,8 +107,13 @@ std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, c
   return keyword_operator(t.keyword);
 }
 
-std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e, uint8_t is_level,
-                                        uint8_t range_level) {
+BindingPower bare_operator_binding(const Parser& p, const Token& t) {
+  return named_operator_binding(p.features(), p.token_text(t))
+      .value_or(BindingPower{Assoc::Left, power::SYMBOLIC_LEFT, power::SYMBOLIC_RIGHT});
+}
+
+std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level) {
+  const DialectFeatures& f = p.features();
   auto of_operator = [&](const BinaryOperator& op) -> std::optional<uint8_t> {
     BindingPower bp = binding_power(f, operator_code(op));
     if (bp.assoc == Assoc::None) return bp.left;
@@ -127,6 +132,12 @@ std::optional<uint8_t> comparison_level(const DialectFeatures& f, const Expr& e,
                              std::is_same_v<V, Expr::InList> || std::is_same_v<V, Expr::InSubquery> ||
                              std::is_same_v<V, Expr::QuantifiedLike>) {
           return range_level;
+        } else if constexpr (std::is_same_v<V, Expr::NamedOperator>) {
+          if (f.named_operator_rows.empty() || v.named_operator->spelling != OperatorSpelling::Bare) return std::nullopt;
+          std::optional<std::string_view> text = p.interner().resolver().lookup(v.named_operator->op);
+          std::optional<BindingPower> bp = text ? named_operator_binding(f, *text) : std::nullopt;
+          if (bp && bp->assoc == Assoc::None) return bp->left;
+          return std::nullopt;
         } else {
           return std::nullopt;
         }
@@ -173,7 +184,7 @@ Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperato
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
                                       BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized &&
-      comparison_level(p.features(), lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
+      comparison_level(p, lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));

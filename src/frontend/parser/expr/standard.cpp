@@ -25,7 +25,7 @@ bool is_comparison(const BinaryOperator& op) {
 Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
                                  BindingPower entry) {
   if (entry.assoc == Assoc::None && !lhs_parenthesized &&
-      comparison_level(p.features(), lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
+      comparison_level(p, lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));

@@ -43,7 +43,7 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
 namespace {
 
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
-  return comparison_level(p.features(), e, power::IS_LEFT, RANGE_LEVEL);
+  return comparison_level(p, e, power::IS_LEFT, RANGE_LEVEL);
 }
 
 bool is_comparison(const BinaryOperator& op) {
