@@ -665,14 +665,8 @@ std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect targ
 }
 
 bool engine_escapes_backslashes(Dialect target) {
-  switch (target) {
-    case Dialect::Bigquery:
-    case Dialect::Hive:
-    case Dialect::Databricks:
-    case Dialect::Snowflake:
-    case Dialect::Clickhouse: return !strings(target).backslash_escapes;
-    default: return false;
-  }
+  const StringLiteralSyntax& s = strings(target);
+  return s.engine_backslash_escapes && !s.backslash_escapes;
 }
 
 bool common_escapes_only(std::string_view text) {

@@ -219,9 +219,10 @@ NameQuote own_name_quote(Dialect target);
 bool engine_may_read_as_string(Dialect target, char open);
 
 // Whether the target's engine reads a backslash in '...' as an escape
-// where its dialect, as korvel reads it, takes the backslash as itself
-// (bigquery, hive, databricks, snowflake, clickhouse): a string holding a
-// backslash is refused for it, since neither spelling keeps its characters.
+// which the string forms its parse document lists do not name (the string
+// record's engine_backslash_escapes: bigquery, hive, databricks, snowflake,
+// clickhouse): a string holding a backslash is refused for it, since
+// neither spelling keeps its characters.
 bool engine_escapes_backslashes(Dialect target);
 // The string rules of `dialect`'s engine: its grammar's, with backslash
 // escapes where the engine decodes them though the grammar does not (the
