@@ -211,11 +211,17 @@ inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
   return f.binding_powers[row].assoc != Assoc::Absent ? f.binding_powers[row] : f.binding_powers[prec::COMPARE];
 }
 
+// The binding a named operator row gives: a predicate row as
+// row_or_compare reads it, any other as the table holds it.
+inline BindingPower named_operator_row_binding(const DialectFeatures& f, const NamedOperatorRow& r) {
+  return r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : f.binding_powers[r.row];
+}
+
 // The binding of the bare named operator `text`, where the record gives it
 // a row of its own (a predicate row as row_or_compare reads it), else none.
 inline std::optional<BindingPower> named_operator_binding(const DialectFeatures& f, std::string_view text) {
   for (const NamedOperatorRow& r : f.named_operator_rows)
-    if (r.text == text) return r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : f.binding_powers[r.row];
+    if (r.text == text) return named_operator_row_binding(f, r);
   return std::nullopt;
 }
 

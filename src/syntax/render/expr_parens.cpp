@@ -105,7 +105,7 @@ BindingPower named_operator_power(const DialectFeatures& f, const NamedOperatorE
 BindingPower named_operator_operand_pair(const DialectFeatures& f) {
   BindingPower p = entry(f, prec::SYMBOLIC);
   for (const NamedOperatorRow& r : f.named_operator_rows) {
-    const BindingPower own = r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : entry(f, r.row);
+    const BindingPower own = named_operator_row_binding(f, r);
     if (own.left < p.left || own.right < p.right)
       p = BindingPower{Assoc::None, std::min(p.left, own.left), std::min(p.right, own.right)};
   }
