@@ -222,3 +222,56 @@ def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected)
         korvel.transpile(sql, "postgres", "sqlite", limit)
     assert str(raised.value).startswith(expected)
     assert korvel.transpile(sql, "postgres", "duckdb", limit) == "SELECT x" + "::INTEGER" * links
+
+
+# A set-operation chain transpiled is compared operand by operand as the
+# target reads it back: an operand the target reads otherwise is refused
+# wherever it stands in the chain, with the message and the place a short
+# statement of it gets, and so is a clause after the chain.
+SET_OPERATORS = ["UNION", "UNION ALL", "EXCEPT", "INTERSECT", "EXCEPT ALL"]
+
+
+def mixed_chain(operands):
+    sql = operands[0]
+    for i, operand in enumerate(operands[1:]):
+        sql += f" {SET_OPERATORS[i % len(SET_OPERATORS)]} {operand}"
+    return sql
+
+
+def plain_operands(n=100):
+    return [f"SELECT a FROM t{i}" for i in range(n)]
+
+
+READ_OTHERWISE = "clickhouse reads the type as a user-defined type: `TINYINT` at bytes {}..{}"
+
+
+def refusal_of_tinyint(sql):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "lenient", "clickhouse")
+    start = sql.index("TINYINT")
+    assert str(info.value) == READ_OTHERWISE.format(start, start + len("TINYINT"))
+
+
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("operand", [
+    "SELECT CAST(a AS TINYINT) FROM t",
+    "(SELECT CAST(a AS TINYINT) FROM t ORDER BY 1 LIMIT 2)",
+    "(SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)",
+], ids=["select", "query", "chain"])
+def test_an_operand_read_otherwise_anywhere_in_a_long_chain_is_refused(operand, at):
+    operands = plain_operands()
+    operands[at] = operand
+    refusal_of_tinyint(mixed_chain(operands))
+    refusal_of_tinyint("SELECT 1; " + mixed_chain(operands) + "; SELECT 2")
+
+
+@pytest.mark.parametrize("clause", [" ORDER BY CAST(a AS TINYINT)", " LIMIT CAST(a AS TINYINT)"])
+def test_a_clause_read_otherwise_after_a_long_chain_is_refused(clause):
+    refusal_of_tinyint(mixed_chain(plain_operands()) + clause)
+
+
+@pytest.mark.parametrize("source, target", [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql")])
+def test_a_long_chain_read_back_the_same_is_its_text(source, target):
+    sql = mixed_chain(plain_operands()) + " ORDER BY a LIMIT 3"
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

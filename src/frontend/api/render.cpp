@@ -327,20 +327,32 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
 // the end of the text written so far (`last`: the text is complete): Same
 // when it reads as the batch's statements (compared only when `compare`),
 // each ending where it was written; else the refusal it finds, or Whole.
-ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                          std::span<const Statement> after, std::span<const std::string> after_symbols,
-                          std::string_view text, bool last, bool compare,
-                          const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
+// A long chain of set operations is compared as it is read (ChainReadBack)
+// when `piecewise`; `undecided`: such a statement was not found the same
+// that way, and the batch is to be read again and compared whole.
+ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::string> symbols,
+                         std::span<const Statement> after, std::span<const std::string> after_symbols,
+                         std::string_view text, bool last, bool compare, bool piecewise,
+                         const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found, bool& undecided) {
+  undecided = false;
   const std::string_view view = text.substr(batch.start);
   const Arena::Position start = reread_arena.position();
   // read under the caller's limit, which a refusal names
   StatementStream reread(view, s.target, ParseOptions{s.recursion_limit, false, false}, reread_arena);
   std::vector<Statement> statements;
   statements.reserve(batch.statements.size());
+  std::vector<uint8_t> compared;  // each statement found the same as it was read
   std::optional<ParseError> error;
   ReadBack result = ReadBack::Same;
   for (size_t i = 0; result == ReadBack::Same && i < batch.statements.size(); ++i) {
+    std::optional<ChainReadBack> chain;
+    if (compare && piecewise && ChainReadBack::suits(batch.statements[i])) {
+      chain.emplace(ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], reread.parser().interner(), view,
+                    s.target, s.options);
+      reread.parser().piece_reader = &*chain;
+    }
     Result<std::optional<Statement>> stmt = reread.next();
+    reread.parser().piece_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;
@@ -350,6 +362,11 @@ ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::stri
       result = ReadBack::Whole;
     } else {
       statements.push_back(**stmt);
+      if (chain) {
+        compared.resize(statements.size());
+        compared.back() = chain->same_statement(**stmt);
+        undecided = undecided || !compared.back();
+      }
     }
   }
   if (result == ReadBack::Same && !error && last) {
@@ -361,6 +378,7 @@ ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::stri
     }
   }
   if (error) {
+    undecided = false;  // a place not read is found whatever the trees hold
     const Span span = error->span();
     // a place at the end of the text written so far may read otherwise
     // once the text goes on
@@ -372,17 +390,30 @@ ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::stri
       const ParseError in_text(d.expected, d.found, Span{span.start + shift, span.end + shift}, d.kind);
       result = refuse_unread(in_text, batch, symbols, after, after_symbols, text, s, found);
     }
-  } else if (result == ReadBack::Same && compare) {
+  } else if (result == ReadBack::Same && compare && !undecided) {
     if (std::optional<std::string> difference =
             first_tree_difference(ComparedTrees{batch.statements, symbols, s.sql, s.source},
-                                  ComparedTrees{statements, reread.symbols(), view, s.target}, s.options)) {
+                                  ComparedTrees{statements, reread.symbols(), view, s.target, compared}, s.options)) {
       found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true}};
       found.read_otherwise = true;
       result = ReadBack::Refused;
     }
   }
+  if (result != ReadBack::Same) undecided = false;
   reread_arena.release_to(start);
   return result;
+}
+
+ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
+                          std::span<const Statement> after, std::span<const std::string> after_symbols,
+                          std::string_view text, bool last, bool compare,
+                          const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
+  bool undecided = false;
+  const ReadBack read = read_batch_back(batch, symbols, after, after_symbols, text, last, compare, true, s,
+                                        reread_arena, found, undecided);
+  if (!undecided) return read;
+  return read_batch_back(batch, symbols, after, after_symbols, text, last, compare, false, s, reread_arena, found,
+                         undecided);
 }
 
 // A statement the renderer refuses is the whole script's refusal, as every

@@ -7,6 +7,8 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
+#include "syntax/ast/spine.h"
+#include "syntax/meta_of.h"
 
 namespace korvel {
 namespace tree_compare {
@@ -97,10 +99,109 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
   tree_compare::Comparer comparer(a, b, target);
   const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
   for (size_t i = 0; i < expected.statements.size(); ++i) {
+    if (i < found.compared.size() && found.compared[i]) continue;
     if (!comparer.same(expected.statements[i], found.statements[i]))
       return comparer.message(" reads the text as another statement");
   }
   return std::nullopt;
+}
+
+namespace {
+
+// A chain shorter than this is read back whole: its operands held at once
+// cost little.
+constexpr size_t MIN_CHAIN_OPERANDS = 64;
+
+const Query* query_of(const Statement& statement) {
+  const auto* query = std::get_if<Statement::Query>(&statement.v);
+  return query != nullptr ? query->query.get() : nullptr;
+}
+
+const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
+  return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
+}
+
+NodeId id_of(const SetExpr& e) { return meta_of(e)->node_id; }
+
+}  // namespace
+
+struct ChainReadBack::State {
+  const Statement& statement;
+  const SetExpr& body;
+  tree_compare::Side a;
+  tree_compare::Side b;
+  const Interner& found_symbols;
+  tree_compare::Comparer comparer;
+  ChainTrail<SetExpr::SetOperation> links;  // those not compared yet
+  const SetExpr* leaf;
+  size_t link_count;
+  size_t taken = 0;
+  bool failed = false;
+  NodeId first{};  // the ids of the first and the last operand taken
+  NodeId last{};
+
+  State(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+        std::string_view found_source, Dialect target, const RenderOptions& options)
+      : statement(statement),
+        body(query_of(statement)->body),
+        a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
+        b{found_symbols.resolver(), found_source, target},
+        found_symbols(found_symbols),
+        comparer(a, b, options),
+        leaf(push_left_spine(body, links)),
+        link_count(links.count()) {}
+};
+
+bool ChainReadBack::suits(const Statement& statement) {
+  const Query* query = query_of(statement);
+  if (query == nullptr || query->with) return false;
+  size_t links = 0;
+  for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
+    if (++links + 1 >= MIN_CHAIN_OPERANDS) return true;
+  return false;
+}
+
+ChainReadBack::ChainReadBack(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+                             std::string_view found_source, Dialect target, const RenderOptions& options)
+    : s_(std::make_unique<State>(expected, statement, found_symbols, found_source, target, options)) {}
+
+ChainReadBack::~ChainReadBack() = default;
+
+bool ChainReadBack::take_operand(const std::optional<SetLink>& link, const SetExpr& operand) {
+  State& s = *s_;
+  if (s.failed) return false;
+  s.b.resolver = s.found_symbols.resolver();  // the table grows as the target's text is read
+  const VisiblyIntegerScope integers;
+  bool same = false;
+  if (!link) {
+    // an operand that is a chain itself would join the chain's spine
+    same = s.taken == 0 && !std::holds_alternative<SetExpr::SetOperation>(operand.v) &&
+           s.comparer.same_operand(*s.leaf, operand);
+  } else if (const SetExpr::SetOperation* expected = s.taken > 0 ? s.links.pop(&link_below) : nullptr) {
+    same = s.comparer.same_link(*expected, *link, operand);
+  }
+  if (s.taken == 0) s.first = id_of(operand);
+  s.last = id_of(operand);
+  ++s.taken;
+  s.failed = !same;
+  return same;
+}
+
+bool ChainReadBack::same_statement(const Statement& found) {
+  State& s = *s_;
+  const Query* query = query_of(found);
+  if (s.failed || s.taken != s.link_count + 1 || query == nullptr) return false;
+  // the chain read is the statement's body: as many links, from the first
+  // operand taken to the last
+  const auto* top = std::get_if<SetExpr::SetOperation>(&query->body.v);
+  if (top == nullptr || id_of(*top->right) != s.last) return false;
+  ChainTrail<SetExpr::SetOperation> links;
+  const SetExpr* leaf = push_left_spine(query->body, links);
+  if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+  s.b.resolver = s.found_symbols.resolver();
+  s.comparer.compared_already(s.body, query->body);
+  const VisiblyIntegerScope integers;
+  return s.comparer.same(s.statement, found);
 }
 
 }  // namespace korvel

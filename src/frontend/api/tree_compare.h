@@ -6,14 +6,17 @@
 // `transpile` uses it to check that the target reads its text as the source
 // meant it.
 #pragma once
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "frontend/parser/engine/piece_reader.h"
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/context.h"
+#include "syntax/vocab/interner.h"
 
 namespace korvel {
 
@@ -28,6 +31,9 @@ struct ComparedTrees {
   // its text), and a type name by the meaning that dialect's engine gives
   // it (compare/equivalences.h).
   std::optional<Dialect> dialect = std::nullopt;
+  // Of `found`: the statements compared the same already, as they were read
+  // (ChainReadBack), by their places; empty when there are none.
+  std::span<const uint8_t> compared = {};
 };
 
 // Nothing when `expected` and `found` are the same trees; otherwise a sentence
@@ -35,5 +41,37 @@ struct ComparedTrees {
 // dialect (whose render options are `target`) reads it.
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
                                                  const RenderOptions& target);
+
+// A query statement that is a long chain of set operations, compared as the
+// target's parser reads it back: each operand as it is read, which the
+// parser then gives back (engine/piece_reader.h), and the rest once the
+// statement is read; so the reading holds one operand beside the expected
+// tree, not a second whole tree. It only finds the two the same: where they
+// are not, or where the target read another chain than the one compared,
+// the whole trees are compared again (first_tree_difference), whose message
+// names the first difference.
+class ChainReadBack final : public PieceReader {
+ public:
+  // Whether `statement` is one: a query without WITH whose body is a chain
+  // of enough operands for what it saves to count.
+  static bool suits(const Statement& statement);
+  // `found_symbols`: those of the parser reading the target's text, which
+  // grow as it reads.
+  ChainReadBack(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+                std::string_view found_source, Dialect target, const RenderOptions& options);
+  ~ChainReadBack();
+  ChainReadBack(const ChainReadBack&) = delete;
+  ChainReadBack& operator=(const ChainReadBack&) = delete;
+
+  bool take_operand(const std::optional<SetLink>& link, const SetExpr& operand) override;
+  // Whether `found`, the statement read, is the expected one: its chain the
+  // one whose operands were all taken and found the same, and the rest the
+  // same.
+  bool same_statement(const Statement& found);
+
+ private:
+  struct State;
+  std::unique_ptr<State> s_;
+};
 
 }  // namespace korvel

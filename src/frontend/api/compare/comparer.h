@@ -18,6 +18,7 @@
 #include <variant>
 #include <vector>
 
+#include "frontend/parser/engine/piece_reader.h"
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/spine.h"
 #include "syntax/ast/statement_variant_classes.h"
@@ -111,6 +112,17 @@ class Comparer {
   // The sentence naming the first difference, once one was found.
   std::string message(std::string_view fallback) const;
 
+  // A chain's operands compared one at a time as the target reads them
+  // (compare/query.cpp), as the comparison of the whole chain compares them:
+  // its leftmost operand, then each link's members but its left operand.
+  bool same_operand(const SetExpr& a, const SetExpr& b);
+  bool same_link(const SetExpr::SetOperation& a, const SetLink& b, const SetExpr& right);
+  // A chain of `b` compared so already with `a`'s: the same when met again.
+  void compared_already(const SetExpr& a, const SetExpr& b) {
+    compared_a_ = &a;
+    compared_b_ = &b;
+  }
+
  private:
   // Defined by the unit of each type compared apart.
 #define KORVEL_COMPARED_APART_DECLARE_(T) bool same_apart(const T& a, const T& b);
@@ -145,6 +157,7 @@ class Comparer {
   template <class T>
   bool same_node(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SetExpr>) {
+      if (&a == compared_a_ && &b == compared_b_) return true;
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
@@ -512,6 +525,8 @@ class Comparer {
   const RenderOptions& target_;
   StackGuard guard_;
   bool too_deep_ = false;
+  const SetExpr* compared_a_ = nullptr;
+  const SetExpr* compared_b_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

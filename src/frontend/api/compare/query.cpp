@@ -42,6 +42,16 @@ bool Comparer::same_sort_key(const OrderByExpr& a, const OrderByExpr& b) {
   return same(a.expr, b.expr) && same(a.asc, b.asc) && same(a.using_, b.using_);
 }
 
+bool Comparer::same_operand(const SetExpr& a, const SetExpr& b) { return same(a, b); }
+
+bool Comparer::same_link(const SetExpr::SetOperation& a, const SetLink& link, const SetExpr& right) {
+  const SetExpr::SetOperation b{link.op, link.all, link.by_name, a.left, Box<SetExpr>{const_cast<SetExpr*>(&right)},
+                                Meta{}};
+  return for_each_member_but_spellings<SetExpr::SetOperation>([&](std::string_view key, auto member) -> bool {
+    return key == "left" || same(a.*member, b.*member);
+  });
+}
+
 KORVEL_COMPARE_APART_DEFINE(Query)
 KORVEL_COMPARE_STATEMENTS_DEFINE(Query, KORVEL_STATEMENTS_QUERY)
 

@@ -108,6 +108,7 @@ struct DialectGrammar;
 struct Statement;
 struct ChainedCall;
 class KeptReadings;
+class PieceReader;
 
 // One comment anchor: where a clause keyword begins and which node owns it.
 struct Anchor {
@@ -224,6 +225,10 @@ class Parser {
   // operand (expr/call.cpp): where the shared name-or-call routine hands
   // the call it opens there over instead of reading it. Null otherwise.
   ChainedCall* chained_call = nullptr;
+  // Handed the operands of the first set-operation chain that a statement
+  // reads with no mark live (engine/piece_reader.h), which takes it;
+  // null otherwise.
+  PieceReader* piece_reader = nullptr;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }
@@ -242,6 +247,8 @@ class Parser {
   // No rewind can go back below this position any more: a trial recorded
   // before it can never be met again (engine/trial_memo.h).
   uint64_t lowest_reachable_position() const { return cursor_.lowest_reachable(); }
+  // Some mark is live: a rewind may still go back over what is read now.
+  bool holding_marks() const { return cursor_.holding(); }
 
   // --- looking at the current token (through the one-entry peek cache) ---
   // The raw answer: token, end marker or lexical error.

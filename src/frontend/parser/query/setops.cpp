@@ -1,6 +1,9 @@
 // Set operations, their operands (SELECT, TABLE, VALUES, FROM-first, PIVOT,
 // UNPIVOT, parenthesized queries) and the SELECT core.
+#include <utility>
+
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -29,8 +32,12 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
   if (opened_by_paren && TRY(p.peek_is_punct(PunctuationKind::LParen))) p.query_opened_by_paren = true;
+  PieceReader* pieces = min_bp == 0 ? std::exchange(p.piece_reader, nullptr) : nullptr;
+  if (pieces && p.holding_marks()) pieces = nullptr;
+  Arena::Position before = p.arena().position();
   SetExpr left = TRY(p.g.query.select_operand(p));
   if (p.paren_operand_closed) return left;
+  if (pieces) left = hand_over_operand(p, pieces, std::nullopt, std::move(left), before);
   for (;;) {
     std::optional<SetOp> op = TRY(peek_set_operator(p));
     if (!op || op->left_bp < min_bp) break;
@@ -41,7 +48,9 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
       TRY_VOID(p.expect_keyword(KW_NAME));
       by_name = true;
     }
+    before = p.arena().position();
     SetExpr right = TRY(p.g.query.set_operation_chain(p, op->right_bp));
+    if (pieces) right = hand_over_operand(p, pieces, SetLink{op->op, all, by_name}, std::move(right), before);
     Span span = join_spans(span_of(left), span_of(right));
     Box<SetExpr> l = box<SetExpr>(p.arena(), std::move(left));
     Box<SetExpr> r = box<SetExpr>(p.arena(), std::move(right));
