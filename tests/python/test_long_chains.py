@@ -275,3 +275,55 @@ def test_a_long_chain_read_back_the_same_is_its_text(source, target):
     sql = mixed_chain(plain_operands()) + " ORDER BY a LIMIT 3"
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# A long select list transpiled is compared item by item as the target reads
+# it back, likewise.
+def item_list(items, head="SELECT "):
+    return head + ", ".join(items) + " FROM t"
+
+
+def plain_items(n=100):
+    return [f"c{i}" for i in range(n)]
+
+
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("item", [
+    "CAST(a AS TINYINT)",
+    "CAST(a AS TINYINT) AS x",
+    "(SELECT CAST(a AS TINYINT) FROM u)",
+], ids=["expression", "aliased", "subquery"])
+def test_an_item_read_otherwise_anywhere_in_a_long_select_list_is_refused(item, at):
+    items = plain_items()
+    items[at] = item
+    refusal_of_tinyint(item_list(items))
+    refusal_of_tinyint("SELECT 1; " + item_list(items, "SELECT DISTINCT ") + "; SELECT 2")
+    refusal_of_tinyint(mixed_chain([item_list(items)] + plain_operands(3)))
+
+
+@pytest.mark.parametrize("clause", [" WHERE CAST(a AS TINYINT) > 0", " ORDER BY CAST(a AS TINYINT)"])
+def test_a_clause_read_otherwise_after_a_long_select_list_is_refused(clause):
+    refusal_of_tinyint(item_list(plain_items()) + clause)
+
+
+@pytest.mark.parametrize("at", [0, 50, 99])
+def test_a_path_read_otherwise_in_a_long_select_list_is_refused_at_its_place(at):
+    items = plain_items()
+    items[at] = "v:a"
+    sql = item_list(items)
+    start = sql.index("v:a")
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "snowflake", "duckdb")
+    assert str(info.value) == f"duckdb reads the semi-structured path as a name: `v:a` at bytes {start}..{start + 3}"
+
+
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
+    ("duckdb", "postgres"), ("mysql", "ansi"),
+])
+def test_a_long_select_list_read_back_the_same_is_its_text(source, target):
+    items = plain_items()
+    items[7] = "a + 1 AS x"
+    sql = item_list(items, "SELECT DISTINCT ") + " WHERE a > 1 GROUP BY c1"
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

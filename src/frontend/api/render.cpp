@@ -327,7 +327,7 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
 // the end of the text written so far (`last`: the text is complete): Same
 // when it reads as the batch's statements (compared only when `compare`),
 // each ending where it was written; else the refusal it finds, or Whole.
-// A long chain of set operations is compared as it is read (ChainReadBack)
+// A statement of many pieces is compared as it is read (PiecewiseReadBack)
 // when `piecewise`; `undecided`: such a statement was not found the same
 // that way, and the batch is to be read again and compared whole.
 ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::string> symbols,
@@ -345,14 +345,18 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
   std::optional<ParseError> error;
   ReadBack result = ReadBack::Same;
   for (size_t i = 0; result == ReadBack::Same && i < batch.statements.size(); ++i) {
-    std::optional<ChainReadBack> chain;
-    if (compare && piecewise && ChainReadBack::suits(batch.statements[i])) {
-      chain.emplace(ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], reread.parser().interner(), view,
+    std::optional<PiecewiseReadBack> piecewise_reading;
+    Parser& parser = reread.parser();
+    const PiecewiseReadBack::Pieces pieces =
+        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::Pieces::None;
+    if (pieces != PiecewiseReadBack::Pieces::None) {
+      piecewise_reading.emplace(pieces, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
                     s.target, s.options);
-      reread.parser().piece_reader = &*chain;
+      (pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader : parser.item_reader) = &*piecewise_reading;
     }
     Result<std::optional<Statement>> stmt = reread.next();
-    reread.parser().piece_reader = nullptr;
+    parser.operand_reader = nullptr;
+    parser.item_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;
@@ -362,9 +366,9 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
       result = ReadBack::Whole;
     } else {
       statements.push_back(**stmt);
-      if (chain) {
+      if (piecewise_reading) {
         compared.resize(statements.size());
-        compared.back() = chain->same_statement(**stmt);
+        compared.back() = piecewise_reading->same_statement(**stmt);
         undecided = undecided || !compared.back();
       }
     }

@@ -108,70 +108,102 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
 
 namespace {
 
-// A chain shorter than this is read back whole: its operands held at once
-// cost little.
-constexpr size_t MIN_CHAIN_OPERANDS = 64;
+// A statement of fewer pieces than this is read back whole: its pieces held
+// at once cost little.
+constexpr size_t MIN_PIECES = 64;
 
 const Query* query_of(const Statement& statement) {
   const auto* query = std::get_if<Statement::Query>(&statement.v);
   return query != nullptr ? query->query.get() : nullptr;
 }
 
+const Select* select_of(const Query& query) {
+  const auto* select = std::get_if<SetExpr::Select>(&query.body.v);
+  return select != nullptr ? select->select.get() : nullptr;
+}
+
 const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
 
-NodeId id_of(const SetExpr& e) { return meta_of(e)->node_id; }
+template <class T>
+NodeId id_of(const T& node) {
+  return meta_of(node)->node_id;
+}
 
 }  // namespace
 
-struct ChainReadBack::State {
+struct PiecewiseReadBack::State {
+  Pieces pieces;
   const Statement& statement;
-  const SetExpr& body;
+  const Query& query;
   tree_compare::Side a;
   tree_compare::Side b;
   const Interner& found_symbols;
   tree_compare::Comparer comparer;
-  ChainTrail<SetExpr::SetOperation> links;  // those not compared yet
-  const SetExpr* leaf;
-  size_t link_count;
+  // The answers about the expected tree's divisions, kept for every piece
+  // (no other scope opens while the statement is read).
+  const VisiblyIntegerScope integers;
+  // Operands: the links not compared yet, the leftmost operand and the
+  // number of links; items: the list.
+  ChainTrail<SetExpr::SetOperation> links;
+  const SetExpr* leaf = nullptr;
+  size_t link_count = 0;
+  const List<SelectItem>* items = nullptr;
   size_t taken = 0;
   bool failed = false;
-  NodeId first{};  // the ids of the first and the last operand taken
+  NodeId first{};  // the ids of the first piece taken and of the last operand
   NodeId last{};
 
-  State(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+  State(Pieces pieces, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
         std::string_view found_source, Dialect target, const RenderOptions& options)
-      : statement(statement),
-        body(query_of(statement)->body),
+      : pieces(pieces),
+        statement(statement),
+        query(*query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
         b{found_symbols.resolver(), found_source, target},
         found_symbols(found_symbols),
-        comparer(a, b, options),
-        leaf(push_left_spine(body, links)),
-        link_count(links.count()) {}
+        comparer(a, b, options) {
+    if (pieces == Pieces::Operands) {
+      leaf = push_left_spine(query.body, links);
+      link_count = links.count();
+    } else {
+      items = &select_of(query)->projection;
+    }
+  }
+
+  // Notes a piece taken, found the same or not.
+  template <class T>
+  bool note(const T& piece, bool same) {
+    if (taken == 0) first = id_of(piece);
+    if constexpr (std::is_same_v<T, SetExpr>) last = id_of(piece);
+    ++taken;
+    failed = !same;
+    return same;
+  }
 };
 
-bool ChainReadBack::suits(const Statement& statement) {
+PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statement) {
   const Query* query = query_of(statement);
-  if (query == nullptr || query->with) return false;
+  if (query == nullptr || query->with) return Pieces::None;
   size_t links = 0;
   for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
-    if (++links + 1 >= MIN_CHAIN_OPERANDS) return true;
-  return false;
+    if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
+  const Select* select = select_of(*query);
+  return links == 0 && select != nullptr && select->projection.size() >= MIN_PIECES ? Pieces::Items : Pieces::None;
 }
 
-ChainReadBack::ChainReadBack(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
-                             std::string_view found_source, Dialect target, const RenderOptions& options)
-    : s_(std::make_unique<State>(expected, statement, found_symbols, found_source, target, options)) {}
+PiecewiseReadBack::PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
+                                     const Interner& found_symbols, std::string_view found_source, Dialect target,
+                                     const RenderOptions& options)
+    : s_(std::make_unique<State>(pieces, expected, statement, found_symbols, found_source, target, options)) {}
 
-ChainReadBack::~ChainReadBack() = default;
+PiecewiseReadBack::~PiecewiseReadBack() = default;
 
-bool ChainReadBack::take_operand(const std::optional<SetLink>& link, const SetExpr& operand) {
+bool PiecewiseReadBack::take_operand(const std::optional<SetLink>& link, const SetExpr& operand) {
   State& s = *s_;
-  if (s.failed) return false;
+  if (s.failed || s.pieces != Pieces::Operands) return false;
   s.b.resolver = s.found_symbols.resolver();  // the table grows as the target's text is read
-  const VisiblyIntegerScope integers;
   bool same = false;
   if (!link) {
     // an operand that is a chain itself would join the chain's spine
@@ -180,27 +212,40 @@ bool ChainReadBack::take_operand(const std::optional<SetLink>& link, const SetEx
   } else if (const SetExpr::SetOperation* expected = s.taken > 0 ? s.links.pop(&link_below) : nullptr) {
     same = s.comparer.same_link(*expected, *link, operand);
   }
-  if (s.taken == 0) s.first = id_of(operand);
-  s.last = id_of(operand);
-  ++s.taken;
-  s.failed = !same;
-  return same;
+  return s.note(operand, same);
 }
 
-bool ChainReadBack::same_statement(const Statement& found) {
+bool PiecewiseReadBack::take_item(const SelectItem& item) {
+  State& s = *s_;
+  if (s.failed || s.pieces != Pieces::Items) return false;
+  s.b.resolver = s.found_symbols.resolver();
+  const bool same = s.taken < s.items->size() && s.comparer.same_item(s.items->begin()[s.taken], item);
+  return s.note(item, same);
+}
+
+bool PiecewiseReadBack::same_statement(const Statement& found) {
   State& s = *s_;
   const Query* query = query_of(found);
-  if (s.failed || s.taken != s.link_count + 1 || query == nullptr) return false;
-  // the chain read is the statement's body: as many links, from the first
-  // operand taken to the last
-  const auto* top = std::get_if<SetExpr::SetOperation>(&query->body.v);
-  if (top == nullptr || id_of(*top->right) != s.last) return false;
-  ChainTrail<SetExpr::SetOperation> links;
-  const SetExpr* leaf = push_left_spine(query->body, links);
-  if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+  if (s.failed || query == nullptr) return false;
+  if (s.pieces == Pieces::Operands) {
+    // the chain read is the statement's body: as many links, from the first
+    // operand taken to the last
+    const auto* top = std::get_if<SetExpr::SetOperation>(&query->body.v);
+    if (s.taken != s.link_count + 1 || top == nullptr || id_of(*top->right) != s.last) return false;
+    ChainTrail<SetExpr::SetOperation> links;
+    const SetExpr* leaf = push_left_spine(query->body, links);
+    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    s.comparer.compared_already(s.query.body, query->body);
+  } else {
+    // the list read is the statement's select's, of which only the first
+    // item is kept
+    const Select* select = select_of(*query);
+    if (s.taken != s.items->size() || select == nullptr || select->projection.size() != 1 ||
+        id_of(select->projection.begin()[0]) != s.first)
+      return false;
+    s.comparer.compared_already(*s.items, select->projection);
+  }
   s.b.resolver = s.found_symbols.resolver();
-  s.comparer.compared_already(s.body, query->body);
-  const VisiblyIntegerScope integers;
   return s.comparer.same(s.statement, found);
 }
 

@@ -32,7 +32,7 @@ struct ComparedTrees {
   // it (compare/equivalences.h).
   std::optional<Dialect> dialect = std::nullopt;
   // Of `found`: the statements compared the same already, as they were read
-  // (ChainReadBack), by their places; empty when there are none.
+  // (PiecewiseReadBack), by their places; empty when there are none.
   std::span<const uint8_t> compared = {};
 };
 
@@ -42,31 +42,37 @@ struct ComparedTrees {
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
                                                  const RenderOptions& target);
 
-// A query statement that is a long chain of set operations, compared as the
-// target's parser reads it back: each operand as it is read, which the
-// parser then gives back (engine/piece_reader.h), and the rest once the
-// statement is read; so the reading holds one operand beside the expected
-// tree, not a second whole tree. It only finds the two the same: where they
-// are not, or where the target read another chain than the one compared,
-// the whole trees are compared again (first_tree_difference), whose message
-// names the first difference.
-class ChainReadBack final : public PieceReader {
+// A query statement of many pieces, a long chain of set operations or a
+// long select list, compared as the target's parser reads it back: each
+// operand or item as it is read, which the parser then gives back
+// (engine/piece_reader.h), and the rest once the statement is read; so the
+// reading holds one piece beside the expected tree, not a second whole
+// tree. It only finds the two the same: where they are not, or where the
+// target read other pieces than those compared, the whole trees are
+// compared again (first_tree_difference), whose message names the first
+// difference.
+class PiecewiseReadBack final : public PieceReader {
  public:
-  // Whether `statement` is one: a query without WITH whose body is a chain
-  // of enough operands for what it saves to count.
-  static bool suits(const Statement& statement);
+  // Which pieces of `statement` are read so: the operands of a query
+  // without WITH whose body is a chain of many, or else the items of such
+  // a query's one select of many; none where there are too few for what it
+  // saves to count.
+  enum class Pieces : uint8_t { None, Operands, Items };
+  static Pieces pieces_of(const Statement& statement);
   // `found_symbols`: those of the parser reading the target's text, which
   // grow as it reads.
-  ChainReadBack(const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
-                std::string_view found_source, Dialect target, const RenderOptions& options);
-  ~ChainReadBack();
-  ChainReadBack(const ChainReadBack&) = delete;
-  ChainReadBack& operator=(const ChainReadBack&) = delete;
+  PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
+                    const Interner& found_symbols, std::string_view found_source, Dialect target,
+                    const RenderOptions& options);
+  ~PiecewiseReadBack();
+  PiecewiseReadBack(const PiecewiseReadBack&) = delete;
+  PiecewiseReadBack& operator=(const PiecewiseReadBack&) = delete;
 
   bool take_operand(const std::optional<SetLink>& link, const SetExpr& operand) override;
-  // Whether `found`, the statement read, is the expected one: its chain the
-  // one whose operands were all taken and found the same, and the rest the
-  // same.
+  bool take_item(const SelectItem& item) override;
+  // Whether `found`, the statement read, is the expected one: its chain or
+  // list the one whose pieces were all taken and found the same, and the
+  // rest the same.
   bool same_statement(const Statement& found);
 
  private:

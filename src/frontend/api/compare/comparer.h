@@ -117,10 +117,17 @@ class Comparer {
   // its leftmost operand, then each link's members but its left operand.
   bool same_operand(const SetExpr& a, const SetExpr& b);
   bool same_link(const SetExpr::SetOperation& a, const SetLink& b, const SetExpr& right);
-  // A chain of `b` compared so already with `a`'s: the same when met again.
+  // A select list's items compared one at a time so (compare/query.cpp).
+  bool same_item(const SelectItem& a, const SelectItem& b);
+  // A chain or a select list of `b` compared so already with `a`'s: the
+  // same when met again.
   void compared_already(const SetExpr& a, const SetExpr& b) {
     compared_a_ = &a;
     compared_b_ = &b;
+  }
+  void compared_already(const List<SelectItem>& a, const List<SelectItem>& b) {
+    compared_items_a_ = &a;
+    compared_items_b_ = &b;
   }
 
  private:
@@ -242,6 +249,9 @@ class Comparer {
       if (a.has_value() != b.has_value()) return false;
       return !a.has_value() || same(*a, *b);
     } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
+      if constexpr (std::is_same_v<T, List<SelectItem>>) {
+        if (&a == compared_items_a_ && &b == compared_items_b_) return true;
+      }
       if constexpr (is_opt_list_v<T>) {
         if (a.has_value() != b.has_value()) return false;
       }
@@ -527,6 +537,8 @@ class Comparer {
   bool too_deep_ = false;
   const SetExpr* compared_a_ = nullptr;
   const SetExpr* compared_b_ = nullptr;
+  const List<SelectItem>* compared_items_a_ = nullptr;
+  const List<SelectItem>* compared_items_b_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

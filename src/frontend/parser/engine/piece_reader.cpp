@@ -17,7 +17,7 @@ SetExpr hand_over_operand(Parser& p, PieceReader*& pieces, const std::optional<S
     return operand;
   }
   const Meta meta = *meta_of(operand);
-  p.arena().release_to(before);
+  release_piece(p.arena(), before);
   return SetExpr{SetExpr::Select{Box<Select>{&stand_in_select}, meta}};
 }
 

@@ -30,6 +30,8 @@ inline constexpr uint8_t ANCHOR_OFFSET = 11;
 Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optional<SelectDistinct>& quantifier);
 // A plain comma list of the dialect's items: no empty list, no trailing comma.
 Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<SelectDistinct>& quantifier);
+// Select items with `,` between them, nothing tested after a `,`.
+Result<List<SelectItem>> select_item_list(Parser& p);
 Result<bool> peek_is_select_list_end(Parser& p);
 Result<SelectItem> parse_select_item_lenient(Parser& p);
 // ansi, hive, mssql, redshift, databricks, bigquery, snowflake.

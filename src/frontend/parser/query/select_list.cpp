@@ -3,6 +3,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -162,14 +163,24 @@ Result<List<SelectItem>> parse_select_list_lenient(Parser& p, const std::optiona
   }
   ListBuilder<SelectItem, 8> items(p.arena());
   if (may_be_empty && TRY(peek_is_select_list_end(p))) return items.finish();
+  PieceReader* pieces = claim_item_reader(p);
   do {
-    TRY_VOID(push_item(p, items, p.g.query.select_item));
+    TRY_VOID(push_select_item(p, pieces, items, p.g.query.select_item));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(peek_is_select_list_end(p)));
   return items.finish();
 }
 
+Result<List<SelectItem>> select_item_list(Parser& p) {
+  ListBuilder<SelectItem, 8> items(p.arena());
+  PieceReader* pieces = claim_item_reader(p);
+  do {
+    TRY_VOID(push_select_item(p, pieces, items, p.g.query.select_item));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)));
+  return items.finish();
+}
+
 Result<List<SelectItem>> parse_select_list_plain(Parser& p, const std::optional<SelectDistinct>&) {
-  return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
+  return select_item_list(p);
 }
 
 SelectItem bare_wildcard_item(Parser& p, Span span) {

@@ -32,7 +32,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
   if (opened_by_paren && TRY(p.peek_is_punct(PunctuationKind::LParen))) p.query_opened_by_paren = true;
-  PieceReader* pieces = min_bp == 0 ? std::exchange(p.piece_reader, nullptr) : nullptr;
+  PieceReader* pieces = min_bp == 0 ? std::exchange(p.operand_reader, nullptr) : nullptr;
   if (pieces && p.holding_marks()) pieces = nullptr;
   Arena::Position before = p.arena().position();
   SetExpr left = TRY(p.g.query.select_operand(p));

@@ -4,6 +4,7 @@
 // SETTINGS / FORMAT look-ahead without AS.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
@@ -44,11 +45,10 @@ Span name_span(const ObjectName& n) {
 
 Result<List<SelectItem>> parse_select_list_duckdb(Parser& p, const std::optional<SelectDistinct>&) {
   ListBuilder<SelectItem, 8> items(p.arena());
-  items.push(TRY(p.g.query.select_item(p)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    if (TRY(peek_is_select_list_end(p))) break;
-    items.push(TRY(p.g.query.select_item(p)));
-  }
+  PieceReader* pieces = claim_item_reader(p);
+  do {
+    TRY_VOID(push_select_item(p, pieces, items, p.g.query.select_item));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(peek_is_select_list_end(p)));
   return items.finish();
 }
 

@@ -155,7 +155,7 @@ Result<List<SelectItem>> parse_select_list_postgres(Parser& p, const std::option
     may_be_empty = q != nullptr && q->quantifier == SetQuantifier::All;
   }
   if (may_be_empty && TRY(peek_is_select_list_end(p))) return List<SelectItem>{};
-  return comma_list(p, [](Parser& q) { return q.g.query.select_item(q); });
+  return select_item_list(p);
 }
 
 Result<SelectItem> parse_select_item_postgres(Parser& p) {
