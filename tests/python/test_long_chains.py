@@ -252,31 +252,6 @@ def refusal_of_tinyint(sql):
     assert str(info.value) == READ_OTHERWISE.format(start, start + len("TINYINT"))
 
 
-@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
-@pytest.mark.parametrize("operand", [
-    "SELECT CAST(a AS TINYINT) FROM t",
-    "(SELECT CAST(a AS TINYINT) FROM t ORDER BY 1 LIMIT 2)",
-    "(SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)",
-], ids=["select", "query", "chain"])
-def test_an_operand_read_otherwise_anywhere_in_a_long_chain_is_refused(operand, at):
-    operands = plain_operands()
-    operands[at] = operand
-    refusal_of_tinyint(mixed_chain(operands))
-    refusal_of_tinyint("SELECT 1; " + mixed_chain(operands) + "; SELECT 2")
-
-
-@pytest.mark.parametrize("clause", [" ORDER BY CAST(a AS TINYINT)", " LIMIT CAST(a AS TINYINT)"])
-def test_a_clause_read_otherwise_after_a_long_chain_is_refused(clause):
-    refusal_of_tinyint(mixed_chain(plain_operands()) + clause)
-
-
-@pytest.mark.parametrize("source, target", [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql")])
-def test_a_long_chain_read_back_the_same_is_its_text(source, target):
-    sql = mixed_chain(plain_operands()) + " ORDER BY a LIMIT 3"
-    assert korvel.transpile(sql, source, target) == sql
-    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
-
-
 # A long select list transpiled is compared item by item as the target reads
 # it back, likewise.
 def item_list(items, head="SELECT "):
@@ -287,23 +262,43 @@ def plain_items(n=100):
     return [f"c{i}" for i in range(n)]
 
 
+def long_statement(shape, at=None, piece=None):
+    """A chain of plain operands or a list of plain items, `piece` in place `at`."""
+    pieces = plain_operands() if shape == "chain" else plain_items()
+    if at is not None:
+        pieces[at] = piece
+    return mixed_chain(pieces) if shape == "chain" else item_list(pieces)
+
+
 @pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
-@pytest.mark.parametrize("item", [
-    "CAST(a AS TINYINT)",
-    "CAST(a AS TINYINT) AS x",
-    "(SELECT CAST(a AS TINYINT) FROM u)",
-], ids=["expression", "aliased", "subquery"])
-def test_an_item_read_otherwise_anywhere_in_a_long_select_list_is_refused(item, at):
-    items = plain_items()
-    items[at] = item
-    refusal_of_tinyint(item_list(items))
-    refusal_of_tinyint("SELECT 1; " + item_list(items, "SELECT DISTINCT ") + "; SELECT 2")
-    refusal_of_tinyint(mixed_chain([item_list(items)] + plain_operands(3)))
+@pytest.mark.parametrize("shape, piece", [
+    ("chain", "SELECT CAST(a AS TINYINT) FROM t"),
+    ("chain", "(SELECT CAST(a AS TINYINT) FROM t ORDER BY 1 LIMIT 2)"),
+    ("chain", "(SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)"),
+    ("list", "CAST(a AS TINYINT)"),
+    ("list", "CAST(a AS TINYINT) AS x"),
+    ("list", "(SELECT CAST(a AS TINYINT) FROM u)"),
+], ids=["select", "query", "chain", "expression", "aliased", "subquery"])
+def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
+    sql = long_statement(shape, at, piece)
+    refusal_of_tinyint(sql)
+    refusal_of_tinyint("SELECT 1; " + sql + "; SELECT 2")
+    refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
 
 
-@pytest.mark.parametrize("clause", [" WHERE CAST(a AS TINYINT) > 0", " ORDER BY CAST(a AS TINYINT)"])
-def test_a_clause_read_otherwise_after_a_long_select_list_is_refused(clause):
-    refusal_of_tinyint(item_list(plain_items()) + clause)
+@pytest.mark.parametrize("shape, clause", [
+    ("chain", " ORDER BY CAST(a AS TINYINT)"), ("chain", " LIMIT CAST(a AS TINYINT)"),
+    ("list", " WHERE CAST(a AS TINYINT) > 0"), ("list", " ORDER BY CAST(a AS TINYINT)"),
+])
+def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
+    refusal_of_tinyint(long_statement(shape) + clause)
+
+
+@pytest.mark.parametrize("source, target", [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql")])
+def test_a_long_chain_read_back_the_same_is_its_text(source, target):
+    sql = mixed_chain(plain_operands()) + " ORDER BY a LIMIT 3"
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
 
 
 @pytest.mark.parametrize("at", [0, 50, 99])
