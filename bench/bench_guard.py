@@ -222,6 +222,15 @@ def _union(call):
     return build
 
 
+# One statement of 4 MB: a SELECT of 700,000 columns.
+def _columns(call):
+    def build(korvel):
+        text = "SELECT " + ", ".join("c%d" % (i % 1000) for i in range(700_000)) + " FROM t"
+        return lambda: call(korvel, text)
+
+    return build
+
+
 # One statement of 4 MB whose 300,000 select items each carry a comment,
 # rendered and formatted: the comments' tables and the items' layout once
 # took four times the tree.
@@ -311,6 +320,8 @@ WORKLOADS = {
     "transpile, the same 4 MB script without the refused statement": _read_back_success,
     "render_sql, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.render_sql(t, "postgres")),
     "transpile, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "render_sql, a 4 MB SELECT of 700,000 columns": _columns(lambda k, t: k.render_sql(t, "postgres")),
+    "transpile, a 4 MB SELECT of 700,000 columns": _columns(lambda k, t: k.transpile(t, "postgres", "duckdb")),
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
