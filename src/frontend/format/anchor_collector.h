@@ -42,7 +42,14 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   template <class T>
   bool node_entered(const T& node) {
     if (names_ != nullptr) return name_entered(node);
-    if (const Meta* m = meta_of(node)) anchors_->push_back({m->span.start, m->span.end});
+    // A node with the span of the node entered just before it is that
+    // node's only child in the anchor tree: it shares its slot, and the
+    // nodes inside it are the same children, so it adds no anchor (a select
+    // item, its expression and its name are one).
+    if (const Meta* m = meta_of(node)) {
+      if (anchors_->empty() || anchors_->back().start != m->span.start || anchors_->back().end != m->span.end)
+        anchors_->push_back({m->span.start, m->span.end});
+    }
     if constexpr (std::is_same_v<T, FunctionCall>) {
       if (node.args.empty()) niladic_->insert(span_key(node.meta.span.start, node.meta.span.end));
     }
