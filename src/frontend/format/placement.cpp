@@ -14,67 +14,54 @@
 #include <limits>
 
 #include "frontend/format/comments.h"
+#include "syntax/fault.h"
 
 namespace korvel {
 
 namespace {
 
-// Spans as keys: both offsets mixed, so that spans sharing a start spread
-// over the map.
-size_t span_key_hash(uint64_t key) { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
-
-constexpr CommentList CommentSlots::*SIDES[] = {&CommentSlots::leading, &CommentSlots::trailing,
-                                               &CommentSlots::dangling};
+// The side a comment is on, from where it stands: before the span it
+// leads, after the one it trails, inside the one it dangles in.
+CommentList CommentSlots::*side_of(const Trivia& comment, uint32_t start, uint32_t end) {
+  if (comment.span.end <= start) return &CommentSlots::leading;
+  if (comment.span.start >= end) return &CommentSlots::trailing;
+  return &CommentSlots::dangling;
+}
 
 }  // namespace
 
 void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
-  const uint8_t index = side == SIDES[0] ? 0 : side == SIDES[1] ? 1 : 2;
-  placed_.push_back(Placed{key, comment, index});
+  const auto start = uint32_t(key >> 32), end = uint32_t(key);
+  if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
+  placed_.push_back(PlacedComment{start, end, uint32_t(&comment - comments.data())});
 }
 
 void CommentTable::index_slots() {
-  // by span and side, each side's comments in the order they were placed
-  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
-    return a.key != b.key ? a.key < b.key : a.side < b.side;
+  // by span, and within a slot in source order (the order of the list)
+  std::sort(placed_.begin(), placed_.end(), [](const PlacedComment& a, const PlacedComment& b) {
+    return a.start != b.start ? a.start < b.start : a.end != b.end ? a.end < b.end : a.index < b.index;
   });
-  lists_.clear();
-  slots_.clear();
-  lists_.reserve(placed_.size());
-  size_t count = 0;
-  for (size_t i = 0; i < placed_.size(); ++i) count += i == 0 || placed_[i].key != placed_[i - 1].key;
-  slots_.reserve(count);
-  for (size_t i = 0; i < placed_.size();) {
-    uint32_t from[3];  // where each side starts (an absent side is empty)
-    size_t j = i;
-    for (uint8_t side = 0; side < 3; ++side) {
-      from[side] = uint32_t(j);
-      while (j < placed_.size() && placed_[j].key == placed_[i].key && placed_[j].side == side) ++j;
-    }
-    slots_.push_back(Slot{placed_[i].key, from[0], from[1], from[2], uint32_t(j)});
-    i = j;
-  }
-  for (const Placed& p : placed_) lists_.push_back(p.comment);
-  placed_ = std::vector<Placed>();
-  size_t capacity = 16;
-  while (capacity < slots_.size() * 2) capacity *= 2;
-  map_.assign(capacity, 0);
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    size_t at = span_key_hash(slots_[i].key) & (capacity - 1);
-    while (map_[at] != 0) at = (at + 1) & (capacity - 1);
-    map_[at] = uint32_t(i + 1);
-  }
+}
+
+CommentSlots CommentTable::slot_lists(const PlacedComment* first, const PlacedComment* last) const {
+  const Trivia* all = comments.data();
+  const PlacedComment* inside = first;  // past the leading ones
+  while (inside != last && all[inside->index].span.end <= first->start) ++inside;
+  const PlacedComment* after = inside;  // past the dangling ones
+  while (after != last && all[after->index].span.start < first->end) ++after;
+  return CommentSlots{CommentList(all, first, inside), CommentList(all, after, last), CommentList(all, inside, after)};
 }
 
 std::optional<CommentSlots> CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
-  if (slots_.empty()) return std::nullopt;
-  const uint64_t key = span_key(start, end);
-  const size_t mask = map_.size() - 1;
-  for (size_t at = span_key_hash(key) & mask; map_[at] != 0; at = (at + 1) & mask) {
-    const Slot& s = slots_[map_[at] - 1];
-    if (s.key == key) return slot_lists(s);
-  }
-  return std::nullopt;
+  auto before = [](const PlacedComment& p, std::pair<uint32_t, uint32_t> span) {
+    return p.start != span.first ? p.start < span.first : p.end < span.second;
+  };
+  const PlacedComment* first = std::lower_bound(placed_.data(), placed_.data() + placed_.size(),
+                                                std::pair{start, end}, before);
+  const PlacedComment* last = first;
+  while (last != placed_.data() + placed_.size() && last->start == start && last->end == end) ++last;
+  if (first == last) return std::nullopt;
+  return slot_lists(first, last);
 }
 
 namespace {

@@ -46,6 +46,7 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
   }
   auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
   CommentTable table;
+  table.comments = comments;
   auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Trivia& c) { table.place(k, list, c); };
   auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
     long preceding = -1, following = -1;
