@@ -39,11 +39,26 @@ bool may_hold_comments(std::string_view source, const DialectFeatures& features)
   return features.scan->hash_line_comments && source.find('#') != std::string_view::npos;
 }
 
+// How many comments the source can hold at most: one where a comment can
+// begin. The list is reserved for that many at once: grown by copies, the
+// outgrown ones would stay resident beside it, and the room never written
+// is never touched.
+size_t comments_at_most(std::string_view source, const DialectFeatures& features) {
+  const bool hash = features.scan->hash_line_comments;
+  size_t count = 0;
+  for (size_t i = 0; i + 1 < source.size(); ++i) {
+    const char c = source[i];
+    count += ((c == '-' || c == '/') && source[i + 1] == (c == '-' ? '-' : '*')) || (hash && c == '#');
+  }
+  return count + (hash && !source.empty() && source.back() == '#');
+}
+
 }  // namespace
 
 std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures& features) {
   std::vector<Trivia> comments;
   if (source_too_long(source) || !may_hold_comments(source, features)) return comments;
+  comments.reserve(comments_at_most(source, features));
   // One token at a time, as the parser's cursor scans when it captures
   // trivia; the whitespace runs of each step are dropped at once.
   Scanner scanner{source, 0};
