@@ -249,7 +249,20 @@ bool DocRun::holds(const Doc& item) {
          n->then == DocNode::Kind::Text && n->inline_size != DocNode::NOT_INLINE;
 }
 
-void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
+long DocRun::joined_size(const Doc& item) const {
+  if (holds(item)) return item.first()->inline_size;
+  if (!joins_texts_ || item.nil() || item.first()->kind != DocNode::Kind::Text || item.first()->text().empty())
+    return -1;
+  size_t size = 0;
+  for (const DocNode* n = item.first(); n != nullptr; n = n == item.last() ? nullptr : n->next) {
+    if (n->kind != DocNode::Kind::Text || n->line_comment || n->then != DocNode::Kind::Text) return -1;
+    size += n->text().size();
+    if (size > 255) return -1;
+  }
+  return long(size);
+}
+
+void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks) {
   const DocNode::Kind lone = lone_break(separator);
   if (!joined.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
@@ -258,19 +271,21 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
     } else {
       close();
       joined.append_copy(separator);
+      if (breaks != nullptr && lone != DocNode::Kind::Text) breaks->push_back(const_cast<DocNode*>(joined.last()));
     }
   }
-  if (!holds(item)) {
+  const long joined_bytes = joined_size(item);
+  if (joined_bytes < 0) {
     close();
     joined.append(std::move(item));
     return;
   }
-  DocNode* text = const_cast<DocNode*>(item.first());
-  const size_t size = text->inline_size;
+  const size_t size = size_t(joined_bytes);
   if (node_ == nullptr) {
     node_ = DocStore::current().node(DocNode::Kind::Run);
     node_->inline_size = DocNode::NOT_INLINE;
     joined.append(Doc(node_));
+    if (breaks != nullptr) breaks->push_back(node_);
   }
   if (used_ + 2 + size > capacity_) {
     size_t want = capacity_ * 2;
@@ -280,17 +295,42 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
   }
   data_[used_] = static_cast<char>(size);
   data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
-  if (size != 0) std::memcpy(data_ + used_ + 2, text->raw, size);
+  size_t at = used_ + 2;
+  DocStore& store = DocStore::current();
+  for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
+    DocNode* next = n == item.last() ? nullptr : n->next;
+    const std::string_view text = n->text();
+    if (!text.empty()) std::memcpy(data_ + at, text.data(), text.size());
+    at += text.size();
+    store.recycle(n);
+    n = next;
+  }
   last_then_ = used_ + 1;
   used_ += 2 + size;
   item = Doc{};
-  DocStore::current().recycle(text);
   // the node says where the bytes are now: the buffer moves as it grows
   const uint32_t bytes = static_cast<uint32_t>(used_);
   std::memcpy(node_->raw, &data_, sizeof data_);
   std::memcpy(node_->raw + sizeof data_, &bytes, sizeof bytes);
   // a node holds at most 4294967295 bytes: the next text starts a new run
   if (used_ > std::numeric_limits<uint32_t>::max() - 2 * 256) close();
+}
+
+void DocRun::harden_breaks(std::span<DocNode* const> breaks) {
+  constexpr char LINE = static_cast<char>(DocNode::Kind::Line), HARD = static_cast<char>(DocNode::Kind::HardLine);
+  for (DocNode* n : breaks) {
+    if (n->kind == DocNode::Kind::Run) {
+      // every break a run holds is a separator's
+      const std::string_view bytes = n->text();
+      char* data = const_cast<char*>(bytes.data());
+      for (size_t at = 0; at < bytes.size(); at += 2 + static_cast<unsigned char>(bytes[at]))
+        if (data[at + 1] == LINE) data[at + 1] = HARD;
+    } else if (n->kind == DocNode::Kind::Line) {
+      n->kind = DocNode::Kind::HardLine;
+    } else if (n->then == DocNode::Kind::Line) {
+      n->then = DocNode::Kind::HardLine;
+    }
+  }
 }
 
 void DocRun::close() {

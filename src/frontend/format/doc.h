@@ -134,6 +134,10 @@ class Doc {
 class DocRun {
  public:
   DocRun() = default;
+  // `joins_texts`: an item of several texts, each plain and the first not
+  // empty (as Doc::join_short_texts joins them), goes into the run as one
+  // text too, up to 255 bytes, its nodes given back.
+  explicit DocRun(bool joins_texts) : joins_texts_(joins_texts) {}
   DocRun(const DocRun&) = delete;
   DocRun& operator=(const DocRun&) = delete;
   ~DocRun();
@@ -141,7 +145,12 @@ class DocRun {
   static bool holds(const Doc& item);
   // Links `separator` (a lone break, or anything) and then `item` at the
   // end of `joined`, `item` into the open run (opened at need) when it holds.
-  void append(Doc& joined, const Doc& separator, Doc&& item);
+  // `breaks`, when given, gets each Run node made and each node that holds
+  // a lone break of the separator: see harden_breaks.
+  void append(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks = nullptr);
+  // Makes each Line that `breaks` records (appended with a separator that is
+  // a lone Line) a HardLine: what the same appends with a HardLine made.
+  static void harden_breaks(std::span<DocNode* const> breaks);
   // Closes the run: nothing more goes into it, its buffer is the store's.
   void close();
 
@@ -150,6 +159,9 @@ class DocRun {
   static bool for_each(const DocNode& run, F&& f);
 
  private:
+  // The size of the texts `item` joins into one for the run, or -1.
+  long joined_size(const Doc& item) const;
+  bool joins_texts_ = false;
   DocNode* node_ = nullptr;  // the open run, the last node of its document
   char* data_ = nullptr;
   size_t capacity_ = 0;

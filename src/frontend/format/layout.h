@@ -166,6 +166,37 @@ struct ListItem {
 // would come before the hint. Then the list has one item per line.
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
                        const std::vector<Trivia>* below = nullptr);
+
+// The items of a list clause with their comments, laid out as they come:
+// each item waits only for the start of the next one (its comma is looked
+// for up to there), then goes into the joined list, a short one as a text
+// of a Run node, so that a long commented list holds a few bytes an item
+// and no list of them. Whether the items break onto lines of their own is
+// known at the end: the breaks between them are kept aside and made hard
+// then.
+class CommentedList {
+ public:
+  CommentedList(FormatContext& context, size_t count, const std::vector<Trivia>* below);
+  void add(ListItem item);
+  Doc clause(std::string keyword);
+
+ private:
+  void lay_out(ListItem& item, const Span* next);
+  FormatContext& context_;
+  size_t count_;
+  size_t done_ = 0;  // items laid out
+  const std::vector<Trivia>* below_;
+  std::optional<ListItem> waiting_;
+  Doc first_;  // the comments before the first item, to go before the keyword
+  Doc under_;  // the comments given below the keyword
+  Doc tail_;   // the comments after the last item's first line comment
+  bool forced_ = false;
+  Doc separator_;
+  Doc joined_;
+  DocRun run_{true};
+  std::vector<DocNode*> breaks_;
+};
+
 // An item's layout with the comma after it (none after the last) and the
 // comments that go before that comma.
 Doc with_comma(Doc item, std::vector<Doc> before, bool last);
@@ -201,10 +232,9 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
     for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
     return list.clause(context, std::move(keyword));
   }
-  std::vector<ListItem> items;
-  items.reserve(count);
-  for (size_t i = 0; i < count; ++i) items.push_back(item_of(i));
-  return layout_list_clause(context, std::move(keyword), std::move(items), below);
+  CommentedList list(context, count, below);
+  for (size_t i = 0; i < count; ++i) list.add(item_of(i));
+  return list.clause(std::move(keyword));
 }
 
 // ---- queries -------------------------------------------------------------------
