@@ -12,6 +12,7 @@
 // share a span, and the ties are settled as the rules say.
 #include <algorithm>
 #include <limits>
+#include <unordered_map>
 
 #include "frontend/format/comments.h"
 #include "syntax/fault.h"
@@ -127,20 +128,31 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
   std::vector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
   auto key = [&](uint32_t i) { return (uint64_t(anchors[i].end - anchors[i].start) << 32) | (NONE - i); };
 
-  std::vector<uint32_t> by_start(n);
-  for (uint32_t i = 0; i < n; ++i) by_start[i] = i;
-  std::stable_sort(by_start.begin(), by_start.end(),
-                   [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
-  std::vector<uint32_t> order(comments.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return comments[a].span.start < comments[b].span.start; });
+  // Anchors in pre-order and comments in source order are mostly in order
+  // of start already: no order of them is made then.
+  std::vector<uint32_t> by_start;
+  if (!std::is_sorted(anchors.begin(), anchors.end(),
+                      [](const CommentAnchor& a, const CommentAnchor& b) { return a.start < b.start; })) {
+    by_start.resize(n);
+    for (uint32_t i = 0; i < n; ++i) by_start[i] = i;
+    std::stable_sort(by_start.begin(), by_start.end(),
+                     [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
+  }
+  std::vector<uint32_t> order;
+  if (!std::is_sorted(comments.begin(), comments.end(),
+                      [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; })) {
+    order.resize(comments.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return comments[a].span.start < comments[b].span.start; });
+  }
 
   size_t next = 0;
-  for (uint32_t c : order) {
+  for (size_t taken = 0; taken < comments.size(); ++taken) {
+    const uint32_t c = order.empty() ? uint32_t(taken) : order[taken];
     const uint32_t cs = comments[c].span.start, ce = comments[c].span.end;
-    for (; next < n && anchors[by_start[next]].start <= cs; ++next) {
-      const uint32_t i = by_start[next];
+    for (; next < n && anchors[by_start.empty() ? next : by_start[next]].start <= cs; ++next) {
+      const uint32_t i = by_start.empty() ? uint32_t(next) : by_start[next];
       const uint64_t v = key(i);
       for (size_t p = slot_of(anchors[i].end) + 1; p <= k; p += p & (~p + 1)) best[p] = std::min(best[p], v);
     }
@@ -163,7 +175,7 @@ class Placer {
         clauses_(clauses),
         niladic_(niladic),
         source_(source),
-        sorted_at_(anchors.size() + 1, NONE) {
+        checked_(anchors.size() + 1, false) {
     for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
       line_feeds_.push_back(uint32_t(p));
   }
@@ -192,9 +204,7 @@ class Placer {
   std::pair<uint32_t, uint32_t> around(uint32_t g, uint32_t cs, uint32_t ce) {
     const std::span<const uint32_t> members = tree_.group(g);
     if (members.empty()) return {NONE, NONE};
-    const uint32_t at = sorted(g, members);
-    const uint32_t* by_end = by_end_.data() + at;
-    const uint32_t* by_start = by_start_.data() + at;
+    const auto [by_end, by_start] = sorted(g, members);
     const size_t m = members.size();
     uint32_t preceding = NONE, following = NONE;
     // by end ascending, the earlier member last among equal ends
@@ -209,9 +219,24 @@ class Placer {
   }
 
   // The group's members sorted by end and by start, made when the group
-  // first receives a comment.
-  uint32_t sorted(uint32_t g, std::span<const uint32_t> members) {
-    if (sorted_at_[g] != NONE) return sorted_at_[g];
+  // first receives a comment; the members themselves where their list
+  // order is both (siblings one after the other, as a tree mostly has them).
+  std::pair<const uint32_t*, const uint32_t*> sorted(uint32_t g, std::span<const uint32_t> members) {
+    if (!checked_[g]) {
+      checked_[g] = true;
+      bool in_order = true;
+      for (size_t i = 1; i < members.size() && in_order; ++i) {
+        const CommentAnchor &a = anchors_[members[i - 1]], &b = anchors_[members[i]];
+        in_order = a.end < b.end && a.start <= b.start;
+      }
+      if (!in_order) sort_group(g, members);
+    }
+    const auto at = sorted_at_.find(g);
+    if (at == sorted_at_.end()) return {members.data(), members.data()};
+    return {by_end_.data() + at->second, by_start_.data() + at->second};
+  }
+
+  void sort_group(uint32_t g, std::span<const uint32_t> members) {
     const uint32_t at = uint32_t(by_end_.size());
     by_end_.insert(by_end_.end(), members.begin(), members.end());
     by_start_.insert(by_start_.end(), members.begin(), members.end());
@@ -221,8 +246,7 @@ class Placer {
     std::sort(by_start_.begin() + at, by_start_.end(), [&](uint32_t a, uint32_t b) {
       return anchors_[a].start != anchors_[b].start ? anchors_[a].start < anchors_[b].start : a < b;
     });
-    sorted_at_[g] = at;
-    return at;
+    sorted_at_.emplace(g, at);
   }
 
   uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
@@ -288,7 +312,10 @@ class Placer {
   const std::unordered_set<uint64_t>& niladic_;
   std::string_view source_;
   std::vector<uint32_t> line_feeds_;
-  std::vector<uint32_t> sorted_at_;  // group -> start of its sorted runs in by_end_ and by_start_
+  std::vector<bool> checked_;  // group -> whether its order was looked at
+  // group -> start of its sorted runs in by_end_ and by_start_, for a group
+  // whose list order is not theirs
+  std::unordered_map<uint32_t, uint32_t> sorted_at_;
   std::vector<uint32_t> by_end_;
   std::vector<uint32_t> by_start_;
 };
