@@ -33,7 +33,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   // All its work is done on entering a node: chains are walked in a loop.
   static constexpr bool loops_over_left_spines = true;
 
-  AnchorCollector(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic,
+  AnchorCollector(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
   AnchorCollector(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text)
@@ -143,7 +143,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     keywords_->push_back({token.start + 2, token.start + uint32_t(dot)});
   }
 
-  std::vector<CommentAnchor>* anchors_ = nullptr;
+  CommentAnchors* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "syntax/ast/statement.h"
+#include "syntax/outside_buffer.h"
 #include "syntax/vocab/token.h"
 
 namespace korvel {
@@ -95,7 +96,7 @@ class CommentTable {
   // comment: a slot is a run of them, found by binary search. Its sides
   // need no mark: a comment is before the span it leads, inside the one it
   // dangles in and after the one it trails, so each side is a run too.
-  std::vector<PlacedComment> placed_;
+  OutsideVector<PlacedComment> placed_;
   CommentSlots slot_lists(const PlacedComment* first, const PlacedComment* last) const;
 };
 
@@ -104,6 +105,7 @@ struct CommentAnchor {
   uint32_t start;
   uint32_t end;
 };
+using CommentAnchors = OutsideVector<CommentAnchor>;
 
 // Appends an anchor for every node of the statement, in pre-order (one for
 // a run of nodes of one span, each inside the one before), the
@@ -112,7 +114,7 @@ struct CommentAnchor {
 // between its words included: `DATE /* c */ '2020-01-01'`), and the spans of
 // the texts kept as written, comments and all (a virtual table's module
 // arguments).
-void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
+void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
                              const Statement& statement);
 
@@ -126,7 +128,7 @@ void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, s
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.
-void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
+void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls);
 

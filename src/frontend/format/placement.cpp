@@ -12,6 +12,7 @@
 // share a span, and the ties are settled as the rules say.
 #include <algorithm>
 #include <limits>
+#include <optional>
 #include <unordered_map>
 
 #include "frontend/format/comments.h"
@@ -75,16 +76,16 @@ bool encloses(const CommentAnchor& a, uint32_t start, uint32_t end) { return a.s
 // in list order, as one run of positions per group. Group g < n holds the
 // children of anchor g, group n the roots.
 struct AnchorTree {
-  std::vector<uint32_t> first;    // group -> start of its run in `members`; n + 2 entries
-  std::vector<uint32_t> members;  // positions, ascending within each run
+  OutsideVector<uint32_t> first;    // group -> start of its run in `members`; n + 2 entries
+  OutsideVector<uint32_t> members;  // positions, ascending within each run
 
   std::span<const uint32_t> group(uint32_t g) const { return {members.data() + first[g], first[g + 1] - first[g]}; }
 };
 
-AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
+AnchorTree build_tree(const CommentAnchors& anchors) {
   const uint32_t n = uint32_t(anchors.size());
-  std::vector<uint32_t> parent(n);
-  std::vector<uint32_t> stack;
+  OutsideVector<uint32_t> parent(n);
+  OutsideVector<uint32_t> stack;
   for (uint32_t i = 0; i < n; ++i) {
     while (!stack.empty() && !encloses(anchors[stack.back()], anchors[i].start, anchors[i].end)) stack.pop_back();
     parent[i] = stack.empty() ? n : stack.back();
@@ -111,11 +112,11 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
 // anchors are let in by start, so the anchors in the index are those that
 // start at or before the comment; a Fenwick tree over their ends (largest
 // end first) then gives the best one among those that end at or after it.
-std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std::span<const Trivia> comments) {
+OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<const Trivia> comments) {
   const uint32_t n = uint32_t(anchors.size());
-  std::vector<uint32_t> found(comments.size(), NONE);
+  OutsideVector<uint32_t> found(comments.size(), NONE);
   if (n == 0) return found;
-  std::vector<uint32_t> ends(n);
+  OutsideVector<uint32_t> ends(n);
   for (uint32_t i = 0; i < n; ++i) ends[i] = anchors[i].end;
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
@@ -125,12 +126,12 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
   auto slot_of = [&](uint32_t end) {
     return k - 1 - size_t(std::lower_bound(ends.begin(), ends.end(), end) - ends.begin());
   };
-  std::vector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
+  OutsideVector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
   auto key = [&](uint32_t i) { return (uint64_t(anchors[i].end - anchors[i].start) << 32) | (NONE - i); };
 
   // Anchors in pre-order and comments in source order are mostly in order
   // of start already: no order of them is made then.
-  std::vector<uint32_t> by_start;
+  OutsideVector<uint32_t> by_start;
   if (!std::is_sorted(anchors.begin(), anchors.end(),
                       [](const CommentAnchor& a, const CommentAnchor& b) { return a.start < b.start; })) {
     by_start.resize(n);
@@ -138,7 +139,7 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
     std::stable_sort(by_start.begin(), by_start.end(),
                      [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
   }
-  std::vector<uint32_t> order;
+  OutsideVector<uint32_t> order;
   if (!std::is_sorted(comments.begin(), comments.end(),
                       [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; })) {
     order.resize(comments.size());
@@ -167,7 +168,8 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
 
 class Placer {
  public:
-  Placer(CommentTable& table, const std::vector<CommentAnchor>& anchors, const AnchorTree& tree,
+  // `tree`: null when every comment's neighbours are given (place_between).
+  Placer(CommentTable& table, const CommentAnchors& anchors, const AnchorTree* tree,
          std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint64_t>& niladic)
       : table_(table),
         anchors_(anchors),
@@ -175,16 +177,24 @@ class Placer {
         clauses_(clauses),
         niladic_(niladic),
         source_(source),
-        checked_(anchors.size() + 1, false) {
+        checked_(tree != nullptr ? anchors.size() + 1 : 0, false) {
     for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
       line_feeds_.push_back(uint32_t(p));
   }
 
   void place(const Trivia& c, uint32_t container) {
     const uint32_t cs = c.span.start, ce = c.span.end;
-    if (anchors_.empty() || container == NONE) return top_level(c);
-    const uint32_t k = container;
-    const auto [preceding, following] = around(k, cs, ce);
+    if (anchors_.empty() || container == NONE) {
+      const auto [preceding, following] = around(uint32_t(anchors_.size()), cs, ce);
+      return top_level(c, preceding, following);
+    }
+    const auto [preceding, following] = around(container, cs, ce);
+    place_between(c, container, preceding, following);
+  }
+
+  // A comment inside `k` between two of its children (NONE: no such child).
+  void place_between(const Trivia& c, uint32_t k, uint32_t preceding, uint32_t following) {
+    const uint32_t cs = c.span.start;
     if (preceding == NONE && following == NONE) return put(key_of(k), &CommentSlots::dangling, c);
     if (preceding == NONE) return put(key_of(following), &CommentSlots::leading, c);
     if (following == NONE) {
@@ -197,12 +207,22 @@ class Placer {
     put(key_of(following), &CommentSlots::leading, c);
   }
 
+  // A comment no node encloses, between two statements (NONE: no such
+  // statement): after the statement whose ";" is still to come (the text
+  // formatted again finds it there, after that statement's last word), else
+  // before the next statement, else after the last one.
+  void top_level(const Trivia& c, uint32_t preceding, uint32_t following) {
+    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
+      return put(key_of(following), &CommentSlots::leading, c);
+    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
+  }
+
  private:
   // Among the members of group g: the one ending at or before `cs` with the
   // greatest end, and the one starting at or after `ce` with the smallest
   // start; on a tie the earlier member in list order.
   std::pair<uint32_t, uint32_t> around(uint32_t g, uint32_t cs, uint32_t ce) {
-    const std::span<const uint32_t> members = tree_.group(g);
+    const std::span<const uint32_t> members = tree_->group(g);
     if (members.empty()) return {NONE, NONE};
     const auto [by_end, by_start] = sorted(g, members);
     const size_t m = members.size();
@@ -294,43 +314,98 @@ class Placer {
     return false;
   }
 
-  // A comment no node encloses: after the statement whose ";" is still to
-  // come (the text formatted again finds it there, after that statement's
-  // last word), else before the next statement, else after the last one.
-  void top_level(const Trivia& c) {
-    const uint32_t roots = uint32_t(anchors_.size());
-    const auto [preceding, following] = around(roots, c.span.start, c.span.end);
-    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
-      return put(key_of(following), &CommentSlots::leading, c);
-    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
-  }
 
   CommentTable& table_;
-  const std::vector<CommentAnchor>& anchors_;
-  const AnchorTree& tree_;
+  const CommentAnchors& anchors_;
+  const AnchorTree* tree_;
   std::span<const uint32_t> clauses_;
   const std::unordered_set<uint64_t>& niladic_;
   std::string_view source_;
-  std::vector<uint32_t> line_feeds_;
+  OutsideVector<uint32_t> line_feeds_;
   std::vector<bool> checked_;  // group -> whether its order was looked at
   // group -> start of its sorted runs in by_end_ and by_start_, for a group
   // whose list order is not theirs
   std::unordered_map<uint32_t, uint32_t> sorted_at_;
-  std::vector<uint32_t> by_end_;
-  std::vector<uint32_t> by_start_;
+  OutsideVector<uint32_t> by_end_;
+  OutsideVector<uint32_t> by_start_;
 };
+
+// Whether the anchors are the spans of a tree in pre-order (in order of
+// start, each two nested or apart), the comments come one after the other,
+// and no anchor starts or ends inside a comment, as a parsed statement has
+// them: then one sweep places every comment.
+bool nested_input(const CommentAnchors& anchors, std::span<const Trivia> comments) {
+  for (size_t c = 1; c < comments.size(); ++c)
+    if (comments[c].span.start < comments[c - 1].span.end) return false;
+  auto inside_comment = [&](uint32_t p) {
+    auto after = std::upper_bound(comments.begin(), comments.end(), p,
+                                  [](uint32_t offset, const Trivia& t) { return offset < t.span.start; });
+    return after != comments.begin() && std::prev(after)->span.start < p && p < std::prev(after)->span.end;
+  };
+  OutsideVector<uint32_t> stack;
+  for (size_t i = 0; i < anchors.size(); ++i) {
+    const CommentAnchor& a = anchors[i];
+    if (i > 0 && a.start < anchors[i - 1].start) return false;
+    if (inside_comment(a.start) || inside_comment(a.end)) return false;
+    for (; !stack.empty() && !encloses(anchors[stack.back()], a.start, a.end); stack.pop_back())
+      if (anchors[stack.back()].end > a.start) return false;
+    stack.push_back(uint32_t(i));
+  }
+  return true;
+}
+
+// The sweep: the anchors are let in by start up to each comment on a stack
+// of the open ones, each with its last child so far; the stack drops, from
+// the top, each anchor that encloses neither the next anchor nor the next
+// comment (it ended before them). Then the comment's container is the top
+// (the innermost; of equal spans, the later), the child before it that
+// container's last one, the child after it the next anchor when the
+// container encloses it, and with no container the statements around it
+// are the last root and the next anchor: the answers of the indexes.
+void place_nested(Placer& placer, const CommentAnchors& anchors, std::span<const Trivia> comments) {
+  struct Open {
+    uint32_t anchor;
+    uint32_t last_child;
+  };
+  OutsideVector<Open> open;
+  uint32_t last_root = NONE;
+  const size_t n = anchors.size();
+  size_t next = 0;
+  for (const Trivia& c : comments) {
+    const uint32_t cs = c.span.start, ce = c.span.end;
+    for (; next < n && anchors[next].start <= cs; ++next) {
+      while (!open.empty() && !encloses(anchors[open.back().anchor], anchors[next].start, anchors[next].end))
+        open.pop_back();
+      (open.empty() ? last_root : open.back().last_child) = uint32_t(next);
+      open.push_back(Open{uint32_t(next), NONE});
+    }
+    while (!open.empty() && !encloses(anchors[open.back().anchor], cs, ce)) open.pop_back();
+    if (open.empty()) {
+      placer.top_level(c, last_root, next < n ? uint32_t(next) : NONE);
+      continue;
+    }
+    const Open& k = open.back();
+    const bool inside = next < n && encloses(anchors[k.anchor], anchors[next].start, anchors[next].end);
+    placer.place_between(c, k.anchor, k.last_child, inside ? uint32_t(next) : NONE);
+  }
+}
 
 }  // namespace
 
-void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
+void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
-  const AnchorTree tree = build_tree(anchors);
-  const std::vector<uint32_t> container = containers(anchors, table.comments);
   table.expect_placed(table.comments.size());
-  Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
-  for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  if (nested_input(anchors, table.comments)) {
+    Placer placer(table, anchors, nullptr, clause_offsets, source, niladic_calls);
+    place_nested(placer, anchors, table.comments);
+  } else {
+    const AnchorTree tree = build_tree(anchors);
+    const OutsideVector<uint32_t> container = containers(anchors, table.comments);
+    Placer placer(table, anchors, &tree, clause_offsets, source, niladic_calls);
+    for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  }
   table.index_slots();
 }
 

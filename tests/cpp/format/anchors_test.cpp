@@ -17,7 +17,7 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   Arena arena(4096);
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   EXPECT_TRUE(out.has_value());
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;
@@ -53,7 +53,7 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   std::string_view sql = "SELECT now(), f(x)";
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   ASSERT_TRUE(out.has_value());
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;
