@@ -23,7 +23,9 @@ namespace korvel {
 // order), and a set for a start that is none of theirs. A layout attempt
 // that is abandoned gives its comments back: insertions are journaled, so
 // going back to a mark costs what the attempt inserted, not the size of the
-// set.
+// set. The journal holds runs of comments written one after the other (a
+// long commented list writes one run), a run grown only after the last mark
+// taken, which is the latest a rollback can still go back to.
 class EmittedSet {
  public:
   explicit EmittedSet(std::span<const Trivia> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
@@ -35,24 +37,34 @@ class EmittedSet {
   void insert(uint32_t start) {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) {
-      if (others_.insert(start).second) journal_.push_back(start);
+      if (others_.insert(start).second) journal_.push_back({start, 0});
       return;
     }
     uint64_t& word = bits_[i / 64];
     const uint64_t bit = uint64_t(1) << (i % 64);
     if (word & bit) return;
     word |= bit;
-    journal_.push_back(start);
+    if (journal_.size() > sealed_ && journal_.back().count != 0 && journal_.back().first + journal_.back().count == i) {
+      ++journal_.back().count;
+    } else {
+      journal_.push_back({uint32_t(i), 1});
+    }
   }
-  size_t mark() const { return journal_.size(); }
+  size_t mark() {
+    sealed_ = journal_.size();
+    return sealed_;
+  }
   void rollback(size_t mark) {
     while (journal_.size() > mark) {
-      const uint32_t start = journal_.back();
-      const size_t i = index_of(start);
-      if (i == NOT_FOUND) others_.erase(start);
-      else bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
+      const Written w = journal_.back();
+      if (w.count == 0) {
+        others_.erase(w.first);
+      } else {
+        for (size_t i = w.first; i < size_t(w.first) + w.count; ++i) bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
+      }
       journal_.pop_back();
     }
+    sealed_ = mark;
   }
 
  private:
@@ -62,10 +74,17 @@ class EmittedSet {
                                [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
     return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
   }
+  // `count` comments from the one at `first`; or, with no count, the start
+  // `first` of the set
+  struct Written {
+    uint32_t first;
+    uint32_t count;
+  };
   std::span<const Trivia> comments_;
   std::vector<uint64_t> bits_;
   std::unordered_set<uint32_t> others_;
-  std::vector<uint32_t> journal_;
+  std::vector<Written> journal_;
+  size_t sealed_ = 0;  // the journal's size at the last mark
 };
 
 struct FormatContext {
