@@ -79,7 +79,10 @@ class CommentTable {
 
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
-  std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const;
+  std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
+    if (placed_.empty()) return std::nullopt;
+    return find_slot(start, end);
+  }
   // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
   void for_each_slot(F f) const {
@@ -98,6 +101,7 @@ class CommentTable {
   // dangles in and after the one it trails, so each side is a run too.
   OutsideVector<PlacedComment> placed_;
   CommentSlots slot_lists(const PlacedComment* first, const PlacedComment* last) const;
+  std::optional<CommentSlots> find_slot(uint32_t start, uint32_t end) const;
 };
 
 // One node's span.

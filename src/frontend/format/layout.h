@@ -188,9 +188,9 @@ Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<
 
 // The items of a list clause with their comments, laid out as they come:
 // each item waits only for the start of the next one (its comma is looked
-// for up to there), then goes into the joined list, a short one as a text
-// of a Run node, so that a long commented list holds a few bytes an item
-// and no list of them. Whether the items break onto lines of their own is
+// for up to there), then goes into the joined list, a short one of a long
+// list as a text of a Run node, so that a long commented list holds a few
+// bytes an item and no list of them. Whether the items break onto lines of their own is
 // known at the end: the breaks between them are kept aside and made hard
 // then.
 class CommentedList {
@@ -213,7 +213,12 @@ class CommentedList {
   Doc separator_;
   Doc joined_;
   DocRun run_{true};
+  // From this many items on a list's short items go into Run nodes: below
+  // it the nodes cost less than a run's buffer, and the breaks are kept here.
+  static constexpr size_t RUN_ITEMS = 32;
   std::vector<DocNode*> breaks_;
+  DocNode* short_breaks_[RUN_ITEMS];
+  size_t short_count_ = 0;
 };
 
 // An item's layout with the comma after it (none after the last) and the

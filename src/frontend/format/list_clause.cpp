@@ -203,8 +203,16 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   Doc doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(item.doc)), std::move(before), last),
                        doc_concat(std::move(after)));
+  if (doc.nil()) return;
   // the breaks between the items are lone Lines until the end tells
-  if (!doc.nil()) run_.append(joined_, separator_, std::move(doc), &breaks_);
+  if (count_ >= RUN_ITEMS) return run_.append(joined_, separator_, std::move(doc), &breaks_);
+  // an item and its comments on its line held as one text
+  doc.join_short_texts();
+  if (!joined_.nil()) {
+    joined_.append_copy(separator_);
+    short_breaks_[short_count_++] = const_cast<DocNode*>(joined_.last());
+  }
+  joined_.append(std::move(doc));
 }
 
 Doc CommentedList::clause(std::string keyword) {
@@ -212,7 +220,10 @@ Doc CommentedList::clause(std::string keyword) {
   waiting_.reset();
   run_.close();
   if (count_ == 0) tail_ = std::move(under_);
-  if (forced_) DocRun::harden_breaks(breaks_);
+  if (forced_) {
+    DocRun::harden_breaks(breaks_);
+    DocRun::harden_breaks(std::span<DocNode* const>(short_breaks_, short_count_));
+  }
   return doc_concat(std::move(first_), list_clause_doc(context_, std::move(keyword), std::move(joined_), forced_),
                     std::move(tail_));
 }

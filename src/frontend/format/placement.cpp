@@ -54,7 +54,7 @@ CommentSlots CommentTable::slot_lists(const PlacedComment* first, const PlacedCo
   return CommentSlots{CommentList(all, first, inside), CommentList(all, after, last), CommentList(all, inside, after)};
 }
 
-std::optional<CommentSlots> CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
+std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
   auto before = [](const PlacedComment& p, std::pair<uint32_t, uint32_t> span) {
     return p.start != span.first ? p.start < span.first : p.end < span.second;
   };
