@@ -250,7 +250,6 @@ bool DocRun::holds(const Doc& item) {
 }
 
 long DocRun::joined_size(const Doc& item) const {
-  if (holds(item)) return item.first()->inline_size;
   if (!joins_texts_ || item.nil() || item.first()->kind != DocNode::Kind::Text || item.first()->text().empty())
     return -1;
   size_t size = 0;
@@ -274,7 +273,8 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<D
       if (breaks != nullptr && lone != DocNode::Kind::Text) breaks->push_back(const_cast<DocNode*>(joined.last()));
     }
   }
-  const long joined_bytes = joined_size(item);
+  const bool one_text = holds(item);
+  const long joined_bytes = one_text ? long(item.first()->inline_size) : joined_size(item);
   if (joined_bytes < 0) {
     close();
     joined.append(std::move(item));
@@ -287,23 +287,31 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<D
     joined.append(Doc(node_));
     if (breaks != nullptr) breaks->push_back(node_);
   }
-  if (used_ + 2 + size > capacity_) {
+  // room for a whole inline text: it is copied at its fixed size
+  const size_t room = used_ + 2 + (size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
+  if (room > capacity_) {
     size_t want = capacity_ * 2;
-    if (want < used_ + 2 + size) want = used_ + 2 + size < 256 ? 256 : used_ + 2 + size;
+    if (want < room) want = room < 256 ? 256 : room;
     data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
     capacity_ = want;
   }
   data_[used_] = static_cast<char>(size);
   data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
-  size_t at = used_ + 2;
   DocStore& store = DocStore::current();
-  for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
-    DocNode* next = n == item.last() ? nullptr : n->next;
-    const std::string_view text = n->text();
-    if (!text.empty()) std::memcpy(data_ + at, text.data(), text.size());
-    at += text.size();
-    store.recycle(n);
-    n = next;
+  if (one_text) {
+    DocNode* text = const_cast<DocNode*>(item.first());
+    std::memcpy(data_ + used_ + 2, text->raw, DocNode::INLINE_TEXT);
+    store.recycle(text);
+  } else {
+    size_t at = used_ + 2;
+    for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
+      DocNode* next = n == item.last() ? nullptr : n->next;
+      const std::string_view text = n->text();
+      if (!text.empty()) std::memcpy(data_ + at, text.data(), text.size());
+      at += text.size();
+      store.recycle(n);
+      n = next;
+    }
   }
   last_then_ = used_ + 1;
   used_ += 2 + size;

@@ -159,7 +159,8 @@ class DocRun {
   static bool for_each(const DocNode& run, F&& f);
 
  private:
-  // The size of the texts `item` joins into one for the run, or -1.
+  // The size of the texts `item`, which is not one text the run holds,
+  // joins into one for the run, or -1.
   long joined_size(const Doc& item) const;
   bool joins_texts_ = false;
   DocNode* node_ = nullptr;  // the open run, the last node of its document
