@@ -437,12 +437,14 @@ def test_commented_items_print_as_one_line_or_one_a_line(comments, n):
 # Commented lists of every length around the one from which short items are
 # held as runs, with what breaks every item onto a line of its own met
 # early, late or not at all, and items a run does not hold among them: a
-# long one, one with a subquery laid out inside it. Each item is
+# long one, one with a subquery laid out inside it; and one printed
+# otherwise than its source reads among those printed as they read. Each item is
 # (source, printed lines); the list breaks where a line comment or a
 # comment on a line of its own before an item stands, and else it is one
 # group too long for a line.
 LIST_ITEMS = {
     "block": lambda i: (f"c{i} /* k */", [f"c{i} /* k */"]),
+    "spaced": lambda i: (f"c{i}   /* k */ ", [f"c{i} /* k */"]),
     "line": lambda i: (f"c{i}, -- k\n", [f"c{i}, -- k"]),
     "lead": lambda i: (f"\n/* lead */ c{i}", ["/* lead */", f"c{i}"]),
     "long": lambda i: ("x" * 300 + " /* long */", ["x" * 300 + " /* long */"]),

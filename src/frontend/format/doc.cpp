@@ -261,12 +261,29 @@ long DocRun::joined_size(const Doc& item) const {
   return long(size);
 }
 
-void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks) {
+namespace {
+
+// Whether the texts of `item` stand, one after the other, in `source` from `at`.
+bool stands_in(const Doc& item, std::string_view source, size_t at) {
+  for (const DocNode* n = item.first(); n != nullptr; n = n == item.last() ? nullptr : n->next) {
+    const std::string_view text = n->text();
+    if (at > source.size() || source.size() - at < text.size() || source.compare(at, text.size(), text) != 0)
+      return false;
+    at += text.size();
+  }
+  return true;
+}
+
+}  // namespace
+
+template <bool FromSource>
+void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
+                         std::string_view source, size_t at) {
   const DocNode::Kind lone = lone_break(separator);
   if (!joined.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
-      data_[last_then_] = static_cast<char>(lone);
+      data_[last_then_] = static_cast<char>((data_[last_then_] & IN_SOURCE) | static_cast<char>(lone));
     } else {
       close();
       joined.append_copy(separator);
@@ -287,34 +304,56 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<D
     joined.append(Doc(node_));
     if (breaks != nullptr) breaks->push_back(node_);
   }
-  // room for a whole inline text: it is copied at its fixed size
-  const size_t room = used_ + 2 + (size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
+  // the text as where it stands in the source, when it is those bytes and
+  // longer than that place (a run's source is the one of its first text)
+  bool in_source = false;
+  if constexpr (FromSource)
+    in_source = !source.empty() && size > SOURCE_OFFSET && at <= 0xFFFFFFFFu &&
+                (used_ == 0 || source_ == source.data()) && stands_in(item, source, at);
+  // room for the run's source and a whole inline text: it is copied at its
+  // fixed size
+  const size_t room = (used_ == 0 ? RUN_HEADER : used_) + 2 +
+                      (in_source ? SOURCE_OFFSET : size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
   if (room > capacity_) {
     size_t want = capacity_ * 2;
     if (want < room) want = room < 256 ? 256 : room;
     data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
     capacity_ = want;
   }
+  if (used_ == 0) {
+    source_ = FromSource && !source.empty() ? source.data() : nullptr;
+    std::memcpy(data_, &source_, sizeof source_);
+    used_ = RUN_HEADER;
+  }
   data_[used_] = static_cast<char>(size);
   data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
   DocStore& store = DocStore::current();
-  if (one_text) {
+  if (in_source) {
+    data_[used_ + 1] |= IN_SOURCE;
+    const auto offset = static_cast<uint32_t>(at);
+    std::memcpy(data_ + used_ + 2, &offset, sizeof offset);
+    for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
+      DocNode* next = n == item.last() ? nullptr : n->next;
+      store.recycle(n);
+      n = next;
+    }
+  } else if (one_text) {
     DocNode* text = const_cast<DocNode*>(item.first());
     std::memcpy(data_ + used_ + 2, text->raw, DocNode::INLINE_TEXT);
     store.recycle(text);
   } else {
-    size_t at = used_ + 2;
+    size_t to = used_ + 2;
     for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
       DocNode* next = n == item.last() ? nullptr : n->next;
       const std::string_view text = n->text();
-      if (!text.empty()) std::memcpy(data_ + at, text.data(), text.size());
-      at += text.size();
+      if (!text.empty()) std::memcpy(data_ + to, text.data(), text.size());
+      to += text.size();
       store.recycle(n);
       n = next;
     }
   }
   last_then_ = used_ + 1;
-  used_ += 2 + size;
+  used_ += 2 + (in_source ? SOURCE_OFFSET : size);
   item = Doc{};
   // the node says where the bytes are now: the buffer moves as it grows
   const uint32_t bytes = static_cast<uint32_t>(used_);
@@ -324,6 +363,9 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item, std::vector<D
   if (used_ > std::numeric_limits<uint32_t>::max() - 2 * 256) close();
 }
 
+template void DocRun::append_item<false>(Doc&, const Doc&, Doc&&, std::vector<DocNode*>*, std::string_view, size_t);
+template void DocRun::append_item<true>(Doc&, const Doc&, Doc&&, std::vector<DocNode*>*, std::string_view, size_t);
+
 void DocRun::harden_breaks(std::span<DocNode* const> breaks) {
   constexpr char LINE = static_cast<char>(DocNode::Kind::Line), HARD = static_cast<char>(DocNode::Kind::HardLine);
   for (DocNode* n : breaks) {
@@ -331,8 +373,8 @@ void DocRun::harden_breaks(std::span<DocNode* const> breaks) {
       // every break a run holds is a separator's
       const std::string_view bytes = n->text();
       char* data = const_cast<char*>(bytes.data());
-      for (size_t at = 0; at < bytes.size(); at += 2 + static_cast<unsigned char>(bytes[at]))
-        if (data[at + 1] == LINE) data[at + 1] = HARD;
+      for (size_t at = RUN_HEADER; at < bytes.size(); at += entry_size(bytes.data() + at))
+        if ((data[at + 1] & ~IN_SOURCE) == LINE) data[at + 1] = static_cast<char>((data[at + 1] & IN_SOURCE) | HARD);
     } else if (n->kind == DocNode::Kind::Line) {
       n->kind = DocNode::Kind::HardLine;
     } else if (n->then == DocNode::Kind::Line) {
@@ -346,6 +388,7 @@ void DocRun::close() {
   DocStore::current().adopt(data_);
   node_ = nullptr;
   data_ = nullptr;
+  source_ = nullptr;
   capacity_ = used_ = last_then_ = 0;
 }
 

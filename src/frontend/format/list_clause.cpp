@@ -205,7 +205,7 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
                        doc_concat(std::move(after)));
   if (doc.nil()) return;
   // the breaks between the items are lone Lines until the end tells
-  if (count_ >= RUN_ITEMS) return run_.append(joined_, separator_, std::move(doc), &breaks_);
+  if (count_ >= RUN_ITEMS) return run_.append_from(joined_, separator_, std::move(doc), &breaks_, context.source, span.start);
   // an item and its comments on its line held as one text
   doc.join_short_texts();
   if (!joined_.nil()) {
