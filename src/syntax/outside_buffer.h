@@ -6,6 +6,9 @@
 // copies it outgrew stay resident, though free, beside the tree.
 #pragma once
 #include <cstddef>
+#include <cstdint>
+#include <new>
+#include <vector>
 
 namespace korvel {
 
@@ -33,5 +36,27 @@ void* allocate_outside_buffer(size_t& size);
 void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size);
 // Gives back a buffer of the size these functions gave it.
 void free_outside_buffer(void* p, size_t size);
+
+// The allocator of a working vector that grows large: its buffers are
+// outside buffers, so the ones it outgrows go back to the system at once
+// instead of staying resident in the heap beside it.
+template <class T>
+struct OutsideAllocator {
+  using value_type = T;
+  OutsideAllocator() = default;
+  template <class U>
+  OutsideAllocator(const OutsideAllocator<U>&) {}
+  T* allocate(size_t n) {
+    if (n > SIZE_MAX / sizeof(T)) throw std::bad_alloc();
+    size_t size = n * sizeof(T);
+    void* p = allocate_outside_buffer(size);
+    if (p == nullptr) throw std::bad_alloc();
+    return static_cast<T*>(p);
+  }
+  void deallocate(T* p, size_t n) { free_outside_buffer(p, n * sizeof(T)); }
+  friend bool operator==(const OutsideAllocator&, const OutsideAllocator&) { return true; }
+};
+template <class T>
+using OutsideVector = std::vector<T, OutsideAllocator<T>>;
 
 }  // namespace korvel

@@ -434,6 +434,68 @@ def test_commented_items_print_as_one_line_or_one_a_line(comments, n):
     assert korvel.format(sql, max_line_length=len(flat) - 1) == broken + "\nFROM t"
 
 
+# Commented lists of every length around the one from which short items are
+# held as runs, with what breaks every item onto a line of its own met
+# early, late or not at all, and items a run does not hold among them: a
+# long one, one with a subquery laid out inside it; and one printed
+# otherwise than its source reads among those printed as they read. Each item is
+# (source, printed lines); the list breaks where a line comment or a
+# comment on a line of its own before an item stands, and else it is one
+# group too long for a line.
+LIST_ITEMS = {
+    "block": lambda i: (f"c{i} /* k */", [f"c{i} /* k */"]),
+    "spaced": lambda i: (f"c{i}   /* k */ ", [f"c{i} /* k */"]),
+    "line": lambda i: (f"c{i}, -- k\n", [f"c{i}, -- k"]),
+    "lead": lambda i: (f"\n/* lead */ c{i}", ["/* lead */", f"c{i}"]),
+    "long": lambda i: ("x" * 300 + " /* long */", ["x" * 300 + " /* long */"]),
+    "subquery": lambda i: (
+        f"(select b{i} /* y */ from u where b{i} in (select 1 union select 2))",
+        ["(", f"  SELECT b{i} /* y */", "  FROM u", f"  WHERE b{i} IN (", "    SELECT 1",
+         "    UNION", "    SELECT 2", "  )", ")"],
+    ),
+}
+
+
+def commented_list(n, odd, at):
+    """The list's text and its printed lines, one item per line."""
+    where = {"first": 1, "middle": n // 2, "last": n - 1}[at]
+    sql, expected = "", []
+    for i in range(n):
+        src, lines = LIST_ITEMS[odd if i == where else "block"](i)
+        last = i == n - 1
+        if src.endswith(", -- k\n"):
+            # the comma before the line comment, none after the last item
+            sql += src.replace(", -- k", " -- k") if last else src
+            expected += [lines[0].replace(", -- k", " -- k")] if last else lines
+        else:
+            sql += src if last else src + ", "
+            expected += lines if last else lines[:-1] + [lines[-1] + ","]
+    return sql, expected
+
+
+@pytest.mark.parametrize("n", [31, 32, 40])
+@pytest.mark.parametrize("odd", list(LIST_ITEMS))
+@pytest.mark.parametrize("at", ["first", "middle", "last"])
+def test_long_commented_lists_break_as_short_ones(n, odd, at):
+    sql, expected = commented_list(n, odd, at)
+    text = korvel.format("select " + sql + " from t")
+    assert text == "SELECT\n" + "\n".join("  " + line for line in expected) + "\nFROM t"
+    assert korvel.format(text) == text
+
+
+# A subquery that is only a list is laid out as a block of lines only when a
+# comment breaks its list: the breaks of a long list are line breaks then,
+# as a short list's are.
+@pytest.mark.parametrize("n", [31, 32, 40])
+@pytest.mark.parametrize("odd, at", [("line", "first"), ("line", "middle"), ("lead", "middle"), ("lead", "last")])
+def test_a_broken_long_list_makes_its_subquery_a_block(n, odd, at):
+    sql, expected = commented_list(n, odd, at)
+    text = korvel.format("select a from t where a in (select " + sql + ")")
+    lines = "\n".join("    " + line for line in expected)
+    assert text == "SELECT a\nFROM t\nWHERE a IN (\n  SELECT\n" + lines + "\n)"
+    assert korvel.format(text) == text
+
+
 # A text of over a megabyte is written after the memory kept for the next
 # call is given back: it is whole, and the calls after it are unharmed.
 def test_large_output_after_the_kept_memory_is_given_back():

@@ -7,7 +7,7 @@ namespace korvel {
 
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)
 
-void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
+void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
                              const Statement& statement) {
   AnchorCollector collector(anchors, niladic_calls, literals, raw_texts);

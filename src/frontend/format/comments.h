@@ -10,12 +10,51 @@
 #include <vector>
 
 #include "syntax/ast/statement.h"
+#include "syntax/outside_buffer.h"
 #include "syntax/vocab/token.h"
 
 namespace korvel {
 
-// The comments of one slot's side, in the order they were placed.
-using CommentList = std::span<const Trivia>;
+// Where a comment was placed: the span of its slot and its place in the
+// call's list of comments.
+struct PlacedComment {
+  uint32_t start;
+  uint32_t end;
+  uint32_t index;
+};
+
+// The comments of one slot's side, in source order: a run of the table's
+// placements, each read from the list of comments.
+class CommentList {
+ public:
+  class iterator {
+   public:
+    iterator(const Trivia* comments, const PlacedComment* at) : comments_(comments), at_(at) {}
+    const Trivia& operator*() const { return comments_[at_->index]; }
+    iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const Trivia* comments_;
+    const PlacedComment* at_;
+  };
+  CommentList() = default;
+  CommentList(const Trivia* comments, const PlacedComment* first, const PlacedComment* last)
+      : comments_(comments), first_(first), last_(last) {}
+  iterator begin() const { return {comments_, first_}; }
+  iterator end() const { return {comments_, last_}; }
+  size_t size() const { return size_t(last_ - first_); }
+  bool empty() const { return first_ == last_; }
+  const Trivia& operator[](size_t i) const { return comments_[first_[i].index]; }
+
+ private:
+  const Trivia* comments_ = nullptr;
+  const PlacedComment* first_ = nullptr;
+  const PlacedComment* last_ = nullptr;
+};
 
 struct CommentSlots {
   CommentList leading;
@@ -31,46 +70,38 @@ class CommentTable {
   // the call's list of comments, which outlives the table.
   std::span<const Trivia> comments;
 
-  // Places a comment at the nodes of a span (`start << 32 | end`), on one
-  // side; `index_slots` makes the slots once every comment is placed.
-  // `expect_placed`: room for that many placements at once.
+  // Places a comment of `comments` at the nodes of a span (`start << 32 |
+  // end`), on one side; `index_slots` makes the slots once every comment is
+  // placed. `expect_placed`: room for that many placements at once.
   void expect_placed(size_t count) { placed_.reserve(count); }
   void place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment);
   void index_slots();
 
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
-  std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const;
-  // Calls `f(key, slot)` with every slot, in no particular order.
+  std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
+    if (placed_.empty()) return std::nullopt;
+    return find_slot(start, end);
+  }
+  // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
   void for_each_slot(F f) const {
-    for (const Slot& s : slots_) f(s.key, slot_lists(s));
+    for (const PlacedComment* at = placed_.data(), *last = at + placed_.size(); at != last;) {
+      const PlacedComment* next = at;
+      while (next != last && next->start == at->start && next->end == at->end) ++next;
+      f(span_key(at->start, at->end), slot_lists(at, next));
+      at = next;
+    }
   }
 
  private:
-  struct Placed {
-    uint64_t key;
-    Trivia comment;
-    uint8_t side;  // 0 leading, 1 trailing, 2 dangling
-  };
-  std::vector<Placed> placed_;
-  // The comments by slot and side; each slot's sides one after the other
-  // in `lists_` (leading from `first`, trailing from `trailing`, dangling
-  // from `dangling` up to `end`); an open-addressing map from a span's key
-  // to its slot (index + 1; 0 empty), the keys held by the slots.
-  struct Slot {
-    uint64_t key;
-    uint32_t first, trailing, dangling, end;
-  };
-  CommentSlots slot_lists(const Slot& s) const {
-    const Trivia* at = lists_.data();
-    return CommentSlots{CommentList(at + s.first, s.trailing - s.first),
-                        CommentList(at + s.trailing, s.dangling - s.trailing),
-                        CommentList(at + s.dangling, s.end - s.dangling)};
-  }
-  std::vector<Trivia> lists_;
-  std::vector<Slot> slots_;
-  std::vector<uint32_t> map_;
+  // One entry a placed comment, 12 bytes, sorted by span and then by
+  // comment: a slot is a run of them, found by binary search. Its sides
+  // need no mark: a comment is before the span it leads, inside the one it
+  // dangles in and after the one it trails, so each side is a run too.
+  OutsideVector<PlacedComment> placed_;
+  CommentSlots slot_lists(const PlacedComment* first, const PlacedComment* last) const;
+  std::optional<CommentSlots> find_slot(uint32_t start, uint32_t end) const;
 };
 
 // One node's span.
@@ -78,14 +109,16 @@ struct CommentAnchor {
   uint32_t start;
   uint32_t end;
 };
+using CommentAnchors = OutsideVector<CommentAnchor>;
 
-// Appends an anchor for every node of the statement, in pre-order, the
+// Appends an anchor for every node of the statement, in pre-order (one for
+// a run of nodes of one span, each inside the one before), the
 // span keys of the function calls written without arguments, and the
 // literals (whose text the renderer may copy from the source, comments
 // between its words included: `DATE /* c */ '2020-01-01'`), and the spans of
 // the texts kept as written, comments and all (a virtual table's module
 // arguments).
-void collect_comment_anchors(std::vector<CommentAnchor>& anchors, std::unordered_set<uint64_t>& niladic_calls,
+void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
                              const Statement& statement);
 
@@ -99,7 +132,7 @@ void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, s
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.
-void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
+void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls);
 

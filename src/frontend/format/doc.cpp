@@ -249,42 +249,112 @@ bool DocRun::holds(const Doc& item) {
          n->then == DocNode::Kind::Text && n->inline_size != DocNode::NOT_INLINE;
 }
 
-void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
+long DocRun::joined_size(const Doc& item) const {
+  if (!joins_texts_ || item.nil() || item.first()->kind != DocNode::Kind::Text || item.first()->text().empty())
+    return -1;
+  size_t size = 0;
+  for (const DocNode* n = item.first(); n != nullptr; n = n == item.last() ? nullptr : n->next) {
+    if (n->kind != DocNode::Kind::Text || n->line_comment || n->then != DocNode::Kind::Text) return -1;
+    size += n->text().size();
+    if (size > 255) return -1;
+  }
+  return long(size);
+}
+
+namespace {
+
+// Whether the texts of `item` stand, one after the other, in `source` from `at`.
+bool stands_in(const Doc& item, std::string_view source, size_t at) {
+  for (const DocNode* n = item.first(); n != nullptr; n = n == item.last() ? nullptr : n->next) {
+    const std::string_view text = n->text();
+    if (at > source.size() || source.size() - at < text.size() || source.compare(at, text.size(), text) != 0)
+      return false;
+    at += text.size();
+  }
+  return true;
+}
+
+}  // namespace
+
+template <bool FromSource>
+void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
+                         std::string_view source, size_t at) {
   const DocNode::Kind lone = lone_break(separator);
   if (!joined.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
-      data_[last_then_] = static_cast<char>(lone);
+      data_[last_then_] = static_cast<char>((data_[last_then_] & IN_SOURCE) | static_cast<char>(lone));
     } else {
       close();
       joined.append_copy(separator);
+      if (breaks != nullptr && lone != DocNode::Kind::Text) breaks->push_back(const_cast<DocNode*>(joined.last()));
     }
   }
-  if (!holds(item)) {
+  const bool one_text = holds(item);
+  const long joined_bytes = one_text ? long(item.first()->inline_size) : joined_size(item);
+  if (joined_bytes < 0) {
     close();
     joined.append(std::move(item));
     return;
   }
-  DocNode* text = const_cast<DocNode*>(item.first());
-  const size_t size = text->inline_size;
+  const size_t size = size_t(joined_bytes);
   if (node_ == nullptr) {
     node_ = DocStore::current().node(DocNode::Kind::Run);
     node_->inline_size = DocNode::NOT_INLINE;
     joined.append(Doc(node_));
+    if (breaks != nullptr) breaks->push_back(node_);
   }
-  if (used_ + 2 + size > capacity_) {
+  // the text as where it stands in the source, when it is those bytes and
+  // longer than that place (a run's source is the one of its first text)
+  bool in_source = false;
+  if constexpr (FromSource)
+    in_source = !source.empty() && size > SOURCE_OFFSET && at <= 0xFFFFFFFFu &&
+                (used_ == 0 || source_ == source.data()) && stands_in(item, source, at);
+  // room for the run's source and a whole inline text: it is copied at its
+  // fixed size
+  const size_t room = (used_ == 0 ? RUN_HEADER : used_) + 2 +
+                      (in_source ? SOURCE_OFFSET : size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
+  if (room > capacity_) {
     size_t want = capacity_ * 2;
-    if (want < used_ + 2 + size) want = used_ + 2 + size < 256 ? 256 : used_ + 2 + size;
+    if (want < room) want = room < 256 ? 256 : room;
     data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
     capacity_ = want;
   }
+  if (used_ == 0) {
+    source_ = FromSource && !source.empty() ? source.data() : nullptr;
+    std::memcpy(data_, &source_, sizeof source_);
+    used_ = RUN_HEADER;
+  }
   data_[used_] = static_cast<char>(size);
   data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
-  if (size != 0) std::memcpy(data_ + used_ + 2, text->raw, size);
+  DocStore& store = DocStore::current();
+  if (in_source) {
+    data_[used_ + 1] |= IN_SOURCE;
+    const auto offset = static_cast<uint32_t>(at);
+    std::memcpy(data_ + used_ + 2, &offset, sizeof offset);
+    for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
+      DocNode* next = n == item.last() ? nullptr : n->next;
+      store.recycle(n);
+      n = next;
+    }
+  } else if (one_text) {
+    DocNode* text = const_cast<DocNode*>(item.first());
+    std::memcpy(data_ + used_ + 2, text->raw, DocNode::INLINE_TEXT);
+    store.recycle(text);
+  } else {
+    size_t to = used_ + 2;
+    for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
+      DocNode* next = n == item.last() ? nullptr : n->next;
+      const std::string_view text = n->text();
+      if (!text.empty()) std::memcpy(data_ + to, text.data(), text.size());
+      to += text.size();
+      store.recycle(n);
+      n = next;
+    }
+  }
   last_then_ = used_ + 1;
-  used_ += 2 + size;
+  used_ += 2 + (in_source ? SOURCE_OFFSET : size);
   item = Doc{};
-  DocStore::current().recycle(text);
   // the node says where the bytes are now: the buffer moves as it grows
   const uint32_t bytes = static_cast<uint32_t>(used_);
   std::memcpy(node_->raw, &data_, sizeof data_);
@@ -293,11 +363,32 @@ void DocRun::append(Doc& joined, const Doc& separator, Doc&& item) {
   if (used_ > std::numeric_limits<uint32_t>::max() - 2 * 256) close();
 }
 
+template void DocRun::append_item<false>(Doc&, const Doc&, Doc&&, std::vector<DocNode*>*, std::string_view, size_t);
+template void DocRun::append_item<true>(Doc&, const Doc&, Doc&&, std::vector<DocNode*>*, std::string_view, size_t);
+
+void DocRun::harden_breaks(std::span<DocNode* const> breaks) {
+  constexpr char LINE = static_cast<char>(DocNode::Kind::Line), HARD = static_cast<char>(DocNode::Kind::HardLine);
+  for (DocNode* n : breaks) {
+    if (n->kind == DocNode::Kind::Run) {
+      // every break a run holds is a separator's
+      const std::string_view bytes = n->text();
+      char* data = const_cast<char*>(bytes.data());
+      for (size_t at = RUN_HEADER; at < bytes.size(); at += entry_size(bytes.data() + at))
+        if ((data[at + 1] & ~IN_SOURCE) == LINE) data[at + 1] = static_cast<char>((data[at + 1] & IN_SOURCE) | HARD);
+    } else if (n->kind == DocNode::Kind::Line) {
+      n->kind = DocNode::Kind::HardLine;
+    } else if (n->then == DocNode::Kind::Line) {
+      n->then = DocNode::Kind::HardLine;
+    }
+  }
+}
+
 void DocRun::close() {
   if (node_ == nullptr) return;
   DocStore::current().adopt(data_);
   node_ = nullptr;
   data_ = nullptr;
+  source_ = nullptr;
   capacity_ = used_ = last_then_ = 0;
 }
 

@@ -11,6 +11,7 @@
 // The nodes and their texts live in the DocStore of the format call.
 #pragma once
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -134,6 +135,10 @@ class Doc {
 class DocRun {
  public:
   DocRun() = default;
+  // `joins_texts`: an item of several texts, each plain and the first not
+  // empty (as Doc::join_short_texts joins them), goes into the run as one
+  // text too, up to 255 bytes, its nodes given back.
+  explicit DocRun(bool joins_texts) : joins_texts_(joins_texts) {}
   DocRun(const DocRun&) = delete;
   DocRun& operator=(const DocRun&) = delete;
   ~DocRun();
@@ -141,7 +146,19 @@ class DocRun {
   static bool holds(const Doc& item);
   // Links `separator` (a lone break, or anything) and then `item` at the
   // end of `joined`, `item` into the open run (opened at need) when it holds.
-  void append(Doc& joined, const Doc& separator, Doc&& item);
+  // `breaks`, when given, gets each Run node made and each node that holds
+  // a lone break of the separator: see harden_breaks. `source`, when given:
+  // a text that is the bytes of `source` from `at` is held as that place.
+  void append(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks = nullptr) {
+    append_item<false>(joined, separator, std::move(item), breaks, {}, 0);
+  }
+  void append_from(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
+                   std::string_view source, size_t at) {
+    append_item<true>(joined, separator, std::move(item), breaks, source, at);
+  }
+  // Makes each Line that `breaks` records (appended with a separator that is
+  // a lone Line) a HardLine: what the same appends with a HardLine made.
+  static void harden_breaks(std::span<DocNode* const> breaks);
   // Closes the run: nothing more goes into it, its buffer is the store's.
   void close();
 
@@ -150,6 +167,23 @@ class DocRun {
   static bool for_each(const DocNode& run, F&& f);
 
  private:
+  // A run's buffer starts with the source its texts may stand in (null for
+  // none); each text is its size, its `then` (IN_SOURCE set when the text
+  // is held as an offset into that source) and its bytes or that offset.
+  static constexpr size_t RUN_HEADER = sizeof(const char*);
+  static constexpr size_t SOURCE_OFFSET = sizeof(uint32_t);
+  static constexpr char IN_SOURCE = char(0x80);
+  static size_t entry_size(const char* at) {
+    return 2 + ((at[1] & IN_SOURCE) ? SOURCE_OFFSET : static_cast<unsigned char>(at[0]));
+  }
+  const char* source_ = nullptr;  // of the open run
+  template <bool FromSource>
+  void append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
+                   std::string_view source, size_t at);
+  // The size of the texts `item`, which is not one text the run holds,
+  // joins into one for the run, or -1.
+  long joined_size(const Doc& item) const;
+  bool joins_texts_ = false;
   DocNode* node_ = nullptr;  // the open run, the last node of its document
   char* data_ = nullptr;
   size_t capacity_ = 0;
@@ -214,11 +248,30 @@ inline Doc doc_join(std::vector<Doc> items, const Doc& separator) {
 template <class F>
 bool DocRun::for_each(const DocNode& run, F&& f) {
   const std::string_view bytes = run.text();
-  for (size_t at = 0; at < bytes.size();) {
+  const char* source;
+  std::memcpy(&source, bytes.data(), sizeof source);
+  if (source == nullptr) {
+    // no text of the run stands in a source
+    for (size_t at = RUN_HEADER; at < bytes.size();) {
+      const size_t size = static_cast<unsigned char>(bytes[at]);
+      if (!f(bytes.substr(at + 2, size), static_cast<DocNode::Kind>(bytes[at + 1]))) return false;
+      at += 2 + size;
+    }
+    return true;
+  }
+  for (size_t at = RUN_HEADER; at < bytes.size();) {
     const size_t size = static_cast<unsigned char>(bytes[at]);
-    const auto then = static_cast<DocNode::Kind>(bytes[at + 1]);
-    if (!f(bytes.substr(at + 2, size), then)) return false;
-    at += 2 + size;
+    const char then = bytes[at + 1];
+    std::string_view text;
+    if (then & IN_SOURCE) {
+      uint32_t offset;
+      std::memcpy(&offset, bytes.data() + at + 2, sizeof offset);
+      text = std::string_view(source + offset, size);
+    } else {
+      text = bytes.substr(at + 2, size);
+    }
+    if (!f(text, static_cast<DocNode::Kind>(then & ~IN_SOURCE))) return false;
+    at += entry_size(bytes.data() + at);
   }
   return true;
 }

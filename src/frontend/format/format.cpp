@@ -48,7 +48,7 @@ RenderOptions format_render_options(Dialect dialect) {
 std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Statement> batch,
                                         const std::vector<Anchor>& clauses, std::string_view source,
                                         std::vector<Span>& raw_texts) {
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   for (const Statement& statement : batch)

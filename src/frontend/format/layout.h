@@ -23,7 +23,9 @@ namespace korvel {
 // order), and a set for a start that is none of theirs. A layout attempt
 // that is abandoned gives its comments back: insertions are journaled, so
 // going back to a mark costs what the attempt inserted, not the size of the
-// set.
+// set. The journal holds runs of comments written one after the other (a
+// long commented list writes one run), a run grown only after the last mark
+// taken, which is the latest a rollback can still go back to.
 class EmittedSet {
  public:
   explicit EmittedSet(std::span<const Trivia> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
@@ -35,24 +37,34 @@ class EmittedSet {
   void insert(uint32_t start) {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) {
-      if (others_.insert(start).second) journal_.push_back(start);
+      if (others_.insert(start).second) journal_.push_back({start, 0});
       return;
     }
     uint64_t& word = bits_[i / 64];
     const uint64_t bit = uint64_t(1) << (i % 64);
     if (word & bit) return;
     word |= bit;
-    journal_.push_back(start);
+    if (journal_.size() > sealed_ && journal_.back().count != 0 && journal_.back().first + journal_.back().count == i) {
+      ++journal_.back().count;
+    } else {
+      journal_.push_back({uint32_t(i), 1});
+    }
   }
-  size_t mark() const { return journal_.size(); }
+  size_t mark() {
+    sealed_ = journal_.size();
+    return sealed_;
+  }
   void rollback(size_t mark) {
     while (journal_.size() > mark) {
-      const uint32_t start = journal_.back();
-      const size_t i = index_of(start);
-      if (i == NOT_FOUND) others_.erase(start);
-      else bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
+      const Written w = journal_.back();
+      if (w.count == 0) {
+        others_.erase(w.first);
+      } else {
+        for (size_t i = w.first; i < size_t(w.first) + w.count; ++i) bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
+      }
       journal_.pop_back();
     }
+    sealed_ = mark;
   }
 
  private:
@@ -62,10 +74,17 @@ class EmittedSet {
                                [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
     return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
   }
+  // `count` comments from the one at `first`; or, with no count, the start
+  // `first` of the set
+  struct Written {
+    uint32_t first;
+    uint32_t count;
+  };
   std::span<const Trivia> comments_;
   std::vector<uint64_t> bits_;
   std::unordered_set<uint32_t> others_;
-  std::vector<uint32_t> journal_;
+  std::vector<Written> journal_;
+  size_t sealed_ = 0;  // the journal's size at the last mark
 };
 
 struct FormatContext {
@@ -166,6 +185,42 @@ struct ListItem {
 // would come before the hint. Then the list has one item per line.
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
                        const std::vector<Trivia>* below = nullptr);
+
+// The items of a list clause with their comments, laid out as they come:
+// each item waits only for the start of the next one (its comma is looked
+// for up to there), then goes into the joined list, a short one of a long
+// list as a text of a Run node, so that a long commented list holds a few
+// bytes an item and no list of them. Whether the items break onto lines of their own is
+// known at the end: the breaks between them are kept aside and made hard
+// then.
+class CommentedList {
+ public:
+  CommentedList(FormatContext& context, size_t count, const std::vector<Trivia>* below);
+  void add(ListItem item);
+  Doc clause(std::string keyword);
+
+ private:
+  void lay_out(ListItem& item, const Span* next);
+  FormatContext& context_;
+  size_t count_;
+  size_t done_ = 0;  // items laid out
+  const std::vector<Trivia>* below_;
+  std::optional<ListItem> waiting_;
+  Doc first_;  // the comments before the first item, to go before the keyword
+  Doc under_;  // the comments given below the keyword
+  Doc tail_;   // the comments after the last item's first line comment
+  bool forced_ = false;
+  Doc separator_;
+  Doc joined_;
+  DocRun run_{true};
+  // From this many items on a list's short items go into Run nodes: below
+  // it the nodes cost less than a run's buffer, and the breaks are kept here.
+  static constexpr size_t RUN_ITEMS = 32;
+  std::vector<DocNode*> breaks_;
+  DocNode* short_breaks_[RUN_ITEMS];
+  size_t short_count_ = 0;
+};
+
 // An item's layout with the comma after it (none after the last) and the
 // comments that go before that comma.
 Doc with_comma(Doc item, std::vector<Doc> before, bool last);
@@ -201,10 +256,9 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
     for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
     return list.clause(context, std::move(keyword));
   }
-  std::vector<ListItem> items;
-  items.reserve(count);
-  for (size_t i = 0; i < count; ++i) items.push_back(item_of(i));
-  return layout_list_clause(context, std::move(keyword), std::move(items), below);
+  CommentedList list(context, count, below);
+  for (size_t i = 0; i < count; ++i) list.add(item_of(i));
+  return list.clause(std::move(keyword));
 }
 
 // ---- queries -------------------------------------------------------------------

@@ -122,84 +122,110 @@ std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
 
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
                        const std::vector<Trivia>* below) {
-  const size_t n = items.size();
-  // The comments before the first item go before the keyword, each on a
-  // line of its own: the clause is laid out as it reads without them there,
-  // as it does when the text is formatted again.
-  Doc first = n > 0 ? leading_comments_doc(context, items[0].span.start, items[0].span.end) : Doc{};
-  bool forced = false;
+  CommentedList list(context, items.size(), below);
+  for (ListItem& item : items) list.add(std::move(item));
+  return list.clause(std::move(keyword));
+}
+
+CommentedList::CommentedList(FormatContext& context, size_t count, const std::vector<Trivia>* below)
+    : context_(context), count_(count), below_(below), separator_(doc_line()) {
   // Below the keyword instead, after the comments given: the text formatted
   // again finds them all before the first item, after the hint (with no
   // item, on the lines after the keyword).
-  Doc under;
   if (below != nullptr) {
     for (const Trivia& c : *below)
-      under.append(n > 0 ? doc_concat(comment_text_doc(context, c, false), doc_hard_line())
-                         : doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
+      under_.append(count > 0 ? doc_concat(comment_text_doc(context, c, false), doc_hard_line())
+                              : doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
   }
-  // After the last item's first line comment, the comments that follow it
-  // go on the lines after the clause, at the clause's indentation: there
-  // the text formatted again keeps them with that item, and a comment that
-  // led the next clause was written there too.
-  Doc tail;
-  for (size_t i = 0; i < n; ++i) {
-    const Span span = items[i].span;
-    Doc lead;
-    if (i > 0) {
-      lead = leading_comments_doc(context, span.start, span.end);
-      lead.append(comments_before_copied(context, span));
-      forced |= !lead.nil();
+}
+
+void CommentedList::add(ListItem item) {
+  if (done_ == 0 && !waiting_) {
+    // The comments before the first item go before the keyword, each on a
+    // line of its own: the clause is laid out as it reads without them
+    // there, as it does when the text is formatted again.
+    first_ = leading_comments_doc(context_, item.span.start, item.span.end);
+  }
+  if (waiting_) lay_out(*waiting_, &item.span);
+  waiting_ = std::move(item);
+}
+
+// After the last item's first line comment, the comments that follow it go
+// on the lines after the clause, at the clause's indentation: there the text
+// formatted again keeps them with that item, and a comment that led the
+// next clause was written there too.
+void CommentedList::lay_out(ListItem& item, const Span* next) {
+  FormatContext& context = context_;
+  const size_t i = done_++;
+  const Span span = item.span;
+  Doc lead;
+  if (i > 0) {
+    lead = leading_comments_doc(context, span.start, span.end);
+    lead.append(comments_before_copied(context, span));
+    forced_ |= !lead.nil();
+  } else {
+    first_.append(comments_before_copied(context, span));
+    if (below_ != nullptr) {
+      lead = doc_concat(std::move(under_), std::move(first_));
+      forced_ |= !lead.nil();
+    }
+  }
+  const bool last = i + 1 == count_;
+  bool ended_line = false;  // the last item's comments met a line comment
+  std::vector<Trivia> comments = item_comments(context, span);
+  std::optional<uint32_t> comma;
+  if (!last && !comments.empty() && next != nullptr) comma = comma_after(context, span.end, next->start);
+  std::vector<Doc> before, after;
+  for (const Trivia& c : comments) {
+    context.emitted.insert(c.span.start);
+    const bool line = c.kind == TriviaKind::LineComment;
+    // a line comment breaks the list where an item follows it; after the
+    // last item it ends the clause's line as it would end the statement's
+    forced_ |= line && !last;
+    // The line comment before them ends the line, and the printer starts
+    // the next one at the clause's indentation: no line break of the
+    // document's own, so that a query whose only line breaks are these
+    // counts as one line, as it does when the text is formatted again
+    // (then they come after it).
+    if (ended_line) {
+      tail_.append(comment_text_doc(context, c, true));
+      continue;
+    }
+    ended_line = line && last;
+    Doc piece = comment_text_doc(context, c, true);
+    // before the comma only while nothing went after it: the comments
+    // keep their order
+    if (!comma || c.span.start >= *comma || line || !after.empty()) {
+      after.push_back(std::move(piece));
     } else {
-      first.append(comments_before_copied(context, span));
-      if (below != nullptr) {
-        lead = doc_concat(std::move(under), std::move(first));
-        forced |= !lead.nil();
-      }
+      before.push_back(std::move(piece));
     }
-    const bool last = i + 1 == n;
-    bool ended_line = false;  // the last item's comments met a line comment
-    std::vector<Trivia> comments = item_comments(context, span);
-    std::optional<uint32_t> comma;
-    if (!last && !comments.empty()) comma = comma_after(context, span.end, items[i + 1].span.start);
-    std::vector<Doc> before, after;
-    for (const Trivia& c : comments) {
-      context.emitted.insert(c.span.start);
-      const bool line = c.kind == TriviaKind::LineComment;
-      // a line comment breaks the list where an item follows it; after the
-      // last item it ends the clause's line as it would end the statement's
-      forced |= line && !last;
-      // The line comment before them ends the line, and the printer starts
-      // the next one at the clause's indentation: no line break of the
-      // document's own, so that a query whose only line breaks are these
-      // counts as one line, as it does when the text is formatted again
-      // (then they come after it).
-      if (ended_line) {
-        tail.append(comment_text_doc(context, c, true));
-        continue;
-      }
-      ended_line = line && last;
-      Doc piece = comment_text_doc(context, c, true);
-      // before the comma only while nothing went after it: the comments
-      // keep their order
-      if (!comma || c.span.start >= *comma || line || !after.empty()) {
-        after.push_back(std::move(piece));
-      } else {
-        before.push_back(std::move(piece));
-      }
-    }
-    // The item's own slot takes its whole layout: no second list of them.
-    Doc& doc = items[i].doc;
-    doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(doc)), std::move(before), last),
-                     doc_concat(std::move(after)));
-    // an item and its comments on its line held as one text while the
-    // list is made: a long commented list holds a node an item
-    doc.join_short_texts();
   }
-  if (n == 0) tail = std::move(under);
-  Doc separator = forced ? doc_hard_line() : doc_line();
-  Doc joined = doc_join_each(items, separator, [](ListItem& item) -> Doc& { return item.doc; });
-  return doc_concat(std::move(first), list_clause_doc(context, std::move(keyword), std::move(joined), forced),
-                    std::move(tail));
+  Doc doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(item.doc)), std::move(before), last),
+                       doc_concat(std::move(after)));
+  if (doc.nil()) return;
+  // the breaks between the items are lone Lines until the end tells
+  if (count_ >= RUN_ITEMS) return run_.append_from(joined_, separator_, std::move(doc), &breaks_, context.source, span.start);
+  // an item and its comments on its line held as one text
+  doc.join_short_texts();
+  if (!joined_.nil()) {
+    joined_.append_copy(separator_);
+    short_breaks_[short_count_++] = const_cast<DocNode*>(joined_.last());
+  }
+  joined_.append(std::move(doc));
+}
+
+Doc CommentedList::clause(std::string keyword) {
+  if (waiting_) lay_out(*waiting_, nullptr);
+  waiting_.reset();
+  run_.close();
+  if (count_ == 0) tail_ = std::move(under_);
+  if (forced_) {
+    DocRun::harden_breaks(breaks_);
+    DocRun::harden_breaks(std::span<DocNode* const>(short_breaks_, short_count_));
+  }
+  return doc_concat(std::move(first_), list_clause_doc(context_, std::move(keyword), std::move(joined_), forced_),
+                    std::move(tail_));
 }
 
 Doc with_comma(Doc item, std::vector<Doc> before, bool last) {

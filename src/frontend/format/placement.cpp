@@ -12,69 +12,58 @@
 // share a span, and the ties are settled as the rules say.
 #include <algorithm>
 #include <limits>
+#include <optional>
+#include <unordered_map>
 
 #include "frontend/format/comments.h"
+#include "syntax/fault.h"
 
 namespace korvel {
 
 namespace {
 
-// Spans as keys: both offsets mixed, so that spans sharing a start spread
-// over the map.
-size_t span_key_hash(uint64_t key) { return size_t((key ^ (key >> 29)) * 0x9E3779B97F4A7C15ull >> 16); }
-
-constexpr CommentList CommentSlots::*SIDES[] = {&CommentSlots::leading, &CommentSlots::trailing,
-                                               &CommentSlots::dangling};
+// The side a comment is on, from where it stands: before the span it
+// leads, after the one it trails, inside the one it dangles in.
+CommentList CommentSlots::*side_of(const Trivia& comment, uint32_t start, uint32_t end) {
+  if (comment.span.end <= start) return &CommentSlots::leading;
+  if (comment.span.start >= end) return &CommentSlots::trailing;
+  return &CommentSlots::dangling;
+}
 
 }  // namespace
 
 void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
-  const uint8_t index = side == SIDES[0] ? 0 : side == SIDES[1] ? 1 : 2;
-  placed_.push_back(Placed{key, comment, index});
+  const auto start = uint32_t(key >> 32), end = uint32_t(key);
+  if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
+  placed_.push_back(PlacedComment{start, end, uint32_t(&comment - comments.data())});
 }
 
 void CommentTable::index_slots() {
-  // by span and side, each side's comments in the order they were placed
-  std::stable_sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
-    return a.key != b.key ? a.key < b.key : a.side < b.side;
+  // by span, and within a slot in source order (the order of the list)
+  std::sort(placed_.begin(), placed_.end(), [](const PlacedComment& a, const PlacedComment& b) {
+    return a.start != b.start ? a.start < b.start : a.end != b.end ? a.end < b.end : a.index < b.index;
   });
-  lists_.clear();
-  slots_.clear();
-  lists_.reserve(placed_.size());
-  size_t count = 0;
-  for (size_t i = 0; i < placed_.size(); ++i) count += i == 0 || placed_[i].key != placed_[i - 1].key;
-  slots_.reserve(count);
-  for (size_t i = 0; i < placed_.size();) {
-    uint32_t from[3];  // where each side starts (an absent side is empty)
-    size_t j = i;
-    for (uint8_t side = 0; side < 3; ++side) {
-      from[side] = uint32_t(j);
-      while (j < placed_.size() && placed_[j].key == placed_[i].key && placed_[j].side == side) ++j;
-    }
-    slots_.push_back(Slot{placed_[i].key, from[0], from[1], from[2], uint32_t(j)});
-    i = j;
-  }
-  for (const Placed& p : placed_) lists_.push_back(p.comment);
-  placed_ = std::vector<Placed>();
-  size_t capacity = 16;
-  while (capacity < slots_.size() * 2) capacity *= 2;
-  map_.assign(capacity, 0);
-  for (size_t i = 0; i < slots_.size(); ++i) {
-    size_t at = span_key_hash(slots_[i].key) & (capacity - 1);
-    while (map_[at] != 0) at = (at + 1) & (capacity - 1);
-    map_[at] = uint32_t(i + 1);
-  }
 }
 
-std::optional<CommentSlots> CommentTable::slot_of_span(uint32_t start, uint32_t end) const {
-  if (slots_.empty()) return std::nullopt;
-  const uint64_t key = span_key(start, end);
-  const size_t mask = map_.size() - 1;
-  for (size_t at = span_key_hash(key) & mask; map_[at] != 0; at = (at + 1) & mask) {
-    const Slot& s = slots_[map_[at] - 1];
-    if (s.key == key) return slot_lists(s);
-  }
-  return std::nullopt;
+CommentSlots CommentTable::slot_lists(const PlacedComment* first, const PlacedComment* last) const {
+  const Trivia* all = comments.data();
+  const PlacedComment* inside = first;  // past the leading ones
+  while (inside != last && all[inside->index].span.end <= first->start) ++inside;
+  const PlacedComment* after = inside;  // past the dangling ones
+  while (after != last && all[after->index].span.start < first->end) ++after;
+  return CommentSlots{CommentList(all, first, inside), CommentList(all, after, last), CommentList(all, inside, after)};
+}
+
+std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
+  auto before = [](const PlacedComment& p, std::pair<uint32_t, uint32_t> span) {
+    return p.start != span.first ? p.start < span.first : p.end < span.second;
+  };
+  const PlacedComment* first = std::lower_bound(placed_.data(), placed_.data() + placed_.size(),
+                                                std::pair{start, end}, before);
+  const PlacedComment* last = first;
+  while (last != placed_.data() + placed_.size() && last->start == start && last->end == end) ++last;
+  if (first == last) return std::nullopt;
+  return slot_lists(first, last);
 }
 
 namespace {
@@ -87,16 +76,16 @@ bool encloses(const CommentAnchor& a, uint32_t start, uint32_t end) { return a.s
 // in list order, as one run of positions per group. Group g < n holds the
 // children of anchor g, group n the roots.
 struct AnchorTree {
-  std::vector<uint32_t> first;    // group -> start of its run in `members`; n + 2 entries
-  std::vector<uint32_t> members;  // positions, ascending within each run
+  OutsideVector<uint32_t> first;    // group -> start of its run in `members`; n + 2 entries
+  OutsideVector<uint32_t> members;  // positions, ascending within each run
 
   std::span<const uint32_t> group(uint32_t g) const { return {members.data() + first[g], first[g + 1] - first[g]}; }
 };
 
-AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
+AnchorTree build_tree(const CommentAnchors& anchors) {
   const uint32_t n = uint32_t(anchors.size());
-  std::vector<uint32_t> parent(n);
-  std::vector<uint32_t> stack;
+  OutsideVector<uint32_t> parent(n);
+  OutsideVector<uint32_t> stack;
   for (uint32_t i = 0; i < n; ++i) {
     while (!stack.empty() && !encloses(anchors[stack.back()], anchors[i].start, anchors[i].end)) stack.pop_back();
     parent[i] = stack.empty() ? n : stack.back();
@@ -123,11 +112,11 @@ AnchorTree build_tree(const std::vector<CommentAnchor>& anchors) {
 // anchors are let in by start, so the anchors in the index are those that
 // start at or before the comment; a Fenwick tree over their ends (largest
 // end first) then gives the best one among those that end at or after it.
-std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std::span<const Trivia> comments) {
+OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<const Trivia> comments) {
   const uint32_t n = uint32_t(anchors.size());
-  std::vector<uint32_t> found(comments.size(), NONE);
+  OutsideVector<uint32_t> found(comments.size(), NONE);
   if (n == 0) return found;
-  std::vector<uint32_t> ends(n);
+  OutsideVector<uint32_t> ends(n);
   for (uint32_t i = 0; i < n; ++i) ends[i] = anchors[i].end;
   std::sort(ends.begin(), ends.end());
   ends.erase(std::unique(ends.begin(), ends.end()), ends.end());
@@ -137,23 +126,34 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
   auto slot_of = [&](uint32_t end) {
     return k - 1 - size_t(std::lower_bound(ends.begin(), ends.end(), end) - ends.begin());
   };
-  std::vector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
+  OutsideVector<uint64_t> best(k + 1, std::numeric_limits<uint64_t>::max());
   auto key = [&](uint32_t i) { return (uint64_t(anchors[i].end - anchors[i].start) << 32) | (NONE - i); };
 
-  std::vector<uint32_t> by_start(n);
-  for (uint32_t i = 0; i < n; ++i) by_start[i] = i;
-  std::stable_sort(by_start.begin(), by_start.end(),
-                   [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
-  std::vector<uint32_t> order(comments.size());
-  for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](uint32_t a, uint32_t b) { return comments[a].span.start < comments[b].span.start; });
+  // Anchors in pre-order and comments in source order are mostly in order
+  // of start already: no order of them is made then.
+  OutsideVector<uint32_t> by_start;
+  if (!std::is_sorted(anchors.begin(), anchors.end(),
+                      [](const CommentAnchor& a, const CommentAnchor& b) { return a.start < b.start; })) {
+    by_start.resize(n);
+    for (uint32_t i = 0; i < n; ++i) by_start[i] = i;
+    std::stable_sort(by_start.begin(), by_start.end(),
+                     [&](uint32_t a, uint32_t b) { return anchors[a].start < anchors[b].start; });
+  }
+  OutsideVector<uint32_t> order;
+  if (!std::is_sorted(comments.begin(), comments.end(),
+                      [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; })) {
+    order.resize(comments.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [&](uint32_t a, uint32_t b) { return comments[a].span.start < comments[b].span.start; });
+  }
 
   size_t next = 0;
-  for (uint32_t c : order) {
+  for (size_t taken = 0; taken < comments.size(); ++taken) {
+    const uint32_t c = order.empty() ? uint32_t(taken) : order[taken];
     const uint32_t cs = comments[c].span.start, ce = comments[c].span.end;
-    for (; next < n && anchors[by_start[next]].start <= cs; ++next) {
-      const uint32_t i = by_start[next];
+    for (; next < n && anchors[by_start.empty() ? next : by_start[next]].start <= cs; ++next) {
+      const uint32_t i = by_start.empty() ? uint32_t(next) : by_start[next];
       const uint64_t v = key(i);
       for (size_t p = slot_of(anchors[i].end) + 1; p <= k; p += p & (~p + 1)) best[p] = std::min(best[p], v);
     }
@@ -168,7 +168,8 @@ std::vector<uint32_t> containers(const std::vector<CommentAnchor>& anchors, std:
 
 class Placer {
  public:
-  Placer(CommentTable& table, const std::vector<CommentAnchor>& anchors, const AnchorTree& tree,
+  // `tree`: null when every comment's neighbours are given (place_between).
+  Placer(CommentTable& table, const CommentAnchors& anchors, const AnchorTree* tree,
          std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint64_t>& niladic)
       : table_(table),
         anchors_(anchors),
@@ -176,16 +177,24 @@ class Placer {
         clauses_(clauses),
         niladic_(niladic),
         source_(source),
-        sorted_at_(anchors.size() + 1, NONE) {
+        checked_(tree != nullptr ? anchors.size() + 1 : 0, false) {
     for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
       line_feeds_.push_back(uint32_t(p));
   }
 
   void place(const Trivia& c, uint32_t container) {
     const uint32_t cs = c.span.start, ce = c.span.end;
-    if (anchors_.empty() || container == NONE) return top_level(c);
-    const uint32_t k = container;
-    const auto [preceding, following] = around(k, cs, ce);
+    if (anchors_.empty() || container == NONE) {
+      const auto [preceding, following] = around(uint32_t(anchors_.size()), cs, ce);
+      return top_level(c, preceding, following);
+    }
+    const auto [preceding, following] = around(container, cs, ce);
+    place_between(c, container, preceding, following);
+  }
+
+  // A comment inside `k` between two of its children (NONE: no such child).
+  void place_between(const Trivia& c, uint32_t k, uint32_t preceding, uint32_t following) {
+    const uint32_t cs = c.span.start;
     if (preceding == NONE && following == NONE) return put(key_of(k), &CommentSlots::dangling, c);
     if (preceding == NONE) return put(key_of(following), &CommentSlots::leading, c);
     if (following == NONE) {
@@ -198,16 +207,24 @@ class Placer {
     put(key_of(following), &CommentSlots::leading, c);
   }
 
+  // A comment no node encloses, between two statements (NONE: no such
+  // statement): after the statement whose ";" is still to come (the text
+  // formatted again finds it there, after that statement's last word), else
+  // before the next statement, else after the last one.
+  void top_level(const Trivia& c, uint32_t preceding, uint32_t following) {
+    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
+      return put(key_of(following), &CommentSlots::leading, c);
+    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
+  }
+
  private:
   // Among the members of group g: the one ending at or before `cs` with the
   // greatest end, and the one starting at or after `ce` with the smallest
   // start; on a tie the earlier member in list order.
   std::pair<uint32_t, uint32_t> around(uint32_t g, uint32_t cs, uint32_t ce) {
-    const std::span<const uint32_t> members = tree_.group(g);
+    const std::span<const uint32_t> members = tree_->group(g);
     if (members.empty()) return {NONE, NONE};
-    const uint32_t at = sorted(g, members);
-    const uint32_t* by_end = by_end_.data() + at;
-    const uint32_t* by_start = by_start_.data() + at;
+    const auto [by_end, by_start] = sorted(g, members);
     const size_t m = members.size();
     uint32_t preceding = NONE, following = NONE;
     // by end ascending, the earlier member last among equal ends
@@ -222,9 +239,24 @@ class Placer {
   }
 
   // The group's members sorted by end and by start, made when the group
-  // first receives a comment.
-  uint32_t sorted(uint32_t g, std::span<const uint32_t> members) {
-    if (sorted_at_[g] != NONE) return sorted_at_[g];
+  // first receives a comment; the members themselves where their list
+  // order is both (siblings one after the other, as a tree mostly has them).
+  std::pair<const uint32_t*, const uint32_t*> sorted(uint32_t g, std::span<const uint32_t> members) {
+    if (!checked_[g]) {
+      checked_[g] = true;
+      bool in_order = true;
+      for (size_t i = 1; i < members.size() && in_order; ++i) {
+        const CommentAnchor &a = anchors_[members[i - 1]], &b = anchors_[members[i]];
+        in_order = a.end < b.end && a.start <= b.start;
+      }
+      if (!in_order) sort_group(g, members);
+    }
+    const auto at = sorted_at_.find(g);
+    if (at == sorted_at_.end()) return {members.data(), members.data()};
+    return {by_end_.data() + at->second, by_start_.data() + at->second};
+  }
+
+  void sort_group(uint32_t g, std::span<const uint32_t> members) {
     const uint32_t at = uint32_t(by_end_.size());
     by_end_.insert(by_end_.end(), members.begin(), members.end());
     by_start_.insert(by_start_.end(), members.begin(), members.end());
@@ -234,8 +266,7 @@ class Placer {
     std::sort(by_start_.begin() + at, by_start_.end(), [&](uint32_t a, uint32_t b) {
       return anchors_[a].start != anchors_[b].start ? anchors_[a].start < anchors_[b].start : a < b;
     });
-    sorted_at_[g] = at;
-    return at;
+    sorted_at_.emplace(g, at);
   }
 
   uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
@@ -283,40 +314,98 @@ class Placer {
     return false;
   }
 
-  // A comment no node encloses: after the statement whose ";" is still to
-  // come (the text formatted again finds it there, after that statement's
-  // last word), else before the next statement, else after the last one.
-  void top_level(const Trivia& c) {
-    const uint32_t roots = uint32_t(anchors_.size());
-    const auto [preceding, following] = around(roots, c.span.start, c.span.end);
-    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
-      return put(key_of(following), &CommentSlots::leading, c);
-    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
-  }
 
   CommentTable& table_;
-  const std::vector<CommentAnchor>& anchors_;
-  const AnchorTree& tree_;
+  const CommentAnchors& anchors_;
+  const AnchorTree* tree_;
   std::span<const uint32_t> clauses_;
   const std::unordered_set<uint64_t>& niladic_;
   std::string_view source_;
-  std::vector<uint32_t> line_feeds_;
-  std::vector<uint32_t> sorted_at_;  // group -> start of its sorted runs in by_end_ and by_start_
-  std::vector<uint32_t> by_end_;
-  std::vector<uint32_t> by_start_;
+  OutsideVector<uint32_t> line_feeds_;
+  std::vector<bool> checked_;  // group -> whether its order was looked at
+  // group -> start of its sorted runs in by_end_ and by_start_, for a group
+  // whose list order is not theirs
+  std::unordered_map<uint32_t, uint32_t> sorted_at_;
+  OutsideVector<uint32_t> by_end_;
+  OutsideVector<uint32_t> by_start_;
 };
+
+// Whether the anchors are the spans of a tree in pre-order (in order of
+// start, each two nested or apart), the comments come one after the other,
+// and no anchor starts or ends inside a comment, as a parsed statement has
+// them: then one sweep places every comment.
+bool nested_input(const CommentAnchors& anchors, std::span<const Trivia> comments) {
+  for (size_t c = 1; c < comments.size(); ++c)
+    if (comments[c].span.start < comments[c - 1].span.end) return false;
+  auto inside_comment = [&](uint32_t p) {
+    auto after = std::upper_bound(comments.begin(), comments.end(), p,
+                                  [](uint32_t offset, const Trivia& t) { return offset < t.span.start; });
+    return after != comments.begin() && std::prev(after)->span.start < p && p < std::prev(after)->span.end;
+  };
+  OutsideVector<uint32_t> stack;
+  for (size_t i = 0; i < anchors.size(); ++i) {
+    const CommentAnchor& a = anchors[i];
+    if (i > 0 && a.start < anchors[i - 1].start) return false;
+    if (inside_comment(a.start) || inside_comment(a.end)) return false;
+    for (; !stack.empty() && !encloses(anchors[stack.back()], a.start, a.end); stack.pop_back())
+      if (anchors[stack.back()].end > a.start) return false;
+    stack.push_back(uint32_t(i));
+  }
+  return true;
+}
+
+// The sweep: the anchors are let in by start up to each comment on a stack
+// of the open ones, each with its last child so far; the stack drops, from
+// the top, each anchor that encloses neither the next anchor nor the next
+// comment (it ended before them). Then the comment's container is the top
+// (the innermost; of equal spans, the later), the child before it that
+// container's last one, the child after it the next anchor when the
+// container encloses it, and with no container the statements around it
+// are the last root and the next anchor: the answers of the indexes.
+void place_nested(Placer& placer, const CommentAnchors& anchors, std::span<const Trivia> comments) {
+  struct Open {
+    uint32_t anchor;
+    uint32_t last_child;
+  };
+  OutsideVector<Open> open;
+  uint32_t last_root = NONE;
+  const size_t n = anchors.size();
+  size_t next = 0;
+  for (const Trivia& c : comments) {
+    const uint32_t cs = c.span.start, ce = c.span.end;
+    for (; next < n && anchors[next].start <= cs; ++next) {
+      while (!open.empty() && !encloses(anchors[open.back().anchor], anchors[next].start, anchors[next].end))
+        open.pop_back();
+      (open.empty() ? last_root : open.back().last_child) = uint32_t(next);
+      open.push_back(Open{uint32_t(next), NONE});
+    }
+    while (!open.empty() && !encloses(anchors[open.back().anchor], cs, ce)) open.pop_back();
+    if (open.empty()) {
+      placer.top_level(c, last_root, next < n ? uint32_t(next) : NONE);
+      continue;
+    }
+    const Open& k = open.back();
+    const bool inside = next < n && encloses(anchors[k.anchor], anchors[next].start, anchors[next].end);
+    placer.place_between(c, k.anchor, k.last_child, inside ? uint32_t(next) : NONE);
+  }
+}
 
 }  // namespace
 
-void place_comments(CommentTable& table, std::vector<CommentAnchor> anchors,
+void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
-  const AnchorTree tree = build_tree(anchors);
-  const std::vector<uint32_t> container = containers(anchors, table.comments);
   table.expect_placed(table.comments.size());
-  Placer placer(table, anchors, tree, clause_offsets, source, niladic_calls);
-  for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  if (nested_input(anchors, table.comments)) {
+    Placer placer(table, anchors, nullptr, clause_offsets, source, niladic_calls);
+    place_nested(placer, anchors, table.comments);
+  } else {
+    const AnchorTree tree = build_tree(anchors);
+    const OutsideVector<uint32_t> container = containers(anchors, table.comments);
+    Placer placer(table, anchors, &tree, clause_offsets, source, niladic_calls);
+    for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  }
   table.index_slots();
 }
 

@@ -1,5 +1,7 @@
 #include "frontend/tokenizer/stream.h"
 
+#include <algorithm>
+
 #include "syntax/dialect/scan_features.h"
 
 namespace korvel {
@@ -39,11 +41,30 @@ bool may_hold_comments(std::string_view source, const DialectFeatures& features)
   return features.scan->hash_line_comments && source.find('#') != std::string_view::npos;
 }
 
+// How many comments the list of them is reserved for at once: grown by
+// copies within the heap, the outgrown ones would stay resident beside it
+// (the room never written is never touched). At most one where a comment
+// can begin, one in two bytes (a comment takes two), and no more than a
+// list the C allocator maps pages of its own for, which it gives back when
+// it outgrows them.
+size_t comments_to_reserve(std::string_view source, const DialectFeatures& features) {
+  constexpr size_t MAPPED_LIST = (size_t(32) << 20) / sizeof(Trivia);
+  const bool hash = features.scan->hash_line_comments;
+  size_t count = 0;
+  for (size_t i = 0; i + 1 < source.size(); ++i) {
+    const char c = source[i];
+    count += ((c == '-' || c == '/') && source[i + 1] == (c == '-' ? '-' : '*')) || (hash && c == '#');
+  }
+  count += hash && !source.empty() && source.back() == '#';
+  return std::min({count, source.size() / 2 + 1, MAPPED_LIST});
+}
+
 }  // namespace
 
 std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures& features) {
   std::vector<Trivia> comments;
   if (source_too_long(source) || !may_hold_comments(source, features)) return comments;
+  comments.reserve(comments_to_reserve(source, features));
   // One token at a time, as the parser's cursor scans when it captures
   // trivia; the whitespace runs of each step are dropped at once.
   Scanner scanner{source, 0};

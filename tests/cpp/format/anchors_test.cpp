@@ -1,6 +1,6 @@
-// The comment-anchor walk: one anchor per node that carries a Meta, in
-// pre-order, with the names of table-function columns and struct-type
-// fields left out.
+// The comment-anchor walk: one anchor per node that carries a Meta (one for
+// a run of nodes of one span), in pre-order, with the names of
+// table-function columns and struct-type fields left out.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -17,7 +17,7 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   Arena arena(4096);
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   EXPECT_TRUE(out.has_value());
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;
@@ -32,14 +32,13 @@ struct Case {
   std::vector<std::string> texts;
 };
 
-TEST(CommentAnchors, PreOrderOverEveryNodeWithAMeta) {
+// A node with the span of the node before it (its holder) adds no anchor.
+TEST(CommentAnchors, PreOrderOverEveryNodeWithAMetaOncePerSpanRun) {
   const Case cases[] = {
-      {"SELECT 1", {"SELECT 1", "SELECT 1", "SELECT 1", "SELECT 1", "1", "1", "1"}},
-      {"SELECT a.b FROM t",
-       {"SELECT a.b FROM t", "SELECT a.b FROM t", "SELECT a.b FROM t", "SELECT a.b FROM t", "a.b", "a.b", "a", "b", "t",
-        "t", "t"}},
-      {"SELECT 1 + 2",
-       {"SELECT 1 + 2", "SELECT 1 + 2", "SELECT 1 + 2", "SELECT 1 + 2", "1 + 2", "1 + 2", "1", "1", "2", "2"}},
+      {"SELECT 1", {"SELECT 1", "1"}},
+      {"SELECT a.b FROM t", {"SELECT a.b FROM t", "a.b", "a", "b", "t"}},
+      {"SELECT 1 + 2", {"SELECT 1 + 2", "1 + 2", "1", "2"}},
+      {"SELECT f(x) AS y", {"SELECT f(x) AS y", "f(x) AS y", "f(x)", "f", "x", "y"}},
   };
   for (const Case& c : cases) EXPECT_EQ(anchor_texts(c.sql), c.texts) << c.sql;
 }
@@ -54,7 +53,7 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   std::string_view sql = "SELECT now(), f(x)";
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   ASSERT_TRUE(out.has_value());
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;

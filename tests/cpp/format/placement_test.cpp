@@ -31,7 +31,7 @@ Slots slots_of(const CommentTable& table) {
 }
 
 // The rules, one scan per question.
-Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> anchors,
+Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
                 const std::vector<uint32_t>& clauses, std::string_view source,
                 const std::unordered_set<uint64_t>& niladic) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
@@ -46,6 +46,7 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
   }
   auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
   CommentTable table;
+  table.comments = comments;
   auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Trivia& c) { table.place(k, list, c); };
   auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
     long preceding = -1, following = -1;
@@ -114,7 +115,7 @@ Slots reference(const std::vector<Trivia>& comments, std::vector<CommentAnchor> 
 
 struct Input {
   std::string source;
-  std::vector<CommentAnchor> anchors;
+  CommentAnchors anchors;
   std::vector<Trivia> comments;
   std::vector<uint32_t> clauses;
   std::unordered_set<uint64_t> niladic;
@@ -188,7 +189,7 @@ TEST(CommentPlacement, SameSlotsAsThePlainRules) {
 TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   // "p(" then items "aN" each followed by a line comment on its line
   std::string source = "p(";
-  std::vector<CommentAnchor> anchors{{0, 0}};
+  CommentAnchors anchors{{0, 0}};
   std::vector<Trivia> comments;
   for (uint32_t i = 0; i < 1000; ++i) {
     const uint32_t s = uint32_t(source.size());
