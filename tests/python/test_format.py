@@ -487,6 +487,23 @@ def test_keyword_case_of_a_script_of_many_batches():
     assert korvel.format(sql, keyword_case="lower") == ";\n\n".join([one] * 40_000)
 
 
+# Preserve counts the source's keywords by case and not its names spelled
+# as keywords, in a script of one statement or of many batches: the names
+# here outnumber the keywords in the other case.
+@pytest.mark.parametrize(
+    "statement,times,expected",
+    [
+        ("SELECT value, year, date, row FROM t", 1, "SELECT value, year, date, row\nFROM t"),
+        ("SELECT value, year, date, row FROM t", 40_000, "SELECT value, year, date, row\nFROM t"),
+        ("select VALUE, YEAR, DATE, ROW from t", 1, "select VALUE, YEAR, DATE, ROW\nfrom t"),
+        ("select VALUE, YEAR, DATE, ROW from t", 40_000, "select VALUE, YEAR, DATE, ROW\nfrom t"),
+    ],
+)
+def test_preserve_counts_no_name_of_a_script(statement, times, expected):
+    sql = ";\n".join([statement] * times)
+    assert korvel.format(sql, keyword_case="preserve") == ";\n\n".join([expected] * times)
+
+
 # Comments about a method chain of any length: the walk that collects where
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).

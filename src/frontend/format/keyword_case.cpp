@@ -99,11 +99,16 @@ void KeywordCaseCount::count(Span span) {
 void KeywordCaseCount::add(std::span<const Statement> batch, bool last, std::vector<Span>& names,
                            const std::vector<Span>& inner) {
   std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
-  batch_keywords(tokens_, next_, stretch_end(batch, last), names, [&](Span span) { count(span); });
+  const uint64_t until = stretch_end(batch, last);
+  NameCursor in_name{names};
+  size_t next = 0;
+  for (; next < keywords_.size() && keywords_[next].start < until; ++next) {
+    if (!in_name.holds(keywords_[next])) count(keywords_[next]);
+  }
+  // what is left was scanned ahead of the batch
+  keywords_.erase(keywords_.begin(), keywords_.begin() + std::ptrdiff_t(next));
   for (const Span span : inner) count(span);
 }
-
-bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
 
 namespace {
 
@@ -117,6 +122,14 @@ bool bare_word(std::string_view word) {
   };
   if (word.empty() || !byte(word[0], true)) return false;
   return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
+}
+
+// A bare word of ASCII letters, digits and `_` alone: one word token
+// wherever it is one token at all.
+bool ascii_word(std::string_view word) {
+  return std::all_of(word.begin(), word.end(), [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
 }
 
 // Marks the keywords of `text` as its reading gives them (the names it
@@ -148,27 +161,30 @@ uint64_t spelling_bit(std::string_view word) {
 
 void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
                             std::vector<Span>* inner) {
-  // the statement's names are those the walk appends
-  std::vector<Span>& all_names = names != nullptr ? *names : names_;
+  names_.clear();
   std::vector<Span>& all_inner = inner != nullptr ? *inner : inner_;
-  if (names == nullptr) names_.clear();
   if (inner == nullptr) inner_.clear();
-  const size_t first_name = all_names.size(), first_inner = all_inner.size();
-  collect_name_spans(all_names, all_inner, text, statement);
+  const size_t first_inner = all_inner.size();
+  collect_name_spans(names_, all_inner, text, statement);
   const auto begin = uint32_t(words_.size());
   bool reread = all_inner.size() != first_inner;
-  for (size_t i = first_name; i < all_names.size() && !reread; ++i) {
-    const Span span = all_names[i];
+  for (const Span span : names_) {
     if (is_unknown(span) || span.end > text.size() || span.start >= span.end) {
       reread = true;
-      break;
+      if (names != nullptr) names->push_back(span);
+      continue;
     }
     const std::string_view name = text.substr(span.start, span.end - span.start);
+    const bool bare = bare_word(name);
+    const bool keyword = bare && lookup_keyword(name) != NO_KEYWORD;
+    // an ASCII word that spells no keyword is no keyword token, nor holds one
+    if (names != nullptr && (keyword || !ascii_word(name))) names->push_back(span);
+    if (reread) continue;
     // a quoted name is one token of its own
     if (name[0] == '"' || name[0] == '`' || name[0] == '[') continue;
-    if (!bare_word(name)) {
+    if (!bare) {
       reread = true;
-    } else if (lookup_keyword(name) != NO_KEYWORD) {
+    } else if (keyword) {
       auto at = std::lower_bound(words_.begin() + begin, words_.end(), name,
                                  [](const Word& w, std::string_view n) { return w.spelling < n; });
       if (at != words_.end() && at->spelling == name) {

@@ -100,6 +100,11 @@ class TokenCursor {
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
+  // Appends the span of each keyword token scanned from now on to `into`
+  // (null: none), in text order: a caller that counts the source's keywords
+  // takes them from the parse's own scan instead of scanning again.
+  void record_keywords(std::vector<Span>* into) { keywords_ = into; }
+
   // The last consumed token while it is still buffered, else null.
   const Token* previous() const {
     // Nothing consumed is held when the position is the base: the index
@@ -154,6 +159,7 @@ class TokenCursor {
   mutable uint64_t holds_ = 0;
   mutable uint64_t held_from_ = 0;  // the position where `holds_` last left 0
   bool release_unheld_ = false;
+  std::vector<Span>* keywords_ = nullptr;
   std::vector<Trivia> trivia_;
   bool capture_trivia_;
   VersionedCommentState versioned_;
