@@ -157,7 +157,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     ParseOptions options;
     options.collect_anchors = !comments.empty();
     StatementStream stream(sql, dialect, options, *arena);
-    if (source_case) stream.parser().record_keywords(source_case->keywords());
+    if (source_case) stream.parser().record_keywords(&*source_case);
     Arena::Position start = arena->position();
     std::vector<Statement> batch;
     for (bool more = true; more;) {
@@ -227,8 +227,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
         }
         store.release_to(store_start);
       }
-      // a text that fails counts no keywords
-      if (source_case && (refused || too_large)) source_case->keywords()->clear();
       batch.clear();
       arena->release_to(start);
       stream.forget_symbols();

@@ -17,24 +17,29 @@ namespace korvel {
 // statements at a time as a reading of the text gives them: a word the
 // reading takes for a name is no keyword, whatever vocabulary word it
 // spells, and a keyword inside another token (the scope word of
-// `@@session.x`) is one. The keyword tokens are those the reading scanned
-// (Parser::record_keywords fills `keywords()`).
-class KeywordCaseCount {
+// `@@session.x`) is one. The keyword tokens are those the reading scans
+// (Parser::record_keywords), each counted as it is scanned; where each
+// starts is kept, one bit a byte, until its batch's names are known.
+class KeywordCaseCount final : public KeywordTokenSink {
  public:
   explicit KeywordCaseCount(std::string_view text) : text_(text) {}
-  std::vector<Span>* keywords() { return &keywords_; }
+  void keyword(Span span) override;
   // The next statements read (`last`: the text ends after them), with
   // the text up to the end of the last one; `names`: the names of the
   // statements that may hold a keyword token, and `inner`: the keywords
   // inside other tokens (PrintedStatements::add gives them).
-  void add(std::span<const Statement> batch, bool last, std::vector<Span>& names, const std::vector<Span>& inner);
+  void add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
+           const std::vector<Span>& inner);
   // Whether all-lower keywords strictly outnumber all-upper ones.
   bool prefers_lower() const { return lower_ > upper_; }
 
  private:
-  void count(Span span);
+  void count(Span span, bool in);
   std::string_view text_;
-  std::vector<Span> keywords_;  // scanned and not counted yet, in text order
+  // Where the keyword tokens not yet known to be outside every name start,
+  // from byte `base_` (a multiple of 64) on.
+  std::vector<uint64_t> starts_;
+  size_t base_ = 0;
   size_t lower_ = 0, upper_ = 0;
 };
 

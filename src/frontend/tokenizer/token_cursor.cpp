@@ -79,7 +79,7 @@ void TokenCursor::fill(uint64_t count) {
   }
   if (keywords_ != nullptr) {
     for (size_t i = scanned; i < lookahead_.size(); ++i) {
-      if (lookahead_[i].kind == TokenKind::Keyword) keywords_->push_back(lookahead_[i].span);
+      if (lookahead_[i].kind == TokenKind::Keyword) keywords_->keyword(lookahead_[i].span);
     }
   }
   // A source without tokens keeps no buffer.
