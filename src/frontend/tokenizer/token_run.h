@@ -45,7 +45,7 @@ class TokenRun {
   }
 
  private:
-  static constexpr size_t CHUNK = 4096;
+  static constexpr size_t CHUNK = 1024;
   void scan_more() {
     if (floor_ > first_) {
       const size_t drop = std::min(floor_ - first_, tokens_.size());
