@@ -549,6 +549,30 @@ def test_keyword_case_of_a_script_of_many_batches():
     assert korvel.format(sql, keyword_case="lower") == ";\n\n".join([one] * 40_000)
 
 
+# Preserve counts the source's keywords by case and not its names spelled
+# as keywords (identifiers, argument names, module arguments), in a script
+# of one statement or of many batches: the names here outnumber the keywords
+# in the other case. A scope word inside a variable token counts as a keyword.
+@pytest.mark.parametrize(
+    "dialect,statement,times,expected",
+    [
+        ("postgres", "SELECT value, year, date, row FROM t", 1, "SELECT value, year, date, row\nFROM t"),
+        ("postgres", "SELECT value, year, date, row FROM t", 40_000, "SELECT value, year, date, row\nFROM t"),
+        ("postgres", "select VALUE, YEAR, DATE, ROW from t", 1, "select VALUE, YEAR, DATE, ROW\nfrom t"),
+        ("postgres", "select VALUE, YEAR, DATE, ROW from t", 40_000, "select VALUE, YEAR, DATE, ROW\nfrom t"),
+        ("postgres", "select f(VALUE => 1, YEAR => 2, DATE => 3) from t", 1,
+         "select f(VALUE => 1, YEAR => 2, DATE => 3)\nfrom t"),
+        ("sqlite", "create virtual table t using fts5(VALUE, YEAR, DATE, ROW, KEY)", 1,
+         "create virtual table t using fts5(VALUE, YEAR, DATE, ROW, KEY)"),
+        ("mysql", "select @@SESSION.a, @@SESSION.b, @@GLOBAL.c from t", 1,
+         "SELECT @@SESSION.a, @@SESSION.b, @@GLOBAL.c\nFROM t"),
+    ],
+)
+def test_preserve_counts_no_name_of_a_script(dialect, statement, times, expected):
+    sql = ";\n".join([statement] * times)
+    assert korvel.format(sql, dialect=dialect, keyword_case="preserve") == ";\n\n".join([expected] * times)
+
+
 # Comments about a method chain of any length: the walk that collects where
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).

@@ -144,7 +144,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   bool released = false;          // the memory kept for the next call, given back for a large text
   // the keywords' case in the source, counted as it is read
   std::optional<KeywordCaseCount> source_case;
-  if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql, dialect);
+  if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql);
   // where each statement stands in the printed text, for a keyword case
   // other than the printer's own
   const bool place_statements = settings.keyword_case != KeywordCase::Upper;
@@ -157,6 +157,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     ParseOptions options;
     options.collect_anchors = !comments.empty();
     StatementStream stream(sql, dialect, options, *arena);
+    if (source_case) stream.parser().record_keywords(&*source_case);
     Arena::Position start = arena->position();
     std::vector<Statement> batch;
     for (bool more = true; more;) {

@@ -15,6 +15,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "syntax/arena.h"
 #include "syntax/meta_of.h"
+#include "syntax/vocab/keyword_lookup.h"
 
 namespace korvel {
 namespace {
@@ -29,6 +30,11 @@ struct NameCursor {
     return next < names.size() && names[next].start <= token.start && token.end <= names[next].end;
   }
 };
+
+// An ASCII letter, digit or `_`.
+bool word_char(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+}
 
 // The names and the keywords inside other tokens of a batch, the names in
 // text order.
@@ -86,24 +92,63 @@ bool for_each_batch(std::string_view text, Dialect dialect, F f) {
 
 }  // namespace
 
-void KeywordCaseCount::count(Span span) {
+void KeywordCaseCount::count(Span span, bool in) {
   bool has_upper = false, has_lower = false;
   for (char c : text_.substr(span.start, span.end - span.start)) {
     has_upper |= c >= 'A' && c <= 'Z';
     has_lower |= c >= 'a' && c <= 'z';
   }
-  if (has_lower && !has_upper) ++lower_;
-  if (has_upper && !has_lower) ++upper_;
+  size_t& of_case = has_lower ? lower_ : upper_;
+  if (has_lower != has_upper) of_case = in ? of_case + 1 : of_case - 1;
 }
 
-void KeywordCaseCount::add(std::span<const Statement> batch, bool last, std::vector<Span>& names,
+void KeywordCaseCount::keyword(Span span) {
+  count(span, true);
+  // before `base_` lie the tokens of batches done with, which no name holds
+  if (span.start < base_) return;
+  const size_t at = span.start - base_;
+  if (at / 64 >= starts_.size()) starts_.resize(at / 64 + 1, 0);
+  starts_[at / 64] |= uint64_t(1) << (at % 64);
+}
+
+void KeywordCaseCount::add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
                            const std::vector<Span>& inner) {
-  std::sort(names.begin(), names.end(), [](Span a, Span b) { return a.start < b.start; });
-  batch_keywords(tokens_, next_, stretch_end(batch, last), names, [&](Span span) { count(span); });
-  for (const Span span : inner) count(span);
+  // a keyword token inside a name is no keyword: it is counted out once
+  for (const Span name : names) {
+    if (is_unknown(name) || name.end > text_.size() || name.start < base_) continue;
+    for (size_t at = name.start; at < name.end && (at - base_) / 64 < starts_.size();) {
+      uint64_t& word = starts_[(at - base_) / 64];
+      const uint64_t bits = word >> ((at - base_) % 64);
+      if (bits == 0) {
+        at += 64 - (at - base_) % 64;
+        continue;
+      }
+      at += size_t(std::countr_zero(bits));
+      if (at >= name.end) break;
+      // a keyword token is a vocabulary word: it ends where the word does
+      size_t end = at;
+      while (end < text_.size() && word_char(text_[end])) ++end;
+      if (end <= name.end) {
+        word &= ~(uint64_t(1) << ((at - base_) % 64));
+        count({uint32_t(at), uint32_t(end)}, false);
+      }
+      ++at;
+    }
+  }
+  for (const Span span : inner) count(span, true);
+  // the tokens scanned past the batch wait for the next one
+  if (last) {
+    starts_.clear();
+    return;
+  }
+  const size_t until = stretch_end(batch, false);
+  if (until <= base_) return;
+  const size_t drop = std::min(starts_.size(), (until - base_) / 64);
+  starts_.erase(starts_.begin(), starts_.begin() + std::ptrdiff_t(drop));
+  base_ += drop * 64;
+  // the batch's own tokens are done with: no later name holds them
+  if (!starts_.empty() && until - base_ < 64) starts_[0] &= ~((uint64_t(1) << (until - base_)) - 1);
 }
-
-bool KeywordCaseCount::prefers_lower() { return tokens_.scans_to_end() && lower_ > upper_; }
 
 namespace {
 
@@ -118,6 +163,17 @@ bool bare_word(std::string_view word) {
   if (word.empty() || !byte(word[0], true)) return false;
   return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
 }
+
+// The vocabulary word the text at `span` spells, or NO_KEYWORD: looked up
+// as the scanner does, reading the text past the span a word at a time.
+KeywordId keyword_in(std::string_view text, Span span) {
+  return keyword_table::lookup(reinterpret_cast<const unsigned char*>(text.data()) + span.start,
+                               span.end - span.start, text.size() - span.start);
+}
+
+// A bare word of ASCII letters, digits and `_` alone: one word token
+// wherever it is one token at all.
+bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.end(), word_char); }
 
 // Marks the keywords of `text` as its reading gives them (the names it
 // reads keep their letters), each span moved by `at`; false when the text
@@ -148,27 +204,30 @@ uint64_t spelling_bit(std::string_view word) {
 
 void PrintedStatements::add(const Statement& statement, std::string_view text, std::vector<Span>* names,
                             std::vector<Span>* inner) {
-  // the statement's names are those the walk appends
-  std::vector<Span>& all_names = names != nullptr ? *names : names_;
+  names_.clear();
   std::vector<Span>& all_inner = inner != nullptr ? *inner : inner_;
-  if (names == nullptr) names_.clear();
   if (inner == nullptr) inner_.clear();
-  const size_t first_name = all_names.size(), first_inner = all_inner.size();
-  collect_name_spans(all_names, all_inner, text, statement);
+  const size_t first_inner = all_inner.size();
+  collect_name_spans(names_, all_inner, text, statement);
   const auto begin = uint32_t(words_.size());
   bool reread = all_inner.size() != first_inner;
-  for (size_t i = first_name; i < all_names.size() && !reread; ++i) {
-    const Span span = all_names[i];
+  for (const Span span : names_) {
     if (is_unknown(span) || span.end > text.size() || span.start >= span.end) {
       reread = true;
-      break;
+      if (names != nullptr) names->push_back(span);
+      continue;
     }
     const std::string_view name = text.substr(span.start, span.end - span.start);
+    const bool bare = bare_word(name);
+    const bool keyword = bare && keyword_in(text, span) != NO_KEYWORD;
+    // an ASCII word that spells no keyword is no keyword token, nor holds one
+    if (names != nullptr && (keyword || !ascii_word(name))) names->push_back(span);
+    if (reread) continue;
     // a quoted name is one token of its own
     if (name[0] == '"' || name[0] == '`' || name[0] == '[') continue;
-    if (!bare_word(name)) {
+    if (!bare) {
       reread = true;
-    } else if (lookup_keyword(name) != NO_KEYWORD) {
+    } else if (keyword) {
       auto at = std::lower_bound(words_.begin() + begin, words_.end(), name,
                                  [](const Word& w, std::string_view n) { return w.spelling < n; });
       if (at != words_.end() && at->spelling == name) {
@@ -185,12 +244,12 @@ void PrintedStatements::add(const Statement& statement, std::string_view text, s
 }
 
 void PrintedStatements::set(size_t from, size_t to, bool on) {
-  for (size_t i = from; i < to; ++i) {
-    if (on) {
-      marked_[i / 64] |= uint64_t(1) << (i % 64);
-    } else {
-      marked_[i / 64] &= ~(uint64_t(1) << (i % 64));
-    }
+  while (from < to) {
+    const size_t bit = from % 64, n = std::min<size_t>(64 - bit, to - from);
+    const uint64_t mask = (n == 64 ? ~uint64_t(0) : (uint64_t(1) << n) - 1) << bit;
+    uint64_t& word = marked_[from / 64];
+    word = on ? word | mask : word & ~mask;
+    from += n;
   }
 }
 
@@ -217,28 +276,36 @@ void PrintedStatements::mark_batch(std::span<const size_t> starts, std::string_v
   // spelled as `words`; false when those are not exactly as many as the names.
   auto by_tokens = [&](size_t to, std::span<const Word> words, uint64_t sieve) {
     met.assign(words.size(), 0);
-    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) {
-      tokens.forget_before(next);
-      const Token& t = tokens[next];
-      if (t.kind != TokenKind::Keyword) continue;
-      const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
-      if ((sieve & spelling_bit(word)) != 0) {
-        auto at = std::lower_bound(words.begin(), words.end(), word,
-                                   [](const Word& w, std::string_view n) { return w.spelling < n; });
-        if (at != words.end() && at->spelling == word) {
-          ++met[size_t(at - words.begin())];
-          continue;
+    for (std::span<const Token> run; !(run = tokens.scanned_from(next)).empty();) {
+      for (const Token& t : run) {
+        if (batch + t.span.start >= to) goto counted;
+        ++next;
+        if (t.kind != TokenKind::Keyword) continue;
+        const std::string_view word = text.substr(t.span.start, t.span.end - t.span.start);
+        if ((sieve & spelling_bit(word)) != 0) {
+          auto at = std::lower_bound(words.begin(), words.end(), word,
+                                     [](const Word& w, std::string_view n) { return w.spelling < n; });
+          if (at != words.end() && at->spelling == word) {
+            ++met[size_t(at - words.begin())];
+            continue;
+          }
         }
+        mark(batch + t.span.start, batch + t.span.end);
       }
-      mark(batch + t.span.start, batch + t.span.end);
     }
+  counted:
     for (size_t i = 0; i < words.size(); ++i) {
       if (met[i] != words[i].count) return false;
     }
     return true;
   };
   auto skip = [&](size_t to) {
-    for (; tokens.has(next) && batch + tokens[next].span.start < to; ++next) tokens.forget_before(next);
+    for (std::span<const Token> run; !(run = tokens.scanned_from(next)).empty();) {
+      for (const Token& t : run) {
+        if (batch + t.span.start >= to) return;
+        ++next;
+      }
+    }
   };
   // what comes before the first statement holds no name
   by_tokens(stretches_.empty() ? SIZE_MAX : stretches_[0].start, {}, 0);
@@ -269,12 +336,14 @@ void apply_keyword_case(OutputText& printed, KeywordCase kc, KeywordCaseCount* s
   const bool lower = kc == KeywordCase::Lower || (source != nullptr && source->prefers_lower());
   const std::string_view text = printed.written();
   const std::vector<uint64_t>& marked = statements.marked_;
+  const unsigned from = lower ? 'A' : 'a';
   for (size_t w = 0; w < marked.size(); ++w) {
     for (uint64_t bits = marked[w]; bits != 0; bits &= bits - 1) {
       const size_t i = w * 64 + size_t(std::countr_zero(bits));
-      const char c = text[i];
-      if (lower && c >= 'A' && c <= 'Z') printed.patch(i, char(c - 'A' + 'a'));
-      if (!lower && c >= 'a' && c <= 'z') printed.patch(i, char(c - 'a' + 'A'));
+      // a letter of the other case has its case bit flipped, any other byte stays
+      const auto c = static_cast<unsigned char>(text[i]);
+      const bool flips = unsigned(c - from) < 26u;
+      printed.patch(i, char(c ^ (unsigned(flips) << 5)));
     }
   }
 }

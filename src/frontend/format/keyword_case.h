@@ -17,23 +17,29 @@ namespace korvel {
 // statements at a time as a reading of the text gives them: a word the
 // reading takes for a name is no keyword, whatever vocabulary word it
 // spells, and a keyword inside another token (the scope word of
-// `@@session.x`) is one.
-class KeywordCaseCount {
+// `@@session.x`) is one. The keyword tokens are those the reading scans
+// (Parser::record_keywords), each counted as it is scanned; where each
+// starts is kept, one bit a byte, until its batch's names are known.
+class KeywordCaseCount final : public KeywordTokenSink {
  public:
-  KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), tokens_(text, dialect) {}
+  explicit KeywordCaseCount(std::string_view text) : text_(text) {}
+  void keyword(Span span) override;
   // The next statements read (`last`: the text ends after them), with
-  // the text up to the end of the last one; `names` and `inner`: the names
-  // and the keywords inside other tokens of the statements
-  // (PrintedStatements::add gives them).
-  void add(std::span<const Statement> batch, bool last, std::vector<Span>& names, const std::vector<Span>& inner);
+  // the text up to the end of the last one; `names`: the names of the
+  // statements that may hold a keyword token, and `inner`: the keywords
+  // inside other tokens (PrintedStatements::add gives them).
+  void add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
+           const std::vector<Span>& inner);
   // Whether all-lower keywords strictly outnumber all-upper ones.
-  bool prefers_lower();
+  bool prefers_lower() const { return lower_ > upper_; }
 
  private:
-  void count(Span span);
+  void count(Span span, bool in);
   std::string_view text_;
-  TokenRun tokens_;
-  size_t next_ = 0;  // the first token no batch took
+  // Where the keyword tokens not yet known to be outside every name start,
+  // from byte `base_` (a multiple of 64) on.
+  std::vector<uint64_t> starts_;
+  size_t base_ = 0;
   size_t lower_ = 0, upper_ = 0;
 };
 
@@ -48,8 +54,9 @@ class KeywordCaseCount {
 class PrintedStatements {
  public:
   // The next statement, from the tree the source `text` was read into; its
-  // place comes with `mark_batch`. Its names and the keywords inside its other
-  // tokens go to `names` and `inner` too where given.
+  // place comes with `mark_batch`. Its names that may hold a keyword token
+  // (all but the bare words that spell none) and the keywords inside its
+  // other tokens go to `names` and `inner` too where given.
   void add(const Statement& statement, std::string_view text, std::vector<Span>* names = nullptr,
            std::vector<Span>* inner = nullptr);
   // Marks the keywords of the text of the statements added since the last

@@ -48,6 +48,7 @@ ScanResult TokenCursor::peek_slow(uint64_t target) {
 
 void TokenCursor::fill(uint64_t count) {
   const bool first = lookahead_.capacity() == 0;
+  const size_t scanned = lookahead_.size();
   if (first) {
     // Small first: the buffer is cleared after each statement.
     size_t quarter = scanner_.source.size() / 4;
@@ -74,6 +75,11 @@ void TokenCursor::fill(uint64_t count) {
       case BatchStop::Limit: break;
       case BatchStop::End: at_end_ = true; break;
       case BatchStop::Error: error_ = error; break;
+    }
+  }
+  if (keywords_ != nullptr) {
+    for (size_t i = scanned; i < lookahead_.size(); ++i) {
+      if (lookahead_[i].kind == TokenKind::Keyword) keywords_->keyword(lookahead_[i].span);
     }
   }
   // A source without tokens keeps no buffer.

@@ -21,6 +21,15 @@
 
 namespace korvel {
 
+// What is told each keyword token a cursor scans (TokenCursor::record_keywords).
+class KeywordTokenSink {
+ public:
+  virtual void keyword(Span span) = 0;
+
+ protected:
+  ~KeywordTokenSink() = default;
+};
+
 class TokenCursor {
  public:
   // The source must be shorter than 2^32 bytes (the parse driver refuses
@@ -101,6 +110,11 @@ class TokenCursor {
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
+  // Tells `into` (null: no one) each keyword token scanned from now on, in
+  // text order: a caller that counts the source's keywords takes them from
+  // the parse's own scan instead of scanning again.
+  void record_keywords(KeywordTokenSink* into) { keywords_ = into; }
+
   // The last consumed token while it is still buffered, else null.
   const Token* previous() const {
     // Nothing consumed is held when the position is the base: the index
@@ -155,6 +169,7 @@ class TokenCursor {
   mutable uint64_t holds_ = 0;
   mutable uint64_t held_from_ = 0;  // the position where `holds_` last left 0
   bool release_unheld_ = false;
+  KeywordTokenSink* keywords_ = nullptr;
   std::vector<Trivia> trivia_;
   bool capture_trivia_;
   VersionedCommentState versioned_;

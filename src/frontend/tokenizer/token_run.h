@@ -4,6 +4,7 @@
 #pragma once
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,13 @@ class TokenRun {
   const Token& operator[](size_t i) const { return tokens_[i - first_]; }
   // No token before `i` is asked for again.
   void forget_before(size_t i) { floor_ = std::max(floor_, i); }
+  // The tokens scanned from `i` on, scanning more at need (none at the
+  // end); no token before `i` is asked for again. Valid until the next call.
+  std::span<const Token> scanned_from(size_t i) {
+    forget_before(i);
+    if (!has(i)) return {};
+    return std::span<const Token>(tokens_).subspan(i - first_);
+  }
   // Whether the whole text scans, as tokenize_for_dialect needs it to.
   bool scans_to_end() {
     while (!done_) {
@@ -37,7 +45,7 @@ class TokenRun {
   }
 
  private:
-  static constexpr size_t CHUNK = 4096;
+  static constexpr size_t CHUNK = 1024;
   void scan_more() {
     if (floor_ > first_) {
       const size_t drop = std::min(floor_ - first_, tokens_.size());

@@ -240,6 +240,8 @@ class Parser {
   // The arena the next statement is built in; changed only between
   // statements, when the parser holds nothing in the arena.
   void use_arena(Arena& arena) { arena_ = &arena; }
+  // Each keyword token scanned from now on is told to `into`.
+  void record_keywords(KeywordTokenSink* into) { cursor_.record_keywords(into); }
   Interner& interner() { return interner_; }
   const Interner& interner() const { return interner_; }
   uint64_t position() const { return cursor_.position(); }
