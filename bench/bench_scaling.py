@@ -33,7 +33,7 @@ it left behind.
 
 With --audit it prints every function (tokenize, parse, parse_recovering,
 render_sql, render_document, render_fragment of the statement, transpile to
-duckdb, sqlite and mysql, format) on one statement of about 16 MB in each
+duckdb, sqlite and mysql, format in each keyword case) on one statement of about 16 MB in each
 shape (a select list, a UNION ALL chain, VALUES rows, an AND/OR chain,
 commented items, a CASE): its working memory beyond its input and output,
 over the input and over render_sql's (the tree's); then scripts whose every
@@ -374,7 +374,7 @@ SCRIPT_NAMES = {
 }
 SHAPES = {**DENSE_SHAPES, **BIG_STATEMENTS, **SCRIPT_NAMES}
 AUDIT_OPS = ("tokenize", "parse", "parse_recovering", "render_sql", "render_document", "render_fragment",
-             "transpile duckdb", "transpile sqlite", "transpile mysql", "format")
+             "transpile duckdb", "transpile sqlite", "transpile mysql", "format", "format lower", "format preserve")
 SCRIPT_OPS = ("render_sql", "format", "transpile duckdb")
 
 
@@ -389,7 +389,8 @@ def last_statement_id(document):
 def memory_call(op, text, dialect="postgres"):
     """The call measured, on `text` (read back from its document for
     render_document and render_fragment, which is made first; `transpile
-    TARGET` to that target, plain `transpile` to postgres)."""
+    TARGET` to that target, plain `transpile` to postgres; `format CASE` in
+    that keyword case)."""
     import korvel
 
     document = korvel.parse(text, dialect) if op in ("render_document", "render_fragment") else None
@@ -397,6 +398,8 @@ def memory_call(op, text, dialect="postgres"):
     if op.startswith("transpile"):
         target = op.partition(" ")[2] or "postgres"
         return lambda: korvel.transpile(text, dialect, target)
+    if op.startswith("format "):
+        return lambda: korvel.format(text, dialect, keyword_case=op.partition(" ")[2])
     return {"parse": lambda: korvel.parse(text, dialect),
             "tokenize": lambda: korvel.tokenize(text, dialect),
             "format": lambda: korvel.format(text, dialect),
