@@ -33,12 +33,12 @@ it left behind.
 
 With --audit it prints every function (tokenize, parse, parse_recovering,
 render_sql, render_document, render_fragment of the statement, transpile to
-duckdb, sqlite and mysql, format in each keyword case) on one statement of about 16 MB in each
-shape (a select list, a UNION ALL chain, VALUES rows, an AND/OR chain,
-commented items, a CASE): its working memory beyond its input and output,
-over the input and over render_sql's (the tree's); then scripts whose every
-statement brings new names beside the same scripts of ten names, at 4 and
-24 MB, whose memory beyond input and output stays the same.
+duckdb, sqlite and mysql, format in each keyword case) on one statement of
+about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
+AND/OR chain, commented items, a CASE): its working memory beyond its input
+and output, over the input and over render_sql's (the tree's); then scripts
+whose every statement brings new names beside the same scripts of ten names,
+at 4 and 24 MB, whose memory beyond input and output stays the same.
 
     PYTHONPATH=python python bench/bench_scaling.py --audit [MB] [--shape NAME]
 """
