@@ -240,16 +240,19 @@ def _document_of(text, call):
         sys.path.insert(0, str(HERE))
         from bench_scaling import last_statement_id
 
-        document = korvel.parse(text, "postgres")
+        document = korvel.parse(text(), "postgres")
         statement = last_statement_id(document)
         return lambda: call(korvel, document, statement)
 
     return build
 
 
-CHAIN_TEXT = "SELECT * FROM t WHERE a = 0" + "".join(" OR a = %d AND b = %d" % (i % 1000, i % 10)
-                                                      for i in range(200_000))
-SELECT_TEXT = "SELECT " + ", ".join("col%03d" % (i % 1000) for i in range(500_000)) + " FROM t"
+def _chain_text():
+    return "SELECT * FROM t WHERE a = 0" + "".join(" OR a = %d AND b = %d" % (i % 1000, i % 10) for i in range(200_000))
+
+
+def _select_text():
+    return "SELECT " + ", ".join("col%03d" % (i % 1000) for i in range(500_000)) + " FROM t"
 
 
 # format in every keyword case: TPC-H's 22 queries x 20 as one script.
@@ -334,9 +337,9 @@ WORKLOADS = {
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
     "render_document, a 4 MB AND/OR chain's document": _document_of(
-        CHAIN_TEXT, lambda k, d, _: k.render_document(d, "postgres")),
+        _chain_text, lambda k, d, _: k.render_document(d, "postgres")),
     "render_fragment, the statement of a 4 MB select list's document": _document_of(
-        SELECT_TEXT, lambda k, d, s: k.render_fragment(d, s, "postgres")),
+        _select_text, lambda k, d, s: k.render_fragment(d, s, "postgres")),
     "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),
