@@ -242,6 +242,28 @@ def _commented_items(call):
     return build
 
 
+# Documents of one 4 MB statement read back: a chain's open levels and its
+# names, once held beside the tree, and a fragment written twice.
+def _document_of(text, call):
+    def build(korvel):
+        sys.path.insert(0, str(HERE))
+        from bench_scaling import last_statement_id
+
+        document = korvel.parse(text(), "postgres")
+        statement = last_statement_id(document)
+        return lambda: call(korvel, document, statement)
+
+    return build
+
+
+def _chain_text():
+    return "SELECT * FROM t WHERE a = 0" + "".join(" OR a = %d AND b = %d" % (i % 1000, i % 10) for i in range(200_000))
+
+
+def _select_text():
+    return "SELECT " + ", ".join("col%03d" % (i % 1000) for i in range(500_000)) + " FROM t"
+
+
 # format in every keyword case: TPC-H's 22 queries x 20 as one script.
 def _format_case(case):
     def build(korvel):
@@ -325,6 +347,10 @@ WORKLOADS = {
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
+    "render_document, a 4 MB AND/OR chain's document": _document_of(
+        _chain_text, lambda k, d, _: k.render_document(d, "postgres")),
+    "render_fragment, the statement of a 4 MB select list's document": _document_of(
+        _select_text, lambda k, d, s: k.render_fragment(d, s, "postgres")),
     "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),

@@ -30,6 +30,17 @@ dump to postgres), each call in a fresh process, as a multiple of the input
 it left behind.
 
     PYTHONPATH=python python bench/bench_scaling.py --memory [--memory-sizes 1,4,10] [--shape NAME]
+
+With --audit it prints every function (tokenize, parse, parse_recovering,
+render_sql, render_document, render_fragment of the statement, transpile to
+duckdb, sqlite and mysql, format in each keyword case) on one statement of
+about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
+AND/OR chain, commented items, a CASE): its working memory beyond its input
+and output, over the input and over render_sql's (the tree's); then scripts
+whose every statement brings new names beside the same scripts of ten names,
+at 4 and 24 MB, whose memory beyond input and output stays the same.
+
+    PYTHONPATH=python python bench/bench_scaling.py --audit [MB] [--shape NAME]
 """
 
 from __future__ import annotations
@@ -333,17 +344,68 @@ SHAPE_OPS = {
 SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql"}
 
 
+# One statement of about 16 MB in each shape, every function on it: its
+# working memory beyond its input and output against render_sql's (the
+# tree's), in --audit.
+def big_case(size):
+    """One CASE of WHEN arms, about `size` bytes."""
+    return dense_list("SELECT CASE", lambda i: " WHEN a = %d THEN %d" % (i % 1000, i % 10), "", " END FROM t", size)
+
+
+BIG_STATEMENTS = {
+    "2 M-column SELECT": lambda size: dense_list("SELECT ", lambda i: "col%03d" % (i % 1000), ", ", " FROM t", size),
+    "UNION ALL chain": lambda size: dense_list("", lambda i: "SELECT a, b FROM t%d" % (i % 1000), " UNION ALL ", "",
+                                               size),
+    "big VALUES": lambda size: dense_list("INSERT INTO t VALUES ", lambda i: "(%d, 'a', 2.5)" % (i % 1000), ", ", "",
+                                          size),
+    "AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE a = 0", lambda i: " OR a = %d AND b = %d"
+                                            % (i % 1000, i % 10), "", "", size),
+    "commented items": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ", " FROM t", size),
+    "big CASE": big_case,
+}
+# Scripts whose every statement brings new names, against the same
+# statements reusing ten names: what a script holds beyond its input and
+# output does not grow with its names.
+SCRIPT_NAMES = {
+    "script of new names": lambda size: dense_list("", lambda i: "SELECT a{0}.x{0}, y{0} FROM s{0}.t{0} AS a{0}"
+                                                   .format(i), "; ", ";", size),
+    "script of 10 names": lambda size: dense_list("", lambda i: "SELECT a{0}.x{0}, y{0} FROM s{0}.t{0} AS a{0}"
+                                                  .format(100000 + i % 10), "; ", ";", size),
+}
+SHAPES = {**DENSE_SHAPES, **BIG_STATEMENTS, **SCRIPT_NAMES}
+AUDIT_OPS = ("tokenize", "parse", "parse_recovering", "render_sql", "render_document", "render_fragment",
+             "transpile duckdb", "transpile sqlite", "transpile mysql", "format", "format lower", "format preserve")
+SCRIPT_OPS = ("render_sql", "format", "transpile duckdb")
+
+
+def last_statement_id(document):
+    """The node id of a document's last statement, read from its text: the
+    statement's own meta closes it, right before the resolver."""
+    end = document.rindex('],"resolver"')
+    at = document.rindex('"node_id":', 0, end) + len('"node_id":')
+    return int(document[at:document.index("}", at)])
+
+
 def memory_call(op, text, dialect="postgres"):
     """The call measured, on `text` (read back from its document for
-    render_document, which is made first)."""
+    render_document and render_fragment, which is made first; `transpile
+    TARGET` to that target, plain `transpile` to postgres; `format CASE` in
+    that keyword case)."""
     import korvel
 
-    document = korvel.parse(text, dialect) if op == "render_document" else None
+    document = korvel.parse(text, dialect) if op in ("render_document", "render_fragment") else None
+    node = last_statement_id(document) if op == "render_fragment" else None
+    if op.startswith("transpile"):
+        target = op.partition(" ")[2] or "postgres"
+        return lambda: korvel.transpile(text, dialect, target)
+    if op.startswith("format "):
+        return lambda: korvel.format(text, dialect, keyword_case=op.partition(" ")[2])
     return {"parse": lambda: korvel.parse(text, dialect),
+            "tokenize": lambda: korvel.tokenize(text, dialect),
             "format": lambda: korvel.format(text, dialect),
             "render_sql": lambda: korvel.render_sql(text, dialect),
             "render_document": lambda: korvel.render_document(document, dialect),
-            "transpile": lambda: korvel.transpile(text, dialect, "postgres"),
+            "render_fragment": lambda: korvel.render_fragment(document, node, dialect),
             "parse_recovering": lambda: korvel.parse_recovering(text, dialect)}[op]
 
 
@@ -357,10 +419,10 @@ def memory_one(op, mb, shape="select list", cold=False):
     seconds, and the resident memory the call left behind once its result
     is dropped."""
     dialect = SHAPE_DIALECT.get(shape, "postgres")
-    text = DENSE_SHAPES[shape](mb << 20)
+    text = SHAPES[shape](mb << 20)
     fn = memory_call(op, text, dialect)
     if not cold:
-        memory_call(op, DENSE_SHAPES[shape](64), dialect)()
+        memory_call(op, SHAPES[shape](64), dialect)()
     reset = reset_peak()
     before = resident_bytes()
     start = time.perf_counter()
@@ -425,6 +487,44 @@ def memory_row(label, op, shape, sizes_mb, cold=False):
     sys.stdout.flush()
 
 
+def audit_one(op, mb, shape, cold):
+    """(working memory beyond input and output, input, seconds) of one call
+    in a fresh process, or None where it failed."""
+    r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape]
+                       + (["--cold"] if cold else []), capture_output=True, text=True)
+    if r.returncode != 0:
+        return None
+    grown, size, out, seconds, _ = r.stdout.split()
+    return int(grown) - int(out), int(size), float(seconds)
+
+
+def audit_figures(mb, cold=False, shapes=None):
+    """Each function on each one-statement shape: working memory beyond its
+    input and output, over the input, and over render_sql's (transpile's
+    bound is 1.5 times it, every other function's 1.0); then the scripts of
+    new names beside the same scripts of ten names, at two sizes."""
+    print("%-22s %-18s %12s %10s %10s %8s" % ("shape", "call", "beyond MB", "÷ input", "÷ render", "time"))
+    for shape in shapes or BIG_STATEMENTS:
+        figures = {op: audit_one(op, mb, shape, cold) for op in AUDIT_OPS}
+        render = figures["render_sql"]
+        for op, f in figures.items():
+            if f is None:
+                print("%-22s %-18s %12s" % (shape, op, "failed"))
+                continue
+            beyond, size, seconds = f
+            versus = "%10.2f" % (beyond / render[0]) if render and render[0] > 0 else "%10s" % "-"
+            print("%-22s %-18s %12.1f %9.2fx %s %7.2fs" % (shape, op, beyond / 2**20, beyond / size, versus, seconds))
+            sys.stdout.flush()
+    for shape in SCRIPT_NAMES:
+        for op in SCRIPT_OPS:
+            cells = []
+            for size in (mb // 4, mb * 3 // 2):
+                f = audit_one(op, size, shape, cold)
+                cells.append("%d MB: %s" % (size, "failed" if f is None else "+%.1f MB %.2fs" % (f[0] / 2**20, f[2])))
+            print("%-22s %-18s %s" % (shape, op, "   ".join(cells)))
+            sys.stdout.flush()
+
+
 def memory_figures(sizes_mb, cold=False, shapes=None):
     for shape in shapes or DENSE_SHAPES:
         print("%-24s" % shape + "".join("%30s" % ("%d MB: peak/input, time" % mb) for mb in sizes_mb)
@@ -444,9 +544,14 @@ def main():
     ap.add_argument("--memory-one", nargs=3, help=argparse.SUPPRESS)
     ap.add_argument("--cold", action="store_true", help="memory: no first call to page the library in")
     ap.add_argument("--shape", action="append", help="memory: only these shapes (repeatable)")
+    ap.add_argument("--audit", type=int, metavar="MB", nargs="?", const=16,
+                    help="every function on one statement of each shape (16 MB), memory beyond input and output")
     args = ap.parse_args()
     if args.memory_one:
         memory_one(args.memory_one[0], int(args.memory_one[1]), args.memory_one[2], args.cold)
+        return
+    if args.audit:
+        audit_figures(args.audit, args.cold, args.shape)
         return
     if args.memory:
         memory_figures([int(s) for s in args.memory_sizes.split(",")], args.cold, args.shape)

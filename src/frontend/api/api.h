@@ -26,7 +26,8 @@ Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode,
                    OutputStorage* into = nullptr);
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into = nullptr);
-Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode);
+Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode,
+                        OutputStorage* into = nullptr);
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into = nullptr);
 Outcome format_sql(std::string_view sql, Dialect dialect, const FormatOptions& options,

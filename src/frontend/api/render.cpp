@@ -59,7 +59,7 @@ std::expected<LoadedDocument, PendingError> read_document(std::string_view docum
 
 StatementListInput document_input(const LoadedDocument& doc) {
   return StatementListInput{std::span<const Statement>(doc.statements.ptr, doc.statements.len), doc.symbols,
-                            *doc.source};
+                            doc.source};
 }
 
 // A text read back only past the caller's recursion limit: a form the
@@ -661,7 +661,8 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   return render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
 }
 
-Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode) {
+Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode,
+                        OutputStorage* into) {
   Arena arena(arena_size(document_json));
   auto doc = read_document(document_json, arena);
   if (!doc) return std::unexpected(std::move(doc.error()));
@@ -670,7 +671,7 @@ Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialec
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   StatementListInput input = document_input(*doc);
   input.dialect = document_dialect(document_json);
-  auto found = render_fragment_of(input, NodeId{node_id}, dialect, *resolved);
+  auto found = render_fragment_of(input, NodeId{node_id}, dialect, *resolved, into);
   if (!found) return std::unexpected(pending(ErrorClass::RenderError, display_render_failure(found.error())));
   if (!*found) return std::unexpected(pending(ErrorClass::UnsupportedNodeRenderError, no_fragment_message(node_id)));
   return std::move(**found);

@@ -167,7 +167,8 @@ PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[3] && !to_text(slot[3], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return to_python(render_fragment(doc.utf8(), node_id, *dialect, mode.utf8()));
+    return in_place_to_python(
+        [&](OutputStorage* into) { return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into); });
   });
 }
 

@@ -267,21 +267,28 @@ ReadResult<void> read_into(ReadContext& cx, DepthBudget b, T& out) {
   }
 }
 
-// A list: one unit, then each element with the rest.
-template <class T>
-ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out) {
+// A list's elements into `items`: one unit for the list, then each element
+// with the rest.
+template <class T, uint32_t N>
+ReadResult<void> read_list_items(ReadContext& cx, DepthBudget b, ListBuilder<T, N>& items) {
   PullReader& j = cx.json;
   if (b == 0) return std::unexpected(depth_limit_error());
   int c = j.peek_ws();
   if (c < 0) return std::unexpected(j.peek_error(json_msg::EOF_VALUE));
   if (c != '[') return std::unexpected(j.invalid_type("a sequence"));
-  ListBuilder<T, 4> items(cx.arena);
-  auto r = read_elements(j, [&]() -> ReadResult<void> {
+  return read_elements(j, [&]() -> ReadResult<void> {
     T item{};
     auto body = read_into(cx, b - 1, item);
     if (body) items.push(item);
     return body;
   });
+}
+
+// A list: its elements, then the list in the arena.
+template <class T>
+ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out) {
+  ListBuilder<T, 4> items(cx.arena);
+  auto r = read_list_items(cx, b, items);
   if (r) out = items.finish();
   return r;
 }
@@ -364,9 +371,11 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     out.ptr = new_for_read<V>(cx.arena);
     return read_into(cx, b, *out.ptr);
   } else if constexpr (std::is_same_v<T, NameParts>) {
-    List<Ident> parts;
-    auto r = read_list(cx, b, parts);
-    if (r) out = NameParts(parts);
+    // a name of one part is held in place, as the parser holds it: it takes
+    // nothing from the arena
+    ListBuilder<Ident, 4> parts(cx.arena);
+    auto r = read_list_items(cx, b, parts);
+    if (r) out = NameParts::from(parts);
     return r;
   } else if constexpr (is_list_v<T>) {
     return read_list(cx, b, out);

@@ -13,7 +13,8 @@ namespace {
 
 // The members of the root as read, before the symbol table is rebuilt.
 struct ParsedData {
-  std::string source;
+  std::string_view source;  // in the document's text, or in `owned_source`
+  std::string owned_source;
   SymbolTable symbols;
   StringLiteralSyntax string_literals{};
   List<Statement> statements;
@@ -23,10 +24,18 @@ uint32_t offset_in(const void* obj, const void* member) {
   return static_cast<uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(obj));
 }
 
+// The source stays where it is in the document's text when it holds no
+// escapes: a copy of it would stand beside the tree for nothing.
 ReadResult<void> read_source_member(ReadContext& cx, DepthBudget, void* p) {
   auto s = read_string_view(cx.json);
   if (!s) return std::unexpected(std::move(s.error()));
-  static_cast<std::string*>(p)->assign(s->data(), s->size());
+  ParsedData& raw = *static_cast<ParsedData*>(p);
+  if (cx.json.in_text(*s)) {
+    raw.source = *s;
+  } else {
+    raw.owned_source = cx.json.take_string(*s);
+    raw.source = raw.owned_source;
+  }
   return {};
 }
 
@@ -79,7 +88,8 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
   ReadContext cx(document_json, arena);
   ParsedData raw;
   const MemberDesc members[] = {
-      {"source", &read_source_member, offset_in(&raw, &raw.source), false},
+      // the whole record: the source lands in `source` or `owned_source`
+      {"source", &read_source_member, offset_in(&raw, &raw), false},
       {"symbols", &read_string_list_member, offset_in(&raw, &raw.symbols), false},
       {"string_literals", &read_string_literals_member, offset_in(&raw, &raw.string_literals), false},
       {"statements", &read_statements_member, offset_in(&raw, &raw.statements), false},
@@ -112,8 +122,11 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
     if (!valid) return read_fail(std::move(valid.error()));
   }
 
-  LoadedDocument doc{raw.statements, std::make_shared<const std::string>(std::move(raw.source)),
-                     std::move(symbols), raw.string_literals};
+  LoadedDocument doc{raw.statements, raw.source, nullptr, std::move(symbols), raw.string_literals};
+  if (!raw.owned_source.empty()) {
+    doc.owned_source = std::make_shared<const std::string>(std::move(raw.owned_source));
+    doc.source = *doc.owned_source;
+  }
   if (auto e = cx.json.end_document(); !e) return std::unexpected(std::move(e.error()));
   return doc;
 }

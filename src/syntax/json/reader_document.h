@@ -16,9 +16,12 @@
 namespace korvel {
 
 // A document read back: the statements live in the caller's arena.
+// `source` lies in the document's text, which must outlive it, or in
+// `owned_source` where the text held escapes.
 struct LoadedDocument {
   List<Statement> statements;
-  std::shared_ptr<const std::string> source;
+  std::string_view source;
+  std::shared_ptr<const std::string> owned_source;
   SymbolTable symbols;  // entry i is Symbol DYNAMIC_SYMBOL_BASE + i
   StringLiteralSyntax string_literals;
 };

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "syntax/fault.h"
+
 namespace korvel {
 
 namespace {
@@ -26,6 +28,90 @@ struct OpenLink {
 };
 
 void* member_at(void* obj, const ChainStep& step) { return static_cast<char*>(obj) + step.offset; }
+
+// Whether two open values wait in the same state, their records and budgets
+// aside. Their texts are the tables' own names, compared where they stand:
+// two states told apart that are the same only cost a state more.
+bool same_state(const OpenLink& a, const OpenLink& b) {
+  return a.step == b.step && a.members == b.members && a.kind == b.kind && a.array == b.array &&
+         a.first == b.first && a.next == b.next && a.seen == b.seen && a.element == b.element &&
+         a.text.kind == b.text.kind && a.text.count == b.text.count && a.text.owner.data() == b.text.owner.data() &&
+         a.text.owner.size() == b.text.owner.size() && a.text.variant.data() == b.text.variant.data() &&
+         a.text.variant.size() == b.text.variant.size();
+}
+
+// The stack of open values. Only the topmost one reads on; each one below
+// it waits at the operand the one above it is, in the state a value of its
+// shape waits in at every level of a chain, and with the budget of the one
+// below it less one. So a value below the top keeps its record and the
+// number of its state, and each state is kept once: a chain of a million
+// links takes 16 bytes a link here, beside the tree it builds.
+class OpenLinks {
+ public:
+  OpenLinks() = default;
+  OpenLinks(const OpenLinks&) = delete;
+  OpenLinks& operator=(const OpenLinks&) = delete;
+  ~OpenLinks() { Arena::free_outside(frozen_); }
+
+  bool empty() const { return depth_ == 0; }
+  OpenLink& back() { return top_; }
+
+  void push_back(const OpenLink& l) {
+    if (depth_ == 0) {
+      first_budget_ = l.b;
+    } else {
+      if (l.b + 1 != top_.b) internal_fault("an open value's budget is not one less than the one below it");
+      freeze();
+    }
+    top_ = l;
+    ++depth_;
+  }
+
+  void pop_back() {
+    if (--depth_ == 0) return;
+    const size_t i = depth_ - 1;
+    top_ = states_[frozen_[i].state];
+    top_.obj = frozen_[i].record;
+    top_.b = first_budget_ - static_cast<DepthBudget>(i);
+  }
+
+ private:
+  struct Frozen {
+    void* record;
+    uint32_t state;
+  };
+
+  // The topmost value goes below the next one.
+  void freeze() {
+    const size_t i = depth_ - 1;
+    if (i == capacity_) {
+      // a buffer of the long lists' pool: a large one grows by remapping,
+      // so no outgrown copy stays resident
+      const size_t want = capacity_ == 0 ? 4096 / sizeof(Frozen) : capacity_ * 2;
+      frozen_ = static_cast<Frozen*>(Arena::regrow_outside(frozen_, want * sizeof(Frozen)));
+      capacity_ = want;
+    }
+    frozen_[i] = Frozen{top_.obj, state_number(top_)};
+  }
+
+  // The number of `l`'s state, found among the last few states kept (a
+  // chain's levels take turns among a few), else kept anew.
+  uint32_t state_number(const OpenLink& l) {
+    constexpr size_t RECENT = 8;
+    for (size_t k = states_.size(); k > 0 && k + RECENT > states_.size(); --k) {
+      if (same_state(states_[k - 1], l)) return static_cast<uint32_t>(k - 1);
+    }
+    states_.push_back(l);
+    return static_cast<uint32_t>(states_.size() - 1);
+  }
+
+  OpenLink top_{};
+  size_t depth_ = 0;
+  DepthBudget first_budget_ = 0;  // the budget of the lowest value
+  Frozen* frozen_ = nullptr;      // each value below the top
+  size_t capacity_ = 0;
+  std::vector<OpenLink> states_;
+};
 
 class SpineReader {
  public:
@@ -224,7 +310,7 @@ class SpineReader {
   PullReader& j_;
   const EnumDesc& desc_;
   const SpineDesc& spine_;
-  std::vector<OpenLink> links_;
+  OpenLinks links_;
 };
 
 }  // namespace

@@ -11,7 +11,7 @@ KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
 
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
-                                                                            RenderMode mode) {
+                                                                            RenderMode mode, OutputStorage* into) {
   RenderOptions options = make_render_options(dialect, mode, true);
   // A tree of another dialect takes the target's spellings of its names
   // and strings, as a statement list does; with no read-back to tell which
@@ -23,7 +23,7 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   }
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
-  FragmentPrinter printer(ctx);
+  FragmentPrinter printer(ctx, into);
   auto found = find_fragment(input.statements, target, printer);
   if (!found)
     return std::unexpected(RenderFailure{std::move(found.error()), std::nullopt, RENDER_FAILURE_LIMIT});

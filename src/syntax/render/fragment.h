@@ -14,9 +14,11 @@ namespace korvel {
 // The text of the node; nothing when no node of the four kinds carries
 // `target`; the printer's failure when the matched node cannot be printed.
 // A tree of another dialect (`input.dialect`) is written in the target's
-// forms and spellings, as in a whole statement.
+// forms and spellings, as in a whole statement. With `into`, the text is
+// written into the caller's storage and the string returned is empty.
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
-                                                                            RenderMode mode);
+                                                                            RenderMode mode,
+                                                                            OutputStorage* into = nullptr);
 
 }  // namespace korvel

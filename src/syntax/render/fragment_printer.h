@@ -10,6 +10,7 @@
 #include <string>
 
 #include "syntax/fault.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/walk/fragment_finder.h"
 
@@ -17,7 +18,9 @@ namespace korvel {
 
 class FragmentPrinter {
  public:
-  explicit FragmentPrinter(const RenderContext& ctx) : ctx_(ctx) {}
+  // `into`: the caller's storage for the text (then the text handed back is
+  // empty), else a string of its own.
+  explicit FragmentPrinter(const RenderContext& ctx, OutputStorage* into = nullptr) : ctx_(ctx), into_(into) {}
 
   bool print(const Statement& node, std::string& text) const { return run(node, text, &render_statement); }
   bool print(const Query& node, std::string& text) const { return run(node, text, &render_query); }
@@ -29,7 +32,21 @@ class FragmentPrinter {
  private:
   template <class T>
   bool run(const T& node, std::string& text, bool (*printer)(const T&, const RenderContext&, RenderOut&)) const {
-    RenderOut out;
+    if (into_ == nullptr) {
+      RenderOut out;
+      return write(node, text, printer, out);
+    }
+    // the text goes straight into the caller's storage, reserved from the
+    // node's text in the source as a whole statement's is from the source
+    const Span span = span_of(node);
+    const size_t length = is_unknown(span) || span.end < span.start ? 0 : span.end - span.start;
+    RenderOut out(length + length / 4 + 64, into_);
+    return write(node, text, printer, out);
+  }
+
+  template <class T>
+  bool write(const T& node, std::string& text, bool (*printer)(const T&, const RenderContext&, RenderOut&),
+             RenderOut& out) const {
     if (printer(node, ctx_, out)) {
       text = out.take_text();
       return true;
@@ -42,6 +59,7 @@ class FragmentPrinter {
   }
 
   const RenderContext& ctx_;
+  OutputStorage* into_;
   mutable std::optional<RenderFailure> failure_;
 };
 
