@@ -57,19 +57,96 @@ korvel_group_names(KORVEL_TYPE_UNIT_NAMES ${korvel_lists_type_units} KORVEL_TYPE
 korvel_group_names(KORVEL_WALKED_TYPE_UNIT_NAMES ${korvel_lists_type_units}
                     KORVEL_TYPE_UNITS_WALKED KORVEL_TYPE_UNIT_)
 
+# The payload types of every statement group, as the preprocessor expands
+# the group's list from the rows: KORVEL_GROUP_TYPES_<NAME>. A walk's unit
+# of a group names them itself (FAMILIES below), so that it includes no
+# rows: a row added to one group leaves the other groups' units alone.
+function(korvel_read_group_types)
+  set(probe ${CMAKE_BINARY_DIR}/statement_group_types.probe)
+  set(text "#include \"syntax/ast/statement_groups.h\"\n#define KORVEL_GROUP_TYPE_(a, T) T\n")
+  foreach(g IN LISTS KORVEL_STATEMENT_GROUP_NAMES)
+    string(APPEND text "korvel_group ${g} KORVEL_STATEMENT_GROUP_${g}(KORVEL_GROUP_TYPE_, _)\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${probe} CONTENT "${text}" @ONLY)
+  execute_process(COMMAND ${CMAKE_CXX_COMPILER} -E -P -x c++ -I${CMAKE_SOURCE_DIR}/src ${probe}
+                  OUTPUT_VARIABLE out RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "korvel: the statement groups' lists do not expand")
+  endif()
+  string(REGEX MATCHALL "korvel_group [A-Z0-9_]+[^\n]*" lines "${out}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "^korvel_group ([A-Z0-9_]+) (.*)$")
+      set(group ${CMAKE_MATCH_1})
+      string(STRIP "${CMAKE_MATCH_2}" types)
+      string(REGEX REPLACE " +" ";" types "${types}")
+      set(KORVEL_GROUP_TYPES_${group} ${types} PARENT_SCOPE)
+    endif()
+  endforeach()
+endfunction()
+korvel_read_group_types()
+
+# The header of src/syntax/ast/ that defines each tree type (`struct T {` at
+# the start of a line), korvel_header_of_<T>, and the types each header
+# declares without defining them (`struct T;`), korvel_declared_in_<header>:
+# a walk that reaches such a type needs its header too. Statement is walked
+# apart (walk/walker.h), so a body of statements needs no rows.
+file(GLOB korvel_ast_headers ${CMAKE_SOURCE_DIR}/src/syntax/ast/*.h)
+foreach(header IN LISTS korvel_ast_headers)
+  file(STRINGS ${header} defined REGEX "^struct [A-Za-z0-9_]+( {|;)")
+  get_filename_component(name ${header} NAME)
+  string(MAKE_C_IDENTIFIER ${name} key)
+  set(korvel_declared_in_${key})
+  foreach(line IN LISTS defined)
+    string(REGEX REPLACE "^struct ([A-Za-z0-9_]+).*" "\\1" type "${line}")
+    if(line MATCHES ";$")
+      if(NOT type STREQUAL "Statement")
+        list(APPEND korvel_declared_in_${key} ${type})
+      endif()
+    else()
+      set(korvel_header_of_${type} syntax/ast/${name})
+    endif()
+  endforeach()
+endforeach()
+
+# The headers a walk of the types needs: those that define them, and those
+# that define the types these headers only declare, and so on.
+function(korvel_headers_of out)
+  set(headers)
+  set(todo ${ARGN})
+  while(todo)
+    list(POP_FRONT todo type)
+    if(NOT korvel_header_of_${type})
+      message(FATAL_ERROR "korvel: no header of src/syntax/ast/ defines ${type}")
+    endif()
+    set(header ${korvel_header_of_${type}})
+    if(NOT header IN_LIST headers)
+      list(APPEND headers ${header})
+      get_filename_component(name ${header} NAME)
+      string(MAKE_C_IDENTIFIER ${name} key)
+      list(APPEND todo ${korvel_declared_in_${key}})
+    endif()
+  endwhile()
+  list(SORT headers)
+  set(${out} ${headers} PARENT_SCOPE)
+endfunction()
+
 set(KORVEL_GENERATED_UNITS)
 
-# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT]
+# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT] [FAMILIES]
 #                     GROUPS NAME... [EXCEPT NAME...] INCLUDES header...
 #                     [NAMESPACE name] BODY line...)
 # writes generated/<path>_<name>.cpp for each group NAME (in lower case in
 # the file name) but the EXCEPT ones, holding the includes and the body
 # lines (in the namespace, when one is named), with @F@ in them replaced by
 # NAME, and adds it to the target; with ONE_UNIT, one unit generated/<path>.cpp
-# holds the body lines of every group. A file is rewritten only when its
-# text changes, so a configure recompiles nothing that stays the same.
+# holds the body lines of every group. With FAMILIES, the unit lists the
+# group's types itself (KORVEL_UNIT_GROUP_<NAME>, in place of the body's
+# KORVEL_STATEMENT_GROUP_<NAME>) and includes the headers that define them,
+# so that it compiles again only when its own group or families change. A
+# file is rewritten only when its text changes, so a configure recompiles
+# nothing that stays the same.
 function(korvel_generated_units)
-  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
+  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT;FAMILIES" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
   set(groups ${U_GROUPS})
   if(U_EXCEPT)
     list(REMOVE_ITEM groups ${U_EXCEPT})
@@ -97,15 +174,34 @@ function(korvel_generated_units)
   set(units ${KORVEL_GENERATED_UNITS})
   foreach(batch name file IN ZIP_LISTS batches names files)
     set(text "")
+    set(includes "${head_includes}")
+    set(lists "")
     string(REPLACE "," ";" batch "${batch}")
     foreach(F IN LISTS batch)
       string(REPLACE "@F@" ${F} part "${body}")
+      if(U_FAMILIES)
+        # the group's types and the headers that define them, in place of
+        # the group's list from the rows
+        string(REPLACE "KORVEL_STATEMENT_GROUP_${F}(" "KORVEL_UNIT_GROUP_${F}(" part "${part}")
+        string(APPEND lists "#define KORVEL_UNIT_GROUP_${F}(X, a)")
+        foreach(type IN LISTS KORVEL_GROUP_TYPES_${F})
+          string(APPEND lists " \\\n  X(a, ${type})")
+        endforeach()
+        string(APPEND lists "\n")
+        korvel_headers_of(headers ${KORVEL_GROUP_TYPES_${F}})
+        foreach(header IN LISTS headers)
+          string(APPEND includes "#include \"${header}\"\n")
+        endforeach()
+      endif()
       string(APPEND text "${part}\n")
     endforeach()
     if(U_NAMESPACE)
       set(text "namespace ${U_NAMESPACE} {\n${text}}  // namespace ${U_NAMESPACE}\n")
     endif()
-    file(CONFIGURE OUTPUT ${file} CONTENT "${head}${name}.\n${head_includes}\n${text}" @ONLY)
+    if(lists)
+      set(text "${lists}\n${text}")
+    endif()
+    file(CONFIGURE OUTPUT ${file} CONTENT "${head}${name}.\n${includes}\n${text}" @ONLY)
     target_sources(${U_TARGET} PRIVATE ${file})
     list(APPEND units ${file})
   endforeach()
@@ -120,15 +216,15 @@ korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/reader ABOUT "The
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in reader_query.cpp
   INCLUDES syntax/ast/all_types.h syntax/json/reader_statements.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_READ_DEFINE_ROOT, _)")
-korvel_generated_units(TARGET korvel_render PATH src/syntax/render/capability
+korvel_generated_units(TARGET korvel_render PATH src/syntax/render/capability FAMILIES
   ABOUT "The capability check's walk of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} INCLUDES syntax/render/capability_checker.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, CapabilityChecker)")
-korvel_generated_units(TARGET korvel_render PATH src/syntax/render/fragment
+korvel_generated_units(TARGET korvel_render PATH src/syntax/render/fragment FAMILIES
   ABOUT "The fragment search's walk of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} INCLUDES syntax/render/fragment_printer.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)")
-korvel_generated_units(TARGET korvel_api PATH src/frontend/api/validator
+korvel_generated_units(TARGET korvel_api PATH src/frontend/api/validator FAMILIES
   ABOUT "The validator's operations and walk of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # validator_query.cpp, with the queries' own types
   INCLUDES frontend/api/validator_ops.h
@@ -137,11 +233,11 @@ korvel_generated_units(TARGET korvel_api PATH src/frontend/api/validator
 # The comment-anchor walk costs little per group: the groups share two
 # units, the query, DDL and DML statements one, every other group the other.
 set(korvel_anchor_groups QUERY DDL_TABLE DDL_OBJECTS DML)
-korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_statements ONE_UNIT
+korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_statements ONE_UNIT FAMILIES
   ABOUT "The comment-anchor walk of the statement groups"
   GROUPS ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")
-korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_other_statements ONE_UNIT
+korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_other_statements ONE_UNIT FAMILIES
   ABOUT "The comment-anchor walk of the statement groups"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")

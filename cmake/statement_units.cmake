@@ -1,16 +1,18 @@
 # The statement units of each room, apart from its query units.
 #
-# A room's units are of two kinds: those that see a statement family (any
-# header of src/syntax/ast/ that ast/query_types.h does not reach: dml.h,
-# utility*.h, ddl*.h, statement.h, statement_groups.h, ...) and those that
-# see only the tree below the statements. The two kinds compile on
-# precompiled headers of their own: the query units on KORVEL_TREE_PCH or
+# A room's units are of two kinds: those that see the rows of the Statement
+# variant (ast/statement_groups.h, through ast/statement.h or any other
+# header of src/) and the others, which see the tree below the statements
+# and at most the statement families they include themselves (a printer of
+# one family includes that family's header alone). The two kinds compile
+# on precompiled headers of their own: the others on KORVEL_TREE_PCH or
 # KORVEL_PARSER_PCH (query_types.h, with the parser engine for the parser
-# and the rooms above it), the statement units of every room on one header,
-# KORVEL_PARSER_STATEMENT_PCH (all_types.h, with the engine), that the
-# target korvel_statement_pch owns. An edit to a statement group then
-# rebuilds that one header and the statement units, and leaves every query
-# unit, and the query PCHs, alone.
+# and the rooms above it), which no statement edit touches, and the units
+# of the rows on one header of the whole tree, KORVEL_PARSER_STATEMENT_PCH
+# (all_types.h, with the engine), that the target korvel_statement_pch
+# owns. A new statement changes the rows, so the units of the rows and that
+# header compile again whatever they hold; any other unit compiles again
+# only when a header it includes changes.
 #
 # The whole tree precompiled costs about half a gigabyte of disk per header
 # (more in a sanitized build), so the syntax rooms' statement units do not
@@ -29,12 +31,12 @@
 # includes the headers it uses, as the split below needs anyway.
 #
 # The split is read from the include graph when the build is configured: a
-# unit whose includes reach a statement header, through any chain of
-# headers of src/, is a statement unit. A new file lands on the right side
-# with no list to edit (adding a file reconfigures: the rooms' globs). An
-# include added to or dropped from an existing file moves its unit at the
-# next configure; until then the unit still compiles, on the other side's
-# PCH, since every unit includes the headers it uses.
+# unit whose includes reach the rows, through any chain of headers of src/,
+# is a statement unit. A new file lands on the right side with no list to
+# edit (adding a file reconfigures: the rooms' globs). An include added to
+# or dropped from an existing file moves its unit at the next configure;
+# until then the unit still compiles, on the other side's PCH, since every
+# unit includes the headers it uses.
 #
 # korvel_statement_units(room [PCH HEADERS...] [FROM target])
 # moves the statement units of room into an OBJECT library room_statements,
@@ -47,8 +49,6 @@
 
 set(korvel_src ${CMAKE_SOURCE_DIR}/src)
 
-# The headers query_types.h reaches: the tree below the statements.
-set(korvel_query_headers)
 function(korvel_includes_of out file)
   file(STRINGS ${file} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
   get_filename_component(dir ${file} DIRECTORY)
@@ -67,29 +67,11 @@ function(korvel_includes_of out file)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Every file of src/ that file reaches, file itself included.
-function(korvel_reached out file)
-  set(seen ${file})
-  set(todo ${file})
-  while(todo)
-    list(POP_FRONT todo next)
-    korvel_includes_of(incs ${next})
-    foreach(i IN LISTS incs)
-      if(NOT i IN_LIST seen)
-        list(APPEND seen ${i})
-        list(APPEND todo ${i})
-      endif()
-    endforeach()
-  endwhile()
-  set(${out} ${seen} PARENT_SCOPE)
-endfunction()
+# The rows of the Statement variant: a unit that reaches them sees the whole
+# statement enumeration.
+set(korvel_statement_headers ${korvel_src}/syntax/ast/statement_groups.h)
 
-korvel_reached(korvel_query_headers ${korvel_src}/syntax/ast/query_types.h)
-file(GLOB korvel_ast_headers ${korvel_src}/syntax/ast/*.h)
-set(korvel_statement_headers ${korvel_ast_headers})
-list(REMOVE_ITEM korvel_statement_headers ${korvel_query_headers})
-
-# Whether file reaches a statement header. Each header's answer is kept (in
+# Whether file reaches the rows. Each header's answer is kept (in
 # a global property) so that the scan reads every header once.
 function(korvel_reaches_statements out file)
   string(MAKE_C_IDENTIFIER "${file}" key)

@@ -159,7 +159,10 @@ def edit_path(edit):
 
 def apply_patch(src, patch, reverse=False):
     cmd = ["git", "apply", "--whitespace=nowarn"] + (["-R"] if reverse else []) + [patch]
-    run(cmd, cwd=src)
+    # a copy inside a checkout (--work under the work tree) is not that
+    # checkout's subfolder: git apply would skip every path outside it
+    env = dict(os.environ, GIT_CEILING_DIRECTORIES=os.path.dirname(os.path.abspath(src)))
+    run(cmd, cwd=src, env=env)
 
 
 def main():

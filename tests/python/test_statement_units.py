@@ -99,3 +99,42 @@ def test_every_group_is_query_level_or_a_statement_family_once():
     families = groups_named("syntax/ast/statement_groups.h", "KORVEL_STATEMENT_FAMILY_GROUPS")
     assert "QUERY" in query_level and "DML" in query_level
     assert sorted(query_level + families) == sorted(every)
+
+
+# The rows of the Statement variant: a unit that reaches them compiles on the whole tree and again on every new
+# statement, so the headers a unit of one family includes (its printers' declarations, the walks, the dialect
+# grammars' declarations) declare the statement types they name instead of reaching the rows.
+ROWS = "syntax/ast/statement_groups.h"
+
+
+@pytest.mark.parametrize("header", [
+    "syntax/walk/walk.h",
+    "syntax/render/statement_nodes.h",
+    "syntax/render/utility_nodes.h",
+    "syntax/render/routine_nodes.h",
+    "syntax/render/storage_nodes.h",
+    "syntax/render/ddl_table.h",
+    "syntax/render/capability_checker.h",
+    "syntax/render/fragment_printer.h",
+    "frontend/api/validator_ops.h",
+    "frontend/format/anchor_collector.h",
+    "frontend/format/layout.h",
+    "frontend/parser/statement/dispatch.h",
+    "frontend/parser/dialects/base/ansi_like.h",
+    "frontend/parser/dialects/postgres/postgres.h",
+    "frontend/parser/dialects/duckdb/duckdb.h",
+])
+def test_header_of_one_family_reaches_no_rows(header):
+    chain = chains_from(header)
+    assert ROWS not in chain, f"{header} reaches the rows: " + " -> ".join(chain[ROWS])
+
+
+@pytest.mark.parametrize("unit, family", [
+    ("syntax/render/utility_maintenance.cpp", "syntax/ast/utility_maintenance.h"),
+    ("syntax/render/ddl_table.cpp", "syntax/ast/ddl_table.h"),
+    ("syntax/render/procedural.cpp", "syntax/ast/procedural.h"),
+])
+def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
+    chain = chains_from(unit)
+    assert family in chain
+    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])

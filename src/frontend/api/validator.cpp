@@ -5,8 +5,11 @@
 
 #include "frontend/api/reread_check.h"
 #include "frontend/api/validator_ops.h"
+#include "syntax/ast/all_types.h"
 
 namespace korvel {
+
+KORVEL_WALK_SPLIT_STATEMENTS(DocumentValidator)
 
 namespace {
 
@@ -119,6 +122,7 @@ void DocumentValidator::visit_unwalked_literal(const Literal& literal) { check_l
 
 KORVEL_VISIT_OPERATIONS_CORE(KORVEL_VALIDATOR_OP)
 KORVEL_WALK_DEFINE_ROOT(DocumentValidator, Statement)
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, DocumentValidator)
 
 namespace {
 

@@ -22,6 +22,9 @@
 
 namespace korvel {
 
+// statement families' types whose free text the validator notes
+struct CopyIntoTarget; struct CopyIntoSource; struct PrepareSource; struct ExecuteUsingStatement;
+
 class DocumentValidator : public Visitor<DocumentValidator> {
  public:
   // `symbol_count`: entries of the document's symbol table; `source`: the

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "frontend/format/comments.h"
+#include "syntax/ast/session.h"
 #include "syntax/meta_of.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/walk/walk.h"
@@ -55,7 +56,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     }
     // a virtual table's module arguments are texts, not walked as nodes
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
-      for (const ModuleArg& arg : node.args) raw_texts_->push_back(arg.meta.span);
+      for (const auto& arg : node.args) raw_texts_->push_back(arg.meta.span);
     if constexpr (std::is_same_v<T, Literal>) {
       if (node.meta.span.end - node.meta.span.start > 1) literals_->push_back(&node);
     }
@@ -96,7 +97,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
       if (const Expr* value = value_after_text_name(node)) text_name_before(node.meta.span, span_of(*value));
     }
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
-      for (const ModuleArg& arg : node.args) names_->push_back(arg.meta.span);
+      for (const auto& arg : node.args) names_->push_back(arg.meta.span);
     return true;
   }
 

@@ -2,10 +2,14 @@
 // entry; the statement groups' parts are in two units written when the
 // build is configured (cmake/generated_units.cmake).
 #include "frontend/format/anchor_collector.h"
+#include "syntax/ast/all_types.h"
 
 namespace korvel {
 
+KORVEL_WALK_SPLIT_STATEMENTS(AnchorCollector)
+
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, AnchorCollector)
 
 void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic_calls,
                              std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,

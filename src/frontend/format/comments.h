@@ -9,7 +9,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/outside_buffer.h"
 #include "syntax/vocab/token.h"
 

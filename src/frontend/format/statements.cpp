@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "syntax/ast/statement.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/vocab/ascii.h"
 

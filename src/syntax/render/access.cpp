@@ -4,6 +4,7 @@
 // path, which keeps what was written.
 #include <array>
 
+#include "syntax/ast/access.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

@@ -2,6 +2,7 @@
 // CREATE ROLE and DROP ROLE, and CREATE USER / ALTER USER with their
 // authentication and option clauses. Passwords are literals, so redacted
 // output writes them as `?`.
+#include "syntax/ast/access_accounts.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

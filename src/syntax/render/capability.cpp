@@ -5,8 +5,11 @@
 #include "syntax/match.h"
 #include "syntax/render/capability_checker.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/ast/all_types.h"
 
 namespace korvel {
+
+KORVEL_WALK_SPLIT_STATEMENTS(CapabilityChecker)
 
 void CapabilityChecker::check_expr_capabilities(const Expr& e) {
   match(
@@ -147,6 +150,7 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
 }
 
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, CapabilityChecker)
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, CapabilityChecker)
 
 std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target,
                                                       const TargetCapabilities& capabilities,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/dialect/features.h"
 #include "syntax/render/facts/capabilities.h"
 #include "syntax/render/failure.h"

@@ -10,6 +10,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "syntax/ast/dml.h"
 #include "syntax/dialect/features.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/facts/capabilities.h"

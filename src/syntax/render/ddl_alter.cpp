@@ -1,4 +1,5 @@
 // ALTER TABLE and its actions.
+#include "syntax/ast/ddl_alter.h"
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/statement_nodes.h"

@@ -1,6 +1,7 @@
 // Column definitions: the type, STORAGE, COMPRESSION and the column
 // constraints, with the foreign-key references they and the table
 // constraints write.
+#include "syntax/ast/ddl_columns.h"
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/ast/dml.h"

@@ -1,6 +1,7 @@
 // CREATE SCHEMA, CREATE / DROP DATABASE, ALTER DATABASE (SET ALIAS and
 // options) and ALTER SCHEMA, CREATE / DROP SECRET, CREATE VIRTUAL TABLE, and
 // COMMENT ON a table, column, database or procedure.
+#include "syntax/ast/ddl_databases.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {
@@ -144,11 +145,7 @@ bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, Rende
     out.put(" AUTHORIZATION ");
     KORVEL_RENDER_TRY(render_ident(*s.authorization, ctx, out));
   }
-  for (const Statement& element : s.elements) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_statement(element, ctx, out));
-  }
-  return true;
+  return render_statements(s.elements, " ", "", ctx, out);
 }
 
 }  // namespace korvel

@@ -1,5 +1,6 @@
 // CREATE EXTENSION, ALTER EXTENSION, ALTER ... DEPENDS ON EXTENSION and the
 // object references they name.
+#include "syntax/ast/ddl_extensions.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

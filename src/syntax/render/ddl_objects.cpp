@@ -1,6 +1,7 @@
 // CREATE / ALTER VIEW with their view options, CREATE INDEX, CREATE TYPE,
 // the generic DROP, DROP INDEX ... ON, DROP EVENT, DROP TRANSFORM and
 // ALTER ... SET SCHEMA.
+#include "syntax/ast/ddl_objects.h"
 #include "syntax/fault.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/statement_nodes.h"

@@ -5,6 +5,7 @@
 // comments, server passwords and the like; only a tablespace size keeps its
 // source text, as the number and its unit letter are written against each
 // other.
+#include "syntax/ast/ddl_storage.h"
 #include "syntax/render/storage_nodes.h"
 
 namespace korvel {

@@ -1,5 +1,6 @@
 // CREATE TABLE: the statement, its bodies, table elements, table options and
 // the table constraints; column definitions are in ddl_columns.cpp.
+#include "syntax/ast/ddl_table.h"
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/expr_parens.h"

@@ -2,10 +2,14 @@
 #pragma once
 #include <optional>
 
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/render/context.h"
 
 namespace korvel {
+
+// the types of the family these printers take, declared
+struct AlterSequence; struct AlterTable; struct ColumnDef; struct ConstraintCharacteristics; struct CreateSequence;
+struct CreateTable; struct ForeignKeyRef; struct IdentityOption; struct PartitionBound; struct TableConstraintDef;
 
 bool render_alter_table(const AlterTable& s, const RenderContext& ctx, RenderOut& out);
 bool render_create_sequence(const CreateSequence& s, const RenderContext& ctx, RenderOut& out);

@@ -4,10 +4,14 @@
 
 #include "syntax/render/fragment_printer.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/ast/all_types.h"
 
 namespace korvel {
 
+KORVEL_WALK_SPLIT_STATEMENTS(FragmentSearch)
+
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, FragmentSearch)
 
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,

@@ -2,6 +2,7 @@
 // IF, CASE, LOOP, WHILE, REPEAT, LEAVE, ITERATE, RETURN, the cursor
 // statements, GET DIAGNOSTICS, SIGNAL and RESIGNAL. Every statement list is
 // written as " " + statement + ";" per statement.
+#include "syntax/ast/procedural.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
@@ -16,12 +17,7 @@ bool render_word_and_name(std::string_view word, const Ident& name, const Render
 }
 
 bool render_body(List<Statement> body, const RenderContext& ctx, RenderOut& out) {
-  for (const Statement& s : body) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_statement(s, ctx, out));
-    out.put(';');
-  }
-  return true;
+  return render_statements(body, " ", ";", ctx, out);
 }
 
 // [label: ]

@@ -1,8 +1,10 @@
 // Stored routines and macros: CREATE FUNCTION, CREATE PROCEDURE, ALTER
-// FUNCTION / PROCEDURE, CREATE MACRO and DROP FUNCTION / PROCEDURE / ROUTINE,
-// with their parameters, options, bodies and the signatures that name them.
+// FUNCTION / PROCEDURE and CREATE MACRO (DROP FUNCTION / PROCEDURE / ROUTINE
+// is printed with the statement dispatch), with their parameters, options,
+// bodies and the signatures that name them.
 // Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
 // FUNCTION) are written as stored in every mode.
+#include "syntax/ast/routine.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
@@ -209,15 +211,6 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
     out.put(')');
   }
   return true;
-}
-
-bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
-  out.put("DROP ");
-  out.put(routine_kind_keyword(s.kind));
-  if (s.if_exists) out.put(" IF EXISTS");
-  out.put(' ');
-  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
-  return render_drop_behavior(s.behavior, out);
 }
 
 }  // namespace korvel

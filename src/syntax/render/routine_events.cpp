@@ -1,5 +1,6 @@
 // Triggers and scheduled events: CREATE TRIGGER with its BEGIN ... END list
 // of statements, the stored-program CREATE TRIGGER, CREATE and ALTER EVENT.
+#include "syntax/ast/routine_events.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
@@ -113,10 +114,7 @@ bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, Ren
     KORVEL_RENDER_TRY(render_expr(*t.when, ctx, out));
   }
   out.put(" BEGIN ");
-  for (const Statement& s : t.body) {
-    KORVEL_RENDER_TRY(render_statement(s, ctx, out));
-    out.put("; ");
-  }
+  KORVEL_RENDER_TRY(render_statements(t.body, "", "; ", ctx, out));
   return out.put("END");
 }
 

@@ -6,6 +6,14 @@
 
 namespace korvel {
 
+// the types of the family these printers take, declared
+struct AlterEvent; struct AlterRoutine; struct CaseStatement; struct CloseCursorStatement; struct CompoundStatement;
+struct ConditionValue; struct CreateEvent; struct CreateFunction; struct CreateMacro; struct CreateProcedure;
+struct CreateStoredTrigger; struct CreateTrigger; struct Definer; struct FetchCursorStatement;
+struct GetDiagnosticsStatement; struct IfStatement; struct IterateStatement; struct LeaveStatement;
+struct LoopStatement; struct OpenCursorStatement; struct RepeatStatement; struct ReturnStatement;
+struct SignalStatement; struct WhileStatement;
+
 bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut& out);
 // <verb> [definer ]<object> [IF NOT EXISTS ]name, e.g. "CREATE DEFINER = u TRIGGER t".
 bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, std::string_view object,

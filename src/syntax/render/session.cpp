@@ -2,6 +2,7 @@
 // ALTER SYSTEM, and the SET clause pieces they share. `=` and `:=` are kept
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
+#include "syntax/ast/session.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 

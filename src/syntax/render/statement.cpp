@@ -1,8 +1,7 @@
 // The statement printers' entry points: the dispatch of a statement to the
 // printer of its variant, the forms of the variants whose members are their
-// own (TRUNCATE, SHUTDOWN, RESTART; DROP FUNCTION and its kin are printed in
-// routine.cpp), and the statement-list loop shared by render_sql,
-// render_document and transpile.
+// own (TRUNCATE, SHUTDOWN, RESTART, DROP FUNCTION and its kin), and the
+// statement-list loop shared by render_sql, render_document and transpile.
 //
 // The dispatch is a match over the statement variant, drawn from the rows of
 // ast/statement_groups.h: a variant that boxes a payload goes to the
@@ -34,6 +33,14 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
   if (s.restart_identity) out.put(*s.restart_identity ? " RESTART IDENTITY" : " CONTINUE IDENTITY");
   return render_drop_behavior(s.behavior, out);
 }
+bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
+  out.put("DROP ");
+  out.put(routine_kind_keyword(s.kind));
+  if (s.if_exists) out.put(" IF EXISTS");
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
+  return render_drop_behavior(s.behavior, out);
+}
 bool render_payload(const Statement::Shutdown&, const RenderContext&, RenderOut& out) { return out.put("SHUTDOWN"); }
 bool render_payload(const Statement::Restart&, const RenderContext&, RenderOut& out) { return out.put("RESTART"); }
 
@@ -55,6 +62,21 @@ KORVEL_STATEMENT_ROW_LISTS(KORVEL_RENDER_ROWS_)
 #undef KORVEL_RENDER_BOXED_
 
 }  // namespace
+
+bool render_statements(List<Statement> statements, std::string_view before, std::string_view after,
+                       const RenderContext& ctx, RenderOut& out) {
+  for (const Statement& s : statements) {
+    out.put(before);
+    KORVEL_RENDER_TRY(render_statement(s, ctx, out));
+    out.put(after);
+  }
+  return true;
+}
+
+const Query* query_of(const Statement& statement) {
+  const auto* query = std::get_if<Statement::Query>(&statement.v);
+  return query == nullptr ? nullptr : &*query->query;
+}
 
 bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());

@@ -3,12 +3,35 @@
 // type printers of nodes.h. Only the units that print statements include
 // this header, so a statement group's change leaves the others alone.
 #pragma once
-#include "syntax/ast/statement.h"
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "syntax/ast/fwd.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
 
+// The statement families' types these printers take, declared: a unit that
+// prints one family includes that family's header alone.
+struct AccessControlStatement; struct AlterDatabase; struct AlterDatabaseOptions; struct AlterExtension;
+struct AlterObjectDepends; struct AlterObjectSchema; struct AlterSystem; struct AlterUser; struct AlterView;
+struct CommentOnStatement; struct CreateDatabase; struct CreateExtension; struct CreateIndex; struct CreateSchema;
+struct CreateSecret; struct CreateType; struct CreateTypeDefinition; struct CreateUser; struct CreateView;
+struct CreateVirtualTable; struct DropDatabase; struct DropEvent; struct DropIndexOnTable; struct DropSecretStmt;
+struct DropStatement; struct DropTransform; struct ExecuteStatement; struct ObjectReference; struct RoutineSignature;
+struct SessionStatement; struct SetParameterValue; struct SetValue; struct SpecialSetValue; struct TransactionMode;
+struct TransactionStatement; struct UserRoleList; struct XaStatement;
+enum class RoutineKind : uint8_t;
+enum class SetScope : uint8_t;
+enum class TransactionKeyword : uint8_t;
+
 bool render_statement(const Statement& statement, const RenderContext& ctx, RenderOut& out);
+// Each statement of a list, between `before` and `after`.
+bool render_statements(List<Statement> statements, std::string_view before, std::string_view after,
+                       const RenderContext& ctx, RenderOut& out);
+// The query a statement is, when it is one.
+const Query* query_of(const Statement& statement);
 bool render_user_role_list(const UserRoleList& list, const RenderContext& ctx, RenderOut& out);
 bool render_account_name(const AccountName& name, const RenderContext& ctx, RenderOut& out);
 bool render_account_name_list(List<AccountName> names, const RenderContext& ctx, RenderOut& out);
@@ -17,11 +40,6 @@ bool render_alter_user(const AlterUser& alter, const RenderContext& ctx, RenderO
 bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out);
 std::string_view routine_kind_keyword(RoutineKind kind);
 bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out);
-// the variants whose members are their own (routine.cpp, statement.cpp)
-bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Shutdown& s, const RenderContext& ctx, RenderOut& out);
-bool render_payload(const Statement::Restart& s, const RenderContext& ctx, RenderOut& out);
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out);
 // views, indexes, types, DROP and ALTER ... SET SCHEMA (ddl_objects.cpp)
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out);

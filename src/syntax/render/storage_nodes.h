@@ -7,6 +7,12 @@
 
 namespace korvel {
 
+// the types of the family these printers take, declared
+struct AlterInstance; struct AlterLogfileGroup; struct AlterResourceGroup; struct AlterServer; struct AlterTablespace;
+struct CreateLogfileGroup; struct CreateResourceGroup; struct CreateServer; struct CreateSpatialReferenceSystem;
+struct CreateTablespace; struct DropLogfileGroup; struct DropResourceGroup; struct DropServer;
+struct DropSpatialReferenceSystem; struct DropTablespace;
+
 bool render_create_tablespace(const CreateTablespace& s, const RenderContext& ctx, RenderOut& out);
 bool render_alter_tablespace(const AlterTablespace& s, const RenderContext& ctx, RenderOut& out);
 bool render_drop_tablespace(const DropTablespace& s, const RenderContext& ctx, RenderOut& out);

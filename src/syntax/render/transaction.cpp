@@ -2,6 +2,7 @@
 // BEGIN versus START TRANSACTION and XA START versus XA BEGIN are kept in
 // every mode; the noise words WORK / TRANSACTION and the short forms of
 // ROLLBACK TO and RELEASE are kept only on the source-preserving path.
+#include "syntax/ast/transaction.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

@@ -1,5 +1,6 @@
 // EXPLAIN and DESCRIBE, and the small utility statements: PRAGMA, HANDLER, ATTACH, DETACH and
 // RENAME TABLE / USER.
+#include "syntax/ast/utility.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
@@ -139,9 +140,9 @@ bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, Rend
   }
   out.put(' ');
   // a `(` right after the keyword would open the options
-  const auto* query = std::get_if<Statement::Query>(&stmt.statement->v);
+  const Query* query = query_of(*stmt.statement);
   if (query != nullptr && !stmt.parenthesized && stmt.options.empty())
-    return render_query_not_led_by_paren(*query->query, ctx, out);
+    return render_query_not_led_by_paren(*query, ctx, out);
   return render_statement(*stmt.statement, ctx, out);
 }
 

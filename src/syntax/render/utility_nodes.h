@@ -14,6 +14,19 @@
 
 namespace korvel {
 
+// the types of the family these printers take, declared
+struct AnalyzeStatement; struct AttachStatement; struct BinlogStatement; struct CacheIndexStatement;
+struct CallStatement; struct CheckpointStatement; struct CloneStatement; struct CopyIntoStatement;
+struct CopyStatement; struct DeallocateStatement; struct DescribeStatement; struct DetachStatement;
+struct DoExpressionsStatement; struct DoStatement; struct ExecuteStatement; struct ExecuteUsingStatement;
+struct ExplainStatement; struct ExportStatement; struct FlushStatement; struct HandlerStatement; struct HelpStatement;
+struct ImportStatement; struct ImportTableStatement; struct InstallStatement; struct InstanceLockStatement;
+struct KillStatement; struct LoadDataStatement; struct LoadIndexStatement; struct LoadStatement;
+struct LockTablesStatement; struct PragmaStatement; struct PrepareFromStatement; struct PrepareStatement;
+struct PurgeStatement; struct ReindexStatement; struct RenameStatement; struct ReplicationStatement;
+struct ShowStatement; struct TableMaintenanceStatement; struct UninstallStatement; struct UnlockTablesStatement;
+struct UpdateExtensionsStatement; struct UseStatement; struct VacuumStatement;
+
 // Pieces several of these files write.
 // FOR CHANNEL 'name' (utility_show.cpp)
 bool render_for_channel(const std::optional<Literal>& channel, const RenderContext& ctx, RenderOut& out);

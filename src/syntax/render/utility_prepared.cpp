@@ -2,6 +2,7 @@
 // prepared statements that name their text and arguments through user
 // variables: PREPARE name FROM 'text' | @var and EXECUTE name [USING @a, ...].
 // User variables are written with their `@`.
+#include "syntax/ast/utility_prepared.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
 

@@ -1,6 +1,7 @@
 // SHOW in its sixteen targets. Every optional word (FULL, EXTENDED, STORAGE,
 // SCHEMA, FIELDS, IN, the comma or OFFSET form of LIMIT) is written as the
 // tree records it.
+#include "syntax/ast/utility_show.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
 

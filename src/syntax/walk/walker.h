@@ -37,9 +37,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/ast/spine.h"
-#include "syntax/ast/statement_groups.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -48,6 +48,26 @@
 #include "syntax/walk/operations.h"
 
 namespace korvel {
+
+// The statement families' types that have an operation, declared: a unit
+// walks only the families it includes.
+struct AccessControlStatement; struct AlterColumnAction; struct AlterTable; struct AlterTableAction;
+struct AnalyzeStatement; struct AttachStatement; struct ColumnConstraint; struct ColumnDef; struct ColumnOption;
+struct CommentOnStatement; struct ConfigParameter; struct ConflictAction; struct ConflictTarget;
+struct ConstraintCharacteristics; struct ConstraintsTarget; struct CopyOption; struct CopyOptionValue;
+struct CopySource; struct CopyStatement; struct CopyTarget; struct CreateDatabase; struct CreateFunction;
+struct CreateIndex; struct CreateSchema; struct CreateTable; struct CreateTableBody; struct CreateTableOption;
+struct CreateTableOptionKind; struct CreateTrigger; struct CreateView; struct CreateVirtualTable; struct Delete;
+struct DetachStatement; struct DmlSelection; struct DmlTarget; struct DropStatement; struct ExplainOption;
+struct ExplainStatement; struct ForeignKeyRef; struct FunctionOption; struct FunctionParam; struct GeneratedColumn;
+struct GrantObject; struct Grantee; struct IdentityColumn; struct IdentityOption; struct Insert; struct InsertSource;
+struct InsertTarget; struct InsertValues; struct Merge; struct MergeAction; struct MergeWhenClause; struct OnConflict;
+struct PragmaStatement; struct Privilege; struct Privileges; struct ReferentialAction; struct ReindexStatement;
+struct Returning; struct RoleSpec; struct RoutineSignature; struct SessionStatement; struct SetNamesValue;
+struct SetParameterValue; struct SetValue; struct SpecialSetValue; struct TableConstraint; struct TableConstraintDef;
+struct TableElement; struct TableOption; struct TableOptionValue; struct TableStorageParameter;
+struct TransactionMode; struct TransactionStatement; struct TriggerEvent; struct Update; struct Upsert;
+struct UseStatement; struct VacuumStatement;
 
 // The operation of a node type: its name and how to call it on a visitor.
 template <class T>
@@ -73,6 +93,11 @@ template <class T>
 inline constexpr bool walks_chains_v =
     std::is_same_v<T, Expr> || std::is_same_v<T, SetExpr> || std::is_same_v<T, DataType>;
 
+// A statement or a list of statements (walk_statement_value).
+template <class T>
+inline constexpr bool is_statement_value_v =
+    std::is_same_v<T, Statement> || std::is_same_v<T, List<Statement>> || std::is_same_v<T, OptList<Statement>>;
+
 namespace walk {
 
 template <class V>
@@ -87,6 +112,8 @@ const T* walked_operand(const T& e);
 
 template <class V, class T>
 void walk_value(V& v, const T& x);
+template <class V, class S>
+void walk_statement_value(V& v, const S& x);
 template <class V, class T>
 void walk_default(V& v, const T& node);
 template <class V, class T>
@@ -162,7 +189,9 @@ void walk_default(V& v, const T& node) {
 // One member value: through its operation, inline, or not at all.
 template <class V, class T>
 void walk_value(V& v, const T& x) {
-  if constexpr (is_symbol_v<T>) {
+  if constexpr (is_statement_value_v<T>) {
+    walk_statement_value(v, x);
+  } else if constexpr (is_symbol_v<T>) {
     v.visit_symbol(x);
   } else if constexpr (is_plain_value_v<T>) {
     // nothing to visit
@@ -172,6 +201,7 @@ void walk_value(V& v, const T& x) {
     walk_value(v, *x);
   } else if constexpr (is_opt_box_v<T>) {
     if (x) walk_value(v, *x);
+
   } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
     for (const auto& item : x) {
       if (stopped(v)) return;
@@ -183,6 +213,21 @@ void walk_value(V& v, const T& x) {
     if (v.enter_level() && v.node_entered(x)) walk_default(v, x);
   } else {
     static_assert(dependent_false_v<T>, "the walker does not know this member type");
+  }
+}
+
+// A statement, or a list of them: a split visitor walks them in its own
+// unit, where Statement is complete (KORVEL_WALK_SPLIT), so that a group's
+// unit walks a body of statements without the rows.
+template <class V, class S>
+void walk_statement_value(V& v, const S& x) {
+  if constexpr (std::is_same_v<S, Statement>) {
+    if (v.enter_level() && v.node_entered(x)) VisitOperation<S>::call(v, x);
+  } else {
+    for (const auto& item : x) {
+      if (stopped(v)) return;
+      walk_value(v, item);
+    }
   }
 }
 
@@ -517,17 +562,27 @@ class Visitor {
 // KORVEL_WALK_SPLIT(V); its own unit instantiates the walk of statements,
 // queries and expressions,
 //   KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, V)
-// and one unit per statement group (ast/statement_groups.h) that
-// group's part, e.g.
+//   KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, V)
+// (after KORVEL_WALK_SPLIT_STATEMENTS(V)) and one unit per statement group
+// (ast/statement_groups.h) that group's part, e.g.
 //   KORVEL_STATEMENT_GROUP_DML(KORVEL_WALK_DEFINE_ROOT, V)
 // (cmake/generated_units.cmake writes such units when the build is configured).
 // Every other unit calls these walks without instantiating them.
 #define KORVEL_WALK_MAIN_ROOTS(X, a) X(a, Statement) X(a, Query) X(a, SetExpr) X(a, Expr) X(a, DataType)
 #define KORVEL_WALK_EXTERN_ROOT(V, T) extern template void walk::walk_default<V, T>(V&, const T&);
 #define KORVEL_WALK_DEFINE_ROOT(V, T) template void walk::walk_default<V, T>(V&, const T&);
-#define KORVEL_WALK_SPLIT(V)                            \
-  KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_EXTERN_ROOT, V)    \
-  KORVEL_STATEMENT_GROUPS(KORVEL_WALK_EXTERN_ROOT, V)
+#define KORVEL_WALK_STATEMENT_VALUES(X, a) X(a, Statement) X(a, List<Statement>) X(a, OptList<Statement>)
+#define KORVEL_WALK_EXTERN_VALUE(V, S) extern template void walk::walk_statement_value<V, S>(V&, const S&);
+#define KORVEL_WALK_DEFINE_VALUE(V, S) template void walk::walk_statement_value<V, S>(V&, const S&);
+#define KORVEL_WALK_SPLIT(V)                                 \
+  KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_EXTERN_ROOT, V)         \
+  KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_EXTERN_VALUE, V)  \
+  KORVEL_QUERY_LEVEL_GROUPS(KORVEL_WALK_EXTERN_ROOT, V)
+// The statement families' groups, for the visitor's own unit, which walks
+// the whole Statement and includes ast/statement_groups.h. A group's unit
+// sees only its own families: a walk it meets of another group's type is
+// instantiated there too, the same walk.
+#define KORVEL_WALK_SPLIT_STATEMENTS(V) KORVEL_STATEMENT_FAMILY_GROUPS(KORVEL_WALK_EXTERN_ROOT, V)
 
 // Visits any node: through its operation when it has one, else inline.
 template <class V, class T>

@@ -307,4 +307,5 @@ void register_roots(Registry& reg, TypeList<T...>) {
 
 namespace korvel {
 KORVEL_WALK_SPLIT(audit::Recorder)
+KORVEL_WALK_SPLIT_STATEMENTS(audit::Recorder)
 }  // namespace korvel

@@ -10,6 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "audit.h"
+#include "syntax/ast/all_types.h"
+
+namespace korvel {
+// the recording visitor's walk of a statement and of lists of them
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, audit::Recorder)
+}  // namespace korvel
 
 namespace korvel::audit {
 namespace {

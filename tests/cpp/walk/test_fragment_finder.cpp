@@ -10,7 +10,9 @@
 
 namespace korvel {
 
+KORVEL_WALK_SPLIT_STATEMENTS(test::NamingFinder)
 KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, test::NamingFinder)
+KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, test::NamingFinder)
 
 namespace {
 

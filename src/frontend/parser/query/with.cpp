@@ -6,6 +6,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/rules.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 
 namespace korvel {
 

@@ -2,7 +2,6 @@
 #pragma once
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/create_dispatch.h"
-#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -5,13 +5,17 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/ast/fwd.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/statement.h"
 
 namespace korvel {
+
+// the statement families' types named below
+struct AlterTableAction; struct ColumnDef; struct ForeignKeyRef; struct InsertSource; struct SetParameterValue;
+struct TableConstraintDef; struct Upsert;
 
 // ---- statements (statements.cpp) ------------------------------------------------
 extern const StatementRules DUCKDB_STATEMENT_RULES;

@@ -5,10 +5,18 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/ast/fwd.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
+
+// the statement families' types named below
+struct AlterColumnAction; struct ColumnDef; struct CreateTableOption; struct CreateViewArgs; struct Definer;
+struct InsertSource; struct PrivilegeLevelObject; struct Privileges; struct SessionStatement;
+struct TableConstraintDef; struct Upsert;
+enum class DeallocateKeyword : uint8_t;
+enum class PrivilegeKind : uint8_t;
 
 // Statements (statements.cpp).
 extern const StatementRules MYSQL_STATEMENT_RULES;

@@ -5,6 +5,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expected/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -13,8 +13,6 @@ namespace korvel {
 
 namespace {
 
-using O = FunctionOption;
-
 // A name and a type; when that reading fails, the type alone from the same
 // place. The ids the first reading took stay taken.
 Result<FunctionParam> parse_function_param_mysql(Parser& p, bool modes) {
@@ -66,7 +64,7 @@ Result<std::optional<FunctionOption>> parse_routine_characteristic_mysql(Parser&
   Span start = TRY(p.current_span());
   if (TRY(p.eat_contextual_keyword(KW_LANGUAGE))) {
     LanguageName name = TRY(parse_routine_language_mysql(p));
-    return std::optional(O{O::Language{name, p.finish_meta(start)}});
+    return std::optional(FunctionOption{FunctionOption::Language{name, p.finish_meta(start)}});
   }
   return parse_routine_characteristic(p, true);
 }

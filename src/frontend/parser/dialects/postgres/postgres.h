@@ -5,13 +5,17 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/ast/fwd.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
-#include "syntax/ast/statement.h"
 
 namespace korvel {
+
+// the statement families' types named below
+struct ColumnConstraint; struct ColumnDef; struct CreateTableOption; struct MergeAction; struct Returning;
+struct TableConstraintDef; struct Upsert;
 
 // ---- statements (statements.cpp) ---------------------------------------------
 extern const StatementRules POSTGRES_STATEMENT_RULES;
@@ -49,11 +53,6 @@ struct ConstraintForms;
 Result<Statement> parse_postgres_create_table_with(Parser& p, Span lead, bool or_replace,
                                                    std::optional<TemporarySpelling> temporary, bool unlogged,
                                                    const ConstraintForms& constraints);
-template <const ConstraintForms& C>
-Result<Statement> parse_postgres_create_table_of(Parser& p, Span lead, bool or_replace,
-                                                 std::optional<TemporarySpelling> temporary, bool unlogged) {
-  return parse_postgres_create_table_with(p, lead, or_replace, temporary, unlogged, C);
-}
 // After the column's name, which `start` spans.
 Result<ColumnDef> parse_postgres_column_def(Parser& p, Span start, Ident name);
 // One column constraint; none, nothing consumed, when none starts here.

@@ -12,6 +12,13 @@
 
 namespace korvel {
 
+// CREATE TABLE over the constraint record C.
+template <const ConstraintForms& C>
+Result<Statement> parse_postgres_create_table_of(Parser& p, Span lead, bool or_replace,
+                                                 std::optional<TemporarySpelling> temporary, bool unlogged) {
+  return parse_postgres_create_table_with(p, lead, or_replace, temporary, unlogged, C);
+}
+
 // The lenient predicates with NULL required after IS, no NOT NULL, no NOT
 // before a keyword operator, and IN lists neither empty nor ending with a comma.
 constexpr PredicateForms POSTGRES_PREDICATES = [] {

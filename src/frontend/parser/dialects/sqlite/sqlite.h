@@ -5,10 +5,14 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
+#include "syntax/ast/fwd.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 
 namespace korvel {
+
+// the statement families' types named below
+struct ColumnDef; struct InsertSource; struct Returning; struct TableConstraintDef; struct Upsert;
 
 // Statements (statements.cpp): the rule list and CREATE.
 extern const StatementRules SQLITE_STATEMENT_RULES;
