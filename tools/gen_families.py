@@ -30,6 +30,9 @@ REGENERATE = "python tools/gen_families.py"
 # loops, the lists of statements by group and class. Their types vote for no family.
 NOT_FAMILIES = {"all_types", "query_types", "fwd", "small_types", "spine", "core", "statement_groups", "query_groups",
                 "statement_variant_classes", "type_units"}
+# Headers that hold part of another family's types: BinaryOperator, which only
+# the units that name an operator include, apart from the rest of operators.h.
+PIECE_OF = {"binary_operator": "operators"}
 # Headers of pieces several families share: their types vote at a quarter weight.
 SHARED_PIECES = {"items", "statement_shared", "table_version", "operators"}
 _DECL = re.compile(r"^KORVEL_(?:RECORD|VARIANTS(?:_FROM_ROWS)?|UNIT\w*)\(\s*([A-Za-z_]\w*)\s*,", re.M)
@@ -40,8 +43,9 @@ def families():
     out = {}
     for header in sorted(AST.glob("*.h")):
         if header.stem not in NOT_FAMILIES:
-            out[header.stem] = set(_DECL.findall(header.read_text(encoding="utf-8")))
-    return out
+            family = PIECE_OF.get(header.stem, header.stem)
+            out.setdefault(family, set()).update(_DECL.findall(header.read_text(encoding="utf-8")))
+    return dict(sorted(out.items()))
 
 
 def owner_of(types_by_family):

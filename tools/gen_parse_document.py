@@ -38,7 +38,7 @@ SECTIONS = (
     ("statement", "Statements", ("statement",)),
     ("query", "Queries", ("query", "select", "cte", "items", "window", "pipe")),
     ("from", "FROM: tables and joins", ("from", "table_factor", "table_version", "pivot", "match_recognize")),
-    ("expr", "Expressions", ("expr", "expr_payloads", "operators", "call", "json_xml")),
+    ("expr", "Expressions", ("expr", "expr_payloads", "operators", "binary_operator", "call", "json_xml")),
     ("types", "Data types", ()),
     ("dml", "Data-changing statements", ()),
     ("ddl", "Definitions (CREATE, ALTER, DROP)", ()),

@@ -159,8 +159,8 @@ def edit_path(edit):
 
 def apply_patch(src, patch, reverse=False):
     cmd = ["git", "apply", "--whitespace=nowarn"] + (["-R"] if reverse else []) + [patch]
-    # a copy inside a checkout (--work under the work tree) is not that
-    # checkout's subfolder: git apply would skip every path outside it
+    # the copy is no repository: a work folder inside a checkout must not make
+    # git apply the patch there (it would skip every path, the copy unpatched)
     env = dict(os.environ, GIT_CEILING_DIRECTORIES=os.path.dirname(os.path.abspath(src)))
     run(cmd, cwd=src, env=env)
 

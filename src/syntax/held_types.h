@@ -9,10 +9,25 @@
 #include <utility>
 #include <variant>
 
+#include "syntax/ast/binary_operator.h"
 #include "syntax/member_kind.h"
 #include "syntax/reflect.h"
 
 namespace korvel {
+
+// The type the schema shows for a member type: the tree holds a binary
+// operator as its OperatorCode, which the schema shows as BinaryOperator
+// (ast/binary_operator.h, which the units walking the schema include).
+template <class M>
+struct SchemaTypeOf {
+  using type = M;
+};
+template <>
+struct SchemaTypeOf<OperatorCode> {
+  using type = BinaryOperator;
+};
+template <class M>
+using schema_type_t = typename SchemaTypeOf<M>::type;
 
 // Calls `f.template operator()<M>()` for the type M of each member of P, in
 // declaration order; a unit payload and the uninhabited one hold none.
@@ -24,7 +39,7 @@ void for_each_member_type(F& f) {
       if constexpr (is_flat_box_v<M>) {
         for_each_member_type<wrapped_t<M>>(f);
       } else {
-        f.template operator()<M>();
+        f.template operator()<schema_type_t<M>>();
       }
       return true;
     });

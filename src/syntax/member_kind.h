@@ -13,6 +13,7 @@
 #include "syntax/ast/fwd.h"
 #include "syntax/packed_optional.h"
 #include "syntax/reflect.h"
+#include "syntax/vocab/operator_code.h"
 
 namespace korvel {
 
@@ -110,11 +111,12 @@ inline constexpr uint32_t written_count_v = written_index<T>(Reflect<T>::count);
 
 template <class T>
 inline constexpr bool is_symbol_v = std::is_same_v<T, Symbol>;
-// A value that holds no node: flags, numbers, spellings, text, ids, spans.
+// A value that holds no node: flags, numbers, spellings, text, ids, spans,
+// binary operators (the tree holds an operator's code and spelling byte).
 template <class T>
 inline constexpr bool is_plain_value_v = std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, Str> ||
                                          std::is_same_v<T, NodeId> || std::is_same_v<T, Span> ||
-                                         std::is_same_v<T, Meta>;
+                                         std::is_same_v<T, Meta> || std::is_same_v<T, OperatorCode>;
 // A reflected struct written as an object of named members.
 template <class T>
 inline constexpr bool is_record_v = Reflect<T>::declared && Reflect<T>::shape == Shape::Struct;

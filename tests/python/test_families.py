@@ -21,7 +21,8 @@ def test_the_page_is_what_the_script_writes():
 
 def test_every_family_has_a_row_and_every_grammar_file_a_family():
     fams, grammar, render, _ = gen.gather()
-    assert sorted(fams) == sorted(p.stem for p in gen.AST.glob("*.h") if p.stem not in gen.NOT_FAMILIES)
+    assert sorted(fams) == sorted(p.stem for p in gen.AST.glob("*.h")
+                                  if p.stem not in gen.NOT_FAMILIES and p.stem not in gen.PIECE_OF)
     placed = [f for files in grammar.values() for f in files]
     assert len(placed) == len(set(placed)), "a grammar file stands in two rows"
     assert sorted(placed) == sorted(gen.rel(p, gen.PARSER) for p in gen.PARSER.rglob("*.cpp") if gen.is_grammar(p))

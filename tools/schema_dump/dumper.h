@@ -34,7 +34,9 @@ KORVEL_TYPE_UNITS(KORVEL_DUMP_DECLARE_ROOT_, _)
 // The C++ type of a member, spelled readably.
 template <class T>
 std::string label() {
-  if constexpr (is_wrapper_v<T>) {
+  if constexpr (!std::is_same_v<schema_type_t<T>, T>) {
+    return label<schema_type_t<T>>();
+  } else if constexpr (is_wrapper_v<T>) {
     return std::string(MemberKindOf<T>::name) + "<" + label<wrapped_t<T>>() + ">";
   } else if constexpr (std::is_same_v<T, bool>) {
     return "bool";

@@ -111,7 +111,7 @@ struct Expr {
   struct BinaryOp {
     Box<Expr> left;
     Box<Expr> right;
-    BinaryOperator op;
+    OperatorCode op;
     Meta meta;
   };
   struct UnaryOp {
@@ -193,14 +193,14 @@ struct Expr {
   struct QuantifiedComparison {
     Box<Expr> left;
     Box<Query> subquery;
-    BinaryOperator op;
+    OperatorCode op;
     ComparisonQuantifier quantifier;
     Meta meta;
   };
   struct QuantifiedList {
     Box<Expr> left;
     Box<Expr> array;
-    BinaryOperator op;
+    OperatorCode op;
     ComparisonQuantifier quantifier;
     Meta meta;
   };

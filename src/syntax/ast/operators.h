@@ -2,10 +2,9 @@
 // equivalent source spellings, keywords or forms an expression used.
 #pragma once
 #include <cstdint>
-#include <variant>
 
 #include "syntax/reflect.h"
-#include "syntax/vocab/operator_rows.h"
+#include "syntax/vocab/operator_code.h"
 
 namespace korvel {
 
@@ -26,32 +25,9 @@ enum class IsNotDistinctFromSpelling : uint8_t { Keyword, NullSafeEq, Is };
 KORVEL_UNIT_ENUM(IsNotDistinctFromSpelling, Keyword, NullSafeEq, Is)
 enum class RegexpSpelling : uint8_t { Rlike, Regexp };
 KORVEL_UNIT_ENUM(RegexpSpelling, Rlike, Regexp)
-// The infix operators, as the rows of vocab/operator_rows.h give them. The
-// declaration index is the operator code of the binding-power lookup; a
-// spelled variant's value is its spelling flag.
-#define KORVEL_BINARY_STRUCT_OF_OPERATOR_(kind, variant, entry, text, scan) struct variant {};
-#define KORVEL_BINARY_STRUCT_OF_BINARY_(variant, entry, text) struct variant {};
-#define KORVEL_BINARY_STRUCT_OF_SPELLED_(variant, Spelling, entry, text) \
-  struct variant {                                                       \
-    Spelling spelling;                                                   \
-  };
-struct BinaryOperator {
-  KORVEL_OPERATOR_ROWS(KORVEL_BINARY_STRUCT_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_BINARY_STRUCT_OF_BINARY_,
-                       KORVEL_BINARY_STRUCT_OF_SPELLED_)
-  std::variant<KORVEL_BINARY_OPERATOR_NAMES> v;
-
-  uint8_t code() const { return static_cast<uint8_t>(v.index()); }
-};
-#undef KORVEL_BINARY_STRUCT_OF_OPERATOR_
-#undef KORVEL_BINARY_STRUCT_OF_BINARY_
-#undef KORVEL_BINARY_STRUCT_OF_SPELLED_
-#define KORVEL_BINARY_SPELLING_OF_SPELLED_(variant, Spelling, entry, text) \
-  KORVEL_NEWTYPE(BinaryOperator::variant, spelling)                        \
-  KORVEL_SPELLING(BinaryOperator::variant, "spelling")
-KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_,
-                     KORVEL_BINARY_SPELLING_OF_SPELLED_)
-#undef KORVEL_BINARY_SPELLING_OF_SPELLED_
-KORVEL_VARIANTS(BinaryOperator, KORVEL_BINARY_OPERATOR_NAMES)
+// The infix operators: the tree holds each as its OperatorCode
+// (vocab/operator_code.h); BinaryOperator, their enumeration with members,
+// is in ast/binary_operator.h.
 
 // The prefix operators.
 enum class UnaryOperator : uint8_t { Not, Minus, Plus, BitwiseNot, Prior };

@@ -5,6 +5,8 @@
 #include "syntax/dialect/keyword_sets.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/fault.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -402,8 +404,8 @@ int eq_entry(OperatorCode op) { return (op.spelling & 1) ? prec::DOUBLE_EQUALS :
 // a dialect without them they are written as the keywords, and bind as
 // those.
 int distinct_entry(const DialectFeatures& features, OperatorCode op) {
-  const bool spelled_is = op.code == binop::IsDistinctFrom ? op.spelling == 1 : op.spelling == 2;
-  const bool spaceship = op.code == binop::IsNotDistinctFrom && op.spelling == 1;
+  const bool spelled_is = op.code == opcode::IsDistinctFrom ? op.spelling == 1 : op.spelling == 2;
+  const bool spaceship = op.code == opcode::IsNotDistinctFrom && op.spelling == 1;
   if ((spelled_is && features.is_compares_values) || (spaceship && features.spaceship_operator))
     return prec::COMPARE;
   return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
@@ -417,14 +419,14 @@ int distinct_entry(const DialectFeatures& features, OperatorCode op) {
 #define KORVEL_ENTRY_distinct_row return distinct_entry(features, op);
 #define KORVEL_ENTRY_no_row return -1;
 #define KORVEL_ENTRY_OF_OPERATOR_(kind, variant, entry, text, scan) \
-  case binop::variant: KORVEL_ENTRY_##entry
+  case opcode::variant: KORVEL_ENTRY_##entry
 #define KORVEL_ENTRY_OF_BINARY_(variant, entry, text) \
-  case binop::variant: KORVEL_ENTRY_##entry
+  case opcode::variant: KORVEL_ENTRY_##entry
 #define KORVEL_ENTRY_OF_SPELLED_(variant, Spelling, entry, text) \
-  case binop::variant: KORVEL_ENTRY_##entry
+  case opcode::variant: KORVEL_ENTRY_##entry
 int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
-  switch (static_cast<binop::Code>(op.code)) {
-    KORVEL_OPERATOR_ROWS(KORVEL_ENTRY_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_ENTRY_OF_BINARY_,
+  switch (static_cast<opcode::Code>(op.code)) {
+    KORVEL_OPERATOR_ROWS(KORVEL_ENTRY_OF_OPERATOR_, KORVEL_ENTRY_OF_BINARY_,
                          KORVEL_ENTRY_OF_SPELLED_)
   }
   internal_fault("binary operator code out of range");

@@ -9,7 +9,7 @@
 
 #include "syntax/dialect/keyword.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/vocab/operator_rows.h"
+#include "syntax/vocab/operator_code.h"
 
 namespace korvel {
 
@@ -59,45 +59,13 @@ struct BindingPower {
   friend constexpr bool operator==(BindingPower, BindingPower) = default;
 };
 
-// The rows of the precedence table (`DialectFeatures::binding_powers`), one
-// per operator class: the feature records, binding_power_entry (through the
-// operator rows, vocab/operator_rows.h) and the renderer name a row by
-// these. Every record gives every row a power or ABSENT (features.cpp checks
-// it, row by row). X(row, ...) for each, the extra arguments passed on.
-// clang-format off
-#define KORVEL_PRECEDENCE_ROWS(X, ...)                                                         \
-  X(OR, __VA_ARGS__)              /* Or */                                                     \
-  X(XOR, __VA_ARGS__)             /* Xor */                                                    \
-  X(AND, __VA_ARGS__)             /* And */                                                    \
-  X(COMPARE, __VA_ARGS__)         /* Eq written =, NotEq, the keyword comparisons and IS */    \
-  X(DOUBLE_EQUALS, __VA_ARGS__)   /* Eq written == */                                          \
-  X(ADDITIVE, __VA_ARGS__)        /* Plus, Minus */                                            \
-  X(MULTIPLICATIVE, __VA_ARGS__)  /* Multiply, Divide, Modulo, IntegerDivide */                \
-  X(EXPONENT, __VA_ARGS__)        /* Exponent */                                               \
-  X(CONCAT, __VA_ARGS__)          /* StringConcat */                                           \
-  X(SYMBOLIC, __VA_ARGS__)        /* containment and JSON operators: the symbolic level's row */ \
-  X(JSON_GET, __VA_ARGS__)        /* JsonGet */                                                \
-  X(BITWISE_OR, __VA_ARGS__)      /* BitwiseOr */                                              \
-  X(BITWISE_AND, __VA_ARGS__)     /* BitwiseAnd */                                             \
-  X(SHIFT, __VA_ARGS__)           /* BitwiseShiftLeft, BitwiseShiftRight */                    \
-  X(BITWISE_XOR, __VA_ARGS__)     /* BitwiseXor */                                             \
-  X(AT_TIME_ZONE, __VA_ARGS__)    /* AT TIME ZONE */                                           \
-  X(COLLATE, __VA_ARGS__)         /* COLLATE and semi-structured access */                     \
-  X(SUBSCRIPT, __VA_ARGS__)       /* subscripts */                                             \
-  X(CAST, __VA_ARGS__)            /* postfix :: */                                             \
-  X(FIELD, __VA_ARGS__)           /* `.member` (not consulted) */                              \
-  X(RANGE, __VA_ARGS__)           /* BETWEEN, LIKE, IN; absent where they sit with the comparisons */ \
-  X(IS, __VA_ARGS__)              /* IS predicates; absent where they sit with the comparisons */ \
-  X(PREFIX, __VA_ARGS__)          /* sign operators (left), `~` (right); NOT is power::PREFIX_NOT */ \
-  X(ORDERING, __VA_ARGS__)        /* Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite, */ \
-                                  /* whose engine binds them tighter than = and IS */
-// clang-format on
+// The rows of the precedence table, named by dialect/precedence.h (only the
+// readers of a row include it). The table has room for this many rows, so
+// that a new row changes no record's layout.
 namespace prec {
-#define KORVEL_PRECEDENCE_ROW_(row, ...) row,
-enum Row : uint8_t { KORVEL_PRECEDENCE_ROWS(KORVEL_PRECEDENCE_ROW_, _) COUNT };
-#undef KORVEL_PRECEDENCE_ROW_
+enum Row : uint8_t;
 }  // namespace prec
-inline constexpr int BINDING_POWER_COUNT = prec::COUNT;
+inline constexpr int PRECEDENCE_ROW_CAPACITY = 32;
 
 // The levels of the precedence table (features.cpp, standard_features)
 // that the parser names where an operand or a continuation is bounded by
@@ -186,7 +154,8 @@ struct DialectFeatures {
   bool pipes_as_or;    // || is logical OR
   bool hash_operator;  // # scans as an operator (bitwise XOR)
 
-  std::array<BindingPower, BINDING_POWER_COUNT> binding_powers;
+  // Indexed by prec::Row (dialect/precedence.h); rows past prec::COUNT are unused.
+  std::array<BindingPower, PRECEDENCE_ROW_CAPACITY> binding_powers;
   // The bare named operators bound at a row of their own; every other one
   // binds at the symbolic level.
   std::span<const NamedOperatorRow> named_operator_rows;
@@ -201,55 +170,8 @@ struct DialectFeatures {
   }
 };
 
-// Whether the record binds the operators of `row`: the scanner's test for a
-// token of an operator of a row of its own (`scanned_where_bound`).
-inline bool binds(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row].assoc != Assoc::Absent; }
-
-// A predicate row (prec::RANGE, prec::IS), or the comparisons' row where the
-// dialect has none of its own.
-inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
-  return f.binding_powers[row].assoc != Assoc::Absent ? f.binding_powers[row] : f.binding_powers[prec::COMPARE];
-}
-
-// The binding a named operator row gives: a predicate row as
-// row_or_compare reads it, any other as the table holds it.
-inline BindingPower named_operator_row_binding(const DialectFeatures& f, const NamedOperatorRow& r) {
-  return r.row == prec::RANGE || r.row == prec::IS ? row_or_compare(f, r.row) : f.binding_powers[r.row];
-}
-
-// The binding of the bare named operator `text`, where the record gives it
-// a row of its own (a predicate row as row_or_compare reads it), else none.
-inline std::optional<BindingPower> named_operator_binding(const DialectFeatures& f, std::string_view text) {
-  for (const NamedOperatorRow& r : f.named_operator_rows)
-    if (r.text == text) return named_operator_row_binding(f, r);
-  return std::nullopt;
-}
-
 // The constant record of a dialect (0..12).
 const DialectFeatures& features_of(Dialect dialect);
-
-// An operator as the binding-power lookup sees it: the BinaryOperator code
-// (its variant index) and the spelling byte.
-struct OperatorCode {
-  uint8_t code;
-  uint8_t spelling;
-};
-
-// The BinaryOperator codes: each is the operator's variant index, both
-// drawn from the operator rows (ast/operator_codes.cpp checks them against
-// BinaryOperator).
-namespace binop {
-#define KORVEL_BINOP_CODE_OF_OPERATOR_(kind, variant, entry, text, scan) variant,
-#define KORVEL_BINOP_CODE_OF_BINARY_(variant, entry, text) variant,
-#define KORVEL_BINOP_CODE_OF_SPELLED_(variant, Spelling, entry, text) variant,
-enum Code : uint8_t {
-  KORVEL_OPERATOR_ROWS(KORVEL_BINOP_CODE_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_BINOP_CODE_OF_BINARY_,
-                       KORVEL_BINOP_CODE_OF_SPELLED_)
-};
-#undef KORVEL_BINOP_CODE_OF_OPERATOR_
-#undef KORVEL_BINOP_CODE_OF_BINARY_
-#undef KORVEL_BINOP_CODE_OF_SPELLED_
-}  // namespace binop
 
 // The entry index of the table that governs the operator, or -1 for
 // Overlaps, which has no entry.

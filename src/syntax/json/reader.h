@@ -76,6 +76,8 @@ KORVEL_READ_OUT_OF_LINE(Statement)
 KORVEL_READ_OUT_OF_LINE(WindowSpec)
 KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
+// a binary operator, read as its BinaryOperator where the operator rows are known
+KORVEL_READ_OUT_OF_LINE(OperatorCode)
 // The statement groups' roots, each defined in its group's unit
 // (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
 // here those of the query and DML groups, which the tree below the

@@ -275,6 +275,8 @@ KORVEL_JSON_OUT_OF_LINE(Statement)
 KORVEL_JSON_OUT_OF_LINE(WindowSpec)
 KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
+// a binary operator, written as its BinaryOperator where the operator rows are known
+KORVEL_JSON_OUT_OF_LINE(OperatorCode)
 // The statement groups' roots, each defined in its group's unit
 // (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
 // here those of the query and DML groups, which the tree below the

@@ -1,4 +1,5 @@
 // Writing of expressions, function calls, SQL/JSON and XML payloads.
+#include "syntax/ast/binary_operator.h"
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
@@ -11,5 +12,8 @@ namespace korvel {
 // a loop.
 bool write_json(JsonOut& out, const Expr& value) { return write_chain(out, value); }
 KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(Expr)
+
+bool write_json(JsonOut& out, const OperatorCode& value) { return write_inline(out, BinaryOperator(value)); }
+KORVEL_JSON_DEFINE_OUT_OF_LINE_LIST(OperatorCode)
 
 }  // namespace korvel

@@ -2,6 +2,7 @@
 #include "syntax/render/boolean_text.h"
 
 #include "syntax/match.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 
@@ -21,7 +22,7 @@ bool shows_boolean(const Expr& e) {
       [](const Expr::Literal& l) { return std::holds_alternative<LiteralKind::Boolean>(l.literal.kind.v); },
       [](const Expr::BinaryOp& b) {
         return match(
-            b.op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
+            static_cast<BinaryOperator>(b.op).v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
             [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
             [](const BinaryOperator::Gt&) { return true; }, [](const BinaryOperator::GtEq&) { return true; },
             [](const BinaryOperator::IsDistinctFrom&) { return true; },

@@ -12,6 +12,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 namespace {

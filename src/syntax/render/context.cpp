@@ -14,6 +14,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 

@@ -10,6 +10,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {
@@ -125,9 +126,9 @@ bool small_hex_integer(Dialect dialect, std::string_view text) {
 // An operator whose result is an integer for integers in every engine: the
 // arithmetic ones but `/`, and the bit operators (mysql's give an unsigned
 // integer, the others' their operands' integer type).
-bool integer_operator(Dialect dialect, const BinaryOperator& op) {
+bool integer_operator(Dialect dialect, OperatorCode op) {
   return match(
-      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      static_cast<BinaryOperator>(op).v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
       [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
       [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
       [](const BinaryOperator::BitwiseXor&) { return true; },
@@ -272,9 +273,9 @@ int64_t fails_at(Dialect dialect, const Expr& top, std::string_view source, cons
 
 bool fractional_whatever_the_types(Dialect dialect) { return dialect == Dialect::Duckdb; }
 
-Quotient integer_quotient(Dialect dialect, const BinaryOperator& op) {
-  const bool divide = std::holds_alternative<BinaryOperator::Divide>(op.v);
-  const bool integer_divide = std::holds_alternative<BinaryOperator::IntegerDivide>(op.v);
+Quotient integer_quotient(Dialect dialect, OperatorCode op) {
+  const bool divide = op.code == opcode::Divide;
+  const bool integer_divide = op.code == opcode::IntegerDivide;
   if (!divide && !integer_divide) return Quotient::Unknown;
   switch (dialect) {
     case Dialect::Ansi:
@@ -367,7 +368,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 }
 
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
-  return std::holds_alternative<BinaryOperator::Divide>(e.op.v) && decimal_cast_rounds(source) &&
+  return e.op.code == opcode::Divide && decimal_cast_rounds(source) &&
          decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
 }
 
@@ -381,9 +382,9 @@ ZeroDivision zero_division(Dialect dialect) {
   }
 }
 
-bool divides(const BinaryOperator& op) {
-  return std::holds_alternative<BinaryOperator::Divide>(op.v) || std::holds_alternative<BinaryOperator::Modulo>(op.v) ||
-         std::holds_alternative<BinaryOperator::IntegerDivide>(op.v);
+bool divides(OperatorCode op) {
+  return op.code == opcode::Divide || op.code == opcode::Modulo ||
+         op.code == opcode::IntegerDivide;
 }
 
 bool literal_zero(const Expr& e, std::string_view source) {
@@ -418,10 +419,8 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   if (!form) return std::nullopt;
   // the target's reading of the source's operator, where it is the same
   // spelling, already means the same
-  if (form->op.v.index() == e.op.v.index() && !form->cast_right) {
-    const auto* written = std::get_if<BinaryOperator::IntegerDivide>(&form->op.v);
-    const auto* read = std::get_if<BinaryOperator::IntegerDivide>(&e.op.v);
-    if (written == nullptr || written->spelling == read->spelling) return std::nullopt;
+  if (form->op.code == e.op.code && !form->cast_right) {
+    if (form->op.code != opcode::IntegerDivide || form->op.spelling == e.op.spelling) return std::nullopt;
   }
   // duckdb's `/` is fractional whatever its operands' types (a DECIMAL's
   // quotient is a DOUBLE there too): the target's fractional division
@@ -433,16 +432,13 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 }
 
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text) {
-  if (source == target || !std::holds_alternative<BinaryOperator::IntegerDivide>(e.op.v)) return false;
+  if (source == target || e.op.code != opcode::IntegerDivide) return false;
   const Quotient meant = integer_quotient(source, e.op);
   if (meant != Quotient::Truncated) return false;
   const std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return false;
   // the target reads the same spelling with the same meaning
-  const auto* written = std::get_if<BinaryOperator::IntegerDivide>(&form->op.v);
-  if (written != nullptr && !form->cast_right &&
-      written->spelling == std::get<BinaryOperator::IntegerDivide>(e.op.v).spelling)
-    return false;
+  if (form->op.code == opcode::IntegerDivide && !form->cast_right && form->op.spelling == e.op.spelling) return false;
   return !visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text);
 }
 

@@ -39,7 +39,7 @@ bool fractional_whatever_the_types(Dialect dialect);
 
 // What the division operator `op` means in `dialect` for two integers;
 // Unknown for another operator or a dialect with no engine behind it.
-Quotient integer_quotient(Dialect dialect, const BinaryOperator& op);
+Quotient integer_quotient(Dialect dialect, OperatorCode op);
 
 // Whether the text shows `e` to be an integer in `dialect`: an integer
 // literal, a cast to an integer type, a sign, bitwise NOT, sum, difference,
@@ -78,7 +78,7 @@ class VisiblyIntegerScope {
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {
-  BinaryOperator op;
+  OperatorCode op;
   const DataType* cast_right;  // one of the constant types, or none
 };
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
@@ -105,12 +105,12 @@ bool integer_division_unspelt(Dialect source, Dialect target, const Expr::Binary
 enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
 ZeroDivision zero_division(Dialect dialect);
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
-bool divides(const BinaryOperator& op);
+bool divides(OperatorCode op);
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
 bool literal_zero(const Expr& e, std::string_view source);
 // Whether the divisor `right` of `op`, read in `source`, is written as
 // NULLIF(right, 0) for `target`.
-inline bool zero_divisor_written_null(Dialect source, Dialect target, const BinaryOperator& op, const Expr& right,
+inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       std::string_view source_text) {
   return zero_division(source) == ZeroDivision::Null && zero_division(target) == ZeroDivision::NotNull &&
          divides(op) && literal_zero(right, source_text);

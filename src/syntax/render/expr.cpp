@@ -27,6 +27,8 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -146,7 +148,7 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return LinkOperator{std::move(w), power, text};
 }
 
-bool concatenates(const WrittenOperator& w) { return std::holds_alternative<BinaryOperator::StringConcat>(w.op.v); }
+bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::StringConcat; }
 
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
@@ -922,8 +924,8 @@ struct ExprPrinter {
   auto written_power = [&](const Link& link, BindingPower read) {
     if (ctx.options.source) return operator_power(f, written_operator(link, ctx).op);
     // only `a IS b` has another pair as a parent than as an operand
-    const uint8_t code = link.op.code();
-    if (code == binop::IsNotDistinctFrom || code == binop::IsDistinctFrom) [[unlikely]]
+    const uint8_t code = link.op.code;
+    if (code == opcode::IsNotDistinctFrom || code == opcode::IsDistinctFrom) [[unlikely]]
       return operator_power(f, link.op);
     return read;
   };

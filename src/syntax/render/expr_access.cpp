@@ -19,6 +19,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 namespace {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "syntax/ast/binary_operator.h"
 #include "syntax/match.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/division.h"
@@ -14,10 +15,31 @@
 
 namespace korvel {
 
+OperatorCall operator_call(const DialectFeatures& target, OperatorCode code) {
+  const BinaryOperator op = code;
+  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
+    return OperatorCall::Power;
+  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
+      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
+    return OperatorCall::Xor;
+  return OperatorCall::None;
+}
+
+const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
+  const BinaryOperator op = e.op;
+  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(op.v) &&
+      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(op.v))
+    return nullptr;
+  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
 // An operand of arithmetic that is mysql's 0x41, X'41', 0b101 or b'101' is
 // the number it spells, written in decimal for another dialect (as a value,
 // it is bytes: see render_literal).
-bool is_arithmetic(const BinaryOperator& op) {
+bool is_arithmetic(OperatorCode code) {
+  const BinaryOperator op = code;
   return match(
       op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
       [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Divide&) { return true; },
@@ -28,7 +50,8 @@ bool is_arithmetic(const BinaryOperator& op) {
       [](const BinaryOperator::BitwiseXor&) { return true; }, [](const auto&) { return false; });
 }
 
-bool is_comparison(const BinaryOperator& op) {
+bool is_comparison(OperatorCode code) {
+  const BinaryOperator op = code;
   return match(
       op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
       [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
@@ -51,7 +74,7 @@ std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext&
   return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
 }
 
-bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
                     bool& written) {
   written = false;
   const std::optional<HexOperand> operand = hex_number_operand(e, ctx);
@@ -74,12 +97,12 @@ bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext
       span_of(e), RENDER_FAILURE_UNSUPPORTED});
 }
 
-std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx) {
+std::string_view binary_operator_text(OperatorCode code, const RenderContext& ctx) {
+  const BinaryOperator op = code;
 #define KORVEL_TEXT_OF_OPERATOR_(kind, variant, entry, text, scan) text,
 #define KORVEL_TEXT_OF_BINARY_(variant, entry, text) text,
 #define KORVEL_TEXT_OF_SPELLED_(variant, Spelling, entry, text) text,
-  static constexpr std::string_view texts[] = {KORVEL_OPERATOR_ROWS(
-      KORVEL_TEXT_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_TEXT_OF_BINARY_, KORVEL_TEXT_OF_SPELLED_)};
+  static constexpr std::string_view texts[] = {KORVEL_OPERATOR_ROWS(KORVEL_TEXT_OF_OPERATOR_, KORVEL_TEXT_OF_BINARY_, KORVEL_TEXT_OF_SPELLED_)};
 #undef KORVEL_TEXT_OF_OPERATOR_
 #undef KORVEL_TEXT_OF_BINARY_
 #undef KORVEL_TEXT_OF_SPELLED_
@@ -137,10 +160,11 @@ std::string_view binary_operator_text(const BinaryOperator& op, const RenderCont
 std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (!is_tests_truth(*ctx.options.source) || ctx.features().is_compares_values) return std::nullopt;
   bool negated = false;
-  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&e.op.v)) {
+  const BinaryOperator op = e.op;
+  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v)) {
     if (d->spelling != IsDistinctFromSpelling::Is) return std::nullopt;
     negated = true;
-  } else if (const auto* n = std::get_if<BinaryOperator::IsNotDistinctFrom>(&e.op.v)) {
+  } else if (const auto* n = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
     if (n->spelling != IsNotDistinctFromSpelling::Is) return std::nullopt;
   } else {
     return std::nullopt;
@@ -152,7 +176,7 @@ std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const Re
 }
 
 const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (!std::holds_alternative<BinaryOperator::IntegerDivide>(e.op.v)) return nullptr;
+  if (e.op.code != opcode::IntegerDivide) return nullptr;
   const DataType* type = truncating_cast_type(*ctx.options.source, ctx.options.dialect);
   if (type == nullptr || !integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source))
     return nullptr;
@@ -164,7 +188,6 @@ WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const Rende
     return WrittenOperator{form->op, form->cast_right};
   return WrittenOperator{e.op, nullptr};
 }
-
 
 // A chain of calls of one operator is gathered down the left operands in a
 // loop; the operands are written as any expression.
@@ -189,7 +212,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
   return out.put(')');
 }
 
-bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out) {
+bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out) {
   return out.put(binary_operator_text(op, ctx));
 }
 

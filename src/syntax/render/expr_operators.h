@@ -7,19 +7,20 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/ast/binary_operator.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
 
-std::string_view binary_operator_text(const BinaryOperator& op, const RenderContext& ctx);
+std::string_view binary_operator_text(OperatorCode op, const RenderContext& ctx);
 
 // The operator written for a binary operation, and the type its right
 // operand is cast to: for another dialect, a division of visibly integer
 // operands is the target's division of the source's meaning (division.h).
 struct WrittenOperator {
-  BinaryOperator op;
+  OperatorCode op;
   const DataType* cast_right;  // a constant type, or none
 };
 // The operator for a tree read in another dialect (out of line: the same
@@ -46,7 +47,7 @@ inline bool render_written_operator(const Expr::BinaryOp& e, std::string_view te
 // written as its negation, `(NOT (a <=> b))`, in parentheses of its own, as
 // NOT binds looser than the operators around a comparison.
 inline bool written_as_negated_null_safe(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  return std::holds_alternative<BinaryOperator::IsDistinctFrom>(e.op.v) && ctx.for_other_dialect() &&
+  return e.op.code == opcode::IsDistinctFrom && ctx.for_other_dialect() &&
          null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship;
 }
 
@@ -93,7 +94,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 
 // Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
 // operators and shifts).
-bool is_arithmetic(const BinaryOperator& op);
+bool is_arithmetic(OperatorCode op);
 
 // mysql's 0x41, X'41', 0b101 or b'101' as an operand, rendered for another
 // dialect: the hex digits of its bytes, and its form.
@@ -113,9 +114,9 @@ inline bool source_hex_is_bytes(const RenderContext& ctx) {
 // comparison, whose other side's type decides its meaning in mysql (but
 // X'41', written as it stands there), and writes nothing for any other
 // operator. `written` says whether it wrote the operand.
-bool put_hex_number(const Expr& e, const BinaryOperator& op, const RenderContext& ctx, RenderOut& out,
+bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
                     bool& written);
 // Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
-bool is_comparison(const BinaryOperator& op);
+bool is_comparison(OperatorCode op);
 
 }  // namespace korvel

@@ -7,6 +7,7 @@
 #include <cctype>
 #include <vector>
 
+#include "syntax/dialect/precedence.h"
 #include "syntax/match.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/nodes.h"
@@ -17,9 +18,32 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
+namespace {
+
+// `a IS b` and `a IS NOT b` (spelled so) where the dialect has a level of
+// IS predicates: the predicate tail reads them, taking them at that level,
+// refusing an IS predicate as their left operand, and reading their right
+// operand as a comparison's; as a left operand they stand at the
+// comparisons' level.
+bool is_spelled_is(OperatorCode code) {
+  return (code.code == opcode::IsNotDistinctFrom && code.spelling == 2) ||
+         (code.code == opcode::IsDistinctFrom && code.spelling == 1);
+}
+
+}  // namespace
+
+BindingPower spelled_is_power(const DialectFeatures& f, OperatorCode code, uint8_t BindingPower::*side) {
+  const BindingPower power = binding_power(f, code);
+  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
+    const BindingPower is = f.binding_powers[prec::IS];
+    return BindingPower{is.assoc, is.*side, std::max(is.*side, power.*side)};
+  }
+  return power;
+}
 
 // The cast form written for a target: `x::type` is CAST(x AS type) where the
 // target has no `::` (facts/spellings.h).
@@ -333,14 +357,11 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
         [&](const Expr::BinaryOp& b) {
           if (operator_call(f, b.op) != OperatorCall::None) return false;
           // AND and OR, and the IS spelling, which is read as a predicate
-          if (std::holds_alternative<BinaryOperator::And>(b.op.v) || std::holds_alternative<BinaryOperator::Or>(b.op.v) ||
-              std::holds_alternative<BinaryOperator::Overlaps>(b.op.v))
+          if (b.op.code == opcode::And || b.op.code == opcode::Or || b.op.code == opcode::Overlaps) return true;
+          if (b.op.code == opcode::IsNotDistinctFrom &&
+              b.op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is))
             return true;
-          if (const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&b.op.v);
-              is && is->spelling == IsNotDistinctFromSpelling::Is)
-            return true;
-          if (const auto* is = std::get_if<BinaryOperator::IsDistinctFrom>(&b.op.v);
-              is && is->spelling == IsDistinctFromSpelling::Is)
+          if (b.op.code == opcode::IsDistinctFrom && b.op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is))
             return true;
           const BindingPower power = operator_power(f, b.op);
           bare(*b.left, child_needs_parens(f, power, *b.left, true));

@@ -44,58 +44,19 @@ inline const Expr& written_operand(const RenderFeatures& f, const Expr& e) {
 // target has no `::` (target_forms.h).
 CastSyntax written_cast_syntax(CastSyntax recorded, Dialect target);
 
-// The spelling byte of an operator that records its spelling, else 0: a
-// test per operator with a spelling, not a visit of every operator.
-template <size_t... I>
-uint8_t operator_spelling(const BinaryOperator& op, std::index_sequence<I...>) {
-  uint8_t spelling = 0;
-  auto one = [&]<size_t K>(std::integral_constant<size_t, K>) {
-    using A = std::variant_alternative_t<K, decltype(BinaryOperator::v)>;
-    if constexpr (requires(const A& a) { a.spelling; }) {
-      if (const A* a = std::get_if<K>(&op.v)) spelling = static_cast<uint8_t>(a->spelling);
-    }
-  };
-  (one(std::integral_constant<size_t, I>{}), ...);
-  return spelling;
-}
-
-// `a IS b` and `a IS NOT b` (spelled so) where the dialect has a level of
-// IS predicates: the predicate tail reads them, taking them at that level,
-// refusing an IS predicate as their left operand, and reading their right
-// operand as a comparison's; as a left operand they stand at the
-// comparisons' level.
-inline bool is_spelled_is(OperatorCode code) {
-  return (code.code == binop::IsNotDistinctFrom && code.spelling == 2) ||
-         (code.code == binop::IsDistinctFrom && code.spelling == 1);
-}
-
-inline OperatorCode operator_code_of(const BinaryOperator& op) {
-  constexpr size_t count = std::variant_size_v<decltype(BinaryOperator::v)>;
-  return OperatorCode{op.code(), operator_spelling(op, std::make_index_sequence<count>{})};
-}
-
-// The operator's pair, where a dialect's IS level reads `a IS b`: the side
+// The operator's pair, where a dialect's IS level reads `a IS b` (`a IS b`
+// and `a IS NOT b` spelled so, as the predicate tail reads them): the side
 // given (`&BindingPower::right` as the parent of its operands,
 // `&BindingPower::left` as the operand of another) is at least that level's.
-inline BindingPower spelled_is_power(const DialectFeatures& f, const BinaryOperator& op,
-                                     uint8_t BindingPower::*side) {
-  const OperatorCode code = operator_code_of(op);
-  const BindingPower power = binding_power(f, code);
-  if (is_spelled_is(code) && f.binding_powers[prec::IS].assoc != Assoc::Absent) [[unlikely]] {
-    const BindingPower is = f.binding_powers[prec::IS];
-    return BindingPower{is.assoc, is.*side, std::max(is.*side, power.*side)};
-  }
-  return power;
-}
+BindingPower spelled_is_power(const DialectFeatures& f, OperatorCode op, uint8_t BindingPower::*side);
 
-// The operator's binding power as the parent of its operands: asked several
-// times for every operator written, so inline.
-inline BindingPower operator_power(const DialectFeatures& f, const BinaryOperator& op) {
+// The operator's binding power as the parent of its operands.
+inline BindingPower operator_power(const DialectFeatures& f, OperatorCode op) {
   return spelled_is_power(f, op, &BindingPower::right);
 }
 
 // The pair of a binary operation as the operand of another.
-inline BindingPower operand_power(const DialectFeatures& f, const BinaryOperator& op) {
+inline BindingPower operand_power(const DialectFeatures& f, OperatorCode op) {
   return spelled_is_power(f, op, &BindingPower::left);
 }
 uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);

@@ -18,7 +18,7 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out);
 // An array constructor or a list comprehension (expr_collections.cpp).
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out);
-bool render_binary_operator(const BinaryOperator& op, const RenderContext& ctx, RenderOut& out);
+bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out);
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
                          RenderOut& out);
 // The binding-power test: does `child` need parentheses as the left (or

@@ -1,6 +1,7 @@
 // PIVOT and UNPIVOT in both placements (a suffix of a table factor and a
 // statement-like query body), and the pipe operators after a query.
 #include "syntax/render/nodes.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 namespace {

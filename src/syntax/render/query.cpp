@@ -9,6 +9,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 namespace {

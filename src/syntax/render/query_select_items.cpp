@@ -10,6 +10,7 @@
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 namespace {
@@ -65,7 +66,7 @@ bool reads_as_bound(std::string_view alias) {
 // or quoted name.
 bool alias_assignment(const Expr& e) {
   const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
-  if (b == nullptr || !std::holds_alternative<BinaryOperator::Eq>(b->op.v)) return false;
+  if (b == nullptr || b->op.code != opcode::Eq) return false;
   const auto* column = std::get_if<Expr::Column>(&b->left->v);
   return column != nullptr && column->name.size() == 1;
 }

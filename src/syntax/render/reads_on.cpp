@@ -13,6 +13,8 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keywords.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/vocab/operator_codes.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 
@@ -45,11 +47,10 @@ bool render_expr_not_led_by(const Expr& expr, std::span<const std::string_view> 
   return out.put(')');
 }
 
-std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op, const RenderContext& ctx) {
-  const auto* is = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v);
-  const auto* is_not = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v);
-  const bool spelled_is = (is != nullptr && is->spelling == IsNotDistinctFromSpelling::Is) ||
-                          (is_not != nullptr && is_not->spelling == IsDistinctFromSpelling::Is);
+std::span<const std::string_view> words_tested_after(OperatorCode op, const RenderContext& ctx) {
+  const bool spelled_is =
+      (op.code == opcode::IsNotDistinctFrom && op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is)) ||
+      (op.code == opcode::IsDistinctFrom && op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is));
   if (!spelled_is) return {};
   if (is_tests_predicate_words(ctx.options.dialect)) return EVERY_IS_WORD;
   return IS_WORDS;

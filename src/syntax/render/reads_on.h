@@ -44,14 +44,8 @@ inline bool render_expr_not_led_by(const Expr& expr, std::initializer_list<std::
 // The words the predicate tail tests after a word-spelled IS or IS NOT
 // before it reads `IS expr`'s operand (NULL, DISTINCT FROM and, as the target
 // has them, the other IS forms); none after any other operator. Asked for
-// every operator written, so the test of the operator is inline.
-std::span<const std::string_view> words_tested_after_is(const BinaryOperator& op, const RenderContext& ctx);
-inline std::span<const std::string_view> words_tested_after(const BinaryOperator& op, const RenderContext& ctx) {
-  if (!std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(op.v) &&
-      !std::holds_alternative<BinaryOperator::IsDistinctFrom>(op.v))
-    return {};
-  return words_tested_after_is(op, ctx);
-}
+// every operator written.
+std::span<const std::string_view> words_tested_after(OperatorCode op, const RenderContext& ctx);
 
 // Whether the left operand of a word operator must keep its parentheses
 // because a name and free words before a string type it (lenient:

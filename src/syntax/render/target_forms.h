@@ -51,16 +51,8 @@ const KeywordSet& method_only_names(Dialect target);
 // signed integers. A target whose `||`, `^` or `#` is the operator keeps it.
 enum class OperatorCall : uint8_t { None, Concat, Power, Xor };
 // What the target's grammar asks for: the call, where its engine has one
-// (operator_call_name); asked for every operator written: inline.
-inline OperatorCall operator_call(const DialectFeatures& target, const BinaryOperator& op) {
-  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
-    return OperatorCall::Power;
-  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
-      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
-    return OperatorCall::Xor;
-  return OperatorCall::None;
-}
+// (operator_call_name).
+OperatorCall operator_call(const DialectFeatures& target, OperatorCode op);
 // The function the target's engine spells the call with; empty where it
 // has none of the operator's meaning (the operator is written then, and the
 // target's reading of it refuses it).
@@ -300,13 +292,7 @@ inline bool shifted_literal_widened(Dialect source, Dialect target) {
   return source == Dialect::Sqlite && (target == Dialect::Postgres || target == Dialect::Duckdb);
 }
 // The integer literal a shift `e` shifts, or null.
-inline const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
-  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(e.op.v) &&
-      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(e.op.v))
-    return nullptr;
-  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
-  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
-}
+const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
 // Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
 // type it has no storage class of is a number conversion there.

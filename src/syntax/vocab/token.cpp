@@ -3,6 +3,7 @@
 #include <array>
 
 #include "syntax/fault.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 namespace {
@@ -15,8 +16,9 @@ constexpr std::array<std::string_view, 12> TOKEN_KIND_NAMES = {
 #define KORVEL_OPERATOR_NAME_OF_OPERATOR_(kind, variant, entry, text, scan) #kind,
 #define KORVEL_OPERATOR_NAME_OF_TOKEN_(kind, text, reading, scan) #kind,
 constexpr std::array<std::string_view, OPERATOR_KIND_COUNT> OPERATOR_KIND_NAMES = {
-    KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_NAME_OF_OPERATOR_, KORVEL_OPERATOR_NAME_OF_TOKEN_,
-                         KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+    KORVEL_TOKEN_ROWS(KORVEL_OPERATOR_NAME_OF_TOKEN_)
+        KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_NAME_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                             KORVEL_OPERATOR_ROW_SKIPPED_)};
 #undef KORVEL_OPERATOR_NAME_OF_OPERATOR_
 #undef KORVEL_OPERATOR_NAME_OF_TOKEN_
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "syntax/vocab/keyword_ids.h"
-#include "syntax/vocab/operator_rows.h"
+#include "syntax/vocab/token_rows.h"
 #include "syntax/vocab/span.h"
 
 namespace korvel {
@@ -28,22 +28,19 @@ enum class TokenKind : uint8_t {
   EndOfInput = 255,
 };
 
-// The operator tokens, as the rows of vocab/operator_rows.h give them.
-#define KORVEL_OPERATOR_KIND_OF_OPERATOR_(kind, variant, entry, text, scan) kind,
+// The operator tokens, as the rows of vocab/token_rows.h give them; the
+// tokens of the operator rows of vocab/operator_rows.h take the kinds after
+// TOKEN_ROW_KIND_COUNT (their names: `operator_token::` in
+// vocab/operator_codes.h).
 #define KORVEL_OPERATOR_KIND_OF_TOKEN_(kind, text, reading, scan) kind,
-enum class OperatorKind : uint8_t {
-  KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_KIND_OF_OPERATOR_, KORVEL_OPERATOR_KIND_OF_TOKEN_,
-                       KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)
-};
-#undef KORVEL_OPERATOR_KIND_OF_OPERATOR_
+enum class OperatorKind : uint8_t { KORVEL_TOKEN_ROWS(KORVEL_OPERATOR_KIND_OF_TOKEN_) };
 #undef KORVEL_OPERATOR_KIND_OF_TOKEN_
-#define KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_(kind, variant, entry, text, scan) +1
 #define KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_(kind, text, reading, scan) +1
-inline constexpr int OPERATOR_KIND_COUNT =
-    0 KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_, KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_,
-                           KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_);
-#undef KORVEL_OPERATOR_KIND_COUNT_OF_OPERATOR_
+inline constexpr int TOKEN_ROW_KIND_COUNT = 0 KORVEL_TOKEN_ROWS(KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_);
 #undef KORVEL_OPERATOR_KIND_COUNT_OF_TOKEN_
+// Whether `kind` is the token of an operator row: it reads as that row's
+// operator, and as any other run of operator characters elsewhere.
+constexpr bool is_operator_row_token(OperatorKind kind) { return static_cast<int>(kind) >= TOKEN_ROW_KIND_COUNT; }
 
 enum class PunctuationKind : uint8_t {
   LParen, RParen, Comma, Semicolon, Dot, LBracket, RBracket, LBrace, RBrace, Colon, DoubleColon, At,

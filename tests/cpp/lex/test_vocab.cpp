@@ -21,6 +21,8 @@
 
 #include "symbol_texts.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 namespace {
@@ -172,24 +174,24 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   auto bp = [](Dialect d, uint8_t code, uint8_t spelling = 0) {
     return binding_power(features_of(d), OperatorCode{code, spelling});
   };
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::BitwiseAnd), (BindingPower{Assoc::Left, 47, 48}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::StringConcat), (BindingPower{Assoc::Left, 45, 46}));
-  EXPECT_EQ(bp(Dialect::Lenient, binop::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Sqlite, binop::Eq, 1), (BindingPower{Assoc::Left, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::Eq, 0), (BindingPower{Assoc::None, 40, 41}));
-  EXPECT_EQ(bp(Dialect::Postgres, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 35, 36}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::IsDistinctFrom, 0), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::BitwiseAnd), (BindingPower{Assoc::Left, 47, 48}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::StringConcat), (BindingPower{Assoc::Left, 45, 46}));
+  EXPECT_EQ(bp(Dialect::Lenient, opcode::Eq, 1), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Sqlite, opcode::Eq, 1), (BindingPower{Assoc::Left, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::Eq, 0), (BindingPower{Assoc::None, 40, 41}));
+  EXPECT_EQ(bp(Dialect::Postgres, opcode::IsDistinctFrom, 0), (BindingPower{Assoc::None, 35, 36}));
+  EXPECT_EQ(bp(Dialect::Ansi, opcode::IsDistinctFrom, 0), (BindingPower{Assoc::None, 40, 41}));
   // `<=>` from mysql is written as the keywords where there is no `<=>`, and
   // binds as they do
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::None, 35, 36}));
-  EXPECT_EQ(bp(Dialect::Mysql, binop::IsNotDistinctFrom, 1), (BindingPower{Assoc::Left, 40, 41}));
-  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), binop::Overlaps), (BindingPower{Assoc::None, 42, 43}));
-  EXPECT_EQ(bp(Dialect::Mysql, binop::BitwiseXor), (BindingPower{Assoc::Left, 65, 66}));
-  EXPECT_EQ(bp(Dialect::Duckdb, binop::JsonGet), (BindingPower{Assoc::Left, 4, 5}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::IsNotDistinctFrom, 1), (BindingPower{Assoc::None, 35, 36}));
+  EXPECT_EQ(bp(Dialect::Mysql, opcode::IsNotDistinctFrom, 1), (BindingPower{Assoc::Left, 40, 41}));
+  for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), opcode::Overlaps), (BindingPower{Assoc::None, 42, 43}));
+  EXPECT_EQ(bp(Dialect::Mysql, opcode::BitwiseXor), (BindingPower{Assoc::Left, 65, 66}));
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::JsonGet), (BindingPower{Assoc::Left, 4, 5}));
   EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{Assoc::Left, 45, 46}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::Or), (BindingPower{Assoc::Left, 10, 11}));
-  EXPECT_EQ(bp(Dialect::Ansi, binop::IntegerDivide), (BindingPower{Assoc::Left, 60, 61}));
+  EXPECT_EQ(bp(Dialect::Ansi, opcode::Or), (BindingPower{Assoc::Left, 10, 11}));
+  EXPECT_EQ(bp(Dialect::Ansi, opcode::IntegerDivide), (BindingPower{Assoc::Left, 60, 61}));
   EXPECT_EQ(features_of(Dialect::Ansi).binding_powers[prec::RANGE], (BindingPower{Assoc::Absent, 0, 0}));
   EXPECT_EQ(features_of(Dialect::Lenient).binding_powers[prec::RANGE], (BindingPower{Assoc::None, 42, 43}));
   EXPECT_EQ(features_of(Dialect::Mysql).binding_powers[prec::PREFIX], (BindingPower{Assoc::Left, 80, 80}));

@@ -4,6 +4,8 @@
 #include "test_expr_harness.h"
 
 #include "frontend/parser/expr/support.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel::expr_test {
 namespace {
@@ -232,9 +234,10 @@ TEST(ExprAtoms, ParenthesizedSubqueryOperand) {
 
 TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   auto name = [](OperatorKind k, Dialect d) -> std::string {
-    std::optional<BinaryOperator> op = punctuation_operator(k, features_of(d));
+    std::optional<OperatorCode> op = punctuation_operator(k, features_of(d));
     if (!op) return "none";
-    return EnumInfo<BinaryOperator>::visit(*op, [](std::string_view n, const auto&) { return std::string(n); });
+    const BinaryOperator b = *op;
+    return EnumInfo<BinaryOperator>::visit(b, [](std::string_view n, const auto&) { return std::string(n); });
   };
   using K = OperatorKind;
   EXPECT_EQ(name(K::Concat, Dialect::Mysql), "Or");
@@ -245,8 +248,8 @@ TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   EXPECT_EQ(name(K::AmpAmp, Dialect::Duckdb), "Overlap");
   EXPECT_EQ(name(K::Caret, Dialect::Duckdb), "Exponent");
   EXPECT_EQ(name(K::Concat, Dialect::Lenient), "StringConcat");
-  EXPECT_EQ(name(K::MinusGtGt, Dialect::Lenient), "JsonGetText");
-  EXPECT_EQ(name(K::AtGt, Dialect::Ansi), "Contains");
+  EXPECT_EQ(name(operator_token::MinusGtGt, Dialect::Lenient), "JsonGetText");
+  EXPECT_EQ(name(operator_token::AtGt, Dialect::Ansi), "Contains");
   for (K k : {K::Pipe, K::Amp, K::ShiftLeft, K::ShiftRight, K::AmpAmp, K::Caret, K::Hash, K::Bang, K::Tilde,
               K::Arrow, K::ColonEquals, K::PipeArrow, K::Custom}) {
     EXPECT_EQ(name(k, Dialect::Ansi), "none") << static_cast<int>(k);

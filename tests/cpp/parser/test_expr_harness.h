@@ -11,6 +11,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "symbol_texts.h"
 #include "syntax/json/writer.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel::expr_test {
 
@@ -84,7 +85,8 @@ inline std::string sketch(const Expr& e, std::string_view src) {
     if constexpr (std::is_same_v<V, Expr::Column> || std::is_same_v<V, Expr::Literal>) {
       return text(v.meta.span);
     } else if constexpr (std::is_same_v<V, Expr::BinaryOp>) {
-      std::string op = EnumInfo<BinaryOperator>::visit(v.op, [](std::string_view n, const auto&) {
+      const BinaryOperator b = v.op;
+      std::string op = EnumInfo<BinaryOperator>::visit(b, [](std::string_view n, const auto&) {
         return std::string(n);
       });
       return "(" + op + " " + sketch(*v.left, src) + " " + sketch(*v.right, src) + ")";

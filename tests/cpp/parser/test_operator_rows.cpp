@@ -1,6 +1,7 @@
-// The operator rows (vocab/operator_rows.h) against the scanner: every
-// operator token a dialect reads as a binary operator it binds, and whose row
-// says the dialect scans, scans as that one token there.
+// The token and operator rows (vocab/token_rows.h, vocab/operator_rows.h)
+// against the scanner: every operator token a dialect reads as a binary
+// operator it binds, and whose row says the dialect scans, scans as that one
+// token there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,8 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/features.h"
+#include "syntax/vocab/operator_codes.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {
@@ -26,10 +29,10 @@ struct TokenRow {
 #define KORVEL_SCAN_scanned_where_bound [](const DialectFeatures&) { return true; }
 #define KORVEL_SCAN_not_scanned [](const DialectFeatures&) { return false; }
 #define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) \
-  TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
+  TokenRow{operator_token::kind, #kind, text, KORVEL_SCAN_##scan},
 #define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
-constexpr TokenRow TOKEN_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_TOKEN_ROW_OF_TOKEN_,
-                                                        KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+constexpr TokenRow TOKEN_ROWS[] = {KORVEL_TOKEN_ROWS(KORVEL_TOKEN_ROW_OF_TOKEN_) KORVEL_OPERATOR_ROWS(
+    KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
 #undef KORVEL_TOKEN_ROW_OF_OPERATOR_
 #undef KORVEL_TOKEN_ROW_OF_TOKEN_
 
@@ -41,9 +44,7 @@ struct OperatorRow {
 #define KORVEL_OPERATOR_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) OperatorRow{#variant, text},
 #define KORVEL_OPERATOR_ROW_OF_BINARY_(variant, entry, text) OperatorRow{#variant, text},
 #define KORVEL_OPERATOR_ROW_OF_SPELLED_(variant, Spelling, entry, text) OperatorRow{#variant, text},
-constexpr OperatorRow OPERATOR_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_OF_OPERATOR_,
-                                                              KORVEL_OPERATOR_ROW_SKIPPED_,
-                                                              KORVEL_OPERATOR_ROW_OF_BINARY_,
+constexpr OperatorRow OPERATOR_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_OF_BINARY_,
                                                               KORVEL_OPERATOR_ROW_OF_SPELLED_)};
 #undef KORVEL_OPERATOR_ROW_OF_OPERATOR_
 #undef KORVEL_OPERATOR_ROW_OF_BINARY_
@@ -67,9 +68,9 @@ TEST(OperatorRows, EveryOperatorTokenADialectBindsScansAsItsToken) {
     if (row.text.empty()) continue;
     for (int i = 0; i < DIALECT_COUNT; ++i) {
       const Dialect d = static_cast<Dialect>(i);
-      const std::optional<BinaryOperator> op = punctuation_operator(row.kind, features_of(d));
+      const std::optional<OperatorCode> op = punctuation_operator(row.kind, features_of(d));
       if (!op) continue;
-      if (binding_power(features_of(d), operator_code(*op)).assoc == Assoc::Absent) continue;
+      if (binding_power(features_of(d), *op).assoc == Assoc::Absent) continue;
       if (!row.scanned(features_of(d))) continue;
       EXPECT_EQ(scanned(row.text, d), row.name)
           << "OperatorKind::" << row.name << " `" << row.text << "` in " << dialect_name(d);
@@ -86,8 +87,8 @@ TEST(OperatorRows, EveryOperatorWrittenAsATokenIsReadFromIt) {
       if (token.text != op.text) continue;
       bool read = false;
       for (int i = 0; i < DIALECT_COUNT && !read; ++i) {
-        const std::optional<BinaryOperator> r = punctuation_operator(token.kind, features_of(static_cast<Dialect>(i)));
-        read = r && r->code() == code;
+        const std::optional<OperatorCode> r = punctuation_operator(token.kind, features_of(static_cast<Dialect>(i)));
+        read = r && r->code == code;
       }
       EXPECT_TRUE(read) << "BinaryOperator::" << op.name << " `" << op.text << "` is read from OperatorKind::"
                         << token.name << " in no dialect";

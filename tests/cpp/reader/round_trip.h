@@ -14,6 +14,7 @@
 #include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
 #include "syntax/member_kind.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel::round_trip {
 
@@ -106,6 +107,10 @@ class Generator {
         fill(items[i], depth - 1);
       }
       out = List<V>{items, n};
+    } else if constexpr (std::is_same_v<T, OperatorCode>) {
+      BinaryOperator op{};
+      fill(op, depth);
+      out = op;
     } else if constexpr (UnitInfo<T>::declared) {
       out = static_cast<T>(next() % UnitInfo<T>::count);
     } else if constexpr (EnumInfo<T>::declared) {

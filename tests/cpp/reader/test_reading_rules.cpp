@@ -9,6 +9,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/all_types.h"
 #include "syntax/json/reader_statements.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 

@@ -9,6 +9,7 @@
 #include "syntax/render/capability.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/statement.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel::test {
 

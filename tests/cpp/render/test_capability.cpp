@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "render_fixture.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {

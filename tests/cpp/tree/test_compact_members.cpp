@@ -13,6 +13,7 @@
 
 #include "syntax/json/reader.h"
 #include "tree_fixtures.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {

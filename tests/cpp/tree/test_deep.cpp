@@ -7,6 +7,7 @@
 #include "syntax/stack_guard.h"
 #include "thread_stack.h"
 #include "tree_fixtures.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {

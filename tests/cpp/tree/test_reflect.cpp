@@ -10,6 +10,7 @@
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tree_fixtures.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 namespace {

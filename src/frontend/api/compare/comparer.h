@@ -238,6 +238,8 @@ class Comparer {
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
+    } else if constexpr (std::is_same_v<T, OperatorCode>) {
+      return same_operator(a, b);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
       return canonical_value(a) == canonical_value(b);
     } else if constexpr (is_optional_v<T>) {
@@ -374,6 +376,9 @@ class Comparer {
   // there so that no other unit instantiates the expression walk).
   static bool starts_postfix_chain(const Expr& e);
   bool same_chain(const Expr& a, const Expr& b);
+  // Two binary operators, compared as BinaryOperator values (compare/expr.cpp,
+  // where the operator rows are known).
+  bool same_operator(OperatorCode a, OperatorCode b);
   bool same_beside_operand(const Expr& a, const Expr& b);
 
   // Two links of the same kind along a declared path: the records on the

@@ -15,6 +15,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel::tree_compare {
 namespace {
@@ -177,11 +178,11 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
       const auto* right = std::get_if<Expr::Literal>(&op->right->v);
       const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
-      const auto* distinct = std::get_if<BinaryOperator::IsDistinctFrom>(&op->op.v);
-      const auto* equal = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op->op.v);
-      const bool is = (distinct && distinct->spelling == IsDistinctFromSpelling::Is) ||
-                      (equal && equal->spelling == IsNotDistinctFromSpelling::Is);
-      return boolean && is && truth->negated == (distinct != nullptr) &&
+      const bool distinct = op->op.code == opcode::IsDistinctFrom;
+      const bool equal = op->op.code == opcode::IsNotDistinctFrom;
+      const bool is = (distinct && op->op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is)) ||
+                      (equal && op->op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is));
+      return boolean && is && truth->negated == distinct &&
              truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
              (&is_expr == &a ? same(*op->left, *truth->expr) : same(*truth->expr, *op->left));
     };
@@ -238,11 +239,11 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
         std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) &&
         std::holds_alternative<DataType::BigInt>(cast->data_type->v))
       return same(a, *cast->expr);
-    if (op && cast && std::holds_alternative<BinaryOperator::IntegerDivide>(op->op.v) && !cast->try_cast &&
+    if (op && cast && op->op.code == opcode::IntegerDivide && !cast->try_cast &&
         truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
         std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
       const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
-      if (quotient && std::holds_alternative<BinaryOperator::Divide>(quotient->op.v)) {
+      if (quotient && quotient->op.code == opcode::Divide) {
         // the quotient of a DECIMAL, a fractional division for the target
         // (syntax/render/division.h): its divisor cast to a float
         const Expr* divisor = quotient->right.get();
@@ -288,7 +289,7 @@ const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) co
   const auto* joined = std::get_if<Expr::BinaryOp>(&whole->v);
   std::string padding(size_t(cut.length) + 2, ' ');  // the quoted blanks
   padding.front() = padding.back() = '\'';
-  if (joined == nullptr || !std::holds_alternative<BinaryOperator::StringConcat>(joined->op.v) ||
+  if (joined == nullptr || joined->op.code != opcode::StringConcat ||
       literal_text(*joined->right) != padding)
     return nullptr;
   return joined->left.get();
@@ -389,10 +390,10 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
     // same integers gives another quotient (postgres's `7 / 2` is 3,
     // bigquery's 3.5)
     const Quotient read = integer_quotient(*b_.dialect, b.op);
-    if (a.op.v.index() == b.op.v.index() && read != Quotient::Unknown && read != meant && visible()) return false;
+    if (a.op.code == b.op.code && read != Quotient::Unknown && read != meant && visible()) return false;
     return std::nullopt;
   }
-  if (form->op.v.index() != b.op.v.index() || !shown()) return std::nullopt;
+  if (form->op.code != b.op.code || !shown()) return std::nullopt;
   const Expr* right = b.right.get();
   if (form->cast_right) {
     const auto* cast = std::get_if<Expr::Cast>(&right->v);
@@ -402,7 +403,7 @@ std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr:
                              std::holds_alternative<DataType::Double>(cast->data_type->v));
     if (!float_cast) return std::nullopt;
     right = cast->expr.get();
-  } else if (a.op.v.index() == b.op.v.index()) {
+  } else if (a.op.code == b.op.code) {
     return std::nullopt;  // the same operator: the ordinary comparison
   }
   return same(*a.right, *right);
@@ -481,10 +482,10 @@ std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& 
   const auto* distinct = std::get_if<Expr::BinaryOp>(&a.v);
   const auto* negation = std::get_if<Expr::UnaryOp>(&b.v);
   if (distinct == nullptr || negation == nullptr || negation->op != UnaryOperator::Not ||
-      !std::holds_alternative<BinaryOperator::IsDistinctFrom>(distinct->op.v))
+      distinct->op.code != opcode::IsDistinctFrom)
     return std::nullopt;
   const auto* equal = std::get_if<Expr::BinaryOp>(&negation->expr->v);
-  if (equal == nullptr || !std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(equal->op.v)) return std::nullopt;
+  if (equal == nullptr || equal->op.code != opcode::IsNotDistinctFrom) return std::nullopt;
   return (same(*distinct->left, *equal->left) && same(*distinct->right, *equal->right)) ||
          differs(distinct->meta.span, negation->meta.span, "Expr::BinaryOp");
 }

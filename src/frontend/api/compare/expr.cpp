@@ -1,7 +1,12 @@
 // Comparison of expressions, function calls, SQL/JSON and XML payloads.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel::tree_compare {
+
+bool Comparer::same_operator(OperatorCode a, OperatorCode b) {
+  return same(static_cast<BinaryOperator>(a), static_cast<BinaryOperator>(b));
+}
 
 // A chain of links (`a::INT::INT`, `a[1][1]`, `a.f().g()`, spine.h): the
 // parser builds such chains in a loop, so they are compared in one.

@@ -3,6 +3,7 @@
 // the lenient postfix forms, postfix operators, OPERATOR(...) and the binary
 // operators with the keyword operators; and the helpers the loops share.
 #include "frontend/parser/expr/loop.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -58,7 +59,7 @@ Result<PredicateLevel> predicate_level_lenient(Parser& p, const Token& t) {
         return PredicateLevel{power::RANGE_LEFT, true};
       }
       if (t1.is_keyword(KW_NULL)) return PredicateLevel{power::IS_LEFT, true};
-      BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
+      BindingPower eq = binding_power(p.features(), OperatorCode{opcode::Eq, 0});
       return PredicateLevel{eq.left, eq.assoc == Assoc::None};
     }
     default: return PredicateLevel{power::IS_LEFT, true};

@@ -56,8 +56,8 @@ struct ExprLoop {
   bool postfix_operators = false;
   bool operator_keyword = false;
   bool bare_operators = false;
-  std::optional<BinaryOperator> (*infix_operator)(const Parser& p, const Token& t);
-  Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op, BindingPower bp);
+  std::optional<OperatorCode> (*infix_operator)(const Parser& p, const Token& t);
+  Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op, BindingPower bp);
 };
 
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
@@ -86,12 +86,10 @@ Result<Expr> finish_field_selection(Parser& p, Expr base);
 Result<bool> peek_is_ordinary_in(Parser& p, uint64_t in_offset);
 
 // ---- operators ---------------------------------------------------------------
-// The binding-power lookup's view of an operator: its code and spelling byte.
-OperatorCode operator_code(const BinaryOperator& op);
 // An Operator token's binary operator under a dialect record, or none.
-std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& features);
+std::optional<OperatorCode> punctuation_operator(OperatorKind kind, const DialectFeatures& features);
 // DIV, MOD, REGEXP, RLIKE or XOR at the token `offset` places ahead, or none.
-Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset);
+Result<std::optional<OperatorCode>> peek_keyword_operator(Parser& p, uint64_t offset);
 // The level of an expression for the non-associativity rule: the operator's
 // left power when its entry is non-associative; `is_level` for the IS
 // predicates, `range_level` for BETWEEN, LIKE and IN, and a bare named
@@ -103,10 +101,10 @@ std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t 
 BindingPower bare_operator_binding(const Parser& p, const Token& t);
 // The lenient right side of a binary operator (shared with postgres); the
 // operator token is current.
-Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                       BindingPower bp);
 // The standard dialects' right side (quantified forms after comparisons only).
-Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                        BindingPower entry);
 // OPERATOR ( [schema .] op ) right — OPERATOR current, `(` next.
 Result<Expr> parse_operator_keyword_form(Parser& p, Expr lhs);

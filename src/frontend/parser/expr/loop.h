@@ -135,7 +135,7 @@ template <const ExprLoop& L>
     }
 
     // Binary operators.
-    std::optional<BinaryOperator> op = L.infix_operator(p, t);
+    std::optional<OperatorCode> op = L.infix_operator(p, t);
     if (!op) break;
     std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
     if (!bp) break;

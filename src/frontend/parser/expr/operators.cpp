@@ -8,19 +8,19 @@
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
 using namespace expr_support;
 
-OperatorCode operator_code(const BinaryOperator& op) {
-  uint8_t spelling = 0;
-  std::visit(
-      [&](const auto& v) {
-        if constexpr (requires { v.spelling; }) spelling = static_cast<uint8_t>(v.spelling);
-      },
-      op.v);
-  return OperatorCode{op.code(), spelling};
+std::optional<BindingPower> expr_support::infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp) {
+  if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
+  BindingPower bp = binding_power(p.features(), op);
+  if (min_bp > bp.left || bp.assoc == Assoc::Absent) return std::nullopt;
+  return bp;
 }
 
 namespace {
@@ -54,13 +54,18 @@ std::optional<BinaryOperator> read_meaning(CaretMeaning meaning) {
 #define KORVEL_READING_by_meaning(member) return read_meaning(f.member);
 #define KORVEL_READING_no_binary return std::nullopt;
 #define KORVEL_READING_OF_OPERATOR_(kind, variant, entry, text, scan) \
-  case OperatorKind::kind: return B{B::variant{}};
+  case operator_token::row::kind: return B{B::variant{}};
 #define KORVEL_READING_OF_TOKEN_(kind, text, reading, scan) \
   case OperatorKind::kind: KORVEL_READING_##reading
-std::optional<BinaryOperator> punctuation_operator(OperatorKind kind, const DialectFeatures& f) {
+std::optional<OperatorCode> punctuation_operator(OperatorKind kind, const DialectFeatures& f) {
   switch (kind) {
-    KORVEL_OPERATOR_ROWS(KORVEL_READING_OF_OPERATOR_, KORVEL_READING_OF_TOKEN_, KORVEL_OPERATOR_ROW_SKIPPED_,
-                         KORVEL_OPERATOR_ROW_SKIPPED_)
+    KORVEL_TOKEN_ROWS(KORVEL_READING_OF_TOKEN_)
+    default: break;
+  }
+  // a token of an operator row: the row's one operator
+  switch (static_cast<int>(kind) - TOKEN_ROW_KIND_COUNT) {
+    KORVEL_OPERATOR_ROWS(KORVEL_READING_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)
+    default: break;
   }
   return std::nullopt;
 }
@@ -87,13 +92,13 @@ std::optional<BinaryOperator> keyword_operator(KeywordId kw) {
 
 }  // namespace
 
-Result<std::optional<BinaryOperator>> peek_keyword_operator(Parser& p, uint64_t offset) {
+Result<std::optional<OperatorCode>> peek_keyword_operator(Parser& p, uint64_t offset) {
   Token t = TRY(p.peek_nth(offset));
-  if (t.kind != TokenKind::Keyword) return std::optional<BinaryOperator>{};
+  if (t.kind != TokenKind::Keyword) return std::optional<OperatorCode>{};
   return keyword_operator(t.keyword);
 }
 
-std::optional<BinaryOperator> expr_support::logical_or_mapped_operator(const Parser& p, const Token& t) {
+std::optional<OperatorCode> expr_support::logical_or_mapped_operator(const Parser& p, const Token& t) {
   if (t.kind == TokenKind::Operator) return punctuation_operator(t.operator_kind(), p.features());
   if (t.kind != TokenKind::Keyword) return std::nullopt;
   if (t.keyword == KW_AND) return BinaryOperator{BinaryOperator::And{}};
@@ -101,8 +106,8 @@ std::optional<BinaryOperator> expr_support::logical_or_mapped_operator(const Par
   return std::nullopt;
 }
 
-std::optional<BinaryOperator> expr_support::infix_operator_of(const Parser& p, const Token& t) {
-  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+std::optional<OperatorCode> expr_support::infix_operator_of(const Parser& p, const Token& t) {
+  if (std::optional<OperatorCode> op = logical_or_mapped_operator(p, t)) return op;
   if (t.kind != TokenKind::Keyword) return std::nullopt;
   return keyword_operator(t.keyword);
 }
@@ -114,8 +119,8 @@ BindingPower bare_operator_binding(const Parser& p, const Token& t) {
 
 std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level) {
   const DialectFeatures& f = p.features();
-  auto of_operator = [&](const BinaryOperator& op) -> std::optional<uint8_t> {
-    BindingPower bp = binding_power(f, operator_code(op));
+  auto of_operator = [&](OperatorCode op) -> std::optional<uint8_t> {
+    BindingPower bp = binding_power(f, op);
     if (bp.assoc == Assoc::None) return bp.left;
     return std::nullopt;
   };
@@ -157,39 +162,38 @@ Result<std::optional<ComparisonQuantifier>> eat_comparison_quantifier(Parser& p)
 
 // Consumes the operator token the loop looked at and settles the NotEq
 // spelling from its text.
-Result<Token> expr_support::consume_operator_token(Parser& p, BinaryOperator& op) {
+Result<Token> expr_support::consume_operator_token(Parser& p, OperatorCode& op) {
   Token t = TRY(p.peek());
   if (t.is_end()) internal_fault("the loop confirmed an operator token is present");
   consume(p);
-  if (auto* ne = std::get_if<BinaryOperator::NotEq>(&op.v)) {
+  if (op.code == opcode::NotEq) {
     std::string_view text = p.token_text(t);
-    ne->spelling = !text.empty() && text[0] == '!' ? NotEqSpelling::Bang : NotEqSpelling::AngleBracket;
+    op.spelling = static_cast<uint8_t>(!text.empty() && text[0] == '!' ? NotEqSpelling::Bang : NotEqSpelling::AngleBracket);
   }
   return t;
 }
 
-Expr expr_support::make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span) {
+Expr expr_support::make_binary(Parser& p, Expr&& lhs, OperatorCode op, Expr&& rhs, Span span) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Expr> r = box_expr(p, std::move(rhs));
   return make_binary_expr(l, op, r, Meta{span, p.next_node_id()});
 }
 
-Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,
+Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, OperatorCode op, ComparisonQuantifier q, Query query,
                                 Span span) {
   Box<Expr> l = box_expr(p, std::move(lhs));
   Box<Query> sub = box<Query>(p.arena(), std::move(query));
   return Expr{Expr::QuantifiedComparison{l, sub, op, q, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                       BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p, lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));
-  const bool logical = std::holds_alternative<BinaryOperator::And>(op.v) ||
-                       std::holds_alternative<BinaryOperator::Or>(op.v);
+  const bool logical = op.code == opcode::And || op.code == opcode::Or;
   if (!logical && !p.restrict_and_or) {
     std::optional<ComparisonQuantifier> q = TRY(eat_comparison_quantifier(p));
     if (q) {

@@ -6,6 +6,8 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/vocab/operator_codes.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 
@@ -143,8 +145,8 @@ Result<bool> continues_null(Parser& p, uint8_t min_bp) {
   const Token next = TRY(p.peek_nth(1));
   if (next.is_keyword(KW_COLLATE)) return p.g.expr.postfix.collate;
   if (next.kind != TokenKind::Operator) return false;
-  const std::optional<BinaryOperator> op = punctuation_operator(next.operator_kind(), p.features());
-  return op.has_value() && binding_power(p.features(), operator_code(*op)).left >= min_bp;
+  const std::optional<OperatorCode> op = punctuation_operator(next.operator_kind(), p.features());
+  return op.has_value() && binding_power(p.features(), *op).left >= min_bp;
 }
 
 // IS [NOT] at the current IS: DISTINCT FROM, then as the record allows TRUE /
@@ -182,7 +184,7 @@ Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
     }
   }
   if (f.is_null_only) TRY_VOID(p.expect_keyword(KW_NULL));
-  BindingPower eq = binding_power(p.features(), OperatorCode{binop::Eq, 0});
+  BindingPower eq = binding_power(p.features(), OperatorCode{opcode::Eq, 0});
   if (f.is_null_only || (t.is_keyword(KW_NULL) && !(f.null_starts_operand && TRY(continues_null(p, eq.right))))) {
     if (!f.is_null_only) consume(p);
     return make_is_null(p, std::move(lhs), negated, IsNullSpelling::Is);
@@ -219,9 +221,9 @@ Result<Expr> nest_bound_predicates(Parser& p, Expr bound) {
     }
     if (!is_regexp(TRY(p.peek()))) break;
     auto level = TRY(p.enter_recursion(TRY(p.current_span())));
-    BinaryOperator op = *TRY(peek_keyword_operator(p, 0));
+    OperatorCode op = *TRY(peek_keyword_operator(p, 0));
     consume(p);
-    Expr rhs = TRY(p.g.expr.parse(p, binding_power(p.features(), operator_code(op)).right));
+    Expr rhs = TRY(p.g.expr.parse(p, binding_power(p.features(), op).right));
     Span span = join_spans(span_of(bound), span_of(rhs));
     bound = make_binary(p, std::move(bound), op, std::move(rhs), span);
   }
@@ -293,10 +295,10 @@ Result<Expr> parse_predicate_tail(Parser& p, Expr&& lhs, bool lhs_parenthesized)
     return p.g.expr.like_tail(p, std::move(lhs), negated, LikeOperator::SimilarTo);
   }
   if (negated && f.negatable_operator != nullptr) {
-    std::optional<BinaryOperator> op = TRY(f.negatable_operator(p, 0));
+    std::optional<OperatorCode> op = TRY(f.negatable_operator(p, 0));
     if (op) {
       consume(p);
-      BindingPower bp = binding_power(p.features(), operator_code(*op));
+      BindingPower bp = binding_power(p.features(), *op);
       Expr rhs = TRY(p.g.expr.parse(p, bp.right));
       Span span = join_spans(span_of(lhs), span_of(rhs));
       Expr bin = make_binary(p, std::move(lhs), *op, std::move(rhs), span);

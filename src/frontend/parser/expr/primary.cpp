@@ -11,6 +11,7 @@
 #include "frontend/parser/expr/loop.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 
@@ -111,6 +112,24 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
   }
 }
 
+namespace {
+
+// A run of operator characters before its operand, as a prefix operator.
+Result<Expr> parse_operator_run_prefix(Parser& p) {
+  Token t = TRY(p.peek());
+  consume(p);
+  Symbol op = p.intern_text(p.token_text(t));
+  Expr operand = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
+  Span span = join_spans(t.span, span_of(operand));
+  Box<Expr> inner = box_expr(p, std::move(operand));
+  NodeId payload_id = p.next_node_id();
+  Box<PrefixOperatorExpr> payload =
+      box<PrefixOperatorExpr>(p.arena(), PrefixOperatorExpr{op, inner, Meta{span, payload_id}});
+  return Expr{Expr::PrefixOperator{payload, Meta{span, p.next_node_id()}}};
+}
+
+}  // namespace
+
 Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
   switch (kind) {
     case OperatorKind::Plus: return p.g.expr.unary(p, UnaryOperator::Plus);
@@ -124,31 +143,11 @@ Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
     case OperatorKind::ShiftLeft:
     case OperatorKind::ShiftRight:
     case OperatorKind::Hash:
-    case OperatorKind::AtGt:
-    case OperatorKind::LtAt:
-    case OperatorKind::MinusGt:
-    case OperatorKind::MinusGtGt:
-    case OperatorKind::Question:
-    case OperatorKind::QuestionPipe:
-    case OperatorKind::QuestionAmp:
-    case OperatorKind::AtQuestion:
-    case OperatorKind::AtAt:
-    case OperatorKind::HashGt:
-    case OperatorKind::HashGtGt:
-    case OperatorKind::HashMinus:
-    case OperatorKind::Custom: {
-      Token t = TRY(p.peek());
-      consume(p);
-      Symbol op = p.intern_text(p.token_text(t));
-      Expr operand = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
-      Span span = join_spans(t.span, span_of(operand));
-      Box<Expr> inner = box_expr(p, std::move(operand));
-      NodeId payload_id = p.next_node_id();
-      Box<PrefixOperatorExpr> payload =
-          box<PrefixOperatorExpr>(p.arena(), PrefixOperatorExpr{op, inner, Meta{span, payload_id}});
-      return Expr{Expr::PrefixOperator{payload, Meta{span, p.next_node_id()}}};
-    }
-    default: return Fail(p.error_expected(expect::EXPRESSION));
+    case OperatorKind::Custom: return parse_operator_run_prefix(p);
+    default:
+      // the token of an operator row, as any other run of operator characters
+      if (is_operator_row_token(kind)) return parse_operator_run_prefix(p);
+      return Fail(p.error_expected(expect::EXPRESSION));
   }
 }
 

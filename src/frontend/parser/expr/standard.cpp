@@ -7,6 +7,7 @@
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/loop.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -17,12 +18,12 @@ namespace {
 constexpr uint8_t PREDICATE_LEVEL = STANDARD_LOOP.range_level;
 constexpr uint8_t PREDICATE_OPERAND = power::COMPARE_RIGHT;
 
-bool is_comparison(const BinaryOperator& op) {
-  uint8_t c = op.code();
-  return c >= binop::Eq && c <= binop::GtEq;
+bool is_comparison(OperatorCode op) {
+  uint8_t c = op.code;
+  return c >= opcode::Eq && c <= opcode::GtEq;
 }
 
-Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, OperatorCode op,
                                  BindingPower entry) {
   if (entry.assoc == Assoc::None && !lhs_parenthesized &&
       comparison_level(p, lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
@@ -68,7 +69,7 @@ Result<Expr> parse_like_tail_standard(Parser& p, Expr lhs, bool negated, LikeOpe
   return like_node(p, std::move(lhs), negated, LikeOperator::Like, PREDICATE_OPERAND);
 }
 
-Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_standard(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                        BindingPower entry) {
   return standard_infix_tail(p, std::move(lhs), lhs_parenthesized, op, entry);
 }

@@ -20,28 +20,19 @@ inline Box<Expr> box_expr(Parser& p, Expr e) { return box<Expr>(p.arena(), std::
 // Consumes the token a preceding peek has seen (never a lexical error).
 inline void consume(Parser& p) { static_cast<void>(p.advance()); }
 
-inline bool is_logical(const BinaryOperator& op) {
-  return std::holds_alternative<BinaryOperator::And>(op.v) || std::holds_alternative<BinaryOperator::Or>(op.v);
-}
-
 // The binding power with which the precedence loop at `min_bp` takes the
 // infix operator `op`, or nothing where the loop stops before it: AND / OR
 // under the restricted flag, an operator that binds looser than `min_bp`, or
 // one the dialect's record leaves ABSENT.
-inline std::optional<BindingPower> infix_binding(const Parser& p, const BinaryOperator& op, uint8_t min_bp) {
-  if (is_logical(op) && p.restrict_and_or) return std::nullopt;
-  BindingPower bp = binding_power(p.features(), operator_code(op));
-  if (min_bp > bp.left || bp.assoc == Assoc::Absent) return std::nullopt;
-  return bp;
-}
+std::optional<BindingPower> infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp);
 
 // The binary operator token `t` spells (AND, OR and the keyword operators
 // XOR, DIV, MOD, REGEXP, RLIKE: lenient and mysql), if any. A plain value: the loops ask it of the token they hold, which keeps the
 // answer in registers.
-std::optional<BinaryOperator> infix_operator_of(const Parser& p, const Token& t);
+std::optional<OperatorCode> infix_operator_of(const Parser& p, const Token& t);
 // AND, OR or an operator token the dialect record maps: the binary operators
 // of the standard dialects and postgres.
-std::optional<BinaryOperator> logical_or_mapped_operator(const Parser& p, const Token& t);
+std::optional<OperatorCode> logical_or_mapped_operator(const Parser& p, const Token& t);
 
 // Clears `restrict_and_or`, `in_select_item` and `not_null_ends_expr` for an
 // operand closed by its own delimiter; all come back on every exit.
@@ -128,7 +119,7 @@ static_assert(sizeof(LiteralKind) == 8 && offsetof(Literal, kind) == 0 && offset
 static_assert(offsetof(Expr::Literal, literal) == 0 && offsetof(Expr::Literal, meta) == 20);
 static_assert(sizeof(ObjectName) == 20 && offsetof(Expr::Column, name) == 0 && offsetof(Expr::Column, meta) == 20);
 static_assert(offsetof(Expr::BinaryOp, left) == 0 && offsetof(Expr::BinaryOp, right) == 8 &&
-              offsetof(Expr::BinaryOp, op) == 16 && sizeof(BinaryOperator) <= 4 &&
+              offsetof(Expr::BinaryOp, op) == 16 && sizeof(OperatorCode) <= 4 &&
               offsetof(Expr::BinaryOp, meta) == 20);
 static_assert(offsetof(Expr::UnaryOp, op) == 0 && offsetof(Expr::UnaryOp, expr) == 8 &&
               offsetof(Expr::UnaryOp, meta) == 16);
@@ -162,7 +153,7 @@ inline Expr make_unary_expr(UnaryOperator op, Box<Expr> operand, Meta meta) {
 }
 
 // A binary operation over operands already in the arena.
-inline Expr make_binary_expr(Box<Expr> left, BinaryOperator op, Box<Expr> right, Meta meta) {
+inline Expr make_binary_expr(Box<Expr> left, OperatorCode op, Box<Expr> right, Meta meta) {
   using namespace expr_words;
   return from_words<Expr::BinaryOp>(join(bits(left), bits(right)),
                                     join(pair(static_cast<uint32_t>(bits(op)), meta.span.start),
@@ -171,12 +162,12 @@ inline Expr make_binary_expr(Box<Expr> left, BinaryOperator op, Box<Expr> right,
 
 // RowExpr n, Row n+1.
 Expr make_row(Parser& p, List<Expr> fields, bool explicit_row, Span span);
-Expr make_binary(Parser& p, Expr&& lhs, BinaryOperator op, Expr&& rhs, Span span);
-Expr make_quantified_comparison(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Query query,
+Expr make_binary(Parser& p, Expr&& lhs, OperatorCode op, Expr&& rhs, Span span);
+Expr make_quantified_comparison(Parser& p, Expr lhs, OperatorCode op, ComparisonQuantifier q, Query query,
                                 Span span);
 // Consumes the operator token the loop looked at; NotEq takes its spelling
 // from the token's first byte.
-Result<Token> consume_operator_token(Parser& p, BinaryOperator& op);
+Result<Token> consume_operator_token(Parser& p, OperatorCode& op);
 // pattern [ESCAPE escape] at `operand_bp`, as a Like node.
 Result<Expr> like_node(Parser& p, Expr lhs, bool negated, LikeOperator op, uint8_t operand_bp);
 // IS DISTINCT or IS NOT DISTINCT at the current IS.

@@ -5,6 +5,7 @@
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -23,10 +24,8 @@ bool is_postfix_candidate(OperatorKind k) {
     case OperatorKind::Tilde:
     case OperatorKind::ShiftLeft:
     case OperatorKind::ShiftRight:
-    case OperatorKind::AtGt:
-    case OperatorKind::LtAt:
     case OperatorKind::Custom: return true;
-    default: return false;
+    default: return k == operator_token::AtGt || k == operator_token::LtAt;
   }
 }
 

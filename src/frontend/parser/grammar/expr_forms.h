@@ -35,7 +35,7 @@ struct PredicateForms {
   bool ilike_similar;  // ILIKE and SIMILAR TO beside LIKE
   // The keyword operator at the token `offset` places ahead that NOT may
   // negate (`x NOT REGEXP y`), or none; nullptr: NOT negates none.
-  Result<std::optional<BinaryOperator>> (*negatable_operator)(Parser&, uint64_t offset);
+  Result<std::optional<OperatorCode>> (*negatable_operator)(Parser&, uint64_t offset);
   bool is_truth_values;  // IS [NOT] TRUE / FALSE / UNKNOWN
   bool is_extended;      // IS [NOT] JSON / DOCUMENT / NORMALIZED
   bool is_null_only;     // NULL is required where others read `IS [NOT] expr`

@@ -2,6 +2,7 @@
 // `expr IN (value, ...)`, the IN list taken apart into pivot values.
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -10,10 +11,8 @@ namespace {
 // Expressions that cannot name the column a PIVOT spreads out.
 bool refused_pivot_column(const Expr& e) {
   if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-    const auto& op = b->op.v;
-    return std::holds_alternative<BinaryOperator::And>(op) || std::holds_alternative<BinaryOperator::Or>(op) ||
-           std::holds_alternative<BinaryOperator::IsDistinctFrom>(op) ||
-           std::holds_alternative<BinaryOperator::IsNotDistinctFrom>(op);
+    const uint8_t op = b->op.code;
+    return op == opcode::And || op == opcode::Or || op == opcode::IsDistinctFrom || op == opcode::IsNotDistinctFrom;
   }
   if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->op == UnaryOperator::Not;
   return std::holds_alternative<Expr::Literal>(e.v) || std::holds_alternative<Expr::IsNull>(e.v) ||

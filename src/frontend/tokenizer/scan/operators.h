@@ -4,6 +4,8 @@
 
 #include "frontend/tokenizer/scan/step.h"
 #include "syntax/fault.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel::scan_detail {
 
@@ -42,9 +44,9 @@ inline Token Step::scan_operator() {
     case '!': return two('=') ? emit(OperatorKind::NotEq, 2) : emit(OperatorKind::Bang, 1);
     case '#':
       if (f_.jsonb_operators) {
-        if (two('-')) return emit(OperatorKind::HashMinus, 2);
-        if (three('>', '>')) return emit(OperatorKind::HashGtGt, 3);
-        if (two('>')) return emit(OperatorKind::HashGt, 2);
+        if (two('-')) return emit(operator_token::HashMinus, 2);
+        if (three('>', '>')) return emit(operator_token::HashGtGt, 3);
+        if (two('>')) return emit(operator_token::HashGt, 2);
       }
       return emit(OperatorKind::Hash, 1);
     case '%': return emit(OperatorKind::Percent, 1);
@@ -53,8 +55,8 @@ inline Token Step::scan_operator() {
     case '+': return emit(OperatorKind::Plus, 1);
     case '-':
       if (f_.arrow_operators) {
-        if (three('>', '>')) return emit(OperatorKind::MinusGtGt, 3);
-        if (two('>')) return emit(OperatorKind::MinusGt, 2);
+        if (three('>', '>')) return emit(operator_token::MinusGtGt, 3);
+        if (two('>')) return emit(operator_token::MinusGt, 2);
       }
       return emit(OperatorKind::Minus, 1);
     case '/':
@@ -65,7 +67,7 @@ inline Token Step::scan_operator() {
       if (f_.spaceship_operator && three('=', '>')) return emit(OperatorKind::LtEqGt, 3);
       if (two('=')) return emit(OperatorKind::LtEq, 2);
       if (two('>')) return emit(OperatorKind::NotEq, 2);
-      if (f_.containment_operators && two('@')) return emit(OperatorKind::LtAt, 2);
+      if (f_.containment_operators && two('@')) return emit(operator_token::LtAt, 2);
       return emit(OperatorKind::Lt, 1);
     case '=':
       if (f_.named_argument_arrows && two('>')) return emit(OperatorKind::Arrow, 2);
@@ -76,13 +78,13 @@ inline Token Step::scan_operator() {
       if (two('=')) return emit(OperatorKind::GtEq, 2);
       return emit(OperatorKind::Gt, 1);
     case '?':
-      if (two('&')) return emit(OperatorKind::QuestionAmp, 2);
-      if (two('|')) return emit(OperatorKind::QuestionPipe, 2);
-      return emit(OperatorKind::Question, 1);
+      if (two('&')) return emit(operator_token::QuestionAmp, 2);
+      if (two('|')) return emit(operator_token::QuestionPipe, 2);
+      return emit(operator_token::Question, 1);
     case '@':
-      if (two('>')) return emit(OperatorKind::AtGt, 2);
-      if (two('?')) return emit(OperatorKind::AtQuestion, 2);
-      if (two('@')) return emit(OperatorKind::AtAt, 2);
+      if (two('>')) return emit(operator_token::AtGt, 2);
+      if (two('?')) return emit(operator_token::AtQuestion, 2);
+      if (two('@')) return emit(operator_token::AtAt, 2);
       internal_fault("the `@` dispatch arms route only `@>`/`@?`/`@@` to scan_operator");
     case '^':
       if (f_.caret_at_operator && two('@')) return emit(OperatorKind::CaretAt, 2);
@@ -127,8 +129,8 @@ inline Token Step::scan_operator_run() {
   auto is3 = [&](char a, char b, char c) { return t[0] == u8(a) && t[1] == u8(b) && t[2] == u8(c); };
   if (n == 3) {
     if (f_.spaceship_operator && is3('<', '=', '>')) return op_token(OperatorKind::LtEqGt, s, j);
-    if (f_.arrow_operators && is3('-', '>', '>')) return op_token(OperatorKind::MinusGtGt, s, j);
-    if (f_.jsonb_operators && is3('#', '>', '>')) return op_token(OperatorKind::HashGtGt, s, j);
+    if (f_.arrow_operators && is3('-', '>', '>')) return op_token(operator_token::MinusGtGt, s, j);
+    if (f_.jsonb_operators && is3('#', '>', '>')) return op_token(operator_token::HashGtGt, s, j);
     return op_token(OperatorKind::Custom, s, j);
   }
   if (n == 2) {
@@ -140,18 +142,18 @@ inline Token Step::scan_operator_run() {
     if (is2('>', '>')) return op_token(OperatorKind::ShiftRight, s, j);
     if (is2('|', '|')) return op_token(OperatorKind::Concat, s, j);
     if (f_.jsonb_operators) {
-      if (is2('#', '-')) return op_token(OperatorKind::HashMinus, s, j);
-      if (is2('#', '>')) return op_token(OperatorKind::HashGt, s, j);
-      if (is2('?', '&')) return op_token(OperatorKind::QuestionAmp, s, j);
-      if (is2('?', '|')) return op_token(OperatorKind::QuestionPipe, s, j);
-      if (is2('@', '?')) return op_token(OperatorKind::AtQuestion, s, j);
-      if (is2('@', '@')) return op_token(OperatorKind::AtAt, s, j);
+      if (is2('#', '-')) return op_token(operator_token::HashMinus, s, j);
+      if (is2('#', '>')) return op_token(operator_token::HashGt, s, j);
+      if (is2('?', '&')) return op_token(operator_token::QuestionAmp, s, j);
+      if (is2('?', '|')) return op_token(operator_token::QuestionPipe, s, j);
+      if (is2('@', '?')) return op_token(operator_token::AtQuestion, s, j);
+      if (is2('@', '@')) return op_token(operator_token::AtAt, s, j);
     }
-    if (f_.arrow_operators && is2('-', '>')) return op_token(OperatorKind::MinusGt, s, j);
+    if (f_.arrow_operators && is2('-', '>')) return op_token(operator_token::MinusGt, s, j);
     if (f_.double_slash_operator && is2('/', '/')) return op_token(OperatorKind::SlashSlash, s, j);
     if (f_.containment_operators) {
-      if (is2('<', '@')) return op_token(OperatorKind::LtAt, s, j);
-      if (is2('@', '>')) return op_token(OperatorKind::AtGt, s, j);
+      if (is2('<', '@')) return op_token(operator_token::LtAt, s, j);
+      if (is2('@', '>')) return op_token(operator_token::AtGt, s, j);
     }
     if (f_.double_equals_operator && is2('=', '=')) return op_token(OperatorKind::EqEq, s, j);
     if (is2('=', '>')) {
@@ -178,7 +180,7 @@ inline Token Step::scan_operator_run() {
       case '|': return op_token(OperatorKind::Pipe, s, j);
       case '~': return op_token(OperatorKind::Tilde, s, j);
       case '#': return op_token(f_.hash_operator ? OperatorKind::Hash : OperatorKind::Custom, s, j);
-      case '?': return op_token(f_.jsonb_operators ? OperatorKind::Question : OperatorKind::Custom, s, j);
+      case '?': return op_token(f_.jsonb_operators ? operator_token::Question : OperatorKind::Custom, s, j);
       default: return op_token(OperatorKind::Custom, s, j);
     }
   }

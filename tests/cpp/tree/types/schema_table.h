@@ -233,7 +233,9 @@ std::string expected(const T& v) {
 
 template <class T>
 std::string expected_inline(const T& v) {
-  if constexpr (std::is_same_v<T, Meta>) {
+  if constexpr (std::is_same_v<T, OperatorCode>) {
+    return expected_inline(static_cast<BinaryOperator>(v));
+  } else if constexpr (std::is_same_v<T, Meta>) {
     return "{\"span\":{\"start\":" + std::to_string(v.span.start) + ",\"end\":" + std::to_string(v.span.end) +
            "},\"node_id\":" + std::to_string(v.node_id.value) + "}";
   } else if constexpr (std::is_same_v<T, bool>) {

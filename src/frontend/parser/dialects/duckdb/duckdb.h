@@ -27,13 +27,13 @@ extern const ObjectRules DUCKDB_CREATE_RULES;
 // (expr.cpp): IN, BETWEEN, LIKE, ILIKE and SIMILAR TO at the comparison level.
 inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::COMPARE_LEFT;
 Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
-std::optional<BinaryOperator> infix_operator_duckdb(const Parser& p, const Token& t);
-Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
+Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // GLOB at the token `offset` places ahead: the keyword operator NOT negates.
-Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset);
+Result<std::optional<OperatorCode>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset);
 // Operands: `[`, `{` and the generic prefix operators besides the core's (primary.cpp).
 Result<Primary> parse_primary_duckdb(Parser& p);
 Result<Expr> parse_prefix_operator_duckdb(Parser& p, OperatorKind kind);

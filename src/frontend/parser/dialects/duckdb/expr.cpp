@@ -6,6 +6,8 @@
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/support.h"
+#include "syntax/vocab/operator_codes.h"
+#include "syntax/ast/binary_operator.h"
 
 namespace korvel {
 
@@ -34,7 +36,7 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
     Token t1 = TRY(p.peek_nth(1));
     if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
     if (keyword_operator(t1)) {
-      return PredicateLevel{binding_power(p.features(), OperatorCode{binop::Eq, 0}).left, true};
+      return PredicateLevel{binding_power(p.features(), OperatorCode{opcode::Eq, 0}).left, true};
     }
   }
   return PredicateLevel{power::IS_LEFT, true};
@@ -46,10 +48,10 @@ std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
   return comparison_level(p, e, power::IS_LEFT, RANGE_LEVEL);
 }
 
-bool is_comparison(const BinaryOperator& op) {
-  return std::holds_alternative<BinaryOperator::Eq>(op.v) || std::holds_alternative<BinaryOperator::NotEq>(op.v) ||
-         std::holds_alternative<BinaryOperator::Lt>(op.v) || std::holds_alternative<BinaryOperator::LtEq>(op.v) ||
-         std::holds_alternative<BinaryOperator::Gt>(op.v) || std::holds_alternative<BinaryOperator::GtEq>(op.v);
+bool is_comparison(OperatorCode op) {
+  return op.code == opcode::Eq || op.code == opcode::NotEq ||
+         op.code == opcode::Lt || op.code == opcode::LtEq ||
+         op.code == opcode::Gt || op.code == opcode::GtEq;
 }
 
 // A one-part column name as a lambda parameter, or none.
@@ -75,7 +77,7 @@ std::optional<std::pair<List<Ident>, LambdaSpelling>> lambda_params(Parser& p, c
   return std::pair{params.finish(), row->row->explicit_ ? LambdaSpelling::RowKeyword : LambdaSpelling::Parenthesized};
 }
 
-Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, ComparisonQuantifier q, Span head) {
+Result<Expr> quantified_operand(Parser& p, Expr lhs, OperatorCode op, ComparisonQuantifier q, Span head) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_ANY_ALL_OR_SOME));
   if (TRY(p.peek_is_query_start())) {
     Query query = TRY(p.g.query.parse(p));
@@ -101,18 +103,18 @@ Result<Expr> quantified_operand(Parser& p, Expr lhs, BinaryOperator op, Comparis
 }  // namespace
 
 // The infix operator at `t`: AND, OR, GLOB or an operator token.
-std::optional<BinaryOperator> infix_operator_duckdb(const Parser& p, const Token& t) {
-  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t) {
+  if (std::optional<OperatorCode> op = logical_or_mapped_operator(p, t)) return op;
   return keyword_operator(t);
 }
 
-Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized && chain_level(p, lhs) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));
-  if (std::holds_alternative<BinaryOperator::JsonGet>(op.v)) {
+  if (op.code == opcode::JsonGet) {
     if (auto params = lambda_params(p, lhs, lhs_parenthesized)) {
       Expr body = TRY(p.g.expr.parse(p, bp.right));
       Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(body));
@@ -133,7 +135,7 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-Result<std::optional<BinaryOperator>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
+Result<std::optional<OperatorCode>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
   return keyword_operator(TRY(p.peek_nth(offset)));
 }
 

@@ -7,6 +7,8 @@
 // other token ends the expression.
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/expr/support.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -23,7 +25,7 @@ std::optional<BinaryOperator> negatable_keyword_operator(const Token& t) {
 }
 
 // The operator tokens sqlite reads as binary operators.
-std::optional<BinaryOperator> operator_token(OperatorKind kind, const DialectFeatures& f) {
+std::optional<OperatorCode> binary_operator_token(OperatorKind kind, const DialectFeatures& f) {
   switch (kind) {
     case OperatorKind::Plus:
     case OperatorKind::Minus:
@@ -38,34 +40,34 @@ std::optional<BinaryOperator> operator_token(OperatorKind kind, const DialectFea
     case OperatorKind::Gt:
     case OperatorKind::GtEq:
     case OperatorKind::Concat:
-    case OperatorKind::MinusGt:
-    case OperatorKind::MinusGtGt:
     case OperatorKind::Pipe:
     case OperatorKind::Amp:
     case OperatorKind::ShiftLeft:
     case OperatorKind::ShiftRight: return punctuation_operator(kind, f);
-    default: return std::nullopt;
+    default:
+      if (kind == operator_token::MinusGt || kind == operator_token::MinusGtGt) return punctuation_operator(kind, f);
+      return std::nullopt;
   }
 }
 
 }  // namespace
 
-std::optional<BinaryOperator> infix_operator_sqlite(const Parser& p, const Token& t) {
-  if (t.kind == TokenKind::Operator) return operator_token(t.operator_kind(), p.features());
-  if (std::optional<BinaryOperator> op = logical_or_mapped_operator(p, t)) return op;
+std::optional<OperatorCode> infix_operator_sqlite(const Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Operator) return binary_operator_token(t.operator_kind(), p.features());
+  if (std::optional<OperatorCode> op = logical_or_mapped_operator(p, t)) return op;
   return negatable_keyword_operator(t);
 }
 
 // The operator's right side: no quantified forms, and no entry of sqlite's
 // table is non-associative.
-Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool, BinaryOperator op, BindingPower bp) {
+Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool, OperatorCode op, BindingPower bp) {
   Token optok = TRY(consume_operator_token(p, op));
   Expr rhs = TRY(p.g.expr.parse(p, bp.right));
   Span span = join_spans(join_spans(span_of(lhs), optok.span), span_of(rhs));
   return make_binary(p, std::move(lhs), op, std::move(rhs), span);
 }
 
-Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset) {
+Result<std::optional<OperatorCode>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset) {
   return negatable_keyword_operator(TRY(p.peek_nth(offset)));
 }
 

@@ -28,12 +28,12 @@ Result<SelectItem> parse_select_item_sqlite(Parser& p);
 
 // The binary operators of the expression loop, which its loop record
 // (table.cpp) names (expr.cpp).
-std::optional<BinaryOperator> infix_operator_sqlite(const Parser& p, const Token& t);
-Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool lhs_parenthesized, BinaryOperator op,
+std::optional<OperatorCode> infix_operator_sqlite(const Parser& p, const Token& t);
+Result<Expr> parse_infix_tail_sqlite(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
 // GLOB, MATCH or REGEXP at the token `offset` places ahead: the keyword
 // operators NOT negates.
-Result<std::optional<BinaryOperator>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset);
+Result<std::optional<OperatorCode>> peek_negatable_operator_sqlite(Parser& p, uint64_t offset);
 
 // Operands: keyword-led forms, names and calls, words and literals (atoms.cpp).
 Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& keyword);
