@@ -358,6 +358,7 @@ BIG_STATEMENTS = {
                                                size),
     "big VALUES": lambda size: dense_list("INSERT INTO t VALUES ", lambda i: "(%d, 'a', 2.5)" % (i % 1000), ", ", "",
                                           size),
+    "VALUES query": lambda size: dense_list("VALUES ", lambda i: "(%d, 'a', 2.5)" % (i % 1000), ", ", "", size),
     "AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE a = 0", lambda i: " OR a = %d AND b = %d"
                                             % (i % 1000, i % 10), "", "", size),
     "commented items": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ", " FROM t", size),

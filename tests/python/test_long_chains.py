@@ -262,12 +262,27 @@ def plain_items(n=100):
     return [f"c{i}" for i in range(n)]
 
 
+# A long VALUES list transpiled, a query's or an INSERT's, is compared row by
+# row as the target reads it back, likewise.
+def plain_rows(n=100):
+    return [f"({i}, 'a')" for i in range(n)]
+
+
+LONG_STATEMENTS = {
+    "chain": (plain_operands, mixed_chain),
+    "list": (plain_items, item_list),
+    "values": (plain_rows, lambda rows: "VALUES " + ", ".join(rows)),
+    "insert": (plain_rows, lambda rows: "INSERT INTO t VALUES " + ", ".join(rows)),
+}
+
+
 def long_statement(shape, at=None, piece=None):
-    """A chain of plain operands or a list of plain items, `piece` in place `at`."""
-    pieces = plain_operands() if shape == "chain" else plain_items()
+    """A long statement of plain pieces (operands, items or rows), `piece` in place `at`."""
+    plain, join = LONG_STATEMENTS[shape]
+    pieces = plain()
     if at is not None:
         pieces[at] = piece
-    return mixed_chain(pieces) if shape == "chain" else item_list(pieces)
+    return join(pieces)
 
 
 @pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
@@ -278,17 +293,24 @@ def long_statement(shape, at=None, piece=None):
     ("list", "CAST(a AS TINYINT)"),
     ("list", "CAST(a AS TINYINT) AS x"),
     ("list", "(SELECT CAST(a AS TINYINT) FROM u)"),
-], ids=["select", "query", "chain", "expression", "aliased", "subquery"])
+    ("values", "(CAST(a AS TINYINT), 'a')"),
+    ("values", "(1, (SELECT CAST(a AS TINYINT) FROM u))"),
+    ("insert", "(CAST(a AS TINYINT), 'a')"),
+    ("insert", "((SELECT CAST(a AS TINYINT) FROM u), DEFAULT)"),
+], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
+        "insert-row", "insert-subquery"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
     refusal_of_tinyint("SELECT 1; " + sql + "; SELECT 2")
-    refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
+    if shape != "insert":
+        refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
 
 
 @pytest.mark.parametrize("shape, clause", [
     ("chain", " ORDER BY CAST(a AS TINYINT)"), ("chain", " LIMIT CAST(a AS TINYINT)"),
     ("list", " WHERE CAST(a AS TINYINT) > 0"), ("list", " ORDER BY CAST(a AS TINYINT)"),
+    ("values", " ORDER BY CAST(a AS TINYINT)"), ("values", " LIMIT CAST(a AS TINYINT)"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -322,3 +344,38 @@ def test_a_long_select_list_read_back_the_same_is_its_text(source, target):
     sql = item_list(items, "SELECT DISTINCT ") + " WHERE a > 1 GROUP BY c1"
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+def with_row_keywords(sql):
+    """A query's VALUES rows as mysql writes them, each after ROW."""
+    return sql.replace("VALUES (", "VALUES ROW(").replace("), (", "), ROW(")
+
+
+@pytest.mark.parametrize("shape", ["values", "insert"])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
+    ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
+])
+def test_a_long_values_list_read_back_the_same_is_its_text(shape, source, target):
+    sql = long_statement(shape, 7, "(a + 1, NULL)")
+    text = with_row_keywords(sql) if shape == "values" and source == "mysql" else sql
+    expected = with_row_keywords(sql) if shape == "values" and target == "mysql" else sql
+    assert korvel.transpile(text, source, target) == expected
+    assert korvel.transpile(text + ";\n" + text, source, target) == expected + "; " + expected
+
+
+# A row as wide as no other is kept as read, so that a target reading rows
+# of one width finds it as in the whole list.
+@pytest.mark.parametrize("at", [1, 50, 99])
+@pytest.mark.parametrize("shape, target, place", [
+    ("values", "sqlite", "query"), ("insert", "sqlite", "values"),
+    ("values", "duckdb", "query"), ("insert", "duckdb", "values"),
+])
+def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, place, at):
+    sql = long_statement(shape, at, "(1, 2, 3)")
+    start = sql.index("VALUES")
+    excerpt = sql[start:start + 60] + "…" + sql[-60:]
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "postgres", target)
+    assert str(info.value) == f"{target} has no such {place}: `{excerpt}` at bytes {start}..{len(sql)}"
+    assert korvel.transpile(long_statement(shape), "postgres", target) == long_statement(shape)

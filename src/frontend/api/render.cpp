@@ -352,11 +352,15 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
     if (pieces != PiecewiseReadBack::Pieces::None) {
       piecewise_reading.emplace(pieces, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
                     s.target, s.options);
-      (pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader : parser.item_reader) = &*piecewise_reading;
+      PieceReader*& reader = pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader
+                             : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader
+                                                                           : parser.row_reader;
+      reader = &*piecewise_reading;
     }
     Result<std::optional<Statement>> stmt = reread.next();
     parser.operand_reader = nullptr;
     parser.item_reader = nullptr;
+    parser.row_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;

@@ -122,6 +122,25 @@ const Select* select_of(const Query& query) {
   return select != nullptr ? select->select.get() : nullptr;
 }
 
+const Values* values_of(const Query& query) {
+  const auto* values = std::get_if<SetExpr::Values>(&query.body.v);
+  return values != nullptr ? values->values.get() : nullptr;
+}
+
+// The VALUES rows of a query statement's body, or of an INSERT without WITH.
+const List<List<ValuesItem>>* query_rows_of(const Statement& statement) {
+  const Query* query = query_of(statement);
+  const Values* values = query != nullptr && !query->with ? values_of(*query) : nullptr;
+  return values != nullptr ? &values->rows : nullptr;
+}
+
+const List<List<InsertValue>>* insert_rows_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  if (insert == nullptr || insert->insert->with) return nullptr;
+  const auto* values = std::get_if<InsertSource::Values>(&insert->insert->source.v);
+  return values != nullptr ? &values->values->rows : nullptr;
+}
+
 const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
@@ -136,7 +155,7 @@ NodeId id_of(const T& node) {
 struct PiecewiseReadBack::State {
   Pieces pieces;
   const Statement& statement;
-  const Query& query;
+  const Query* query;
   tree_compare::Side a;
   tree_compare::Side b;
   const Interner& found_symbols;
@@ -145,11 +164,13 @@ struct PiecewiseReadBack::State {
   // (no other scope opens while the statement is read).
   const VisiblyIntegerScope integers;
   // Operands: the links not compared yet, the leftmost operand and the
-  // number of links; items: the list.
+  // number of links; items: the list; rows: a query's or an INSERT's.
   ChainTrail<SetExpr::SetOperation> links;
   const SetExpr* leaf = nullptr;
   size_t link_count = 0;
   const List<SelectItem>* items = nullptr;
+  const List<List<ValuesItem>>* query_rows = nullptr;
+  const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
   bool failed = false;
   NodeId first{};  // the ids of the first piece taken and of the last operand
@@ -159,16 +180,19 @@ struct PiecewiseReadBack::State {
         std::string_view found_source, Dialect target, const RenderOptions& options)
       : pieces(pieces),
         statement(statement),
-        query(*query_of(statement)),
+        query(query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
         b{found_symbols.resolver(), found_source, target},
         found_symbols(found_symbols),
         comparer(a, b, options) {
     if (pieces == Pieces::Operands) {
-      leaf = push_left_spine(query.body, links);
+      leaf = push_left_spine(query->body, links);
       link_count = links.count();
+    } else if (pieces == Pieces::Items) {
+      items = &select_of(*query)->projection;
     } else {
-      items = &select_of(query)->projection;
+      query_rows = query_rows_of(statement);
+      insert_rows = insert_rows_of(statement);
     }
   }
 
@@ -181,16 +205,47 @@ struct PiecewiseReadBack::State {
     failed = !same;
     return same;
   }
+
+  // A row of `expected`'s rows (nothing: the statement's rows are of the
+  // other kind); a row of no values is not taken.
+  template <class Row>
+  bool take_row(const List<List<Row>>* expected, const List<Row>& row) {
+    if (failed || pieces != Pieces::Rows || expected == nullptr) return false;
+    if (row.empty()) return note_failed();
+    b.resolver = found_symbols.resolver();
+    const bool same = taken < expected->size() && comparer.same_row(expected->begin()[taken], row);
+    return note(row.begin()[0], same);
+  }
+
+  // Whether `found`, the rows read, are the list whose rows were all taken:
+  // the first kept, the others given back.
+  template <class Row>
+  bool took_rows(const List<List<Row>>* expected, const List<List<Row>>* found) {
+    if (expected == nullptr || found == nullptr || taken != expected->size() || found->size() != 1 ||
+        found->begin()[0].empty() || id_of(found->begin()[0].begin()[0]) != first)
+      return false;
+    comparer.compared_already(*expected, *found);
+    return true;
+  }
+
+  bool note_failed() {
+    failed = true;
+    return false;
+  }
 };
 
 PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statement) {
+  if (const List<List<InsertValue>>* rows = insert_rows_of(statement))
+    return rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
   const Query* query = query_of(statement);
   if (query == nullptr || query->with) return Pieces::None;
   size_t links = 0;
   for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
     if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
   const Select* select = select_of(*query);
-  return links == 0 && select != nullptr && select->projection.size() >= MIN_PIECES ? Pieces::Items : Pieces::None;
+  if (links == 0 && select != nullptr && select->projection.size() >= MIN_PIECES) return Pieces::Items;
+  const Values* values = links == 0 ? values_of(*query) : nullptr;
+  return values != nullptr && values->rows.size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
 }
 
 PiecewiseReadBack::PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
@@ -223,11 +278,19 @@ bool PiecewiseReadBack::take_item(const SelectItem& item) {
   return s.note(item, same);
 }
 
+bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
+bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
+
 bool PiecewiseReadBack::same_statement(const Statement& found) {
   State& s = *s_;
   const Query* query = query_of(found);
-  if (s.failed || query == nullptr) return false;
-  if (s.pieces == Pieces::Operands) {
+  if (s.failed) return false;
+  if (s.pieces == Pieces::Rows) {
+    if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
+      return false;
+  } else if (query == nullptr) {
+    return false;
+  } else if (s.pieces == Pieces::Operands) {
     // the chain read is the statement's body: as many links, from the first
     // operand taken to the last
     const auto* top = std::get_if<SetExpr::SetOperation>(&query->body.v);
@@ -235,7 +298,7 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     ChainTrail<SetExpr::SetOperation> links;
     const SetExpr* leaf = push_left_spine(query->body, links);
     if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
-    s.comparer.compared_already(s.query.body, query->body);
+    s.comparer.compared_already(s.query->body, query->body);
   } else {
     // the list read is the statement's select's, of which only the first
     // item is kept

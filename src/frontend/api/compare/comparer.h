@@ -119,8 +119,12 @@ class Comparer {
   bool same_link(const SetExpr::SetOperation& a, const SetLink& b, const SetExpr& right);
   // A select list's items compared one at a time so (compare/query.cpp).
   bool same_item(const SelectItem& a, const SelectItem& b);
-  // A chain or a select list of `b` compared so already with `a`'s: the
-  // same when met again.
+  // A VALUES list's rows compared one at a time so (compare/query.cpp,
+  // compare/dml.cpp).
+  bool same_row(const List<ValuesItem>& a, const List<ValuesItem>& b);
+  bool same_row(const List<InsertValue>& a, const List<InsertValue>& b);
+  // A chain, a select list or the rows of a VALUES list of `b` compared so
+  // already with `a`'s: the same when met again.
   void compared_already(const SetExpr& a, const SetExpr& b) {
     compared_a_ = &a;
     compared_b_ = &b;
@@ -128,6 +132,11 @@ class Comparer {
   void compared_already(const List<SelectItem>& a, const List<SelectItem>& b) {
     compared_items_a_ = &a;
     compared_items_b_ = &b;
+  }
+  template <class Row>
+  void compared_already(const List<List<Row>>& a, const List<List<Row>>& b) {
+    compared_rows_a_ = &a;
+    compared_rows_b_ = &b;
   }
 
  private:
@@ -253,6 +262,8 @@ class Comparer {
     } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
       if constexpr (std::is_same_v<T, List<SelectItem>>) {
         if (&a == compared_items_a_ && &b == compared_items_b_) return true;
+      } else if constexpr (std::is_same_v<T, List<List<ValuesItem>>> || std::is_same_v<T, List<List<InsertValue>>>) {
+        if (&a == compared_rows_a_ && &b == compared_rows_b_) return true;
       }
       if constexpr (is_opt_list_v<T>) {
         if (a.has_value() != b.has_value()) return false;
@@ -544,6 +555,8 @@ class Comparer {
   const SetExpr* compared_b_ = nullptr;
   const List<SelectItem>* compared_items_a_ = nullptr;
   const List<SelectItem>* compared_items_b_ = nullptr;
+  const void* compared_rows_a_ = nullptr;
+  const void* compared_rows_b_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

@@ -44,6 +44,7 @@ bool Comparer::same_sort_key(const OrderByExpr& a, const OrderByExpr& b) {
 
 bool Comparer::same_operand(const SetExpr& a, const SetExpr& b) { return same(a, b); }
 bool Comparer::same_item(const SelectItem& a, const SelectItem& b) { return same(a, b); }
+bool Comparer::same_row(const List<ValuesItem>& a, const List<ValuesItem>& b) { return same(a, b); }
 
 bool Comparer::same_link(const SetExpr::SetOperation& a, const SetLink& link, const SetExpr& right) {
   const SetExpr::SetOperation b{link.op, link.all, link.by_name, a.left, Box<SetExpr>{const_cast<SetExpr*>(&right)},

@@ -5,6 +5,7 @@
 #include "frontend/parser/dml/value.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/dml.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -38,11 +39,11 @@ struct InsertSourceForms {
 };
 
 Result<List<List<InsertValue>>> rows_with_trailing_comma(Parser& p) {
-  return comma_list_with_trailing(p, parse_insert_values_row_lenient, ends_unless_row_opener);
+  return values_rows(p, parse_insert_values_row_lenient, ends_unless_row_opener);
 }
 
 Result<List<List<InsertValue>>> rows_comma_separated(Parser& p) {
-  return comma_list(p, parse_insert_values_row_standard);
+  return values_rows(p, parse_insert_values_row_standard, never_ends);
 }
 
 Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& forms) {

@@ -225,11 +225,13 @@ class Parser {
   // operand (expr/call.cpp): where the shared name-or-call routine hands
   // the call it opens there over instead of reading it. Null otherwise.
   ChainedCall* chained_call = nullptr;
-  // Handed the operands of the first set-operation chain, or the items of
-  // the first select list, that a statement reads with no mark live
-  // (engine/piece_reader.h), which takes it; null otherwise.
+  // Handed the operands of the first set-operation chain, the items of the
+  // first select list, or the rows of the first VALUES list, that a
+  // statement reads with no mark live (engine/piece_reader.h), which takes
+  // it; null otherwise.
   PieceReader* operand_reader = nullptr;
   PieceReader* item_reader = nullptr;
+  PieceReader* row_reader = nullptr;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }

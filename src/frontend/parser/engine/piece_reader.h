@@ -1,16 +1,17 @@
-// A reader of a statement's pieces (its set-operation operands or its
-// select items) as the parser reads them. transpile's read-back compares
-// each operand of a long chain, or each item of a long select list, with
-// the one it rendered while the target's parser reads on; a piece the
-// reader is done with has its memory given back (an operand leaves a
-// stand-in of its span and id in the chain, an item past the first nothing
-// in the list), so the reading holds one piece at a time instead of a
-// second whole tree.
+// A reader of a statement's pieces (its set-operation operands, its select
+// items or its VALUES rows) as the parser reads them. transpile's read-back
+// compares each operand of a long chain, each item of a long select list or
+// each row of a long VALUES list with the one it rendered while the
+// target's parser reads on; a piece the reader is done with has its memory
+// given back (an operand leaves a stand-in of its span and id in the chain,
+// an item or a row past the first nothing in the list), so the reading
+// holds one piece at a time instead of a second whole tree.
 #pragma once
 #include <optional>
 
 #include "frontend/parser/engine/list.h"
 #include "syntax/arena.h"
+#include "syntax/ast/items.h"
 #include "syntax/ast/select.h"
 
 namespace korvel {
@@ -30,6 +31,10 @@ class PieceReader {
   virtual bool take_operand(const std::optional<SetLink>& link, const SetExpr& operand) = 0;
   // The list's next select item, as read; as take_operand.
   virtual bool take_item(const SelectItem& item) = 0;
+  // The next row of a VALUES list (a query's or an INSERT's), as read; as
+  // take_operand.
+  virtual bool take_row(const List<ValuesItem>& row) = 0;
+  virtual bool take_row(const List<InsertValue>& row) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -52,33 +57,77 @@ inline void release_piece(Arena& arena, const Arena::Position& before) {
   if (now.cur != before.cur || now.block != before.block || now.adopted != before.adopted) arena.release_to(before);
 }
 
-// Reads a select item with `item` and pushes it, unless `pieces` takes it:
-// then what the arena took for it is given back and nothing of it is kept
-// but the list's first item, so that no list is left empty. A reader that
-// wants no more, or a live mark, clears `pieces` as for an operand.
-template <uint32_t N, class F>
-Result<void> push_select_item(Parser& p, PieceReader*& pieces, ListBuilder<SelectItem, N>& items, F&& item) {
-  if (pieces == nullptr) return push_item(p, items, item);
+// Reads a piece of a list with `read` and pushes it, unless `take`
+// (PieceReader&, piece) -> bool hands it to `pieces`: then what the arena
+// took for it is given back and nothing of it is kept but the list's first
+// piece, so that no list is left empty. A piece not taken, or a live mark,
+// clears `pieces` as for an operand.
+template <class T, uint32_t N, class F, class Take>
+Result<void> push_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, F& read, Take&& take) {
   const Arena::Position before = p.arena().position();
-  Result<SelectItem> r = item(p);
+  Result<T> r = read(p);
   if (!r) [[unlikely]] return Fail(std::move(r).error());
-  if (p.holding_marks() || !pieces->take_item(*r)) {
+  if (p.holding_marks() || !take(*pieces, *r)) {
     pieces = nullptr;
-  } else if (!items.empty()) {
+  } else if (!list.empty()) {
     release_piece(p.arena(), before);
     return {};
   }
-  items.push(*r);
+  list.push(*r);
   return {};
 }
 
-// The piece reader of the first select list a statement reads with no
-// mark live, which takes it.
-inline PieceReader* claim_item_reader(Parser& p) {
-  PieceReader* pieces = p.item_reader;
+// Reads a select item with `item` and pushes it, or hands it to `pieces`.
+template <uint32_t N, class F>
+Result<void> push_select_item(Parser& p, PieceReader*& pieces, ListBuilder<SelectItem, N>& items, F&& item) {
+  if (pieces == nullptr) return push_item(p, items, item);
+  return push_piece(p, pieces, items, item, [](PieceReader& r, const SelectItem& i) { return r.take_item(i); });
+}
+
+// The piece reader a parser holds in `slot`, which the first list of its
+// kind that a statement reads with no mark live takes.
+inline PieceReader* claim_reader(Parser& p, PieceReader*& slot) {
+  PieceReader* pieces = slot;
   if (pieces == nullptr) [[likely]] return nullptr;
-  p.item_reader = nullptr;
+  slot = nullptr;
   return p.holding_marks() ? nullptr : pieces;
 }
+
+// The piece reader of the first select list so.
+inline PieceReader* claim_item_reader(Parser& p) { return claim_reader(p, p.item_reader); }
+
+// Reads a VALUES row with `row` and pushes it, or hands it to `pieces`. A
+// row of another width than the first is kept, and so is every row after
+// it, so that a check of the rows' widths finds it as in the whole list.
+template <class Row, uint32_t N, class F>
+Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N>& rows, F& row) {
+  if (pieces == nullptr) return push_item(p, rows, row);
+  return push_piece(p, pieces, rows, row, [&rows](PieceReader& r, const Row& read) {
+    return (rows.empty() || read.size() == rows[0].size()) && r.take_row(read);
+  });
+}
+
+// The piece reader of the first VALUES list so.
+inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
+
+// The rows of a VALUES list, each read with `row`: one or more, separated by
+// `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether
+// the list ends there, the comma consumed. Its rows are handed to the
+// statement's row reader, where it claims it.
+template <class F, class End>
+Result<List<ItemOf<F>>> values_rows(Parser& p, F&& row, End&& ends) {
+  PieceReader* pieces = claim_row_reader(p);
+  ListBuilder<ItemOf<F>, 8> rows(p.arena());
+  do {
+    TRY_VOID(push_values_row(p, pieces, rows, row));
+  } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(ends(p)));
+  return rows.finish();
+}
+
+// The end test of a list that a `,` always goes on.
+struct NeverEnds {
+  Result<bool> operator()(Parser&) const { return false; }
+};
+inline constexpr NeverEnds never_ends{};
 
 }  // namespace korvel

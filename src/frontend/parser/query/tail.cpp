@@ -3,6 +3,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -26,13 +27,11 @@ Result<Values> values_list(Parser& p, bool trailing_comma) {
   if (!kw) return Fail(parse_error_from_lex(kw.error()));
   if (kw->is_end()) internal_fault("reached parse_values only at VALUES");
   Span start = kw->span;
-  ListBuilder<List<ValuesItem>, 8> rows(p.arena());
-  rows.push(TRY(values_row(p, trailing_comma)));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) {
-    if (trailing_comma && !TRY(p.peek_is_punct(PunctuationKind::LParen))) break;
-    rows.push(TRY(values_row(p, trailing_comma)));
-  }
-  return Values{false, rows.finish(), p.finish_meta(start)};
+  auto row = [trailing_comma](Parser& q) { return values_row(q, trailing_comma); };
+  Result<List<List<ValuesItem>>> rows =
+      trailing_comma ? values_rows(p, row, ends_unless_row_opener) : values_rows(p, row, never_ends);
+  if (!rows) return Fail(std::move(rows).error());
+  return Values{false, *rows, p.finish_meta(start)};
 }
 
 // The operator text after USING: a run of Operator tokens.

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -122,7 +123,7 @@ Result<Values> parse_values_mysql(Parser& p) {
   if (!kw) return Fail(parse_error_from_lex(kw.error()));
   if (kw->is_end() || !kw->is_keyword(KW_VALUES)) internal_fault("reached parse_values only at VALUES");
   Span start = kw->span;
-  List<List<ValuesItem>> rows = TRY(comma_list(p, parse_values_row));
+  List<List<ValuesItem>> rows = TRY(values_rows(p, parse_values_row, never_ends));
   return Values{true, rows, p.finish_meta(start)};
 }
 
