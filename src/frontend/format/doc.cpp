@@ -435,20 +435,30 @@ class Pass {
   Pass(uint64_t width, std::vector<bool>& flat_groups, OutputText* out)
       : width_(width), flat_groups_(flat_groups), out_(out) {}
 
-  // `marks`: nodes in print order whose place in the text goes to `at`.
-  uint64_t run(const DocNode* first, std::span<const DocNode* const> marks = {}, std::vector<size_t>* at = nullptr) {
-    frames_.push_back({0, false});
-    size_t mark = 0;
-    for (const DocNode* n = first; n != nullptr; n = n->next) {
-      if (mark < marks.size() && n == marks[mark]) {
+  // The nodes from `first` up to `last`, the state kept for the nodes that
+  // follow them. `marks`: nodes in print order whose place in the text goes
+  // to `at`, the next one to meet at `mark_`.
+  void feed(const DocNode* first, const DocNode* last, std::span<const DocNode* const> marks = {},
+            std::vector<size_t>* at = nullptr) {
+    for (const DocNode* n = first; n != nullptr; n = n == last ? nullptr : n->next) {
+      if (mark_ < marks.size() && n == marks[mark_]) {
         at->push_back(out_->size());
-        ++mark;
+        ++mark_;
       }
       step(*n);
     }
+  }
+  uint64_t end() {
     // spaces at the very end are kept: only a line break drops them
     commit({});
     return size_;
+  }
+  uint64_t size() const { return size_; }
+  // The groups written so far are done with: the next one written is the
+  // next one decided after them.
+  void forget_groups() {
+    flat_groups_.clear();
+    next_group_ = 0;
   }
 
  private:
@@ -637,18 +647,67 @@ class Pass {
   bool open_line_comment_ = false;
   uint64_t pending_ = 0;  // spaces not written yet: dropped by a line break
   uint64_t size_ = 0;     // of the text so far
-  std::vector<Frame> frames_;
+  size_t mark_ = 0;  // the next mark to meet
+  std::vector<Frame> frames_{Frame{0, false}};
   std::vector<bool> probe_;  // whether the frames opened inside a probe are flat
 };
 
 }  // namespace
 
-DocPrinter::DocPrinter(const Doc& doc, uint64_t width) : doc_(doc) {
-  size_ = Pass<false>(width, flat_groups_, nullptr).run(doc.first());
+struct DocStream::Passes {
+  std::vector<bool> flat_groups;
+  Pass<false> deciding;
+  Pass<true> writing;
+  Passes(uint64_t width, OutputText& out) : deciding(width, flat_groups, nullptr), writing(0, flat_groups, &out) {}
+};
+
+DocStream::DocStream(uint64_t width, OutputText& out, uint64_t& total, bool& too_large)
+    : passes_(new Passes(width, out)), out_(out), total_(total), too_large_(too_large) {}
+
+DocStream::~DocStream() = default;
+
+void DocStream::append(Doc&& doc) {
+  if (doc.nil()) return;
+  if (mark_wanted_) {
+    marks_.push_back(doc.first());
+    mark_wanted_ = false;
+  }
+  pending_.append(std::move(doc));
 }
 
-void DocPrinter::write(OutputText& out, std::span<const DocNode* const> marks, std::vector<size_t>* at) {
-  Pass<true>(0, flat_groups_, &out).run(doc_.first(), marks, at);
+void DocStream::flush(const Arena::Position& since) {
+  if (!pending_.nil() && !too_large_) {
+    const DocNode* last = pending_.last();
+    if (last->kind != DocNode::Kind::HardLine && last->then != DocNode::Kind::HardLine)
+      internal_fault("a layout piece printed before its end does not end its line");
+    try {
+      const uint64_t before = passes_->deciding.size();
+      passes_->deciding.feed(pending_.first(), last);
+      total_ += passes_->deciding.size() - before;
+      if (total_ > OUTPUT_LIMIT) {
+        too_large_ = true;
+      } else {
+        passes_->writing.feed(pending_.first(), last, marks_, &starts_);
+        passes_->writing.forget_groups();
+      }
+    } catch (const FormatTooLarge&) {
+      too_large_ = true;
+    }
+  }
+  pending_ = Doc{};
+  DocStore::current().release_to(since);
+}
+
+uint64_t DocStream::decide() {
+  const uint64_t before = passes_->deciding.size();
+  if (!pending_.nil()) passes_->deciding.feed(pending_.first(), pending_.last());
+  return passes_->deciding.end() - before;
+}
+
+void DocStream::write() {
+  if (!pending_.nil()) passes_->writing.feed(pending_.first(), pending_.last(), marks_, &starts_);
+  passes_->writing.end();
+  if (marks_void_) starts_.clear();
 }
 
 }  // namespace korvel

@@ -12,6 +12,7 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -284,22 +285,55 @@ struct FormatTooLarge : std::runtime_error {
 };
 
 // Lays a document out within `width` characters per line where groups
-// allow it. Made in two passes over the document: the first decides every
-// group and counts the text's size (throwing FormatTooLarge when it would
-// pass 4294967296 bytes, before any of it is written), the second writes
-// the text, at its exact size, wherever the caller wants it.
-class DocPrinter {
+// allow it, in two passes: the first decides every group and counts the
+// text's size (throwing FormatTooLarge when it would pass 4294967296 bytes,
+// before any of it is written), the second writes the text, at its exact
+// size. The document is printed as it is built: what waits is decided and
+// written piece by piece, each piece before the next one is built, so that
+// a long layout never stands whole beside the tree. A piece printed before
+// the last ends with a hard line break: every group before that break is
+// decided within the piece (a probe goes no further than such a break), as
+// it is in the whole document. `total` counts the text of every batch of
+// the call; `too_large` is set once a piece would pass the limit, and
+// nothing more is written then.
+class DocStream {
  public:
-  DocPrinter(const Doc& doc, uint64_t width);
-  uint64_t size() const { return size_; }
-  // `marks`: nodes of the document in print order; the size of the text
-  // written before each of them goes to `at`.
-  void write(OutputText& out, std::span<const DocNode* const> marks = {}, std::vector<size_t>* at = nullptr);
+  DocStream(uint64_t width, OutputText& out, uint64_t& total, bool& too_large);
+  ~DocStream();
+  DocStream(const DocStream&) = delete;
+  DocStream& operator=(const DocStream&) = delete;
+  // Links `doc` after what waits to be printed.
+  void append(Doc&& doc);
+  // The first node appended from now on is a mark: the size of the text
+  // written before it goes to starts().
+  void mark_next() { mark_wanted_ = true; }
+  // Ends what mark_next asked for: when nothing was appended since, no mark
+  // of the batch is kept: the marks are every statement's or none.
+  void end_mark() {
+    if (mark_wanted_) marks_void_ = true;
+    mark_wanted_ = false;
+  }
+  // Prints what waits, which ends with a hard line break, and gives the
+  // store back to `since`: nothing built since is used any more.
+  void flush(const Arena::Position& since);
+  // Decides what waits, the end of the document: the size of its text
+  // (FormatTooLarge past the limit a document has).
+  uint64_t decide();
+  // Writes what decide() decided.
+  void write();
+  const std::vector<size_t>& starts() const { return starts_; }
 
  private:
-  const Doc& doc_;
-  std::vector<bool> flat_groups_;  // each group's decision, in print order
-  uint64_t size_ = 0;
+  struct Passes;
+  std::unique_ptr<Passes> passes_;
+  OutputText& out_;
+  uint64_t& total_;
+  bool& too_large_;
+  Doc pending_;
+  bool mark_wanted_ = false;
+  bool marks_void_ = false;
+  std::vector<const DocNode*> marks_;
+  std::vector<size_t> starts_;
 };
 
 }  // namespace korvel

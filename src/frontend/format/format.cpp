@@ -149,8 +149,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   // other than the printer's own
   const bool place_statements = settings.keyword_case != KeywordCase::Upper;
   PrintedStatements printed;
-  std::vector<const DocNode*> firsts;
-  std::vector<size_t> starts;
   std::vector<Span> names, inner;  // of a batch, for the source's count
   {
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
@@ -180,7 +178,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table.comments),
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
-          firsts.clear();
           if (place_statements && !too_large) {
             names.clear();
             inner.clear();
@@ -188,17 +185,19 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               printed.add(statement, sql, source_case ? &names : nullptr, source_case ? &inner : nullptr);
             if (source_case) source_case->add(batch, !more, names, inner);
           }
-          Doc doc = build_statement_batch_doc(context, batch, more, place_statements ? &firsts : nullptr);
+          const size_t batch_start = out.size();
+          DocStream printer(settings.max_line_length, out, total, too_large);
+          build_statement_batch_doc(context, batch, more, printer, place_statements);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }
-          if (!more) doc.append(closing_comments_doc(context, unwritten));
+          if (!more) printer.append(closing_comments_doc(context, unwritten));
           // The document keeps its own texts: the trees go before it is printed.
           const size_t tree_bytes = arena->used_bytes();
           arena->release_to(start);
           if (!too_large) {
-            DocPrinter printer(doc, settings.max_line_length);
-            total += printer.size();
+            const uint64_t size = printer.decide();
+            total += size;
             if (total > OUTPUT_LIMIT) {
               too_large = true;
             } else {
@@ -206,7 +205,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               // written: it would stand beside that text for nothing. Not
               // before a text that is small beside the trees, which adds
               // little to the peak: the next call finds that memory warm.
-              if (printer.size() >= LARGE_OUTPUT && printer.size() * 4 >= tree_bytes) {
+              if (size >= LARGE_OUTPUT && size * 4 >= tree_bytes) {
                 released = true;
                 auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
                 stream.use_arena(*fresh);
@@ -214,10 +213,8 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                 start = arena->position();
                 release_pooled_blocks();
               }
-              starts.clear();
-              const size_t batch_start = out.size();
-              printer.write(out, firsts, &starts);
-              if (place_statements) printed.mark_batch(starts, out.written(), batch_start, dialect);
+              printer.write();
+              if (place_statements) printed.mark_batch(printer.starts(), out.written(), batch_start, dialect);
             }
           }
         } catch (const RenderRefused& e) {

@@ -262,8 +262,14 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 }
 
 // ---- queries -------------------------------------------------------------------
-// Nothing when the layout declines the query.
-std::optional<Doc> layout_query(FormatContext& context, const Query& query);
+// Nothing when the layout declines the query. With `stream`, which holds
+// everything before the query (see query_prints_as_laid_out), the query's
+// lines are printed as they are laid out and what is left comes back.
+std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream = nullptr);
+// Whether the query's layout can be printed as it is built: a long chain of
+// set operations, no WITH before it, each operand a SELECT the layout
+// writes, so that the layout declines nothing once lines of it are printed.
+bool query_prints_as_laid_out(const Query& query);
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
@@ -283,10 +289,11 @@ Doc parenthesized_block(const FormatContext& context, Doc inner);
 Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments);
 // A batch of the statements, joined (each with the comments placed before
 // and after it), followed by the separator when another statement follows
-// them: printed batch after batch, they print as the whole list would.
-// `firsts`: gets the first node of each statement's document (nothing when
-// one of them is empty).
-Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
-                              std::vector<const DocNode*>* firsts = nullptr);
+// them, appended to `stream`: printed batch after batch, they print as the
+// whole list would. A statement whose query prints as it is laid out is
+// printed as it is built. `marked`: each statement's first node is a mark
+// of the stream.
+void build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
+                               DocStream& stream, bool marked);
 
 }  // namespace korvel

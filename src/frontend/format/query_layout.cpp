@@ -222,7 +222,7 @@ std::string set_operator_text(const SetExpr::SetOperation& op) {
   return text;
 }
 
-std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body);
+std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body, DocStream* stream = nullptr);
 
 // An operand of a set operation; one that binds looser than its place
 // needs keeps its parentheses.
@@ -244,43 +244,60 @@ std::optional<Doc> layout_set_operand(FormatContext& context, const SetExpr& ope
   return whole;
 }
 
+// The link below `op` in a chain's loop: a left operand that needs
+// parentheses is laid out as one operand.
+const SetExpr::SetOperation* chain_below(const SetExpr::SetOperation& op) {
+  const auto* child = std::get_if<SetExpr::SetOperation>(&op.left->v);
+  return child && !set_operand_wants_parens(op.op, child->op, true) ? child : nullptr;
+}
+
+// A chain printed as it is laid out has its operands printed this many at
+// a time: the layout holds no more of it at once.
+constexpr size_t PRINTED_OPERANDS = 128;
+
 // A chain of set operations nests to the left: its operands are laid out in
 // a loop, so a long chain deepens neither the call stack nor the document.
-std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& body) {
+// With `stream` (everything before the chain is in it), the chain's lines
+// go to it PRINTED_OPERANDS operands at a time, each batch of them ending on
+// the line break before a set operator: its last line is decided, as in the
+// whole document, whatever follows. What is left goes back.
+std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& body, DocStream* stream) {
   using Link = SetExpr::SetOperation;
-  // The link below `op` in the loop: a left operand that needs parentheses
-  // is laid out as one operand.
-  auto below = [](const Link& op) -> const Link* {
-    const auto* child = std::get_if<Link>(&op.left->v);
-    return child && !set_operand_wants_parens(op.op, child->op, true) ? child : nullptr;
-  };
   ChainTrail<Link> chain;
   const Link* op = std::get_if<Link>(&body.v);
-  for (; below(*op) != nullptr; op = below(*op)) chain.push(op);
+  for (; chain_below(*op) != nullptr; op = chain_below(*op)) chain.push(op);
   chain.push(op);
   const SetExpr* left = &*op->left;
-  std::vector<Doc> parts;
-  const Link* link = chain.pop(below);
+  Doc joined;
+  const Doc separator = doc_hard_line();
+  const Arena::Position since = DocStore::current().position();
+  const Link* link = chain.pop(chain_below);
   // The comments before the chain go with its first operand: inside its
   // parentheses when it has them, where a comment after the "(" that opens
   // the statement is found again.
   const Span span = node_span(body);
   auto first = layout_set_operand(context, *left, link->op, true, leading_comments_doc(context, span.start, span.end));
   if (!first) return std::nullopt;
-  parts.push_back(std::move(*first));
-  for (; link != nullptr; link = chain.pop(below)) {
+  joined.append(std::move(*first));
+  for (size_t operands = 1; link != nullptr; link = chain.pop(chain_below), ++operands) {
+    joined.append_copy(separator);
+    if (stream != nullptr && operands % PRINTED_OPERANDS == 0) {
+      stream->append(std::move(joined));
+      stream->flush(since);
+    }
+    joined.append(doc_text(set_operator_text(*link)));
+    joined.append_copy(separator);
     auto right = layout_set_operand(context, *link->right, link->op, false);
     if (!right) return std::nullopt;
-    parts.push_back(doc_text(set_operator_text(*link)));
     // the comments after a link of the chain (between the next operator's
     // words) end its last operand's line, before that operator
     right->append(trailing_comments_doc(context, link->meta.span.start, link->meta.span.end));
-    parts.push_back(std::move(*right));
+    joined.append(std::move(*right));
   }
-  return doc_join(std::move(parts), doc_hard_line());
+  return joined;
 }
 
-std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body) {
+std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body, DocStream* stream) {
   if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return layout_select(context, *s->select);
   if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) {
     // the comments right inside the parentheses, before and after the
@@ -293,7 +310,7 @@ std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body) 
     Doc trail = trailing_comments_doc(context, span.start, span.end);
     return parenthesized_block(context, doc_concat(std::move(lead), std::move(*inner), std::move(trail)));
   }
-  if (std::holds_alternative<SetExpr::SetOperation>(body.v)) return layout_set_operation(context, body);
+  if (std::holds_alternative<SetExpr::SetOperation>(body.v)) return layout_set_operation(context, body, stream);
   return std::nullopt;  // VALUES, PIVOT, UNPIVOT
 }
 
@@ -348,7 +365,23 @@ Doc parenthesized_block(const FormatContext& context, Doc inner) {
                      doc_hard_line(), doc_text(")"));
 }
 
-std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
+bool query_prints_as_laid_out(const Query& query) {
+  if (query.with || query_declines(query)) return false;
+  const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v);
+  if (chain == nullptr) return false;
+  auto written = [](const SetExpr& operand) {
+    const auto* s = std::get_if<SetExpr::Select>(&operand.v);
+    return s != nullptr && !select_declines(*s->select);
+  };
+  size_t links = 0;
+  for (const SetExpr::SetOperation* link = chain; link != nullptr; link = chain_below(*link)) {
+    if (!written(*link->right) || (chain_below(*link) == nullptr && !written(*link->left))) return false;
+    ++links;
+  }
+  return links >= PRINTED_OPERANDS;
+}
+
+std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream) {
   if (query_declines(query)) return std::nullopt;
   // A query nested beyond what the native stack holds is written as text.
   StackGuard guard;
@@ -376,7 +409,7 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query) {
   Doc body_lead;  // a chain of set operations writes those before it itself
   if (!std::holds_alternative<SetExpr::SetOperation>(query.body.v))
     body_lead = leading_comments_doc(context, body_span.start, body_span.end);
-  auto body = layout_set_expr(context, query.body);
+  auto body = layout_set_expr(context, query.body, stream);
   if (!body) return std::nullopt;
   Doc body_trail = trailing_comments_doc(context, body_span.start, body_span.end);
   parts.push_back(doc_concat(std::move(body_lead), std::move(*body), std::move(body_trail)));

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "syntax/ast/statement.h"
+#include "syntax/fault.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/vocab/ascii.h"
 
@@ -52,10 +53,14 @@ Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span
   return doc_text(std::move(text));
 }
 
-Doc statement_body(FormatContext& context, const Statement& statement) {
+// `stream`: the query prints as it is laid out (query_prints_as_laid_out),
+// all before it is in the stream.
+Doc statement_body(FormatContext& context, const Statement& statement, DocStream* stream) {
   if (const auto* q = std::get_if<Statement::Query>(&statement.v)) {
     const size_t mark = context.emitted.mark();
-    if (std::optional<Doc> laid_out = layout_query(context, *q->query)) {
+    std::optional<Doc> laid_out = layout_query(context, *q->query, stream);
+    if (stream != nullptr && !laid_out) internal_fault("a query printed as it was laid out declined the layout");
+    if (laid_out) {
       // what no clause took (a comment in LIMIT, between a set operator's
       // words) stays with its statement, before the ";"
       const Span whole = node_span(statement);
@@ -79,30 +84,48 @@ Doc statement_body(FormatContext& context, const Statement& statement) {
 
 namespace {
 
-Doc build_statement_doc(FormatContext& context, const Statement& statement) {
+// With `stream`, the statement prints as it is laid out: what comes before
+// its body goes to the stream first.
+Doc build_statement_doc(FormatContext& context, const Statement& statement, DocStream* stream) {
   const Span span = node_span(statement);
   Doc lead = leading_comments_doc(context, span.start, span.end);
-  Doc body = statement_body(context, statement);
+  if (stream != nullptr) stream->append(std::move(lead));
+  Doc body = statement_body(context, statement, stream);
   Doc trail = trailing_comments_doc(context, span.start, span.end);
   return doc_concat(std::move(lead), std::move(body), std::move(trail));
 }
 
 Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line()); }
 
+bool prints_as_laid_out(const Statement& statement) {
+  const auto* q = std::get_if<Statement::Query>(&statement.v);
+  return q != nullptr && query_prints_as_laid_out(*q->query);
+}
+
 }  // namespace
 
-Doc build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
-                              std::vector<const DocNode*>* firsts) {
-  std::vector<Doc> docs;
-  docs.reserve(statements.size());
-  for (const Statement& statement : statements) docs.push_back(build_statement_doc(context, statement));
-  if (firsts != nullptr) {
-    for (const Doc& doc : docs) firsts->push_back(doc.first());
-    if (std::find(firsts->begin(), firsts->end(), nullptr) != firsts->end()) firsts->clear();
+void build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
+                               DocStream& stream, bool marked) {
+  // a statement's document that is empty takes no separator, and leaves
+  // the batch without marks
+  bool any = false;
+  for (const Statement& statement : statements) {
+    const bool streamed = prints_as_laid_out(statement);
+    Doc doc;
+    if (!streamed) {
+      doc = build_statement_doc(context, statement, nullptr);
+      if (doc.nil()) {
+        if (marked) stream.mark_next(), stream.end_mark();
+        continue;
+      }
+    }
+    if (any) stream.append(statement_separator_doc());
+    if (marked) stream.mark_next();
+    stream.append(streamed ? build_statement_doc(context, statement, &stream) : std::move(doc));
+    if (marked) stream.end_mark();
+    any = true;
   }
-  Doc joined = doc_join(std::move(docs), statement_separator_doc());
-  if (followed && !joined.nil()) joined.append(statement_separator_doc());
-  return joined;
+  if (followed && any) stream.append(statement_separator_doc());
 }
 
 Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments) {
