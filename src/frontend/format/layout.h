@@ -186,6 +186,10 @@ struct ListItem {
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
                        const std::vector<Trivia>* below = nullptr);
 
+// From this many items on a list's short items go into Run nodes: below it
+// the nodes cost less than a run's buffer.
+inline constexpr size_t LIST_RUN_ITEMS = 32;
+
 // The items of a list clause with their comments, laid out as they come:
 // each item waits only for the start of the next one (its comma is looked
 // for up to there), then goes into the joined list, a short one of a long
@@ -213,11 +217,9 @@ class CommentedList {
   Doc separator_;
   Doc joined_;
   DocRun run_{true};
-  // From this many items on a list's short items go into Run nodes: below
-  // it the nodes cost less than a run's buffer, and the breaks are kept here.
-  static constexpr size_t RUN_ITEMS = 32;
   std::vector<DocNode*> breaks_;
-  DocNode* short_breaks_[RUN_ITEMS];
+  // the breaks of a list too short for a run
+  DocNode* short_breaks_[LIST_RUN_ITEMS];
   size_t short_count_ = 0;
 };
 
@@ -242,6 +244,7 @@ class UncommentedList {
 
  private:
   size_t left_;
+  bool runs_;  // long enough for a run
   Doc separator_;
   Doc joined_;
   DocRun run_;  // the short items, held as one node

@@ -205,7 +205,7 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
                        doc_concat(std::move(after)));
   if (doc.nil()) return;
   // the breaks between the items are lone Lines until the end tells
-  if (count_ >= RUN_ITEMS) return run_.append_from(joined_, separator_, std::move(doc), &breaks_, context.source, span.start);
+  if (count_ >= LIST_RUN_ITEMS) return run_.append_from(joined_, separator_, std::move(doc), &breaks_, context.source, span.start);
   // an item and its comments on its line held as one text
   doc.join_short_texts();
   if (!joined_.nil()) {
@@ -244,13 +244,16 @@ Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joine
   return forced ? std::move(head) : doc_group(std::move(head));
 }
 
-UncommentedList::UncommentedList(size_t count) : left_(count), separator_(doc_line()) {}
+UncommentedList::UncommentedList(size_t count)
+    : left_(count), runs_(count >= LIST_RUN_ITEMS), separator_(doc_line()) {}
 
 void UncommentedList::add(Doc item) {
   --left_;
   Doc doc = with_comma(std::move(item), {}, left_ == 0);
   if (doc.nil()) return;
-  run_.append(joined_, separator_, std::move(doc));
+  if (runs_) return run_.append(joined_, separator_, std::move(doc));
+  if (!joined_.nil()) joined_.append_copy(separator_);
+  joined_.append(std::move(doc));
 }
 
 }  // namespace korvel
