@@ -87,3 +87,18 @@ def test_long_chain_not_printed_as_laid_out_reads_back(sql):
     out = korvel.format(sql, "postgres")
     assert korvel.format(out, "postgres") == out
     assert korvel.render_sql(out, "postgres") == korvel.render_sql(sql, "postgres")
+
+
+@pytest.mark.parametrize("before", ["", "select 1; "])
+@pytest.mark.parametrize("indent", [2**32, 2**63])
+def test_long_chain_past_the_limit_is_refused(before, indent):
+    # its lines would pass the limit before its first piece is printed
+    with pytest.raises(korvel.FormatError) as e:
+        korvel.format(before + chain(300, "plain") + "; select 2", "postgres", indent, 0)
+    assert str(e.value) == "the formatted text would exceed 4294967296 bytes"
+
+
+def test_long_chain_before_a_parse_error_is_refused_as_the_error():
+    with pytest.raises(korvel.SqlParseError) as e:
+        korvel.format(chain(300, "plain") + "; select 2 from", "postgres")
+    assert e.value.span_start == len(chain(300, "plain")) + len("; select 2 from")
