@@ -23,14 +23,23 @@ struct PlacedComment {
   uint32_t index;
 };
 
+// Where a placement of the table's compact form puts its comment: the i-th
+// placement is the i-th comment's.
+struct PlacedSpan {
+  uint32_t start;
+  uint32_t end;
+};
+
 // The comments of one slot's side, in source order: a run of the table's
-// placements, each read from the list of comments.
+// placements, each read from the list of comments (the run's own stretch
+// of the list when the table is compact).
 class CommentList {
  public:
   class iterator {
    public:
-    iterator(const Trivia* comments, const PlacedComment* at) : comments_(comments), at_(at) {}
-    const Trivia& operator*() const { return comments_[at_->index]; }
+    iterator(const Trivia* comments, const PlacedComment* placed, size_t at)
+        : comments_(comments), placed_(placed), at_(at) {}
+    const Trivia& operator*() const { return comments_[placed_ != nullptr ? placed_[at_].index : at_]; }
     iterator& operator++() {
       ++at_;
       return *this;
@@ -39,21 +48,25 @@ class CommentList {
 
    private:
     const Trivia* comments_;
-    const PlacedComment* at_;
+    const PlacedComment* placed_;
+    size_t at_;
   };
   CommentList() = default;
-  CommentList(const Trivia* comments, const PlacedComment* first, const PlacedComment* last)
-      : comments_(comments), first_(first), last_(last) {}
-  iterator begin() const { return {comments_, first_}; }
-  iterator end() const { return {comments_, last_}; }
-  size_t size() const { return size_t(last_ - first_); }
+  // The placements [first, last) of `placed`, or with none the comments
+  // [first, last) themselves.
+  CommentList(const Trivia* comments, const PlacedComment* placed, size_t first, size_t last)
+      : comments_(comments), placed_(placed), first_(first), last_(last) {}
+  iterator begin() const { return {comments_, placed_, first_}; }
+  iterator end() const { return {comments_, placed_, last_}; }
+  size_t size() const { return last_ - first_; }
   bool empty() const { return first_ == last_; }
-  const Trivia& operator[](size_t i) const { return comments_[first_[i].index]; }
+  const Trivia& operator[](size_t i) const { return *iterator(comments_, placed_, first_ + i); }
 
  private:
   const Trivia* comments_ = nullptr;
-  const PlacedComment* first_ = nullptr;
-  const PlacedComment* last_ = nullptr;
+  const PlacedComment* placed_ = nullptr;
+  size_t first_ = 0;
+  size_t last_ = 0;
 };
 
 struct CommentSlots {
@@ -73,34 +86,48 @@ class CommentTable {
   // Places a comment of `comments` at the nodes of a span (`start << 32 |
   // end`), on one side; `index_slots` makes the slots once every comment is
   // placed. `expect_placed`: room for that many placements at once.
-  void expect_placed(size_t count) { placed_.reserve(count); }
+  void expect_placed(size_t count) {
+    expected_ = count;
+    spans_.reserve(count);
+  }
   void place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment);
   void index_slots();
 
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
   std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
-    if (placed_.empty()) return std::nullopt;
+    if (spans_.empty() && placed_.empty()) return std::nullopt;
     return find_slot(start, end);
   }
   // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
   void for_each_slot(F f) const {
-    for (const PlacedComment* at = placed_.data(), *last = at + placed_.size(); at != last;) {
-      const PlacedComment* next = at;
-      while (next != last && next->start == at->start && next->end == at->end) ++next;
-      f(span_key(at->start, at->end), slot_lists(at, next));
+    const size_t count = placed_.empty() ? spans_.size() : placed_.size();
+    for (size_t at = 0; at < count;) {
+      const PlacedSpan span = span_at(at);
+      size_t next = at;
+      while (next != count && span_at(next).start == span.start && span_at(next).end == span.end) ++next;
+      f(span_key(span.start, span.end), slot_lists(at, next));
       at = next;
     }
   }
 
  private:
-  // One entry a placed comment, 12 bytes, sorted by span and then by
-  // comment: a slot is a run of them, found by binary search. Its sides
-  // need no mark: a comment is before the span it leads, inside the one it
-  // dangles in and after the one it trails, so each side is a run too.
+  // One entry a placed comment, sorted by span and then by comment: a slot
+  // is a run of them, found by binary search. Its sides need no mark: a
+  // comment is before the span it leads, inside the one it dangles in and
+  // after the one it trails, so each side is a run too. While the comments
+  // are placed one each, in the order of the list, at spans in ascending
+  // order (a commented list is), an entry is the span alone, 8 bytes, the
+  // i-th the i-th comment's (`spans_`); the first placement out of that
+  // order makes them entries of 12 bytes with their comment (`placed_`).
+  OutsideVector<PlacedSpan> spans_;
   OutsideVector<PlacedComment> placed_;
-  CommentSlots slot_lists(const PlacedComment* first, const PlacedComment* last) const;
+  size_t expected_ = 0;
+  PlacedSpan span_at(size_t i) const {
+    return placed_.empty() ? spans_[i] : PlacedSpan{placed_[i].start, placed_[i].end};
+  }
+  CommentSlots slot_lists(size_t first, size_t last) const;
   std::optional<CommentSlots> find_slot(uint32_t start, uint32_t end) const;
 };
 

@@ -35,33 +35,52 @@ CommentList CommentSlots::*side_of(const Trivia& comment, uint32_t start, uint32
 void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
   const auto start = uint32_t(key >> 32), end = uint32_t(key);
   if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
-  placed_.push_back(PlacedComment{start, end, uint32_t(&comment - comments.data())});
+  const auto index = uint32_t(&comment - comments.data());
+  if (placed_.empty()) {
+    const bool in_order = index == spans_.size() &&
+                          (spans_.empty() || spans_.back().start < start ||
+                           (spans_.back().start == start && spans_.back().end <= end));
+    if (in_order) return spans_.push_back(PlacedSpan{start, end});
+    // out of the list's order: every entry names its comment from now on
+    placed_.reserve(std::max(expected_, spans_.size() + 1));
+    for (size_t i = 0; i < spans_.size(); ++i) placed_.push_back(PlacedComment{spans_[i].start, spans_[i].end, uint32_t(i)});
+    OutsideVector<PlacedSpan>().swap(spans_);
+  }
+  placed_.push_back(PlacedComment{start, end, index});
 }
 
 void CommentTable::index_slots() {
-  // by span, and within a slot in source order (the order of the list)
+  // by span, and within a slot in source order (the order of the list);
+  // the compact entries are in that order already
   std::sort(placed_.begin(), placed_.end(), [](const PlacedComment& a, const PlacedComment& b) {
     return a.start != b.start ? a.start < b.start : a.end != b.end ? a.end < b.end : a.index < b.index;
   });
 }
 
-CommentSlots CommentTable::slot_lists(const PlacedComment* first, const PlacedComment* last) const {
+CommentSlots CommentTable::slot_lists(size_t first, size_t last) const {
   const Trivia* all = comments.data();
-  const PlacedComment* inside = first;  // past the leading ones
-  while (inside != last && all[inside->index].span.end <= first->start) ++inside;
-  const PlacedComment* after = inside;  // past the dangling ones
-  while (after != last && all[after->index].span.start < first->end) ++after;
-  return CommentSlots{CommentList(all, first, inside), CommentList(all, after, last), CommentList(all, inside, after)};
+  const PlacedComment* placed = placed_.empty() ? nullptr : placed_.data();
+  auto comment = [&](size_t i) -> const Trivia& { return all[placed != nullptr ? placed[i].index : i]; };
+  const uint32_t start = span_at(first).start, end = span_at(first).end;
+  size_t inside = first;  // past the leading ones
+  while (inside != last && comment(inside).span.end <= start) ++inside;
+  size_t after = inside;  // past the dangling ones
+  while (after != last && comment(after).span.start < end) ++after;
+  return CommentSlots{CommentList(all, placed, first, inside), CommentList(all, placed, after, last),
+                      CommentList(all, placed, inside, after)};
 }
 
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
-  auto before = [](const PlacedComment& p, std::pair<uint32_t, uint32_t> span) {
+  auto before = [](const auto& p, std::pair<uint32_t, uint32_t> span) {
     return p.start != span.first ? p.start < span.first : p.end < span.second;
   };
-  const PlacedComment* first = std::lower_bound(placed_.data(), placed_.data() + placed_.size(),
-                                                std::pair{start, end}, before);
-  const PlacedComment* last = first;
-  while (last != placed_.data() + placed_.size() && last->start == start && last->end == end) ++last;
+  auto run = [&](const auto* entries, size_t count) -> std::pair<size_t, size_t> {
+    const auto* first = std::lower_bound(entries, entries + count, std::pair{start, end}, before);
+    const auto* last = first;
+    while (last != entries + count && last->start == start && last->end == end) ++last;
+    return {size_t(first - entries), size_t(last - entries)};
+  };
+  const auto [first, last] = placed_.empty() ? run(spans_.data(), spans_.size()) : run(placed_.data(), placed_.size());
   if (first == last) return std::nullopt;
   return slot_lists(first, last);
 }

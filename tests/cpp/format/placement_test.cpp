@@ -213,5 +213,53 @@ TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   }
 }
 
+
+// Placements in the list's order at ascending spans, then ones out of that
+// order (a comment before the last span, one skipped, one placed again at
+// a span already given): every slot holds its comments in the list's
+// order, whichever order they were placed in.
+TEST(CommentPlacement, PlacementsInAndOutOfTheListsOrder) {
+  // comments at 10, 20, ..., 70, each two bytes long
+  std::vector<Trivia> comments;
+  for (uint32_t i = 1; i <= 7; ++i) comments.push_back({{i * 10, i * 10 + 2}, TriviaKind::BlockComment});
+  struct Put {
+    uint32_t start, end, comment;
+    CommentList CommentSlots::*side;
+  };
+  const std::vector<std::pair<std::vector<Put>, Slots>> cases = {
+      // in order: trailing (8, 9) twice, leading (33, 35), dangling (38, 45)
+      {{{8, 9, 0, &CommentSlots::trailing}, {8, 9, 1, &CommentSlots::trailing},
+        {33, 35, 2, &CommentSlots::leading}, {38, 45, 3, &CommentSlots::dangling}},
+       {{span_key(8, 9), {{}, {10, 20}, {}}}, {span_key(33, 35), {{30}, {}, {}}},
+        {span_key(38, 45), {{}, {}, {40}}}}},
+      // a later span first, then an earlier one
+      {{{60, 70, 0, &CommentSlots::leading}, {0, 5, 1, &CommentSlots::trailing}, {0, 5, 2, &CommentSlots::trailing}},
+       {{span_key(60, 70), {{10}, {}, {}}}, {span_key(0, 5), {{}, {20, 30}, {}}}}},
+      // comment 1 never placed; comment 3 placed before comment 2 at one span
+      {{{0, 5, 0, &CommentSlots::trailing}, {0, 5, 3, &CommentSlots::trailing}, {0, 5, 2, &CommentSlots::trailing}},
+       {{span_key(0, 5), {{}, {10, 30, 40}, {}}}}},
+      // one span given three comments, then one comment leads a span and trails an earlier one
+      {{{5, 6, 0, &CommentSlots::trailing}, {5, 6, 1, &CommentSlots::trailing}, {5, 6, 2, &CommentSlots::trailing},
+        {45, 50, 3, &CommentSlots::leading}, {0, 2, 3, &CommentSlots::trailing}},
+       {{span_key(5, 6), {{}, {10, 20, 30}, {}}}, {span_key(45, 50), {{40}, {}, {}}},
+        {span_key(0, 2), {{}, {40}, {}}}}},
+  };
+  for (size_t k = 0; k < cases.size(); ++k) {
+    CommentTable table;
+    table.comments = comments;
+    table.expect_placed(comments.size());
+    for (const Put& put : cases[k].first) table.place(span_key(put.start, put.end), put.side, comments[put.comment]);
+    table.index_slots();
+    EXPECT_EQ(slots_of(table), cases[k].second) << "case " << k;
+    for (const auto& [key, sides] : cases[k].second) {
+      const std::optional<CommentSlots> slot = table.slot_of_span(uint32_t(key >> 32), uint32_t(key));
+      ASSERT_TRUE(slot.has_value()) << "case " << k;
+      EXPECT_EQ(slot->leading.size() + slot->trailing.size() + slot->dangling.size(),
+                std::get<0>(sides).size() + std::get<1>(sides).size() + std::get<2>(sides).size());
+    }
+    EXPECT_FALSE(table.slot_of_span(1, 2).has_value()) << "case " << k;
+  }
+}
+
 }  // namespace
 }  // namespace korvel
