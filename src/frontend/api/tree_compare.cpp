@@ -253,6 +253,15 @@ struct PiecewiseReadBack::State {
     return same;
   }
 
+  // The next piece of `expected`, a list of `mode`'s pieces, compared
+  // with `same`.
+  template <class T, class Same>
+  bool take_listed(Pieces mode, const List<T>* expected, const T& piece, Same&& same) {
+    if (failed || pieces != mode) return false;
+    b.resolver = found_symbols.resolver();
+    return note(piece, taken < expected->size() && same(expected->begin()[taken], piece));
+  }
+
   // A row of `expected`'s rows (nothing: the statement's rows are of the
   // other kind); a row of no values is not taken.
   template <class Row>
@@ -324,11 +333,8 @@ bool PiecewiseReadBack::take_operand(const std::optional<SetLink>& link, const S
 }
 
 bool PiecewiseReadBack::take_item(const SelectItem& item) {
-  State& s = *s_;
-  if (s.failed || s.pieces != Pieces::Items) return false;
-  s.b.resolver = s.found_symbols.resolver();
-  const bool same = s.taken < s.items->size() && s.comparer.same_item(s.items->begin()[s.taken], item);
-  return s.note(item, same);
+  tree_compare::Comparer& c = s_->comparer;
+  return s_->take_listed(Pieces::Items, s_->items, item, [&c](const auto& a, const auto& b) { return c.same_item(a, b); });
 }
 
 bool PiecewiseReadBack::take_link(const Expr& link) {
@@ -355,11 +361,8 @@ bool PiecewiseReadBack::take_link(const Expr& link) {
 }
 
 bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
-  State& s = *s_;
-  if (s.failed || s.pieces != Pieces::Arms) return false;
-  s.b.resolver = s.found_symbols.resolver();
-  const bool same = s.taken < s.arms->size() && s.comparer.same_arm(s.arms->begin()[s.taken], arm);
-  return s.note(arm, same);
+  tree_compare::Comparer& c = s_->comparer;
+  return s_->take_listed(Pieces::Arms, s_->arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
