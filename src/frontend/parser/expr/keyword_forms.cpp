@@ -259,7 +259,7 @@ Result<Expr> parse_case(Parser& p) {
   OptBox<Expr> operand;
   if (!TRY(p.peek_is_keyword(KW_WHEN))) operand = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
   ListBuilder<WhenClause, 4> clauses(p.arena());
-  auto arm = [](Parser& p) -> Result<WhenClause> {
+  auto arm = [] [[gnu::always_inline]] (Parser& p) -> Result<WhenClause> {
     Span when = TRY(p.current_span());
     consume(p);
     Expr condition = TRY(parse_expr_unrestricted(p, 0));
