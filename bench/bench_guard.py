@@ -260,6 +260,20 @@ def _chain_text():
     return "SELECT * FROM t WHERE a = 0" + "".join(" OR a = %d AND b = %d" % (i % 1000, i % 10) for i in range(200_000))
 
 
+def _case_text():
+    return "SELECT CASE" + "".join(" WHEN a = %d THEN %d" % (i % 1000, i % 10) for i in range(200_000)) + " END FROM t"
+
+
+# One statement of 4 MB, `text()`, given to `call`: transpile's read-back of
+# an AND/OR chain or a CASE once held a second tree beside the first.
+def _statement_of(text, call):
+    def build(korvel):
+        statement = text()
+        return lambda: call(korvel, statement)
+
+    return build
+
+
 def _select_text():
     return "SELECT " + ", ".join("col%03d" % (i % 1000) for i in range(500_000)) + " FROM t"
 
@@ -344,6 +358,11 @@ WORKLOADS = {
     "transpile, a 4 MB UNION ALL of 120,000 queries": _union(lambda k, t: k.transpile(t, "postgres", "duckdb")),
     "render_sql, a 4 MB SELECT of 700,000 columns": _columns(lambda k, t: k.render_sql(t, "postgres")),
     "transpile, a 4 MB SELECT of 700,000 columns": _columns(lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "render_sql, a 4 MB AND/OR chain": _statement_of(_chain_text, lambda k, t: k.render_sql(t, "postgres")),
+    "transpile, a 4 MB AND/OR chain": _statement_of(_chain_text, lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "render_sql, a 4 MB CASE of 200,000 arms": _statement_of(_case_text, lambda k, t: k.render_sql(t, "postgres")),
+    "transpile, a 4 MB CASE of 200,000 arms": _statement_of(
+        _case_text, lambda k, t: k.transpile(t, "postgres", "duckdb")),
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),

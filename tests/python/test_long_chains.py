@@ -268,11 +268,31 @@ def plain_rows(n=100):
     return [f"({i}, 'a')" for i in range(n)]
 
 
+# A long AND/OR chain in a WHERE transpiled is compared link by link, and a
+# long CASE arm by arm, as the target reads it back, likewise.
+def plain_terms(n=100):
+    return [f"a = {i} AND b = {i}" for i in range(n)]
+
+
+def where_chain(terms, head="SELECT * FROM t"):
+    return head + " WHERE " + " OR ".join(terms)
+
+
+def plain_arms(n=100):
+    return [f"WHEN a = {i} THEN {i}" for i in range(n)]
+
+
+def case_item(arms, head="SELECT "):
+    return head + "CASE " + " ".join(arms) + " ELSE 0 END FROM t"
+
+
 LONG_STATEMENTS = {
     "chain": (plain_operands, mixed_chain),
     "list": (plain_items, item_list),
     "values": (plain_rows, lambda rows: "VALUES " + ", ".join(rows)),
     "insert": (plain_rows, lambda rows: "INSERT INTO t VALUES " + ", ".join(rows)),
+    "where": (plain_terms, where_chain),
+    "case": (plain_arms, case_item),
 }
 
 
@@ -297,8 +317,17 @@ def long_statement(shape, at=None, piece=None):
     ("values", "(1, (SELECT CAST(a AS TINYINT) FROM u))"),
     ("insert", "(CAST(a AS TINYINT), 'a')"),
     ("insert", "((SELECT CAST(a AS TINYINT) FROM u), DEFAULT)"),
+    ("where", "CAST(a AS TINYINT) = 1"),
+    ("where", "a = CAST(b AS TINYINT)"),
+    ("where", "a = 1 AND CAST(b AS TINYINT) > 0"),
+    ("where", "(a = 1 OR CAST(b AS TINYINT) > 0)"),
+    ("where", "a IN (SELECT CAST(a AS TINYINT) FROM u)"),
+    ("case", "WHEN CAST(a AS TINYINT) = 1 THEN 1"),
+    ("case", "WHEN a = 1 THEN CAST(b AS TINYINT)"),
+    ("case", "WHEN a = 1 THEN (SELECT CAST(a AS TINYINT) FROM u)"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
-        "insert-row", "insert-subquery"])
+        "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
+        "where-subquery", "case-condition", "case-result", "case-subquery"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -311,6 +340,8 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("chain", " ORDER BY CAST(a AS TINYINT)"), ("chain", " LIMIT CAST(a AS TINYINT)"),
     ("list", " WHERE CAST(a AS TINYINT) > 0"), ("list", " ORDER BY CAST(a AS TINYINT)"),
     ("values", " ORDER BY CAST(a AS TINYINT)"), ("values", " LIMIT CAST(a AS TINYINT)"),
+    ("where", " GROUP BY CAST(a AS TINYINT)"), ("where", " ORDER BY CAST(a AS TINYINT)"),
+    ("case", " WHERE CAST(a AS TINYINT) > 0"), ("case", " ORDER BY CAST(a AS TINYINT)"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -379,3 +410,37 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
         korvel.transpile(sql, "postgres", target)
     assert str(info.value) == f"{target} has no such {place}: `{excerpt}` at bytes {start}..{len(sql)}"
     assert korvel.transpile(long_statement(shape), "postgres", target) == long_statement(shape)
+
+
+# What is read before a long chain or CASE or inside its first piece (a
+# short chain of the same first links, a CASE of the same first arm, a
+# chain inside the first link, a CASE inside the first arm) leaves the long
+# one refused at its place all the same.
+@pytest.mark.parametrize("at", [0, 50, 99])
+@pytest.mark.parametrize("shape, build", [
+    ("where", lambda terms: where_chain(terms, "SELECT a = 0 AND b = 0 OR c FROM t")),
+    ("where", lambda terms: where_chain(terms, "SELECT a = 0 AND b = 0 OR a = 1 AND b = 1, c FROM t")),
+    ("where", lambda terms: where_chain(["a = (a = 0 AND b = 0 OR c) AND " + terms[0]] + terms[1:])),
+    ("case", lambda arms: case_item(arms, "SELECT CASE WHEN a = 0 THEN 0 END, ")),
+    ("case", lambda arms: case_item(arms, "SELECT c, ")),
+    ("case", lambda arms: case_item(["WHEN a = CASE WHEN a = 0 THEN 0 END THEN 0 " + arms[0]] + arms[1:])),
+], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm"])
+def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, build, at):
+    pieces = LONG_STATEMENTS[shape][0]()
+    assert korvel.transpile(build(pieces), "lenient", "clickhouse") == build(pieces)
+    pieces[at] = "a = CAST(b AS TINYINT)" if shape == "where" else "WHEN a = CAST(b AS TINYINT) THEN 0"
+    refusal_of_tinyint(build(pieces))
+
+
+@pytest.mark.parametrize("shape", ["where", "case"])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
+    ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
+])
+def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, target):
+    piece = "a + 1 > 2 AND b IS NULL" if shape == "where" else "WHEN a + 1 > 2 THEN b || 'x'"
+    sql = long_statement(shape, 7, piece) + " GROUP BY a"
+    if target == "mysql" or source == "mysql":
+        sql = sql.replace("b || 'x'", "concat(b, 'x')")
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

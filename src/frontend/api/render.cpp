@@ -354,6 +354,8 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
                     s.target, s.options);
       PieceReader*& reader = pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader
                              : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader
+                             : pieces == PiecewiseReadBack::Pieces::Links  ? parser.link_reader
+                             : pieces == PiecewiseReadBack::Pieces::Arms   ? parser.arm_reader
                                                                            : parser.row_reader;
       reader = &*piecewise_reading;
     }
@@ -361,6 +363,8 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
     parser.operand_reader = nullptr;
     parser.item_reader = nullptr;
     parser.row_reader = nullptr;
+    parser.link_reader = nullptr;
+    parser.arm_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;

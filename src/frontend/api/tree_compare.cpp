@@ -145,6 +145,37 @@ const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
 
+const Expr::BinaryOp* term_below(const Expr::BinaryOp& link) { return left_spine_next<Expr, Expr::BinaryOp>(link); }
+
+// The WHERE of a query statement's select, its body, without WITH.
+const Expr* where_of(const Statement& statement) {
+  const Query* query = query_of(statement);
+  const Select* select = query != nullptr && !query->with ? select_of(*query) : nullptr;
+  return select != nullptr && select->selection ? &*select->selection : nullptr;
+}
+
+// Whether `e` is an operator chain of `links` links or more.
+bool chain_of(const Expr& e, size_t links) {
+  const Expr* cur = &e;
+  for (size_t n = 0; n < links; ++n) {
+    const auto* link = std::get_if<Expr::BinaryOp>(&cur->v);
+    if (link == nullptr) return false;
+    cur = link->left.get();
+  }
+  return true;
+}
+
+// The first item of a select that is a CASE, and its place; null where
+// there is none.
+const CaseExpr* case_item_of(const Select& select, size_t& at) {
+  for (at = 0; at < select.projection.size(); ++at) {
+    const auto* item = std::get_if<SelectItem::Expr>(&select.projection.begin()[at].v);
+    const auto* case_ = item != nullptr ? std::get_if<Expr::Case>(&item->expr.v) : nullptr;
+    if (case_ != nullptr) return case_->case_.get();
+  }
+  return nullptr;
+}
+
 template <class T>
 NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
@@ -163,12 +194,21 @@ struct PiecewiseReadBack::State {
   // The answers about the expected tree's divisions, kept for every piece
   // (no other scope opens while the statement is read).
   const VisiblyIntegerScope integers;
-  // Operands: the links not compared yet, the leftmost operand and the
-  // number of links; items: the list; rows: a query's or an INSERT's.
+  // Operands and links: the links not compared yet, the leftmost operand
+  // and the number of links (of an operator chain, its first link too,
+  // which each chain read is tried by till one takes the reader); items:
+  // the list; rows: a query's or an INSERT's; arms: the CASE's and the
+  // place of its item.
   ChainTrail<SetExpr::SetOperation> links;
   const SetExpr* leaf = nullptr;
   size_t link_count = 0;
+  const Expr* chain = nullptr;
+  ChainTrail<Expr::BinaryOp> terms;
+  const Expr* chain_leaf = nullptr;
+  const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
+  const List<WhenClause>* arms = nullptr;
+  size_t arm_item = 0;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -190,6 +230,13 @@ struct PiecewiseReadBack::State {
       link_count = links.count();
     } else if (pieces == Pieces::Items) {
       items = &select_of(*query)->projection;
+    } else if (pieces == Pieces::Links) {
+      chain = where_of(statement);
+      chain_leaf = push_left_spine(*chain, terms);
+      link_count = terms.count();
+      first_term = terms.pop(&term_below);
+    } else if (pieces == Pieces::Arms) {
+      arms = &case_item_of(*select_of(*query), arm_item)->when_clauses;
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -204,6 +251,15 @@ struct PiecewiseReadBack::State {
     ++taken;
     failed = !same;
     return same;
+  }
+
+  // The next piece of `expected`, a list of `mode`'s pieces, compared
+  // with `same`.
+  template <class T, class Same>
+  bool take_listed(Pieces mode, const List<T>* expected, const T& piece, Same&& same) {
+    if (failed || pieces != mode) return false;
+    b.resolver = found_symbols.resolver();
+    return note(piece, taken < expected->size() && same(expected->begin()[taken], piece));
   }
 
   // A row of `expected`'s rows (nothing: the statement's rows are of the
@@ -242,8 +298,14 @@ PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statemen
   size_t links = 0;
   for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
     if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
-  const Select* select = select_of(*query);
-  if (links == 0 && select != nullptr && select->projection.size() >= MIN_PIECES) return Pieces::Items;
+  const Select* select = links == 0 ? select_of(*query) : nullptr;
+  if (select != nullptr) {
+    if (select->projection.size() >= MIN_PIECES) return Pieces::Items;
+    if (select->selection && chain_of(*select->selection, MIN_PIECES)) return Pieces::Links;
+    size_t at = 0;
+    const CaseExpr* case_ = case_item_of(*select, at);
+    if (case_ != nullptr && case_->when_clauses.size() >= MIN_PIECES) return Pieces::Arms;
+  }
   const Values* values = links == 0 ? values_of(*query) : nullptr;
   return values != nullptr && values->rows.size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
 }
@@ -271,11 +333,36 @@ bool PiecewiseReadBack::take_operand(const std::optional<SetLink>& link, const S
 }
 
 bool PiecewiseReadBack::take_item(const SelectItem& item) {
+  tree_compare::Comparer& c = s_->comparer;
+  return s_->take_listed(Pieces::Items, s_->items, item, [&c](const auto& a, const auto& b) { return c.same_item(a, b); });
+}
+
+bool PiecewiseReadBack::take_link(const Expr& link) {
   State& s = *s_;
-  if (s.failed || s.pieces != Pieces::Items) return false;
+  if (s.failed || s.pieces != Pieces::Links) return false;
+  const auto* read = std::get_if<Expr::BinaryOp>(&link.v);
+  if (read == nullptr) return s.note_failed();
   s.b.resolver = s.found_symbols.resolver();
-  const bool same = s.taken < s.items->size() && s.comparer.same_item(s.items->begin()[s.taken], item);
-  return s.note(item, same);
+  if (s.taken == 0) {
+    // a chain that starts otherwise is another one: left for the next
+    if (std::holds_alternative<Expr::BinaryOp>(read->left->v) || !s.comparer.same(*s.chain_leaf, *read->left) ||
+        !s.comparer.same_chain_link(*s.first_term, *read))
+      return false;
+    s.first = id_of(*read->left);
+  } else {
+    // the link above the one taken before
+    const Expr::BinaryOp* expected = s.terms.pop(&term_below);
+    if (expected == nullptr || id_of(*read->left) != s.last || !s.comparer.same_chain_link(*expected, *read))
+      return s.note_failed();
+  }
+  s.last = read->meta.node_id;
+  ++s.taken;
+  return true;
+}
+
+bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
+  tree_compare::Comparer& c = s_->comparer;
+  return s_->take_listed(Pieces::Arms, s_->arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
@@ -290,6 +377,25 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
       return false;
   } else if (query == nullptr) {
     return false;
+  } else if (s.pieces == Pieces::Links) {
+    // the chain read is the WHERE's: as many links, from the leftmost
+    // operand of the first taken to the last
+    const Expr* where = where_of(found);
+    if (where == nullptr || s.taken != s.link_count || id_of(*where) != s.last) return false;
+    ChainTrail<Expr::BinaryOp> links;
+    const Expr* leaf = push_left_spine(*where, links);
+    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    s.comparer.compared_already(*s.chain, *where);
+  } else if (s.pieces == Pieces::Arms) {
+    // the CASE read is the item's at the same place, of which only the
+    // first arm is kept
+    const Select* select = select_of(*query);
+    size_t at = 0;
+    const CaseExpr* case_ = select != nullptr ? case_item_of(*select, at) : nullptr;
+    if (case_ == nullptr || at != s.arm_item || s.taken != s.arms->size() || case_->when_clauses.size() != 1 ||
+        id_of(case_->when_clauses.begin()[0]) != s.first)
+      return false;
+    s.comparer.compared_already(*s.arms, case_->when_clauses);
   } else if (s.pieces == Pieces::Operands) {
     // the chain read is the statement's body: as many links, from the first
     // operand taken to the last

@@ -43,9 +43,11 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
                                                  const RenderOptions& target);
 
 // A statement of many pieces, a query of a long chain of set operations,
-// of a long select list or of a long VALUES list, or an INSERT of a long
-// VALUES list, compared as the target's parser reads it back: each operand,
-// item or row as it is read, which the parser then gives back
+// of a long select list, of a long VALUES list, of a long operator chain
+// in its WHERE or of a long CASE as a select item, or an INSERT of a long
+// VALUES list, compared as the target's parser reads it back: each
+// operand, item, row, link or arm as it is read, which the parser then
+// gives back
 // (engine/piece_reader.h), and the rest once the statement is read; so the
 // reading holds one piece beside the expected tree, not a second whole
 // tree. It only finds the two the same: where they are not, or where the
@@ -56,10 +58,11 @@ class PiecewiseReadBack final : public PieceReader {
  public:
   // Which pieces of `statement` are read so: the operands of a query
   // without WITH whose body is a chain of many, or else the items of such
-  // a query's one select of many, or the rows of such a query's VALUES
-  // list of many or of an INSERT's without WITH; none where there are too
-  // few for what it saves to count.
-  enum class Pieces : uint8_t { None, Operands, Items, Rows };
+  // a query's one select of many, the links of its WHERE's operator chain
+  // of many or the arms of its first CASE item of many, or the rows of
+  // such a query's VALUES list of many or of an INSERT's without WITH;
+  // none where there are too few for what it saves to count.
+  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms };
   static Pieces pieces_of(const Statement& statement);
   // `found_symbols`: those of the parser reading the target's text, which
   // grow as it reads.
@@ -74,6 +77,8 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_item(const SelectItem& item) override;
   bool take_row(const List<ValuesItem>& row) override;
   bool take_row(const List<InsertValue>& row) override;
+  bool take_link(const Expr& link) override;
+  bool take_arm(const WhenClause& arm) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

@@ -123,8 +123,15 @@ class Comparer {
   // compare/dml.cpp).
   bool same_row(const List<ValuesItem>& a, const List<ValuesItem>& b);
   bool same_row(const List<InsertValue>& a, const List<InsertValue>& b);
-  // A chain, a select list or the rows of a VALUES list of `b` compared so
-  // already with `a`'s: the same when met again.
+  // An operator chain's links compared one at a time so (compare/expr.cpp),
+  // as the comparison of the whole chain compares them: its leftmost
+  // operand (`same`), then each link's members but its left operand.
+  bool same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
+  // A CASE's arms compared one at a time so (compare/expr.cpp).
+  bool same_arm(const WhenClause& a, const WhenClause& b);
+  // A chain, a select list, the rows of a VALUES list, an operator chain
+  // or a CASE's arms of `b` compared so already with `a`'s: the same when
+  // met again.
   void compared_already(const SetExpr& a, const SetExpr& b) {
     compared_a_ = &a;
     compared_b_ = &b;
@@ -137,6 +144,14 @@ class Comparer {
   void compared_already(const List<List<Row>>& a, const List<List<Row>>& b) {
     compared_rows_a_ = &a;
     compared_rows_b_ = &b;
+  }
+  void compared_already(const Expr& a, const Expr& b) {
+    compared_expr_a_ = &a;
+    compared_expr_b_ = &b;
+  }
+  void compared_already(const List<WhenClause>& a, const List<WhenClause>& b) {
+    compared_arms_a_ = &a;
+    compared_arms_b_ = &b;
   }
 
  private:
@@ -156,6 +171,7 @@ class Comparer {
   template <class T>
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
+      if (&a == compared_expr_a_ && &b == compared_expr_b_) return true;
       if (dropped_prefix_operand(a) != nullptr) {
         const Expr* operand = &a;  // a run of them, in a loop
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
@@ -264,6 +280,8 @@ class Comparer {
         if (&a == compared_items_a_ && &b == compared_items_b_) return true;
       } else if constexpr (std::is_same_v<T, List<List<ValuesItem>>> || std::is_same_v<T, List<List<InsertValue>>>) {
         if (&a == compared_rows_a_ && &b == compared_rows_b_) return true;
+      } else if constexpr (std::is_same_v<T, List<WhenClause>>) {
+        if (&a == compared_arms_a_ && &b == compared_arms_b_) return true;
       }
       if constexpr (is_opt_list_v<T>) {
         if (a.has_value() != b.has_value()) return false;
@@ -373,14 +391,22 @@ class Comparer {
       const P* la = ta.pop(below);
       const P* lb = tb.pop(below);
       if (la == nullptr) break;
-      std::optional<bool> division;
-      if constexpr (std::is_same_v<P, Expr::BinaryOp>) division = same_division(*la, *lb);
-      ok = division ? *division : for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
-        return key == "left" || same(la->*member, lb->*member);
-      });
+      ok = same_but_left(*la, *lb);
       if (!ok) differs(la->meta.span, lb->meta.span, std::string(reflected_name<P>()));
     }
     return ok || differs(span_of(a), span_of(b), kind_of(a));
+  }
+
+  // A chain's link but its left operand: a division as the target's of
+  // the same meaning, else member by member.
+  template <class P>
+  bool same_but_left(const P& a, const P& b) {
+    if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
+      if (std::optional<bool> division = same_division(a, b)) return *division;
+    }
+    return for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
+      return key == "left" || same(a.*member, b.*member);
+    });
   }
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
@@ -557,6 +583,10 @@ class Comparer {
   const List<SelectItem>* compared_items_b_ = nullptr;
   const void* compared_rows_a_ = nullptr;
   const void* compared_rows_b_ = nullptr;
+  const Expr* compared_expr_a_ = nullptr;
+  const Expr* compared_expr_b_ = nullptr;
+  const List<WhenClause>* compared_arms_a_ = nullptr;
+  const List<WhenClause>* compared_arms_b_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

@@ -106,6 +106,9 @@ bool Comparer::same_after_path(const Expr& a, const Expr& b, bool ok) {
   return on_path(a, b, [&](auto path, const auto& pa, const auto& pb) { return path.after(*this, pa, pb, ok); });
 }
 
+bool Comparer::same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b) { return same_but_left(a, b); }
+bool Comparer::same_arm(const WhenClause& a, const WhenClause& b) { return same(a, b); }
+
 KORVEL_COMPARE_APART_DEFINE(Expr)
 
 }  // namespace korvel::tree_compare

@@ -49,9 +49,7 @@ bool Comparer::same_row(const List<ValuesItem>& a, const List<ValuesItem>& b) { 
 bool Comparer::same_link(const SetExpr::SetOperation& a, const SetLink& link, const SetExpr& right) {
   const SetExpr::SetOperation b{link.op, link.all, link.by_name, a.left, Box<SetExpr>{const_cast<SetExpr*>(&right)},
                                 Meta{}};
-  return for_each_member_but_spellings<SetExpr::SetOperation>([&](std::string_view key, auto member) -> bool {
-    return key == "left" || same(a.*member, b.*member);
-  });
+  return same_but_left(a, b);
 }
 
 KORVEL_COMPARE_APART_DEFINE(Query)

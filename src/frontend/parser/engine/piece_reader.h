@@ -1,11 +1,13 @@
 // A reader of a statement's pieces (its set-operation operands, its select
-// items or its VALUES rows) as the parser reads them. transpile's read-back
-// compares each operand of a long chain, each item of a long select list or
-// each row of a long VALUES list with the one it rendered while the
-// target's parser reads on; a piece the reader is done with has its memory
-// given back (an operand leaves a stand-in of its span and id in the chain,
-// an item or a row past the first nothing in the list), so the reading
-// holds one piece at a time instead of a second whole tree.
+// items, its VALUES rows, the links of an operator chain or a CASE's arms)
+// as the parser reads them. transpile's read-back compares each operand of
+// a long chain, each item of a long select list, each row of a long VALUES
+// list, each link of a long AND/OR chain or each arm of a long CASE with
+// the one it rendered while the target's parser reads on; a piece the
+// reader is done with has its memory given back (an operand, or a link's
+// right operand, leaves a stand-in of its span and id in the chain, an
+// item, a row or an arm past the first nothing in the list), so the
+// reading holds one piece at a time instead of a second whole tree.
 #pragma once
 #include <optional>
 
@@ -15,6 +17,11 @@
 #include "syntax/ast/select.h"
 
 namespace korvel {
+
+struct Expr;
+struct WhenClause;
+struct OperatorCode;
+struct BindingPower;
 
 // The operator that joins an operand to the operands before it.
 struct SetLink {
@@ -35,6 +42,14 @@ class PieceReader {
   // take_operand.
   virtual bool take_row(const List<ValuesItem>& row) = 0;
   virtual bool take_row(const List<InsertValue>& row) = 0;
+  // The next link of an operator chain, a binary operation as read, whose
+  // left operand is the link taken before; as take_operand. A link whose
+  // left operand is no binary operation starts a chain: true when it is
+  // the chain the reader wants, which then hands it its links; false
+  // leaves the reader to the next chain.
+  virtual bool take_link(const Expr& link) = 0;
+  // The next arm of a CASE, as read; as take_operand.
+  virtual bool take_arm(const WhenClause& arm) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -49,6 +64,17 @@ class Parser;
 // is when the reader wants no more.
 SetExpr hand_over_operand(Parser& p, PieceReader*& pieces, const std::optional<SetLink>& link, SetExpr operand,
                           const Arena::Position& before);
+
+// The right side of a binary operator after `lhs`, read with `tail` (an
+// ExprLoop's infix_tail) by a loop whose chain `pieces` takes (null: none
+// yet, while the parser's link reader waits for a chain): the link built
+// is handed to the reader and, once it is done with it, what the arena
+// took for the right operand is given back and a stand-in with its span
+// and id takes its place. A link not taken, or a live mark, clears
+// `pieces` as for an operand.
+Result<Expr> read_chain_link(Parser& p, PieceReader*& pieces,
+                             Result<Expr> (*tail)(Parser&, Expr&&, bool, OperatorCode, BindingPower), Expr&& lhs,
+                             bool lhs_parenthesized, OperatorCode op, BindingPower bp);
 
 // Gives back what the arena took since `before`, where it took anything (a
 // plain name takes nothing).
@@ -109,6 +135,9 @@ Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N
 
 // The piece reader of the first VALUES list so.
 inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
+
+// The piece reader of the first CASE so.
+inline PieceReader* claim_arm_reader(Parser& p) { return claim_reader(p, p.arm_reader); }
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether

@@ -10,6 +10,7 @@
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
@@ -258,7 +259,7 @@ Result<Expr> parse_case(Parser& p) {
   OptBox<Expr> operand;
   if (!TRY(p.peek_is_keyword(KW_WHEN))) operand = box_expr(p, TRY(parse_expr_unrestricted(p, 0)));
   ListBuilder<WhenClause, 4> clauses(p.arena());
-  while (TRY(p.peek_is_keyword(KW_WHEN))) {
+  auto arm = [] [[gnu::always_inline]] (Parser& p) -> Result<WhenClause> {
     Span when = TRY(p.current_span());
     consume(p);
     Expr condition = TRY(parse_expr_unrestricted(p, 0));
@@ -267,7 +268,15 @@ Result<Expr> parse_case(Parser& p) {
     Span span = join_spans(when, p.prev_span());
     Box<Expr> c = box_expr(p, std::move(condition));
     Box<Expr> r = box_expr(p, std::move(result));
-    clauses.push(WhenClause{c, r, Meta{span, p.next_node_id()}});
+    return WhenClause{c, r, Meta{span, p.next_node_id()}};
+  };
+  PieceReader* pieces = claim_arm_reader(p);
+  while (TRY(p.peek_is_keyword(KW_WHEN))) {
+    if (pieces == nullptr) [[likely]] {
+      clauses.push(TRY(arm(p)));
+    } else {
+      TRY_VOID(push_piece(p, pieces, clauses, arm, [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
+    }
   }
   if (clauses.empty()) return Fail(p.error_expected(expect::WHEN_AFTER_CASE));
   OptBox<Expr> else_result;

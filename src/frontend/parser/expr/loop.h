@@ -10,6 +10,7 @@
 // the one function that names it, so the record's constants and routines are
 // folded into it.
 #pragma once
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
@@ -64,6 +65,7 @@ template <const ExprLoop& L>
 [[gnu::always_inline]] inline Result<Expr> parse_expr_after_operand_with(Parser& p, uint8_t min_bp, Expr lhs,
                                                                          bool lhs_parenthesized) {
   using namespace expr_support;
+  PieceReader* pieces = nullptr;  // the link reader, once this loop's chain took it
   for (;;) {
     Token t = TRY(p.peek());
     if (!expr_loop::continues_operand(t)) break;
@@ -139,7 +141,11 @@ template <const ExprLoop& L>
     if (!op) break;
     std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
     if (!bp) break;
-    lhs = TRY(L.infix_tail(p, std::move(lhs), lhs_parenthesized, *op, *bp));
+    if (pieces != nullptr || p.link_reader != nullptr) [[unlikely]] {
+      lhs = TRY(read_chain_link(p, pieces, L.infix_tail, std::move(lhs), lhs_parenthesized, *op, *bp));
+    } else {
+      lhs = TRY(L.infix_tail(p, std::move(lhs), lhs_parenthesized, *op, *bp));
+    }
     lhs_parenthesized = false;
   }
   return lhs;
