@@ -159,3 +159,15 @@ def test_utility_family_header_reaches_only_its_printers_and_the_dispatch(family
     units = sorted(p.relative_to(SRC).as_posix() for p in SRC.rglob("*.cpp"))
     users = [unit for unit in units if header in chains_from(unit)]
     assert users == sorted([f"syntax/render/{family}.cpp", "syntax/render/statement.cpp"])
+
+
+# A split walk's queries and expressions are instantiated apart from its statement root, in a unit that sees no
+# statement rows: a new statement compiles the root again, not the walk of the whole tree below the statements.
+@pytest.mark.parametrize("unit", [
+    "syntax/render/capability_query_walk.cpp",
+    "syntax/render/fragment_query_walk.cpp",
+    "frontend/format/anchors_query_walk.cpp",
+])
+def test_query_walk_unit_reaches_no_rows(unit):
+    chain = chains_from(unit)
+    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
