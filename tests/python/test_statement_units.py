@@ -111,6 +111,14 @@ ROWS = "syntax/ast/statement_groups.h"
     "syntax/walk/walk.h",
     "syntax/render/statement_nodes.h",
     "syntax/render/utility_nodes.h",
+    "syntax/render/utility.h",
+    "syntax/render/utility_admin.h",
+    "syntax/render/utility_copy.h",
+    "syntax/render/utility_load.h",
+    "syntax/render/utility_maintenance.h",
+    "syntax/render/utility_prepared.h",
+    "syntax/render/utility_replication.h",
+    "syntax/render/utility_show.h",
     "syntax/render/routine_nodes.h",
     "syntax/render/storage_nodes.h",
     "syntax/render/ddl_table.h",
@@ -137,4 +145,29 @@ def test_header_of_one_family_reaches_no_rows(header):
 def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     chain = chains_from(unit)
     assert family in chain
+    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+
+
+# Each utility printer file declares its printers in a header of its own: a statement added to one family edits
+# that header, which only its printers and the statement dispatch may include.
+@pytest.mark.parametrize("family", [
+    "utility", "utility_admin", "utility_copy", "utility_load", "utility_maintenance", "utility_prepared",
+    "utility_replication", "utility_show",
+])
+def test_utility_family_header_reaches_only_its_printers_and_the_dispatch(family):
+    header = f"syntax/render/{family}.h"
+    units = sorted(p.relative_to(SRC).as_posix() for p in SRC.rglob("*.cpp"))
+    users = [unit for unit in units if header in chains_from(unit)]
+    assert users == sorted([f"syntax/render/{family}.cpp", "syntax/render/statement.cpp"])
+
+
+# A split walk's queries and expressions are instantiated apart from its statement root, in a unit that sees no
+# statement rows: a new statement compiles the root again, not the walk of the whole tree below the statements.
+@pytest.mark.parametrize("unit", [
+    "syntax/render/capability_query_walk.cpp",
+    "syntax/render/fragment_query_walk.cpp",
+    "frontend/format/anchors_query_walk.cpp",
+])
+def test_query_walk_unit_reaches_no_rows(unit):
+    chain = chains_from(unit)
     assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])

@@ -1,6 +1,7 @@
-// The comment-anchor walk of statements, queries and expressions, and its
-// entry; the statement groups' parts are in two units written when the
-// build is configured (cmake/generated_units.cmake).
+// The comment-anchor walk of statements, and its entry; that of queries and
+// expressions is in anchors_query_walk.cpp, the statement groups' parts in
+// two units written when the build is configured
+// (cmake/generated_units.cmake).
 #include "frontend/format/anchor_collector.h"
 #include "syntax/ast/all_types.h"
 
@@ -8,7 +9,7 @@ namespace korvel {
 
 KORVEL_WALK_SPLIT_STATEMENTS(AnchorCollector)
 
-KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)
+KORVEL_WALK_DEFINE_ROOT(AnchorCollector, Statement)
 KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, AnchorCollector)
 
 void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic_calls,

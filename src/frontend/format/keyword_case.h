@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "frontend/format/options.h"
+#include "frontend/tokenizer/token_cursor.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/registry.h"

@@ -1,5 +1,5 @@
-// The target-capability walk: its checks, and its walk of statements,
-// queries and expressions.
+// The target-capability walk: its checks, and its walk of statements (that
+// of queries and expressions is in capability_query_walk.cpp).
 #include "syntax/render/capability.h"
 
 #include "syntax/match.h"
@@ -149,7 +149,7 @@ void CapabilityChecker::check_table_factor_capabilities(const TableFactor& facto
       [&](const TableFactor::Other&) {});
 }
 
-KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, CapabilityChecker)
+KORVEL_WALK_DEFINE_ROOT(CapabilityChecker, Statement)
 KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, CapabilityChecker)
 
 std::optional<RenderFailure> check_target_capabilities(const DialectFeatures& target,

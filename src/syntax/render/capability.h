@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/dialect/features.h"
 #include "syntax/render/facts/capabilities.h"

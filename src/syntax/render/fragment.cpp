@@ -1,5 +1,5 @@
-// Rendering a fragment: the search, and its walk of statements, queries and
-// expressions.
+// Rendering a fragment: the search, and its walk of statements (that of
+// queries and expressions is in fragment_query_walk.cpp).
 #include "syntax/render/fragment.h"
 
 #include "syntax/render/fragment_printer.h"
@@ -10,7 +10,7 @@ namespace korvel {
 
 KORVEL_WALK_SPLIT_STATEMENTS(FragmentSearch)
 
-KORVEL_WALK_MAIN_ROOTS(KORVEL_WALK_DEFINE_ROOT, FragmentSearch)
+KORVEL_WALK_DEFINE_ROOT(FragmentSearch, Statement)
 KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, FragmentSearch)
 
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,

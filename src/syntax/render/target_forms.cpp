@@ -7,6 +7,7 @@
 #include <array>
 #include <iterator>
 
+#include "syntax/ast/expr_payloads.h"
 #include "syntax/dialect/keyword_sets.h"
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"

@@ -1,6 +1,7 @@
 // EXPLAIN and DESCRIBE, and the small utility statements: PRAGMA, HANDLER, ATTACH, DETACH and
 // RENAME TABLE / USER.
 #include "syntax/ast/utility.h"
+#include "syntax/render/utility.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"

@@ -3,6 +3,7 @@
 // value; joined by ", " inside parentheses or by blanks) and the COPY INTO
 // style (name = value, joined by single blanks).
 #include "syntax/ast/utility_copy.h"
+#include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
 

@@ -567,8 +567,14 @@ class Visitor {
 // (ast/statement_groups.h) that group's part, e.g.
 //   KORVEL_STATEMENT_GROUP_DML(KORVEL_WALK_DEFINE_ROOT, V)
 // (cmake/generated_units.cmake writes such units when the build is configured).
-// Every other unit calls these walks without instantiating them.
-#define KORVEL_WALK_MAIN_ROOTS(X, a) X(a, Statement) X(a, Query) X(a, SetExpr) X(a, Expr) X(a, DataType)
+// The walk of queries and expressions needs no statement: a unit of its own,
+// which includes no statement rows, may instantiate it instead,
+//   KORVEL_WALK_QUERY_ROOTS(KORVEL_WALK_DEFINE_ROOT, V)
+// leaving the statements' root to the own unit, so that a new statement does
+// not compile it again. Every other unit calls these walks without
+// instantiating them.
+#define KORVEL_WALK_QUERY_ROOTS(X, a) X(a, Query) X(a, SetExpr) X(a, Expr) X(a, DataType)
+#define KORVEL_WALK_MAIN_ROOTS(X, a) X(a, Statement) KORVEL_WALK_QUERY_ROOTS(X, a)
 #define KORVEL_WALK_EXTERN_ROOT(V, T) extern template void walk::walk_default<V, T>(V&, const T&);
 #define KORVEL_WALK_DEFINE_ROOT(V, T) template void walk::walk_default<V, T>(V&, const T&);
 #define KORVEL_WALK_STATEMENT_VALUES(X, a) X(a, Statement) X(a, List<Statement>) X(a, OptList<Statement>)
