@@ -57,6 +57,49 @@ void RenderOut::insert(size_t at, std::string_view s) {
   text_.advance_to(end + s.size());
 }
 
+namespace {
+
+bool word_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+         b == '$';
+}
+
+}  // namespace
+
+void put_keyword_words(char* to, std::string_view words, bool continues, bool upper) {
+  const char from = upper ? 'a' : 'A';
+  std::memcpy(to, words.data(), words.size());
+  for (size_t i = 0; i < words.size();) {
+    if (!word_byte(words[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < words.size() && word_byte(words[end])) ++end;
+    // a word that goes on from the text before, a number, and the prefix of
+    // a string (X'..') are no keyword tokens
+    const bool keyword = !(i == 0 && continues) && !(words[i] >= '0' && words[i] <= '9') &&
+                         !(end < words.size() && words[end] == '\'') &&
+                         lookup_keyword(words.substr(i, end - i)) != NO_KEYWORD;
+    if (keyword) {
+      // a letter of the other case has its case bit flipped
+      for (size_t k = i; k < end; ++k) {
+        if (to[k] >= from && to[k] <= char(from + 25)) to[k] = char(to[k] ^ 0x20);
+      }
+    }
+    i = end;
+  }
+}
+
+void RenderOut::put_recased(std::string_view s) {
+  const std::string_view before = text_.written();
+  const bool continues = !before.empty() && word_byte(before.back());
+  char* to = text_.room(s.size());
+  put_keyword_words(to, s, continues, letters_->upper());
+  text_.advance_to(to + s.size());
+}
+
 bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }
 
 std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol) {
@@ -225,7 +268,7 @@ bool render_literal_fallback(const Literal& literal, RenderOut& out) {
     }
     bool operator()(const LiteralKind::Interval& i) {
       out.put("INTERVAL '0'");
-      if (i.fields) out.put(interval_unit_keyword(*i.fields));
+      if (i.fields) out.put_words(interval_unit_keyword(*i.fields));
       return true;
     }
     bool operator()(const LiteralKind::BitString& b) {
@@ -410,7 +453,7 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   if (!ctx.lenient_symbols) {
     if (auto text = literal_text(ctx.source, literal)) {
       if (ctx.options.source) [[unlikely]] return render_literal_for_target(literal, *text, ctx, out);
-      return out.put(*text);
+      return out.put_source(*text);
     }
   }
   return render_literal_fallback(literal, out);
@@ -513,7 +556,7 @@ bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContex
 }
 
 bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out) {
-  out.put(name);
+  out.put_words(name);
   if (length) {
     out.put('(');
     out.put_u64(*length);

@@ -66,6 +66,31 @@ struct RenderContext {
   bool for_other_dialect() const { return options.source && *options.source != options.dialect; }
 };
 
+// The letters of every keyword of a text, lower or upper case, given as
+// the keywords are written so that the text need not be read again to find
+// them: the words of the printer's own words (its string constants) that
+// are keywords are written in those letters, and a text copied from the
+// source (a literal as written) has its keyword tokens, as the target's
+// scanner reads them, put in them. Names, values and quoted text keep
+// their letters.
+class KeywordLetters {
+ public:
+  explicit KeywordLetters(bool upper) : upper_(upper) {}
+  bool upper() const { return upper_; }
+  virtual void put_source(OutputText& out, std::string_view text) const = 0;
+
+ protected:
+  ~KeywordLetters() = default;
+
+ private:
+  bool upper_;
+};
+
+// Writes `words`, the printer's own words, at `to` with each of them that
+// is a keyword in upper or lower case; `continues`: the byte before it is
+// part of a word, so its first word is no word of its own.
+void put_keyword_words(char* to, std::string_view words, bool continues, bool upper);
+
 // The output: one growing text, the first failure, and the native-stack check
 // every recursive printer makes before it goes one level deeper. The text is
 // a string of its own, unless the output is made for the one text of a call:
@@ -75,10 +100,35 @@ class RenderOut {
   RenderOut() : text_(0, nullptr, OutputText::Backing::Own) {}
   RenderOut(size_t reserve, OutputStorage* storage) : text_(reserve, storage) {}
 
+  // A name, a value, quoted text: written as given.
   bool put(std::string_view s) {
     text_.put(s);
     return true;
   }
+  // The printer's own words (a string constant): their keywords take the
+  // output's keyword letters, where it has any.
+  [[gnu::always_inline]] bool put(const char* s) { return put_words(std::string_view(s)); }
+  [[gnu::always_inline]] bool put_words(std::string_view s) {
+    if (letters_ != nullptr) [[unlikely]] {
+      put_recased(s);
+    } else {
+      text_.put(s);
+    }
+    return true;
+  }
+  // Text copied from the source that may hold keywords.
+  bool put_source(std::string_view s) {
+    if (letters_ != nullptr) [[unlikely]] {
+      letters_->put_source(text_, s);
+    } else {
+      text_.put(s);
+    }
+    return true;
+  }
+  // The keyword letters, given to the outputs made to write a part of this
+  // one.
+  const KeywordLetters* letters() const { return letters_; }
+  void use_letters(const KeywordLetters* letters) { letters_ = letters; }
   bool put(char c) {
     text_.put(c);
     return true;
@@ -129,7 +179,10 @@ class RenderOut {
       "the statement nests too deeply to render (the native stack ran short)";
 
  private:
+  void put_recased(std::string_view s);
+
   OutputText text_;
+  const KeywordLetters* letters_ = nullptr;
   StackGuard guard_;
   std::optional<RenderFailure> failure_;
 };
@@ -148,7 +201,7 @@ bool render_separated(const Items& items, std::string_view separator, const Rend
                       Write&& write) {
   bool first = true;
   for (const auto& item : items) {
-    if (!first) out.put(separator);
+    if (!first) out.put_words(separator);
     first = false;
     if constexpr (std::is_invocable_v<Write&, decltype(item), const RenderContext&, RenderOut&>) {
       KORVEL_RENDER_TRY(write(item, ctx, out));
