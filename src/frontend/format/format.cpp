@@ -186,7 +186,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           if (source_case != nullptr && !too_large) {
             names.clear();
             inner.clear();
-            for (const Statement& statement : batch) keyword_case_names(statement, sql, names, inner);
+            for (const Statement& statement : batch) collect_name_spans(names, inner, sql, statement);
             source_case->add(batch, !more, names, inner);
             if (first_batch) lower = source_case->prefers_lower();
           }

@@ -14,6 +14,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "syntax/meta_of.h"
 #include "syntax/vocab/keyword_lookup.h"
+#include "syntax/vocab/keywords.h"
 
 namespace korvel {
 namespace {
@@ -32,6 +33,36 @@ uint64_t stretch_end(std::span<const Statement> batch, bool last) {
     if (!is_unknown(span)) end = std::max<uint64_t>(end, span.end);
   }
   return last ? UINT64_MAX : end;
+}
+
+// A bare word of the source: a letter or `_` (or a byte of a non-ASCII
+// character) first, then word bytes.
+bool bare_word(std::string_view word) {
+  auto byte = [](char c, bool first) {
+    const auto b = static_cast<unsigned char>(c);
+    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' ||
+           (!first && ((b >= '0' && b <= '9') || b == '$'));
+  };
+  if (word.empty() || !byte(word[0], true)) return false;
+  return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
+}
+
+// The vocabulary word the text at `span` spells, or NO_KEYWORD: looked up
+// as the scanner does, reading the text past the span a word at a time.
+KeywordId keyword_in(std::string_view text, Span span) {
+  return keyword_table::lookup(reinterpret_cast<const unsigned char*>(text.data()) + span.start,
+                               span.end - span.start, text.size() - span.start);
+}
+
+// A bare word of ASCII letters, digits and `_` alone: one word token
+// wherever it is one token at all.
+bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.end(), word_char); }
+
+// A name whose text is a word of ASCII letters, digits and `_` spelling no
+// keyword: it is no keyword token, nor holds one.
+bool holds_no_keyword(std::string_view text, Span name) {
+  const std::string_view word = text.substr(name.start, name.end - name.start);
+  return ascii_word(word) && !(bare_word(word) && keyword_in(text, name) != NO_KEYWORD);
 }
 
 }  // namespace
@@ -60,6 +91,7 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last, const st
   // a keyword token inside a name is no keyword: it is counted out once
   for (const Span name : names) {
     if (is_unknown(name) || name.end > text_.size() || name.start < base_) continue;
+    bool checked = false;  // whether the name may hold a keyword token
     for (size_t at = name.start; at < name.end && (at - base_) / 64 < starts_.size();) {
       uint64_t& word = starts_[(at - base_) / 64];
       const uint64_t bits = word >> ((at - base_) % 64);
@@ -68,7 +100,8 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last, const st
         continue;
       }
       at += size_t(std::countr_zero(bits));
-      if (at >= name.end) break;
+      if (at >= name.end || (!checked && holds_no_keyword(text_, name))) break;
+      checked = true;
       // a keyword token is a vocabulary word: it ends where the word does
       size_t end = at;
       while (end < text_.size() && word_char(text_[end])) ++end;
@@ -94,44 +127,51 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last, const st
   if (!starts_.empty() && until - base_ < 64) starts_[0] &= ~((uint64_t(1) << (until - base_)) - 1);
 }
 
-namespace {
-
-// A bare word of the source: a letter or `_` (or a byte of a non-ASCII
-// character) first, then word bytes.
-bool bare_word(std::string_view word) {
-  auto byte = [](char c, bool first) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || b == '_' ||
-           (!first && ((b >= '0' && b <= '9') || b == '$'));
-  };
-  if (word.empty() || !byte(word[0], true)) return false;
-  return std::all_of(word.begin() + 1, word.end(), [&](char c) { return byte(c, false); });
-}
-
-// The vocabulary word the text at `span` spells, or NO_KEYWORD: looked up
-// as the scanner does, reading the text past the span a word at a time.
-KeywordId keyword_in(std::string_view text, Span span) {
-  return keyword_table::lookup(reinterpret_cast<const unsigned char*>(text.data()) + span.start,
-                               span.end - span.start, text.size() - span.start);
-}
-
-// A bare word of ASCII letters, digits and `_` alone: one word token
-// wherever it is one token at all.
-bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.end(), word_char); }
-
-}  // namespace
-
-void keyword_case_names(const Statement& statement, std::string_view text, std::vector<Span>& names,
-                        std::vector<Span>& inner) {
-  const size_t first = names.size();
-  collect_name_spans(names, inner, text, statement);
-  // an ASCII word that spells no keyword is no keyword token, nor holds one
-  auto holds_none = [&](Span span) {
-    if (is_unknown(span) || span.end > text.size() || span.start >= span.end) return false;
-    const std::string_view name = text.substr(span.start, span.end - span.start);
-    return ascii_word(name) && !(bare_word(name) && keyword_in(text, span) != NO_KEYWORD);
-  };
-  names.erase(std::remove_if(names.begin() + std::ptrdiff_t(first), names.end(), holds_none), names.end());
+// Recases a text of the few tokens every scanner reads alike: words of
+// ASCII letters, digits and `_` that start with a letter or `_`, strings in
+// single quotes with no backslash inside, and blanks between them (most
+// literals: a string, TRUE, DATE '2020-01-01', INTERVAL '3' DAY). False,
+// with nothing changed, for any other text.
+bool KeywordCaseLetters::recased_plainly(char* to, std::string_view text) const {
+  const auto letter = [](char c) { return ((c | 0x20) >= 'a' && (c | 0x20) <= 'z') || c == '_'; };
+  for (size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == ' ' || c == '\n' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (c == '\'') {
+      const size_t close = text.find('\'', i + 1);
+      if (close == std::string_view::npos || text.substr(i + 1, close - i - 1).find('\\') != std::string_view::npos)
+        return false;
+      i = close + 1;
+    } else if (letter(c)) {
+      size_t end = i;
+      while (end < text.size() && (letter(text[end]) || (text[end] >= '0' && text[end] <= '9'))) ++end;
+      // a word right before a quote or a byte of another kind may be read otherwise
+      if (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\t' && text[end] != '\r')
+        return false;
+      i = end;
+    } else {
+      return false;
+    }
+  }
+  const char from = upper() ? 'a' : 'A';
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == '\'') {
+      i = text.find('\'', i + 1) + 1;
+    } else if (letter(text[i])) {
+      size_t end = i;
+      while (end < text.size() && (letter(text[end]) || (text[end] >= '0' && text[end] <= '9'))) ++end;
+      if (lookup_keyword(text.substr(i, end - i)) != NO_KEYWORD) {
+        for (size_t k = i; k < end; ++k) {
+          if (to[k] >= from && to[k] <= char(from + 25)) to[k] = char(to[k] ^ 0x20);
+        }
+      }
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return true;
 }
 
 KeywordCaseLetters::KeywordCaseLetters(Dialect dialect, bool upper)
@@ -141,8 +181,7 @@ void KeywordCaseLetters::put_source(OutputText& out, std::string_view text) cons
   char* to = out.room(text.size());
   std::memcpy(to, text.data(), text.size());
   out.advance_to(to + text.size());
-  // a text without a letter holds no keyword
-  if (std::none_of(text.begin(), text.end(), [](char c) { return (c | 0x20) >= 'a' && (c | 0x20) <= 'z'; })) return;
+  if (recased_plainly(to, text)) return;
   tokens_.clear();
   Scanner scanner{text, 0};
   VersionedCommentState versioned{};

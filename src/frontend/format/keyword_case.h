@@ -27,8 +27,8 @@ class KeywordCaseCount final : public KeywordTokenSink {
   void keyword(Span span) override;
   // The next statements read (`last`: the text ends after them), with
   // the text up to the end of the last one; `names`: the names of the
-  // statements that may hold a keyword token, and `inner`: the keywords
-  // inside other tokens (keyword_case_names gives them).
+  // statements, and `inner`: the keywords inside other tokens
+  // (collect_name_spans gives them).
   void add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
            const std::vector<Span>& inner);
   // Whether all-lower keywords strictly outnumber all-upper ones.
@@ -44,12 +44,6 @@ class KeywordCaseCount final : public KeywordTokenSink {
   size_t lower_ = 0, upper_ = 0;
 };
 
-// Appends the names of a statement read from `text` that may hold a
-// keyword token (all but the bare words that spell none) to `names`, and
-// the keywords inside its other tokens to `inner`, for KeywordCaseCount::add.
-void keyword_case_names(const Statement& statement, std::string_view text, std::vector<Span>& names,
-                        std::vector<Span>& inner);
-
 // Keywords in upper or lower case as the printer writes them: its own words
 // by their spelling, and a text it copies from the source by the target's
 // scanner.
@@ -59,6 +53,7 @@ class KeywordCaseLetters final : public KeywordLetters {
   void put_source(OutputText& out, std::string_view text) const override;
 
  private:
+  bool recased_plainly(char* to, std::string_view text) const;
   const DialectFeatures& features_;
   const ScanTables* tables_;
   mutable std::vector<Token> tokens_;  // of the text being copied

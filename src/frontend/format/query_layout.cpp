@@ -204,7 +204,8 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       },
       head.hinted ? &head.below : nullptr));
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
-  if (!s.from.empty()) clauses.push_back(layout_list_clause(context, context.words("FROM"), from_list_items(context, s.from)));
+  if (!s.from.empty())
+    clauses.push_back(layout_list_clause(context, context.words("FROM"), from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
     std::vector<ListItem> groups;

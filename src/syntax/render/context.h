@@ -6,11 +6,13 @@
 // Printers take a node, the context and the output and return true on
 // success; false means the output holds a failure, which travels up as is.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/features.h"
@@ -78,12 +80,26 @@ class KeywordLetters {
   explicit KeywordLetters(bool upper) : upper_(upper) {}
   bool upper() const { return upper_; }
   virtual void put_source(OutputText& out, std::string_view text) const = 0;
+  // Writes the printer's words at `to` (put_keyword_words), or after the
+  // text of `out`.
+  void put_words(char* to, std::string_view words, bool continues) const;
+  void put_words(OutputText& out, std::string_view words) const;
 
  protected:
   ~KeywordLetters() = default;
 
  private:
   bool upper_;
+  // The constants written lately, each with the bytes its keyword letters flip.
+  struct Seen {
+    const char* data = nullptr;
+    uint32_t size = 0;
+    uint32_t first_end = 0;  // the end of the word it starts with, or 0
+    uint64_t flips = 0;
+    char text[40];
+  };
+  static constexpr size_t SEEN = 512;  // a power of two
+  mutable std::vector<Seen> seen_;
 };
 
 // Writes `words`, the printer's own words, at `to` with each of them that
@@ -110,7 +126,7 @@ class RenderOut {
   [[gnu::always_inline]] bool put(const char* s) { return put_words(std::string_view(s)); }
   [[gnu::always_inline]] bool put_words(std::string_view s) {
     if (letters_ != nullptr) [[unlikely]] {
-      put_recased(s);
+      letters_->put_words(text_, s);
     } else {
       text_.put(s);
     }
@@ -179,8 +195,6 @@ class RenderOut {
       "the statement nests too deeply to render (the native stack ran short)";
 
  private:
-  void put_recased(std::string_view s);
-
   OutputText text_;
   const KeywordLetters* letters_ = nullptr;
   StackGuard guard_;
