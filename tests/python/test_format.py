@@ -126,6 +126,55 @@ def test_options(sql, kwargs, expected):
     assert korvel.format(sql, **kwargs) == expected
 
 
+# Every keyword takes the letters of the case where it is written: the
+# printer's own words, a word it writes from a table or a symbol, a word it
+# copies from the source (a typed literal, a boolean, a size), the layout's
+# clause words; names, quoted names, strings and hints keep their letters.
+# Upper case writes the printer's words as they are; the source's case in
+# upper recases the copied words too.
+KEYWORD_LETTER_ROWS = [
+    ('clickhouse', 'SELECT CAST(a AS Int8), CAST(b AS UInt64), CAST(c AS Nullable(Int32))', 'lower', 'select cast(a as int8), cast(b as UInt64), cast(c as nullable(Int32))'),
+    ('lenient', '(SELECT) SETTINGS A = 1', 'lower', '(select) SETTINGS A = 1'),
+    ('postgres', "Select Interval '1' Year, Date '2020-01-01', True, Null", 'preserve', "SELECT INTERVAL '1' YEAR, DATE '2020-01-01', TRUE, NULL"),
+    ('postgres', "SELECT Interval '1' Year, Date '2020-01-01', True, Null", 'lower', "select interval '1' year, date '2020-01-01', true, null"),
+    ('postgres', "SELECT Interval '1' Year, Date '2020-01-01', True, Null", 'upper', "SELECT Interval '1' Year, Date '2020-01-01', True, Null"),
+    ('duckdb', 'SELECT [x * 2 FOR x IN l IF x > 0] FROM t', 'preserve', 'SELECT [x * 2 FOR x IN l IF x > 0]\nFROM t'),
+    ('mysql', 'CREATE TABLESPACE t INITIAL_SIZE 10m', 'preserve', 'CREATE TABLESPACE t INITIAL_SIZE 10M'),
+    ('lenient', "Select Xmlelement(Name Foo, Xmlattributes(1 As Bar), 'Content')", 'preserve', "SELECT XMLELEMENT(NAME Foo, XMLATTRIBUTES(1 AS Bar), 'Content')"),
+    ('lenient', "SELECT XMLELEMENT(NAME Foo, XMLATTRIBUTES(1 AS Bar), 'Content')", 'lower', "select xmlelement(name Foo, xmlattributes(1 as Bar), 'Content')"),
+    ('ansi', 'SELECT "Select", \'From\', "Date" FROM t WHERE a IS NOT NULL', 'lower', 'select "Select", \'From\', "Date"\nfrom t\nwhere a is not null'),
+    ('postgres', 'WITH RECURSIVE c AS MATERIALIZED (SELECT 1) SELECT * FROM c UNION ALL SELECT DISTINCT 2 ORDER BY 1', 'lower', 'with recursive c as materialized (\n  select 1\n)\nselect *\nfrom c\nunion all\nselect distinct 2\norder by 1'),
+    ('postgres', "SELECT JSON_OBJECT(KEY 'a' VALUE 1)", 'lower', "select json_object('a' value 1)"),
+    ('mysql', 'SELECT @@SESSION.sql_mode, @@global.x FROM t', 'lower', 'select @@session.sql_mode, @@global.x\nfrom t'),
+    ('mysql', 'Select @@Session.sql_mode From t', 'preserve', 'SELECT @@SESSION.sql_mode\nFROM t'),
+    ('mysql', 'SELECT /*+ BKA(t) */ a FROM t GROUP BY a HAVING COUNT(*) > 1', 'lower', 'select /*+ BKA(t) */ a\nfrom t\ngroup by a\nhaving COUNT(*) > 1'),
+    ('redshift', 'Create Table T (A Longblob, C National Character Varying(2), D Varbinary(4))', 'lower', 'create table T (A Longblob, C national character varying(2), D varbinary(4))'),
+    ('lenient', 'Create Or Replace Temp Function S.F(A Int) Returns Null On Null Input Language Sql Return A + 1', 'lower', 'create or replace function S.F(A int) returns null on null input language Sql return A + 1'),
+    ('mssql', 'Merge Into T Using S On True When Not Matched Then Insert (A, B) Values (1, Default)', 'lower', 'merge into T using S on true when not matched then insert (A, B) values (1, default)'),
+]
+
+
+@pytest.mark.parametrize("dialect, sql, case, expected", KEYWORD_LETTER_ROWS)
+def test_keywords_take_the_letters_of_the_case(dialect, sql, case, expected):
+    assert korvel.format(sql, dialect=dialect, keyword_case=case) == expected
+
+
+# A text read in several batches (past a megabyte) whose first batch favours
+# one case and the whole text the other: preserve follows the whole text.
+@pytest.mark.parametrize(
+    "first, rest, case, head",
+    [
+        ("select a from t", "SELECT A FROM T", "upper", "SELECT a\nFROM t;\n\n"),
+        ("SELECT A FROM T", "select a from t", "lower", "select A\nfrom T;\n\n"),
+    ],
+)
+def test_preserve_follows_the_whole_text_past_its_first_batch(first, rest, case, head):
+    sql = ";\n".join([first] * 70_000 + [rest] * 90_000)
+    out = korvel.format(sql, keyword_case="preserve")
+    assert out.startswith(head)
+    assert out == korvel.format(sql, keyword_case=case)
+
+
 def test_huge_indent_that_must_be_written_fails_cleanly():
     with pytest.raises((korvel.FormatError, MemoryError)):
         korvel.format("select a, b from t", indent_width=2**63, max_line_length=0)

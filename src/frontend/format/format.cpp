@@ -129,6 +129,13 @@ uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vecto
 // with the whole text read first, its documents built and then printed: a
 // parse error anywhere first, then a node the renderer refuses, then a text
 // too large.
+//
+// The keywords take their letters as they are printed (KeywordCaseLetters). For
+// the source's own case (preserve), the source's keywords are counted as it
+// is read, and the text is printed in the case its statements read so far
+// favour when the first batch is printed: for a text of one batch, the case
+// of the whole text. Where the whole text favours the other case, it is
+// printed again in that one.
 std::expected<std::string, ParseError> format_statements(std::string_view sql, Dialect dialect,
                                                          const FormatOptions& settings, OutputStorage* into,
                                                          const std::vector<Trivia>& comments) {
@@ -136,31 +143,29 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   const Arena::Position store_start = store.position();
   const RenderOptions render_options = format_render_options(dialect);
   OutputText out(sql.size() + sql.size() / 2 + 64, into);
-  std::optional<std::string> refused;
-  bool too_large = false;
-  uint64_t total = 0;
-  size_t next_comment = 0;    // the first comment no batch took yet
-  std::vector<Trivia> unwritten;  // the comments taken that no document wrote
-  bool released = false;          // the memory kept for the next call, given back for a large text
-  // the keywords' case in the source, counted as it is read
-  std::optional<KeywordCaseCount> source_case;
-  if (settings.keyword_case == KeywordCase::Preserve) source_case.emplace(sql);
-  // where each statement stands in the printed text, for a keyword case
-  // other than the printer's own
-  const bool place_statements = settings.keyword_case != KeywordCase::Upper;
-  PrintedStatements printed;
-  std::vector<Span> names, inner;  // of a batch, for the source's count
-  {
+  const KeywordCaseLetters lower_keywords(dialect, false), upper_keywords(dialect, true);
+  bool released = false;  // the memory kept for the next call, given back for a large text
+  // Prints the whole text, keywords in lower case where `lower`; with
+  // `source_case`, counts the source's keywords and sets `lower` from the
+  // count of the first batch.
+  auto print = [&](bool& lower, KeywordCaseCount* source_case) -> std::optional<ParseError> {
+    std::optional<std::string> refused;
+    bool too_large = false;
+    uint64_t total = 0;
+    size_t next_comment = 0;        // the first comment no batch took yet
+    std::vector<Trivia> unwritten;  // the comments taken that no document wrote
+    std::vector<Span> names, inner;  // of a batch, for the source's count
+    bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
     options.collect_anchors = !comments.empty();
     StatementStream stream(sql, dialect, options, *arena);
-    if (source_case) stream.parser().record_keywords(&*source_case);
+    if (source_case != nullptr) stream.parser().record_keywords(source_case);
     Arena::Position start = arena->position();
     std::vector<Statement> batch;
     for (bool more = true; more;) {
       Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
-      if (!read) return std::unexpected(std::move(read.error()));
+      if (!read) return std::move(read.error());
       more = *read;
       CommentTable table;
       std::vector<const Literal*> literals;
@@ -178,16 +183,23 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table.comments),
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
-          if (place_statements && !too_large) {
+          if (source_case != nullptr && !too_large) {
             names.clear();
             inner.clear();
-            for (const Statement& statement : batch)
-              printed.add(statement, sql, source_case ? &names : nullptr, source_case ? &inner : nullptr);
-            if (source_case) source_case->add(batch, !more, names, inner);
+            for (const Statement& statement : batch) collect_name_spans(names, inner, sql, statement);
+            source_case->add(batch, !more, names, inner);
+            if (first_batch) lower = source_case->prefers_lower();
           }
-          const size_t batch_start = out.size();
+          first_batch = false;
+          // the source's case writes every keyword in its letters; upper
+          // case alone is the printer's own words as they are
+          if (lower) {
+            context.letters = &lower_keywords;
+          } else if (settings.keyword_case == KeywordCase::Preserve) {
+            context.letters = &upper_keywords;
+          }
           DocStream printer(settings.max_line_length, out, total, too_large);
-          build_statement_batch_doc(context, batch, more, printer, place_statements);
+          build_statement_batch_doc(context, batch, more, printer, false);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }
@@ -214,7 +226,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                 release_pooled_blocks();
               }
               printer.write();
-              if (place_statements) printed.mark_batch(printer.starts(), out.written(), batch_start, dialect);
             }
           }
         } catch (const RenderRefused& e) {
@@ -228,11 +239,26 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       arena->release_to(start);
       stream.forget_symbols();
     }
+    if ((refused || too_large) && released) release_pooled_blocks();
+    if (refused) throw RenderRefused(*refused);
+    if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
+    return std::nullopt;
+  };
+  bool lower = settings.keyword_case == KeywordCase::Lower;
+  std::optional<ParseError> failed;
+  if (settings.keyword_case == KeywordCase::Preserve) {
+    KeywordCaseCount source_case(sql);
+    failed = print(lower, &source_case);
+    if (!failed && lower != source_case.prefers_lower()) {
+      lower = !lower;
+      out.advance_to(const_cast<char*>(out.written().data()));
+      failed = print(lower, nullptr);
+    }
+  } else {
+    failed = print(lower, nullptr);
   }
+  if (failed) return std::unexpected(std::move(*failed));
   if (released) release_pooled_blocks();
-  if (refused) throw RenderRefused(*refused);
-  if (too_large) throw FormatTooLarge("the formatted text would exceed 4294967296 bytes");
-  apply_keyword_case(out, settings.keyword_case, source_case ? &*source_case : nullptr, printed);
   const std::string_view text = out.written();
   // The text goes out only when it reads back under the limit its input was
   // read under.

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "frontend/format/options.h"
+#include "frontend/tokenizer/scan.h"
 #include "frontend/tokenizer/token_cursor.h"
-#include "frontend/tokenizer/token_run.h"
 #include "syntax/ast/statement.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/output_text.h"
+#include "syntax/render/context.h"
 
 namespace korvel {
 
@@ -27,8 +28,8 @@ class KeywordCaseCount final : public KeywordTokenSink {
   void keyword(Span span) override;
   // The next statements read (`last`: the text ends after them), with
   // the text up to the end of the last one; `names`: the names of the
-  // statements that may hold a keyword token, and `inner`: the keywords
-  // inside other tokens (PrintedStatements::add gives them).
+  // statements, and `inner`: the keywords inside other tokens
+  // (collect_name_spans gives them).
   void add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
            const std::vector<Span>& inner);
   // Whether all-lower keywords strictly outnumber all-upper ones.
@@ -44,58 +45,19 @@ class KeywordCaseCount final : public KeywordTokenSink {
   size_t lower_ = 0, upper_ = 0;
 };
 
-// Where each statement's text stands in the printed text, and what its tree
-// tells of the words there, so that the printed text need not be read
-// again. A statement's bare names that spell keywords are counted by
-// spelling: where its printed text holds exactly as many keyword tokens of
-// each such spelling, those tokens are its names and every other keyword
-// token is a keyword. Any other statement's text (a count that differs, a
-// name that is no bare word or quoted name, a keyword inside a token) is
-// read again.
-class PrintedStatements {
+// Keywords in upper or lower case as the printer writes them: its own words
+// by their spelling, and a text it copies from the source by the target's
+// scanner.
+class KeywordCaseLetters final : public KeywordLetters {
  public:
-  // The next statement, from the tree the source `text` was read into; its
-  // place comes with `mark_batch`. Its names that may hold a keyword token
-  // (all but the bare words that spell none) and the keywords inside its
-  // other tokens go to `names` and `inner` too where given.
-  void add(const Statement& statement, std::string_view text, std::vector<Span>* names = nullptr,
-           std::vector<Span>* inner = nullptr);
-  // Marks the keywords of the text of the statements added since the last
-  // call: `printed` from `batch` on, each statement's at its place in
-  // `starts` (with a count of places other than theirs, the batch's text
-  // is read again).
-  void mark_batch(std::span<const size_t> starts, std::string_view printed, size_t batch, Dialect dialect);
+  KeywordCaseLetters(Dialect dialect, bool upper);
+  void put_source(OutputText& out, std::string_view text) const override;
 
  private:
-  friend void apply_keyword_case(OutputText&, KeywordCase, KeywordCaseCount*, const PrintedStatements&);
-  void set(size_t from, size_t to, bool on);
-  struct Stretch {
-    size_t start;
-    uint32_t words_begin, words_end;  // its names' spellings in `words_`, sorted
-    uint64_t sieve;                   // a bit of each of those spellings (spelling_bit)
-    bool reread;
-  };
-  // A spelling of names that are keywords, and how many names spell it.
-  struct Word {
-    std::string_view spelling;
-    uint32_t count;
-  };
-  std::vector<Stretch> stretches_;  // of the batch being printed
-  std::vector<Word> words_;
-  // The bytes of the keywords to rewrite, one bit each: the text is
-  // rewritten once it is known to tokenize as a whole (and the statements
-  // read again to read).
-  std::vector<uint64_t> marked_;
-  bool failed_ = false;
-  std::vector<Span> names_, inner_;
+  bool recased_plainly(char* to, std::string_view text) const;
+  const DialectFeatures& features_;
+  const ScanTables* tables_;
+  mutable std::vector<Token> tokens_;  // of the text being copied
 };
-
-// Upper: the printed text as is. Lower: every keyword of the printed text
-// in lower case. Preserve: the case most keywords of the source use
-// (`source`: the source's count). A word the text's reading takes for a
-// name keeps its letters (`statements` marked the keywords batch by
-// batch). The text is rewritten where it was written.
-void apply_keyword_case(OutputText& printed, KeywordCase kc, KeywordCaseCount* source,
-                        const PrintedStatements& statements);
 
 }  // namespace korvel

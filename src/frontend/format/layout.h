@@ -98,8 +98,17 @@ struct FormatContext {
   // The start offsets, ascending, of the comments written inside a text
   // copied from the source (a typed literal, a text kept as written).
   std::vector<uint32_t> copied{};
+  // The keyword letters of the texts printed, when they are not the
+  // printer's own words as they are.
+  const KeywordLetters* letters = nullptr;
 
   RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
+  // The layout's own words (a clause keyword), in the keyword letters.
+  std::string words(std::string_view constant) const {
+    std::string text(constant);
+    if (letters != nullptr) letters->put_words(text.data(), constant, false);
+    return text;
+  }
 };
 
 // A node the renderer refuses (one nested too deep): the format call
@@ -112,6 +121,7 @@ struct RenderRefused : std::runtime_error {
 template <class T, class F>
 std::string rendered(const FormatContext& context, const T& node, F print) {
   RenderOut out;
+  out.use_letters(context.letters);
   const RenderContext ctx = context.render_context();
   if (!print(node, ctx, out)) {
     auto failure = out.take_failure();
@@ -141,6 +151,7 @@ Doc rendered_doc(const FormatContext& context, const T& node, F print) {
   DocTextStorage storage;
   {
     RenderOut out(source + source / 4 + 64, &storage);
+    out.use_letters(context.letters);
     const RenderContext ctx = context.render_context();
     if (!print(node, ctx, out)) {
       auto failure = out.take_failure();

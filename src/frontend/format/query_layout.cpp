@@ -80,7 +80,7 @@ Doc condition_clause(FormatContext& context, std::string_view keyword, const Exp
   Doc body = rendered_with_subqueries(context, expr, render_expr, subqueries);
   Doc inner = inner_comments_doc(context, span.start, span.end);
   Doc trail = trailing_comments_doc(context, span.start, span.end);
-  return doc_concat(std::move(lead), doc_text(std::string(keyword)), doc_text(" "), std::move(body),
+  return doc_concat(std::move(lead), doc_text(context.words(keyword)), doc_text(" "), std::move(body),
                      std::move(inner), std::move(trail));
 }
 
@@ -88,7 +88,7 @@ Doc order_by_clause(FormatContext& context, List<OrderByExpr> order_by) {
   std::vector<ListItem> items;
   for (const OrderByExpr& item : order_by)
     items.push_back({doc_text(rendered(context, one(item), render_order_by_items)), item.meta.span});
-  return layout_list_clause(context, "ORDER BY", std::move(items));
+  return layout_list_clause(context, context.words("ORDER BY"), std::move(items));
 }
 
 void derived_subquery(const TableFactor& factor, std::vector<const Query*>& out) {
@@ -171,6 +171,7 @@ void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
   if (select_declines(s)) return std::nullopt;
   SelectHead head;
+  head.keyword = context.words(head.keyword);
   if (s.distinct) {
     const Span span = std::visit([](const auto& d) { return d.meta.span; }, s.distinct->v);
     append_hints(context, span, head);
@@ -180,12 +181,12 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
     head_slot_comments(context, head, span, &CommentSlots::leading);
     head.keyword += ' ';
     if (const auto* on = std::get_if<SelectDistinct::On>(&s.distinct->v)) {
-      head.keyword += "DISTINCT ON (";
+      head.keyword += context.words("DISTINCT ON (");
       head.keyword += rendered(context, on->exprs, render_expr_list);
       head.keyword += ')';
     } else {
       const auto& q = std::get<SelectDistinct::Quantifier>(s.distinct->v);
-      head.keyword += q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL";
+      head.keyword += context.words(q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL");
     }
     for (const Trivia& c : comments_starting_in(context, span.start, span.end)) head_comment(context, head, c);
     append_hints(context, span, head, &CommentSlots::trailing);
@@ -203,13 +204,14 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       },
       head.hinted ? &head.below : nullptr));
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
-  if (!s.from.empty()) clauses.push_back(layout_list_clause(context, "FROM", from_list_items(context, s.from)));
+  if (!s.from.empty())
+    clauses.push_back(layout_list_clause(context, context.words("FROM"), from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
     std::vector<ListItem> groups;
     for (const GroupByItem& item : s.group_by)
       groups.push_back({doc_text(rendered(context, item, render_group_by_item)), node_span(item)});
-    clauses.push_back(layout_list_clause(context, "GROUP BY", std::move(groups)));
+    clauses.push_back(layout_list_clause(context, context.words("GROUP BY"), std::move(groups)));
   }
   if (s.having) clauses.push_back(condition_clause(context, "HAVING", *s.having));
   return doc_join(std::move(clauses), doc_hard_line());
@@ -285,7 +287,7 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
       stream->append(std::move(joined));
       stream->flush(since);
     }
-    joined.append(doc_text(set_operator_text(*link)));
+    joined.append(doc_text(context.words(set_operator_text(*link))));
     joined.append_copy(separator);
     auto right = layout_set_operand(context, *link->right, link->op, false);
     if (!right) return std::nullopt;
@@ -341,8 +343,8 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
     header += rendered(context, cte.columns, render_ident_list);
     header += ')';
   }
-  header += " AS ";
-  if (cte.materialized) header += *cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ";
+  header += context.words(" AS ");
+  if (cte.materialized) header += context.words(*cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ");
   header += '(';
   return doc_concat(doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(*inner))),
                      doc_hard_line(), doc_text(")"));
@@ -400,7 +402,7 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocS
     }
     const Span with = query.with->meta.span;
     Doc trail = trailing_comments_doc(context, with.start, with.end);
-    parts.push_back(doc_concat(doc_text(query.with->recursive ? "WITH RECURSIVE " : "WITH "),
+    parts.push_back(doc_concat(doc_text(context.words(query.with->recursive ? "WITH RECURSIVE " : "WITH ")),
                                 doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line())), std::move(trail)));
   }
   // the comments before the body (after WITH) and after it on its last

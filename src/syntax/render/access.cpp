@@ -39,7 +39,7 @@ bool render_privilege(const Privilege& privilege, const RenderContext& ctx, Rend
   return match(
       privilege.v,
       [&](const Privilege::Known& k) {
-        out.put(PRIVILEGE_TEXT[size_t(k.kind)]);
+        out.put_words(PRIVILEGE_TEXT[size_t(k.kind)]);
         return render_privilege_columns(k.columns, ctx, out);
       },
       [&](const Privilege::Other& o) {
@@ -67,18 +67,18 @@ bool render_grant_object(const GrantObject& object, const RenderContext& ctx, Re
         return render_qualified_name_list(t.names, ctx, out);
       },
       [&](const GrantObject::Named& n) {
-        out.put(GRANT_OBJECT_KIND_TEXT[size_t(n.kind)]);
+        out.put_words(GRANT_OBJECT_KIND_TEXT[size_t(n.kind)]);
         out.put(' ');
         return render_qualified_name_list(n.names, ctx, out);
       },
       [&](const GrantObject::Routines& r) {
-        out.put(routine_kind_keyword(r.kind));
+        out.put_words(routine_kind_keyword(r.kind));
         out.put(' ');
         return render_comma_list(r.routines, ctx, out, render_routine_signature);
       },
       [&](const GrantObject::AllInSchema& a) {
         out.put("ALL ");
-        out.put(SCHEMA_OBJECT_KIND_TEXT[size_t(a.kind)]);
+        out.put_words(SCHEMA_OBJECT_KIND_TEXT[size_t(a.kind)]);
         out.put(" IN SCHEMA ");
         return render_qualified_name_list(a.schemas, ctx, out);
       });
@@ -205,7 +205,7 @@ bool render_account_access(const Access::AccountRevokePrivilege& s, const Render
 
 bool render_account_access(const Access::AccountRevokeAll& s, const RenderContext& ctx, RenderOut& out) {
   render_account_revoke_head(s.if_exists, out);
-  out.put(s.privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES, GRANT OPTION FROM "
+  out.put_words(s.privileges_keyword || !ctx.keep_source_spelling() ? "ALL PRIVILEGES, GRANT OPTION FROM "
                                                               : "ALL, GRANT OPTION FROM ");
   KORVEL_RENDER_TRY(render_account_name_list(s.grantees, ctx, out));
   return render_ignore_unknown_user(s.ignore_unknown_user, out);

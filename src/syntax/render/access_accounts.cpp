@@ -52,7 +52,7 @@ namespace {
 
 // A keyword text, then a literal.
 bool render_head_literal(std::string_view head, const Literal& value, const RenderContext& ctx, RenderOut& out) {
-  out.put(head);
+  out.put_words(head);
   return render_literal(value, ctx, out);
 }
 

@@ -112,6 +112,7 @@ bool starts_with_key_word(std::string_view text, const DialectFeatures& f) {
 // primary, so one built by an operator or a `::` cast is wrapped too.
 bool render_json_key(const Expr& key, bool before_value, const RenderContext& ctx, RenderOut& out) {
   RenderOut text;
+  text.use_letters(out.letters());
   if (!render_expr(key, ctx, text)) {
     if (std::optional<RenderFailure> failure = text.take_failure()) return out.fail(std::move(*failure));
     return false;
@@ -373,7 +374,7 @@ bool render_extract(const ExtractExpr& expr, const RenderContext& ctx, RenderOut
 }
 
 bool render_special_function(SpecialFunctionKind kind, std::optional<uint32_t> precision, RenderOut& out) {
-  out.put(special_function_text(kind));
+  out.put_words(special_function_text(kind));
   if (precision) {
     out.put('(');
     out.put_u64(*precision);
@@ -395,10 +396,10 @@ struct KeywordOperand {
 // `opening`, the operands, then ")".
 bool render_keyword_form(std::string_view opening, std::initializer_list<KeywordOperand> operands,
                          const RenderContext& ctx, RenderOut& out) {
-  out.put(opening);
+  out.put_words(opening);
   for (auto it = operands.begin(); it != operands.end(); ++it) {
     if (it->expr == nullptr) continue;
-    out.put(it->lead);
+    out.put_words(it->lead);
     auto next = std::find_if(it + 1, operands.end(), [](const KeywordOperand& o) { return o.expr != nullptr; });
     KORVEL_RENDER_TRY(render_keyword_operand(*it->expr, next == operands.end() ? "" : next->lead, ctx, out));
   }
@@ -432,7 +433,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
       [&](const StringFunc::Trim& f) {
         out.put("TRIM(");
         if (f.side) {
-          out.put(trim_side_text(*f.side));
+          out.put_words(trim_side_text(*f.side));
           out.put(' ');
         }
         if (f.trim_chars) {
@@ -461,7 +462,7 @@ bool render_string_func(const StringFunc& func, const RenderContext& ctx, Render
         KORVEL_RENDER_TRY(render_keyword_operand(*f.against, f.modifier ? " IN" : "", ctx, out));
         if (f.modifier) {
           out.put(' ');
-          out.put(match_modifier_text(*f.modifier));
+          out.put_words(match_modifier_text(*f.modifier));
         }
         return out.put(')');
       },
@@ -488,7 +489,7 @@ bool render_json_format(const JsonFormat& format, RenderOut& out) {
   if (format.encoding) {
     static constexpr std::string_view names[] = {"UTF8", "UTF16", "UTF32"};
     out.put(" ENCODING ");
-    out.put(names[static_cast<size_t>(*format.encoding)]);
+    out.put_words(names[static_cast<size_t>(*format.encoding)]);
   }
   return true;
 }
@@ -523,7 +524,7 @@ bool render_json_quotes(JsonQuotesBehavior quotes, RenderOut& out) {
 
 bool render_json_func(const JsonFuncExpr& e, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view names[] = {"JSON_VALUE(", "JSON_QUERY(", "JSON_EXISTS("};
-  out.put(names[static_cast<size_t>(e.kind)]);
+  out.put_words(names[static_cast<size_t>(e.kind)]);
   KORVEL_RENDER_TRY(render_json_value_item(e.context, ctx, out));
   out.put(", ");
   KORVEL_RENDER_TRY(render_expr(*e.path, ctx, out));
@@ -619,7 +620,7 @@ bool render_json_aggregate(const JsonAggregateExpr& e, const RenderContext& ctx,
 
 bool render_json_constructor(const JsonConstructorExpr& e, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view names[] = {"JSON(", "JSON_SCALAR(", "JSON_SERIALIZE("};
-  out.put(names[static_cast<size_t>(e.kind)]);
+  out.put_words(names[static_cast<size_t>(e.kind)]);
   KORVEL_RENDER_TRY(render_json_value_item(e.value, ctx, out));
   render_unique_keys(e.unique_keys, out);
   if (e.returning) {
@@ -640,7 +641,7 @@ bool render_is_json(const IsJsonExpr& e, const RenderContext& ctx, RenderOut& ou
   if (wrap) out.put(')');
   out.put(e.negated ? " IS NOT JSON" : " IS JSON");
   static constexpr std::string_view items[] = {"", " VALUE", " ARRAY", " OBJECT", " SCALAR"};
-  out.put(items[static_cast<size_t>(e.item_type)]);
+  out.put_words(items[static_cast<size_t>(e.item_type)]);
   if (e.unique_keys) out.put(" WITH UNIQUE KEYS");
   if (p) out.put(')');
   return true;

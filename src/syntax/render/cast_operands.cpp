@@ -90,7 +90,7 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
   }
   if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
     CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
-    if (target.kind == CastTarget::Kind::Spelled) return out.put(target.text);
+    if (target.kind == CastTarget::Kind::Spelled) return out.put_words(target.text);
     if (target.kind == CastTarget::Kind::None) {
       const Span span = span_of(type);
       return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,

@@ -98,6 +98,7 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
   const E* cur = &root;
   while (const E* operand = link_operand(*cur)) {
     RenderOut link;
+    link.use_letters(out.letters());
     const std::string_view head = out.written();
     link.before[0] = head.size() >= 2 ? head[head.size() - 2] : (head.size() == 1 ? out.before[1] : out.before[0]);
     link.before[1] = head.empty() ? out.before[1] : head.back();

@@ -2,7 +2,9 @@
 // the failure text and the keyword tables.
 #include "syntax/render/context.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 
@@ -55,6 +57,88 @@ void RenderOut::insert(size_t at, std::string_view s) {
   std::memmove(begin + at + s.size(), begin + at, text_.size() - at);
   std::memcpy(begin + at, s.data(), s.size());
   text_.advance_to(end + s.size());
+}
+
+namespace {
+
+bool word_byte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return b >= 0x80 || (b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '_' ||
+         b == '$';
+}
+
+// Calls `f(begin, end)` with each word of the printer's words `words` that
+// is a keyword; `continues` as put_keyword_words has it.
+template <class F>
+void for_each_keyword_word(std::string_view words, bool continues, F f) {
+  for (size_t i = 0; i < words.size();) {
+    if (!word_byte(words[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < words.size() && word_byte(words[end])) ++end;
+    // a word that goes on from the text before, a number, and the prefix of
+    // a string (X'..') are no keyword tokens
+    const bool keyword = !(i == 0 && continues) && !(words[i] >= '0' && words[i] <= '9') &&
+                         !(end < words.size() && words[end] == '\'') &&
+                         lookup_keyword(words.substr(i, end - i)) != NO_KEYWORD;
+    if (keyword) f(i, end);
+    i = end;
+  }
+}
+
+}  // namespace
+
+void put_keyword_words(char* to, std::string_view words, bool continues, bool upper) {
+  const char from = upper ? 'a' : 'A';
+  std::memcpy(to, words.data(), words.size());
+  // a letter of the other case has its case bit flipped
+  for_each_keyword_word(words, continues, [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      if (to[k] >= from && to[k] <= char(from + 25)) to[k] = char(to[k] ^ 0x20);
+    }
+  });
+}
+
+void KeywordLetters::put_words(OutputText& out, std::string_view words) const {
+  const std::string_view before = out.written();
+  const bool continues = !before.empty() && word_byte(before.back());
+  char* to = out.room(words.size());
+  out.advance_to(to + words.size());
+  put_words(to, words, continues);
+}
+
+void KeywordLetters::put_words(char* to, std::string_view words, bool continues) const {
+  if (words.size() > sizeof(Seen::text)) return put_keyword_words(to, words, continues, upper_);
+  // most are a few bytes
+  for (size_t i = 0; i < words.size(); ++i) to[i] = words[i];
+  // in upper case, words with no lower case letter stay as they are
+  if (upper_ && std::none_of(words.begin(), words.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+  // the printer writes the same few constants over and over: what their
+  // words are is found once
+  if (seen_.empty()) seen_.resize(SEEN);
+  const uint64_t key = (reinterpret_cast<uintptr_t>(words.data()) + words.size()) * 0x9E3779B97F4A7C15ull;
+  Seen& seen = seen_[key >> (64 - std::countr_zero(SEEN))];
+  if (seen.data != words.data() || seen.size != words.size() ||
+      std::memcmp(seen.text, words.data(), words.size()) != 0) {
+    seen.data = words.data();
+    seen.size = uint32_t(words.size());
+    std::memcpy(seen.text, words.data(), words.size());
+    seen.first_end = 0;
+    while (seen.first_end < words.size() && word_byte(words[seen.first_end])) ++seen.first_end;
+    seen.flips = 0;
+    const char from = upper_ ? 'a' : 'A';
+    for_each_keyword_word(words, false, [&](size_t begin, size_t end) {
+      for (size_t k = begin; k < end; ++k) {
+        if (words[k] >= from && words[k] <= char(from + 25)) seen.flips |= uint64_t(1) << k;
+      }
+    });
+  }
+  uint64_t flips = seen.flips;
+  // the first word goes on from the text before: no word of its own
+  if (continues && seen.first_end != 0) flips &= ~((uint64_t(1) << seen.first_end) - 1);
+  for (; flips != 0; flips &= flips - 1) to[std::countr_zero(flips)] ^= 0x20;
 }
 
 bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }
@@ -168,7 +252,12 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
 
 }  // namespace
 
-bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words) {
+namespace {
+
+// render_ident's body, which the writers of names of several parts take in
+// their loop.
+[[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
+                                               bool engine_words) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   // For another dialect, a bare name changes only when names are requoted
@@ -201,6 +290,12 @@ bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, 
   return out.put(text);
 }
 
+}  // namespace
+
+bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words) {
+  return write_ident(ident, ctx, out, engine_words);
+}
+
 namespace {
 
 bool render_literal_fallback(const Literal& literal, RenderOut& out) {
@@ -225,7 +320,7 @@ bool render_literal_fallback(const Literal& literal, RenderOut& out) {
     }
     bool operator()(const LiteralKind::Interval& i) {
       out.put("INTERVAL '0'");
-      if (i.fields) out.put(interval_unit_keyword(*i.fields));
+      if (i.fields) out.put_words(interval_unit_keyword(*i.fields));
       return true;
     }
     bool operator()(const LiteralKind::BitString& b) {
@@ -410,7 +505,7 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   if (!ctx.lenient_symbols) {
     if (auto text = literal_text(ctx.source, literal)) {
       if (ctx.options.source) [[unlikely]] return render_literal_for_target(literal, *text, ctx, out);
-      return out.put(*text);
+      return out.put_source(*text);
     }
   }
   return render_literal_fallback(literal, out);
@@ -489,7 +584,7 @@ bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& 
     first = false;
     if (paths && part.quote == QuoteStyle::Backtick && render_quoted_path(part, ctx, out)) [[unlikely]]
       continue;
-    KORVEL_RENDER_TRY(render_ident(part, ctx, out, engine_words));
+    KORVEL_RENDER_TRY(write_ident(part, ctx, out, engine_words));
   }
   return true;
 }
@@ -513,7 +608,7 @@ bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContex
 }
 
 bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out) {
-  out.put(name);
+  out.put_words(name);
   if (length) {
     out.put('(');
     out.put_u64(*length);

@@ -6,11 +6,13 @@
 // Printers take a node, the context and the output and return true on
 // success; false means the output holds a failure, which travels up as is.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <vector>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/features.h"
@@ -66,6 +68,45 @@ struct RenderContext {
   bool for_other_dialect() const { return options.source && *options.source != options.dialect; }
 };
 
+// The letters of every keyword of a text, lower or upper case, given as
+// the keywords are written so that the text need not be read again to find
+// them: the words of the printer's own words (its string constants) that
+// are keywords are written in those letters, and a text copied from the
+// source (a literal as written) has its keyword tokens, as the target's
+// scanner reads them, put in them. Names, values and quoted text keep
+// their letters.
+class KeywordLetters {
+ public:
+  explicit KeywordLetters(bool upper) : upper_(upper) {}
+  bool upper() const { return upper_; }
+  virtual void put_source(OutputText& out, std::string_view text) const = 0;
+  // Writes the printer's words at `to` (put_keyword_words), or after the
+  // text of `out`.
+  void put_words(char* to, std::string_view words, bool continues) const;
+  void put_words(OutputText& out, std::string_view words) const;
+
+ protected:
+  ~KeywordLetters() = default;
+
+ private:
+  bool upper_;
+  // The constants written lately, each with the bytes its keyword letters flip.
+  struct Seen {
+    const char* data = nullptr;
+    uint32_t size = 0;
+    uint32_t first_end = 0;  // the end of the word it starts with, or 0
+    uint64_t flips = 0;
+    char text[40];
+  };
+  static constexpr size_t SEEN = 512;  // a power of two
+  mutable std::vector<Seen> seen_;
+};
+
+// Writes `words`, the printer's own words, at `to` with each of them that
+// is a keyword in upper or lower case; `continues`: the byte before it is
+// part of a word, so its first word is no word of its own.
+void put_keyword_words(char* to, std::string_view words, bool continues, bool upper);
+
 // The output: one growing text, the first failure, and the native-stack check
 // every recursive printer makes before it goes one level deeper. The text is
 // a string of its own, unless the output is made for the one text of a call:
@@ -75,10 +116,35 @@ class RenderOut {
   RenderOut() : text_(0, nullptr, OutputText::Backing::Own) {}
   RenderOut(size_t reserve, OutputStorage* storage) : text_(reserve, storage) {}
 
+  // A name, a value, quoted text: written as given.
   bool put(std::string_view s) {
     text_.put(s);
     return true;
   }
+  // The printer's own words (a string constant): their keywords take the
+  // output's keyword letters, where it has any.
+  [[gnu::always_inline]] bool put(const char* s) { return put_words(std::string_view(s)); }
+  [[gnu::always_inline]] bool put_words(std::string_view s) {
+    if (letters_ != nullptr) [[unlikely]] {
+      letters_->put_words(text_, s);
+    } else {
+      text_.put(s);
+    }
+    return true;
+  }
+  // Text copied from the source that may hold keywords.
+  bool put_source(std::string_view s) {
+    if (letters_ != nullptr) [[unlikely]] {
+      letters_->put_source(text_, s);
+    } else {
+      text_.put(s);
+    }
+    return true;
+  }
+  // The keyword letters, given to the outputs made to write a part of this
+  // one.
+  const KeywordLetters* letters() const { return letters_; }
+  void use_letters(const KeywordLetters* letters) { letters_ = letters; }
   bool put(char c) {
     text_.put(c);
     return true;
@@ -130,6 +196,7 @@ class RenderOut {
 
  private:
   OutputText text_;
+  const KeywordLetters* letters_ = nullptr;
   StackGuard guard_;
   std::optional<RenderFailure> failure_;
 };
@@ -148,7 +215,7 @@ bool render_separated(const Items& items, std::string_view separator, const Rend
                       Write&& write) {
   bool first = true;
   for (const auto& item : items) {
-    if (!first) out.put(separator);
+    if (!first) out.put_words(separator);
     first = false;
     if constexpr (std::is_invocable_v<Write&, decltype(item), const RenderContext&, RenderOut&>) {
       KORVEL_RENDER_TRY(write(item, ctx, out));

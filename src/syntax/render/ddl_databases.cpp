@@ -37,7 +37,7 @@ bool render_database_option(const AlterDatabaseOption& option, const RenderConte
         out.put("READ ONLY");
         put_separator(o.equals, out);
         static constexpr std::string_view values[] = {"DEFAULT", "0", "1"};
-        return out.put(values[size_t(o.value)]);
+        return out.put_words(values[size_t(o.value)]);
       });
 }
 
@@ -99,7 +99,7 @@ bool render_create_virtual_table(const CreateVirtualTable& s, const RenderContex
 
 bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view heads[] = {"DROP SECRET ", "DROP TEMPORARY SECRET ", "DROP PERSISTENT SECRET "};
-  out.put(heads[size_t(s.persistence)]);
+  out.put_words(heads[size_t(s.persistence)]);
   if (s.if_exists) out.put("IF EXISTS ");
   KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
   if (s.storage) {
@@ -112,7 +112,7 @@ bool render_drop_secret(const DropSecretStmt& s, const RenderContext& ctx, Rende
 bool render_comment_on(const CommentOnStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("COMMENT ON ");
   static constexpr std::string_view targets[] = {"TABLE ", "COLUMN ", "DATABASE ", "PROCEDURE "};
-  out.put(targets[s.target.v.index()]);
+  out.put_words(targets[s.target.v.index()]);
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   KORVEL_RENDER_TRY(match(
       s.target.v,

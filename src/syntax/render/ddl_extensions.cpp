@@ -62,12 +62,12 @@ bool render_object_reference(const ObjectReference& ref, const RenderContext& ct
   return match(
       ref.v,
       [&](const R::Named& named) {
-        out.put(NAMED_KINDS[size_t(named.kind)]);
+        out.put_words(NAMED_KINDS[size_t(named.kind)]);
         out.put(' ');
         return render_qualified_name(named.name, ctx, out);
       },
       [&](const R::Routine& routine) {
-        out.put(routine_kind_keyword(routine.kind));
+        out.put_words(routine_kind_keyword(routine.kind));
         out.put(' ');
         return render_routine_signature(routine.signature, ctx, out);
       },
@@ -82,7 +82,7 @@ bool render_object_reference(const ObjectReference& ref, const RenderContext& ct
           KORVEL_RENDER_TRY(render_ident(part, ctx, out));
           out.put('.');
         }
-        out.put(resolve_symbol_text(ctx, op.op));
+        out.put_words(resolve_symbol_text(ctx, op.op));
         out.put(" (");
         KORVEL_RENDER_TRY(render_operand_type(op.args.left, ctx, out));
         out.put(", ");

@@ -18,7 +18,7 @@ bool render_view_options(const ViewOptions& options, const RenderContext& ctx, R
   if (options.algorithm) {
     static constexpr std::string_view algorithms[] = {" ALGORITHM = UNDEFINED", " ALGORITHM = MERGE",
                                                       " ALGORITHM = TEMPTABLE"};
-    out.put(algorithms[size_t(*options.algorithm)]);
+    out.put_words(algorithms[size_t(*options.algorithm)]);
   }
   if (options.definer) {
     out.put(' ');
@@ -45,7 +45,7 @@ bool render_view_body(List<Ident> columns, const Query& query, std::optional<Vie
   if (check_option) {
     static constexpr std::string_view options[] = {" WITH CHECK OPTION", " WITH CASCADED CHECK OPTION",
                                                    " WITH LOCAL CHECK OPTION"};
-    out.put(options[size_t(*check_option)]);
+    out.put_words(options[size_t(*check_option)]);
   }
   return true;
 }
@@ -123,7 +123,7 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                                          refused_text(ctx.source, s.meta.span)}),
                                   s.meta.span, RENDER_FAILURE_UNSUPPORTED});
   }
-  out.put(kinds[size_t(s.object_kind)]);
+  out.put_words(kinds[size_t(s.object_kind)]);
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name_list(s.names, ctx, out));
@@ -159,11 +159,11 @@ bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, Rend
         option.v,
         [&](const IndexLockAlgorithmOption::Algorithm& algorithm) {
           out.put(algorithm.equals ? " ALGORITHM = " : " ALGORITHM ");
-          out.put(ALGORITHMS[static_cast<size_t>(algorithm.value)]);
+          out.put_words(ALGORITHMS[static_cast<size_t>(algorithm.value)]);
         },
         [&](const IndexLockAlgorithmOption::Lock& lock) {
           out.put(lock.equals ? " LOCK = " : " LOCK ");
-          out.put(LOCKS[static_cast<size_t>(lock.value)]);
+          out.put_words(LOCKS[static_cast<size_t>(lock.value)]);
         });
   }
   return true;
@@ -171,7 +171,7 @@ bool render_drop_index(const DropIndexOnTable& s, const RenderContext& ctx, Rend
 
 bool render_alter_object_schema(const AlterObjectSchema& s, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view kinds[] = {"ALTER TABLE ", "ALTER VIEW ", "ALTER SEQUENCE "};
-  out.put(kinds[static_cast<size_t>(s.object_type)]);
+  out.put_words(kinds[static_cast<size_t>(s.object_type)]);
   if (s.if_exists) out.put("IF EXISTS ");
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   out.put(" SET SCHEMA ");

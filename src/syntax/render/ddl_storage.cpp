@@ -19,7 +19,7 @@ void put_separator(bool equals, RenderOut& out) { out.put(equals ? " = " : " ");
 // text cannot be copied.
 bool render_size_value(const SizeLiteral& size, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.lenient_symbols && span_is_copyable(ctx.source, size.meta.span)) {
-    return out.put(ctx.source.substr(size.meta.span.start, size.meta.span.end - size.meta.span.start));
+    return out.put_source(ctx.source.substr(size.meta.span.start, size.meta.span.end - size.meta.span.start));
   }
   out.put('0');
   if (!size.unit) return true;
@@ -30,7 +30,7 @@ bool render_size_value(const SizeLiteral& size, const RenderContext& ctx, Render
 // WORD, the separator, then the literal: the options whose value is a literal.
 bool render_literal_option(std::string_view word, bool equals, const Literal& value, const RenderContext& ctx,
                            RenderOut& out) {
-  out.put(word);
+  out.put_words(word);
   put_separator(equals, out);
   return render_literal(value, ctx, out);
 }
@@ -43,7 +43,7 @@ bool render_tablespace_option(const TablespaceOption& option, const RenderContex
         static constexpr std::string_view words[] = {"INITIAL_SIZE",     "AUTOEXTEND_SIZE",  "MAX_SIZE",
                                                      "EXTENT_SIZE",      "UNDO_BUFFER_SIZE", "REDO_BUFFER_SIZE",
                                                      "FILE_BLOCK_SIZE"};
-        out.put(words[size_t(o.kind)]);
+        out.put_words(words[size_t(o.kind)]);
         put_separator(o.equals, out);
         return render_size_value(o.size, ctx, out);
       },
@@ -100,7 +100,7 @@ bool render_alter_tablespace_action(const AlterTablespaceAction& action, const R
 // <head> name ADD UNDOFILE 'path' options, for CREATE and ALTER LOGFILE GROUP.
 template <class Group>
 bool render_logfile_group(std::string_view head, const Group& s, const RenderContext& ctx, RenderOut& out) {
-  out.put(head);
+  out.put_words(head);
   KORVEL_RENDER_TRY(render_ident(s.name, ctx, out));
   out.put(" ADD UNDOFILE ");
   KORVEL_RENDER_TRY(render_literal(s.undofile, ctx, out));
@@ -112,7 +112,7 @@ bool render_server_options(List<ServerOption> options, const RenderContext& ctx,
                                                "SOCKET ", "OWNER ",    "PORT "};
   out.put(" OPTIONS (");
   KORVEL_RENDER_TRY(render_comma_list(options, ctx, out, [&](const auto& option) {
-    out.put(words[size_t(option.kind)]);
+    out.put_words(words[size_t(option.kind)]);
     return render_literal(option.value, ctx, out);
   }));
   return out.put(')');

@@ -88,13 +88,13 @@ bool render_include(List<Ident> include, const RenderContext& ctx, RenderOut& ou
 }
 
 bool render_exclude_operator(const ExcludeOperator& op, const RenderContext& ctx, RenderOut& out) {
-  if (op.spelling == OperatorSpelling::Bare) return out.put(resolve_symbol_text(ctx, op.op));
+  if (op.spelling == OperatorSpelling::Bare) return out.put_words(resolve_symbol_text(ctx, op.op));
   out.put("OPERATOR(");
   for (const Ident& part : op.schema.parts) {
     KORVEL_RENDER_TRY(render_ident(part, ctx, out));
     out.put('.');
   }
-  out.put(resolve_symbol_text(ctx, op.op));
+  out.put_words(resolve_symbol_text(ctx, op.op));
   return out.put(')');
 }
 
@@ -186,7 +186,7 @@ bool render_like_element(const TableElement::Like& like, const RenderContext& ct
   KORVEL_RENDER_TRY(render_qualified_name(like.source, ctx, out));
   for (const TableLikeOption& option : like.options) {
     out.put(option.action == LikeOptionAction::Including ? " INCLUDING " : " EXCLUDING ");
-    out.put(features[static_cast<size_t>(option.feature)]);
+    out.put_words(features[static_cast<size_t>(option.feature)]);
   }
   return true;
 }
@@ -245,7 +245,7 @@ bool render_create_table_body(const CreateTableBody::LikeSource& like, const Ren
 bool render_partition_by(const PartitionSpec& partition, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view strategies[] = {" PARTITION BY LIST (", " PARTITION BY RANGE (",
                                                     " PARTITION BY HASH ("};
-  out.put(strategies[static_cast<size_t>(partition.strategy)]);
+  out.put_words(strategies[static_cast<size_t>(partition.strategy)]);
   KORVEL_RENDER_TRY(render_comma_list(partition.columns, ctx, out, [&](const PartitionElem& key) {
     if (key.parenthesized) out.put('(');
     KORVEL_RENDER_TRY(render_expr(*key.expr, ctx, out));
@@ -264,7 +264,7 @@ bool render_partition_by(const PartitionSpec& partition, const RenderContext& ct
 }
 
 bool render_bound_values(std::string_view open, List<Expr> values, const RenderContext& ctx, RenderOut& out) {
-  out.put(open);
+  out.put_words(open);
   KORVEL_RENDER_TRY(render_expr_list(values, ctx, out));
   return out.put(')');
 }
@@ -293,7 +293,7 @@ bool render_table_option(const CreateTableOptionKind& kind, const RenderContext&
       [&](const K::OnCommit& commit) {
         static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
         out.put("ON COMMIT ");
-        return out.put(actions[static_cast<size_t>(commit.action)]);
+        return out.put_words(actions[static_cast<size_t>(commit.action)]);
       },
       [&](const K::Tablespace& space) {
         out.put("TABLESPACE ");

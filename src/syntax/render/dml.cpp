@@ -23,7 +23,7 @@ std::string_view conflict_resolution_keyword(ConflictResolution r) {
 bool render_or_action(const std::optional<ConflictResolution>& r, RenderOut& out) {
   if (!r) return true;
   out.put(" OR ");
-  return out.put(conflict_resolution_keyword(*r));
+  return out.put_words(conflict_resolution_keyword(*r));
 }
 
 std::string_view overriding_text(OverridingKind kind) {
@@ -155,7 +155,7 @@ struct MergeActionPrinter {
     }
     if (a.overriding) {
       out.put(' ');
-      out.put(overriding_text(*a.overriding));
+      out.put_words(overriding_text(*a.overriding));
     }
     out.put(" VALUES ");
     return render_insert_row(a.values, ctx, out);
@@ -200,7 +200,7 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
   }
   if (insert.overriding) {
     out.put(' ');
-    out.put(overriding_text(*insert.overriding));
+    out.put_words(overriding_text(*insert.overriding));
   }
   out.put(' ');
   // a row alias after a bare query would be read as its last item's alias
@@ -257,7 +257,7 @@ bool render_merge(const Merge& merge, const RenderContext& ctx, RenderOut& out) 
   KORVEL_RENDER_TRY(render_expr(merge.on, ctx, out));
   for (const MergeWhenClause& clause : merge.clauses) {
     out.put(' ');
-    out.put(match_kind_text(clause.match_kind));
+    out.put_words(match_kind_text(clause.match_kind));
     if (clause.condition) {
       out.put(" AND ");
       KORVEL_RENDER_TRY(render_expr(*clause.condition, ctx, out));

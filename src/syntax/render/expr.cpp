@@ -93,7 +93,7 @@ std::string_view like_text(LikeOperator op, bool negated) {
 bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext& ctx, RenderOut& out) {
   if (e.spelling == OperatorSpelling::Bare) {
     out.put(' ');
-    out.put(resolve_symbol_text(ctx, e.op));
+    out.put_words(resolve_symbol_text(ctx, e.op));
     return out.put(' ');
   }
   out.put(" OPERATOR(");
@@ -101,7 +101,7 @@ bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext&
     KORVEL_RENDER_TRY(render_ident(part, ctx, out));
     out.put('.');
   }
-  out.put(resolve_symbol_text(ctx, e.op));
+  out.put_words(resolve_symbol_text(ctx, e.op));
   return out.put(") ");
 }
 
@@ -301,13 +301,13 @@ struct ExprPrinter {
         [[unlikely]] {
       if (hex_number_operand(*e.expr, ctx)) {
         bool written = false;
-        out.put(op);
+        out.put_words(op);
         KORVEL_RENDER_TRY(put_hex_number(*e.expr, BinaryOperator{BinaryOperator::Minus{}}, ctx, out, written));
         return own_parens ? close_p(ctx, out) : true;
       }
     }
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
-    out.put(op);
+    out.put_words(op);
     if (word) out.put(' ');
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
     if (word && !own_parens && !wrap) {
@@ -435,7 +435,7 @@ struct ExprPrinter {
                            : render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
       }
       const auto& path = *std::get_if<Expr::SemiStructuredAccess>(&e.expr->v)->semi_structured_access;
-      out.put(JSON_STRING_CALL);
+      out.put_words(JSON_STRING_CALL);
       out.put('(');
       KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
       out.put(", '");
@@ -488,7 +488,7 @@ struct ExprPrinter {
     }
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), text, ctx, out));
-    out.put(text);
+    out.put_words(text);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
@@ -508,7 +508,7 @@ struct ExprPrinter {
     out.put(e.negated ? " IS NOT " : " IS ");
     if (e.form) {
       static constexpr std::string_view forms[] = {"NFC ", "NFD ", "NFKC ", "NFKD "};
-      out.put(forms[static_cast<size_t>(*e.form)]);
+      out.put_words(forms[static_cast<size_t>(*e.form)]);
     }
     out.put("NORMALIZED");
     return close_p(ctx, out);
@@ -519,7 +519,7 @@ struct ExprPrinter {
     open_p(ctx, out);
     const std::string_view keyword = b.negated ? " NOT BETWEEN " : " BETWEEN ";
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, keyword, ctx, out));
-    out.put(keyword);
+    out.put_words(keyword);
     if (b.symmetric) out.put("SYMMETRIC ");
     bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *b.low, false) || operand_takes_word(*b.low, " AND", ctx));
     KORVEL_RENDER_TRY(render_wrapped(*b.low, wrap_low, ctx, out));
@@ -553,7 +553,7 @@ struct ExprPrinter {
                                      : m.spelling;
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(written, m.negated), ctx, out));
-    out.put(like_text(written, m.negated));
+    out.put_words(like_text(written, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
                                  ((m.escape || backslash_escape || no_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
@@ -625,7 +625,7 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_binary_operator(e.op, ctx, out));
     out.put(' ');
-    out.put(quantifier_text(e.quantifier));
+    out.put_words(quantifier_text(e.quantifier));
     return out.put(' ');
   }
   bool operator()(const Expr::QuantifiedComparison& e) {
@@ -653,8 +653,8 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(
         render_operand_before(*e.left, row_or_compare(f, prec::RANGE), like_text(e.spelling, e.negated), ctx, out));
-    out.put(like_text(e.spelling, e.negated));
-    out.put(quantifier_text(e.quantifier));
+    out.put_words(like_text(e.spelling, e.negated));
+    out.put_words(quantifier_text(e.quantifier));
     out.put(" (");
     KORVEL_RENDER_TRY(render_expr(*e.pattern, ctx, out));
     out.put(')');
@@ -667,8 +667,8 @@ struct ExprPrinter {
     return out.put_u64(e.index);
   }
   // The scope word is a keyword: canonical text writes it in lower case,
-  // the formatter's path as it writes every keyword (its keyword case then
-  // recases it with the others).
+  // the formatter's path as it writes every keyword (its keyword letters
+  // recase it with the others).
   bool operator()(const Expr::SessionVariable& e) {
     const bool upper = !ctx.options.canonical_forms;
     switch (e.kind) {
@@ -699,7 +699,7 @@ struct ExprPrinter {
     if (target.interval_expression) {
       const std::string_view unit = interval_unit_keyword_mysql(e.unit);
       KORVEL_RENDER_TRY(render_expr_before(*e.value, unit, ctx, out));
-      out.put(unit);
+      out.put_words(unit);
       return close();
     }
     // The target reads an interval literal only: the same value and unit
@@ -713,7 +713,7 @@ struct ExprPrinter {
         span_is_copyable(ctx.source, value->literal.meta.span)) {
       const Span s = value->literal.meta.span;
       if (std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), e.unit)) {
-        out.put(*words);
+        out.put_source(*words);
         return close_p(ctx, out);
       }
     }
@@ -736,7 +736,7 @@ struct ExprPrinter {
     const std::optional<DateTimeField> last =
         whole || (literal && !negated && whole_number_string(literal->literal, ctx)) ? last_interval_field(e.unit)
                                                                                       : std::nullopt;
-    out.put(interval_unit_keyword(last ? *last : e.unit));
+    out.put_words(interval_unit_keyword(last ? *last : e.unit));
     return close();
   }
   bool operator()(const Expr::AtTimeZone& e) {
@@ -835,7 +835,7 @@ struct ExprPrinter {
     const PrefixOperatorExpr& p = *e.prefix_operator;
     if (own_parens) open_p(ctx, out);
     const std::string_view op = resolve_symbol_text(ctx, p.op);
-    out.put(op);
+    out.put_words(op);
     // The formatter keeps the operand flush where the source has it so and
     // the two scan apart; else a blank.
     const bool flush = ctx.keep_source_spelling() && span_of(*p.operand).start == p.meta.span.start + op.size();
@@ -863,7 +863,7 @@ struct ExprPrinter {
                        span_of(*p.operand).end + text.size() == p.meta.span.end &&
                        scans_apart(features_of(ctx.options.dialect), written.substr(written.size() - 1), text);
     if (!flush) out.put(' ');
-    out.put(text);
+    out.put_words(text);
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }

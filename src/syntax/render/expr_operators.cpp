@@ -202,7 +202,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
       leftmost = link->left.get();
     }
   }
-  out.put(operator_call_name(call, ctx.options.dialect));
+  out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');
   KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
   for (size_t i = rights.size(); i-- > 0;) {
@@ -213,7 +213,7 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
 }
 
 bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out) {
-  return out.put(binary_operator_text(op, ctx));
+  return out.put_words(binary_operator_text(op, ctx));
 }
 
 namespace {
@@ -277,18 +277,18 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
-  return out.put(text);
+  return out.put_words(text);
 }
 
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,
                          RenderOut& out) {
-  if (!schema) return out.put(resolve_symbol_text(ctx, op));
+  if (!schema) return out.put_words(resolve_symbol_text(ctx, op));
   out.put("OPERATOR(");
   for (const Ident& part : *schema) {
     KORVEL_RENDER_TRY(render_ident(part, ctx, out));
     out.put('.');
   }
-  out.put(resolve_symbol_text(ctx, op));
+  out.put_words(resolve_symbol_text(ctx, op));
   return out.put(')');
 }
 

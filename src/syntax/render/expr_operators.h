@@ -39,7 +39,7 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
 inline bool render_written_operator(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                     RenderOut& out) {
   if (ctx.options.source) [[unlikely]] return render_written_operator_for_target(e, text, ctx, out);
-  return out.put(text);
+  return out.put_words(text);
 }
 
 // `a IS DISTINCT FROM b` of a tree read in another dialect, for a target

@@ -81,11 +81,11 @@ bool render_table_version(const TableVersion& v, const RenderContext& ctx, Rende
 
 bool render_index_hint(const IndexHint& hint, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view actions[] = {"USE ", "IGNORE ", "FORCE "};
-  out.put(actions[static_cast<size_t>(hint.action)]);
+  out.put_words(actions[static_cast<size_t>(hint.action)]);
   out.put(hint.keyword == IndexHintKeyword::Index ? "INDEX" : "KEY");
   if (hint.scope) {
     static constexpr std::string_view scopes[] = {" FOR JOIN", " FOR ORDER BY", " FOR GROUP BY"};
-    out.put(scopes[static_cast<size_t>(*hint.scope)]);
+    out.put_words(scopes[static_cast<size_t>(*hint.scope)]);
   }
   out.put(" (");
   KORVEL_RENDER_TRY(render_ident_list(hint.indexes, ctx, out));
@@ -99,7 +99,7 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
       "REPEATABLEREAD", "SERIALIZABLE",  "SNAPSHOT",          "NOWAIT",         "NOEXPAND",    "FORCESCAN",
       "KEEPIDENTITY",  "KEEPDEFAULTS",   "IGNORE_CONSTRAINTS", "IGNORE_TRIGGERS"};
   return match(
-      hint.v, [&](const TableHint::Keyword& k) { return out.put(keywords[static_cast<size_t>(k.keyword)]); },
+      hint.v, [&](const TableHint::Keyword& k) { return out.put_words(keywords[static_cast<size_t>(k.keyword)]); },
       [&](const TableHint::Index& i) {
         if (i.equals && i.indexes.size() == 1) {
           out.put("INDEX = ");
@@ -146,7 +146,7 @@ bool render_alias_with_defs(const TableAlias* alias, List<TableFunctionColumn> d
                             RenderOut& out) {
   if (defs.empty()) return render_table_alias(alias, ctx, out);
   if (alias != nullptr) {
-    out.put(alias_introducer(*alias, ctx));
+    out.put_words(alias_introducer(*alias, ctx));
     KORVEL_RENDER_TRY(render_ident(alias->name, ctx, out));
   } else {
     out.put(" AS ");
@@ -264,9 +264,9 @@ bool render_match_pattern(const MatchRecognizePattern& p, const RenderContext& c
 
 bool render_enclosed_pattern(std::string_view open, const MatchRecognizePattern& p, std::string_view close,
                              const RenderContext& ctx, RenderOut& out) {
-  out.put(open);
+  out.put_words(open);
   KORVEL_RENDER_TRY(render_match_pattern(p, ctx, out));
-  return out.put(close);
+  return out.put_words(close);
 }
 
 bool render_quantifier(const RepetitionQuantifier& q, RenderOut& out) {
@@ -362,7 +362,7 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
           if (all.value) {
             static constexpr std::string_view handling[] = {" SHOW EMPTY MATCHES", " OMIT EMPTY MATCHES",
                                                             " WITH UNMATCHED ROWS"};
-            out.put(handling[static_cast<size_t>(*all.value)]);
+            out.put_words(handling[static_cast<size_t>(*all.value)]);
           }
         },
         [&](const RowsPerMatch::OneRow&) { out.put("ONE ROW PER MATCH"); });
@@ -409,7 +409,7 @@ bool render_match_recognize(const MatchRecognize& m, const RenderContext& ctx, R
 
 bool render_show_ref_body(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view keywords[] = {"DESCRIBE ", "SHOW ", "SUMMARIZE "};
-  out.put(keywords[static_cast<size_t>(ref.kind)]);
+  out.put_words(keywords[static_cast<size_t>(ref.kind)]);
   return match(
       ref.target.v, [&](const ShowRefTarget::Query& q) { return render_query(*q.query, ctx, out); },
       [&](const ShowRefTarget::Name& n) { return render_qualified_name(n.name, ctx, out); });
@@ -722,7 +722,7 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
       [&](const JoinOperator::AsOf& j) {
         static constexpr std::string_view kinds[] = {"ASOF JOIN", "ASOF LEFT JOIN", "ASOF RIGHT JOIN",
                                                      "ASOF FULL JOIN"};
-        return out.put(kinds[static_cast<size_t>(j.kind)]);
+        return out.put_words(kinds[static_cast<size_t>(j.kind)]);
       },
       [&](const JoinOperator::Cross&) { return out.put("CROSS JOIN"); },
       [&](const JoinOperator::Positional&) { return out.put("POSITIONAL JOIN"); },
@@ -807,7 +807,7 @@ bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, Rende
     out.insert(out.factor_start, name.written());
     return true;
   }
-  out.put(alias_introducer(*alias, ctx));
+  out.put_words(alias_introducer(*alias, ctx));
   KORVEL_RENDER_TRY(render_ident(alias->name, ctx, out));
   if (!alias->columns.empty()) {
     out.put('(');
@@ -836,11 +836,11 @@ bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::stri
   if (!behavior) return true;
   static constexpr std::string_view kinds[] = {" ERROR", " NULL", " TRUE", " FALSE", " UNKNOWN",
                                                " EMPTY", " EMPTY ARRAY", " EMPTY OBJECT", " DEFAULT "};
-  out.put(kinds[static_cast<size_t>(behavior->kind)]);
+  out.put_words(kinds[static_cast<size_t>(behavior->kind)]);
   if (behavior->kind == JsonBehaviorKind::Default && behavior->default_expr)
     KORVEL_RENDER_TRY(render_expr(*behavior->default_expr, ctx, out));
   out.put(" ON ");
-  return out.put(on);
+  return out.put_words(on);
 }
 
 bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ctx, RenderOut& out) {

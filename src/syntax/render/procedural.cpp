@@ -12,7 +12,7 @@ namespace {
 
 // LEAVE label, ITERATE label, OPEN cursor, CLOSE cursor.
 bool render_word_and_name(std::string_view word, const Ident& name, const RenderContext& ctx, RenderOut& out) {
-  out.put(word);
+  out.put_words(word);
   return render_ident(name, ctx, out);
 }
 
@@ -35,7 +35,7 @@ bool render_end_label(const std::optional<Ident>& label, const RenderContext& ct
 }
 
 bool render_branch(std::string_view word, const ConditionalBranch& branch, const RenderContext& ctx, RenderOut& out) {
-  out.put(word);
+  out.put_words(word);
   KORVEL_RENDER_TRY(render_expr(branch.guard, ctx, out));
   out.put(" THEN");
   return render_body(branch.body, ctx, out);
@@ -48,7 +48,7 @@ bool render_else_and_end(const OptList<Statement>& else_body, std::string_view e
     out.put(" ELSE");
     KORVEL_RENDER_TRY(render_body(*else_body, ctx, out));
   }
-  return out.put(end);
+  return out.put_words(end);
 }
 
 // A handler's condition and a named condition spell SQLSTATE alike.
@@ -105,7 +105,7 @@ bool render_declaration(const Declaration& d, const RenderContext& ctx, RenderOu
         return render_query(*c.query, ctx, out);
       },
       [&](const D::Handler& h) {
-        out.put(handler_action_word(h.action));
+        out.put_words(handler_action_word(h.action));
         KORVEL_RENDER_TRY(render_comma_list(h.conditions, ctx, out, render_handler_condition));
         out.put(' ');
         return render_statement(*h.body, ctx, out);
@@ -169,7 +169,7 @@ bool render_labelled_loop(const std::optional<Ident>& label, Head head, List<Sta
   KORVEL_RENDER_TRY(head());
   KORVEL_RENDER_TRY(render_body(body, ctx, out));
   KORVEL_RENDER_TRY(tail());
-  out.put(end);
+  out.put_words(end);
   return render_end_label(end_label, ctx, out);
 }
 
@@ -228,7 +228,7 @@ bool render_get_diagnostics(const GetDiagnosticsStatement& s, const RenderContex
         return render_comma_list(condition.items, ctx, out, [&](const auto& item) {
           KORVEL_RENDER_TRY(render_expr(item.target, ctx, out));
           out.put(" = ");
-          return out.put(ITEM_NAMES[static_cast<size_t>(item.name)]);
+          return out.put_words(ITEM_NAMES[static_cast<size_t>(item.name)]);
         });
       });
 }
@@ -238,14 +238,14 @@ namespace {
 // `keyword` is "SIGNAL" or "RESIGNAL".
 bool render_signal_statement(const SignalStatement& s, std::string_view keyword, const RenderContext& ctx,
                              RenderOut& out) {
-  out.put(keyword);
+  out.put_words(keyword);
   if (s.condition) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_condition_value(*s.condition, ctx, out));
   }
   if (!s.set_items.empty()) out.put(" SET ");
   return render_comma_list(s.set_items, ctx, out, [&](const auto& item) {
-    out.put(ITEM_NAMES[static_cast<size_t>(item.name)]);
+    out.put_words(ITEM_NAMES[static_cast<size_t>(item.name)]);
     out.put(" = ");
     return render_expr(item.value, ctx, out);
   });

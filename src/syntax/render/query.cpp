@@ -2,6 +2,7 @@
 // (SELECT, VALUES, TABLE, set operations), the clauses of a SELECT and the
 // clauses that follow a body (ORDER BY, LIMIT, SETTINGS, FORMAT, locking,
 // pipe operators, FOR XML / FOR JSON).
+#include "syntax/vocab/ascii.h"
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/nodes.h"
@@ -221,7 +222,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
       KORVEL_RENDER_TRY(render_qualified_name(*sample.method, ctx, out));
       out.put('(');
       KORVEL_RENDER_TRY(render_literal(sample.size, ctx, out));
-      out.put(unit);
+      out.put_words(unit);
       out.put(')');
       if (sample.seed) {
         out.put(" REPEATABLE (");
@@ -230,7 +231,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
       }
     } else {
       KORVEL_RENDER_TRY(render_literal(sample.size, ctx, out));
-      out.put(unit);
+      out.put_words(unit);
     }
   }
   return true;
@@ -306,7 +307,7 @@ bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, Ren
 bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, RenderOut& out) {
   if (lock.spelling == LockingSpelling::LockInShareMode) return out.put("LOCK IN SHARE MODE");
   static constexpr std::string_view strengths[] = {"FOR UPDATE", "FOR NO KEY UPDATE", "FOR SHARE", "FOR KEY SHARE"};
-  out.put(strengths[static_cast<size_t>(lock.strength)]);
+  out.put_words(strengths[static_cast<size_t>(lock.strength)]);
   if (!lock.of.empty()) {
     out.put(" OF ");
     KORVEL_RENDER_TRY(render_qualified_name_list(lock.of, ctx, out));
@@ -317,7 +318,7 @@ bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, 
 
 bool render_named_literal(std::string_view word, const std::optional<Literal>& name, const RenderContext& ctx,
                           RenderOut& out) {
-  out.put(word);
+  out.put_words(word);
   if (name) {
     out.put('(');
     KORVEL_RENDER_TRY(render_literal(*name, ctx, out));
@@ -352,7 +353,7 @@ bool render_for_xml(const ForClause::Xml& xml, const RenderContext& ctx, RenderO
   }
   if (xml.elements) {
     static constexpr std::string_view modes[] = {", ELEMENTS", ", ELEMENTS XSINIL", ", ELEMENTS ABSENT"};
-    out.put(modes[static_cast<size_t>(*xml.elements)]);
+    out.put_words(modes[static_cast<size_t>(*xml.elements)]);
   }
   return true;
 }
@@ -410,7 +411,8 @@ bool wrap_bare_select(const SetExpr& body, RenderOut& out) {
   if (!ends_with_bare_select(body)) return true;
   const std::string_view written = out.written();
   for (std::string_view head : {std::string_view("SELECT ALL"), std::string_view("SELECT")}) {
-    if (written.size() >= head.size() && written.substr(written.size() - head.size()) == head) {
+    // in the letters the output gives keywords
+    if (written.size() >= head.size() && ascii_iequals(written.substr(written.size() - head.size()), head)) {
       out.insert(written.size() - head.size(), "(");
       return out.put(')');
     }
@@ -649,7 +651,7 @@ bool render_window_definition(const WindowDefinition& def, const RenderContext& 
   if (def.frame) {
     blank();
     static constexpr std::string_view units[] = {"ROWS ", "RANGE ", "GROUPS "};
-    out.put(units[static_cast<size_t>(def.frame->units)]);
+    out.put_words(units[static_cast<size_t>(def.frame->units)]);
     if (def.frame->end) {
       out.put("BETWEEN ");
       KORVEL_RENDER_TRY(render_frame_bound(def.frame->start, ctx, out));
@@ -661,7 +663,7 @@ bool render_window_definition(const WindowDefinition& def, const RenderContext& 
     if (def.frame->exclusion) {
       static constexpr std::string_view exclusions[] = {" EXCLUDE CURRENT ROW", " EXCLUDE GROUP", " EXCLUDE TIES",
                                                         " EXCLUDE NO OTHERS"};
-      out.put(exclusions[static_cast<size_t>(*def.frame->exclusion)]);
+      out.put_words(exclusions[static_cast<size_t>(*def.frame->exclusion)]);
     }
   }
   return true;
@@ -768,12 +770,12 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
           case FetchSpelling::NextRow: pair = "FETCH NEXT", rows = " ROW "; break;
         }
       }
-      out.put(pair);
+      out.put_words(pair);
       if (limit.limit) {
         out.put(' ');
         KORVEL_RENDER_TRY(render_fetch_value(*limit.limit, true, ctx, out));
       }
-      out.put(rows);
+      out.put_words(rows);
       return out.put(*limit.with_ties ? "WITH TIES" : "ONLY");
     }
   }
@@ -821,7 +823,7 @@ bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out) {
 
 bool render_set_operator(SetOperator op, RenderOut& out) {
   static constexpr std::string_view names[] = {"UNION", "INTERSECT", "EXCEPT"};
-  return out.put(names[static_cast<size_t>(op)]);
+  return out.put_words(names[static_cast<size_t>(op)]);
 }
 
 bool render_null_treatment(NullTreatment treatment, RenderOut& out) {

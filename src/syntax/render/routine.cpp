@@ -44,7 +44,7 @@ std::string_view data_access_text(SqlDataAccess a) {
 bool render_function_params(List<FunctionParam> params, const RenderContext& ctx, RenderOut& out) {
   out.put('(');
   KORVEL_RENDER_TRY(render_comma_list(params, ctx, out, [&](const FunctionParam& param) {
-    if (param.mode) out.put(param_mode_word(*param.mode));
+    if (param.mode) out.put_words(param_mode_word(*param.mode));
     if (param.name) {
       KORVEL_RENDER_TRY(render_ident(*param.name, ctx, out));
       out.put(' ');
@@ -83,9 +83,9 @@ bool render_function_option(const FunctionOption& option, const RenderContext& c
         out.put("AS ");
         return render_function_body(o.body, ctx, out);
       },
-      [&](const O::NullBehavior& o) { return out.put(null_behavior_text(o.behavior)); },
+      [&](const O::NullBehavior& o) { return out.put_words(null_behavior_text(o.behavior)); },
       [&](const O::Deterministic& o) { return out.put(o.not_ ? "NOT DETERMINISTIC" : "DETERMINISTIC"); },
-      [&](const O::DataAccess& o) { return out.put(data_access_text(o.access)); },
+      [&](const O::DataAccess& o) { return out.put_words(data_access_text(o.access)); },
       [&](const O::SqlSecurity& o) {
         return out.put(o.context == SqlSecurity::Definer ? "SQL SECURITY DEFINER" : "SQL SECURITY INVOKER");
       },
@@ -121,12 +121,12 @@ bool render_definer(const Definer& definer, const RenderContext& ctx, RenderOut&
 // <verb> [definer ]<object> [IF NOT EXISTS ]name
 bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, std::string_view object,
                          bool if_not_exists, const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
-  out.put(verb);
+  out.put_words(verb);
   if (definer) {
     KORVEL_RENDER_TRY(render_definer(*definer, ctx, out));
     out.put(' ');
   }
-  out.put(object);
+  out.put_words(object);
   if (if_not_exists) out.put("IF NOT EXISTS ");
   return render_qualified_name(name, ctx, out);
 }

@@ -58,7 +58,7 @@ bool render_event_schedule(const EventSchedule& schedule, const RenderContext& c
       [&](const EventSchedule::Every& every) {
         out.put("EVERY ");
         KORVEL_RENDER_TRY(render_expr(*every.value, ctx, out));
-        out.put(interval_unit_keyword_mysql(every.unit));
+        out.put_words(interval_unit_keyword_mysql(every.unit));
         if (every.starts) {
           out.put(" STARTS ");
           KORVEL_RENDER_TRY(render_expr(*every.starts, ctx, out));
@@ -103,7 +103,7 @@ bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, Ren
   KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
   if (t.timing) {
     out.put(' ');
-    out.put(timing_text(*t.timing));
+    out.put_words(timing_text(*t.timing));
   }
   out.put(' ');
   KORVEL_RENDER_TRY(render_trigger_event(t.event, ctx, out));
@@ -121,7 +121,7 @@ bool render_create_trigger(const CreateTrigger& t, const RenderContext& ctx, Ren
 bool render_create_stored_trigger(const CreateStoredTrigger& t, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_definer_head("CREATE ", t.definer, "TRIGGER ", t.if_not_exists, t.name, ctx, out));
   out.put(' ');
-  out.put(timing_text(t.timing));
+  out.put_words(timing_text(t.timing));
   out.put(' ');
   KORVEL_RENDER_TRY(render_trigger_event(t.event, ctx, out));
   KORVEL_RENDER_TRY(render_trigger_table(t.table, ctx, out));

@@ -61,18 +61,18 @@ bool render_system_variable_name(const SetVariableAssignment::SystemVariable& a,
   match(
       a.scope.v, [&](const S::Implicit&) {},  // the bare name
       [&](const S::Keyword& k) {
-        out.put(variable_scope_upper(k.value));
+        out.put_words(variable_scope_upper(k.value));
         out.put(' ');
       },
       [&](const S::AtAt&) { out.put("@@"); },
       [&](const S::AtAtScoped& s) {
         // canonical text writes the scope word in lower case; the
         // formatter's path writes one that is a keyword as it writes every
-        // keyword (its keyword case then recases it with the others)
+        // keyword (its keyword letters recase it with the others)
         const std::string_view lower = variable_scope_lower(s.value);
         const bool upper = !ctx.options.canonical_forms && lookup_keyword(lower) != NO_KEYWORD;
         out.put("@@");
-        out.put(upper ? variable_scope_upper(s.value) : lower);
+        out.put_words(upper ? variable_scope_upper(s.value) : lower);
         out.put('.');
       });
   return render_qualified_name(a.name, ctx, out);
@@ -93,7 +93,7 @@ bool render_variable_assignment(const SetVariableAssignment& assignment, const R
         render_assignment_operator(s.assignment, ctx, out);
         return match(
             s.value.v, [&](const V::Default&) { return out.put("DEFAULT"); },
-            [&](const V::Keyword& k) { return out.put(set_value_keyword_text(k.keyword)); },
+            [&](const V::Keyword& k) { return out.put_words(set_value_keyword_text(k.keyword)); },
             [&](const V::Expr& value) { return render_expr(value.expr, ctx, out); });
       });
 }

@@ -42,7 +42,7 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
 }
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
   out.put("DROP ");
-  out.put(routine_kind_keyword(s.kind));
+  out.put_words(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
   KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
@@ -73,9 +73,9 @@ KORVEL_STATEMENT_ROW_LISTS(KORVEL_RENDER_ROWS_)
 bool render_statements(List<Statement> statements, std::string_view before, std::string_view after,
                        const RenderContext& ctx, RenderOut& out) {
   for (const Statement& s : statements) {
-    out.put(before);
+    out.put_words(before);
     KORVEL_RENDER_TRY(render_statement(s, ctx, out));
-    out.put(after);
+    out.put_words(after);
   }
   return true;
 }

@@ -24,7 +24,7 @@ bool render_transaction_mode(const TransactionMode& mode, RenderOut& out) {
       mode.v,
       [&](const TransactionMode::IsolationLevel& m) {
         out.put("ISOLATION LEVEL ");
-        return out.put(isolation_level_text(m.level));
+        return out.put_words(isolation_level_text(m.level));
       },
       [&](const TransactionMode::AccessMode& m) {
         return out.put(m.access == TransactionAccessMode::ReadOnly ? "READ ONLY" : "READ WRITE");
@@ -74,7 +74,7 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
       stmt.v,
       [&](const TransactionStatement::Begin& s) {
         out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
-        if (s.mode) out.put(behavior_text(*s.mode));
+        if (s.mode) out.put_words(behavior_text(*s.mode));
         if (s.syntax == BeginSpelling::Begin && source) render_transaction_keyword(s.block, out);
         return render_transaction_modes(s.modes, out);
       },

@@ -46,7 +46,7 @@ bool put_signed(int32_t n, RenderOut& out) {
 
 bool render_name_with_precision_scale(std::string_view name, std::optional<int32_t> p, std::optional<int32_t> s,
                                       RenderOut& out) {
-  out.put(name);
+  out.put_words(name);
   if (p && s) {
     out.put('(');
     put_signed(*p, out);
@@ -91,7 +91,7 @@ bool render_charset_annotation(const std::optional<CharsetAnnotation>& a, const 
 }  // namespace
 
 bool render_enum_values(std::string_view name, List<Literal> values, const RenderContext& ctx, RenderOut& out) {
-  out.put(name);
+  out.put_words(name);
   out.put('(');
   KORVEL_RENDER_TRY(render_comma_list(values, ctx, out, render_literal));
   return out.put(')');
@@ -101,7 +101,7 @@ namespace {
 
 bool render_fields(std::string_view keyword, List<StructTypeField> fields, char open, char close,
                    const RenderContext& ctx, RenderOut& out) {
-  out.put(keyword);
+  out.put_words(keyword);
   out.put(open);
   KORVEL_RENDER_TRY(render_comma_list(fields, ctx, out, [&](const auto& field) {
     KORVEL_RENDER_TRY(render_ident(field.name, ctx, out));
@@ -193,20 +193,20 @@ bool render_interval_type(const DataType::Interval& t, RenderOut& out) {
       // the parser reads it back.
       std::string_view words = interval_unit_keyword(*t.fields);  // " X TO Y"
       size_t to = words.find(" TO ");
-      out.put(words.substr(0, to));
+      out.put_words(words.substr(0, to));
       put_precision(t.precision, out);
-      return out.put(words.substr(to));
+      return out.put_words(words.substr(to));
     }
     case DateTimeField::DayToSecond:
     case DateTimeField::HourToSecond:
     case DateTimeField::MinuteToSecond: {
       std::string_view words = interval_unit_keyword(*t.fields);  // " X TO SECOND"
-      out.put(words.substr(0, words.size() - 6));
+      out.put_words(words.substr(0, words.size() - 6));
       out.put("SECOND");
       return put_precision(t.precision, out);
     }
     default:
-      out.put(interval_unit_keyword(*t.fields));
+      out.put_words(interval_unit_keyword(*t.fields));
       return put_precision(t.precision, out);
   }
 }
@@ -334,12 +334,12 @@ struct TypePrinter {
   }
   bool operator()(const DataType::Text& t) {
     static constexpr std::string_view names[] = {"TEXT", "TINYTEXT", "MEDIUMTEXT", "LONGTEXT"};
-    out.put(keeps(&TargetTypeWords::sized_lobs) ? names[static_cast<size_t>(t.spelling)] : "TEXT");
+    out.put_words(keeps(&TargetTypeWords::sized_lobs) ? names[static_cast<size_t>(t.spelling)] : "TEXT");
     return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::Blob& t) {
     static constexpr std::string_view names[] = {"BLOB", "TINYBLOB", "MEDIUMBLOB", "LONGBLOB"};
-    if (keeps(&TargetTypeWords::sized_lobs)) return out.put(names[static_cast<size_t>(t.spelling)]);
+    if (keeps(&TargetTypeWords::sized_lobs)) return out.put_words(names[static_cast<size_t>(t.spelling)]);
     return out.put(style == Style::Standard ? "BLOB" : "BYTEA");
   }
   bool operator()(const DataType::Character& t) {
@@ -497,9 +497,10 @@ struct TypePrinter {
   }
   bool operator()(const DataType::Nested& t) { return render_fields("Nested", t.fields, '(', ')', ctx, out); }
   bool operator()(const DataType::FixedWidthInt& t) {
-    static constexpr std::string_view widths[] = {"8", "16", "32", "64", "128", "256"};
-    out.put(t.signed_ ? "Int" : "UInt");
-    return out.put(widths[static_cast<size_t>(t.width)]);
+    // one word, whose letters follow its whole spelling
+    static constexpr std::string_view names[2][6] = {{"UInt8", "UInt16", "UInt32", "UInt64", "UInt128", "UInt256"},
+                                                     {"Int8", "Int16", "Int32", "Int64", "Int128", "Int256"}};
+    return out.put_words(names[t.signed_ ? 1 : 0][static_cast<size_t>(t.width)]);
   }
   bool operator()(const DataType::UserDefined& t) {
     // For another dialect, a name that the source's engine reads as a
@@ -518,7 +519,7 @@ struct TypePrinter {
     KORVEL_RENDER_TRY(render_comma_list(t.modifiers, ctx, out, [&](const auto& modifier) {
       if (!ctx.lenient_symbols) {
         if (auto text = literal_text(ctx.source, modifier)) {
-          out.put(*text);
+          out.put_source(*text);
           return true;
         }
       }
@@ -655,7 +656,7 @@ bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, R
   if (interval == nullptr || !interval->fields || !interval->precision) return render_data_type(type, ctx, out);
   out.put("INTERVAL ");
   put_precision(interval->precision, out);
-  return out.put(interval_unit_keyword(*interval->fields));
+  return out.put_words(interval_unit_keyword(*interval->fields));
 }
 
 }  // namespace korvel

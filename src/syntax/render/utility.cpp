@@ -38,7 +38,7 @@ bool render_explain_option(const ExplainOption& option, const RenderContext& ctx
       },
       [&](const ExplainOption::Format& f) {
         static constexpr std::string_view FORMATS[] = {"FORMAT TEXT", "FORMAT XML", "FORMAT JSON", "FORMAT YAML"};
-        return out.put(FORMATS[static_cast<size_t>(f.format)]);
+        return out.put_words(FORMATS[static_cast<size_t>(f.format)]);
       },
       [&](const ExplainOption::Other& other) {
         KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
@@ -69,12 +69,12 @@ bool render_handler_selector(const HandlerReadSelector& selector, const RenderCo
       [&](const HandlerReadSelector::Index& index) {
         static constexpr std::string_view DIRECTIONS[] = {" FIRST", " NEXT", " PREV", " LAST"};
         KORVEL_RENDER_TRY(render_ident(index.index, ctx, out));
-        return out.put(DIRECTIONS[static_cast<size_t>(index.direction)]);
+        return out.put_words(DIRECTIONS[static_cast<size_t>(index.direction)]);
       },
       [&](const HandlerReadSelector::Key& key) {
         static constexpr std::string_view COMPARISONS[] = {" = (", " >= (", " <= (", " > (", " < ("};
         KORVEL_RENDER_TRY(render_ident(key.index, ctx, out));
-        out.put(COMPARISONS[static_cast<size_t>(key.comparison)]);
+        out.put_words(COMPARISONS[static_cast<size_t>(key.comparison)]);
         KORVEL_RENDER_TRY(render_comma_list(key.key, ctx, out, [&](const auto& value) {
           return match(
               value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
@@ -128,7 +128,7 @@ bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut
 }
 
 bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  out.put(explain_keyword(stmt.spelling));
+  out.put_words(explain_keyword(stmt.spelling));
   if (stmt.parenthesized) {
     out.put(" (");
     KORVEL_RENDER_TRY(render_comma_list(stmt.options, ctx, out, render_explain_option));
@@ -148,7 +148,7 @@ bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, Rend
 }
 
 bool render_describe(const DescribeStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  out.put(explain_keyword(stmt.keyword));
+  out.put_words(explain_keyword(stmt.keyword));
   out.put(' ');
   KORVEL_RENDER_TRY(render_qualified_name(stmt.table, ctx, out));
   if (!stmt.column) return true;

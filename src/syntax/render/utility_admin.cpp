@@ -38,7 +38,7 @@ bool render_flush_option(const FlushOption& option, const RenderContext& ctx, Re
                                                "ERROR LOGS", "GENERAL LOGS", "SLOW LOGS",  "RELAY LOGS",
                                                "STATUS",     "USER_RESOURCES", "OPTIMIZER_COSTS"};
   static_assert(std::size(WORDS) == EnumInfo<FlushOption>::count);
-  out.put(WORDS[option.v.index()]);
+  out.put_words(WORDS[option.v.index()]);
   return match(
       option.v, [&](const FlushOption::RelayLogs& relay) { return render_for_channel(relay.channel, ctx, out); },
       [](const auto&) { return true; });

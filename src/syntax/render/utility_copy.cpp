@@ -39,7 +39,7 @@ bool render_copy_option_value(const CopyOptionValue& value, const RenderContext&
       [&](const V::Star&) { return out.put('*'); },
       [&](const V::Force& force) {
         static constexpr std::string_view KINDS[] = {"QUOTE ", "NULL ", "NOT NULL "};
-        out.put(KINDS[static_cast<size_t>(force.kind)]);
+        out.put_words(KINDS[static_cast<size_t>(force.kind)]);
         if (force.columns.empty()) return out.put('*');
         return render_ident_list(force.columns, ctx, out);
       },

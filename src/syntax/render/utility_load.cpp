@@ -10,7 +10,7 @@ namespace {
 bool render_optional_literal(std::string_view words, const std::optional<Literal>& value, const RenderContext& ctx,
                              RenderOut& out) {
   if (!value) return true;
-  out.put(words);
+  out.put_words(words);
   return render_literal(*value, ctx, out);
 }
 

@@ -48,7 +48,7 @@ bool render_maintenance_tail(const TableMaintenanceKind& kind, const RenderConte
       [&](const TableMaintenanceKind::Check& check) {
         static constexpr std::string_view WORDS[] = {" FOR UPGRADE", " QUICK", " FAST", " MEDIUM", " EXTENDED",
                                                      " CHANGED"};
-        for (CheckTableOption option : check.options) out.put(WORDS[static_cast<size_t>(option)]);
+        for (CheckTableOption option : check.options) out.put_words(WORDS[static_cast<size_t>(option)]);
         return true;
       },
       [&](const TableMaintenanceKind::Checksum& checksum) {
@@ -58,7 +58,7 @@ bool render_maintenance_tail(const TableMaintenanceKind& kind, const RenderConte
       [](const TableMaintenanceKind::Optimize&) { return true; },
       [&](const TableMaintenanceKind::Repair& repair) {
         static constexpr std::string_view WORDS[] = {" QUICK", " EXTENDED", " USE_FRM"};
-        for (RepairOption option : repair.options) out.put(WORDS[static_cast<size_t>(option)]);
+        for (RepairOption option : repair.options) out.put_words(WORDS[static_cast<size_t>(option)]);
         return true;
       });
 }
@@ -141,7 +141,7 @@ bool render_lock_table_item(const TableLock& lock, const RenderContext& ctx, Ren
     KORVEL_RENDER_TRY(render_ident(*lock.alias, ctx, out));
   }
   static constexpr std::string_view MODES[] = {" READ", " READ LOCAL", " WRITE"};
-  return out.put(MODES[static_cast<size_t>(lock.kind)]);
+  return out.put_words(MODES[static_cast<size_t>(lock.kind)]);
 }
 
 }  // namespace
@@ -181,7 +181,7 @@ bool render_analyze(const AnalyzeStatement& s, const RenderContext& ctx, RenderO
 
 bool render_table_maintenance(const TableMaintenanceStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view VERBS[] = {"ANALYZE", "CHECK", "CHECKSUM", "OPTIMIZE", "REPAIR"};
-  out.put(VERBS[stmt.kind.v.index()]);
+  out.put_words(VERBS[stmt.kind.v.index()]);
   match(
       stmt.kind.v,
       [&](const TableMaintenanceKind::Analyze& analyze) { render_binlog_suppression(analyze.no_write_to_binlog, out); },

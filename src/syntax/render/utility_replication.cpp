@@ -25,7 +25,7 @@ bool render_source_value(const ChangeReplicationSourceOptionValue& value, const 
       },
       [&](const V::PrimaryKeyCheck& check) {
         static constexpr std::string_view WORDS[] = {"ON", "OFF", "STREAM", "GENERATE"};
-        return out.put(WORDS[static_cast<size_t>(check.check)]);
+        return out.put_words(WORDS[static_cast<size_t>(check.check)]);
       },
       [&](const V::AssignGtids& assign) {
         switch (assign.kind) {
@@ -39,17 +39,17 @@ bool render_source_value(const ChangeReplicationSourceOptionValue& value, const 
 
 // The opening of a filter rule, then its list; the caller closes it.
 bool render_rule_names(std::string_view opening, List<Ident> databases, const RenderContext& ctx, RenderOut& out) {
-  out.put(opening);
+  out.put_words(opening);
   return render_ident_list(databases, ctx, out);
 }
 
 bool render_rule_names(std::string_view opening, List<ObjectName> tables, const RenderContext& ctx, RenderOut& out) {
-  out.put(opening);
+  out.put_words(opening);
   return render_qualified_name_list(tables, ctx, out);
 }
 
 bool render_rule_names(std::string_view opening, List<Literal> patterns, const RenderContext& ctx, RenderOut& out) {
-  out.put(opening);
+  out.put_words(opening);
   return render_literal_list(patterns, ctx, out);
 }
 
@@ -91,7 +91,7 @@ void render_threads(List<ReplicaThreadOption> threads, RenderOut& out) {
 
 // The words before a value, then the value.
 bool render_words_literal(std::string_view words, const Literal& value, const RenderContext& ctx, RenderOut& out) {
-  out.put(words);
+  out.put_words(words);
   return render_literal(value, ctx, out);
 }
 
@@ -135,7 +135,7 @@ bool render_replication(const ReplicationStatement& stmt, const RenderContext& c
       [&](const S::ChangeSource& change) {
         out.put("CHANGE REPLICATION SOURCE TO ");
         KORVEL_RENDER_TRY(render_comma_list(change.options, ctx, out, [&](const ChangeReplicationSourceOption& option) {
-          out.put(kReplicationSourceOptions[static_cast<size_t>(option.name)].word);
+          out.put_words(kReplicationSourceOptions[static_cast<size_t>(option.name)].word);
           out.put(" = ");
           return render_source_value(option.value, ctx, out);
         }));

@@ -148,7 +148,7 @@ bool render_target(const ShowTarget::Columns& t, const RenderContext& ctx, Rende
 }
 bool render_target(const ShowTarget::Create& t, const RenderContext& ctx, RenderOut& out) {
   out.put("SHOW CREATE ");
-  out.put(create_kind_word(t.kind));
+  out.put_words(create_kind_word(t.kind));
   if (t.if_not_exists) out.put("IF NOT EXISTS ");
   return render_qualified_name(t.name, ctx, out);
 }
@@ -169,7 +169,7 @@ bool render_target(const ShowTarget::Functions& t, const RenderContext& ctx, Ren
 }
 bool render_target(const ShowTarget::RoutineStatus& t, const RenderContext& ctx, RenderOut& out) {
   out.put("SHOW ");
-  out.put(routine_kind_word(t.kind));
+  out.put_words(routine_kind_word(t.kind));
   out.put(" STATUS");
   return render_optional_filter(t.filter, ctx, out);
 }
@@ -201,7 +201,7 @@ bool render_target(const ShowTarget::Profile& t, const RenderContext& ctx, Rende
   out.put("SHOW PROFILE");
   if (!t.types.empty()) out.put(' ');
   KORVEL_RENDER_TRY(render_comma_list(t.types, ctx, out, [&](const auto& type) {
-    return out.put(PROFILE_TYPE_WORDS[static_cast<size_t>(type)]);
+    return out.put_words(PROFILE_TYPE_WORDS[static_cast<size_t>(type)]);
   }));
   if (t.query) {
     out.put(" FOR QUERY ");
@@ -260,7 +260,7 @@ bool render_target(const ShowTarget::Diagnostics& t, const RenderContext& ctx, R
 }
 bool render_target(const ShowTarget::RoutineCode& t, const RenderContext& ctx, RenderOut& out) {
   out.put("SHOW ");
-  out.put(routine_kind_word(t.kind));
+  out.put_words(routine_kind_word(t.kind));
   out.put(" CODE ");
   return render_qualified_name(t.name, ctx, out);
 }
