@@ -123,7 +123,7 @@ ONE = '{"Literal":{"literal":{"kind":"Integer","meta":{"span":{"start":7,"end":8
         (3, '"BinaryOp"', "invalid type: unit variant, expected struct variant", 0),
         (3, "[]", "expected value", 1 - 2),
         (3, '{"BinaryOp":5}', "invalid type: integer `5`, expected struct variant Expr::BinaryOp", -1),
-        (2, '{"Column":{"name":[],' + META + '}},"left":1', "duplicate field `left`", -2),
+        (2, '{"Column":{"name":[{"sym":1,"quote":"None",' + META + '}],' + META + '}},"left":1', "duplicate field `left`", -2),
         (1, ONE + ',"op":"Plus",' + META + "}}", "missing field `right`", -1),
         (1, ONE + ',"op":"Plus",' + META + ',"right":' + ONE + "}}", None, None),
         (1, ONE + ',"op":"Plus",' + META + ',"right":' + ONE + ',"zz":[[{}]]}}', None, None),

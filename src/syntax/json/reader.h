@@ -36,6 +36,8 @@
 
 namespace korvel {
 
+struct AlterColumnTarget;
+
 template <class T>
 ReadResult<void> read_into(ReadContext& cx, DepthBudget b, T& out);
 template <class T>
@@ -159,6 +161,32 @@ ReadResult<void> read_erased(ReadContext& cx, DepthBudget b, void* p) {
   return read_into(cx, b, *static_cast<M*>(p));
 }
 
+// A name has a part at least: no parse writes one without, and it would
+// render as nothing, so an ObjectName read as [] is refused. Two members are
+// told apart by their key: an operator's `schema` qualifier, [] where the
+// operator stands unqualified, reads as any list of parts; a column path's
+// `parts`, a name held as a plain list, is refused when empty like a name.
+template <class M>
+ReadResult<void> read_operator_qualifier(ReadContext& cx, DepthBudget b, void* p) {
+  return read_into(cx, b, static_cast<M*>(p)->parts);
+}
+template <class M>
+ReadResult<void> read_column_path(ReadContext& cx, DepthBudget b, void* p) {
+  M& parts = *static_cast<M*>(p);
+  auto r = read_into(cx, b, parts);
+  if (r && parts.empty()) return std::unexpected(empty_name());
+  return r;
+}
+template <class T, class M>
+ErasedReader member_reader(std::string_view key) {
+  if constexpr (std::is_same_v<M, ObjectName>) {
+    if (key == "schema") return &read_operator_qualifier<M>;
+  } else if constexpr (std::is_same_v<T, AlterColumnTarget> && std::is_same_v<M, List<Ident>>) {
+    if (key == "parts") return &read_column_path<M>;
+  }
+  return &read_erased<M>;
+}
+
 template <class R>
 void* open_flat_box(Arena& arena, void* box) {
   FlatBox<R>& b = *static_cast<FlatBox<R>*>(box);
@@ -188,13 +216,13 @@ struct RecordTable {
         R probe{};
         Reflect<R>::for_each(probe, [&](std::string_view inner_key, auto& inner) {
           using I = std::remove_cvref_t<decltype(inner)>;
-          members[i++] = MemberDesc{inner_key,        &read_erased<I>, offset_of(obj, m), is_nullable_v<I>,
-                                    &open_flat_box<R>, offset_of(probe, inner)};
+          members[i++] = MemberDesc{inner_key,        member_reader<R, I>(inner_key), offset_of(obj, m),
+                                    is_nullable_v<I>, &open_flat_box<R>, offset_of(probe, inner)};
           return true;
         });
         flat = true;
       } else {
-        members[i++] = MemberDesc{key, &read_erased<M>, offset_of(obj, m), is_nullable_v<M>};
+        members[i++] = MemberDesc{key, member_reader<T, M>(key), offset_of(obj, m), is_nullable_v<M>};
       }
       return true;
     });
@@ -400,6 +428,10 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out) {
     return {};
   } else if constexpr (EnumInfo<T>::declared) {
     return read_variant_enum(cx, b, &out, enum_desc<T>());
+  } else if constexpr (std::is_same_v<T, ObjectName>) {
+    auto r = read_into(cx, b, out.parts);
+    if (r && out.parts.empty()) return std::unexpected(empty_name());
+    return r;
   } else if constexpr (Reflect<T>::declared && Reflect<T>::shape == Shape::Newtype) {
     // a transparent wrapper is written exactly as its one member
     ReadResult<void> r;

@@ -49,6 +49,8 @@ ReadError invalid_length(uint32_t present, const TypeText& t) {
   return bare("invalid length " + std::to_string(present) + ", expected " + t.array_text());
 }
 
+ReadError empty_name() { return bare("invalid length 0, expected a name of at least one part"); }
+
 ReadError invalid_value(std::string_view found, std::string_view expected) {
   std::string m = "invalid value: ";
   m += found;

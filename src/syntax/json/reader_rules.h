@@ -50,6 +50,8 @@ ReadError missing_field(std::string_view key);
 ReadError duplicate_field(std::string_view key);
 ReadError invalid_length(uint32_t present, const TypeText& t);
 ReadError invalid_value(std::string_view found, std::string_view expected);
+// "invalid length 0, expected a name of at least one part": a name read as [].
+ReadError empty_name();
 // "invalid type: unit variant, expected {kind}" ("struct variant", ...).
 ReadError unit_variant_mismatch(std::string_view kind);
 // "`A`", "`A` or `B`", "one of `A`, `B`, `C`".

@@ -101,6 +101,8 @@ class Generator {
         }
       }
       uint32_t n = depth > 0 ? static_cast<uint32_t>(next() % 3) : 0;
+      // a name has a part at least: the reader refuses one without
+      if constexpr (std::is_same_v<T, NameParts>) n = n == 0 ? 1 : n;
       V* items = arena_.allocate_array<V>(n);
       for (uint32_t i = 0; i < n; ++i) {
         ::new (&items[i]) V{};
@@ -120,6 +122,9 @@ class Generator {
         fill(m, depth - 1);
         return true;
       });
+      if constexpr (std::is_same_v<T, AlterColumnTarget>) {  // a column path is a name, of one part or more
+        while (out.parts.empty()) fill(out.parts, 1);
+      }
     } else {
       static_assert(sizeof(T) == 0, "no generator for this type");
     }

@@ -91,6 +91,11 @@ TEST_P(NamePartsForms, HoldWriteAndReadTheirParts) {
 
   Arena back;
   auto read = read_json_text<ObjectName>(plain_json, back);
+  if (n == 0) {  // a name has a part at least: the reader refuses one without
+    ASSERT_FALSE(read);
+    EXPECT_EQ(read.error().text(), "invalid length 0, expected a name of at least one part at line 1 column 2");
+    return;
+  }
   ASSERT_TRUE(read) << read.error().text();
   EXPECT_EQ(read->size(), n);
   EXPECT_EQ(json(*read), plain_json);

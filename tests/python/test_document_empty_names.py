@@ -1,0 +1,68 @@
+"""A name read back from a parse document has a part at least: a document whose
+name list was emptied is refused with the reading rules' message at the
+reading point (positions as in test_document_malformed), while the lists a
+parse does write empty, an unqualified operator's `schema` among them, read
+back and render as the text they were parsed from."""
+
+import json
+
+import korvel
+import pytest
+from test_document_malformed import END, assert_malformed, const
+
+EMPTY = "invalid length 0, expected a name of at least one part"
+
+SELECT = ["Query", "query", "body", "Select", "select"]
+TABLE = SELECT + ["from", 0, "relation", "Table"]
+
+CASES = [
+    # a column, a table and a qualified wildcard's qualifier
+    ("SELECT a FROM s.t", "lenient", SELECT + ["projection", 0, "Expr", "expr", "Column", "name"], END),
+    ("SELECT a FROM s.t", "lenient", TABLE + ["name"], END),
+    ("SELECT t.* FROM t", "lenient", SELECT + ["projection", 0, "QualifiedWildcard", "name"], END),
+    # an element of a list of names: the reading point passes the `,` or `]` after it
+    ("DROP TABLE a, b", "lenient", ["Drop", "drop", "names", 0], len("[],")),
+    ("DROP TABLE a, b", "lenient", ["Drop", "drop", "names", 1], len("[]]")),
+    # a name written last in its record: the reading point passes the `}`
+    ("ALTER TABLE t RENAME COLUMN a TO b", "sqlite", ["AlterTable", "alter", "name"], END),
+    # a column path, the parts of one dotted name
+    ("ALTER TABLE t RENAME COLUMN a TO b", "sqlite",
+     ["AlterTable", "alter", "actions", 0, "RenameColumn", "name", "parts"], END),
+    # a qualified operator's schema, emptied, is the bare form and reads (below);
+    # the table name beside it is still refused
+    ("SELECT a OPERATOR(pg_catalog.+) b FROM t", "postgres", TABLE + ["name"], END),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect", "path", "at"), CASES,
+                         ids=[f"{c[0][:16]}-{'.'.join(map(str, c[2][-2:]))}" for c in CASES])
+def test_an_emptied_name_is_refused(sql, dialect, path, at):
+    assert_malformed(sql, path, const([]), EMPTY, at, dialect)
+
+
+# Documents as parse writes them, each holding lists written empty: the
+# `schema` of an unqualified operator, a table's hints and partitions, a
+# call's arguments, a definition's empty column list.
+READS = [
+    ("SELECT a ~~ b", "postgres"),
+    ("SELECT a OPERATOR(+) b", "postgres"),
+    ("CREATE TABLE t (c int, EXCLUDE USING gist (c WITH &&))", "postgres"),
+    ("CREATE TABLE t (c int, EXCLUDE USING gist (c WITH OPERATOR(&&)))", "postgres"),
+    ("ALTER EXTENSION e ADD OPERATOR + (int, int)", "postgres"),
+    ("SELECT f() FROM t", "lenient"),
+    ("INSERT INTO t DEFAULT VALUES", "postgres"),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect"), READS)
+def test_a_list_parse_writes_empty_reads(sql, dialect):
+    document = korvel.parse(sql, dialect)
+    assert "[]" in document
+    assert korvel.render_document(document, dialect) == korvel.render_sql(sql, dialect)
+
+
+def test_an_emptied_operator_schema_is_the_bare_form():
+    doc = json.loads(korvel.parse("SELECT a OPERATOR(pg_catalog.+) b", "postgres"))
+    expr = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"]
+    expr["NamedOperator"]["named_operator"]["schema"] = []
+    assert korvel.render_document(json.dumps(doc), "postgres") == "SELECT a OPERATOR(+) b"
