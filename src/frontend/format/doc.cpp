@@ -436,17 +436,9 @@ class Pass {
       : width_(width), flat_groups_(flat_groups), out_(out) {}
 
   // The nodes from `first` up to `last`, the state kept for the nodes that
-  // follow them. `marks`: nodes in print order whose place in the text goes
-  // to `at`, the next one to meet at `mark_`.
-  void feed(const DocNode* first, const DocNode* last, std::span<const DocNode* const> marks = {},
-            std::vector<size_t>* at = nullptr) {
-    for (const DocNode* n = first; n != nullptr; n = n == last ? nullptr : n->next) {
-      if (mark_ < marks.size() && n == marks[mark_]) {
-        at->push_back(out_->size());
-        ++mark_;
-      }
-      step(*n);
-    }
+  // follow them.
+  void feed(const DocNode* first, const DocNode* last) {
+    for (const DocNode* n = first; n != nullptr; n = n == last ? nullptr : n->next) step(*n);
   }
   uint64_t end() {
     // spaces at the very end are kept: only a line break drops them
@@ -647,7 +639,6 @@ class Pass {
   bool open_line_comment_ = false;
   uint64_t pending_ = 0;  // spaces not written yet: dropped by a line break
   uint64_t size_ = 0;     // of the text so far
-  size_t mark_ = 0;  // the next mark to meet
   std::vector<Frame> frames_{Frame{0, false}};
   std::vector<bool> probe_;  // whether the frames opened inside a probe are flat
 };
@@ -668,10 +659,6 @@ DocStream::~DocStream() = default;
 
 void DocStream::append(Doc&& doc) {
   if (doc.nil()) return;
-  if (mark_wanted_) {
-    marks_.push_back(doc.first());
-    mark_wanted_ = false;
-  }
   pending_.append(std::move(doc));
 }
 
@@ -687,7 +674,7 @@ void DocStream::flush(const Arena::Position& since) {
       if (total_ > OUTPUT_LIMIT) {
         too_large_ = true;
       } else {
-        passes_->writing.feed(pending_.first(), last, marks_, &starts_);
+        passes_->writing.feed(pending_.first(), last);
         passes_->writing.forget_groups();
       }
     } catch (const FormatTooLarge&) {
@@ -705,9 +692,8 @@ uint64_t DocStream::decide() {
 }
 
 void DocStream::write() {
-  if (!pending_.nil()) passes_->writing.feed(pending_.first(), pending_.last(), marks_, &starts_);
+  if (!pending_.nil()) passes_->writing.feed(pending_.first(), pending_.last());
   passes_->writing.end();
-  if (marks_void_) starts_.clear();
 }
 
 }  // namespace korvel

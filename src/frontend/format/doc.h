@@ -304,15 +304,6 @@ class DocStream {
   DocStream& operator=(const DocStream&) = delete;
   // Links `doc` after what waits to be printed.
   void append(Doc&& doc);
-  // The first node appended from now on is a mark: the size of the text
-  // written before it goes to starts().
-  void mark_next() { mark_wanted_ = true; }
-  // Ends what mark_next asked for: when nothing was appended since, no mark
-  // of the batch is kept: the marks are every statement's or none.
-  void end_mark() {
-    if (mark_wanted_) marks_void_ = true;
-    mark_wanted_ = false;
-  }
   // Prints what waits, which ends with a hard line break, and gives the
   // store back to `since`: nothing built since is used any more.
   void flush(const Arena::Position& since);
@@ -321,7 +312,6 @@ class DocStream {
   uint64_t decide();
   // Writes what decide() decided.
   void write();
-  const std::vector<size_t>& starts() const { return starts_; }
 
  private:
   struct Passes;
@@ -330,10 +320,6 @@ class DocStream {
   uint64_t& total_;
   bool& too_large_;
   Doc pending_;
-  bool mark_wanted_ = false;
-  bool marks_void_ = false;
-  std::vector<const DocNode*> marks_;
-  std::vector<size_t> starts_;
 };
 
 }  // namespace korvel

@@ -199,7 +199,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
             context.letters = &upper_keywords;
           }
           DocStream printer(settings.max_line_length, out, total, too_large);
-          build_statement_batch_doc(context, batch, more, printer, false);
+          build_statement_batch_doc(context, batch, more, printer);
           for (const Trivia& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }

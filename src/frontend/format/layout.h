@@ -305,9 +305,8 @@ Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comment
 // and after it), followed by the separator when another statement follows
 // them, appended to `stream`: printed batch after batch, they print as the
 // whole list would. A statement whose query prints as it is laid out is
-// printed as it is built. `marked`: each statement's first node is a mark
-// of the stream.
+// printed as it is built.
 void build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
-                               DocStream& stream, bool marked);
+                               DocStream& stream);
 
 }  // namespace korvel

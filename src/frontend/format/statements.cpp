@@ -105,24 +105,18 @@ bool prints_as_laid_out(const Statement& statement) {
 }  // namespace
 
 void build_statement_batch_doc(FormatContext& context, std::span<const Statement> statements, bool followed,
-                               DocStream& stream, bool marked) {
-  // a statement's document that is empty takes no separator, and leaves
-  // the batch without marks
+                               DocStream& stream) {
+  // a statement's document that is empty takes no separator
   bool any = false;
   for (const Statement& statement : statements) {
     const bool streamed = prints_as_laid_out(statement);
     Doc doc;
     if (!streamed) {
       doc = build_statement_doc(context, statement, nullptr);
-      if (doc.nil()) {
-        if (marked) stream.mark_next(), stream.end_mark();
-        continue;
-      }
+      if (doc.nil()) continue;
     }
     if (any) stream.append(statement_separator_doc());
-    if (marked) stream.mark_next();
     stream.append(streamed ? build_statement_doc(context, statement, &stream) : std::move(doc));
-    if (marked) stream.end_mark();
     any = true;
   }
   if (followed && any) stream.append(statement_separator_doc());

@@ -6,7 +6,6 @@
 // Printers take a node, the context and the output and return true on
 // success; false means the output holds a failure, which travels up as is.
 #pragma once
-#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
