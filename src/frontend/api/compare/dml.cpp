@@ -1,10 +1,11 @@
 // Comparison of insert, update, delete and merge.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/dml.h"
 
 namespace korvel::tree_compare {
 
 bool Comparer::same_row(const List<InsertValue>& a, const List<InsertValue>& b) { return same(a, b); }
 
-KORVEL_COMPARE_STATEMENTS_DEFINE(Dml, KORVEL_STATEMENTS_DML)
+KORVEL_COMPARE_STATEMENTS_DEFINE(KORVEL_STATEMENT_GROUP_DML)
 
 }  // namespace korvel::tree_compare

@@ -1,8 +1,15 @@
 // Comparison of transactions.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/transaction.h"
 
 namespace korvel::tree_compare {
 
-KORVEL_COMPARE_STATEMENTS_DEFINE(Transaction, KORVEL_STATEMENTS_TRANSACTION)
+// The payloads of the family's rows (ast/statement_groups.h), listed here
+// so that this unit does not see the rows: one left out is a symbol the
+// link names.
+#define KORVEL_COMPARED_TRANSACTION_(X, a) \
+  X(a, TransactionStatement) X(a, XaStatement)
+
+KORVEL_COMPARE_STATEMENTS_DEFINE(KORVEL_COMPARED_TRANSACTION_)
 
 }  // namespace korvel::tree_compare
