@@ -142,17 +142,11 @@ def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
 
 
-# The tree comparison walks each family in a unit of its own; the one unit that switches over the statement
-# enumeration (compare/statements.cpp) sends each payload there, so a new statement compiles again only its family's
-# comparison and that switch.
+# The tree comparison walks each family in a unit of its own (those of the statement groups written from the rows
+# at configure time, with the headers of their types); the one unit that switches over the statement enumeration
+# (compare/statements.cpp) sends each payload there, so a new statement compiles again only its group's comparison
+# and that switch.
 @pytest.mark.parametrize("unit, family", [
-    ("frontend/api/compare/utility.cpp", "syntax/ast/utility_maintenance.h"),
-    ("frontend/api/compare/ddl.cpp", "syntax/ast/ddl_storage.h"),
-    ("frontend/api/compare/routine.cpp", "syntax/ast/routine_events.h"),
-    ("frontend/api/compare/procedural.cpp", "syntax/ast/procedural.h"),
-    ("frontend/api/compare/access.cpp", "syntax/ast/access_accounts.h"),
-    ("frontend/api/compare/session.cpp", "syntax/ast/session.h"),
-    ("frontend/api/compare/transaction.cpp", "syntax/ast/transaction.h"),
     ("frontend/api/compare/dml.cpp", "syntax/ast/dml.h"),
     ("frontend/api/compare/query.cpp", "syntax/ast/query_types.h"),
     ("frontend/api/compare/expr.cpp", "syntax/ast/query_types.h"),
@@ -160,7 +154,7 @@ def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     ("frontend/api/compare/names.cpp", "syntax/ast/query_types.h"),
     ("frontend/api/compare/equivalences.cpp", "syntax/ast/session.h"),
 ])
-def test_family_comparison_sees_its_family_and_not_the_rows(unit, family):
+def test_comparison_unit_sees_its_family_and_not_the_rows(unit, family):
     chain = chains_from(unit)
     assert family in chain
     assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])

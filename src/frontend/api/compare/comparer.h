@@ -9,7 +9,7 @@
 // function that its unit defines. The statement enumeration is compared in
 // compare/statements.cpp, the one unit that sees its rows: each variant's
 // payload goes to the unit of its family, which sees that family's types and
-// not the rows (KORVEL_COMPARE_STATEMENTS_DEFINE).
+// not the rows (KORVEL_COMPARE_STATEMENTS_TEMPLATE).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -150,7 +150,7 @@ class Comparer {
 #undef KORVEL_COMPARED_APART_DECLARE_
 
   // A statement's payload, compared in its family's unit
-  // (KORVEL_COMPARE_STATEMENTS_DEFINE).
+  // (KORVEL_COMPARE_STATEMENTS_TEMPLATE).
   template <class P>
   bool same_statement(const P& a, const P& b);
   // One variant of the statement enumeration, its payload sent to its
@@ -576,17 +576,19 @@ class Comparer {
 #define KORVEL_COMPARE_APART_DEFINE(T) \
   bool Comparer::same_apart(const T& a, const T& b) { return same_here(a, b); }
 
-// Defines the comparison of the statement payloads that Payloads lists as
-// X(a, Payload), in the unit of their family: one that sees their types
-// and not the rows of the statement enumeration, so that a new statement
-// compiles again only its family's unit and compare/statements.cpp. A
-// payload left out of its family's list is a symbol the link names.
-#define KORVEL_COMPARE_STATEMENT_INSTANTIATE_(a, P) template bool Comparer::same_statement<P>(const P&, const P&);
-#define KORVEL_COMPARE_STATEMENTS_DEFINE(Payloads)                   \
-  template <class P>                                                 \
-  bool Comparer::same_statement(const P& a, const P& b) {            \
-    return same_here(a, b);                                          \
-  }                                                                  \
-  Payloads(KORVEL_COMPARE_STATEMENT_INSTANTIATE_, _)
+// Defines the comparison of some statement payloads, in the unit of their
+// family, one that sees their types and not the rows of the statement
+// enumeration, so that a new statement compiles again only its family's unit
+// and compare/statements.cpp: KORVEL_COMPARE_STATEMENTS_TEMPLATE once, then
+// KORVEL_COMPARE_STATEMENT_DEFINE(a, Payload) for each payload. The units of
+// the families are written from the rows when the build is configured
+// (generated/src/frontend/api/compare/payloads_<group>.cpp,
+// cmake/generated_units.cmake); the DML group's is compare/dml.cpp.
+#define KORVEL_COMPARE_STATEMENTS_TEMPLATE                \
+  template <class P>                                      \
+  bool Comparer::same_statement(const P& a, const P& b) { \
+    return same_here(a, b);                               \
+  }
+#define KORVEL_COMPARE_STATEMENT_DEFINE(a, P) template bool Comparer::same_statement<P>(const P&, const P&);
 
 }  // namespace korvel::tree_compare

@@ -6,6 +6,7 @@ namespace korvel::tree_compare {
 
 bool Comparer::same_row(const List<InsertValue>& a, const List<InsertValue>& b) { return same(a, b); }
 
-KORVEL_COMPARE_STATEMENTS_DEFINE(KORVEL_STATEMENT_GROUP_DML)
+KORVEL_COMPARE_STATEMENTS_TEMPLATE
+KORVEL_STATEMENT_GROUP_DML(KORVEL_COMPARE_STATEMENT_DEFINE, _)
 
 }  // namespace korvel::tree_compare
