@@ -155,6 +155,4 @@ def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     ("frontend/api/compare/equivalences.cpp", "syntax/ast/session.h"),
 ])
 def test_comparison_unit_sees_its_family_and_not_the_rows(unit, family):
-    chain = chains_from(unit)
-    assert family in chain
-    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+    test_family_printer_sees_its_family_and_not_the_rows(unit, family)
