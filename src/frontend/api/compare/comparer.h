@@ -3,12 +3,12 @@
 // and names the innermost node holding it.
 //
 // The walk is split into units: expressions, data types, queries and each
-// statement class are compared in a unit of their own (compare/<class>.cpp),
-// so the generic walk is instantiated once per class and no unit carries the
-// whole tree. A type listed in KORVEL_COMPARED_APART is compared through a
+// statement group's payloads are compared in a unit of their own, so the
+// generic walk is instantiated once per part and no unit carries the whole
+// tree. A type listed in KORVEL_COMPARED_APART is compared through a
 // function that its unit defines. The statement enumeration is compared in
 // compare/statements.cpp, the one unit that sees its rows: each variant's
-// payload goes to the unit of its family, which sees that family's types and
+// payload goes to the unit of its group, which sees that group's types and
 // not the rows (KORVEL_COMPARE_STATEMENTS_TEMPLATE).
 #pragma once
 #include <cstdint>

@@ -1,6 +1,6 @@
 // Comparison of the statement enumeration: the one unit of the comparison
 // that sees the rows (ast/statement_groups.h). It compares the variants;
-// each payload is compared in its family's unit (compare/<family>.cpp).
+// each payload is compared in its group's unit (comparer.h).
 #include <string_view>
 #include <type_traits>
 #include <variant>
