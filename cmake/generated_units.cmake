@@ -230,6 +230,12 @@ korvel_generated_units(TARGET korvel_api PATH src/frontend/api/validator FAMILIE
   INCLUDES frontend/api/validator_ops.h
   NAMESPACE korvel BODY "KORVEL_VISIT_OPERATIONS_@F@(KORVEL_VALIDATOR_OP)"
                         "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, DocumentValidator)")
+korvel_generated_units(TARGET korvel_api PATH src/frontend/api/compare/payloads FAMILIES
+  ABOUT "The tree comparison of the statement group's payloads"
+  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY DML  # compare/query.cpp, compare/dml.cpp
+  INCLUDES frontend/api/compare/comparer.h
+  NAMESPACE korvel::tree_compare BODY "KORVEL_COMPARE_STATEMENTS_TEMPLATE"
+                                      "KORVEL_STATEMENT_GROUP_@F@(KORVEL_COMPARE_STATEMENT_DEFINE, _)")
 # The comment-anchor walk costs little per group: the groups share two
 # units, the query, DDL and DML statements one, every other group the other.
 set(korvel_anchor_groups QUERY DDL_TABLE DDL_OBJECTS DML)

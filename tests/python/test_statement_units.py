@@ -125,6 +125,8 @@ ROWS = "syntax/ast/statement_groups.h"
     "syntax/render/capability_checker.h",
     "syntax/render/fragment_printer.h",
     "frontend/api/validator_ops.h",
+    "frontend/api/compare/comparer.h",
+    "frontend/api/compare/equivalences.h",
     "frontend/format/anchor_collector.h",
     "frontend/format/layout.h",
     "frontend/parser/statement/dispatch.h",
@@ -171,3 +173,19 @@ def test_utility_family_header_reaches_only_its_printers_and_the_dispatch(family
 def test_query_walk_unit_reaches_no_rows(unit):
     chain = chains_from(unit)
     assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+
+
+# The tree comparison walks each family in a unit of its own (those of the statement groups written from the rows
+# at configure time, with the headers of their types); the one unit that switches over the statement enumeration
+# (compare/statements.cpp) sends each payload there, so a new statement compiles again only its group's comparison
+# and that switch.
+@pytest.mark.parametrize("unit, family", [
+    ("frontend/api/compare/dml.cpp", "syntax/ast/dml.h"),
+    ("frontend/api/compare/query.cpp", "syntax/ast/query_types.h"),
+    ("frontend/api/compare/expr.cpp", "syntax/ast/query_types.h"),
+    ("frontend/api/compare/types.cpp", "syntax/ast/query_types.h"),
+    ("frontend/api/compare/names.cpp", "syntax/ast/query_types.h"),
+    ("frontend/api/compare/equivalences.cpp", "syntax/ast/session.h"),
+])
+def test_comparison_unit_sees_its_family_and_not_the_rows(unit, family):
+    test_family_printer_sees_its_family_and_not_the_rows(unit, family)

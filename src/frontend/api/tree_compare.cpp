@@ -1,5 +1,5 @@
-// The entry of the tree comparison (compare/comparer.h): the statement lists,
-// the messages, and each statement sent to its class's unit.
+// The entry of the tree comparison (compare/comparer.h): the statement lists
+// and the messages.
 #include "frontend/api/tree_compare.h"
 
 #include "frontend/api/compare/comparer.h"
@@ -65,24 +65,6 @@ bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::st
   found_reading_ = std::move(reading);
   found_member_ = pending_member_;
   return false;
-}
-
-bool Comparer::same_apart(const Statement& a, const Statement& b) {
-  if (!guard_.ok()) {
-    too_deep_ = true;
-    return false;
-  }
-  if (a.v.index() != b.v.index()) return variant_differs(a, b);
-  bool ok = false;
-  switch (statement_class(a)) {
-#define KORVEL_COMPARE_CLASS_CASE_(Class, List)   \
-  case StatementClass::Class:                     \
-    ok = same_statements_##Class(a, b);           \
-    break;
-    KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_COMPARE_CLASS_CASE_)
-#undef KORVEL_COMPARE_CLASS_CASE_
-  }
-  return ok || differs(span_of(a), span_of(b));
 }
 
 }  // namespace tree_compare

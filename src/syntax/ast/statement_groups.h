@@ -10,8 +10,8 @@
 //     them as out-of-line roots, so each group's part of an algorithm is
 //     instantiated once, in that group's own unit, and the statement unit
 //     holds only the variants. Each is X(arg, Type); `arg` is passed through.
-//   - the variants by class (statement_variant_classes.h), for the tree
-//     comparison, with the check that every variant has one class.
+//   - the tree comparison's dispatch (api/compare/statements.cpp): each
+//     variant's payload goes to the unit of its group.
 //
 // A row list is ROWS(S, V, X, a) with, per variant,
 //   S(X, a, Variant, Payload, key, printer, position)

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "syntax/ast/all_types.h"
-#include "syntax/ast/statement_variant_classes.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -147,22 +146,6 @@ TEST(Reflect, SpellingMembersAreDeclaredPerType) {
   static_assert(spelling_mask<BinaryOperator::NotEq> == 0b1);         // <> or !=
   static_assert(spelling_mask<EventStatus::DisableOnReplica> == 0b1);  // ON SLAVE or ON REPLICA
   static_assert(spelling_mask<Ident> == 0);
-}
-
-TEST(Reflect, EveryStatementHasOneClass) {
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Query>] ==
-                static_cast<uint8_t>(StatementClass::Query));
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Truncate>] ==
-                static_cast<uint8_t>(StatementClass::Ddl));
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Resignal>] ==
-                static_cast<uint8_t>(StatementClass::Procedural));
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Merge>] ==
-                static_cast<uint8_t>(StatementClass::Dml));
-  // a payload the FROM clause holds too, and a variant without a payload
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::ShowRef>] ==
-                static_cast<uint8_t>(StatementClass::Query));
-  static_assert(statement_classes<Statement>[variant_index_v<Statement, Statement::Shutdown>] ==
-                static_cast<uint8_t>(StatementClass::Utility));
 }
 
 TEST(Reflect, VisitCallsTheHeldVariant) {

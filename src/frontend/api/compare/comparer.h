@@ -3,11 +3,13 @@
 // and names the innermost node holding it.
 //
 // The walk is split into units: expressions, data types, queries and each
-// statement class are compared in a unit of their own (compare/<class>.cpp),
-// so the generic walk is instantiated once per class and no unit carries the
-// whole tree. A type listed in KORVEL_COMPARED_APART is compared through a
-// function that its unit defines; the statements go to their class's unit by
-// the class table of ast/statement_variant_classes.h.
+// statement group's payloads are compared in a unit of their own, so the
+// generic walk is instantiated once per part and no unit carries the whole
+// tree. A type listed in KORVEL_COMPARED_APART is compared through a
+// function that its unit defines. The statement enumeration is compared in
+// compare/statements.cpp, the one unit that sees its rows: each variant's
+// payload goes to the unit of its group, which sees that group's types and
+// not the rows (KORVEL_COMPARE_STATEMENTS_TEMPLATE).
 #pragma once
 #include <cstdint>
 #include <optional>
@@ -19,9 +21,8 @@
 #include <vector>
 
 #include "frontend/parser/engine/piece_reader.h"
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/ast/spine.h"
-#include "syntax/ast/statement_variant_classes.h"
 #include "syntax/member_kind.h"
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
@@ -31,6 +32,7 @@
 
 namespace korvel {
 struct StringCut;  // syntax/render/target_forms.h
+struct SessionStatement;  // syntax/ast/session.h
 }
 
 namespace korvel::tree_compare {
@@ -43,8 +45,10 @@ struct Side {
   std::optional<Dialect> dialect = std::nullopt;
 };
 
-// The types compared in a unit of their own.
-#define KORVEL_COMPARED_APART(X) X(Expr) X(DataType) X(Query) X(Statement)
+// The types compared in a unit of their own. A list of statements is
+// compared where the statements are.
+#define KORVEL_COMPARED_APART(X) \
+  X(Expr) X(DataType) X(Query) X(Statement) X(List<Statement>) X(OptList<Statement>)
 
 template <class T>
 struct ComparedApart : std::false_type {};
@@ -160,12 +164,14 @@ class Comparer {
   KORVEL_COMPARED_APART(KORVEL_COMPARED_APART_DECLARE_)
 #undef KORVEL_COMPARED_APART_DECLARE_
 
-  // The statements of one class (same variant on both sides), defined by
-  // the class's unit.
-#define KORVEL_COMPARED_CLASS_DECLARE_(Class, List)   \
-  bool same_statements_##Class(const Statement& a, const Statement& b);
-  KORVEL_STATEMENT_VARIANT_CLASSES(KORVEL_COMPARED_CLASS_DECLARE_)
-#undef KORVEL_COMPARED_CLASS_DECLARE_
+  // A statement's payload, compared in its family's unit
+  // (KORVEL_COMPARE_STATEMENTS_TEMPLATE).
+  template <class P>
+  bool same_statement(const P& a, const P& b);
+  // One variant of the statement enumeration, its payload sent to its
+  // family's unit (compare/statements.cpp).
+  template <class V>
+  bool same_variant(const V& a, const V& b);
 
  // The generic comparison of one value, in the unit that instantiates it.
   template <class T>
@@ -600,15 +606,19 @@ class Comparer {
 #define KORVEL_COMPARE_APART_DEFINE(T) \
   bool Comparer::same_apart(const T& a, const T& b) { return same_here(a, b); }
 
-// Defines the comparison of one statement class's variants, in its unit.
-#define KORVEL_COMPARE_STATEMENT_CASE_(V, position)                              \
-  case position:                                                                 \
-    return same_here(*std::get_if<position>(&a.v), *std::get_if<position>(&b.v));
-#define KORVEL_COMPARE_STATEMENTS_DEFINE(Class, List)                             \
-  bool Comparer::same_statements_##Class(const Statement& a, const Statement& b) { \
-    switch (a.v.index()) {                                                           \
-      List(KORVEL_COMPARE_STATEMENT_CASE_) default : internal_fault("a statement of another class"); \
-    }                                                                                \
+// Defines the comparison of some statement payloads, in the unit of their
+// family, one that sees their types and not the rows of the statement
+// enumeration, so that a new statement compiles again only its family's unit
+// and compare/statements.cpp: KORVEL_COMPARE_STATEMENTS_TEMPLATE once, then
+// KORVEL_COMPARE_STATEMENT_DEFINE(a, Payload) for each payload. The units of
+// the families are written from the rows when the build is configured
+// (generated/src/frontend/api/compare/payloads_<group>.cpp,
+// cmake/generated_units.cmake); the DML group's is compare/dml.cpp.
+#define KORVEL_COMPARE_STATEMENTS_TEMPLATE                \
+  template <class P>                                      \
+  bool Comparer::same_statement(const P& a, const P& b) { \
+    return same_here(a, b);                               \
   }
+#define KORVEL_COMPARE_STATEMENT_DEFINE(a, P) template bool Comparer::same_statement<P>(const P&, const P&);
 
 }  // namespace korvel::tree_compare

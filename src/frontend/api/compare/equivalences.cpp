@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/session.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/query_forms.h"

@@ -53,7 +53,7 @@
 #pragma once
 #include <optional>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/symbols.h"

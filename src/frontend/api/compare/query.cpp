@@ -1,5 +1,6 @@
 // Comparison of queries, FROM clauses and the query statements.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/dml.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
@@ -53,6 +54,7 @@ bool Comparer::same_link(const SetExpr::SetOperation& a, const SetLink& link, co
 }
 
 KORVEL_COMPARE_APART_DEFINE(Query)
-KORVEL_COMPARE_STATEMENTS_DEFINE(Query, KORVEL_STATEMENTS_QUERY)
+KORVEL_COMPARE_STATEMENTS_TEMPLATE
+KORVEL_STATEMENT_GROUP_QUERY(KORVEL_COMPARE_STATEMENT_DEFINE, _)
 
 }  // namespace korvel::tree_compare
