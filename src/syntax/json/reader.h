@@ -28,6 +28,7 @@
 #include <variant>
 
 #include "syntax/arena.h"
+#include "syntax/ast/core.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/query_groups.h"
 #include "syntax/json/reader_rules.h"
@@ -86,6 +87,21 @@ KORVEL_READ_OUT_OF_LINE(OperatorCode)
 #define KORVEL_READ_DECLARE_ROOT(a, T) KORVEL_READ_OUT_OF_LINE(T)
 KORVEL_QUERY_LEVEL_GROUPS(KORVEL_READ_DECLARE_ROOT, _)
 #define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
+// The other groups' roots are read by the generic reader itself, with no
+// hook: each root's reader is instantiated in its group's unit and declared
+// extern in the units that meet the root (reader_statements.h; a group's
+// unit, for the other groups' roots it holds). A unit that meets a root without
+// the extern line instantiates the same reader again, never another one, so
+// what a unit sees of the roots cannot change what it reads. The empty
+// function of each root is defined in its group's unit alone: a root listed
+// in two groups does not link.
+#define KORVEL_READ_EXTERN_ROOT(a, T)                                                      \
+  extern template ReadResult<void> read_inline<T>(ReadContext& cx, DepthBudget b, T& out); \
+  extern template ReadResult<void> read_list_inline<T>(ReadContext& cx, DepthBudget b, List<T>& out);
+#define KORVEL_READ_INSTANTIATE_ROOT(a, T)                                                     \
+  template ReadResult<void> read_inline<T>(ReadContext& cx, DepthBudget b, T& out);            \
+  template ReadResult<void> read_list_inline<T>(ReadContext& cx, DepthBudget b, List<T>& out); \
+  void json_root_read_here(const T*) {}
 
 // ---------------------------------------------------------------------------
 // The tables that drive the non-template readers.
