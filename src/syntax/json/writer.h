@@ -240,7 +240,8 @@ class ObjectWriter {
 // Hooks.
 // ---------------------------------------------------------------------------
 
-// Types written through an out-of-line `write_json` (one per group root).
+// Types written through an out-of-line `write_json` (among them the query
+// level's group roots).
 template <class T>
 struct JsonOutOfLine : std::false_type {};
 
@@ -277,11 +278,9 @@ KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
 // a binary operator, written as its BinaryOperator where the operator rows are known
 KORVEL_JSON_OUT_OF_LINE(OperatorCode)
-// The statement groups' roots, each defined in its group's unit
-// (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
-// here those of the query and DML groups, which the tree below the
-// statements holds (query_groups.h); the other groups' in
-// writer_statements.h, which every unit that writes a statement family includes.
+// The roots of the query and DML groups, which the tree below the
+// statements holds (query_groups.h), each defined in its group's unit
+// (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
 #define KORVEL_JSON_DECLARE_ROOT(a, T) KORVEL_JSON_OUT_OF_LINE(T)
 KORVEL_QUERY_LEVEL_GROUPS(KORVEL_JSON_DECLARE_ROOT, _)
 #define KORVEL_JSON_DEFINE_ROOT(a, T) KORVEL_JSON_DEFINE_OUT_OF_LINE(T)
