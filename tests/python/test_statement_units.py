@@ -107,6 +107,11 @@ def test_every_group_is_query_level_or_a_statement_family_once():
 ROWS = "syntax/ast/statement_groups.h"
 
 
+def assert_reaches_no_rows(path):
+    chain = chains_from(path)
+    assert ROWS not in chain, f"{path} reaches the rows: " + " -> ".join(chain[ROWS])
+
+
 @pytest.mark.parametrize("header", [
     "syntax/walk/walk.h",
     "syntax/render/statement_nodes.h",
@@ -125,8 +130,7 @@ ROWS = "syntax/ast/statement_groups.h"
     "frontend/parser/dialects/duckdb/duckdb.h",
 ])
 def test_header_of_one_family_reaches_no_rows(header):
-    chain = chains_from(header)
-    assert ROWS not in chain, f"{header} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert_reaches_no_rows(header)
 
 
 # A group's JSON writer and reader (written by cmake/generated_units.cmake) include the headers that define the
@@ -139,8 +143,7 @@ def test_header_of_one_family_reaches_no_rows(header):
         "transaction", "utility", "utility_show", "utility_replication", "utility_admin", "utility_copy",
         "utility_load", "utility_prepared", "utility_maintenance")))
 def test_header_of_a_group_root_reaches_no_rows(header):
-    chain = chains_from(header)
-    assert ROWS not in chain, f"{header} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert_reaches_no_rows(header)
 
 
 # The document's reader reads its statements through the Statement reader, out of line: it needs no rows.
@@ -152,8 +155,7 @@ def test_header_of_a_group_root_reaches_no_rows(header):
     "syntax/json/writer_query.cpp",
 ])
 def test_tree_unit_of_no_whole_statement_reaches_no_rows(unit):
-    chain = chains_from(unit)
-    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert_reaches_no_rows(unit)
 
 
 @pytest.mark.parametrize("unit, family", [
