@@ -96,6 +96,17 @@ foreach(header IN LISTS korvel_ast_headers)
   get_filename_component(name ${header} NAME)
   string(MAKE_C_IDENTIFIER ${name} key)
   set(korvel_declared_in_${key})
+  # the enumerations declared ahead of their values
+  file(STRINGS ${header} enums REGEX "^enum class [A-Za-z0-9_]+ : [a-z0-9_]+( {|;)")
+  set(korvel_enums_declared_in_${key})
+  foreach(line IN LISTS enums)
+    string(REGEX REPLACE "^enum class ([A-Za-z0-9_]+).*" "\\1" type "${line}")
+    if(line MATCHES "^enum class [A-Za-z0-9_]+ : [a-z0-9_]+;")
+      list(APPEND korvel_enums_declared_in_${key} ${type})
+    else()
+      set(korvel_header_of_${type} syntax/ast/${name})
+    endif()
+  endforeach()
   foreach(line IN LISTS defined)
     string(REGEX REPLACE "^struct ([A-Za-z0-9_]+).*" "\\1" type "${line}")
     if(line MATCHES ";$")
@@ -109,7 +120,10 @@ foreach(header IN LISTS korvel_ast_headers)
 endforeach()
 
 # The headers a walk of the types needs: those that define them, and those
-# that define the types these headers only declare, and so on.
+# that define the types these headers only declare, and so on; with
+# korvel_headers_with_enums set, the enumerations they only declare too
+# (an algorithm that writes a member of one needs its values, a walk does
+# not).
 function(korvel_headers_of out)
   set(headers)
   set(todo ${ARGN})
@@ -124,15 +138,82 @@ function(korvel_headers_of out)
       get_filename_component(name ${header} NAME)
       string(MAKE_C_IDENTIFIER ${name} key)
       list(APPEND todo ${korvel_declared_in_${key}})
+      if(korvel_headers_with_enums)
+        list(APPEND todo ${korvel_enums_declared_in_${key}})
+      endif()
     endif()
   endwhile()
   list(SORT headers)
   set(${out} ${headers} PARENT_SCOPE)
 endfunction()
 
+# The statement families' groups: every group but the query-level ones.
+korvel_group_names(KORVEL_FAMILY_GROUP_NAMES ${korvel_lists_statement}
+                    KORVEL_STATEMENT_FAMILY_GROUPS KORVEL_STATEMENT_GROUP_)
+
+# For a unit of `group` that instantiates an algorithm over the group's
+# types (given) and includes the headers `includes` (a list): the headers
+# that define the types, and every type that a header they reach, through
+# any chain of headers of src/, declares without defining it (an
+# enumeration too), and so on (headers_out); and the family roots of the
+# other groups defined in a header the unit reaches (roots_out). A type the
+# unit does not reach that way is not complete there, so no algorithm over
+# it can be instantiated there.
+function(korvel_unit_headers headers_out roots_out group includes)
+  set(korvel_headers_with_enums 1)
+  korvel_headers_of(headers ${ARGN})
+  while(1)
+    set(seen)
+    set(todo ${includes} ${headers})
+    list(TRANSFORM todo PREPEND ${CMAKE_SOURCE_DIR}/src/)
+    while(todo)
+      list(POP_FRONT todo file)
+      if(NOT file IN_LIST seen)
+        list(APPEND seen ${file})
+        korvel_includes_of(incs ${file})
+        list(APPEND todo ${incs})
+      endif()
+    endwhile()
+    set(declared)
+    foreach(file IN LISTS seen)
+      if(file MATCHES "/src/syntax/ast/[^/]+$")
+        get_filename_component(name ${file} NAME)
+        string(MAKE_C_IDENTIFIER ${name} key)
+        list(APPEND declared ${korvel_declared_in_${key}} ${korvel_enums_declared_in_${key}})
+      endif()
+    endforeach()
+    set(more)
+    foreach(type IN LISTS declared)
+      # (a name declared and never defined is never met)
+      if(korvel_header_of_${type} AND NOT ${CMAKE_SOURCE_DIR}/src/${korvel_header_of_${type}} IN_LIST seen)
+        list(APPEND more ${type})
+      endif()
+    endforeach()
+    if(NOT more)
+      break()
+    endif()
+    korvel_headers_of(found ${more})
+    list(APPEND headers ${found})
+    list(REMOVE_DUPLICATES headers)
+    list(SORT headers)
+  endwhile()
+  set(roots)
+  foreach(g IN LISTS KORVEL_FAMILY_GROUP_NAMES)
+    if(NOT g STREQUAL group)
+      foreach(type IN LISTS KORVEL_GROUP_TYPES_${g})
+        if(${CMAKE_SOURCE_DIR}/src/${korvel_header_of_${type}} IN_LIST seen)
+          list(APPEND roots ${type})
+        endif()
+      endforeach()
+    endif()
+  endforeach()
+  set(${headers_out} ${headers} PARENT_SCOPE)
+  set(${roots_out} ${roots} PARENT_SCOPE)
+endfunction()
+
 set(KORVEL_GENERATED_UNITS)
 
-# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT] [FAMILIES]
+# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT] [FAMILIES [ROOTS]]
 #                     GROUPS NAME... [EXCEPT NAME...] INCLUDES header...
 #                     [NAMESPACE name] BODY line...)
 # writes generated/<path>_<name>.cpp for each group NAME (in lower case in
@@ -142,11 +223,14 @@ set(KORVEL_GENERATED_UNITS)
 # holds the body lines of every group. With FAMILIES, the unit lists the
 # group's types itself (KORVEL_UNIT_GROUP_<NAME>, in place of the body's
 # KORVEL_STATEMENT_GROUP_<NAME>) and includes the headers that define them,
-# so that it compiles again only when its own group or families change. A
+# so that it compiles again only when its own group or families change;
+# with ROOTS, it lists too the family roots of the other groups it can meet
+# (KORVEL_UNIT_OTHER_ROOTS_<NAME>) and includes every header their
+# algorithm needs (korvel_unit_headers). A
 # file is rewritten only when its text changes, so a configure recompiles
 # nothing that stays the same.
 function(korvel_generated_units)
-  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT;FAMILIES" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
+  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT;FAMILIES;ROOTS" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
   set(groups ${U_GROUPS})
   if(U_EXCEPT)
     list(REMOVE_ITEM groups ${U_EXCEPT})
@@ -188,10 +272,21 @@ function(korvel_generated_units)
           string(APPEND lists " \\\n  X(a, ${type})")
         endforeach()
         string(APPEND lists "\n")
-        korvel_headers_of(headers ${KORVEL_GROUP_TYPES_${F}})
+        if(U_ROOTS)
+          korvel_unit_headers(headers roots ${F} "${U_INCLUDES}" ${KORVEL_GROUP_TYPES_${F}})
+        else()
+          korvel_headers_of(headers ${KORVEL_GROUP_TYPES_${F}})
+        endif()
         foreach(header IN LISTS headers)
           string(APPEND includes "#include \"${header}\"\n")
         endforeach()
+        if(U_ROOTS)
+          string(APPEND lists "#define KORVEL_UNIT_OTHER_ROOTS_${F}(X, a)")
+          foreach(type IN LISTS roots)
+            string(APPEND lists " \\\n  X(a, ${type})")
+          endforeach()
+          string(APPEND lists "\n")
+        endif()
       endif()
       string(APPEND text "${part}\n")
     endforeach()
@@ -208,14 +303,28 @@ function(korvel_generated_units)
   set(KORVEL_GENERATED_UNITS ${units} PARENT_SCOPE)
 endfunction()
 
-korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/writer ABOUT "The JSON writer of the statement group"
-  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in writer_query.cpp
-  INCLUDES syntax/ast/all_types.h syntax/json/writer_statements.h
-  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_JSON_DEFINE_ROOT, _)")
-korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/reader ABOUT "The JSON reader of the statement group"
-  GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT QUERY  # with the queries' own types in reader_query.cpp
-  INCLUDES syntax/ast/all_types.h syntax/json/reader_statements.h
-  NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_READ_DEFINE_ROOT, _)")
+# The JSON writer and reader of a group: its own roots, and extern lines for
+# the other families' roots it holds, so that it compiles again only when
+# its group, or a family it holds, changes. The DML group's roots are
+# declared with the query level's (writer.h, reader.h); the families' are
+# instantiated.
+foreach(kind JSON READ)
+  if(kind STREQUAL "JSON")
+    set(korvel_json_side writer)
+  else()
+    set(korvel_json_side reader)
+  endif()
+  korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/${korvel_json_side} FAMILIES ROOTS
+    ABOUT "The JSON ${korvel_json_side} of the statement group"
+    GROUPS DML INCLUDES syntax/json/${korvel_json_side}.h
+    NAMESPACE korvel BODY "KORVEL_UNIT_OTHER_ROOTS_@F@(KORVEL_${kind}_EXTERN_ROOT, _)"
+                          "KORVEL_STATEMENT_GROUP_@F@(KORVEL_${kind}_DEFINE_ROOT, _)")
+  korvel_generated_units(TARGET korvel_tree PATH src/syntax/json/${korvel_json_side} FAMILIES ROOTS
+    ABOUT "The JSON ${korvel_json_side} of the statement group"
+    GROUPS ${KORVEL_FAMILY_GROUP_NAMES} INCLUDES syntax/json/${korvel_json_side}.h
+    NAMESPACE korvel BODY "KORVEL_UNIT_OTHER_ROOTS_@F@(KORVEL_${kind}_EXTERN_ROOT, _)"
+                          "KORVEL_STATEMENT_GROUP_@F@(KORVEL_${kind}_INSTANTIATE_ROOT, _)")
+endforeach()
 korvel_generated_units(TARGET korvel_render PATH src/syntax/render/capability FAMILIES
   ABOUT "The capability check's walk of the statement group"
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} INCLUDES syntax/render/capability_checker.h

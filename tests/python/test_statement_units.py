@@ -107,6 +107,11 @@ def test_every_group_is_query_level_or_a_statement_family_once():
 ROWS = "syntax/ast/statement_groups.h"
 
 
+def assert_reaches_no_rows(path):
+    chain = chains_from(path)
+    assert ROWS not in chain, f"{path} reaches the rows: " + " -> ".join(chain[ROWS])
+
+
 @pytest.mark.parametrize("header", [
     "syntax/walk/walk.h",
     "syntax/render/statement_nodes.h",
@@ -135,8 +140,32 @@ ROWS = "syntax/ast/statement_groups.h"
     "frontend/parser/dialects/duckdb/duckdb.h",
 ])
 def test_header_of_one_family_reaches_no_rows(header):
-    chain = chains_from(header)
-    assert ROWS not in chain, f"{header} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert_reaches_no_rows(header)
+
+
+# A group's JSON writer and reader (written by cmake/generated_units.cmake) include the headers that define the
+# group's roots, and compile on the tree below the statements as long as those reach no rows; one include of the rows
+# there would rebuild the group's units on every new statement of any group.
+@pytest.mark.parametrize("header", sorted(
+    f"syntax/ast/{name}.h" for name in (
+        "dml", "ddl_table", "ddl_alter", "ddl_objects", "ddl_databases", "ddl_extensions", "ddl_sequence",
+        "ddl_storage", "routine", "routine_events", "procedural", "access", "access_accounts", "session",
+        "transaction", "utility", "utility_show", "utility_replication", "utility_admin", "utility_copy",
+        "utility_load", "utility_prepared", "utility_maintenance")))
+def test_header_of_a_group_root_reaches_no_rows(header):
+    assert_reaches_no_rows(header)
+
+
+# The document's reader reads its statements through the Statement reader, out of line: it needs no rows.
+@pytest.mark.parametrize("unit", [
+    "syntax/json/reader_document.cpp",
+    "syntax/json/document.cpp",
+    "syntax/json/reader.cpp",
+    "syntax/json/reader_query.cpp",
+    "syntax/json/writer_query.cpp",
+])
+def test_tree_unit_of_no_whole_statement_reaches_no_rows(unit):
+    assert_reaches_no_rows(unit)
 
 
 @pytest.mark.parametrize("unit, family", [

@@ -28,6 +28,7 @@
 #include <variant>
 
 #include "syntax/arena.h"
+#include "syntax/ast/core.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/query_groups.h"
 #include "syntax/json/reader_rules.h"
@@ -45,9 +46,10 @@ ReadResult<void> read_inline(ReadContext& cx, DepthBudget b, T& out);
 template <class T>
 ReadResult<void> read_list_inline(ReadContext& cx, DepthBudget b, List<T>& out);
 
-// Types read through out-of-line functions (one set per group root), so that
-// each group's reading is instantiated once, in its own file, and other
-// groups can hold them through Box and List while they are incomplete.
+// Types read through out-of-line functions (among them the query level's
+// group roots), so that each one's reading is instantiated once, in its own
+// file, and other groups can hold them through Box and List while they are
+// incomplete.
 template <class T>
 struct ReadOutOfLine : std::false_type {};
 
@@ -80,14 +82,27 @@ KORVEL_READ_OUT_OF_LINE(OrderByExpr)
 KORVEL_READ_OUT_OF_LINE(WildcardOptions)
 // a binary operator, read as its BinaryOperator where the operator rows are known
 KORVEL_READ_OUT_OF_LINE(OperatorCode)
-// The statement groups' roots, each defined in its group's unit
-// (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
-// here those of the query and DML groups, which the tree below the
-// statements holds (query_groups.h); the other groups' in
-// reader_statements.h, which every unit that reads a statement family includes.
+// The roots of the query and DML groups, which the tree below the
+// statements holds (query_groups.h), each defined in its group's unit
+// (KORVEL_READ_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
 #define KORVEL_READ_DECLARE_ROOT(a, T) KORVEL_READ_OUT_OF_LINE(T)
 KORVEL_QUERY_LEVEL_GROUPS(KORVEL_READ_DECLARE_ROOT, _)
 #define KORVEL_READ_DEFINE_ROOT(a, T) KORVEL_READ_DEFINE_OUT_OF_LINE(T)
+// The other groups' roots are read by the generic reader itself, with no
+// hook: each root's reader is instantiated in its group's unit and declared
+// extern in the units that meet the root (reader_statements.h; a group's
+// unit, for the other groups' roots it holds). A unit that meets a root without
+// the extern line instantiates the same reader again, never another one, so
+// what a unit sees of the roots cannot change what it reads. The empty
+// function of each root is defined in its group's unit alone: a root listed
+// in two groups does not link.
+#define KORVEL_READ_EXTERN_ROOT(a, T)                                                      \
+  extern template ReadResult<void> read_inline<T>(ReadContext& cx, DepthBudget b, T& out); \
+  extern template ReadResult<void> read_list_inline<T>(ReadContext& cx, DepthBudget b, List<T>& out);
+#define KORVEL_READ_INSTANTIATE_ROOT(a, T)                                                     \
+  template ReadResult<void> read_inline<T>(ReadContext& cx, DepthBudget b, T& out);            \
+  template ReadResult<void> read_list_inline<T>(ReadContext& cx, DepthBudget b, List<T>& out); \
+  void json_root_read_here(const T*) {}
 
 // ---------------------------------------------------------------------------
 // The tables that drive the non-template readers.

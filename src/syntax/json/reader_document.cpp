@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "syntax/vocab/interner.h"
-#include "syntax/ast/statement.h"
 #include "syntax/json/reader.h"
 
 namespace korvel {
+
+// The statements read, as the check takes them (reader_statement.cpp, where
+// a statement is complete: this unit sees no statement family).
+std::span<const Statement> statement_span(const List<Statement>& statements);
 
 namespace {
 
@@ -118,7 +121,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
   }
   if (raw.source.size() > 0xFFFFFFFFu) return read_fail("source length exceeds the u32 span range");
   if (check != nullptr) {
-    auto valid = check(std::span<const Statement>(raw.statements.ptr, raw.statements.len), symbols, raw.source);
+    auto valid = check(statement_span(raw.statements), symbols, raw.source);
     if (!valid) return read_fail(std::move(valid.error()));
   }
 

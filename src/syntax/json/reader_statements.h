@@ -1,8 +1,9 @@
-// The JSON reader of the statement families: their groups' roots, read
-// out of line, each group's in its own unit (cmake/generated_units.cmake).
-// A unit that reads a statement, or holds a group's part of the reader,
-// includes this header instead of reader.h, so that every group root it meets
-// goes through its group's `read_json_value`; the query-level units include
+// The JSON reader of the statement families: their groups' roots, each
+// root's reader instantiated in its group's own unit
+// (cmake/generated_units.cmake) and declared extern here. A unit that
+// reads a whole statement includes this header instead of reader.h, so that
+// it instantiates no group's reader; a group's own unit declares extern only
+// the other groups' roots it holds, and the query-level units include
 // reader.h alone and see no statement family.
 #pragma once
 
@@ -11,6 +12,6 @@
 
 namespace korvel {
 
-KORVEL_STATEMENT_FAMILY_GROUPS(KORVEL_READ_DECLARE_ROOT, _)
+KORVEL_STATEMENT_FAMILY_GROUPS(KORVEL_READ_EXTERN_ROOT, _)
 
 }  // namespace korvel

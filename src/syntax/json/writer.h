@@ -240,7 +240,8 @@ class ObjectWriter {
 // Hooks.
 // ---------------------------------------------------------------------------
 
-// Types written through an out-of-line `write_json` (one per group root).
+// Types written through an out-of-line `write_json` (among them the query
+// level's group roots).
 template <class T>
 struct JsonOutOfLine : std::false_type {};
 
@@ -277,14 +278,27 @@ KORVEL_JSON_OUT_OF_LINE(OrderByExpr)
 KORVEL_JSON_OUT_OF_LINE(WildcardOptions)
 // a binary operator, written as its BinaryOperator where the operator rows are known
 KORVEL_JSON_OUT_OF_LINE(OperatorCode)
-// The statement groups' roots, each defined in its group's unit
-// (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake):
-// here those of the query and DML groups, which the tree below the
-// statements holds (query_groups.h); the other groups' in
-// writer_statements.h, which every unit that writes a statement family includes.
+// The roots of the query and DML groups, which the tree below the
+// statements holds (query_groups.h), each defined in its group's unit
+// (KORVEL_JSON_DEFINE_ROOT over the group's list; cmake/generated_units.cmake).
 #define KORVEL_JSON_DECLARE_ROOT(a, T) KORVEL_JSON_OUT_OF_LINE(T)
 KORVEL_QUERY_LEVEL_GROUPS(KORVEL_JSON_DECLARE_ROOT, _)
 #define KORVEL_JSON_DEFINE_ROOT(a, T) KORVEL_JSON_DEFINE_OUT_OF_LINE(T)
+// The other groups' roots are written by the generic writer itself, with no
+// hook: each root's writer is instantiated in its group's unit and declared
+// extern in the units that meet the root (writer_statements.h; a group's
+// unit, for the other groups' roots it holds). A unit that meets a root without
+// the extern line instantiates the same writer again, never another one, so
+// what a unit sees of the roots cannot change what it writes. The empty
+// function of each root is defined in its group's unit alone: a root listed
+// in two groups does not link.
+#define KORVEL_JSON_EXTERN_ROOT(a, T)                             \
+  extern template bool write_inline<T>(JsonOut& out, const T& v); \
+  extern template bool write_array_inline<T>(JsonOut& out, const T* items, uint32_t n);
+#define KORVEL_JSON_INSTANTIATE_ROOT(a, T)                                       \
+  template bool write_inline<T>(JsonOut& out, const T& v);                       \
+  template bool write_array_inline<T>(JsonOut& out, const T* items, uint32_t n); \
+  void json_root_written_here(const T*) {}
 
 // ---------------------------------------------------------------------------
 // The generic algorithm.

@@ -1,8 +1,9 @@
-// The JSON writer of the statement families: their groups' roots, written
-// out of line, each group's in its own unit (cmake/generated_units.cmake).
-// A unit that writes a statement, or holds a group's part of the writer,
-// includes this header instead of writer.h, so that every group root it meets
-// goes through its group's `write_json`; the query-level units include
+// The JSON writer of the statement families: their groups' roots, each
+// root's writer instantiated in its group's own unit
+// (cmake/generated_units.cmake) and declared extern here. A unit that
+// writes a whole statement includes this header instead of writer.h, so that
+// it instantiates no group's writer; a group's own unit declares extern only
+// the other groups' roots it holds, and the query-level units include
 // writer.h alone and see no statement family.
 #pragma once
 
@@ -11,6 +12,6 @@
 
 namespace korvel {
 
-KORVEL_STATEMENT_FAMILY_GROUPS(KORVEL_JSON_DECLARE_ROOT, _)
+KORVEL_STATEMENT_FAMILY_GROUPS(KORVEL_JSON_EXTERN_ROOT, _)
 
 }  // namespace korvel
