@@ -174,9 +174,8 @@ def test_tree_unit_of_no_whole_statement_reaches_no_rows(unit):
     ("syntax/render/procedural.cpp", "syntax/ast/procedural.h"),
 ])
 def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
-    chain = chains_from(unit)
-    assert family in chain
-    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert family in chains_from(unit)
+    assert_reaches_no_rows(unit)
 
 
 # Each utility printer file declares its printers in a header of its own: a statement added to one family edits
@@ -200,8 +199,7 @@ def test_utility_family_header_reaches_only_its_printers_and_the_dispatch(family
     "frontend/format/anchors_query_walk.cpp",
 ])
 def test_query_walk_unit_reaches_no_rows(unit):
-    chain = chains_from(unit)
-    assert ROWS not in chain, f"{unit} reaches the rows: " + " -> ".join(chain[ROWS])
+    assert_reaches_no_rows(unit)
 
 
 # The tree comparison walks each family in a unit of its own (those of the statement groups written from the rows
