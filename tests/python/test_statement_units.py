@@ -152,6 +152,7 @@ def test_header_of_one_family_reaches_no_rows(header):
     ("frontend/parser/ddl/partition.cpp", "syntax/ast/ddl_table.h"),
     ("frontend/parser/utility/show_clauses.cpp", "syntax/ast/utility_show.h"),
     ("frontend/parser/dml/target.cpp", "syntax/ast/dml.h"),
+    ("frontend/parser/engine/kept_reading.cpp", "syntax/ast/dml.h"),
 ])
 def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     chain = chains_from(unit)
