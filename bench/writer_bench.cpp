@@ -9,6 +9,7 @@
 
 #include "frontend/api/api.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 #include "syntax/memory_pool.h"
 #include "syntax/json/document.h"
 

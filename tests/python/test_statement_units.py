@@ -138,6 +138,22 @@ def assert_reaches_no_rows(path):
     "frontend/parser/dialects/base/ansi_like.h",
     "frontend/parser/dialects/postgres/postgres.h",
     "frontend/parser/dialects/duckdb/duckdb.h",
+    "frontend/parser/dialects/databricks/databricks.h",
+    "frontend/parser/dialects/clickhouse/clickhouse.h",
+    "frontend/parser/statement/driver.h",
+    "frontend/parser/access/access.h",
+    "frontend/parser/ddl/ddl.h",
+    "frontend/parser/ddl/exclude.h",
+    "frontend/parser/ddl/objects.h",
+    "frontend/parser/ddl/storage.h",
+    "frontend/parser/dml/dml.h",
+    "frontend/parser/from/pivot_statement.h",
+    "frontend/parser/procedural/procedural.h",
+    "frontend/parser/routine/routine.h",
+    "frontend/parser/routine/routine_parts.h",
+    "frontend/parser/session/session.h",
+    "frontend/parser/transaction/transaction.h",
+    "frontend/parser/utility/utility.h",
 ])
 def test_header_of_one_family_reaches_no_rows(header):
     assert_reaches_no_rows(header)
@@ -172,6 +188,10 @@ def test_tree_unit_of_no_whole_statement_reaches_no_rows(unit):
     ("syntax/render/utility_maintenance.cpp", "syntax/ast/utility_maintenance.h"),
     ("syntax/render/ddl_table.cpp", "syntax/ast/ddl_table.h"),
     ("syntax/render/procedural.cpp", "syntax/ast/procedural.h"),
+    ("frontend/parser/ddl/partition.cpp", "syntax/ast/ddl_table.h"),
+    ("frontend/parser/utility/show_clauses.cpp", "syntax/ast/utility_show.h"),
+    ("frontend/parser/dml/target.cpp", "syntax/ast/dml.h"),
+    ("frontend/parser/engine/kept_reading.cpp", "syntax/ast/dml.h"),
 ])
 def test_family_printer_sees_its_family_and_not_the_rows(unit, family):
     assert family in chains_from(unit)

@@ -9,6 +9,7 @@
 #include "frontend/api/validator.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 #include "syntax/json/document.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"

@@ -8,6 +8,7 @@
 
 #include "frontend/format/comments.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 namespace {

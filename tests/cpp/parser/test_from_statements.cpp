@@ -1,6 +1,7 @@
 // PIVOT, UNPIVOT and SUMMARIZE as statements (lenient): the whole statement
 // tree, node ids and spans included, or the error.
 #include "test_from_harness.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel::from_test {
 namespace {

@@ -1,6 +1,7 @@
 // FROM lists, joins and table factors: every case pins the whole FROM
 // member of the SELECT, node ids and spans included ("@":"start-end#id").
 #include "test_from_harness.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel::from_test {
 namespace {

@@ -9,6 +9,7 @@
 
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/routine/routine.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 namespace {

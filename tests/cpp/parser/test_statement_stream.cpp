@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 #include "syntax/json/writer.h"
 
 namespace korvel {

@@ -18,6 +18,7 @@
 #include "frontend/parser/engine/trial_memo.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 #include "syntax/dialect/dialect_list.h"
 
 #ifndef KORVEL_TRIAL_SITES

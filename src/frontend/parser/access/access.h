@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/routine.h"
 #include "syntax/ast/access.h"
 #include "syntax/ast/access_accounts.h"
 

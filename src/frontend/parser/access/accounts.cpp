@@ -2,6 +2,7 @@
 // mysql). The payload and its statement share one node id and one span.
 #include "frontend/parser/access/access.h"
 #include "frontend/parser/engine/list.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -8,6 +8,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/access.h"
 #include "frontend/parser/expected/texts.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -2,6 +2,7 @@
 #include "frontend/parser/ddl/objects.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/expected/ddl.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -7,6 +7,7 @@
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

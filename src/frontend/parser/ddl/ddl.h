@@ -9,7 +9,11 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/ddl_alter.h"
+#include "syntax/ast/ddl_columns.h"
+#include "syntax/ast/ddl_objects.h"
+#include "syntax/ast/ddl_table.h"
 
 namespace korvel {
 
@@ -187,6 +191,10 @@ Result<IdentityOption> parse_identity_options(Parser& p, bool cache_allowed);
 Result<OptBox<PartitionSpec>> parse_partition_by(Parser& p);
 // FOR VALUES ... or DEFAULT.
 Result<PartitionBound> parse_partition_bound(Parser& p);
+// One primary with AND / OR admitted inside it: a key of PARTITION BY or of
+// EXCLUDE.
+struct Primary;  // grammar/expr_forms.h
+Result<Primary> parse_key_primary(Parser& p);
 
 // ---- sequences (sequence.cpp) -----------------------------------------------
 // After CREATE [TEMP | TEMPORARY] SEQUENCE.

@@ -9,6 +9,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -46,11 +46,6 @@ Result<ExcludeOperator> parse_exclude_operator(Parser& p) {
   return ExcludeOperator{ObjectName{NameParts::from(schema)}, op, OperatorSpelling::OperatorKeyword};
 }
 
-Result<Primary> parse_key_primary(Parser& p) {
-  FlagScope keep(p.restrict_and_or, false);
-  return parse_primary(p);
-}
-
 Result<ExcludeElement> parse_exclude_element(Parser& p) {
   Span start = TRY(p.current_span());
   Primary key = TRY(parse_key_primary(p));

@@ -1,7 +1,8 @@
 // EXCLUDE [USING method] ( element WITH operator, ... ) and its clauses.
 #pragma once
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/ddl_columns.h"
 
 namespace korvel {
 

@@ -6,6 +6,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

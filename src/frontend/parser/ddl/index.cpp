@@ -8,6 +8,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

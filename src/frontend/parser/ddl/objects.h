@@ -9,7 +9,11 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/statement_forms.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/ddl_databases.h"
+#include "syntax/ast/ddl_extensions.h"
+#include "syntax/ast/ddl_objects.h"
+#include "syntax/ast/routine.h"
 
 namespace korvel {
 

@@ -10,13 +10,12 @@
 
 namespace korvel {
 
-namespace {
-
-// One primary with AND / OR admitted inside it.
 Result<Primary> parse_key_primary(Parser& p) {
   FlagScope keep(p.restrict_and_or, false);
   return parse_primary(p);
 }
+
+namespace {
 
 Result<PartitionElem> parse_partition_key_element(Parser& p) {
   Span start = TRY(p.current_span());

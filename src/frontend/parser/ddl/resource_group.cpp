@@ -5,6 +5,7 @@
 #include "frontend/parser/ddl/storage.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/ddl.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

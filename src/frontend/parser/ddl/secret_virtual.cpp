@@ -7,6 +7,7 @@
 #include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 #include "syntax/vocab/keywords.h"
 
 namespace korvel {

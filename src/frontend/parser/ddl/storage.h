@@ -9,18 +9,20 @@
 #include <string_view>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/ddl_storage.h"
 
 namespace korvel {
 
 // The statement around a finished record (its meta unset), spanning from
 // `lead`: the record takes the next node id and the statement the one after,
-// or, with `shared_id`, both carry one id.
-template <class Variant, class Record>
-Statement finish_record_statement(Parser& p, Span lead, Record record, bool shared_id) {
+// or, with `shared_id`, both carry one id. (`S` is the statement type, a
+// parameter so that this header needs only its declaration.)
+template <class Variant, class Record, class S = Statement>
+S finish_record_statement(Parser& p, Span lead, Record record, bool shared_id) {
   record.meta = p.finish_meta(lead);
   Meta meta = shared_id ? record.meta : Meta{record.meta.span, p.next_node_id()};
-  return Statement{Variant{box<Record>(p.arena(), record), meta}};
+  return S{Variant{box<Record>(p.arena(), record), meta}};
 }
 
 // A radix-10 integer Number token, else "a decimal integer literal after

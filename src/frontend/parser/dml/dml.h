@@ -15,7 +15,9 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/grammar/grammar.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/ddl_columns.h"
+#include "syntax/ast/dml.h"
 
 namespace korvel {
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "frontend/parser/dml/dml.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

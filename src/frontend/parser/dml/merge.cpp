@@ -5,6 +5,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/dml.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 namespace {

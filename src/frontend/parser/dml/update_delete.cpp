@@ -3,6 +3,7 @@
 // action, ORDER BY, LIMIT or RETURNING).
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 namespace {

@@ -7,7 +7,10 @@
 #include <string_view>
 #include <type_traits>
 
-#include "syntax/ast/all_types.h"
+// a kept reading holds a query or an expression, with the DML a WITH may hold,
+// never a statement
+#include "syntax/ast/dml.h"
+#include "syntax/ast/query_types.h"
 #include "syntax/member_kind.h"
 #include "syntax/reflect.h"
 

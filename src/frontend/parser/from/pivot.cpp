@@ -7,6 +7,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 
 namespace korvel {
 

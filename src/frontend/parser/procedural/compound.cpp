@@ -9,6 +9,7 @@
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/ast/statement.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {

@@ -5,6 +5,7 @@
 #include "frontend/parser/expected/procedural.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/procedural/procedural.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

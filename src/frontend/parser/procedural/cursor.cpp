@@ -6,6 +6,7 @@
 #include "frontend/parser/expected/procedural.h"
 #include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

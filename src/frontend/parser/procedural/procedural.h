@@ -16,7 +16,8 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/vocab/ascii.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/procedural.h"
 
 namespace korvel {
 

@@ -12,6 +12,7 @@
 #include "frontend/parser/procedural/condition.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -7,6 +7,7 @@
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/routine.h"
 #include "frontend/parser/routine/routine_parts.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -3,6 +3,7 @@
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

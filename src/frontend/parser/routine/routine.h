@@ -8,7 +8,8 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/routine.h"
 
 namespace korvel {
 

@@ -8,6 +8,7 @@
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

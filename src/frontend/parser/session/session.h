@@ -11,7 +11,7 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "syntax/ast/session.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 
 namespace korvel {
 

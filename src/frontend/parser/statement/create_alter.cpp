@@ -11,6 +11,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -4,7 +4,9 @@
 
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/rules.h"
+#include "syntax/ast/cte.h"
 #include "syntax/ast/fwd.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -11,7 +11,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/engine/error_log.h"
 #include "frontend/parser/engine/options.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/dialect/features.h"
 #include "syntax/vocab/symbols.h"
 

@@ -23,6 +23,7 @@
 #include "frontend/parser/statement/starts.h"
 #include "frontend/parser/transaction/transaction.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 #include "syntax/fault.h"
 
 namespace korvel::rule_rows {

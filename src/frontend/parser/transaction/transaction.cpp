@@ -6,6 +6,7 @@
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/engine/ident.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

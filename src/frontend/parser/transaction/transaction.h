@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/ast/transaction.h"
 
 namespace korvel {

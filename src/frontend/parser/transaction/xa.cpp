@@ -4,6 +4,7 @@
 #include "frontend/parser/transaction/transaction.h"
 
 #include "frontend/parser/expr/expr.h"
+#include "syntax/ast/statement.h"
 #include "syntax/vocab/literal_text.h"
 
 namespace korvel {

@@ -4,6 +4,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

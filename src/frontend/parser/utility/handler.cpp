@@ -8,6 +8,7 @@
 #include "frontend/parser/expected/utility.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

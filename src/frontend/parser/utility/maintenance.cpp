@@ -1,6 +1,7 @@
 // Pieces of the table-maintenance statements (ANALYZE, OPTIMIZE, REPAIR,
 // CHECK, CHECKSUM ... TABLE), and UNLOCK TABLES / UNLOCK INSTANCE.
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -6,6 +6,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -2,6 +2,7 @@
 // GROUP_REPLICATION, and CHANGE REPLICATION SOURCE | FILTER.
 #include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

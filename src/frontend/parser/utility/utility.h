@@ -9,7 +9,16 @@
 #include <utility>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
+#include "syntax/ast/session.h"
+#include "syntax/ast/utility.h"
+#include "syntax/ast/utility_admin.h"
+#include "syntax/ast/utility_copy.h"
+#include "syntax/ast/utility_load.h"
+#include "syntax/ast/utility_maintenance.h"
+#include "syntax/ast/utility_prepared.h"
+#include "syntax/ast/utility_replication.h"
+#include "syntax/ast/utility_show.h"
 
 namespace korvel {
 
@@ -192,13 +201,14 @@ Result<CloneSslMode> parse_clone_ssl_mode(Parser& p);
 Result<CloneDataDirectory> parse_clone_data_directory(Parser& p);
 
 // Statement n, payload n + 1, both spanning `start` to the last token: the
-// numbering of most statements here.
-template <class Variant, class Payload>
-Statement finish_statement_first(Parser& p, Span start, Payload payload) {
+// numbering of most statements here. (`S` is the statement type, a parameter
+// so that this header needs only its declaration.)
+template <class Variant, class Payload, class S = Statement>
+S finish_statement_first(Parser& p, Span start, Payload payload) {
   Span span = join_spans(start, p.prev_span());
   NodeId statement_id = p.next_node_id();
   payload.meta = Meta{span, p.next_node_id()};
-  return Statement{Variant{box<Payload>(p.arena(), payload), Meta{span, statement_id}}};
+  return S{Variant{box<Payload>(p.arena(), payload), Meta{span, statement_id}}};
 }
 
 }  // namespace korvel

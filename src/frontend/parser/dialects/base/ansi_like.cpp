@@ -10,6 +10,7 @@
 #include "frontend/parser/statement/rule_rows.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

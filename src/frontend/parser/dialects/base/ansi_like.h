@@ -2,6 +2,7 @@
 #pragma once
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/create_dispatch.h"
+#include "syntax/ast/ddl_alter.h"
 
 namespace korvel {
 

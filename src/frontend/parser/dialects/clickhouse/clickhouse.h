@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "frontend/parser/engine/engine.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 
 namespace korvel {
 

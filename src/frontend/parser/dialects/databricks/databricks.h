@@ -7,7 +7,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/query/select.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 
 namespace korvel {
 

@@ -4,6 +4,7 @@
 #include "frontend/parser/dialects/databricks/databricks.h"
 
 #include "frontend/parser/engine/ident.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

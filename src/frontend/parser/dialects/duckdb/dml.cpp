@@ -15,6 +15,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/row_width.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -6,6 +6,7 @@
 #include "frontend/parser/session/session.h"
 #include "frontend/parser/session/set_value_forms.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -9,6 +9,7 @@
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

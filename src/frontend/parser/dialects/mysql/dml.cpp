@@ -6,6 +6,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/expected/dml.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -11,6 +11,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

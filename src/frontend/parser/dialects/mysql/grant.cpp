@@ -6,6 +6,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/expected/access.h"
 #include "frontend/parser/statement/dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -8,6 +8,7 @@
 #include "frontend/parser/expected/ddl.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -8,6 +8,7 @@
 #include "frontend/parser/procedural/procedural.h"
 #include "frontend/parser/routine/routine_parts.h"
 #include "frontend/parser/types/types.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/expected/session.h"
 #include "frontend/parser/session/session.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

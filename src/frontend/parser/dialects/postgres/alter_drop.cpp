@@ -12,6 +12,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

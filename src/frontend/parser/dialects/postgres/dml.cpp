@@ -7,6 +7,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/select.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

@@ -9,6 +9,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/expr/loop.h"
 #include "frontend/parser/statement/create_dispatch.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

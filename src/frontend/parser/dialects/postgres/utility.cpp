@@ -2,6 +2,7 @@
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/expected/utility.h"
 #include "frontend/parser/utility/utility.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

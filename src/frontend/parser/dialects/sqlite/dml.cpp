@@ -9,6 +9,7 @@
 #include "frontend/parser/dml/dml_forms.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/query/row_width.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 

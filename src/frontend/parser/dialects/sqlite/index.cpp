@@ -6,6 +6,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/expected/texts.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 
