@@ -37,8 +37,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   AnchorCollector(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
-  AnchorCollector(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text)
-      : names_(&names), keywords_(&keywords), text_(text) {}
+  AnchorCollector(NameSpanSink& names, std::string_view text) : names_(&names), text_(text) {}
 
   template <class T>
   bool node_entered(const T& node) {
@@ -76,13 +75,13 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   template <class T>
   bool name_entered(const T& node) {
     if constexpr (std::is_same_v<T, Ident>) {
-      names_->push_back(node.meta.span);
+      names_->name(node.meta.span);
       return false;
     }
     // A variant's alternatives are walked inline: their holder is entered.
     if constexpr (std::is_same_v<T, Expr>) {
       if (const auto* variable = std::get_if<Expr::SessionVariable>(&node.v)) {
-        names_->push_back(variable->meta.span);
+        names_->name(variable->meta.span);
         if (variable->kind == SessionVariableKind::SystemGlobal || variable->kind == SessionVariableKind::SystemSession)
           scope_word_at(variable->meta.span);
         return false;
@@ -97,7 +96,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
       if (const Expr* value = value_after_text_name(node)) text_name_before(node.meta.span, span_of(*value));
     }
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
-      for (const auto& arg : node.args) names_->push_back(arg.meta.span);
+      for (const auto& arg : node.args) names_->name(arg.meta.span);
     return true;
   }
 
@@ -126,7 +125,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
       const size_t end = p;
       while (p < value.start && blank(text_[p])) ++p;
       if (p < value.start && (text_[p] == '=' || text_[p] == ':')) {
-        names_->push_back({uint32_t(start), uint32_t(end)});
+        names_->name({uint32_t(start), uint32_t(end)});
         return;
       }
     }
@@ -141,15 +140,14 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     if (at[0] != '@' || at[1] != '@') return;
     const size_t dot = at.find('.', 2);
     if (dot == std::string_view::npos || lookup_keyword(at.substr(2, dot - 2)) == NO_KEYWORD) return;
-    keywords_->push_back({token.start + 2, token.start + uint32_t(dot)});
+    names_->inner_keyword({token.start + 2, token.start + uint32_t(dot)});
   }
 
   CommentAnchors* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;
-  std::vector<Span>* names_ = nullptr;
-  std::vector<Span>* keywords_ = nullptr;
+  NameSpanSink* names_ = nullptr;
   std::string_view text_;
 };
 

@@ -19,9 +19,8 @@ void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_
   visit_node(collector, statement);
 }
 
-void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text,
-                        const Statement& statement) {
-  AnchorCollector collector(names, keywords, text);
+void collect_name_spans(NameSpanSink& sink, std::string_view text, const Statement& statement) {
+  AnchorCollector collector(sink, text);
   visit_node(collector, statement);
 }
 

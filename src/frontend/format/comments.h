@@ -149,13 +149,24 @@ void collect_comment_anchors(CommentAnchors& anchors, std::unordered_set<uint64_
                              std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
                              const Statement& statement);
 
-// Appends the span of every name of the statement (an identifier, quoted or
-// not, a session variable, a module argument kept as text, an argument's
-// name and a struct field's key) to `names`, and to `keywords` the span of
-// every keyword written inside another token (the scope word of
-// `@@session.x`); `text` is the text the statement was read from.
-void collect_name_spans(std::vector<Span>& names, std::vector<Span>& keywords, std::string_view text,
-                        const Statement& statement);
+// What collect_name_spans finds, handed over as it is found.
+class NameSpanSink {
+ public:
+  // A name of the statement: an identifier, quoted or not, a session
+  // variable, a module argument kept as text, an argument's name, a struct
+  // field's key.
+  virtual void name(Span span) = 0;
+  // A keyword written inside another token (the scope word of `@@session.x`).
+  virtual void inner_keyword(Span span) = 0;
+
+ protected:
+  ~NameSpanSink() = default;
+};
+
+// Hands `sink` the span of every name of the statement and of every keyword
+// written inside another token; `text` is the text the statement was read
+// from.
+void collect_name_spans(NameSpanSink& sink, std::string_view text, const Statement& statement);
 
 // Places every comment of `table.comments` in a slot. `clause_offsets` are
 // the start offsets of the clause keywords the parser met, ascending.

@@ -154,7 +154,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     uint64_t total = 0;
     size_t next_comment = 0;        // the first comment no batch took yet
     std::vector<Trivia> unwritten;  // the comments taken that no document wrote
-    std::vector<Span> names, inner;  // of a batch, for the source's count
     bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -184,10 +183,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
           if (source_case != nullptr && !too_large) {
-            names.clear();
-            inner.clear();
-            for (const Statement& statement : batch) collect_name_spans(names, inner, sql, statement);
-            source_case->add(batch, !more, names, inner);
+            source_case->add(batch, !more);
             if (first_batch) lower = source_case->prefers_lower();
           }
           first_batch = false;

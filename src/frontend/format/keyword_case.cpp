@@ -86,33 +86,33 @@ void KeywordCaseCount::keyword(Span span) {
   starts_[at / 64] |= uint64_t(1) << (at % 64);
 }
 
-void KeywordCaseCount::add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
-                           const std::vector<Span>& inner) {
+void KeywordCaseCount::name(Span name) {
   // a keyword token inside a name is no keyword: it is counted out once
-  for (const Span name : names) {
-    if (is_unknown(name) || name.end > text_.size() || name.start < base_) continue;
-    bool checked = false;  // whether the name may hold a keyword token
-    for (size_t at = name.start; at < name.end && (at - base_) / 64 < starts_.size();) {
-      uint64_t& word = starts_[(at - base_) / 64];
-      const uint64_t bits = word >> ((at - base_) % 64);
-      if (bits == 0) {
-        at += 64 - (at - base_) % 64;
-        continue;
-      }
-      at += size_t(std::countr_zero(bits));
-      if (at >= name.end || (!checked && holds_no_keyword(text_, name))) break;
-      checked = true;
-      // a keyword token is a vocabulary word: it ends where the word does
-      size_t end = at;
-      while (end < text_.size() && word_char(text_[end])) ++end;
-      if (end <= name.end) {
-        word &= ~(uint64_t(1) << ((at - base_) % 64));
-        count({uint32_t(at), uint32_t(end)}, false);
-      }
-      ++at;
+  if (is_unknown(name) || name.end > text_.size() || name.start < base_) return;
+  bool checked = false;  // whether the name may hold a keyword token
+  for (size_t at = name.start; at < name.end && (at - base_) / 64 < starts_.size();) {
+    uint64_t& word = starts_[(at - base_) / 64];
+    const uint64_t bits = word >> ((at - base_) % 64);
+    if (bits == 0) {
+      at += 64 - (at - base_) % 64;
+      continue;
     }
+    at += size_t(std::countr_zero(bits));
+    if (at >= name.end || (!checked && holds_no_keyword(text_, name))) break;
+    checked = true;
+    // a keyword token is a vocabulary word: it ends where the word does
+    size_t end = at;
+    while (end < text_.size() && word_char(text_[end])) ++end;
+    if (end <= name.end) {
+      word &= ~(uint64_t(1) << ((at - base_) % 64));
+      count({uint32_t(at), uint32_t(end)}, false);
+    }
+    ++at;
   }
-  for (const Span span : inner) count(span, true);
+}
+
+void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
+  for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
   // the tokens scanned past the batch wait for the next one
   if (last) {
     starts_.clear();

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "frontend/format/comments.h"
 #include "frontend/format/options.h"
 #include "frontend/tokenizer/scan.h"
 #include "frontend/tokenizer/token_cursor.h"
@@ -22,20 +23,20 @@ namespace korvel {
 // `@@session.x`) is one. The keyword tokens are those the reading scans
 // (Parser::record_keywords), each counted as it is scanned; where each
 // starts is kept, one bit a byte, until its batch's names are known.
-class KeywordCaseCount final : public KeywordTokenSink {
+class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  public:
   explicit KeywordCaseCount(std::string_view text) : text_(text) {}
   void keyword(Span span) override;
-  // The next statements read (`last`: the text ends after them), with
-  // the text up to the end of the last one; `names`: the names of the
-  // statements, and `inner`: the keywords inside other tokens
-  // (collect_name_spans gives them).
-  void add(std::span<const Statement> batch, bool last, const std::vector<Span>& names,
-           const std::vector<Span>& inner);
+  // The next statements read (`last`: the text ends after them): their
+  // names and the keywords inside other tokens go to the count as
+  // collect_name_spans finds them, then the batch ends.
+  void add(std::span<const Statement> batch, bool last);
   // Whether all-lower keywords strictly outnumber all-upper ones.
   bool prefers_lower() const { return lower_ > upper_; }
 
  private:
+  void name(Span name) override;
+  void inner_keyword(Span span) override { count(span, true); }
   void count(Span span, bool in);
   std::string_view text_;
   // Where the keyword tokens not yet known to be outside every name start,
