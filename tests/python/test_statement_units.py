@@ -236,3 +236,12 @@ def test_query_walk_unit_reaches_no_rows(unit):
 ])
 def test_comparison_unit_sees_its_family_and_not_the_rows(unit, family):
     test_family_printer_sees_its_family_and_not_the_rows(unit, family)
+
+
+# The parse document takes each batch's statements out of line through the parser's StatementBatch and writes each
+# with the Statement writer: it holds no statement by value and compiles apart from the rows.
+@pytest.mark.parametrize("unit", [
+    "frontend/api/parse.cpp",
+])
+def test_api_unit_of_no_whole_statement_reaches_no_rows(unit):
+    assert_reaches_no_rows(unit)

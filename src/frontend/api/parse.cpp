@@ -9,7 +9,6 @@
 #include "frontend/api/validator.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/driver.h"
-#include "syntax/ast/statement.h"
 #include "syntax/json/document.h"
 #include "syntax/json/reader_document.h"
 #include "syntax/memory_pool.h"
@@ -153,7 +152,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
   bool first = true;
   ErrorLog errors(sql);
   TriviaLog trivia;
-  std::vector<Statement> batch;
+  StatementBatch batch;
   // The trivia read so far go into their compact log after each batch that
   // another follows, so that the cursor's records of them take no more than
   // a batch's; those of the last batch are written from the cursor's records.
@@ -184,11 +183,10 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
       statements->put('[');
     }
     JsonOut& list = *statements;
-    for (const Statement& statement : batch) {
-      if (write_failed) break;
+    for (size_t i = 0; i < batch.size() && !write_failed; ++i) {
       if (!first) list.put(',');
       first = false;
-      write_failed = !write_json(list, statement) || list.failed();
+      write_failed = !write_json(list, batch[i]) || list.failed();
     }
     batch.clear();
     arena.release_to(start);

@@ -2,6 +2,7 @@
 // dialect's grammar, stopping at the first error or recording every failed
 // statement and going on after the next `;`.
 #pragma once
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -29,7 +30,7 @@ struct ParseOutput {
 };
 
 struct RecoveringParseOutput : ParseOutput {
-  explicit RecoveringParseOutput(std::string_view source) : errors(source) {}
+  explicit RecoveringParseOutput(std::string_view source);
   ErrorLog errors;  // in the order met
 };
 
@@ -52,6 +53,25 @@ Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, D
 // the first error ends the reading as it ends parse_driver. The parser keeps
 // nothing in the arena between statements, so the arena may go back to its
 // position before a statement once that statement is no longer used.
+// The statements of one StatementStream::read_batch, for a caller that sees
+// no statement rows: it takes each statement out of line (its writer or
+// printer takes a `const Statement&`) and clears the batch before the next
+// one is read.
+class StatementBatch {
+ public:
+  StatementBatch();
+  ~StatementBatch();
+  StatementBatch(const StatementBatch&) = delete;
+  StatementBatch& operator=(const StatementBatch&) = delete;
+  size_t size() const;
+  const Statement& operator[](size_t i) const;
+  void clear();
+  std::vector<Statement>& statements() { return *statements_; }
+
+ private:
+  std::unique_ptr<std::vector<Statement>> statements_;
+};
+
 class StatementStream {
  public:
   // `recovering`: read as parse_recovering_driver reads (no comment anchors).
@@ -66,6 +86,7 @@ class StatementStream {
   // memory it saves. Whether another statement follows them (the `;` before
   // it are read already).
   Result<bool> read_batch(std::vector<Statement>& batch, size_t bytes);
+  Result<bool> read_batch(StatementBatch& batch, size_t bytes) { return read_batch(batch.statements(), bytes); }
   // The source is too long to be read at all (the first `next` says so).
   bool too_long() const { return too_long_.has_value(); }
   // After a failed statement, as parse_recovering_driver goes on: records
