@@ -271,6 +271,7 @@ def normalise(value: str, aliases: dict[str, str]) -> str:
     v = re.sub(r"\s*([<>(),])\s*", r"\1", v)
     if v.startswith("&"):
         v = v[1:]
+    v = re.sub(r"^std::addressof\((\w+)\)$", r"\1", v)  # a list named without `&`
     v = aliases.get(v, v)
     if v in ("nullptr", "false", "0", "{}", "std::nullopt"):
         return ZERO
@@ -549,7 +550,8 @@ def read_rule_lists(sources=RULE_SOURCES) -> RuleLists:
             lists[key] = (expr.replace("rule_rows::", ""), defs, at)
 
     def rows(expr: str, env: dict[str, list[str]], defs: dict[str, str], at: int) -> list[str]:
-        expr = re.sub(r"\s+", " ", expr.strip())
+        # the rows name their builders by qualified name (korvel::rule_table, rule_rows::join)
+        expr = re.sub(r"\b(?:korvel|rule_rows)::", "", re.sub(r"\s+", " ", expr.strip()))
         if expr in env:
             return env[expr]
         if expr in defs or expr in shared:

@@ -184,6 +184,15 @@ def test_tree_unit_of_no_whole_statement_reaches_no_rows(unit):
     assert_reaches_no_rows(unit)
 
 
+# The rule tables of the ANSI-like dialects name rows and routines only; the routines that return statements are
+# out of line (statement/rule_routes.cpp), so a new statement does not compile these tables again.
+@pytest.mark.parametrize("unit", [
+    f"frontend/parser/dialects/{dialect}/table.cpp" for dialect in ("ansi", "bigquery", "hive", "mssql", "redshift")
+])
+def test_rule_table_of_shared_rows_reaches_no_rows(unit):
+    assert_reaches_no_rows(unit)
+
+
 @pytest.mark.parametrize("unit, family", [
     ("syntax/render/utility_maintenance.cpp", "syntax/ast/utility_maintenance.h"),
     ("syntax/render/ddl_table.cpp", "syntax/ast/ddl_table.h"),

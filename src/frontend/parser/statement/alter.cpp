@@ -6,6 +6,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {

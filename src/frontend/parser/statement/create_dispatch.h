@@ -5,6 +5,7 @@
 // dialect's record says which of them it has. When nothing fits, the
 // dispatcher asks for TABLE.
 #pragma once
+#include <memory>
 
 #include "frontend/parser/statement/dispatch.h"
 
@@ -29,15 +30,17 @@ struct CreateForms {
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& forms);
 // The same over a dialect's record, as its table names it
 // (`g.stmt.create = &dispatch_create_of<CREATE>`).
+// Defined in statement/rule_routes.h; statement/rule_routes.cpp instantiates
+// it over the records of tables.h.
 template <const CreateForms& F>
-Result<Statement> dispatch_create_of(Parser& p) {
-  return dispatch_create_with(p, F);
-}
+Result<Statement> dispatch_create_of(Parser& p);
 
 // The lenient dialect takes every form (statement/create_alter.cpp).
+// (A list is named by std::addressof, not `&`: the operator's lookup would
+// complete the statement type of the list's routines.)
 extern const ObjectRules LENIENT_CREATE_RULES;
 inline constexpr CreateForms LENIENT_CREATE{
-    .objects = &LENIENT_CREATE_RULES,
+    .objects = std::addressof(LENIENT_CREATE_RULES),
     .or_replace = true,
     .unlogged = true,
     .macros = true,

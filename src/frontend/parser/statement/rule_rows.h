@@ -23,21 +23,31 @@
 #include "frontend/parser/statement/starts.h"
 #include "frontend/parser/transaction/transaction.h"
 #include "frontend/parser/utility/utility.h"
-#include "syntax/ast/statement.h"
+#include "syntax/ast/fwd.h"
 #include "syntax/fault.h"
 
 namespace korvel::rule_rows {
 
 using F = StatementForms;
 
+// (Copied by hand, and called by qualified name: a call looked up by its
+// arguments, as std::to_array makes, completes the routines' statement type;
+// the rule tables of the ANSI-like dialects compile without it.)
+template <class Rule, size_t N>
+constexpr std::array<Rule, N> rows_of(const Rule (&rows)[N]) {
+  std::array<Rule, N> out{};
+  for (size_t i = 0; i < N; ++i) out[i] = rows[i];
+  return out;
+}
+
 template <size_t N>
 constexpr std::array<StatementRule, N> part(const StatementRule (&rows)[N]) {
-  return std::to_array(rows);
+  return rule_rows::rows_of(rows);
 }
 
 template <size_t N>
 constexpr std::array<ObjectRule, N> object_part(const ObjectRule (&rows)[N]) {
-  return std::to_array(rows);
+  return rule_rows::rows_of(rows);
 }
 
 // Parts concatenated into one, in the order given.
@@ -45,7 +55,10 @@ template <class Rule, size_t... Ns>
 constexpr auto join(const std::array<Rule, Ns>&... parts) {
   std::array<Rule, (Ns + ...)> out{};
   size_t at = 0;
-  ((std::copy(parts.begin(), parts.end(), out.begin() + at), at += Ns), ...);
+  ((void)[&] {
+     for (const auto& rule : parts) out[at++] = rule;
+   }(),
+   ...);
   return out;
 }
 
@@ -80,18 +93,16 @@ constexpr void reach_slots(const DialectGrammar& g, StatementForms& unreached) {
 template <auto Routine, auto... Slots>
 inline constexpr Reaching<decltype(Routine)> reaching{Routine, &reach_slots<Slots...>};
 
+// The routines of `forward`, `lead`, `spanned` and `object` are defined in
+// statement/rule_routes.h, apart from the rows: a unit that only names rows
+// needs no statement type (statement/rule_routes.cpp instantiates those the
+// shared rows take).
 template <StmtFn StatementForms::*Routine>
-Result<Statement> forward_to(Parser& p) {
-  return filled(p.g.stmt.*Routine)(p);
-}
+Result<Statement> forward_to(Parser& p);
 template <LeadStmtFn StatementForms::*Routine>
-Result<Statement> lead_to(Parser& p) {
-  return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()), std::nullopt);
-}
+Result<Statement> lead_to(Parser& p);
 template <SpanStmtFn StatementForms::*Routine>
-Result<Statement> spanned_to(Parser& p) {
-  return filled(p.g.stmt.*Routine)(p, TRY(p.current_span()));
-}
+Result<Statement> spanned_to(Parser& p);
 // The dialect's statement form `Routine`, on the leading word.
 template <StmtFn StatementForms::*Routine>
 inline constexpr Reaching<StmtFn> forward{&forward_to<Routine>, &reach_slots<Routine>};
@@ -114,49 +125,26 @@ inline Result<bool> instance_next(Parser& p) { return p.peek_nth_is_contextual_k
 // ---- object rules, after CREATE or ALTER --------------------------------------
 // The dialect's form `Routine`, with the span of CREATE or ALTER.
 template <SpanStmtFn StatementForms::*Routine>
-Result<Statement> object_to(Parser& p, Span lead) {
-  return filled(p.g.stmt.*Routine)(p, lead);
-}
+Result<Statement> object_to(Parser& p, Span lead);
 template <SpanStmtFn StatementForms::*Routine>
 inline constexpr Reaching<SpanStmtFn> object{&object_to<Routine>, &reach_slots<Routine>};
 inline Result<bool> group_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_GROUP); }
 inline Result<bool> reference_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, "reference"); }
 inline Result<bool> security_next(Parser& p) { return p.peek_nth_is_contextual_keyword(1, KW_SECURITY); }
 // After CREATE UNDO: TABLESPACE ...; after CREATE TABLESPACE.
-inline Result<Statement> create_undo_tablespace(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return parse_create_tablespace(p, lead, true);
-}
-inline Result<Statement> create_tablespace(Parser& p, Span lead) {
-  return parse_create_tablespace(p, lead, false);
-}
+Result<Statement> create_undo_tablespace(Parser& p, Span lead);
+Result<Statement> create_tablespace(Parser& p, Span lead);
 // On LOGFILE GROUP, LOGFILE eaten.
-inline Result<Statement> create_logfile_group(Parser& p, Span lead) {
-  TRY(p.bump_peeked());
-  return parse_create_logfile_group(p, lead);
-}
+Result<Statement> create_logfile_group(Parser& p, Span lead);
 // After CREATE RESOURCE: GROUP ...
-inline Result<Statement> create_resource_group(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return parse_create_resource_group(p, lead);
-}
+Result<Statement> create_resource_group(Parser& p, Span lead);
 // REFERENCE SYSTEM ... after SPATIAL; `or_replace` from before it.
-inline Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
-  TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
-  return parse_create_spatial_reference_system(p, lead, or_replace);
-}
-inline Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
-  return create_spatial_reference_system(p, lead, false);
-}
+Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace);
+Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead);
 // After PROCEDURE, EVENT or ROLE with no DEFINER before it.
-inline Result<Statement> create_procedure(Parser& p, Span lead) {
-  return filled(p.g.stmt.create_procedure)(p, lead, nullptr);
-}
-inline Result<Statement> create_event(Parser& p, Span lead) { return filled(p.g.stmt.create_event)(p, lead, nullptr); }
-inline Result<Statement> create_role(Parser& p, Span lead) {
-  return parse_create_or_drop_role_by_flag(p, lead, true);
-}
+Result<Statement> create_procedure(Parser& p, Span lead);
+Result<Statement> create_event(Parser& p, Span lead);
+Result<Statement> create_role(Parser& p, Span lead);
 
 // Object words after CREATE that several CREATE dispatchers take.
 inline constexpr auto CREATE_SCHEMA_RULE = object_part({{KW_SCHEMA, nullptr, object<&F::create_schema>, EATS_WORD}});
@@ -171,7 +159,8 @@ inline constexpr auto CREATE_MATERIALIZED_RULE =
 inline constexpr auto CREATE_INDEX_WORD_RULE =
     object_part({{KW_INDEX, nullptr, reaching<&create_index, &F::create_index>}});
 inline constexpr auto CREATE_INDEX_RULES =
-    join(object_part({{KW_UNIQUE, nullptr, reaching<&create_index, &F::create_index>}}), CREATE_INDEX_WORD_RULE);
+    rule_rows::join(object_part({{KW_UNIQUE, nullptr, reaching<&create_index, &F::create_index>}}),
+                    CREATE_INDEX_WORD_RULE);
 inline constexpr auto CREATE_VIRTUAL_RULE =
     object_part({{KW_VIRTUAL, nullptr, &parse_create_virtual_table, EATS_WORD}});
 // A server's storage objects: SERVER, [UNDO] TABLESPACE, LOGFILE GROUP,
@@ -199,22 +188,13 @@ inline constexpr auto CREATE_PROGRAM_RULES = object_part({
 });
 
 // After ALTER EVENT with no DEFINER before it.
-inline Result<Statement> alter_event(Parser& p, Span lead) { return filled(p.g.stmt.alter_event)(p, lead, nullptr); }
+Result<Statement> alter_event(Parser& p, Span lead);
 // After ALTER UNDO: TABLESPACE ...
-inline Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_TABLESPACE));
-  return parse_alter_undo_tablespace(p, lead);
-}
+Result<Statement> alter_undo_tablespace(Parser& p, Span lead);
 // On LOGFILE GROUP, LOGFILE eaten.
-inline Result<Statement> alter_logfile_group(Parser& p, Span lead) {
-  TRY(p.bump_peeked());
-  return parse_alter_logfile_group(p, lead);
-}
+Result<Statement> alter_logfile_group(Parser& p, Span lead);
 // After ALTER RESOURCE: GROUP ...
-inline Result<Statement> alter_resource_group(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return parse_alter_resource_group(p, lead);
-}
+Result<Statement> alter_resource_group(Parser& p, Span lead);
 // Object words after ALTER that several ALTER dispatchers take: events,
 // views with options, users and a server's storage objects and resource
 // groups.
@@ -342,7 +322,7 @@ inline constexpr auto CALL_RULE = part({{KW_CALL, nullptr, forward<&F::call>}});
 inline constexpr auto DO_RULE = part({{KW_DO, nullptr, forward<&F::do_statement>}});
 // The statements of a server: administration, prepared statements, CALL,
 // DO, LOCK / UNLOCK, SIGNAL and GET DIAGNOSTICS.
-inline constexpr auto SERVER_RULES = join(part({
+inline constexpr auto SERVER_RULES = rule_rows::join(part({
                                               {KW_RENAME, nullptr, &parse_rename_statement},
                                               {"flush", nullptr, &parse_flush_statement},
                                               {KW_PURGE, nullptr, &parse_purge_binary_logs},
@@ -390,9 +370,9 @@ inline constexpr auto DESCRIBE_RULES = part({
 template <size_t H, size_t S, size_t T>
 consteval auto server_rules(const std::array<StatementRule, H>& head, const std::array<StatementRule, S>& shows,
                             const std::array<StatementRule, T>& tail) {
-  return rule_table(head, ALTER_RULE, DATA_CHANGES, REPLACE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE,
-                    SHOW_TABLES_RULE, SHOW_COLUMNS_RULES, shows, SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES,
-                    LOAD_RULES, TABLE_MAINTENANCE_RULES, SERVER_RULES, EXPLAIN_RULE, DESCRIBE_RULES, tail);
+  return korvel::rule_table(head, ALTER_RULE, DATA_CHANGES, REPLACE_RULE, REPLICATION_RULES, TRANSACTION_RULES, XA_RULE,
+                            SHOW_TABLES_RULE, SHOW_COLUMNS_RULES, shows, SHOW_SERVER_RULES, SESSION_RULES, ACCESS_RULES,
+                            LOAD_RULES, TABLE_MAINTENANCE_RULES, SERVER_RULES, EXPLAIN_RULE, DESCRIBE_RULES, tail);
 }
 
 inline constexpr std::array<StatementRule, 0> NO_RULES{};
@@ -401,7 +381,7 @@ inline constexpr std::array<StatementRule, 0> NO_RULES{};
 // after the transaction rules and before SHOW of a setting.
 template <const auto& Own>
 inline constexpr auto STANDARD_RULES =
-    rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES, MERGE_RULE,
-               TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
+    korvel::rule_table(CREATE_RULE, ALTER_RULE, DATA_CHANGES, MERGE_RULE,
+                       TRANSACTION_RULES, Own, SESSION_RULES, ACCESS_RULES, EXPLAIN_RULE);
 
 }  // namespace korvel::rule_rows

@@ -102,7 +102,12 @@ consteval auto rule_table(const std::array<WordRule<Routine>, Ns>&... parts) {
   static_assert(N < 255, "a rule index is one byte");
   std::array<WordRule<Routine>, N> in{};
   size_t at = 0;
-  ((std::copy(parts.begin(), parts.end(), in.begin() + at), at += parts.size()), ...);
+  // (By hand, not std::copy: its calls looked up by their arguments would
+  // complete the routines' statement type.)
+  ((void)[&] {
+     for (const auto& rule : parts) in[at++] = rule;
+   }(),
+   ...);
 
   RuleTable<Routine, N> t;
   std::array<KeywordId, N> ids{};

@@ -10,7 +10,7 @@ constexpr DialectGrammar ANSI_GRAMMAR = [] {
   g.dialect = Dialect::Ansi;
   return g;
 }();
-static_assert(rules_reach_filled_slots(ANSI_GRAMMAR,
+static_assert(korvel::rules_reach_filled_slots(ANSI_GRAMMAR,
                                        rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
                                        rule_rows::STANDARD_CREATE_ROWS));
 

@@ -8,6 +8,7 @@
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/engine/ident.h"
 #include "syntax/ast/statement.h"

@@ -10,7 +10,7 @@ namespace korvel {
 // FUNCTION, VIEW or TABLE.
 extern const ObjectRules STANDARD_CREATE_RULES;
 inline constexpr CreateForms STANDARD_CREATE{
-    .objects = &STANDARD_CREATE_RULES,
+    .objects = std::addressof(STANDARD_CREATE_RULES),
     .or_replace = true,
     .functions = true,
 };

@@ -1,6 +1,7 @@
 // The lenient grammar: the core form of every routine, and every statement
 // of the other dialects' lists.
 #include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 

@@ -18,22 +18,22 @@ namespace rule_rows {
 // the other dialects; IMPORT DATABASE, LOAD of an extension and the plain
 // ANALYZE come after the IMPORT TABLE, LOAD DATA | INDEX and table
 // maintenance rows of the server dialects.
-inline constexpr auto LENIENT_ROWS = server_rules(
-    join(CREATE_RULE, UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
-    join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
+inline constexpr auto LENIENT_ROWS = rule_rows::server_rules(
+    rule_rows::join(CREATE_RULE, UPDATE_EXTENSIONS_RULE), SHOW_FUNCTIONS_RULE,
+    rule_rows::join(MERGE_RULE, COPY_COMMENT_RULES, ATTACH_RULES, EXPORT_RULE, IMPORT_DATABASE_RULE, CHECKPOINT_RULE,
          FORCE_CHECKPOINT_RULE, LOAD_EXTENSION_RULE, VACUUM_RULE, REINDEX_RULE, ANALYZE_RULE, PIVOT_RULES,
          part({{"summarize", nullptr, &parse_show_ref_statement}})));
 
 // The lenient words right after CREATE that need nothing before them; any
 // other goes to the OR REPLACE / TEMP forms.
 inline constexpr auto LENIENT_CREATE_ROWS =
-    rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
-               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES, CREATE_VIRTUAL_RULE, CREATE_PROGRAM_RULES);
+    korvel::rule_table(CREATE_SCHEMA_RULE, CREATE_DATABASE_RULE, CREATE_EXTENSION_RULE, CREATE_SERVER_OBJECT_RULES,
+                       CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES, CREATE_VIRTUAL_RULE, CREATE_PROGRAM_RULES);
 
 // The words after ALTER once ALTER EXTENSION and the DEPENDS ON EXTENSION
 // objects are ruled out (the shared rows and these); any other is ALTER
 // TABLE.
-inline constexpr auto LENIENT_ALTER_ROWS = rule_table(
+inline constexpr auto LENIENT_ALTER_ROWS = korvel::rule_table(
     object_part({
         {KW_SYSTEM, nullptr, object<&F::alter_system>, EATS_WORD},
         {KW_SCHEMA, nullptr, &parse_alter_schema, EATS_WORD},
@@ -46,8 +46,8 @@ inline constexpr auto LENIENT_ALTER_ROWS = rule_table(
 // The ANSI-like words right after CREATE; any other goes through OR REPLACE
 // / TEMP to FUNCTION, VIEW or TABLE.
 inline constexpr auto STANDARD_CREATE_ROWS =
-    rule_table(object_part({{KW_SCHEMA, nullptr, &parse_create_schema_standard, EATS_WORD}}), CREATE_DATABASE_RULE,
-               CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
+    korvel::rule_table(object_part({{KW_SCHEMA, nullptr, &parse_create_schema_standard, EATS_WORD}}),
+                       CREATE_DATABASE_RULE, CREATE_MATERIALIZED_RULE, CREATE_INDEX_RULES);
 
 }  // namespace rule_rows
 }  // namespace korvel

@@ -11,6 +11,7 @@
 // A form a dialect does not have is an `absent_in_dialect` entry with the
 // error the grammar gives there (grammar/grammar.h).
 #pragma once
+#include <memory>
 #include <string_view>
 
 #include "frontend/parser/access/access.h"
@@ -50,8 +51,12 @@ inline constexpr auto no_pivot_query =
 inline constexpr auto no_unpivot_query =
     &absent_in_dialect<expect::QUERY_BODY, Result<Unpivot>, Span, std::optional<With>>;
 // No PIVOT or UNPIVOT statement: the word starts no statement.
-inline constexpr auto no_pivot_statement =
-    &absent_in_dialect<expect::STATEMENT, Result<Statement>, Span, std::optional<With>>;
+// (These three return statements; statement/rule_routes.cpp defines them.)
+Result<Statement> no_pivot_statement(Parser& p, Span lead, std::optional<With> with);
+// No MERGE: the word after WITH is not a statement of the dialect.
+Result<Statement> no_merge(Parser& p, Span lead, std::optional<With> with);
+// CREATE TRIGGER after a DEFINER clause: the stored trigger.
+Result<Statement> create_stored_trigger_after_definer(Parser& p, Span lead, Box<Definer> definer);
 
 // ---- expression sub-tables -------------------------------------------------
 
@@ -282,7 +287,7 @@ constexpr DialectGrammar lenient_table() {
 // mssql, redshift, snowflake); the dialect sets `dialect` and its own forms.
 constexpr DialectGrammar standard_table() {
   DialectGrammar g = core_table();
-  g.stmt.rules = &STANDARD_STATEMENT_RULES;
+  g.stmt.rules = std::addressof(STANDARD_STATEMENT_RULES);
   g.stmt.create = &dispatch_create_of<STANDARD_CREATE>;
   g.query.from_first_queries = false;
   g.query.sort_lists_take_order_by_all = false;
@@ -318,8 +323,8 @@ constexpr DialectGrammar standard_table() {
   g.query.order_by_clause = &parse_order_by_list_with_star_keys;
   g.query.wildcard_options = &no_wildcard_options;
   // FROM items: the narrow forms of the ANSI-like dialects.
-  g.stmt.pivot_statement = no_pivot_statement;
-  g.stmt.unpivot_statement = no_pivot_statement;
+  g.stmt.pivot_statement = &no_pivot_statement;
+  g.stmt.unpivot_statement = &no_pivot_statement;
   g.stmt.explain = &parse_standard_explain;
   g.from.pivot_query = no_pivot_query;
   g.from.unpivot_query = no_unpivot_query;
@@ -340,7 +345,7 @@ constexpr DialectGrammar standard_table() {
 // MERGE, and WITH refuses it). Each dialect names its own loop.
 constexpr DialectGrammar server_table() {
   DialectGrammar g = standard_table();
-  g.stmt.merge = &absent_in_dialect<expect::AFTER_WITH, Result<Statement>, Span, std::optional<With>>;
+  g.stmt.merge = &no_merge;
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
   g.expr.unary = &parse_unary_flat;
   g.expr.try_temporal_literal = &try_parse_temporal_literal;
@@ -361,9 +366,7 @@ constexpr DialectGrammar with_server_statements(DialectGrammar g) {
   g.stmt.definer_clause = &parse_definer_clause;
   g.stmt.sql_security = &parse_sql_security;
   g.stmt.create_procedure = &parse_create_procedure;
-  g.stmt.create_stored_trigger = [](Parser& p, Span lead, Box<Definer> definer) {
-    return parse_create_stored_trigger(p, lead, definer);
-  };
+  g.stmt.create_stored_trigger = &create_stored_trigger_after_definer;
   g.stmt.create_event = &parse_create_event;
   // after ALTER: events and views
   g.stmt.alter_event = &parse_alter_event;

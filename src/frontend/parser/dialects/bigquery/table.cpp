@@ -24,7 +24,7 @@ constexpr DialectGrammar BIGQUERY_GRAMMAR = [] {
   g.types.dialect_type_name = &parse_angle_bracket_type_name;
   return g;
 }();
-static_assert(rules_reach_filled_slots(BIGQUERY_GRAMMAR,
+static_assert(korvel::rules_reach_filled_slots(BIGQUERY_GRAMMAR,
                                        rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
                                        rule_rows::STANDARD_CREATE_ROWS));
 

@@ -1,6 +1,7 @@
 // The clickhouse grammar: the forms of the ANSI-like dialects, its own query
 // clauses, select items and table aliases, and its own type names.
 #include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/clickhouse/clickhouse.h"

@@ -2,6 +2,7 @@
 // SHOW FUNCTIONS, tried before SHOW of a setting.
 #include "frontend/parser/dialects/databricks/databricks.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 
 namespace korvel {
 

@@ -1,6 +1,7 @@
 // The databricks grammar: the forms of the ANSI-like dialects with the
 // `expr:key` path, SHOW FUNCTIONS, its own query clauses and SELECT clauses.
 #include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"
 #include "frontend/parser/dialects/databricks/databricks.h"

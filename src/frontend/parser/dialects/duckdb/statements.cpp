@@ -9,6 +9,7 @@
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {

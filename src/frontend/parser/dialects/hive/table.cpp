@@ -16,7 +16,7 @@ constexpr DialectGrammar HIVE_GRAMMAR = [] {
   g.from.joins = &parse_joins_databricks_form;
   return g;
 }();
-static_assert(rules_reach_filled_slots(HIVE_GRAMMAR,
+static_assert(korvel::rules_reach_filled_slots(HIVE_GRAMMAR,
                                        rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
                                        rule_rows::STANDARD_CREATE_ROWS));
 

@@ -20,7 +20,7 @@ constexpr DialectGrammar MSSQL_GRAMMAR = [] {
   g.from.table_version = &parse_table_version_standard;
   return g;
 }();
-static_assert(rules_reach_filled_slots(MSSQL_GRAMMAR,
+static_assert(korvel::rules_reach_filled_slots(MSSQL_GRAMMAR,
                                        rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
                                        rule_rows::STANDARD_CREATE_ROWS));
 

@@ -6,6 +6,7 @@
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/routine/routine.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 
 namespace korvel {
 

@@ -3,6 +3,7 @@
 #pragma once
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 
 namespace korvel::rule_rows {
 

@@ -14,7 +14,7 @@ constexpr DialectGrammar REDSHIFT_GRAMMAR = [] {
   g.from.named_table_factor = &parse_named_table_factor_redshift_like;
   return g;
 }();
-static_assert(rules_reach_filled_slots(REDSHIFT_GRAMMAR,
+static_assert(korvel::rules_reach_filled_slots(REDSHIFT_GRAMMAR,
                                        rule_rows::STANDARD_RULES<rule_rows::NO_RULES>,
                                        rule_rows::STANDARD_CREATE_ROWS));
 

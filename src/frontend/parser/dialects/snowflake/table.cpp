@@ -2,6 +2,7 @@
 // `expr:key` path and the other postfix forms, COPY INTO, its own SELECT
 // clauses and FROM items.
 #include "frontend/parser/dialects/base/rule_lists.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "frontend/parser/dialects/snowflake/rule_lists.h"
 #include "frontend/parser/statement/rule_check.h"
 #include "frontend/parser/dialects/base/tables.h"

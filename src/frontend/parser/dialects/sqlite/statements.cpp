@@ -7,6 +7,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/statement/create_dispatch.h"
 #include "frontend/parser/statement/rule_rows.h"
+#include "frontend/parser/statement/rule_routes.h"
 #include "syntax/ast/statement.h"
 
 namespace korvel {
