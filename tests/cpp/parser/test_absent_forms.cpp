@@ -9,6 +9,7 @@
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "syntax/ast/pivot.h"
+#include "syntax/ast/statement.h"
 #include "syntax/dialect/dialect_list.h"
 
 namespace korvel {

@@ -8,6 +8,7 @@
 
 #include "frontend/parser/statement/driver.h"
 #include "symbol_texts.h"
+#include "syntax/ast/statement.h"
 #include "syntax/json/writer.h"
 #include "test_expr_harness.h"
 

@@ -11,6 +11,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/procedural/procedural.h"
 #include "symbol_texts.h"
+#include "syntax/ast/statement.h"
 #include "syntax/json/writer_statements.h"
 
 namespace korvel {

@@ -9,6 +9,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/statement/rules.h"
+#include "syntax/ast/statement.h"
 
 namespace korvel {
 namespace {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/ast/all_types.h"
 #include "syntax/ast/type_units.h"
 #include "syntax/walk/walk.h"
 

@@ -1,4 +1,5 @@
 // The tracing visitor's walk of the statement groups.
+#include "syntax/ast/statement.h"
 #include "tracer.h"
 
 namespace korvel {
