@@ -102,18 +102,16 @@ void KeywordCaseCount::count(Span span, bool in) {
 }
 
 void KeywordCaseCount::scanned(std::span<const Token> tokens) {
-  if (tokens.empty()) return;
-  // before `base_` lie the tokens of batches done with, which no name holds
-  const size_t last = tokens.back().span.start;
-  if (last >= base_ && (last - base_) / 64 >= starts_.size()) starts_.resize((last - base_) / 64 + 1, 0);
   for (const Token& t : tokens) {
     if (t.kind == TokenKind::Keyword) {
       const Letters letters =
           letters_of(text_.data() + t.span.start, t.span.end - t.span.start, text_.size() - t.span.start);
       lower_ += letters.lower && !letters.upper;
       upper_ += letters.upper && !letters.lower;
+      // before `base_` lie the tokens of batches done with, which no name holds
       if (t.span.start >= base_) {
         const size_t at = t.span.start - base_;
+        if (at / 64 >= starts_.size()) starts_.resize(at / 64 + 1, 0);
         starts_[at / 64] |= uint64_t(1) << (at % 64);
       }
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {

@@ -26,11 +26,11 @@ namespace korvel {
 //
 // A batch's names are looked for (collect_name_spans) only where they may
 // change which case wins: the reading tells each keyword token it takes for
-// a name (Parser::keyword_named), and each such token, each scope word and
-// each text kept as a name can move the count by one at most. A batch
-// whose names cannot decide it adds those bounds instead; when the bounds
-// of such batches leave the end open, the text is counted again, every
-// batch's names looked at.
+// a name (Parser::keyword_named), and each such token and each scope word
+// can move the count by one at most (a text kept as a name, by any amount).
+// A batch whose names cannot decide it adds those bounds instead; when the
+// bounds of such batches leave the end open, the text is counted again,
+// every batch's names looked at.
 class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  public:
   KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {}
@@ -39,7 +39,8 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   void text_named(Span text) override;
   // The next statements read (`last`: the text ends after them): their
   // names and the keywords inside other tokens go to the count as
-  // collect_name_spans finds them, then the batch ends.
+  // collect_name_spans finds them, or their bounds where they cannot decide
+  // it, then the batch ends.
   void add(std::span<const Statement> batch, bool last);
   // Whether all-lower keywords strictly outnumber all-upper ones in what was
   // added; may read the text again (only after its last batch).
