@@ -622,6 +622,45 @@ def test_preserve_counts_no_name_of_a_script(dialect, statement, times, expected
     assert korvel.format(sql, dialect=dialect, keyword_case="preserve") == ";\n\n".join([expected] * times)
 
 
+# Texts where the names spelled as keywords decide the source's case by one
+# keyword or by a tie (a tie is upper case): counted as keywords, they would
+# give the other case. Names of every kind: function names, a unicode name
+# with its UESCAPE, DEFAULT before a dot, module arguments, struct keys,
+# argument names; and scope words of system variables counted in. Quoted
+# names and mixed-case words count for no case.
+@pytest.mark.parametrize(
+    "dialect,sql,expected",
+    [
+        ("postgres", "SELECT count(a), sum(b) from t", "SELECT count(a), sum(b)\nFROM t"),
+        ("postgres", "SELECT count(a), sum(b) from t where x", "select count(a), sum(b)\nfrom t\nwhere x"),
+        ("postgres", "select COUNT(a), SUM(b) FROM t", "SELECT COUNT(a), SUM(b)\nFROM t"),
+        ("postgres", "select COUNT(a), SUM(b) FROM t where x", "select COUNT(a), SUM(b)\nfrom t\nwhere x"),
+        ("mysql", "SELECT @@session.a from t", "select @@session.a\nfrom t"),
+        ("postgres", "SELECT U&\"a\" uescape '!' from t", "SELECT U&\"a\" uescape '!'\nFROM t"),
+        ("postgres", "SELECT U&\"a\" uescape '!' from t where x", "select U&\"a\" uescape '!'\nfrom t\nwhere x"),
+        ("mysql", "set DEFAULT.a = 1", "set default.a = 1"),
+        ("sqlite", "CREATE virtual table t USING fts5(select, from)", "CREATE VIRTUAL TABLE t USING fts5(select, from)"),
+        ("duckdb", "SELECT {value: 1, key: 2} from t", "SELECT {value: 1, key: 2}\nFROM t"),
+        ("postgres", "SELECT f(value => 1, year => 2) from t", "SELECT f(value => 1, year => 2)\nFROM t"),
+        ("postgres", "SELECT \"count\"(a), Sum(b) from t", "SELECT \"count\"(a), Sum(b)\nFROM t"),
+    ],
+)
+def test_preserve_names_spelled_as_keywords_decide_the_case(dialect, sql, expected):
+    assert korvel.format(sql, dialect=dialect, keyword_case="preserve") == expected
+
+
+# The same in a script of several batches: its first batches favour upper
+# case whether or not their names count; with the names left out the whole
+# text is a tie, or one keyword more in lower case, while counting them would
+# give lower case by far.
+@pytest.mark.parametrize("tail, case", [(40_000, "upper"), (40_001, "lower")])
+def test_preserve_names_decide_the_case_of_a_script_of_many_batches(tail, case):
+    sql = ";\n".join(["SELECT count(a) FROM t"] * 40_000 + ["select a from t"] * tail)
+    head, rest = ("SELECT count(a)\nFROM t", "SELECT a\nFROM t") if case == "upper" else (
+        "select count(a)\nfrom t", "select a\nfrom t")
+    assert korvel.format(sql, keyword_case="preserve") == ";\n\n".join([head] * 40_000 + [rest] * tail)
+
+
 # Comments about a method chain of any length: the walk that collects where
 # nodes begin and end follows the chain by a loop, so it reaches every node
 # on a small thread stack (stopping early put `-- end` beside the wrong item).

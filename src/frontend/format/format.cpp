@@ -243,7 +243,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   bool lower = settings.keyword_case == KeywordCase::Lower;
   std::optional<ParseError> failed;
   if (settings.keyword_case == KeywordCase::Preserve) {
-    KeywordCaseCount source_case(sql);
+    KeywordCaseCount source_case(sql, dialect);
     failed = print(lower, &source_case);
     if (!failed && lower != source_case.prefers_lower()) {
       lower = !lower;

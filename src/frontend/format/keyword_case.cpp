@@ -12,6 +12,7 @@
 
 #include "frontend/format/comments.h"
 #include "frontend/parser/statement/driver.h"
+#include "syntax/fault.h"
 #include "syntax/meta_of.h"
 #include "syntax/vocab/keyword_lookup.h"
 #include "syntax/vocab/keywords.h"
@@ -65,25 +66,120 @@ bool holds_no_keyword(std::string_view text, Span name) {
   return ascii_word(word) && !(bare_word(word) && keyword_in(text, name) != NO_KEYWORD);
 }
 
+// Whether the `size` bytes at `at` hold an ASCII upper case letter, and a
+// lower case one; `room`: the bytes readable from `at`. A word of up to 8
+// ASCII bytes (most keywords) is looked at whole.
+struct Letters {
+  bool upper = false, lower = false;
+};
+Letters letters_of(const char* at, size_t size, size_t room) {
+  Letters letters;
+  if (size <= 8 && room >= 8) {
+    uint64_t x;
+    std::memcpy(&x, at, 8);
+    if (size < 8) x &= (uint64_t(1) << (8 * size)) - 1;
+    constexpr uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
+    if ((x & highs) == 0) {
+      // no byte carries into the next: each is below 0x80
+      letters.upper = ((x + ones * (0x80 - 'A')) & ~(x + ones * (0x80 - 'Z' - 1)) & highs) != 0;
+      letters.lower = ((x + ones * (0x80 - 'a')) & ~(x + ones * (0x80 - 'z' - 1)) & highs) != 0;
+      return letters;
+    }
+  }
+  for (size_t i = 0; i < size; ++i) {
+    letters.upper |= at[i] >= 'A' && at[i] <= 'Z';
+    letters.lower |= at[i] >= 'a' && at[i] <= 'z';
+  }
+  return letters;
+}
+
 }  // namespace
 
 void KeywordCaseCount::count(Span span, bool in) {
-  bool has_upper = false, has_lower = false;
-  for (char c : text_.substr(span.start, span.end - span.start)) {
-    has_upper |= c >= 'A' && c <= 'Z';
-    has_lower |= c >= 'a' && c <= 'z';
-  }
-  size_t& of_case = has_lower ? lower_ : upper_;
-  if (has_lower != has_upper) of_case = in ? of_case + 1 : of_case - 1;
+  const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
+  size_t& of_case = letters.lower ? lower_ : upper_;
+  if (letters.lower != letters.upper) of_case = in ? of_case + 1 : of_case - 1;
 }
 
-void KeywordCaseCount::keyword(Span span) {
-  count(span, true);
-  // before `base_` lie the tokens of batches done with, which no name holds
-  if (span.start < base_) return;
-  const size_t at = span.start - base_;
-  if (at / 64 >= starts_.size()) starts_.resize(at / 64 + 1, 0);
-  starts_[at / 64] |= uint64_t(1) << (at % 64);
+void KeywordCaseCount::scanned(std::span<const Token> tokens) {
+  for (const Token& t : tokens) {
+    if (t.kind == TokenKind::Keyword) {
+      const Letters letters =
+          letters_of(text_.data() + t.span.start, t.span.end - t.span.start, text_.size() - t.span.start);
+      lower_ += letters.lower && !letters.upper;
+      upper_ += letters.upper && !letters.lower;
+      // before `base_` lie the tokens of batches done with, which no name holds
+      if (t.span.start >= base_) {
+        const size_t at = t.span.start - base_;
+        if (at / 64 >= starts_.size()) starts_.resize(at / 64 + 1, 0);
+        starts_[at / 64] |= uint64_t(1) << (at % 64);
+      }
+    } else if (t.kind == TokenKind::Variable) [[unlikely]] {
+      // a scope word inside the token (`@@session.x`) may count as a keyword
+      const std::string_view token = text_.substr(t.span.start, t.span.end - t.span.start);
+      const size_t dot = token.find('.');
+      if (token.starts_with("@@") && dot != std::string_view::npos &&
+          lookup_keyword(token.substr(2, dot - 2)) != NO_KEYWORD)
+        scope_words_.push_back(t.span.start + 2);
+    }
+  }
+}
+
+// The bound the word at `start` adds to: of its letters' case; none
+// for a word of both cases or of neither, which is counted for no case.
+int64_t* KeywordCaseCount::Bounds::of(std::string_view text, size_t start, bool scope) {
+  size_t end = start;
+  while (end < text.size() && word_char(text[end])) ++end;
+  const Letters letters = letters_of(text.data() + start, end - start, text.size() - start);
+  if (letters.upper == letters.lower) return nullptr;
+  if (scope) return letters.lower ? &scope_lower : &scope_upper;
+  return letters.lower ? &named_lower : &named_upper;
+}
+
+void KeywordCaseCount::keyword_named(Span keyword) {
+  if (every_name_ || is_unknown(keyword) || keyword.start >= text_.size()) return;
+  if (int64_t* bound = reading_.of(text_, keyword.start, false)) ++*bound;
+}
+
+void KeywordCaseCount::text_named(Span) { reading_.open = true; }
+
+int64_t KeywordCaseCount::least_lead(const Bounds& extra) const {
+  return (int64_t(lower_) - unseen_.named_lower - extra.named_lower) -
+         (int64_t(upper_) + unseen_.scope_upper + extra.scope_upper);
+}
+
+int64_t KeywordCaseCount::most_lead(const Bounds& extra) const {
+  return (int64_t(lower_) + unseen_.scope_lower + extra.scope_lower) -
+         (int64_t(upper_) - unseen_.named_upper - extra.named_upper);
+}
+
+bool KeywordCaseCount::prefers_lower() {
+  const Bounds none;
+  if (least_lead(none) > 0) return true;
+  if (most_lead(none) <= 0) return false;
+  // the names of the batches not looked at decide it: count again, looking
+  // at every batch's names
+  KeywordCaseCount exact(text_, dialect_);
+  exact.every_name_ = true;
+  Arena arena(std::min(text_.size() * 2 + 4096, STATEMENT_BATCH_BYTES));
+  StatementStream stream(text_, dialect_, ParseOptions{}, arena);
+  stream.parser().record_keywords(&exact);
+  const Arena::Position start = arena.position();
+  std::vector<Statement> batch;
+  for (bool more = true; more;) {
+    Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
+    // the text was read once already, with no error
+    if (!read) internal_fault("a text read once fails when it is read again");
+    more = *read;
+    exact.add(batch, !more);
+    batch.clear();
+    arena.release_to(start);
+    stream.forget_symbols();
+  }
+  lower_ = exact.lower_;
+  upper_ = exact.upper_;
+  unseen_ = Bounds{};
+  return lower_ > upper_;
 }
 
 void KeywordCaseCount::name(Span name) {
@@ -112,13 +208,31 @@ void KeywordCaseCount::name(Span name) {
 }
 
 void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
-  for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
+  const uint64_t until = stretch_end(batch, last);
+  Bounds own = reading_;
+  reading_ = Bounds{};
+  size_t kept = 0;
+  for (const uint32_t start : scope_words_) {
+    if (start >= until) {
+      scope_words_[kept++] = start;
+    } else if (int64_t* bound = own.of(text_, start, true)) {
+      ++*bound;
+    }
+  }
+  scope_words_.resize(kept);
+  if (!every_name_ && !own.open && decided(own)) {
+    unseen_.named_lower += own.named_lower;
+    unseen_.named_upper += own.named_upper;
+    unseen_.scope_lower += own.scope_lower;
+    unseen_.scope_upper += own.scope_upper;
+  } else {
+    for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
+  }
   // the tokens scanned past the batch wait for the next one
   if (last) {
     starts_.clear();
     return;
   }
-  const size_t until = stretch_end(batch, false);
   if (until <= base_) return;
   const size_t drop = std::min(starts_.size(), (until - base_) / 64);
   starts_.erase(starts_.begin(), starts_.begin() + std::ptrdiff_t(drop));

@@ -23,27 +23,63 @@ namespace korvel {
 // `@@session.x`) is one. The keyword tokens are those the reading scans
 // (Parser::record_keywords), each counted as it is scanned; where each
 // starts is kept, one bit a byte, until its batch's names are known.
+//
+// A batch's names are looked for (collect_name_spans) only where they may
+// change which case wins: the reading tells each keyword token it takes for
+// a name (Parser::keyword_named), and each such token and each scope word
+// can move the count by one at most (a text kept as a name, by any amount).
+// A batch whose names cannot decide it adds those bounds instead; when the
+// bounds of such batches leave the end open, the text is counted again,
+// every batch's names looked at.
 class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  public:
-  explicit KeywordCaseCount(std::string_view text) : text_(text) {}
-  void keyword(Span span) override;
+  KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {}
+  void scanned(std::span<const Token> tokens) override;
+  void keyword_named(Span keyword) override;
+  void text_named(Span text) override;
   // The next statements read (`last`: the text ends after them): their
   // names and the keywords inside other tokens go to the count as
-  // collect_name_spans finds them, then the batch ends.
+  // collect_name_spans finds them, or their bounds where they cannot decide
+  // it, then the batch ends.
   void add(std::span<const Statement> batch, bool last);
-  // Whether all-lower keywords strictly outnumber all-upper ones.
-  bool prefers_lower() const { return lower_ > upper_; }
+  // Whether all-lower keywords strictly outnumber all-upper ones in what was
+  // added; may read the text again (only after its last batch).
+  bool prefers_lower();
 
  private:
   void name(Span name) override;
   void inner_keyword(Span span) override { count(span, true); }
   void count(Span span, bool in);
+  // What the names of batches may change: keyword tokens they may hold and
+  // scope words they may count in, by the letter case of the word.
+  struct Bounds {
+    int64_t named_lower = 0, named_upper = 0, scope_lower = 0, scope_upper = 0;
+    bool open = false;  // a text kept as a name: no bound
+    // the bound the word at `start` of `text` adds to (a scope word's or a
+    // name's), or none
+    int64_t* of(std::string_view text, size_t start, bool scope);
+  };
+  // The least and the most that all-lower keywords may outnumber all-upper
+  // ones by, with the batches' bounds `extra` beside those added.
+  int64_t least_lead(const Bounds& extra) const;
+  int64_t most_lead(const Bounds& extra) const;
+  bool decided(const Bounds& extra) const { return least_lead(extra) > 0 || most_lead(extra) <= 0; }
   std::string_view text_;
+  Dialect dialect_;
   // Where the keyword tokens not yet known to be outside every name start,
   // from byte `base_` (a multiple of 64) on.
   std::vector<uint64_t> starts_;
   size_t base_ = 0;
   size_t lower_ = 0, upper_ = 0;
+  // told while the batch being read is read: a name of a batch is made
+  // while it is read
+  Bounds reading_;
+  // where the scope words scanned and not yet in a batch start: a token is
+  // scanned once, maybe while the batch before its own is read
+  std::vector<uint32_t> scope_words_;
+  // of the batches added whose names were not looked at
+  Bounds unseen_;
+  bool every_name_ = false;  // look at every batch's names
 };
 
 // Keywords in upper or lower case as the printer writes them: its own words

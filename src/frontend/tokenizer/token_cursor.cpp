@@ -77,11 +77,8 @@ void TokenCursor::fill(uint64_t count) {
       case BatchStop::Error: error_ = error; break;
     }
   }
-  if (keywords_ != nullptr) {
-    for (size_t i = scanned; i < lookahead_.size(); ++i) {
-      if (lookahead_[i].kind == TokenKind::Keyword) keywords_->keyword(lookahead_[i].span);
-    }
-  }
+  if (keywords_ != nullptr && lookahead_.size() > scanned)
+    keywords_->scanned(std::span<const Token>(lookahead_.data() + scanned, lookahead_.size() - scanned));
   // A source without tokens keeps no buffer.
   if (first && lookahead_.empty()) std::vector<Token>().swap(lookahead_);
 }

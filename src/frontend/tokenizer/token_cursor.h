@@ -21,10 +21,17 @@
 
 namespace korvel {
 
-// What is told each keyword token a cursor scans (TokenCursor::record_keywords).
+// What is told the tokens a cursor scans (TokenCursor::record_keywords), and
+// where its parser reads a keyword token as a name.
 class KeywordTokenSink {
  public:
-  virtual void keyword(Span span) = 0;
+  // The tokens a scan added, in text order; each token is told once.
+  virtual void scanned(std::span<const Token> tokens) = 0;
+  // A keyword token taken for a name or a part of one, as it is taken: also
+  // in a reading that is rewound later, and again when it is read again.
+  virtual void keyword_named(Span keyword) = 0;
+  // A text kept as a name, whatever tokens it holds (a module argument).
+  virtual void text_named(Span text) = 0;
 
  protected:
   ~KeywordTokenSink() = default;
@@ -110,10 +117,11 @@ class TokenCursor {
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
-  // Tells `into` (null: no one) each keyword token scanned from now on, in
-  // text order: a caller that counts the source's keywords takes them from
-  // the parse's own scan instead of scanning again.
+  // Tells `into` (null: no one) the tokens scanned from now on, in text
+  // order: a caller that counts the source's keywords takes them from the
+  // parse's own scan instead of scanning again.
   void record_keywords(KeywordTokenSink* into) { keywords_ = into; }
+  KeywordTokenSink* keyword_sink() const { return keywords_; }
 
   // The last consumed token while it is still buffered, else null.
   const Token* previous() const {

@@ -43,6 +43,7 @@ Result<ModuleArg> parse_module_arg(Parser& p) {
     if (t.is_punctuation(PunctuationKind::RParen)) --depth;
   }
   Span span = join_spans(first.span, p.prev_span());
+  p.text_named(span);
   std::string_view text = p.source_slice(span.start, span.end);
   KeywordId keyword = lookup_keyword(text);
   Symbol symbol = keyword != NO_KEYWORD && keyword_text(keyword) == text ? keyword_symbol(keyword) : p.intern_text(text);

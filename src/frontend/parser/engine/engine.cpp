@@ -284,6 +284,7 @@ Symbol Parser::intern_token(const Token& t) {
   switch (t.kind) {
     case TokenKind::Word: return interner_.intern(text);
     case TokenKind::Keyword:
+      keyword_named(t.span);
       if (text == keyword_text(t.keyword)) return keyword_symbol(t.keyword);
       return interner_.intern(text);
     default: return interner_.intern_text(text);

@@ -245,8 +245,18 @@ class Parser {
   // The arena the next statement is built in; changed only between
   // statements, when the parser holds nothing in the arena.
   void use_arena(Arena& arena) { arena_ = &arena; }
-  // Each keyword token scanned from now on is told to `into`.
+  // Each token scanned from now on is told to `into`, and each keyword token
+  // read as a name (intern_token, keyword_named).
   void record_keywords(KeywordTokenSink* into) { cursor_.record_keywords(into); }
+  // A keyword token read as a name, or a text kept as one, told to the
+  // keywords' recorder.
+  void keyword_named(Span keyword) {
+    if (KeywordTokenSink* sink = cursor_.keyword_sink()) [[unlikely]]
+      sink->keyword_named(keyword);
+  }
+  void text_named(Span text) {
+    if (KeywordTokenSink* sink = cursor_.keyword_sink()) sink->text_named(text);
+  }
   Interner& interner() { return interner_; }
   const Interner& interner() const { return interner_; }
   uint64_t position() const { return cursor_.position(); }

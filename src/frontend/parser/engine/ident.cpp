@@ -39,6 +39,8 @@ bool is_unicode_ident(std::string_view text) {
 
 Result<Span> parse_unicode_string(Parser& p, Span at) {
   if (!TRY(p.eat_keyword(KW_UESCAPE))) return at;
+  // the name's span holds the keyword
+  p.keyword_named(p.prev_span());
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::String) return Fail(p.error_expected(expect::UESCAPE_CHARACTER_STRING));
   if (!uescape_valid(p.token_text(t))) {
