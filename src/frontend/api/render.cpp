@@ -347,10 +347,11 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
   for (size_t i = 0; result == ReadBack::Same && i < batch.statements.size(); ++i) {
     std::optional<PiecewiseReadBack> piecewise_reading;
     Parser& parser = reread.parser();
-    const PiecewiseReadBack::Pieces pieces =
-        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::Pieces::None;
+    const PiecewiseReadBack::PieceSite site =
+        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::PieceSite{};
+    const PiecewiseReadBack::Pieces pieces = site.pieces;
     if (pieces != PiecewiseReadBack::Pieces::None) {
-      piecewise_reading.emplace(pieces, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
+      piecewise_reading.emplace(site, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
                     s.target, s.options);
       PieceReader*& reader = pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader
                              : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader

@@ -4,6 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
+#include "frontend/api/expr_finder.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
@@ -129,13 +130,6 @@ const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
 
 const Expr::BinaryOp* term_below(const Expr::BinaryOp& link) { return left_spine_next<Expr, Expr::BinaryOp>(link); }
 
-// The WHERE of a query statement's select, its body, without WITH.
-const Expr* where_of(const Statement& statement) {
-  const Query* query = query_of(statement);
-  const Select* select = query != nullptr && !query->with ? select_of(*query) : nullptr;
-  return select != nullptr && select->selection ? &*select->selection : nullptr;
-}
-
 // Whether `e` is an operator chain of `links` links or more.
 bool chain_of(const Expr& e, size_t links) {
   const Expr* cur = &e;
@@ -147,15 +141,25 @@ bool chain_of(const Expr& e, size_t links) {
   return true;
 }
 
-// The first item of a select that is a CASE, and its place; null where
-// there is none.
-const CaseExpr* case_item_of(const Select& select, size_t& at) {
-  for (at = 0; at < select.projection.size(); ++at) {
-    const auto* item = std::get_if<SelectItem::Expr>(&select.projection.begin()[at].v);
-    const auto* case_ = item != nullptr ? std::get_if<Expr::Case>(&item->expr.v) : nullptr;
-    if (case_ != nullptr) return case_->case_.get();
-  }
-  return nullptr;
+const CaseExpr* case_of(const Expr& e) {
+  const auto* case_ = std::get_if<Expr::Case>(&e.v);
+  return case_ != nullptr ? case_->case_.get() : nullptr;
+}
+
+// Whether `e` is an operator chain or a CASE of many pieces.
+bool of_many_pieces(const Expr& e, const void*) {
+  const CaseExpr* case_ = case_of(e);
+  return case_ != nullptr ? case_->when_clauses.size() >= MIN_PIECES : chain_of(e, MIN_PIECES);
+}
+
+// The expression whose node id is `*id`.
+bool of_id(const Expr& e, const void* id) { return meta_of(e)->node_id == *static_cast<const NodeId*>(id); }
+
+// The CASE whose one arm has the node id `*id`.
+bool of_first_arm(const Expr& e, const void* id) {
+  const CaseExpr* case_ = case_of(e);
+  return case_ != nullptr && case_->when_clauses.size() == 1 &&
+         meta_of(case_->when_clauses.begin()[0])->node_id == *static_cast<const NodeId*>(id);
 }
 
 template <class T>
@@ -179,8 +183,8 @@ struct PiecewiseReadBack::State {
   // Operands and links: the links not compared yet, the leftmost operand
   // and the number of links (of an operator chain, its first link too,
   // which each chain read is tried by till one takes the reader); items:
-  // the list; rows: a query's or an INSERT's; arms: the CASE's and the
-  // place of its item.
+  // the list; rows: a query's or an INSERT's; arms: the CASE's, whose first
+  // each CASE read is tried by likewise.
   ChainTrail<SetExpr::SetOperation> links;
   const SetExpr* leaf = nullptr;
   size_t link_count = 0;
@@ -190,7 +194,6 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  size_t arm_item = 0;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -198,9 +201,9 @@ struct PiecewiseReadBack::State {
   NodeId first{};  // the ids of the first piece taken and of the last operand
   NodeId last{};
 
-  State(Pieces pieces, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+  State(const PieceSite& site, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
         std::string_view found_source, Dialect target, const RenderOptions& options)
-      : pieces(pieces),
+      : pieces(site.pieces),
         statement(statement),
         query(query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
@@ -213,12 +216,12 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Items) {
       items = &select_of(*query)->projection;
     } else if (pieces == Pieces::Links) {
-      chain = where_of(statement);
+      chain = site.expr;
       chain_leaf = push_left_spine(*chain, terms);
       link_count = terms.count();
       first_term = terms.pop(&term_below);
     } else if (pieces == Pieces::Arms) {
-      arms = &case_item_of(*select_of(*query), arm_item)->when_clauses;
+      arms = &case_of(*site.expr)->when_clauses;
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -272,7 +275,10 @@ struct PiecewiseReadBack::State {
   }
 };
 
-PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statement) {
+// The pieces of a query's body or of an INSERT's VALUES list, where they
+// are many.
+PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
+  using Pieces = PiecewiseReadBack::Pieces;
   if (const List<List<InsertValue>>* rows = insert_rows_of(statement))
     return rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
   const Query* query = query_of(statement);
@@ -281,21 +287,23 @@ PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statemen
   for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
     if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
   const Select* select = links == 0 ? select_of(*query) : nullptr;
-  if (select != nullptr) {
-    if (select->projection.size() >= MIN_PIECES) return Pieces::Items;
-    if (select->selection && chain_of(*select->selection, MIN_PIECES)) return Pieces::Links;
-    size_t at = 0;
-    const CaseExpr* case_ = case_item_of(*select, at);
-    if (case_ != nullptr && case_->when_clauses.size() >= MIN_PIECES) return Pieces::Arms;
-  }
+  if (select != nullptr && select->projection.size() >= MIN_PIECES) return Pieces::Items;
   const Values* values = links == 0 ? values_of(*query) : nullptr;
   return values != nullptr && values->rows.size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
 }
 
-PiecewiseReadBack::PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
+PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
+  if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
+  // else the first operator chain or CASE of many pieces wherever it stands
+  const Expr* many = first_expr_of(statement, &of_many_pieces);
+  if (many == nullptr) return {};
+  return {case_of(*many) != nullptr ? Pieces::Arms : Pieces::Links, many};
+}
+
+PiecewiseReadBack::PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
                                      const Interner& found_symbols, std::string_view found_source, Dialect target,
                                      const RenderOptions& options)
-    : s_(std::make_unique<State>(pieces, expected, statement, found_symbols, found_source, target, options)) {}
+    : s_(std::make_unique<State>(site, expected, statement, found_symbols, found_source, target, options)) {}
 
 PiecewiseReadBack::~PiecewiseReadBack() = default;
 
@@ -343,8 +351,14 @@ bool PiecewiseReadBack::take_link(const Expr& link) {
 }
 
 bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
-  tree_compare::Comparer& c = s_->comparer;
-  return s_->take_listed(Pieces::Arms, s_->arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
+  State& s = *s_;
+  tree_compare::Comparer& c = s.comparer;
+  // a CASE that starts otherwise is another one: left for the next
+  if (s.taken == 0 && s.pieces == Pieces::Arms) {
+    s.b.resolver = s.found_symbols.resolver();
+    if (!c.same_arm(s.arms->begin()[0], arm)) return false;
+  }
+  return s.take_listed(Pieces::Arms, s.arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
@@ -357,27 +371,27 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   if (s.pieces == Pieces::Rows) {
     if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
       return false;
+  } else if (s.pieces == Pieces::Links) {
+    // the chain read is the one whose top is the last link taken: as many
+    // links, from the leftmost operand of the first taken to the last; the
+    // comparison of the rest finds it where the expected one stands, or
+    // compares the whole expected chain with what stands there
+    if (s.taken != s.link_count) return false;
+    const Expr* chain = first_expr_of(found, &of_id, &s.last);
+    if (chain == nullptr) return false;
+    ChainTrail<Expr::BinaryOp> links;
+    const Expr* leaf = push_left_spine(*chain, links);
+    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    s.comparer.compared_already(*s.chain, *chain);
+  } else if (s.pieces == Pieces::Arms) {
+    // the CASE read is the one whose one arm kept is the first taken;
+    // likewise
+    if (s.taken != s.arms->size()) return false;
+    const Expr* case_ = first_expr_of(found, &of_first_arm, &s.first);
+    if (case_ == nullptr) return false;
+    s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
   } else if (query == nullptr) {
     return false;
-  } else if (s.pieces == Pieces::Links) {
-    // the chain read is the WHERE's: as many links, from the leftmost
-    // operand of the first taken to the last
-    const Expr* where = where_of(found);
-    if (where == nullptr || s.taken != s.link_count || id_of(*where) != s.last) return false;
-    ChainTrail<Expr::BinaryOp> links;
-    const Expr* leaf = push_left_spine(*where, links);
-    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
-    s.comparer.compared_already(*s.chain, *where);
-  } else if (s.pieces == Pieces::Arms) {
-    // the CASE read is the item's at the same place, of which only the
-    // first arm is kept
-    const Select* select = select_of(*query);
-    size_t at = 0;
-    const CaseExpr* case_ = select != nullptr ? case_item_of(*select, at) : nullptr;
-    if (case_ == nullptr || at != s.arm_item || s.taken != s.arms->size() || case_->when_clauses.size() != 1 ||
-        id_of(case_->when_clauses.begin()[0]) != s.first)
-      return false;
-    s.comparer.compared_already(*s.arms, case_->when_clauses);
   } else if (s.pieces == Pieces::Operands) {
     // the chain read is the statement's body: as many links, from the first
     // operand taken to the last

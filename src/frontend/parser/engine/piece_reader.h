@@ -10,6 +10,7 @@
 // reading holds one piece at a time instead of a second whole tree.
 #pragma once
 #include <optional>
+#include <utility>
 
 #include "frontend/parser/engine/list.h"
 #include "syntax/arena.h"
@@ -48,7 +49,9 @@ class PieceReader {
   // the chain the reader wants, which then hands it its links; false
   // leaves the reader to the next chain.
   virtual bool take_link(const Expr& link) = 0;
-  // The next arm of a CASE, as read; as take_operand.
+  // The next arm of a CASE, as read; as take_operand. A CASE's first arm
+  // starts it: true when it is the CASE the reader wants, which then hands
+  // it its other arms; false leaves the reader to the next CASE.
   virtual bool take_arm(const WhenClause& arm) = 0;
 
  protected:
@@ -136,8 +139,14 @@ Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N
 // The piece reader of the first VALUES list so.
 inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
 
-// The piece reader of the first CASE so.
-inline PieceReader* claim_arm_reader(Parser& p) { return claim_reader(p, p.arm_reader); }
+// The parser's arm reader where the CASE whose arms are `arms`, its first
+// just read with no mark live, is the one it wants: the first arm stays in
+// the list.
+template <class Arms>
+PieceReader* claim_arm_reader(Parser& p, Arms& arms) {
+  if (arms.size() != 1 || p.holding_marks() || !p.arm_reader->take_arm(arms[0])) return nullptr;
+  return std::exchange(p.arm_reader, nullptr);
+}
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether

@@ -270,12 +270,13 @@ Result<Expr> parse_case(Parser& p) {
     Box<Expr> r = box_expr(p, std::move(result));
     return WhenClause{c, r, Meta{span, p.next_node_id()}};
   };
-  PieceReader* pieces = claim_arm_reader(p);
+  PieceReader* pieces = nullptr;
   while (TRY(p.peek_is_keyword(KW_WHEN))) {
-    if (pieces == nullptr) [[likely]] {
-      clauses.push(TRY(arm(p)));
-    } else {
+    if (pieces != nullptr) [[unlikely]] {
       TRY_VOID(push_piece(p, pieces, clauses, arm, [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
+    } else {
+      clauses.push(TRY(arm(p)));
+      if (p.arm_reader != nullptr) [[unlikely]] pieces = claim_arm_reader(p, clauses);
     }
   }
   if (clauses.empty()) return Fail(p.error_expected(expect::WHEN_AFTER_CASE));
