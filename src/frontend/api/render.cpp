@@ -357,6 +357,7 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
                              : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader
                              : pieces == PiecewiseReadBack::Pieces::Links  ? parser.link_reader
                              : pieces == PiecewiseReadBack::Pieces::Arms   ? parser.arm_reader
+                             : pieces == PiecewiseReadBack::Pieces::Elements ? parser.element_reader
                                                                            : parser.row_reader;
       reader = &*piecewise_reading;
     }
@@ -366,6 +367,7 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
     parser.row_reader = nullptr;
     parser.link_reader = nullptr;
     parser.arm_reader = nullptr;
+    parser.element_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;

@@ -4,7 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
-#include "frontend/api/expr_finder.h"
+#include "frontend/api/node_finder.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
@@ -94,6 +94,9 @@ namespace {
 // A statement of fewer pieces than this is read back whole: its pieces held
 // at once cost little.
 constexpr size_t MIN_PIECES = 64;
+// A statement of fewer bytes than this is not searched for a long chain, CASE
+// or list: what its pieces hold costs less than the search.
+constexpr uint32_t MIN_SEARCHED_BYTES = 4096;
 
 const Query* query_of(const Statement& statement) {
   const auto* query = std::get_if<Statement::Query>(&statement.v);
@@ -146,26 +149,41 @@ const CaseExpr* case_of(const Expr& e) {
   return case_ != nullptr ? case_->case_.get() : nullptr;
 }
 
-// Whether `e` is an operator chain or a CASE of many pieces.
+const List<Expr>* in_list_of(const Expr& e) {
+  const auto* in = std::get_if<Expr::InList>(&e.v);
+  return in != nullptr ? &in->items->list : nullptr;
+}
+
+// Whether `e` is an operator chain, a CASE or an IN list of many pieces.
 bool of_many_pieces(const Expr& e, const void*) {
-  const CaseExpr* case_ = case_of(e);
-  return case_ != nullptr ? case_->when_clauses.size() >= MIN_PIECES : chain_of(e, MIN_PIECES);
+  if (const CaseExpr* case_ = case_of(e)) return case_->when_clauses.size() >= MIN_PIECES;
+  if (const List<Expr>* in = in_list_of(e)) return in->size() >= MIN_PIECES;
+  return chain_of(e, MIN_PIECES);
 }
-
-// The expression whose node id is `*id`.
-bool of_id(const Expr& e, const void* id) { return meta_of(e)->node_id == *static_cast<const NodeId*>(id); }
-
-// The CASE whose one arm has the node id `*id`.
-bool of_first_arm(const Expr& e, const void* id) {
-  const CaseExpr* case_ = case_of(e);
-  return case_ != nullptr && case_->when_clauses.size() == 1 &&
-         meta_of(case_->when_clauses.begin()[0])->node_id == *static_cast<const NodeId*>(id);
-}
+bool of_many_groups(const Select& select, const void*) { return select.group_by.size() >= MIN_PIECES; }
 
 template <class T>
 NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
+
+// Whether `list` holds one piece, whose node id is `*id`.
+template <class T>
+bool of_one_piece(const List<T>* list, const void* id) {
+  return list != nullptr && list->size() == 1 && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
+}
+
+// The expression whose node id is `*id`.
+bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
+
+// The CASE, the IN list or the select's GROUP BY whose one arm or element
+// kept has the node id `*id`.
+bool of_first_arm(const Expr& e, const void* id) {
+  const CaseExpr* case_ = case_of(e);
+  return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
+}
+bool of_first_element(const Expr& e, const void* id) { return of_one_piece(in_list_of(e), id); }
+bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
 
 }  // namespace
 
@@ -194,6 +212,9 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
+  // elements: an IN list's, or a select's GROUP BY's
+  const List<Expr>* in_elements = nullptr;
+  const List<GroupByItem>* group_elements = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -222,6 +243,9 @@ struct PiecewiseReadBack::State {
       first_term = terms.pop(&term_below);
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
+    } else if (pieces == Pieces::Elements) {
+      if (site.expr != nullptr) in_elements = in_list_of(*site.expr);
+      else group_elements = &site.select->group_by;
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -273,6 +297,17 @@ struct PiecewiseReadBack::State {
     failed = true;
     return false;
   }
+
+  // The next element of `expected` (nothing: the list wanted holds the
+  // other kind); a list whose first element is another is left for the
+  // next list.
+  template <class T>
+  bool take_element(const List<T>* expected, const T& element) {
+    if (failed || pieces != Pieces::Elements || expected == nullptr) return false;
+    b.resolver = found_symbols.resolver();
+    if (taken == 0 && !comparer.same(expected->begin()[0], element)) return false;
+    return note(element, taken < expected->size() && comparer.same(expected->begin()[taken], element));
+  }
 };
 
 // The pieces of a query's body or of an INSERT's VALUES list, where they
@@ -294,10 +329,17 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
-  // else the first operator chain or CASE of many pieces wherever it stands
-  const Expr* many = first_expr_of(statement, &of_many_pieces);
-  if (many == nullptr) return {};
-  return {case_of(*many) != nullptr ? Pieces::Arms : Pieces::Links, many};
+  // else the first operator chain, CASE, IN list or GROUP BY of many pieces
+  // wherever it stands
+  const Span span = span_of(statement);
+  if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
+  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_groups});
+  if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
+  if (many.expr == nullptr) return {};
+  const Pieces pieces = case_of(*many.expr) != nullptr    ? Pieces::Arms
+                        : in_list_of(*many.expr) != nullptr ? Pieces::Elements
+                                                            : Pieces::Links;
+  return {pieces, many.expr};
 }
 
 PiecewiseReadBack::PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
@@ -361,6 +403,11 @@ bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
   return s.take_listed(Pieces::Arms, s.arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
+bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->in_elements, element); }
+bool PiecewiseReadBack::take_element(const GroupByItem& element) {
+  return s_->take_element(s_->group_elements, element);
+}
+
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
 
@@ -377,7 +424,7 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     // comparison of the rest finds it where the expected one stands, or
     // compares the whole expected chain with what stands there
     if (s.taken != s.link_count) return false;
-    const Expr* chain = first_expr_of(found, &of_id, &s.last);
+    const Expr* chain = first_node_of(found, NodeTests{&of_id, nullptr, &s.last}).expr;
     if (chain == nullptr) return false;
     ChainTrail<Expr::BinaryOp> links;
     const Expr* leaf = push_left_spine(*chain, links);
@@ -387,9 +434,25 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     // the CASE read is the one whose one arm kept is the first taken;
     // likewise
     if (s.taken != s.arms->size()) return false;
-    const Expr* case_ = first_expr_of(found, &of_first_arm, &s.first);
+    const Expr* case_ = first_node_of(found, NodeTests{&of_first_arm, nullptr, &s.first}).expr;
     if (case_ == nullptr) return false;
     s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
+  } else if (s.pieces == Pieces::Elements) {
+    // the IN list or the GROUP BY read is the one whose one element kept is
+    // the first taken; likewise
+    if (s.in_elements != nullptr) {
+      const Expr* in = s.taken == s.in_elements->size()
+                           ? first_node_of(found, NodeTests{&of_first_element, nullptr, &s.first}).expr
+                           : nullptr;
+      if (in == nullptr) return false;
+      s.comparer.compared_already(*s.in_elements, *in_list_of(*in));
+    } else {
+      const Select* select = s.taken == s.group_elements->size()
+                                 ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select
+                                 : nullptr;
+      if (select == nullptr) return false;
+      s.comparer.compared_already(*s.group_elements, select->group_by);
+    }
   } else if (query == nullptr) {
     return false;
   } else if (s.pieces == Pieces::Operands) {

@@ -133,9 +133,9 @@ class Comparer {
   bool same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
   // A CASE's arms compared one at a time so (compare/expr.cpp).
   bool same_arm(const WhenClause& a, const WhenClause& b);
-  // A chain, a select list, the rows of a VALUES list, an operator chain
-  // or a CASE's arms of `b` compared so already with `a`'s: the same when
-  // met again.
+  // A chain, a select list, the rows of a VALUES list, an operator chain,
+  // a CASE's arms or a list's elements of `b` compared so already with
+  // `a`'s: the same when met again.
   void compared_already(const SetExpr& a, const SetExpr& b) {
     compared_a_ = &a;
     compared_b_ = &b;
@@ -156,6 +156,13 @@ class Comparer {
   void compared_already(const List<WhenClause>& a, const List<WhenClause>& b) {
     compared_arms_a_ = &a;
     compared_arms_b_ = &b;
+  }
+  // An IN list's or a GROUP BY's elements likewise.
+  template <class T>
+    requires(std::is_same_v<T, Expr> || std::is_same_v<T, GroupByItem>)
+  void compared_already(const List<T>& a, const List<T>& b) {
+    compared_elements_a_ = &a;
+    compared_elements_b_ = &b;
   }
 
  private:
@@ -288,6 +295,8 @@ class Comparer {
         if (&a == compared_rows_a_ && &b == compared_rows_b_) return true;
       } else if constexpr (std::is_same_v<T, List<WhenClause>>) {
         if (&a == compared_arms_a_ && &b == compared_arms_b_) return true;
+      } else if constexpr (std::is_same_v<T, List<Expr>> || std::is_same_v<T, List<GroupByItem>>) {
+        if (&a == compared_elements_a_ && &b == compared_elements_b_) return true;
       }
       if constexpr (is_opt_list_v<T>) {
         if (a.has_value() != b.has_value()) return false;
@@ -593,6 +602,8 @@ class Comparer {
   const Expr* compared_expr_b_ = nullptr;
   const List<WhenClause>* compared_arms_a_ = nullptr;
   const List<WhenClause>* compared_arms_b_ = nullptr;
+  const void* compared_elements_a_ = nullptr;
+  const void* compared_elements_b_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

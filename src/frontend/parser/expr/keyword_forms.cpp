@@ -272,12 +272,8 @@ Result<Expr> parse_case(Parser& p) {
   };
   PieceReader* pieces = nullptr;
   while (TRY(p.peek_is_keyword(KW_WHEN))) {
-    if (pieces != nullptr) [[unlikely]] {
-      TRY_VOID(push_piece(p, pieces, clauses, arm, [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
-    } else {
-      clauses.push(TRY(arm(p)));
-      if (p.arm_reader != nullptr) [[unlikely]] pieces = claim_arm_reader(p, clauses);
-    }
+    TRY_VOID(push_claimed(p, p.arm_reader, pieces, clauses, arm,
+                          [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
   }
   if (clauses.empty()) return Fail(p.error_expected(expect::WHEN_AFTER_CASE));
   OptBox<Expr> else_result;
