@@ -474,7 +474,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     s.comparer.compared_already(*s.items, select->projection);
   }
   s.b.resolver = s.found_symbols.resolver();
-  return s.comparer.same(s.statement, found);
+  // the pieces taken stand where the expected ones do
+  return s.comparer.same(s.statement, found) && s.comparer.met_compared();
 }
 
 }  // namespace korvel
