@@ -35,7 +35,9 @@ With --audit it prints every function (tokenize, parse, parse_recovering,
 render_sql, render_document, render_fragment of the statement, transpile to
 duckdb, sqlite and mysql, format in each keyword case) on one statement of
 about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
-AND/OR chain, commented items, a CASE): its working memory beyond its input
+AND/OR chain in a WHERE, an UPDATE's, a DELETE's, a HAVING and a JOIN's ON,
+commented items, a CASE as an item and in a WHERE, an IN list, a GROUP BY
+list, an argument list): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same.
@@ -363,6 +365,25 @@ BIG_STATEMENTS = {
                                             % (i % 1000, i % 10), "", "", size),
     "commented items": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ", " FROM t", size),
     "big CASE": big_case,
+    # Long chains and lists where else users write them at size: an AND/OR
+    # chain in an UPDATE's or a DELETE's WHERE, in a HAVING, in a JOIN's ON;
+    # a long IN list, GROUP BY list and argument list; a CASE in a WHERE.
+    "UPDATE WHERE chain": lambda size: dense_list("UPDATE t SET x = 1 WHERE a = 0", lambda i: " OR a = %d AND b = %d"
+                                                  % (i % 1000, i % 10), "", "", size),
+    "DELETE WHERE chain": lambda size: dense_list("DELETE FROM t WHERE a = 0", lambda i: " OR a = %d AND b = %d"
+                                                  % (i % 1000, i % 10), "", "", size),
+    "HAVING chain": lambda size: dense_list("SELECT a FROM t GROUP BY a HAVING a = 0", lambda i: " OR a = %d AND b = %d"
+                                            % (i % 1000, i % 10), "", "", size),
+    "JOIN ON chain": lambda size: dense_list("SELECT * FROM t JOIN u ON t.a = 0", lambda i: " OR t.a = %d AND u.b = %d"
+                                             % (i % 1000, i % 10), "", "", size),
+    "long IN list": lambda size: dense_list("SELECT * FROM t WHERE a IN (", lambda i: "%d" % (i % 1000), ", ", ")",
+                                            size),
+    "GROUP BY list": lambda size: dense_list("SELECT count(*) FROM t GROUP BY ", lambda i: "c%03d" % (i % 1000), ", ",
+                                             "", size),
+    "argument list": lambda size: dense_list("SELECT coalesce(", lambda i: "a%03d" % (i % 1000), ", ", ") FROM t",
+                                             size),
+    "CASE in WHERE": lambda size: dense_list("SELECT * FROM t WHERE CASE", lambda i: " WHEN a = %d THEN %d"
+                                             % (i % 1000, i % 10), "", " END = 1", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and
@@ -505,7 +526,7 @@ def audit_figures(mb, cold=False, shapes=None):
     bound is 1.5 times it, every other function's 1.0); then the scripts of
     new names beside the same scripts of ten names, at two sizes."""
     print("%-22s %-18s %12s %10s %10s %8s" % ("shape", "call", "beyond MB", "÷ input", "÷ render", "time"))
-    for shape in shapes or BIG_STATEMENTS:
+    for shape in [s for s in BIG_STATEMENTS if not shapes or s in shapes]:
         figures = {op: audit_one(op, mb, shape, cold) for op in AUDIT_OPS}
         render = figures["render_sql"]
         for op, f in figures.items():
@@ -516,7 +537,7 @@ def audit_figures(mb, cold=False, shapes=None):
             versus = "%10.2f" % (beyond / render[0]) if render and render[0] > 0 else "%10s" % "-"
             print("%-22s %-18s %12.1f %9.2fx %s %7.2fs" % (shape, op, beyond / 2**20, beyond / size, versus, seconds))
             sys.stdout.flush()
-    for shape in SCRIPT_NAMES:
+    for shape in [s for s in SCRIPT_NAMES if not shapes or s in shapes]:
         for op in SCRIPT_OPS:
             cells = []
             for size in (mb // 4, mb * 3 // 2):

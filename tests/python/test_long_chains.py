@@ -269,8 +269,9 @@ def plain_rows(n=100):
 
 
 # A long AND/OR chain in a WHERE transpiled is compared link by link, and a
-# long CASE arm by arm, as the target reads it back, likewise.
-def plain_terms(n=100):
+# long CASE arm by arm, as the target reads it back, likewise; such a chain
+# or CASE is looked for in a statement of 4 KB or more.
+def plain_terms(n=300):
     return [f"a = {i} AND b = {i}" for i in range(n)]
 
 
@@ -278,12 +279,18 @@ def where_chain(terms, head="SELECT * FROM t"):
     return head + " WHERE " + " OR ".join(terms)
 
 
-def plain_arms(n=100):
+def plain_arms(n=300):
     return [f"WHEN a = {i} THEN {i}" for i in range(n)]
 
 
 def case_item(arms, head="SELECT "):
     return head + "CASE " + " ".join(arms) + " ELSE 0 END FROM t"
+
+
+# Likewise a long AND/OR chain wherever it stands, a long CASE in a WHERE, a
+# long IN list and a long GROUP BY list.
+def plain_elements(n=1000):
+    return [f"c{i}" for i in range(n)]
 
 
 LONG_STATEMENTS = {
@@ -293,7 +300,24 @@ LONG_STATEMENTS = {
     "insert": (plain_rows, lambda rows: "INSERT INTO t VALUES " + ", ".join(rows)),
     "where": (plain_terms, where_chain),
     "case": (plain_arms, case_item),
+    "update": (plain_terms, lambda terms: "UPDATE t SET x = 1 WHERE " + " OR ".join(terms)),
+    "delete": (plain_terms, lambda terms: "DELETE FROM t WHERE " + " OR ".join(terms)),
+    "having": (plain_terms, lambda terms: "SELECT a FROM t GROUP BY a HAVING " + " OR ".join(terms)),
+    "on": (plain_terms, lambda terms: "SELECT * FROM t JOIN u ON " + " OR ".join(terms) + " WHERE b > 0"),
+    "item": (plain_terms, lambda terms: "SELECT a, " + " OR ".join(terms) + " AS x FROM t"),
+    "case-where": (plain_arms, lambda arms: "SELECT * FROM t WHERE CASE " + " ".join(arms) + " ELSE 0 END = 1"),
+    "in": (plain_elements, lambda elements: "SELECT * FROM t WHERE a IN (" + ", ".join(elements) + ") AND b > 0"),
+    "group": (plain_elements, lambda elements: "SELECT count(*) FROM t GROUP BY " + ", ".join(elements)),
 }
+# the shapes that are queries, which a set operation may chain
+QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group"}
+
+
+def place(at):
+    """A place in a list of pieces: one past 64 counts from the end (98 and
+    99 are the last two of every list), so that the last pieces of a longer
+    list are tried too."""
+    return at - 100 if at > 64 else at
 
 
 def long_statement(shape, at=None, piece=None):
@@ -301,7 +325,7 @@ def long_statement(shape, at=None, piece=None):
     plain, join = LONG_STATEMENTS[shape]
     pieces = plain()
     if at is not None:
-        pieces[at] = piece
+        pieces[place(at)] = piece
     return join(pieces)
 
 
@@ -325,15 +349,30 @@ def long_statement(shape, at=None, piece=None):
     ("case", "WHEN CAST(a AS TINYINT) = 1 THEN 1"),
     ("case", "WHEN a = 1 THEN CAST(b AS TINYINT)"),
     ("case", "WHEN a = 1 THEN (SELECT CAST(a AS TINYINT) FROM u)"),
+    ("update", "CAST(a AS TINYINT) = 1"),
+    ("update", "a = 1 AND CAST(b AS TINYINT) > 0"),
+    ("delete", "a = CAST(b AS TINYINT)"),
+    ("having", "a = 1 AND CAST(b AS TINYINT) > 0"),
+    ("on", "a = CAST(b AS TINYINT)"),
+    ("item", "CAST(a AS TINYINT) = 1"),
+    ("case-where", "WHEN CAST(a AS TINYINT) = 1 THEN 1"),
+    ("case-where", "WHEN a = 1 THEN CAST(b AS TINYINT)"),
+    ("in", "CAST(a AS TINYINT)"),
+    ("in", "(SELECT CAST(a AS TINYINT) FROM u)"),
+    ("group", "CAST(a AS TINYINT)"),
+    ("group", "ROLLUP (a, CAST(b AS TINYINT))"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
-        "where-subquery", "case-condition", "case-result", "case-subquery"])
+        "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
+        "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
+        "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
     refusal_of_tinyint("SELECT 1; " + sql + "; SELECT 2")
-    if shape != "insert":
+    if shape in QUERY_SHAPES:
         refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
+        refusal_of_tinyint(f"SELECT * FROM ({sql}) AS q")
 
 
 @pytest.mark.parametrize("shape, clause", [
@@ -424,11 +463,19 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
     ("case", lambda arms: case_item(arms, "SELECT CASE WHEN a = 0 THEN 0 END, ")),
     ("case", lambda arms: case_item(arms, "SELECT c, ")),
     ("case", lambda arms: case_item(["WHEN a = CASE WHEN a = 0 THEN 0 END THEN 0 " + arms[0]] + arms[1:])),
-], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm"])
+    ("case", lambda arms: "SELECT CASE WHEN a = 1 THEN 1 END AS x FROM t WHERE CASE " + " ".join(arms) + " END = 1"),
+    ("in", lambda elements: "SELECT c0 IN (c0, c1) FROM t WHERE a IN (" + ", ".join(elements) + ")"),
+    ("in", lambda elements: "SELECT * FROM t WHERE a IN (c0 IN (c0), " + ", ".join(elements) + ")"),
+    ("in", lambda elements: "SELECT count(*) FROM t WHERE a IN (" + ", ".join(elements) + ") GROUP BY "
+     + ", ".join(elements)),
+    ("where", lambda terms: "UPDATE t SET x = f(a = 0 AND b = 0 OR c) WHERE " + " OR ".join(terms)),
+], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm",
+        "case-after-item", "short-in", "in-in-element", "in-and-group", "update-like-chain"])
 def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, build, at):
     pieces = LONG_STATEMENTS[shape][0]()
     assert korvel.transpile(build(pieces), "lenient", "clickhouse") == build(pieces)
-    pieces[at] = "a = CAST(b AS TINYINT)" if shape == "where" else "WHEN a = CAST(b AS TINYINT) THEN 0"
+    pieces[place(at)] = {"where": "a = CAST(b AS TINYINT)", "in": "CAST(b AS TINYINT)"}.get(
+        shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
     refusal_of_tinyint(build(pieces))
 
 
@@ -442,5 +489,20 @@ def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, targ
     sql = long_statement(shape, 7, piece) + " GROUP BY a"
     if target == "mysql" or source == "mysql":
         sql = sql.replace("b || 'x'", "concat(b, 'x')")
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+@pytest.mark.parametrize("shape, piece", [
+    ("update", "a + 1 > 2 AND b IS NULL"), ("delete", "a + 1 > 2 AND b IS NULL"),
+    ("having", "a + 1 > 2 AND b IS NULL"), ("on", "a + 1 > 2 AND b IS NULL"), ("item", "a + 1 > 2 AND b IS NULL"),
+    ("case-where", "WHEN a + 1 > 2 THEN b + 1"), ("in", "a + 1"), ("group", "a + 1"),
+])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
+    ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
+])
+def test_a_long_chain_case_or_list_anywhere_read_back_the_same_is_its_text(shape, piece, source, target):
+    sql = long_statement(shape, 7, piece)
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

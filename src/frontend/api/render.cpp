@@ -347,15 +347,17 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
   for (size_t i = 0; result == ReadBack::Same && i < batch.statements.size(); ++i) {
     std::optional<PiecewiseReadBack> piecewise_reading;
     Parser& parser = reread.parser();
-    const PiecewiseReadBack::Pieces pieces =
-        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::Pieces::None;
+    const PiecewiseReadBack::PieceSite site =
+        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::PieceSite{};
+    const PiecewiseReadBack::Pieces pieces = site.pieces;
     if (pieces != PiecewiseReadBack::Pieces::None) {
-      piecewise_reading.emplace(pieces, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
+      piecewise_reading.emplace(site, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
                     s.target, s.options);
       PieceReader*& reader = pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader
                              : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader
                              : pieces == PiecewiseReadBack::Pieces::Links  ? parser.link_reader
                              : pieces == PiecewiseReadBack::Pieces::Arms   ? parser.arm_reader
+                             : pieces == PiecewiseReadBack::Pieces::Elements ? parser.element_reader
                                                                            : parser.row_reader;
       reader = &*piecewise_reading;
     }
@@ -365,6 +367,7 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
     parser.row_reader = nullptr;
     parser.link_reader = nullptr;
     parser.arm_reader = nullptr;
+    parser.element_reader = nullptr;
     if (!stmt) {
       error = std::move(stmt.error());
       break;

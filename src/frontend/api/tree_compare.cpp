@@ -4,6 +4,7 @@
 
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/excerpt.h"
+#include "frontend/api/node_finder.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
@@ -93,6 +94,9 @@ namespace {
 // A statement of fewer pieces than this is read back whole: its pieces held
 // at once cost little.
 constexpr size_t MIN_PIECES = 64;
+// A statement of fewer bytes than this is not searched for a long chain, CASE
+// or list: what its pieces hold costs less than the search.
+constexpr uint32_t MIN_SEARCHED_BYTES = 4096;
 
 const Query* query_of(const Statement& statement) {
   const auto* query = std::get_if<Statement::Query>(&statement.v);
@@ -129,13 +133,6 @@ const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
 
 const Expr::BinaryOp* term_below(const Expr::BinaryOp& link) { return left_spine_next<Expr, Expr::BinaryOp>(link); }
 
-// The WHERE of a query statement's select, its body, without WITH.
-const Expr* where_of(const Statement& statement) {
-  const Query* query = query_of(statement);
-  const Select* select = query != nullptr && !query->with ? select_of(*query) : nullptr;
-  return select != nullptr && select->selection ? &*select->selection : nullptr;
-}
-
 // Whether `e` is an operator chain of `links` links or more.
 bool chain_of(const Expr& e, size_t links) {
   const Expr* cur = &e;
@@ -147,21 +144,46 @@ bool chain_of(const Expr& e, size_t links) {
   return true;
 }
 
-// The first item of a select that is a CASE, and its place; null where
-// there is none.
-const CaseExpr* case_item_of(const Select& select, size_t& at) {
-  for (at = 0; at < select.projection.size(); ++at) {
-    const auto* item = std::get_if<SelectItem::Expr>(&select.projection.begin()[at].v);
-    const auto* case_ = item != nullptr ? std::get_if<Expr::Case>(&item->expr.v) : nullptr;
-    if (case_ != nullptr) return case_->case_.get();
-  }
-  return nullptr;
+const CaseExpr* case_of(const Expr& e) {
+  const auto* case_ = std::get_if<Expr::Case>(&e.v);
+  return case_ != nullptr ? case_->case_.get() : nullptr;
 }
+
+const List<Expr>* in_list_of(const Expr& e) {
+  const auto* in = std::get_if<Expr::InList>(&e.v);
+  return in != nullptr ? &in->items->list : nullptr;
+}
+
+// Whether `e` is an operator chain, a CASE or an IN list of many pieces.
+bool of_many_pieces(const Expr& e, const void*) {
+  if (const CaseExpr* case_ = case_of(e)) return case_->when_clauses.size() >= MIN_PIECES;
+  if (const List<Expr>* in = in_list_of(e)) return in->size() >= MIN_PIECES;
+  return chain_of(e, MIN_PIECES);
+}
+bool of_many_groups(const Select& select, const void*) { return select.group_by.size() >= MIN_PIECES; }
 
 template <class T>
 NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
+
+// Whether `list` holds one piece, whose node id is `*id`.
+template <class T>
+bool of_one_piece(const List<T>* list, const void* id) {
+  return list != nullptr && list->size() == 1 && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
+}
+
+// The expression whose node id is `*id`.
+bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
+
+// The CASE, the IN list or the select's GROUP BY whose one arm or element
+// kept has the node id `*id`.
+bool of_first_arm(const Expr& e, const void* id) {
+  const CaseExpr* case_ = case_of(e);
+  return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
+}
+bool of_first_element(const Expr& e, const void* id) { return of_one_piece(in_list_of(e), id); }
+bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
 
 }  // namespace
 
@@ -179,8 +201,8 @@ struct PiecewiseReadBack::State {
   // Operands and links: the links not compared yet, the leftmost operand
   // and the number of links (of an operator chain, its first link too,
   // which each chain read is tried by till one takes the reader); items:
-  // the list; rows: a query's or an INSERT's; arms: the CASE's and the
-  // place of its item.
+  // the list; rows: a query's or an INSERT's; arms: the CASE's, whose first
+  // each CASE read is tried by likewise.
   ChainTrail<SetExpr::SetOperation> links;
   const SetExpr* leaf = nullptr;
   size_t link_count = 0;
@@ -190,7 +212,9 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  size_t arm_item = 0;
+  // elements: an IN list's, or a select's GROUP BY's
+  const List<Expr>* in_elements = nullptr;
+  const List<GroupByItem>* group_elements = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -198,9 +222,9 @@ struct PiecewiseReadBack::State {
   NodeId first{};  // the ids of the first piece taken and of the last operand
   NodeId last{};
 
-  State(Pieces pieces, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
+  State(const PieceSite& site, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
         std::string_view found_source, Dialect target, const RenderOptions& options)
-      : pieces(pieces),
+      : pieces(site.pieces),
         statement(statement),
         query(query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
@@ -213,12 +237,15 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Items) {
       items = &select_of(*query)->projection;
     } else if (pieces == Pieces::Links) {
-      chain = where_of(statement);
+      chain = site.expr;
       chain_leaf = push_left_spine(*chain, terms);
       link_count = terms.count();
       first_term = terms.pop(&term_below);
     } else if (pieces == Pieces::Arms) {
-      arms = &case_item_of(*select_of(*query), arm_item)->when_clauses;
+      arms = &case_of(*site.expr)->when_clauses;
+    } else if (pieces == Pieces::Elements) {
+      if (site.expr != nullptr) in_elements = in_list_of(*site.expr);
+      else group_elements = &site.select->group_by;
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -270,9 +297,23 @@ struct PiecewiseReadBack::State {
     failed = true;
     return false;
   }
+
+  // The next element of `expected` (nothing: the list wanted holds the
+  // other kind); a list whose first element is another is left for the
+  // next list.
+  template <class T>
+  bool take_element(const List<T>* expected, const T& element) {
+    if (failed || pieces != Pieces::Elements || expected == nullptr) return false;
+    b.resolver = found_symbols.resolver();
+    if (taken == 0 && !comparer.same(expected->begin()[0], element)) return false;
+    return note(element, taken < expected->size() && comparer.same(expected->begin()[taken], element));
+  }
 };
 
-PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statement) {
+// The pieces of a query's body or of an INSERT's VALUES list, where they
+// are many.
+PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
+  using Pieces = PiecewiseReadBack::Pieces;
   if (const List<List<InsertValue>>* rows = insert_rows_of(statement))
     return rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
   const Query* query = query_of(statement);
@@ -281,21 +322,30 @@ PiecewiseReadBack::Pieces PiecewiseReadBack::pieces_of(const Statement& statemen
   for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
     if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
   const Select* select = links == 0 ? select_of(*query) : nullptr;
-  if (select != nullptr) {
-    if (select->projection.size() >= MIN_PIECES) return Pieces::Items;
-    if (select->selection && chain_of(*select->selection, MIN_PIECES)) return Pieces::Links;
-    size_t at = 0;
-    const CaseExpr* case_ = case_item_of(*select, at);
-    if (case_ != nullptr && case_->when_clauses.size() >= MIN_PIECES) return Pieces::Arms;
-  }
+  if (select != nullptr && select->projection.size() >= MIN_PIECES) return Pieces::Items;
   const Values* values = links == 0 ? values_of(*query) : nullptr;
   return values != nullptr && values->rows.size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
 }
 
-PiecewiseReadBack::PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
+PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
+  if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
+  // else the first operator chain, CASE, IN list or GROUP BY of many pieces
+  // wherever it stands
+  const Span span = span_of(statement);
+  if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
+  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_groups});
+  if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
+  if (many.expr == nullptr) return {};
+  const Pieces pieces = case_of(*many.expr) != nullptr    ? Pieces::Arms
+                        : in_list_of(*many.expr) != nullptr ? Pieces::Elements
+                                                            : Pieces::Links;
+  return {pieces, many.expr};
+}
+
+PiecewiseReadBack::PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
                                      const Interner& found_symbols, std::string_view found_source, Dialect target,
                                      const RenderOptions& options)
-    : s_(std::make_unique<State>(pieces, expected, statement, found_symbols, found_source, target, options)) {}
+    : s_(std::make_unique<State>(site, expected, statement, found_symbols, found_source, target, options)) {}
 
 PiecewiseReadBack::~PiecewiseReadBack() = default;
 
@@ -343,8 +393,19 @@ bool PiecewiseReadBack::take_link(const Expr& link) {
 }
 
 bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
-  tree_compare::Comparer& c = s_->comparer;
-  return s_->take_listed(Pieces::Arms, s_->arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
+  State& s = *s_;
+  tree_compare::Comparer& c = s.comparer;
+  // a CASE that starts otherwise is another one: left for the next
+  if (s.taken == 0 && s.pieces == Pieces::Arms) {
+    s.b.resolver = s.found_symbols.resolver();
+    if (!c.same_arm(s.arms->begin()[0], arm)) return false;
+  }
+  return s.take_listed(Pieces::Arms, s.arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
+}
+
+bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->in_elements, element); }
+bool PiecewiseReadBack::take_element(const GroupByItem& element) {
+  return s_->take_element(s_->group_elements, element);
 }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
@@ -357,27 +418,43 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   if (s.pieces == Pieces::Rows) {
     if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
       return false;
+  } else if (s.pieces == Pieces::Links) {
+    // the chain read is the one whose top is the last link taken: as many
+    // links, from the leftmost operand of the first taken to the last; the
+    // comparison of the rest finds it where the expected one stands, or
+    // compares the whole expected chain with what stands there
+    if (s.taken != s.link_count) return false;
+    const Expr* chain = first_node_of(found, NodeTests{&of_id, nullptr, &s.last}).expr;
+    if (chain == nullptr) return false;
+    ChainTrail<Expr::BinaryOp> links;
+    const Expr* leaf = push_left_spine(*chain, links);
+    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    s.comparer.compared_already(*s.chain, *chain);
+  } else if (s.pieces == Pieces::Arms) {
+    // the CASE read is the one whose one arm kept is the first taken;
+    // likewise
+    if (s.taken != s.arms->size()) return false;
+    const Expr* case_ = first_node_of(found, NodeTests{&of_first_arm, nullptr, &s.first}).expr;
+    if (case_ == nullptr) return false;
+    s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
+  } else if (s.pieces == Pieces::Elements) {
+    // the IN list or the GROUP BY read is the one whose one element kept is
+    // the first taken; likewise
+    if (s.in_elements != nullptr) {
+      const Expr* in = s.taken == s.in_elements->size()
+                           ? first_node_of(found, NodeTests{&of_first_element, nullptr, &s.first}).expr
+                           : nullptr;
+      if (in == nullptr) return false;
+      s.comparer.compared_already(*s.in_elements, *in_list_of(*in));
+    } else {
+      const Select* select = s.taken == s.group_elements->size()
+                                 ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select
+                                 : nullptr;
+      if (select == nullptr) return false;
+      s.comparer.compared_already(*s.group_elements, select->group_by);
+    }
   } else if (query == nullptr) {
     return false;
-  } else if (s.pieces == Pieces::Links) {
-    // the chain read is the WHERE's: as many links, from the leftmost
-    // operand of the first taken to the last
-    const Expr* where = where_of(found);
-    if (where == nullptr || s.taken != s.link_count || id_of(*where) != s.last) return false;
-    ChainTrail<Expr::BinaryOp> links;
-    const Expr* leaf = push_left_spine(*where, links);
-    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
-    s.comparer.compared_already(*s.chain, *where);
-  } else if (s.pieces == Pieces::Arms) {
-    // the CASE read is the item's at the same place, of which only the
-    // first arm is kept
-    const Select* select = select_of(*query);
-    size_t at = 0;
-    const CaseExpr* case_ = select != nullptr ? case_item_of(*select, at) : nullptr;
-    if (case_ == nullptr || at != s.arm_item || s.taken != s.arms->size() || case_->when_clauses.size() != 1 ||
-        id_of(case_->when_clauses.begin()[0]) != s.first)
-      return false;
-    s.comparer.compared_already(*s.arms, case_->when_clauses);
   } else if (s.pieces == Pieces::Operands) {
     // the chain read is the statement's body: as many links, from the first
     // operand taken to the last
@@ -397,7 +474,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     s.comparer.compared_already(*s.items, select->projection);
   }
   s.b.resolver = s.found_symbols.resolver();
-  return s.comparer.same(s.statement, found);
+  // the pieces taken stand where the expected ones do
+  return s.comparer.same(s.statement, found) && s.comparer.met_compared();
 }
 
 }  // namespace korvel

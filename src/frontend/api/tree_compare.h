@@ -43,9 +43,10 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
                                                  const RenderOptions& target);
 
 // A statement of many pieces, a query of a long chain of set operations,
-// of a long select list, of a long VALUES list, of a long operator chain
-// in its WHERE or of a long CASE as a select item, or an INSERT of a long
-// VALUES list, compared as the target's parser reads it back: each
+// of a long select list or of a long VALUES list, an INSERT of a long
+// VALUES list, or a query or a data-changing statement holding a long
+// operator chain, a long CASE, a long IN list or a long GROUP BY list
+// anywhere, compared as the target's parser reads it back: each
 // operand, item, row, link or arm as it is read, which the parser then
 // gives back
 // (engine/piece_reader.h), and the rest once the statement is read; so the
@@ -58,15 +59,22 @@ class PiecewiseReadBack final : public PieceReader {
  public:
   // Which pieces of `statement` are read so: the operands of a query
   // without WITH whose body is a chain of many, or else the items of such
-  // a query's one select of many, the links of its WHERE's operator chain
-  // of many or the arms of its first CASE item of many, or the rows of
-  // such a query's VALUES list of many or of an INSERT's without WITH;
-  // none where there are too few for what it saves to count.
-  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms };
-  static Pieces pieces_of(const Statement& statement);
+  // a query's one select of many, or the rows of such a query's VALUES
+  // list of many or of an INSERT's without WITH; else the links of the
+  // statement's first operator chain of many, the arms of its first CASE of
+  // many or the elements of its first IN list of many (`expr`) or GROUP BY
+  // list of many (`select`'s), in walk order; none where there are too few
+  // for what it saves to count.
+  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
+  struct PieceSite {
+    Pieces pieces = Pieces::None;
+    const Expr* expr = nullptr;
+    const Select* select = nullptr;
+  };
+  static PieceSite pieces_of(const Statement& statement);
   // `found_symbols`: those of the parser reading the target's text, which
   // grow as it reads.
-  PiecewiseReadBack(Pieces pieces, const ComparedTrees& expected, const Statement& statement,
+  PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
                     const Interner& found_symbols, std::string_view found_source, Dialect target,
                     const RenderOptions& options);
   ~PiecewiseReadBack();
@@ -79,6 +87,8 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_row(const List<InsertValue>& row) override;
   bool take_link(const Expr& link) override;
   bool take_arm(const WhenClause& arm) override;
+  bool take_element(const Expr& element) override;
+  bool take_element(const GroupByItem& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

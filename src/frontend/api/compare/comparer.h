@@ -133,9 +133,11 @@ class Comparer {
   bool same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
   // A CASE's arms compared one at a time so (compare/expr.cpp).
   bool same_arm(const WhenClause& a, const WhenClause& b);
-  // A chain, a select list, the rows of a VALUES list, an operator chain
-  // or a CASE's arms of `b` compared so already with `a`'s: the same when
-  // met again.
+  // A chain, a select list, the rows of a VALUES list, an operator chain,
+  // a CASE's arms or a list's elements of `b` compared so already with
+  // `a`'s: the same when met again.
+  // Whether the comparison met such a pair where it stood.
+  bool met_compared() const { return met_compared_; }
   void compared_already(const SetExpr& a, const SetExpr& b) {
     compared_a_ = &a;
     compared_b_ = &b;
@@ -157,6 +159,13 @@ class Comparer {
     compared_arms_a_ = &a;
     compared_arms_b_ = &b;
   }
+  // An IN list's or a GROUP BY's elements likewise.
+  template <class T>
+    requires(std::is_same_v<T, Expr> || std::is_same_v<T, GroupByItem>)
+  void compared_already(const List<T>& a, const List<T>& b) {
+    compared_elements_a_ = &a;
+    compared_elements_b_ = &b;
+  }
 
  private:
   // Defined by the unit of each type compared apart.
@@ -177,7 +186,7 @@ class Comparer {
   template <class T>
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
-      if (&a == compared_expr_a_ && &b == compared_expr_b_) return true;
+      if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
       if (dropped_prefix_operand(a) != nullptr) {
         const Expr* operand = &a;  // a run of them, in a loop
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
@@ -195,7 +204,7 @@ class Comparer {
   template <class T>
   bool same_node(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SetExpr>) {
-      if (&a == compared_a_ && &b == compared_b_) return true;
+      if (&a == compared_a_ && &b == compared_b_) return met_compared_ = true;
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
@@ -283,11 +292,13 @@ class Comparer {
       return !a.has_value() || same(*a, *b);
     } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {
       if constexpr (std::is_same_v<T, List<SelectItem>>) {
-        if (&a == compared_items_a_ && &b == compared_items_b_) return true;
+        if (&a == compared_items_a_ && &b == compared_items_b_) return met_compared_ = true;
       } else if constexpr (std::is_same_v<T, List<List<ValuesItem>>> || std::is_same_v<T, List<List<InsertValue>>>) {
-        if (&a == compared_rows_a_ && &b == compared_rows_b_) return true;
+        if (&a == compared_rows_a_ && &b == compared_rows_b_) return met_compared_ = true;
       } else if constexpr (std::is_same_v<T, List<WhenClause>>) {
-        if (&a == compared_arms_a_ && &b == compared_arms_b_) return true;
+        if (&a == compared_arms_a_ && &b == compared_arms_b_) return met_compared_ = true;
+      } else if constexpr (std::is_same_v<T, List<Expr>> || std::is_same_v<T, List<GroupByItem>>) {
+        if (&a == compared_elements_a_ && &b == compared_elements_b_) return met_compared_ = true;
       }
       if constexpr (is_opt_list_v<T>) {
         if (a.has_value() != b.has_value()) return false;
@@ -593,6 +604,9 @@ class Comparer {
   const Expr* compared_expr_b_ = nullptr;
   const List<WhenClause>* compared_arms_a_ = nullptr;
   const List<WhenClause>* compared_arms_b_ = nullptr;
+  const void* compared_elements_a_ = nullptr;
+  const void* compared_elements_b_ = nullptr;
+  bool met_compared_ = false;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

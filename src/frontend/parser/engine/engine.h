@@ -226,15 +226,17 @@ class Parser {
   // the call it opens there over instead of reading it. Null otherwise.
   ChainedCall* chained_call = nullptr;
   // Handed the operands of the first set-operation chain, the items of the
-  // first select list, the rows of the first VALUES list or the arms of the
-  // first CASE, that a statement reads with no mark live, or the links of
-  // the first operator chain whose first link it takes (engine/
-  // piece_reader.h), which takes it; null otherwise.
+  // first select list or the rows of the first VALUES list that a statement
+  // reads with no mark live, or the links of the first operator chain, the
+  // arms of the first CASE or the elements of the first IN list or GROUP BY
+  // list whose first piece it takes (engine/piece_reader.h), which takes
+  // it; null otherwise.
   PieceReader* operand_reader = nullptr;
   PieceReader* item_reader = nullptr;
   PieceReader* row_reader = nullptr;
   PieceReader* link_reader = nullptr;
   PieceReader* arm_reader = nullptr;
+  PieceReader* element_reader = nullptr;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }

@@ -25,13 +25,22 @@ Result<void> push_item(Parser& p, ListBuilder<T, N>& items, F& item) {
   return {};
 }
 
+// Pushes each item of a list as read (push_item).
+struct PushEach {
+  template <class T, uint32_t N, class F>
+  Result<void> operator()(Parser& p, ListBuilder<T, N>& items, F& item) const {
+    return push_item(p, items, item);
+  }
+};
+
 // One or more items separated by `,`. A `,` is always followed by an item,
-// so a trailing comma fails in the item parser.
-template <class F>
-Result<List<ItemOf<F>>> comma_list(Parser& p, F&& item) {
+// so a trailing comma fails in the item parser. `push` pushes each item
+// read (engine/piece_reader.h has one that may hand them over).
+template <class F, class Push = PushEach>
+Result<List<ItemOf<F>>> comma_list(Parser& p, F&& item, Push&& push = {}) {
   ListBuilder<ItemOf<F>, 4> items(p.arena());
   do {
-    TRY_VOID(push_item(p, items, item));
+    TRY_VOID(push(p, items, item));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)));
   return items.finish();
 }
@@ -51,12 +60,13 @@ Result<List<ItemOf<F>>> paren_comma_list(Parser& p, F&& item) {
 }
 
 // One or more items; after each `,` the end test (Parser& -> Result<bool>)
-// decides whether the list ends there, the comma consumed.
-template <class F, class End>
-Result<List<ItemOf<F>>> comma_list_with_trailing(Parser& p, F&& item, End&& ends) {
+// decides whether the list ends there, the comma consumed; `push` as for
+// comma_list.
+template <class F, class End, class Push = PushEach>
+Result<List<ItemOf<F>>> comma_list_with_trailing(Parser& p, F&& item, End&& ends, Push&& push = {}) {
   ListBuilder<ItemOf<F>, 4> items(p.arena());
   do {
-    TRY_VOID(push_item(p, items, item));
+    TRY_VOID(push(p, items, item));
     if (!TRY(p.eat_punct(PunctuationKind::Comma))) break;
     TRY(p.peek());
   } while (!TRY(ends(p)));

@@ -10,6 +10,7 @@
 // reading holds one piece at a time instead of a second whole tree.
 #pragma once
 #include <optional>
+#include <utility>
 
 #include "frontend/parser/engine/list.h"
 #include "syntax/arena.h"
@@ -48,8 +49,14 @@ class PieceReader {
   // the chain the reader wants, which then hands it its links; false
   // leaves the reader to the next chain.
   virtual bool take_link(const Expr& link) = 0;
-  // The next arm of a CASE, as read; as take_operand.
+  // The next arm of a CASE, as read; as take_operand. A CASE's first arm
+  // starts it: true when it is the CASE the reader wants, which then hands
+  // it its other arms; false leaves the reader to the next CASE.
   virtual bool take_arm(const WhenClause& arm) = 0;
+  // The next element of an IN list or of a GROUP BY list, as read; as
+  // take_arm, a list's first element starting it.
+  virtual bool take_element(const Expr& element) = 0;
+  virtual bool take_element(const GroupByItem& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -136,8 +143,33 @@ Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N
 // The piece reader of the first VALUES list so.
 inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
 
-// The piece reader of the first CASE so.
-inline PieceReader* claim_arm_reader(Parser& p) { return claim_reader(p, p.arm_reader); }
+// Reads a piece of a list with `read` and pushes it, or hands it to
+// `pieces`, the list's reader once it took one (push_piece); the reader
+// waiting in `slot` is offered the list's first piece, read with no mark
+// live, and becomes the list's where `take` (PieceReader&, piece) -> bool
+// finds it the list it wants. The first piece stays in the list.
+template <class T, uint32_t N, class F, class Take>
+Result<void> push_claimed(Parser& p, PieceReader*& slot, PieceReader*& pieces, ListBuilder<T, N>& list, F& read,
+                          Take&& take) {
+  if (pieces != nullptr) [[unlikely]] return push_piece(p, pieces, list, read, take);
+  TRY_VOID(push_item(p, list, read));
+  if (slot != nullptr && list.size() == 1) [[unlikely]] {
+    if (!p.holding_marks() && take(*slot, list[0])) pieces = std::exchange(slot, nullptr);
+  }
+  return {};
+}
+
+// Pushes the elements of an IN list or a GROUP BY list, each read with the
+// item reader given, with push_claimed: the parser's element reader takes
+// the list it wants.
+struct PushElements {
+  PieceReader* pieces = nullptr;
+  template <class T, uint32_t N, class F>
+  Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
+    return push_claimed(p, p.element_reader, pieces, list, read,
+                        [](PieceReader& r, const T& element) { return r.take_element(element); });
+  }
+};
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether

@@ -270,13 +270,10 @@ Result<Expr> parse_case(Parser& p) {
     Box<Expr> r = box_expr(p, std::move(result));
     return WhenClause{c, r, Meta{span, p.next_node_id()}};
   };
-  PieceReader* pieces = claim_arm_reader(p);
+  PieceReader* pieces = nullptr;
   while (TRY(p.peek_is_keyword(KW_WHEN))) {
-    if (pieces == nullptr) [[likely]] {
-      clauses.push(TRY(arm(p)));
-    } else {
-      TRY_VOID(push_piece(p, pieces, clauses, arm, [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
-    }
+    TRY_VOID(push_claimed(p, p.arm_reader, pieces, clauses, arm,
+                          [](PieceReader& r, const WhenClause& w) { return r.take_arm(w); }));
   }
   if (clauses.empty()) return Fail(p.error_expected(expect::WHEN_AFTER_CASE));
   OptBox<Expr> else_result;

@@ -4,6 +4,7 @@
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/vocab/operator_codes.h"
@@ -115,10 +116,12 @@ Result<Expr> parse_in_tail(Parser& p, Expr lhs, bool negated, const PredicateFor
   }
   ListBuilder<Expr> items(p.arena());
   if (!(f.in_empty_list && TRY(p.peek()).is_punctuation(PunctuationKind::RParen))) {
-    items.push(TRY(parse_expr_unrestricted(p, 0)));
+    auto element = [](Parser& q) { return parse_expr_unrestricted(q, 0); };
+    PushElements push;
+    TRY_VOID(push(p, items, element));
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       if (f.in_trailing_comma && TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) break;
-      items.push(TRY(parse_expr_unrestricted(p, 0)));
+      TRY_VOID(push(p, items, element));
     }
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_IN_LIST));

@@ -1,6 +1,7 @@
 // GROUP BY: the quantifier, GROUP BY ALL / `*`, grouping elements (ROLLUP,
 // CUBE, GROUPING SETS, `()`, expressions) and WITH ROLLUP.
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
@@ -80,7 +81,7 @@ Result<List<GroupByItem>> parse_group_by_with_rollup(Parser& p, List<GroupByItem
 Result<List<GroupByItem>> parse_group_by_list(Parser& p) {
   auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
   auto clause_end = [](Parser& q) { return peek_is_clause_end(q, 0); };
-  List<GroupByItem> items = TRY(comma_list_with_trailing(p, element, clause_end));
+  List<GroupByItem> items = TRY(comma_list_with_trailing(p, element, clause_end, PushElements{}));
   return parse_group_by_with_rollup(p, items);
 }
 
@@ -117,7 +118,7 @@ Result<GroupBy> parse_group_by_unquantified(Parser& p) {
   }
   auto element = [](Parser& q) { return q.g.query.group_by_item(q); };
   auto clause_end = [](Parser& q) { return peek_is_clause_end(q, 0); };
-  return GroupBy{TRY(comma_list_with_trailing(p, element, clause_end)), std::nullopt, std::nullopt};
+  return GroupBy{TRY(comma_list_with_trailing(p, element, clause_end, PushElements{})), std::nullopt, std::nullopt};
 }
 
 Result<GroupByItem> parse_group_by_item_lenient(Parser& p) { return group_by_item(p, true); }

@@ -6,6 +6,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
 
@@ -83,7 +84,7 @@ Result<Expr> keyword_condition(Parser& p, uint8_t anchor) {
 }
 
 Result<List<GroupByItem>> plain_group_by_list(Parser& p) {
-  return comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); });
+  return comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }, PushElements{});
 }
 
 }  // namespace

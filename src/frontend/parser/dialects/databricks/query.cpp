@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/databricks/databricks.h"
 
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -32,7 +33,7 @@ Result<void> parse_group_by_items(Parser& p, SelectClauses& c) {
     c.group_by_all = all ? SelectStarSpelling::Keyword : SelectStarSpelling::Star;
     return {};
   }
-  c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }));
+  c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }, PushElements{}));
   return {};
 }
 

@@ -134,7 +134,7 @@ Result<SelectClauses> parse_select_clauses_mysql(Parser& p, bool) {
     Span kw = TRY(p.bump_peeked());
     p.push_anchor(ANCHOR_GROUP_BY, kw.start);
     TRY_VOID(p.expect_keyword(KW_BY));
-    List<GroupByItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }));
+    List<GroupByItem> items = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }, PushElements{}));
     c.group_by = TRY(fold_with_rollup(p, items));
   }
   if (TRY(p.peek_is_keyword(KW_HAVING))) c.having = TRY(clause_condition(p, ANCHOR_HAVING));

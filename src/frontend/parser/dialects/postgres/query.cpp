@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/postgres/postgres.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
@@ -197,7 +198,7 @@ Result<SelectClauses> parse_select_clauses_postgres(Parser& p, bool) {
     } else if (TRY(p.eat_keyword(KW_ALL))) {
       c.group_by_quantifier = SetQuantifier::All;
     }
-    c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }));
+    c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }, PushElements{}));
   }
   if (TRY(p.peek_is_keyword(KW_HAVING))) {
     TRY(push_and_consume(p, ANCHOR_HAVING));

@@ -5,6 +5,7 @@
 #include "frontend/parser/dialects/snowflake/snowflake.h"
 
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/query/query.h"
 #include "frontend/parser/query/select.h"
@@ -22,7 +23,7 @@ Result<void> parse_group_by_snowflake(Parser& p, SelectClauses& c) {
     c.group_by_all = t.is_keyword(KW_ALL) ? SelectStarSpelling::Keyword : SelectStarSpelling::Star;
     return {};
   }
-  c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }));
+  c.group_by = TRY(comma_list(p, [](Parser& q) { return q.g.query.group_by_item(q); }, PushElements{}));
   return {};
 }
 
