@@ -496,7 +496,7 @@ class Pass {
   }
 
  private:
-  void step(const DocNode& n) {
+  [[gnu::always_inline]] void step(const DocNode& n) {
     const Frame top = frames_.back();
     switch (n.kind) {
       case DocNode::Kind::Text:
@@ -537,8 +537,9 @@ class Pass {
     }
   }
 
-  // `placement`, deciding: where the text is written, for a text in the
-  // output (OutputPieces).
+  // `Records`: deciding, where the text is written is put in `placement`,
+  // for a text in the output (OutputPieces).
+  template <bool Records = false>
   void text_step(std::string_view text, bool line_comment, DocNode::Kind then, const Frame& top,
                  OutputPieces::Placement* placement = nullptr) {
     // A line comment runs to the end of its line: anything after it on the
@@ -553,9 +554,9 @@ class Pass {
       // the comment goes, as it would when the text is formatted again
       const size_t strip = std::min(text.find_first_not_of(' '), text.size());
       text.remove_prefix(strip);
-      if (placement != nullptr) placement->strip = strip;
+      if constexpr (Records) placement->strip = strip;
     }
-    if (placement != nullptr) {
+    if constexpr (Records) {
       const size_t last = text.find_last_not_of(' ');
       placement->length = last == std::string_view::npos ? 0 : last + 1;
       placement->at = add_sat(size_, pending_);
@@ -568,8 +569,9 @@ class Pass {
 
   // A text in the output: deciding, as any text, its place recorded;
   // writing, the text is in its place already (unless it was copied aside),
-  // and what text_step writes around it is written.
-  void piece_step(const DocNode& n, const Frame& top) {
+  // and what text_step writes around it is written. Out of line: the
+  // loop over the nodes stays as small as it is without it.
+  [[gnu::noinline]] void piece_step(const DocNode& n, const Frame& top) {
     const uint32_t index = piece_index(n);
     if constexpr (Writing) {
       const OutputPieces::Placement* placed = pieces_.next(index);
@@ -592,7 +594,7 @@ class Pass {
       const std::string_view text = n.text();
       OutputPieces::Placement& placement = pieces_.record(index);
       placement.whole = text.size();
-      text_step(text, n.line_comment, n.then, top, &placement);
+      text_step<true>(text, n.line_comment, n.then, top, &placement);
     }
   }
 
@@ -609,7 +611,7 @@ class Pass {
   // it up to the next line break that is taken anyway? Past the group's
   // end the open frames say how a break prints; a group met on the way is
   // taken flat.
-  bool fits(const DocNode& group) {
+  [[gnu::noinline]] bool fits(const DocNode& group) {
     if (column_ > width_) return false;
     const uint64_t remaining = width_ - column_;
     uint64_t used = 0;
