@@ -229,7 +229,7 @@ char* DocTextStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
 
 void DocTextStorage::finish(size_t used, bool) {
   used_ = used;
-  if (pieces_ != nullptr) capacity_ = pieces_->finish(used);  // the text's index there
+  if (pieces_ != nullptr) index_ = pieces_->finish(used);
 }
 
 void DocTextStorage::abandon(size_t) {
@@ -238,17 +238,15 @@ void DocTextStorage::abandon(size_t) {
 
 Doc DocTextStorage::take() {
   if (pieces_ != nullptr) {
-    const auto index = static_cast<uint32_t>(capacity_);
     // a short text goes into the store: only a long one is worth its place
     if (used_ < OutputPieces::LEAST) {
-      Doc doc = doc_text(pieces_->text(index));
-      pieces_->drop(index);
+      Doc doc = doc_text(pieces_->text(index_));
+      pieces_->drop(index_);
       return doc;
     }
     DocNode* n = DocStore::current().node(DocNode::Kind::Text);
-    std::memcpy(n->raw, &index, sizeof index);
+    std::memcpy(n->raw, &index_, sizeof index_);
     n->inline_size = DocNode::IN_OUTPUT;
-    pieces_ = nullptr;
     return Doc(n);
   }
   const std::string_view text(data_, used_);

@@ -226,6 +226,7 @@ class DocTextStorage final : public OutputStorage {
   size_t capacity_ = 0;
   size_t used_ = 0;
   OutputPieces* pieces_;  // the output written into, or null
+  uint32_t index_ = 0;    // of the text there
 };
 Doc doc_line();
 Doc doc_soft_line();

@@ -1,3 +1,5 @@
+// Long texts written in the output ahead of what is printed, and moved to
+// their places once a piece of the document around them is decided.
 #include "frontend/format/output_pieces.h"
 
 #include <algorithm>
