@@ -9,6 +9,7 @@
 #include <limits>
 #include <optional>
 
+#include "frontend/format/output_pieces.h"
 #include "syntax/fault.h"
 
 namespace korvel {
@@ -25,8 +26,25 @@ DocStore& DocStore::current() {
   return *current_store;
 }
 
+namespace {
+
+uint32_t piece_index(const DocNode& node) {
+  uint32_t index;
+  std::memcpy(&index, node.raw, sizeof index);
+  return index;
+}
+
+[[gnu::noinline]] std::string_view piece_text(const DocNode& node) {
+  OutputPieces* pieces = DocStore::current().pieces();
+  if (pieces == nullptr) internal_fault("a text written in the output was read with no output to print into");
+  return pieces->text(piece_index(node));
+}
+
+}  // namespace
+
 std::string_view DocNode::text() const {
-  if (inline_size != NOT_INLINE) return {raw, inline_size};
+  if (inline_size <= INLINE_TEXT) return {raw, inline_size};
+  if (inline_size == IN_OUTPUT) [[unlikely]] return piece_text(*this);
   const char* data;
   uint32_t size;
   std::memcpy(&data, raw, sizeof data);
@@ -166,7 +184,7 @@ bool Doc::extend_last_text(std::string_view more) {
   if (nil() || last_->kind != DocNode::Kind::Text || last_->line_comment || last_->then != DocNode::Kind::Text)
     return false;
   const size_t size = last_->inline_size;
-  if (size == 0 || size == DocNode::NOT_INLINE || size + more.size() > DocNode::INLINE_TEXT) return false;
+  if (size == 0 || size > DocNode::INLINE_TEXT || size + more.size() > DocNode::INLINE_TEXT) return false;
   if (!more.empty()) std::memcpy(last_->raw + size, more.data(), more.size());
   last_->inline_size = uint8_t(size + more.size());
   return true;
@@ -194,10 +212,13 @@ Doc text_pieces(std::string_view text, bool line_comment, DocNode* (DocStore::*m
 
 Doc doc_text(std::string_view text, bool line_comment) { return text_pieces(text, line_comment, &DocStore::text); }
 
+DocTextStorage::DocTextStorage() : pieces_(DocStore::current().pieces()) {}
+
 DocTextStorage::~DocTextStorage() { Arena::free_outside(data_); }
 
 char* DocTextStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
-  (void)used;  // the buffer keeps what was written when it moves
+  if (pieces_ != nullptr) return pieces_->grow(used, min_capacity, capacity);
+  // the buffer keeps what was written when it moves
   size_t want = capacity_ * 2;
   if (want < min_capacity) want = min_capacity;
   data_ = static_cast<char*>(Arena::regrow_outside(data_, want));
@@ -206,9 +227,28 @@ char* DocTextStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   return data_;
 }
 
-void DocTextStorage::finish(size_t used, bool) { used_ = used; }
+void DocTextStorage::finish(size_t used, bool) {
+  used_ = used;
+  if (pieces_ != nullptr) index_ = pieces_->finish(used);
+}
+
+void DocTextStorage::abandon(size_t) {
+  if (pieces_ != nullptr) pieces_->abandon();
+}
 
 Doc DocTextStorage::take() {
+  if (pieces_ != nullptr) {
+    // a short text goes into the store: only a long one is worth its place
+    if (used_ < OutputPieces::LEAST) {
+      Doc doc = doc_text(pieces_->text(index_));
+      pieces_->drop(index_);
+      return doc;
+    }
+    DocNode* n = DocStore::current().node(DocNode::Kind::Text);
+    std::memcpy(n->raw, &index_, sizeof index_);
+    n->inline_size = DocNode::IN_OUTPUT;
+    return Doc(n);
+  }
   const std::string_view text(data_, used_);
   if (data_ == nullptr) return doc_text(text);
   DocStore::current().adopt(data_);
@@ -246,7 +286,7 @@ DocRun::~DocRun() { Arena::free_outside(data_); }
 bool DocRun::holds(const Doc& item) {
   const DocNode* n = item.first();
   return n != nullptr && n == item.last() && n->kind == DocNode::Kind::Text && !n->line_comment &&
-         n->then == DocNode::Kind::Text && n->inline_size != DocNode::NOT_INLINE;
+         n->then == DocNode::Kind::Text && n->inline_size <= DocNode::INLINE_TEXT;
 }
 
 long DocRun::joined_size(const Doc& item) const {
@@ -432,8 +472,8 @@ struct Frame {
 template <bool Writing>
 class Pass {
  public:
-  Pass(uint64_t width, std::vector<bool>& flat_groups, OutputText* out)
-      : width_(width), flat_groups_(flat_groups), out_(out) {}
+  Pass(uint64_t width, std::vector<bool>& flat_groups, OutputText* out, OutputPieces& pieces)
+      : width_(width), flat_groups_(flat_groups), out_(out), pieces_(pieces) {}
 
   // The nodes from `first` up to `last`, the state kept for the nodes that
   // follow them.
@@ -454,11 +494,15 @@ class Pass {
   }
 
  private:
-  void step(const DocNode& n) {
+  [[gnu::always_inline]] void step(const DocNode& n) {
     const Frame top = frames_.back();
     switch (n.kind) {
       case DocNode::Kind::Text:
-        text_step(n.text(), n.line_comment, n.then, top);
+        if (n.inline_size == DocNode::IN_OUTPUT) [[unlikely]] {
+          piece_step(n, top);
+        } else {
+          text_step(n.text(), n.line_comment, n.then, top);
+        }
         break;
       case DocNode::Kind::Run:
         DocRun::for_each(n, [&](std::string_view text, DocNode::Kind then) {
@@ -491,7 +535,11 @@ class Pass {
     }
   }
 
-  void text_step(std::string_view text, bool line_comment, DocNode::Kind then, const Frame& top) {
+  // `Records`: deciding, where the text is written is put in `placement`,
+  // for a text in the output (OutputPieces).
+  template <bool Records = false>
+  void text_step(std::string_view text, bool line_comment, DocNode::Kind then, const Frame& top,
+                 OutputPieces::Placement* placement = nullptr) {
     // A line comment runs to the end of its line: anything after it on the
     // same line would become part of the comment.
     if (open_line_comment_ && !text.empty()) {
@@ -502,12 +550,50 @@ class Pass {
       line_break(std::min(line_indent_, top.indent));
       // what follows starts the new line: the blank that set it off from
       // the comment goes, as it would when the text is formatted again
-      text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+      const size_t strip = std::min(text.find_first_not_of(' '), text.size());
+      text.remove_prefix(strip);
+      if constexpr (Records) placement->strip = strip;
+    }
+    if constexpr (Records) {
+      const size_t last = text.find_last_not_of(' ');
+      placement->length = last == std::string_view::npos ? 0 : last + 1;
+      placement->at = add_sat(size_, pending_);
     }
     append(text);
     if constexpr (!Writing) column_ = add_sat(column_, text_width(text));
     open_line_comment_ = line_comment;
     if (then != DocNode::Kind::Text) break_node(then, top);
+  }
+
+  // A text in the output: deciding, as any text, its place recorded;
+  // writing, the text is in its place already (unless it was copied aside),
+  // and what text_step writes around it is written. Out of line: the
+  // loop over the nodes stays as small as it is without it.
+  [[gnu::noinline]] void piece_step(const DocNode& n, const Frame& top) {
+    const uint32_t index = piece_index(n);
+    if constexpr (Writing) {
+      const OutputPieces::Placement* placed = pieces_.next(index);
+      if (placed == nullptr) return text_step(n.text(), n.line_comment, n.then, top);
+      if (open_line_comment_ && placed->whole != 0) line_break(std::min(line_indent_, top.indent));
+      const size_t rest = placed->whole - placed->strip;
+      if (placed->length == 0) {
+        pending_ = add_sat(pending_, rest);
+      } else {
+        // the spaces before it, then past it
+        const size_t spaces = static_cast<size_t>(pending_);
+        char* p = out_->room(spaces + placed->length);
+        std::memset(p, ' ', spaces);
+        out_->advance_to(p + spaces + placed->length);
+        pending_ = rest - placed->length;
+      }
+      open_line_comment_ = n.line_comment;
+      if (n.then != DocNode::Kind::Text) break_node(n.then, top);
+    } else {
+      const std::string_view text = n.text();
+      OutputPieces::Placement& placement = pieces_.record(index);
+      placement.whole = text.size();
+      text_step<true>(text, n.line_comment, n.then, top, &placement);
+    }
   }
 
   void break_node(DocNode::Kind kind, const Frame& top) {
@@ -523,7 +609,7 @@ class Pass {
   // it up to the next line break that is taken anyway? Past the group's
   // end the open frames say how a break prints; a group met on the way is
   // taken flat.
-  bool fits(const DocNode& group) {
+  [[gnu::noinline]] bool fits(const DocNode& group) {
     if (column_ > width_) return false;
     const uint64_t remaining = width_ - column_;
     uint64_t used = 0;
@@ -633,6 +719,7 @@ class Pass {
   uint64_t width_;
   std::vector<bool>& flat_groups_;
   OutputText* out_;
+  OutputPieces& pieces_;
   size_t next_group_ = 0;
   uint64_t column_ = 0;
   uint64_t line_indent_ = 0;  // the indentation the current line began with
@@ -647,15 +734,26 @@ class Pass {
 
 struct DocStream::Passes {
   std::vector<bool> flat_groups;
+  // the long texts written in the output while the stream lives
+  OutputPieces pieces;
+  OutputPieces* outer_pieces;
   Pass<false> deciding;
   Pass<true> writing;
-  Passes(uint64_t width, OutputText& out) : deciding(width, flat_groups, nullptr), writing(0, flat_groups, &out) {}
+  // what decide() decided: from where in the deciding pass's count, how much
+  uint64_t decided_from = 0, decided = 0;
+  Passes(uint64_t width, OutputText& out)
+      : pieces(out),
+        outer_pieces(DocStore::current().pieces()),
+        deciding(width, flat_groups, nullptr, pieces),
+        writing(0, flat_groups, &out, pieces) {}
 };
 
 DocStream::DocStream(uint64_t width, OutputText& out, uint64_t& total, bool& too_large)
-    : passes_(new Passes(width, out)), out_(out), total_(total), too_large_(too_large) {}
+    : passes_(new Passes(width, out)), out_(out), total_(total), too_large_(too_large) {
+  DocStore::current().print_pieces_into(&passes_->pieces);
+}
 
-DocStream::~DocStream() = default;
+DocStream::~DocStream() { DocStore::current().print_pieces_into(passes_->outer_pieces); }
 
 void DocStream::append(Doc&& doc) {
   if (doc.nil()) return;
@@ -674,7 +772,9 @@ void DocStream::flush(const Arena::Position& since) {
       if (total_ > OUTPUT_LIMIT) {
         too_large_ = true;
       } else {
+        passes_->pieces.place(before, passes_->deciding.size() - before, false);
         passes_->writing.feed(pending_.first(), last);
+        passes_->pieces.done();
         passes_->writing.forget_groups();
       }
     } catch (const FormatTooLarge&) {
@@ -688,12 +788,16 @@ void DocStream::flush(const Arena::Position& since) {
 uint64_t DocStream::decide() {
   const uint64_t before = passes_->deciding.size();
   if (!pending_.nil()) passes_->deciding.feed(pending_.first(), pending_.last());
-  return passes_->deciding.end() - before;
+  passes_->decided_from = before;
+  passes_->decided = passes_->deciding.end() - before;
+  return passes_->decided;
 }
 
 void DocStream::write() {
+  passes_->pieces.place(passes_->decided_from, passes_->decided, true);
   if (!pending_.nil()) passes_->writing.feed(pending_.first(), pending_.last());
   passes_->writing.end();
+  passes_->pieces.done();
 }
 
 }  // namespace korvel

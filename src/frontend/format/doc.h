@@ -25,6 +25,8 @@
 
 namespace korvel {
 
+class OutputPieces;
+
 struct DocNode {
   // Run: short texts one after the other, each followed by its own `then`
   // (see DocRun), printed exactly as a Text node per text would be.
@@ -41,9 +43,12 @@ struct DocNode {
   Kind kind;
   // A Text that is a line comment: nothing may follow it on its line.
   bool line_comment;
-  // A Text's length when its bytes are in `raw`, else NOT_INLINE.
+  // A Text's length when its bytes are in `raw`, else NOT_INLINE, or
+  // IN_OUTPUT for a text written in the output ahead of what is printed
+  // (OutputPieces; `raw` holds its index there).
   uint8_t inline_size;
   static constexpr uint8_t NOT_INLINE = 0xFF;
+  static constexpr uint8_t IN_OUTPUT = 0xFE;
   // A Text followed at once by a lone line break (a list's separator)
   // holds it here, printed as that node would be: Line, HardLine, or Text
   // for none.
@@ -81,11 +86,16 @@ class DocStore {
     arena_.release_to(pos);
     recycled_ = nullptr;
   }
+  // The output a DocStream prints into while it lives, where long texts are
+  // written ahead of what it printed; null for none.
+  OutputPieces* pieces() const { return pieces_; }
+  void print_pieces_into(OutputPieces* pieces) { pieces_ = pieces; }
 
  private:
   Arena arena_;
   DocStore* previous_;
   DocNode* recycled_ = nullptr;  // linked through `next`
+  OutputPieces* pieces_ = nullptr;
 };
 
 // A run of nodes, or nothing (Nil). Move-only: each run is linked into one
@@ -197,15 +207,17 @@ Doc doc_text(std::string_view text, bool line_comment = false);
 // Storage a writer fills with one text that then becomes a text node of the
 // current store where it stands: the renderer's text of a long node is
 // neither copied nor held twice while its buffer grows (it grows by
-// reallocation, doubling).
+// reallocation, doubling). While a DocStream prints, the text is written in
+// its output (see OutputPieces), where it is printed.
 class DocTextStorage final : public OutputStorage {
  public:
-  DocTextStorage() = default;
+  DocTextStorage();
   DocTextStorage(const DocTextStorage&) = delete;
   DocTextStorage& operator=(const DocTextStorage&) = delete;
   ~DocTextStorage();
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
   void finish(size_t used, bool ascii) override;
+  void abandon(size_t used) override;
   // The finished text as a document, printed as doc_text of the same bytes.
   Doc take();
 
@@ -213,6 +225,8 @@ class DocTextStorage final : public OutputStorage {
   char* data_ = nullptr;
   size_t capacity_ = 0;
   size_t used_ = 0;
+  OutputPieces* pieces_;  // the output written into, or null
+  uint32_t index_ = 0;    // of the text there
 };
 Doc doc_line();
 Doc doc_soft_line();
