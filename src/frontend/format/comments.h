@@ -151,6 +151,7 @@ class CommentTable {
     return near_span(i);
   }
   PlacedSpan near_span(size_t i) const;
+  PlacedSpan far_span(size_t i) const;
   void to_spans();
   void to_placed();
   CommentSlots slot_lists(size_t first, size_t last) const;
@@ -226,21 +227,24 @@ void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls);
 
-// The same placement made as the anchors come, holding none of them: for
-// the spans of nested nodes in pre-order, clear of the comments, as a
-// parsed statement has them. `niladic_calls` may still grow while the
+// The same placement made as the anchors come, holding none of them past
+// the first `keep_anchors`: for the spans of nested nodes in pre-order,
+// clear of the comments, as a parsed statement mostly has them. Where the
+// anchors are not such spans, the comments are placed from the anchors
+// kept, when they are all. `niladic_calls` may still grow while the
 // anchors come (a call's key comes with its own anchor).
 class CommentSweep final : public CommentAnchorSink {
  public:
   CommentSweep(CommentTable& table, std::span<const uint32_t> clause_offsets, std::string_view source,
-               const std::unordered_set<uint64_t>& niladic_calls);
+               const std::unordered_set<uint64_t>& niladic_calls, size_t keep_anchors);
   ~CommentSweep();
   CommentSweep(const CommentSweep&) = delete;
   CommentSweep& operator=(const CommentSweep&) = delete;
   void anchor(CommentAnchor a) override;
   // Places the comments left and makes the slots. False where the anchors
-  // were not such spans: then the table holds no placement, and
-  // place_comments places the comments from all of them.
+  // were not such spans and were more than those kept: then the table
+  // holds no placement, and place_comments places the comments from all
+  // of them.
   bool finish();
 
  private:

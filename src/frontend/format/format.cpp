@@ -41,6 +41,10 @@ RenderOptions format_render_options(Dialect dialect) {
   return options;
 }
 
+// The anchors of a batch kept while its comments are placed as they come,
+// for a batch whose nodes the sweep cannot place: a bounded list.
+constexpr size_t KEPT_ANCHORS = size_t(1) << 16;
+
 // Places the comments of `table` beside the nodes of the batch, as the
 // anchor walk meets them; `clauses` are the clause keywords the parser met
 // reading it. Returns the literals of the batch's statements; `raw_texts`
@@ -54,7 +58,7 @@ std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Sta
   offsets.reserve(clauses.size());
   for (const Anchor& a : clauses) offsets.push_back(a.offset);
   std::sort(offsets.begin(), offsets.end());
-  CommentSweep sweep(table, offsets, source, niladic);
+  CommentSweep sweep(table, offsets, source, niladic, KEPT_ANCHORS);
   for (const Statement& statement : batch) collect_comment_anchors(sweep, niladic, literals, raw_texts, statement);
   if (sweep.finish()) return literals;
   // spans no sweep places: the placement takes all the anchors at once

@@ -70,6 +70,10 @@ PlacedSpan CommentTable::near_span(size_t i) const {
   if (side == 0) return PlacedSpan{c.span.end + gap, c.span.end + gap + length};
   if (side == 1) return PlacedSpan{c.span.start - gap - length, c.span.start - gap};
   if (side == 2) return PlacedSpan{c.span.start - gap, c.span.start - gap + length};
+  return far_span(i);
+}
+
+PlacedSpan CommentTable::far_span(size_t i) const {
   const auto far = std::lower_bound(far_.begin(), far_.end(), uint32_t(i),
                                     [](const FarSpan& f, uint32_t index) { return f.index < index; });
   return far->span;
@@ -147,15 +151,17 @@ CommentSlots CommentTable::slot_lists(size_t first, size_t last) const {
                       CommentList(all, placed, inside, after)};
 }
 
-std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
-  auto before = [&](size_t i) {
-    const PlacedSpan p = span_at(i);
-    return p.start != start ? p.start < start : p.end < end;
-  };
+namespace {
+
+// The run of the entries [0, count) whose span is (start, end), by binary
+// search; `at(i)` is the i-th entry's span.
+template <class At>
+std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t end) {
   size_t first = 0;
-  for (size_t n = count(); n > 0;) {
+  for (size_t n = count; n > 0;) {
     const size_t half = n / 2;
-    if (before(first + half)) {
+    const PlacedSpan p = at(first + half);
+    if (p.start != start ? p.start < start : p.end < end) {
       first += half + 1;
       n -= half + 1;
     } else {
@@ -163,12 +169,26 @@ std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end
     }
   }
   size_t last = first;
-  for (; last != count(); ++last) {
-    const PlacedSpan p = span_at(last);
+  for (; last != count; ++last) {
+    const PlacedSpan p = at(last);
     if (p.start != start || p.end != end) break;
   }
-  if (first == last) return std::nullopt;
-  return slot_lists(first, last);
+  return {first, last};
+}
+
+}  // namespace
+
+std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
+  std::pair<size_t, size_t> run;
+  if (form_ == Form::Near) {
+    run = span_run(near_.size(), [&](size_t i) { return near_span(i); }, start, end);
+  } else if (form_ == Form::Spans) {
+    run = span_run(spans_.size(), [&](size_t i) { return spans_[i]; }, start, end);
+  } else {
+    run = span_run(placed_.size(), [&](size_t i) { return PlacedSpan{placed_[i].start, placed_[i].end}; }, start, end);
+  }
+  if (run.first == run.second) return std::nullopt;
+  return slot_lists(run.first, run.second);
 }
 
 namespace {
@@ -430,6 +450,26 @@ class Neighbours {
   OutsideVector<uint32_t> by_start_;
 };
 
+// Places every comment from all the anchors, with the indexes.
+void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& placer) {
+  table.expect_placed(table.comments.size());
+  const AnchorTree tree = build_tree(anchors);
+  const OutsideVector<uint32_t> container = containers(anchors, table.comments);
+  Neighbours neighbours(anchors, tree);
+  const uint32_t roots = uint32_t(anchors.size());
+  for (size_t i = 0; i < table.comments.size(); ++i) {
+    const Comment& c = table.comments[i];
+    if (container[i] == NONE) {
+      const auto [preceding, following] = neighbours.around(roots, c.span.start, c.span.end);
+      placer.top_level(c, preceding, following);
+    } else {
+      const auto [preceding, following] = neighbours.around(container[i], c.span.start, c.span.end);
+      placer.place_between(c, anchors[container[i]], preceding, following);
+    }
+  }
+  table.index_slots();
+}
+
 }  // namespace
 
 // The sweep: the anchors are let in by start on a stack of the open ones,
@@ -443,6 +483,8 @@ class Neighbours {
 // are the last root and that anchor: the answers of the indexes. Anchors
 // out of order, overlapping without nesting or starting or ending inside a
 // comment, and comments that overlap, end the sweep: they are no tree.
+// The first anchors are kept as well, up to `keep`: where the sweep ends
+// before them, the comments are placed from them, with no second walk.
 struct CommentSweep::State {
   struct Open {
     CommentAnchor anchor;
@@ -457,10 +499,12 @@ struct CommentSweep::State {
   size_t next_comment = 0;
   uint32_t last_start = 0;
   bool failed = false;
+  size_t keep;
+  CommentAnchors kept;
 
   State(CommentTable& t, std::span<const uint32_t> clauses, std::string_view source,
-        const std::unordered_set<uint64_t>& niladic)
-      : table(t), placer(t, clauses, source, niladic) {
+        const std::unordered_set<uint64_t>& niladic, size_t keep_anchors)
+      : table(t), placer(t, clauses, source, niladic), keep(keep_anchors) {
     const std::span<const Comment> comments = t.comments;
     for (size_t c = 1; c < comments.size() && !failed; ++c) failed = comments[c].span.start < comments[c - 1].span.end;
     t.expect_placed(comments.size());
@@ -483,13 +527,24 @@ struct CommentSweep::State {
   }
 
   void let_in(const CommentAnchor& a) {
-    if (a.start < last_start || inside_comment(a.start) || inside_comment(a.end)) {
+    const std::span<const Comment> comments = table.comments;
+    // the comments that start before the anchor: the last of them is the
+    // only one that can hold its start, and one after them can hold its end
+    // only when it starts before that end
+    size_t upto = next_comment;
+    while (upto < comments.size() && comments[upto].span.start < a.start) ++upto;
+    const bool start_inside = upto > 0 && a.start < comments[upto - 1].span.end;
+    const bool end_inside =
+        a.end < a.start
+            ? inside_comment(a.end)
+            : (upto > 0 && comments[upto - 1].span.start < a.end && a.end < comments[upto - 1].span.end) ||
+                  (upto < comments.size() && comments[upto].span.start < a.end && inside_comment(a.end));
+    if (a.start < last_start || start_inside || end_inside) {
       failed = true;
       return;
     }
     last_start = a.start;
-    const std::span<const Comment> comments = table.comments;
-    while (next_comment < comments.size() && comments[next_comment].span.start < a.start) place(comments[next_comment++], &a);
+    while (next_comment < upto) place(comments[next_comment++], &a);
     for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back()) {
       if (open.back().anchor.end > a.start) {
         failed = true;
@@ -508,24 +563,34 @@ struct CommentSweep::State {
 };
 
 CommentSweep::CommentSweep(CommentTable& table, std::span<const uint32_t> clause_offsets, std::string_view source,
-                           const std::unordered_set<uint64_t>& niladic_calls)
-    : state_(std::make_unique<State>(table, clause_offsets, source, niladic_calls)) {}
+                           const std::unordered_set<uint64_t>& niladic_calls, size_t keep_anchors)
+    : state_(std::make_unique<State>(table, clause_offsets, source, niladic_calls, keep_anchors)) {}
 
 CommentSweep::~CommentSweep() = default;
 
 void CommentSweep::anchor(CommentAnchor a) {
-  if (!state_->failed) state_->let_in(a);
+  State& s = *state_;
+  if (s.keep != 0) {
+    s.kept.push_back(a);
+    if (s.kept.size() > s.keep && !s.failed) {
+      CommentAnchors().swap(s.kept);
+      s.keep = 0;
+    }
+  }
+  if (!s.failed) s.let_in(a);
 }
 
 bool CommentSweep::finish() {
   State& s = *state_;
   const std::span<const Comment> comments = s.table.comments;
   while (!s.failed && s.next_comment < comments.size()) s.place(comments[s.next_comment++], nullptr);
-  if (s.failed) {
-    s.table.clear_placements();
-    return false;
+  if (!s.failed) {
+    s.table.index_slots();
+    return true;
   }
-  s.table.index_slots();
+  s.table.clear_placements();
+  if (s.keep == 0) return false;
+  place_whole(s.table, s.kept, s.placer);
   return true;
 }
 
@@ -534,27 +599,12 @@ void place_comments(CommentTable& table, CommentAnchors anchors,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
   {
-    CommentSweep sweep(table, clause_offsets, source, niladic_calls);
+    CommentSweep sweep(table, clause_offsets, source, niladic_calls, 0);
     for (const CommentAnchor& a : anchors) sweep.anchor(a);
     if (sweep.finish()) return;
   }
-  table.expect_placed(table.comments.size());
-  const AnchorTree tree = build_tree(anchors);
-  const OutsideVector<uint32_t> container = containers(anchors, table.comments);
   Placer placer(table, clause_offsets, source, niladic_calls);
-  Neighbours neighbours(anchors, tree);
-  const uint32_t roots = uint32_t(anchors.size());
-  for (size_t i = 0; i < table.comments.size(); ++i) {
-    const Comment& c = table.comments[i];
-    if (container[i] == NONE) {
-      const auto [preceding, following] = neighbours.around(roots, c.span.start, c.span.end);
-      placer.top_level(c, preceding, following);
-    } else {
-      const auto [preceding, following] = neighbours.around(container[i], c.span.start, c.span.end);
-      placer.place_between(c, anchors[container[i]], preceding, following);
-    }
-  }
-  table.index_slots();
+  place_whole(table, anchors, placer);
 }
 
 }  // namespace korvel

@@ -189,26 +189,28 @@ TEST(CommentPlacement, SameSlotsAsThePlainRules) {
 
 // The sweep that places the comments as the anchors come: the same slots
 // wherever the anchors are nested spans in pre-order clear of the comments,
-// and no placement where they are not.
+// or are no more than it keeps, and no placement where they are neither.
 TEST(CommentPlacement, SweepAsTheAnchorsCome) {
-  std::mt19937 rng(20261230);
-  size_t swept = 0;
-  for (int round = 0; round < 20000; ++round) {
-    Input in = random_input(rng);
-    std::erase_if(in.anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
-    CommentTable table;
-    table.comments = in.comments;
-    CommentSweep sweep(table, in.clauses, in.source, in.niladic);
-    for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
-    if (sweep.finish()) {
-      ++swept;
-      ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
-          << "round " << round;
-    } else {
-      ASSERT_TRUE(slots_of(table).empty()) << "round " << round;
+  for (const size_t keep : {size_t(0), size_t(8), size_t(1000)}) {
+    std::mt19937 rng(20261230);
+    size_t placed = 0;
+    for (int round = 0; round < 20000; ++round) {
+      Input in = random_input(rng);
+      std::erase_if(in.anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
+      CommentTable table;
+      table.comments = in.comments;
+      CommentSweep sweep(table, in.clauses, in.source, in.niladic, keep);
+      for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
+      if (sweep.finish()) {
+        ++placed;
+        ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
+            << "round " << round << " keeping " << keep;
+      } else {
+        ASSERT_TRUE(slots_of(table).empty()) << "round " << round << " keeping " << keep;
+      }
     }
+    EXPECT_GT(placed, keep == 1000 ? 19999u : 2000u) << "keeping " << keep;
   }
-  EXPECT_GT(swept, 2000u);
 }
 
 // Many comments in one container: each goes beside its own neighbours.
