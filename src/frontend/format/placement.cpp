@@ -179,6 +179,8 @@ std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t
 }  // namespace
 
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
+  // a compact form's spans ascend: past the last one, nothing
+  if (form_ != Form::Placed && (last_.start < start || (last_.start == start && last_.end < end))) return std::nullopt;
   std::pair<size_t, size_t> run;
   if (form_ == Form::Near) {
     run = span_run(near_.size(), [&](size_t i) { return near_span(i); }, start, end);
