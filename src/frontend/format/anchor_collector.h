@@ -34,7 +34,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   // All its work is done on entering a node: chains are walked in a loop.
   static constexpr bool loops_over_left_spines = true;
 
-  AnchorCollector(CommentAnchors& anchors, std::unordered_set<uint64_t>& niladic,
+  AnchorCollector(CommentAnchorSink& anchors, std::unordered_set<uint64_t>& niladic,
                   std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
   AnchorCollector(NameSpanSink& names, std::string_view text) : names_(&names), text_(text) {}
@@ -46,10 +46,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     // node's only child in the anchor tree: it shares its slot, and the
     // nodes inside it are the same children, so it adds no anchor (a select
     // item, its expression and its name are one).
-    if (const Meta* m = meta_of(node)) {
-      if (anchors_->empty() || anchors_->back().start != m->span.start || anchors_->back().end != m->span.end)
-        anchors_->push_back({m->span.start, m->span.end});
-    }
+    if (const Meta* m = meta_of(node)) anchors_->node(m->span);
     if constexpr (std::is_same_v<T, FunctionCall>) {
       if (node.args.empty()) niladic_->insert(span_key(node.meta.span.start, node.meta.span.end));
     }
@@ -143,7 +140,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     names_->inner_keyword({token.start + 2, token.start + uint32_t(dot)});
   }
 
-  CommentAnchors* anchors_ = nullptr;
+  CommentAnchorSink* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
   std::vector<Span>* raw_texts_ = nullptr;

@@ -323,7 +323,8 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   if (!joined.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
-      data_[last_then_] = static_cast<char>((data_[last_then_] & IN_SOURCE) | static_cast<char>(lone));
+      data_[last_then_] = static_cast<char>((static_cast<unsigned char>(data_[last_then_]) & ~THEN) |
+                                            static_cast<unsigned char>(lone));
     } else {
       close();
       joined.append_copy(separator);
@@ -345,15 +346,21 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
     if (breaks != nullptr) breaks->push_back(node_);
   }
   // the text as where it stands in the source, when it is those bytes and
-  // longer than that place (a run's source is the one of its first text)
-  bool in_source = false;
-  if constexpr (FromSource)
-    in_source = !source.empty() && size > SOURCE_OFFSET && at <= 0xFFFFFFFFu &&
+  // that place is shorter than they are (a run's source is the one of its
+  // first text)
+  bool in_source = false, near = false;
+  if constexpr (FromSource) {
+    near = used_ != 0 && source_ == source.data() && has_source_end_ && at >= source_end_ &&
+           at - source_end_ <= MAX_SKIP;
+    in_source = !source.empty() && (near || size > SOURCE_OFFSET) && at <= 0xFFFFFFFFu &&
                 (used_ == 0 || source_ == source.data()) && stands_in(item, source, at);
+    near = near && in_source;
+  }
+  const size_t payload = near ? 0 : in_source ? SOURCE_OFFSET : size;
   // room for the run's source and a whole inline text: it is copied at its
   // fixed size
   const size_t room = (used_ == 0 ? RUN_HEADER : used_) + 2 +
-                      (in_source ? SOURCE_OFFSET : size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
+                      (in_source ? payload : size > DocNode::INLINE_TEXT ? size : DocNode::INLINE_TEXT);
   if (room > capacity_) {
     size_t want = capacity_ * 2;
     if (want < room) want = room < 256 ? 256 : room;
@@ -369,9 +376,15 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   data_[used_ + 1] = static_cast<char>(DocNode::Kind::Text);
   DocStore& store = DocStore::current();
   if (in_source) {
-    data_[used_ + 1] |= IN_SOURCE;
-    const auto offset = static_cast<uint32_t>(at);
-    std::memcpy(data_ + used_ + 2, &offset, sizeof offset);
+    if (near) {
+      data_[used_ + 1] = static_cast<char>(IN_SOURCE | NEAR | ((at - source_end_) << SKIP_SHIFT));
+    } else {
+      data_[used_ + 1] = static_cast<char>(IN_SOURCE);
+      const auto offset = static_cast<uint32_t>(at);
+      std::memcpy(data_ + used_ + 2, &offset, sizeof offset);
+    }
+    source_end_ = at + size;
+    has_source_end_ = true;
     for (DocNode* n = const_cast<DocNode*>(item.first()); n != nullptr;) {
       DocNode* next = n == item.last() ? nullptr : n->next;
       store.recycle(n);
@@ -393,7 +406,7 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
     }
   }
   last_then_ = used_ + 1;
-  used_ += 2 + (in_source ? SOURCE_OFFSET : size);
+  used_ += 2 + payload;
   item = Doc{};
   // the node says where the bytes are now: the buffer moves as it grows
   const uint32_t bytes = static_cast<uint32_t>(used_);
@@ -414,7 +427,8 @@ void DocRun::harden_breaks(std::span<DocNode* const> breaks) {
       const std::string_view bytes = n->text();
       char* data = const_cast<char*>(bytes.data());
       for (size_t at = RUN_HEADER; at < bytes.size(); at += entry_size(bytes.data() + at))
-        if ((data[at + 1] & ~IN_SOURCE) == LINE) data[at + 1] = static_cast<char>((data[at + 1] & IN_SOURCE) | HARD);
+        if ((static_cast<unsigned char>(data[at + 1]) & THEN) == LINE)
+          data[at + 1] = static_cast<char>((static_cast<unsigned char>(data[at + 1]) & ~THEN) | HARD);
     } else if (n->kind == DocNode::Kind::Line) {
       n->kind = DocNode::Kind::HardLine;
     } else if (n->then == DocNode::Kind::Line) {
@@ -429,6 +443,8 @@ void DocRun::close() {
   node_ = nullptr;
   data_ = nullptr;
   source_ = nullptr;
+  source_end_ = 0;
+  has_source_end_ = false;
   capacity_ = used_ = last_then_ = 0;
 }
 

@@ -180,14 +180,23 @@ class DocRun {
  private:
   // A run's buffer starts with the source its texts may stand in (null for
   // none); each text is its size, its `then` (IN_SOURCE set when the text
-  // is held as an offset into that source) and its bytes or that offset.
+  // is held as a place in that source) and its bytes or its place: an
+  // offset, or, with NEAR, the few bytes (SKIP) between it and the end of
+  // the run's text before it that stands in the source, as a list's items
+  // follow one another there.
   static constexpr size_t RUN_HEADER = sizeof(const char*);
   static constexpr size_t SOURCE_OFFSET = sizeof(uint32_t);
-  static constexpr char IN_SOURCE = char(0x80);
+  static constexpr unsigned char THEN = 0x07, SKIP = 0x38, NEAR = 0x40, IN_SOURCE = 0x80;
+  static constexpr unsigned SKIP_SHIFT = 3, MAX_SKIP = SKIP >> SKIP_SHIFT;
+  static_assert(static_cast<unsigned>(DocNode::Kind::Run) <= THEN, "a text's `then` fits below its place's bits");
   static size_t entry_size(const char* at) {
-    return 2 + ((at[1] & IN_SOURCE) ? SOURCE_OFFSET : static_cast<unsigned char>(at[0]));
+    const auto flags = static_cast<unsigned char>(at[1]);
+    if (flags & IN_SOURCE) return 2 + ((flags & NEAR) ? 0 : SOURCE_OFFSET);
+    return 2 + static_cast<unsigned char>(at[0]);
   }
   const char* source_ = nullptr;  // of the open run
+  uint64_t source_end_ = 0;       // where the open run's last text in the source ends
+  bool has_source_end_ = false;
   template <bool FromSource>
   void append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
                    std::string_view source, size_t at);
@@ -274,18 +283,24 @@ bool DocRun::for_each(const DocNode& run, F&& f) {
     }
     return true;
   }
+  uint64_t source_end = 0;
   for (size_t at = RUN_HEADER; at < bytes.size();) {
     const size_t size = static_cast<unsigned char>(bytes[at]);
-    const char then = bytes[at + 1];
+    const auto flags = static_cast<unsigned char>(bytes[at + 1]);
     std::string_view text;
-    if (then & IN_SOURCE) {
-      uint32_t offset;
-      std::memcpy(&offset, bytes.data() + at + 2, sizeof offset);
+    if (flags & IN_SOURCE) {
+      uint64_t offset = source_end + ((flags & SKIP) >> SKIP_SHIFT);
+      if (!(flags & NEAR)) {
+        uint32_t far;
+        std::memcpy(&far, bytes.data() + at + 2, sizeof far);
+        offset = far;
+      }
       text = std::string_view(source + offset, size);
+      source_end = offset + size;
     } else {
       text = bytes.substr(at + 2, size);
     }
-    if (!f(text, static_cast<DocNode::Kind>(then & ~IN_SOURCE))) return false;
+    if (!f(text, static_cast<DocNode::Kind>(flags & THEN))) return false;
     at += entry_size(bytes.data() + at);
   }
   return true;

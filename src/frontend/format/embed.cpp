@@ -96,7 +96,7 @@ std::optional<std::unordered_set<uint32_t>> lparen_offsets(std::string_view text
 std::optional<uint32_t> closing_paren_after(const FormatContext& context, uint32_t from) {
   const std::string_view source = context.source;
   uint64_t p = from;
-  for (const Trivia& c : comments_starting_in(context, from, uint32_t(std::min<uint64_t>(source.size(), 0xFFFFFFFFu)))) {
+  for (const Comment& c : comments_starting_in(context, from, uint32_t(std::min<uint64_t>(source.size(), 0xFFFFFFFFu)))) {
     while (p < c.span.start && (source[p] == ' ' || source[p] == '\t' || source[p] == '\n' || source[p] == '\r')) ++p;
     if (p < c.span.start) break;
     p = c.span.end;
@@ -139,7 +139,7 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
     // they would come after the subquery's own
     Doc lead;
     if (source_cursor <= span.start && !is_unknown(within)) {
-      for (const Trivia& c : comments_starting_in(context, source_cursor, span.start)) {
+      for (const Comment& c : comments_starting_in(context, source_cursor, span.start)) {
         if (context.emitted.contains(c.span.start)) continue;
         context.emitted.insert(c.span.start);
         lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
@@ -155,7 +155,7 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
     // they are written inside, where the text formatted again finds them
     if (!is_unknown(span)) {
       if (std::optional<uint32_t> close = closing_paren_after(context, span.end)) {
-        for (const Trivia& c : comments_starting_in(context, span.end, *close)) {
+        for (const Comment& c : comments_starting_in(context, span.end, *close)) {
           if (context.emitted.contains(c.span.start)) continue;
           context.emitted.insert(c.span.start);
           trail.append(comment_text_doc(context, c, true));
@@ -166,7 +166,7 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
         // follows. They are written inside as well.
         if (!is_unknown(within) && within.end == span.end) {
           uint32_t at = *close + 1;
-          for (const Trivia& c : comments_starting_in(context, at, uint32_t(context.source.size()))) {
+          for (const Comment& c : comments_starting_in(context, at, uint32_t(context.source.size()))) {
             const std::string_view gap = context.source.substr(at, c.span.start - at);
             if (gap.find_first_not_of(" \t") != std::string_view::npos) break;
             at = c.span.end;

@@ -41,23 +41,33 @@ RenderOptions format_render_options(Dialect dialect) {
   return options;
 }
 
-// Places the comments of `table` beside the nodes of the batch; `clauses`
-// are the clause keywords the parser met reading it. Returns the literals of
-// the batch's statements; `raw_texts` gets the spans of the texts written as
-// they stand in the source.
+// The anchors of a batch kept while its comments are placed as they come,
+// for a batch whose nodes the sweep cannot place: a bounded list.
+constexpr size_t KEPT_ANCHORS = size_t(1) << 16;
+
+// Places the comments of `table` beside the nodes of the batch, as the
+// anchor walk meets them; `clauses` are the clause keywords the parser met
+// reading it. Returns the literals of the batch's statements; `raw_texts`
+// gets the spans of the texts written as they stand in the source.
 std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Statement> batch,
                                         const std::vector<Anchor>& clauses, std::string_view source,
                                         std::vector<Span>& raw_texts) {
-  CommentAnchors anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  for (const Statement& statement : batch)
-    collect_comment_anchors(anchors, niladic, literals, raw_texts, statement);
   std::vector<uint32_t> offsets;
   offsets.reserve(clauses.size());
   for (const Anchor& a : clauses) offsets.push_back(a.offset);
   std::sort(offsets.begin(), offsets.end());
-  place_comments(table, std::move(anchors), offsets, source, niladic);
+  CommentSweep sweep(table, offsets, source, niladic, KEPT_ANCHORS);
+  for (const Statement& statement : batch) collect_comment_anchors(sweep, niladic, literals, raw_texts, statement);
+  if (sweep.finish()) return literals;
+  // spans no sweep places: the placement takes all the anchors at once
+  AnchorList all;
+  std::unordered_set<uint64_t> again;
+  std::vector<const Literal*> literals_again;
+  std::vector<Span> raw_texts_again;
+  for (const Statement& statement : batch) collect_comment_anchors(all, again, literals_again, raw_texts_again, statement);
+  place_comments(table, std::move(all.anchors), offsets, source, niladic);
   return literals;
 }
 
@@ -71,7 +81,7 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
   // a text kept as written holds its comments
   for (const Span span : raw_texts) {
     if (is_unknown(span)) continue;
-    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) {
+    for (const Comment& c : comments_starting_in(context, span.start, span.end)) {
       context.emitted.insert(c.span.start);
       context.copied.push_back(c.span.start);
     }
@@ -79,12 +89,12 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
   for (const Literal* literal : literals) {
     const Span span = literal->meta.span;
     if (is_unknown(span)) continue;
-    std::span<const Trivia> inside = comments_starting_in(context, span.start, span.end);
+    std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
     if (inside.empty()) continue;
     RenderOut out;
     if (!render_literal(*literal, context.render_context(), out)) continue;
     if (out.written() != context.source.substr(span.start, span.end - span.start)) continue;
-    for (const Trivia& c : inside) {
+    for (const Comment& c : inside) {
       context.emitted.insert(c.span.start);
       context.copied.push_back(c.span.start);
     }
@@ -97,9 +107,9 @@ constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 // Where the comments of a batch end: at the ";" after its last statement
 // (ending at `end`), so that a comment before that ";" stays with the
 // statement, as it does in a short script; passes over blanks and comments.
-uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vector<Trivia>& comments) {
+uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vector<Comment>& comments) {
   auto comment = std::lower_bound(comments.begin(), comments.end(), end,
-                                  [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
+                                  [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
   uint64_t p = end;
   while (p < sql.size()) {
     if (comment != comments.end() && comment->span.start == p) {
@@ -138,7 +148,7 @@ uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vecto
 // printed again in that one.
 std::expected<std::string, ParseError> format_statements(std::string_view sql, Dialect dialect,
                                                          const FormatOptions& settings, OutputStorage* into,
-                                                         const std::vector<Trivia>& comments) {
+                                                         const std::vector<Comment>& comments) {
   DocStore store;
   const Arena::Position store_start = store.position();
   const RenderOptions render_options = format_render_options(dialect);
@@ -153,7 +163,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     bool too_large = false;
     uint64_t total = 0;
     size_t next_comment = 0;        // the first comment no batch took yet
-    std::vector<Trivia> unwritten;  // the comments taken that no document wrote
+    std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
     ParseOptions options;
@@ -173,7 +183,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
         const uint32_t until = more ? batch_comments_end(sql, node_span(batch.back()).end, comments) : UINT32_MAX;
         const size_t first_comment = next_comment;
         while (next_comment < comments.size() && comments[next_comment].span.start < until) ++next_comment;
-        table.comments = std::span<const Trivia>(comments).subspan(first_comment, next_comment - first_comment);
+        table.comments = std::span<const Comment>(comments).subspan(first_comment, next_comment - first_comment);
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
         if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql, raw_texts);
       }
@@ -196,7 +206,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           }
           DocStream printer(settings.max_line_length, out, total, too_large);
           build_statement_batch_doc(context, batch, more, printer);
-          for (const Trivia& c : table.comments) {
+          for (const Comment& c : table.comments) {
             if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
           }
           if (!more) printer.append(closing_comments_doc(context, unwritten));

@@ -28,7 +28,7 @@ namespace korvel {
 // taken, which is the latest a rollback can still go back to.
 class EmittedSet {
  public:
-  explicit EmittedSet(std::span<const Trivia> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
+  explicit EmittedSet(std::span<const Comment> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
   bool contains(uint32_t start) const {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) return others_.contains(start);
@@ -71,7 +71,7 @@ class EmittedSet {
   static constexpr size_t NOT_FOUND = ~size_t{0};
   size_t index_of(uint32_t start) const {
     auto it = std::lower_bound(comments_.begin(), comments_.end(), start,
-                               [](const Trivia& c, uint32_t offset) { return c.span.start < offset; });
+                               [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
     return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
   }
   // `count` comments from the one at `first`; or, with no count, the start
@@ -80,7 +80,7 @@ class EmittedSet {
     uint32_t first;
     uint32_t count;
   };
-  std::span<const Trivia> comments_;
+  std::span<const Comment> comments_;
   std::vector<uint64_t> bits_;
   std::unordered_set<uint32_t> others_;
   std::vector<Written> journal_;
@@ -169,7 +169,7 @@ std::string expr_text(const FormatContext& context, const Expr& expr);
 // ---- comments --------------------------------------------------------------
 // The comments whose start lies in [start, end), by binary search over the
 // comments in source order.
-std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
+std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
@@ -177,12 +177,12 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 // copied texts write: each on a line of its own, to go before the node's
 // text, so that they keep their order with the copied one.
 Doc comments_before_copied(FormatContext& context, Span span);
-Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank);
+Doc comment_text_doc(const FormatContext& context, const Comment& comment, bool leading_blank);
 // An optimizer hint: a block comment opening with "/*+". Right after the
 // keyword it belongs to (SELECT, INSERT, UPDATE, DELETE, REPLACE) an engine
 // that reads hints takes it as one; anywhere else it is a plain comment, so
 // the layout keeps it where it stands.
-bool is_hint_comment(const FormatContext& context, const Trivia& comment);
+bool is_hint_comment(const FormatContext& context, const Comment& comment);
 
 // ---- list clauses ------------------------------------------------------------
 struct ListItem {
@@ -195,7 +195,7 @@ struct ListItem {
 // item go there too, after them, instead of before the keyword, where they
 // would come before the hint. Then the list has one item per line.
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
-                       const std::vector<Trivia>* below = nullptr);
+                       const std::vector<Comment>* below = nullptr);
 
 // From this many items on a list's short items go into Run nodes: below it
 // the nodes cost less than a run's buffer.
@@ -210,7 +210,7 @@ inline constexpr size_t LIST_RUN_ITEMS = 32;
 // then.
 class CommentedList {
  public:
-  CommentedList(FormatContext& context, size_t count, const std::vector<Trivia>* below);
+  CommentedList(FormatContext& context, size_t count, const std::vector<Comment>* below);
   void add(ListItem item);
   Doc clause(std::string keyword);
 
@@ -219,7 +219,7 @@ class CommentedList {
   FormatContext& context_;
   size_t count_;
   size_t done_ = 0;  // items laid out
-  const std::vector<Trivia>* below_;
+  const std::vector<Comment>* below_;
   std::optional<ListItem> waiting_;
   Doc first_;  // the comments before the first item, to go before the keyword
   Doc under_;  // the comments given below the keyword
@@ -264,7 +264,7 @@ class UncommentedList {
 // A list clause of `count` items, item i made by `item_of(i)` (a ListItem).
 template <class ItemOf>
 Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
-                          const std::vector<Trivia>* below = nullptr) {
+                          const std::vector<Comment>* below = nullptr) {
   if (context.table.comments.empty()) {
     UncommentedList list(count);
     for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
@@ -300,7 +300,7 @@ Doc parenthesized_block(const FormatContext& context, Doc inner);
 
 // The comments that no document wrote, each on a line of its own after the
 // last statement.
-Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments);
+Doc closing_comments_doc(FormatContext& context, std::span<const Comment> comments);
 // A batch of the statements, joined (each with the comments placed before
 // and after it), followed by the separator when another statement follows
 // them, appended to `stream`: printed batch after batch, they print as the

@@ -8,14 +8,14 @@
 
 namespace korvel {
 
-Doc comment_text_doc(const FormatContext& context, const Trivia& comment, bool leading_blank) {
+Doc comment_text_doc(const FormatContext& context, const Comment& comment, bool leading_blank) {
   std::string text = leading_blank ? " " : "";
   text.append(context.source.substr(comment.span.start, comment.span.end - comment.span.start));
-  return doc_text(std::move(text), comment.kind == TriviaKind::LineComment);
+  return doc_text(std::move(text), comment.is_line(context.source));
 }
 
-bool is_hint_comment(const FormatContext& context, const Trivia& comment) {
-  return comment.kind == TriviaKind::BlockComment && context.source.substr(comment.span.start, 3) == "/*+";
+bool is_hint_comment(const FormatContext& context, const Comment& comment) {
+  return context.source.substr(comment.span.start, 3) == "/*+";
 }
 
 namespace {
@@ -26,7 +26,7 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, Comm
   const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
   if (!slot) return Doc{};
   std::vector<Doc> pieces;
-  for (const Trivia& c : (*slot).*list) {
+  for (const Comment& c : (*slot).*list) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(piece(c));
@@ -37,19 +37,19 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, Comm
 }  // namespace
 
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Trivia& c) {
+  return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Comment& c) {
     return doc_concat(comment_text_doc(context, c, false), doc_hard_line());
   });
 }
 
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return slot_comments_doc(context, start, end, &CommentSlots::trailing,
-                           [&](const Trivia& c) { return comment_text_doc(context, c, true); });
+                           [&](const Comment& c) { return comment_text_doc(context, c, true); });
 }
 
-std::span<const Trivia> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
-  const std::span<const Trivia> all = context.table.comments;
-  auto by_start = [](const Trivia& c, uint32_t offset) { return c.span.start < offset; };
+std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
+  const std::span<const Comment> all = context.table.comments;
+  auto by_start = [](const Comment& c, uint32_t offset) { return c.span.start < offset; };
   auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
   auto last = std::lower_bound(first, all.end(), end, by_start);
   return {first, last};
@@ -57,7 +57,7 @@ std::span<const Trivia> comments_starting_in(const FormatContext& context, uint3
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   std::vector<Doc> pieces;
-  for (const Trivia& c : comments_starting_in(context, start, end)) {
+  for (const Comment& c : comments_starting_in(context, start, end)) {
     const uint32_t s = c.span.start;
     if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
@@ -73,7 +73,7 @@ Doc comments_before_copied(FormatContext& context, Span span) {
   auto past = std::lower_bound(copied.begin(), copied.end(), span.end);
   if (past == copied.begin() || *std::prev(past) < span.start) return Doc{};
   std::vector<Doc> pieces;
-  for (const Trivia& c : comments_starting_in(context, span.start, *std::prev(past))) {
+  for (const Comment& c : comments_starting_in(context, span.start, *std::prev(past))) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
@@ -87,13 +87,13 @@ namespace {
 // nothing before `limit`.
 std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
-  const std::span<const Trivia> all = context.table.comments;
+  const std::span<const Comment> all = context.table.comments;
   uint64_t p = from;
   while (p < limit) {
     // the last comment starting at or before p is the only one that can
     // hold it: comments never overlap
     auto after = std::upper_bound(all.begin(), all.end(), p,
-                                  [](uint64_t offset, const Trivia& c) { return offset < c.span.start; });
+                                  [](uint64_t offset, const Comment& c) { return offset < c.span.start; });
     if (after != all.begin() && p < std::prev(after)->span.end) {
       p = std::prev(after)->span.end;
       continue;
@@ -106,34 +106,34 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
 
 // The comments that go with an item: those inside its span not yet written,
 // then its trailing ones, by start offset.
-std::vector<Trivia> item_comments(const FormatContext& context, Span span) {
-  std::vector<Trivia> found;
-  for (const Trivia& c : comments_starting_in(context, span.start, span.end))
+std::vector<Comment> item_comments(const FormatContext& context, Span span) {
+  std::vector<Comment> found;
+  for (const Comment& c : comments_starting_in(context, span.start, span.end))
     if (!context.emitted.contains(c.span.start)) found.push_back(c);
   if (const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end))
-    for (const Trivia& c : slot->trailing)
+    for (const Comment& c : slot->trailing)
       if (!context.emitted.contains(c.span.start)) found.push_back(c);
   std::stable_sort(found.begin(), found.end(),
-                   [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; });
+                   [](const Comment& a, const Comment& b) { return a.span.start < b.span.start; });
   return found;
 }
 
 }  // namespace
 
 Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
-                       const std::vector<Trivia>* below) {
+                       const std::vector<Comment>* below) {
   CommentedList list(context, items.size(), below);
   for (ListItem& item : items) list.add(std::move(item));
   return list.clause(std::move(keyword));
 }
 
-CommentedList::CommentedList(FormatContext& context, size_t count, const std::vector<Trivia>* below)
+CommentedList::CommentedList(FormatContext& context, size_t count, const std::vector<Comment>* below)
     : context_(context), count_(count), below_(below), separator_(doc_line()) {
   // Below the keyword instead, after the comments given: the text formatted
   // again finds them all before the first item, after the hint (with no
   // item, on the lines after the keyword).
   if (below != nullptr) {
-    for (const Trivia& c : *below)
+    for (const Comment& c : *below)
       under_.append(count > 0 ? doc_concat(comment_text_doc(context, c, false), doc_hard_line())
                               : doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
   }
@@ -172,13 +172,13 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   const bool last = i + 1 == count_;
   bool ended_line = false;  // the last item's comments met a line comment
-  std::vector<Trivia> comments = item_comments(context, span);
+  std::vector<Comment> comments = item_comments(context, span);
   std::optional<uint32_t> comma;
   if (!last && !comments.empty() && next != nullptr) comma = comma_after(context, span.end, next->start);
   std::vector<Doc> before, after;
-  for (const Trivia& c : comments) {
+  for (const Comment& c : comments) {
     context.emitted.insert(c.span.start);
-    const bool line = c.kind == TriviaKind::LineComment;
+    const bool line = c.is_line(context.source);
     // a line comment breaks the list where an item follows it; after the
     // last item it ends the clause's line as it would end the statement's
     forced_ |= line && !last;

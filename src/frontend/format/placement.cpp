@@ -2,14 +2,18 @@
 // encloses it, before the child that follows it or after the child that
 // precedes it on the same line with no clause keyword in between.
 //
-// Every question is answered by position over sorted indexes, so a
-// statement with many comments costs n log n rather than a scan of all its
-// anchors per comment: the container of every comment is found in one sweep
-// over the anchors by start, the children (and roots) around a comment by
-// binary search over the container's children sorted by end and by start,
-// and clause keywords and line feeds between two offsets by binary search.
-// The answers are those of the plain rules: any two anchors may overlap or
-// share a span, and the ties are settled as the rules say.
+// The anchors of a parsed statement (nested spans in pre-order, none of them
+// inside a comment) place the comments in one sweep as the anchor walk hands
+// them over, holding only the anchors still open (CommentSweep). Any other
+// list of anchors is placed whole: every question is answered by position
+// over sorted indexes, so a statement with many comments costs n log n
+// rather than a scan of all its anchors per comment: the container of every
+// comment is found in one sweep over the anchors by start, the children (and
+// roots) around a comment by binary search over the container's children
+// sorted by end and by start, and clause keywords and line feeds between
+// two offsets by binary search. The answers are those of the plain rules:
+// any two anchors may overlap or share a span, and the ties are settled as
+// the rules say.
 #include <algorithm>
 #include <limits>
 #include <optional>
@@ -24,7 +28,7 @@ namespace {
 
 // The side a comment is on, from where it stands: before the span it
 // leads, after the one it trails, inside the one it dangles in.
-CommentList CommentSlots::*side_of(const Trivia& comment, uint32_t start, uint32_t end) {
+CommentList CommentSlots::*side_of(const Comment& comment, uint32_t start, uint32_t end) {
   if (comment.span.end <= start) return &CommentSlots::leading;
   if (comment.span.start >= end) return &CommentSlots::trailing;
   return &CommentSlots::dangling;
@@ -32,21 +36,98 @@ CommentList CommentSlots::*side_of(const Trivia& comment, uint32_t start, uint32
 
 }  // namespace
 
-void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Trivia& comment) {
+namespace {
+
+// A near entry: the side (leading, trailing, dangling; NEAR_FAR: the span is
+// in `far_`), then the gap between the comment and the span's nearer end
+// (for a dangling comment, between the span's start and the comment), then
+// the span's length.
+constexpr uint16_t NEAR_FAR = 3;
+constexpr uint32_t NEAR_GAP = 63, NEAR_LENGTH = 255;
+
+uint16_t near_entry(const Comment& c, uint32_t start, uint32_t end) {
+  const uint32_t cs = c.span.start, ce = c.span.end;
+  uint32_t side, gap;
+  if (ce <= start) {
+    side = 0, gap = start - ce;
+  } else if (cs >= end) {
+    side = 1, gap = cs - end;
+  } else if (start <= cs) {
+    side = 2, gap = cs - start;
+  } else {
+    return NEAR_FAR << 14;
+  }
+  if (gap > NEAR_GAP || end - start > NEAR_LENGTH) return NEAR_FAR << 14;
+  return uint16_t(side << 14 | gap << 8 | (end - start));
+}
+
+}  // namespace
+
+PlacedSpan CommentTable::near_span(size_t i) const {
+  const uint16_t entry = near_[i];
+  const uint32_t side = entry >> 14, gap = (entry >> 8) & NEAR_GAP, length = entry & NEAR_LENGTH;
+  const Comment& c = comments[i];
+  if (side == 0) return PlacedSpan{c.span.end + gap, c.span.end + gap + length};
+  if (side == 1) return PlacedSpan{c.span.start - gap - length, c.span.start - gap};
+  if (side == 2) return PlacedSpan{c.span.start - gap, c.span.start - gap + length};
+  return far_span(i);
+}
+
+PlacedSpan CommentTable::far_span(size_t i) const {
+  const auto far = std::lower_bound(far_.begin(), far_.end(), uint32_t(i),
+                                    [](const FarSpan& f, uint32_t index) { return f.index < index; });
+  return far->span;
+}
+
+void CommentTable::to_spans() {
+  OutsideVector<PlacedSpan> spans;
+  spans.reserve(std::max(expected_, near_.size() + 1));
+  for (size_t i = 0; i < near_.size(); ++i) spans.push_back(near_span(i));
+  spans_.swap(spans);
+  OutsideVector<uint16_t>().swap(near_);
+  OutsideVector<FarSpan>().swap(far_);
+  form_ = Form::Spans;
+}
+
+void CommentTable::to_placed() {
+  OutsideVector<PlacedComment> placed;
+  placed.reserve(std::max(expected_, count() + 1));
+  for (size_t i = 0; i < count(); ++i) {
+    const PlacedSpan span = span_at(i);
+    placed.push_back(PlacedComment{span.start, span.end, uint32_t(i)});
+  }
+  clear_placements();
+  placed_.swap(placed);
+  form_ = Form::Placed;
+}
+
+void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Comment& comment) {
   const auto start = uint32_t(key >> 32), end = uint32_t(key);
   if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
   const auto index = uint32_t(&comment - comments.data());
-  if (placed_.empty()) {
-    const bool in_order = index == spans_.size() &&
-                          (spans_.empty() || spans_.back().start < start ||
-                           (spans_.back().start == start && spans_.back().end <= end));
-    if (in_order) return spans_.push_back(PlacedSpan{start, end});
+  if (form_ != Form::Placed) {
+    const size_t placed = count();
+    const bool in_order =
+        index == placed && (placed == 0 || last_.start < start || (last_.start == start && last_.end <= end));
     // out of the list's order: every entry names its comment from now on
-    placed_.reserve(std::max(expected_, spans_.size() + 1));
-    for (size_t i = 0; i < spans_.size(); ++i) placed_.push_back(PlacedComment{spans_[i].start, spans_[i].end, uint32_t(i)});
-    OutsideVector<PlacedSpan>().swap(spans_);
+    if (!in_order) to_placed();
   }
-  placed_.push_back(PlacedComment{start, end, index});
+  if (form_ == Form::Placed) return placed_.push_back(PlacedComment{start, end, index});
+  last_ = PlacedSpan{start, end};
+  if (form_ == Form::Spans) return spans_.push_back(last_);
+  const uint16_t entry = near_entry(comment, start, end);
+  near_.push_back(entry);
+  if (entry >> 14 != NEAR_FAR) return;
+  far_.push_back(FarSpan{index, last_});
+  if (far_.size() * 3 > near_.size() + 48) to_spans();
+}
+
+void CommentTable::clear_placements() {
+  OutsideVector<uint16_t>().swap(near_);
+  OutsideVector<FarSpan>().swap(far_);
+  OutsideVector<PlacedSpan>().swap(spans_);
+  OutsideVector<PlacedComment>().swap(placed_);
+  form_ = Form::Near;
 }
 
 void CommentTable::index_slots() {
@@ -58,9 +139,9 @@ void CommentTable::index_slots() {
 }
 
 CommentSlots CommentTable::slot_lists(size_t first, size_t last) const {
-  const Trivia* all = comments.data();
-  const PlacedComment* placed = placed_.empty() ? nullptr : placed_.data();
-  auto comment = [&](size_t i) -> const Trivia& { return all[placed != nullptr ? placed[i].index : i]; };
+  const Comment* all = comments.data();
+  const PlacedComment* placed = form_ == Form::Placed ? placed_.data() : nullptr;
+  auto comment = [&](size_t i) -> const Comment& { return all[placed != nullptr ? placed[i].index : i]; };
   const uint32_t start = span_at(first).start, end = span_at(first).end;
   size_t inside = first;  // past the leading ones
   while (inside != last && comment(inside).span.end <= start) ++inside;
@@ -70,19 +151,46 @@ CommentSlots CommentTable::slot_lists(size_t first, size_t last) const {
                       CommentList(all, placed, inside, after)};
 }
 
+namespace {
+
+// The run of the entries [0, count) whose span is (start, end), by binary
+// search; `at(i)` is the i-th entry's span.
+template <class At>
+std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t end) {
+  size_t first = 0;
+  for (size_t n = count; n > 0;) {
+    const size_t half = n / 2;
+    const PlacedSpan p = at(first + half);
+    if (p.start != start ? p.start < start : p.end < end) {
+      first += half + 1;
+      n -= half + 1;
+    } else {
+      n = half;
+    }
+  }
+  size_t last = first;
+  for (; last != count; ++last) {
+    const PlacedSpan p = at(last);
+    if (p.start != start || p.end != end) break;
+  }
+  return {first, last};
+}
+
+}  // namespace
+
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
-  auto before = [](const auto& p, std::pair<uint32_t, uint32_t> span) {
-    return p.start != span.first ? p.start < span.first : p.end < span.second;
-  };
-  auto run = [&](const auto* entries, size_t count) -> std::pair<size_t, size_t> {
-    const auto* first = std::lower_bound(entries, entries + count, std::pair{start, end}, before);
-    const auto* last = first;
-    while (last != entries + count && last->start == start && last->end == end) ++last;
-    return {size_t(first - entries), size_t(last - entries)};
-  };
-  const auto [first, last] = placed_.empty() ? run(spans_.data(), spans_.size()) : run(placed_.data(), placed_.size());
-  if (first == last) return std::nullopt;
-  return slot_lists(first, last);
+  // a compact form's spans ascend: past the last one, nothing
+  if (form_ != Form::Placed && (last_.start < start || (last_.start == start && last_.end < end))) return std::nullopt;
+  std::pair<size_t, size_t> run;
+  if (form_ == Form::Near) {
+    run = span_run(near_.size(), [&](size_t i) { return near_span(i); }, start, end);
+  } else if (form_ == Form::Spans) {
+    run = span_run(spans_.size(), [&](size_t i) { return spans_[i]; }, start, end);
+  } else {
+    run = span_run(placed_.size(), [&](size_t i) { return PlacedSpan{placed_[i].start, placed_[i].end}; }, start, end);
+  }
+  if (run.first == run.second) return std::nullopt;
+  return slot_lists(run.first, run.second);
 }
 
 namespace {
@@ -131,7 +239,7 @@ AnchorTree build_tree(const CommentAnchors& anchors) {
 // anchors are let in by start, so the anchors in the index are those that
 // start at or before the comment; a Fenwick tree over their ends (largest
 // end first) then gives the best one among those that end at or after it.
-OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<const Trivia> comments) {
+OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<const Comment> comments) {
   const uint32_t n = uint32_t(anchors.size());
   OutsideVector<uint32_t> found(comments.size(), NONE);
   if (n == 0) return found;
@@ -160,7 +268,7 @@ OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<cons
   }
   OutsideVector<uint32_t> order;
   if (!std::is_sorted(comments.begin(), comments.end(),
-                      [](const Trivia& a, const Trivia& b) { return a.span.start < b.span.start; })) {
+                      [](const Comment& a, const Comment& b) { return a.span.start < b.span.start; })) {
     order.resize(comments.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -185,78 +293,124 @@ OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<cons
   return found;
 }
 
+// The rules that place a comment once its container and the children
+// around it are known, by their spans.
 class Placer {
  public:
-  // `tree`: null when every comment's neighbours are given (place_between).
-  Placer(CommentTable& table, const CommentAnchors& anchors, const AnchorTree* tree,
-         std::span<const uint32_t> clauses, std::string_view source, const std::unordered_set<uint64_t>& niladic)
-      : table_(table),
-        anchors_(anchors),
-        tree_(tree),
-        clauses_(clauses),
-        niladic_(niladic),
-        source_(source),
-        checked_(tree != nullptr ? anchors.size() + 1 : 0, false) {
+  Placer(CommentTable& table, std::span<const uint32_t> clauses, std::string_view source,
+         const std::unordered_set<uint64_t>& niladic)
+      : table_(table), clauses_(clauses), niladic_(niladic), source_(source) {
     for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
       line_feeds_.push_back(uint32_t(p));
   }
 
-  void place(const Trivia& c, uint32_t container) {
-    const uint32_t cs = c.span.start, ce = c.span.end;
-    if (anchors_.empty() || container == NONE) {
-      const auto [preceding, following] = around(uint32_t(anchors_.size()), cs, ce);
-      return top_level(c, preceding, following);
-    }
-    const auto [preceding, following] = around(container, cs, ce);
-    place_between(c, container, preceding, following);
-  }
-
-  // A comment inside `k` between two of its children (NONE: no such child).
-  void place_between(const Trivia& c, uint32_t k, uint32_t preceding, uint32_t following) {
+  // A comment inside `k` between two of its children (null: no such child).
+  void place_between(const Comment& c, const CommentAnchor& k, const CommentAnchor* preceding,
+                     const CommentAnchor* following) {
     const uint32_t cs = c.span.start;
-    if (preceding == NONE && following == NONE) return put(key_of(k), &CommentSlots::dangling, c);
-    if (preceding == NONE) return put(key_of(following), &CommentSlots::leading, c);
-    if (following == NONE) {
-      if (niladic_.contains(key_of(k))) return put(key_of(k), &CommentSlots::dangling, c);
-      return put(key_of(preceding), &CommentSlots::trailing, c);
+    if (preceding == nullptr && following == nullptr) return put(k, &CommentSlots::dangling, c);
+    if (preceding == nullptr) return put(*following, &CommentSlots::leading, c);
+    if (following == nullptr) {
+      if (niladic_.contains(span_key(k.start, k.end))) return put(k, &CommentSlots::dangling, c);
+      return put(*preceding, &CommentSlots::trailing, c);
     }
-    const uint32_t prev_end = anchors_[preceding].end;
-    if (!clause_between(anchors_[k], prev_end, cs) && !line_feed_between(prev_end, cs))
-      return put(key_of(preceding), &CommentSlots::trailing, c);
-    put(key_of(following), &CommentSlots::leading, c);
+    const uint32_t prev_end = preceding->end;
+    if (!clause_between(k, prev_end, cs) && !line_feed_between(prev_end, cs))
+      return put(*preceding, &CommentSlots::trailing, c);
+    put(*following, &CommentSlots::leading, c);
   }
 
-  // A comment no node encloses, between two statements (NONE: no such
+  // A comment no node encloses, between two statements (null: no such
   // statement): after the statement whose ";" is still to come (the text
   // formatted again finds it there, after that statement's last word), else
   // before the next statement, else after the last one.
-  void top_level(const Trivia& c, uint32_t preceding, uint32_t following) {
-    if (following != NONE && (preceding == NONE || semicolon_between(anchors_[preceding].end, c.span.start)))
-      return put(key_of(following), &CommentSlots::leading, c);
-    if (preceding != NONE) put(key_of(preceding), &CommentSlots::trailing, c);
+  void top_level(const Comment& c, const CommentAnchor* preceding, const CommentAnchor* following) {
+    if (following != nullptr && (preceding == nullptr || semicolon_between(preceding->end, c.span.start)))
+      return put(*following, &CommentSlots::leading, c);
+    if (preceding != nullptr) put(*preceding, &CommentSlots::trailing, c);
   }
 
  private:
+  void put(const CommentAnchor& at, CommentList CommentSlots::*list, const Comment& c) {
+    table_.place(span_key(at.start, at.end), list, c);
+  }
+
+  // A clause keyword inside the container, at or after `from` and before `to`.
+  bool clause_between(const CommentAnchor& container, uint32_t from, uint32_t to) const {
+    const uint32_t low = std::max(container.start, from), high = std::min(container.end, to);
+    auto it = std::lower_bound(clauses_.begin(), clauses_.end(), low);
+    return it != clauses_.end() && *it < high;
+  }
+
+  // A line feed between two offsets, apart from those that end a line
+  // comment: a comment on the line after a line comment that stays with a
+  // node stays with it too, as the layout writes them, one after the other.
+  bool line_feed_between(uint32_t from, uint32_t to) const {
+    const std::span<const Comment> all = table_.comments;
+    for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
+         it != line_feeds_.end() && *it < to; ++it) {
+      uint32_t end = *it;
+      if (end > from && source_[end - 1] == '\r') --end;
+      auto comment = std::lower_bound(all.begin(), all.end(), end,
+                                      [](const Comment& t, uint32_t offset) { return t.span.end < offset; });
+      const bool ends_line_comment = comment != all.end() && comment->span.end == end &&
+                                     comment->is_line(source_) && comment->span.start >= from;
+      if (!ends_line_comment) return true;
+    }
+    return false;
+  }
+
+  // Whether a ";" stands between two offsets, outside the comments.
+  bool semicolon_between(uint32_t from, uint32_t to) const {
+    const std::span<const Comment> all = table_.comments;
+    auto comment = std::lower_bound(all.begin(), all.end(), from,
+                                    [](const Comment& t, uint32_t offset) { return t.span.end <= offset; });
+    for (uint32_t p = from; p < to && p < source_.size(); ++p) {
+      while (comment != all.end() && comment->span.end <= p) ++comment;
+      if (comment != all.end() && comment->span.start <= p) {
+        p = comment->span.end - 1;
+        continue;
+      }
+      if (source_[p] == ';') return true;
+    }
+    return false;
+  }
+
+  CommentTable& table_;
+  std::span<const uint32_t> clauses_;
+  const std::unordered_set<uint64_t>& niladic_;
+  std::string_view source_;
+  OutsideVector<uint32_t> line_feeds_;
+};
+
+// The children around a comment among the members of a group of the anchor
+// tree, by binary search.
+class Neighbours {
+ public:
+  Neighbours(const CommentAnchors& anchors, const AnchorTree& tree)
+      : anchors_(anchors), tree_(tree), checked_(anchors.size() + 1, false) {}
+
   // Among the members of group g: the one ending at or before `cs` with the
   // greatest end, and the one starting at or after `ce` with the smallest
-  // start; on a tie the earlier member in list order.
-  std::pair<uint32_t, uint32_t> around(uint32_t g, uint32_t cs, uint32_t ce) {
-    const std::span<const uint32_t> members = tree_->group(g);
-    if (members.empty()) return {NONE, NONE};
+  // start (null for none); on a tie the earlier member in list order.
+  std::pair<const CommentAnchor*, const CommentAnchor*> around(uint32_t g, uint32_t cs, uint32_t ce) {
+    const std::span<const uint32_t> members = tree_.group(g);
+    if (members.empty()) return {nullptr, nullptr};
     const auto [by_end, by_start] = sorted(g, members);
     const size_t m = members.size();
-    uint32_t preceding = NONE, following = NONE;
+    const CommentAnchor *preceding = nullptr, *following = nullptr;
     // by end ascending, the earlier member last among equal ends
     const uint32_t* past = std::upper_bound(by_end, by_end + m, cs,
                                             [&](uint32_t offset, uint32_t i) { return offset < anchors_[i].end; });
-    if (past != by_end) preceding = *(past - 1);
+    if (past != by_end) preceding = &anchors_[*(past - 1)];
     // by start ascending, the earlier member first among equal starts
     const uint32_t* from = std::lower_bound(by_start, by_start + m, ce,
                                             [&](uint32_t i, uint32_t offset) { return anchors_[i].start < offset; });
-    if (from != by_start + m) following = *from;
+    if (from != by_start + m) following = &anchors_[*from];
     return {preceding, following};
   }
 
+ private:
   // The group's members sorted by end and by start, made when the group
   // first receives a comment; the members themselves where their list
   // order is both (siblings one after the other, as a tree mostly has them).
@@ -288,59 +442,8 @@ class Placer {
     sorted_at_.emplace(g, at);
   }
 
-  uint64_t key_of(uint32_t i) const { return span_key(anchors_[i].start, anchors_[i].end); }
-
-  void put(uint64_t key, CommentList CommentSlots::*list, const Trivia& c) { table_.place(key, list, c); }
-
-  // A clause keyword inside the container, at or after `from` and before `to`.
-  bool clause_between(const CommentAnchor& container, uint32_t from, uint32_t to) const {
-    const uint32_t low = std::max(container.start, from), high = std::min(container.end, to);
-    auto it = std::lower_bound(clauses_.begin(), clauses_.end(), low);
-    return it != clauses_.end() && *it < high;
-  }
-
-  // A line feed between two offsets, apart from those that end a line
-  // comment: a comment on the line after a line comment that stays with a
-  // node stays with it too, as the layout writes them, one after the other.
-  bool line_feed_between(uint32_t from, uint32_t to) const {
-    const std::span<const Trivia> all = table_.comments;
-    for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
-         it != line_feeds_.end() && *it < to; ++it) {
-      uint32_t end = *it;
-      if (end > from && source_[end - 1] == '\r') --end;
-      auto comment = std::lower_bound(all.begin(), all.end(), end,
-                                      [](const Trivia& t, uint32_t offset) { return t.span.end < offset; });
-      const bool ends_line_comment = comment != all.end() && comment->span.end == end &&
-                                     comment->kind == TriviaKind::LineComment && comment->span.start >= from;
-      if (!ends_line_comment) return true;
-    }
-    return false;
-  }
-
-  // Whether a ";" stands between two offsets, outside the comments.
-  bool semicolon_between(uint32_t from, uint32_t to) const {
-    const std::span<const Trivia> all = table_.comments;
-    auto comment = std::lower_bound(all.begin(), all.end(), from,
-                                    [](const Trivia& t, uint32_t offset) { return t.span.end <= offset; });
-    for (uint32_t p = from; p < to && p < source_.size(); ++p) {
-      while (comment != all.end() && comment->span.end <= p) ++comment;
-      if (comment != all.end() && comment->span.start <= p) {
-        p = comment->span.end - 1;
-        continue;
-      }
-      if (source_[p] == ';') return true;
-    }
-    return false;
-  }
-
-
-  CommentTable& table_;
   const CommentAnchors& anchors_;
-  const AnchorTree* tree_;
-  std::span<const uint32_t> clauses_;
-  const std::unordered_set<uint64_t>& niladic_;
-  std::string_view source_;
-  OutsideVector<uint32_t> line_feeds_;
+  const AnchorTree& tree_;
   std::vector<bool> checked_;  // group -> whether its order was looked at
   // group -> start of its sorted runs in by_end_ and by_start_, for a group
   // whose list order is not theirs
@@ -349,83 +452,161 @@ class Placer {
   OutsideVector<uint32_t> by_start_;
 };
 
-// Whether the anchors are the spans of a tree in pre-order (in order of
-// start, each two nested or apart), the comments come one after the other,
-// and no anchor starts or ends inside a comment, as a parsed statement has
-// them: then one sweep places every comment.
-bool nested_input(const CommentAnchors& anchors, std::span<const Trivia> comments) {
-  for (size_t c = 1; c < comments.size(); ++c)
-    if (comments[c].span.start < comments[c - 1].span.end) return false;
-  auto inside_comment = [&](uint32_t p) {
-    auto after = std::upper_bound(comments.begin(), comments.end(), p,
-                                  [](uint32_t offset, const Trivia& t) { return offset < t.span.start; });
-    return after != comments.begin() && std::prev(after)->span.start < p && p < std::prev(after)->span.end;
-  };
-  OutsideVector<uint32_t> stack;
-  for (size_t i = 0; i < anchors.size(); ++i) {
-    const CommentAnchor& a = anchors[i];
-    if (i > 0 && a.start < anchors[i - 1].start) return false;
-    if (inside_comment(a.start) || inside_comment(a.end)) return false;
-    for (; !stack.empty() && !encloses(anchors[stack.back()], a.start, a.end); stack.pop_back())
-      if (anchors[stack.back()].end > a.start) return false;
-    stack.push_back(uint32_t(i));
-  }
-  return true;
-}
-
-// The sweep: the anchors are let in by start up to each comment on a stack
-// of the open ones, each with its last child so far; the stack drops, from
-// the top, each anchor that encloses neither the next anchor nor the next
-// comment (it ended before them). Then the comment's container is the top
-// (the innermost; of equal spans, the later), the child before it that
-// container's last one, the child after it the next anchor when the
-// container encloses it, and with no container the statements around it
-// are the last root and the next anchor: the answers of the indexes.
-void place_nested(Placer& placer, const CommentAnchors& anchors, std::span<const Trivia> comments) {
-  struct Open {
-    uint32_t anchor;
-    uint32_t last_child;
-  };
-  OutsideVector<Open> open;
-  uint32_t last_root = NONE;
-  const size_t n = anchors.size();
-  size_t next = 0;
-  for (const Trivia& c : comments) {
-    const uint32_t cs = c.span.start, ce = c.span.end;
-    for (; next < n && anchors[next].start <= cs; ++next) {
-      while (!open.empty() && !encloses(anchors[open.back().anchor], anchors[next].start, anchors[next].end))
-        open.pop_back();
-      (open.empty() ? last_root : open.back().last_child) = uint32_t(next);
-      open.push_back(Open{uint32_t(next), NONE});
+// Places every comment from all the anchors, with the indexes.
+void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& placer) {
+  table.expect_placed(table.comments.size());
+  const AnchorTree tree = build_tree(anchors);
+  const OutsideVector<uint32_t> container = containers(anchors, table.comments);
+  Neighbours neighbours(anchors, tree);
+  const uint32_t roots = uint32_t(anchors.size());
+  for (size_t i = 0; i < table.comments.size(); ++i) {
+    const Comment& c = table.comments[i];
+    if (container[i] == NONE) {
+      const auto [preceding, following] = neighbours.around(roots, c.span.start, c.span.end);
+      placer.top_level(c, preceding, following);
+    } else {
+      const auto [preceding, following] = neighbours.around(container[i], c.span.start, c.span.end);
+      placer.place_between(c, anchors[container[i]], preceding, following);
     }
-    while (!open.empty() && !encloses(anchors[open.back().anchor], cs, ce)) open.pop_back();
-    if (open.empty()) {
-      placer.top_level(c, last_root, next < n ? uint32_t(next) : NONE);
-      continue;
-    }
-    const Open& k = open.back();
-    const bool inside = next < n && encloses(anchors[k.anchor], anchors[next].start, anchors[next].end);
-    placer.place_between(c, k.anchor, k.last_child, inside ? uint32_t(next) : NONE);
   }
+  table.index_slots();
 }
 
 }  // namespace
+
+// The sweep: the anchors are let in by start on a stack of the open ones,
+// each with its last child so far; each comment is placed when the first
+// anchor starting after it comes (or at the end). The stack drops, from
+// the top, each anchor that encloses neither the next anchor nor the
+// comment (it ended before them). Then the comment's container is the top
+// (the innermost; of equal spans, the later), the child before it that
+// container's last one, the child after it the anchor that came when the
+// container encloses it, and with no container the statements around it
+// are the last root and that anchor: the answers of the indexes. Anchors
+// out of order, overlapping without nesting or starting or ending inside a
+// comment, and comments that overlap, end the sweep: they are no tree.
+// The first anchors are kept as well, up to `keep`: where the sweep ends
+// before them, the comments are placed from them, with no second walk.
+struct CommentSweep::State {
+  struct Open {
+    CommentAnchor anchor;
+    CommentAnchor last_child;
+    bool has_child;
+  };
+  CommentTable& table;
+  Placer placer;
+  std::vector<Open> open;
+  CommentAnchor last_root{};
+  bool has_root = false;
+  size_t next_comment = 0;
+  uint32_t last_start = 0;
+  bool failed = false;
+  size_t keep;
+  CommentAnchors kept;
+
+  State(CommentTable& t, std::span<const uint32_t> clauses, std::string_view source,
+        const std::unordered_set<uint64_t>& niladic, size_t keep_anchors)
+      : table(t), placer(t, clauses, source, niladic), keep(keep_anchors) {
+    const std::span<const Comment> comments = t.comments;
+    for (size_t c = 1; c < comments.size() && !failed; ++c) failed = comments[c].span.start < comments[c - 1].span.end;
+    t.expect_placed(comments.size());
+  }
+
+  bool inside_comment(uint32_t p) const {
+    const std::span<const Comment> comments = table.comments;
+    auto after = std::upper_bound(comments.begin(), comments.end(), p,
+                                  [](uint32_t offset, const Comment& t) { return offset < t.span.start; });
+    return after != comments.begin() && std::prev(after)->span.start < p && p < std::prev(after)->span.end;
+  }
+
+  void place(const Comment& c, const CommentAnchor* next) {
+    const uint32_t cs = c.span.start, ce = c.span.end;
+    while (!open.empty() && !encloses(open.back().anchor, cs, ce)) open.pop_back();
+    if (open.empty()) return placer.top_level(c, has_root ? &last_root : nullptr, next);
+    const Open& k = open.back();
+    const bool inside = next != nullptr && encloses(k.anchor, next->start, next->end);
+    placer.place_between(c, k.anchor, k.has_child ? &k.last_child : nullptr, inside ? next : nullptr);
+  }
+
+  void let_in(const CommentAnchor& a) {
+    const std::span<const Comment> comments = table.comments;
+    // the comments that start before the anchor: the last of them is the
+    // only one that can hold its start, and one after them can hold its end
+    // only when it starts before that end
+    size_t upto = next_comment;
+    while (upto < comments.size() && comments[upto].span.start < a.start) ++upto;
+    const bool start_inside = upto > 0 && a.start < comments[upto - 1].span.end;
+    const bool end_inside =
+        a.end < a.start
+            ? inside_comment(a.end)
+            : (upto > 0 && comments[upto - 1].span.start < a.end && a.end < comments[upto - 1].span.end) ||
+                  (upto < comments.size() && comments[upto].span.start < a.end && inside_comment(a.end));
+    if (a.start < last_start || start_inside || end_inside) {
+      failed = true;
+      return;
+    }
+    last_start = a.start;
+    while (next_comment < upto) place(comments[next_comment++], &a);
+    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back()) {
+      if (open.back().anchor.end > a.start) {
+        failed = true;
+        return;
+      }
+    }
+    if (open.empty()) {
+      last_root = a;
+      has_root = true;
+    } else {
+      open.back().last_child = a;
+      open.back().has_child = true;
+    }
+    open.push_back(Open{a, CommentAnchor{}, false});
+  }
+};
+
+CommentSweep::CommentSweep(CommentTable& table, std::span<const uint32_t> clause_offsets, std::string_view source,
+                           const std::unordered_set<uint64_t>& niladic_calls, size_t keep_anchors)
+    : state_(std::make_unique<State>(table, clause_offsets, source, niladic_calls, keep_anchors)) {}
+
+CommentSweep::~CommentSweep() = default;
+
+void CommentSweep::anchor(CommentAnchor a) {
+  State& s = *state_;
+  if (s.keep != 0) {
+    s.kept.push_back(a);
+    if (s.kept.size() > s.keep && !s.failed) {
+      CommentAnchors().swap(s.kept);
+      s.keep = 0;
+    }
+  }
+  if (!s.failed) s.let_in(a);
+}
+
+bool CommentSweep::finish() {
+  State& s = *state_;
+  const std::span<const Comment> comments = s.table.comments;
+  while (!s.failed && s.next_comment < comments.size()) s.place(comments[s.next_comment++], nullptr);
+  if (!s.failed) {
+    s.table.index_slots();
+    return true;
+  }
+  s.table.clear_placements();
+  if (s.keep == 0) return false;
+  place_whole(s.table, s.kept, s.placer);
+  return true;
+}
 
 void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
-  table.expect_placed(table.comments.size());
-  if (nested_input(anchors, table.comments)) {
-    Placer placer(table, anchors, nullptr, clause_offsets, source, niladic_calls);
-    place_nested(placer, anchors, table.comments);
-  } else {
-    const AnchorTree tree = build_tree(anchors);
-    const OutsideVector<uint32_t> container = containers(anchors, table.comments);
-    Placer placer(table, anchors, &tree, clause_offsets, source, niladic_calls);
-    for (size_t i = 0; i < table.comments.size(); ++i) placer.place(table.comments[i], container[i]);
+  {
+    CommentSweep sweep(table, clause_offsets, source, niladic_calls, 0);
+    for (const CommentAnchor& a : anchors) sweep.anchor(a);
+    if (sweep.finish()) return;
   }
-  table.index_slots();
+  Placer placer(table, clause_offsets, source, niladic_calls);
+  place_whole(table, anchors, placer);
 }
 
 }  // namespace korvel

@@ -134,7 +134,7 @@ struct SelectHead {
   std::string keyword = "SELECT";
   Doc before;                 // the comments before the keyword
   bool hinted = false;        // a hint stays on the keyword's line
-  std::vector<Trivia> below;  // after a hint: the comments below the keyword
+  std::vector<Comment> below;  // after a hint: the comments below the keyword
 };
 
 void append_hints(FormatContext& context, Span node, SelectHead& head,
@@ -142,7 +142,7 @@ void append_hints(FormatContext& context, Span node, SelectHead& head,
   if (!head.below.empty()) return;
   const std::optional<CommentSlots> slot = context.table.slot_of_span(node.start, node.end);
   if (!slot) return;
-  for (const Trivia& c : (*slot).*list) {
+  for (const Comment& c : (*slot).*list) {
     if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
     context.emitted.insert(c.span.start);
     head.keyword += ' ';
@@ -152,7 +152,7 @@ void append_hints(FormatContext& context, Span node, SelectHead& head,
 }
 
 // A comment of the clause's words that no hint keeps, if not written yet.
-void head_comment(FormatContext& context, SelectHead& head, const Trivia& c) {
+void head_comment(FormatContext& context, SelectHead& head, const Comment& c) {
   if (context.emitted.contains(c.span.start)) return;
   context.emitted.insert(c.span.start);
   if (head.hinted) {
@@ -165,7 +165,7 @@ void head_comment(FormatContext& context, SelectHead& head, const Trivia& c) {
 void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
                         CommentList CommentSlots::*list) {
   if (const std::optional<CommentSlots> slot = context.table.slot_of_span(node.start, node.end))
-    for (const Trivia& c : (*slot).*list) head_comment(context, head, c);
+    for (const Comment& c : (*slot).*list) head_comment(context, head, c);
 }
 
 std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
@@ -188,7 +188,7 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       const auto& q = std::get<SelectDistinct::Quantifier>(s.distinct->v);
       head.keyword += context.words(q.quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL");
     }
-    for (const Trivia& c : comments_starting_in(context, span.start, span.end)) head_comment(context, head, c);
+    for (const Comment& c : comments_starting_in(context, span.start, span.end)) head_comment(context, head, c);
     append_hints(context, span, head, &CommentSlots::trailing);
     head_slot_comments(context, head, span, &CommentSlots::trailing);
   }
@@ -327,7 +327,7 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   Doc lead;
   const uint32_t cte_start = node_span(cte).start;
   if (!is_unknown(span) && cte_start <= span.start) {
-    for (const Trivia& c : comments_starting_in(context, cte_start, span.start)) {
+    for (const Comment& c : comments_starting_in(context, cte_start, span.start)) {
       if (context.emitted.contains(c.span.start)) continue;
       context.emitted.insert(c.span.start);
       lead.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));

@@ -24,7 +24,7 @@ bool is_word_byte(char c) {
 // plain comments.
 template <class T, class F>
 Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span) {
-  std::span<const Trivia> inside = comments_starting_in(context, span.start, span.end);
+  std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
   if (inside.empty() || !is_hint_comment(context, inside[0])) return rendered_doc(context, node, print);
   size_t word = span.start;
   while (word < inside[0].span.start && is_word_byte(context.source[word])) ++word;
@@ -38,7 +38,7 @@ Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span
       !ascii_iequals(std::string_view(text).substr(0, first.size()), first))
     return doc_text(std::move(text));
   std::string hints;
-  for (const Trivia& c : inside) {
+  for (const Comment& c : inside) {
     if (!is_hint_comment(context, c)) break;
     // only blanks between the hints
     if (!hints.empty() && context.source.substr(word, c.span.start - word).find_first_not_of(" \t\r\n") !=
@@ -122,9 +122,9 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
   if (followed && any) stream.append(statement_separator_doc());
 }
 
-Doc closing_comments_doc(FormatContext& context, std::span<const Trivia> comments) {
+Doc closing_comments_doc(FormatContext& context, std::span<const Comment> comments) {
   std::vector<Doc> pieces;
-  for (const Trivia& c : comments) {
+  for (const Comment& c : comments) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));

@@ -48,7 +48,7 @@ bool may_hold_comments(std::string_view source, const DialectFeatures& features)
 // list the C allocator maps pages of its own for, which it gives back when
 // it outgrows them.
 size_t comments_to_reserve(std::string_view source, const DialectFeatures& features) {
-  constexpr size_t MAPPED_LIST = (size_t(32) << 20) / sizeof(Trivia);
+  constexpr size_t MAPPED_LIST = (size_t(32) << 20) / sizeof(Comment);
   const bool hash = features.scan->hash_line_comments;
   size_t count = 0;
   for (size_t i = 0; i + 1 < source.size(); ++i) {
@@ -61,8 +61,8 @@ size_t comments_to_reserve(std::string_view source, const DialectFeatures& featu
 
 }  // namespace
 
-std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures& features) {
-  std::vector<Trivia> comments;
+std::vector<Comment> scan_comments(std::string_view source, const DialectFeatures& features) {
+  std::vector<Comment> comments;
   if (source_too_long(source) || !may_hold_comments(source, features)) return comments;
   comments.reserve(comments_to_reserve(source, features));
   // One token at a time, as the parser's cursor scans when it captures
@@ -74,7 +74,7 @@ std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures
     step.clear();
     ScanResult r = scan_token(scanner, features, versioned, step);
     for (const Trivia& t : step)
-      if (t.kind != TriviaKind::Whitespace) comments.push_back(t);
+      if (t.kind != TriviaKind::Whitespace) comments.push_back(Comment{t.span});
     if (!r || r->is_end()) break;
   }
   return comments;

@@ -27,7 +27,7 @@ std::expected<TokenStream, LexError> tokenize_all_with_trivia(std::string_view s
 // The comments in order, as a parse capturing trivia meets them, up to the
 // first lexical error (which a parse of the source reports). Nothing is kept
 // of the tokens or the whitespace between them.
-std::vector<Trivia> scan_comments(std::string_view source, const DialectFeatures& features);
+std::vector<Comment> scan_comments(std::string_view source, const DialectFeatures& features);
 
 std::expected<std::vector<Token>, LexError> tokenize_for_dialect(std::string_view source, Dialect dialect);
 std::expected<TokenStream, LexError> tokenize_for_dialect_with_trivia(std::string_view source, Dialect dialect);

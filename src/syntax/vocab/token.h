@@ -82,6 +82,17 @@ struct Trivia {
   friend constexpr bool operator==(const Trivia&, const Trivia&) = default;
 };
 
+// A comment of a text by its span alone, as the pretty-printer lists them:
+// its first byte tells its kind ('-' and '#' open a line comment, '/' a
+// block comment, '*' the end of a versioned one).
+struct Comment {
+  Span span;
+  bool is_line(std::string_view source) const {
+    const char first = source[span.start];
+    return first == '-' || first == '#';
+  }
+};
+
 // The names that the token document and the parse document write.
 std::string_view token_kind_name(TokenKind kind);
 std::string_view operator_kind_name(OperatorKind kind);

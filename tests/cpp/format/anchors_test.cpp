@@ -18,13 +18,13 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   Arena arena(4096);
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   EXPECT_TRUE(out.has_value());
-  CommentAnchors anchors;
+  AnchorList anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;
   for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, literals, raw_texts, s);
   std::vector<std::string> texts;
-  for (const CommentAnchor& a : anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
+  for (const CommentAnchor& a : anchors.anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
   return texts;
 }
 
@@ -54,7 +54,7 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   std::string_view sql = "SELECT now(), f(x)";
   Result<ParseOutput> out = parse_driver(sql, Dialect::Lenient, ParseOptions{128, true, false}, arena);
   ASSERT_TRUE(out.has_value());
-  CommentAnchors anchors;
+  AnchorList anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<Span> raw_texts;

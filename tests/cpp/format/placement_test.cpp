@@ -23,15 +23,15 @@ Slots slots_of(const CommentTable& table) {
   Slots out;
   table.for_each_slot([&](uint64_t key, const CommentSlots& slot) {
     auto& [leading, trailing, dangling] = out[key];
-    for (const Trivia& c : slot.leading) leading.push_back(c.span.start);
-    for (const Trivia& c : slot.trailing) trailing.push_back(c.span.start);
-    for (const Trivia& c : slot.dangling) dangling.push_back(c.span.start);
+    for (const Comment& c : slot.leading) leading.push_back(c.span.start);
+    for (const Comment& c : slot.trailing) trailing.push_back(c.span.start);
+    for (const Comment& c : slot.dangling) dangling.push_back(c.span.start);
   });
   return out;
 }
 
 // The rules, one scan per question.
-Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
+Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
                 const std::vector<uint32_t>& clauses, std::string_view source,
                 const std::unordered_set<uint64_t>& niladic) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
@@ -47,7 +47,7 @@ Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
   auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
   CommentTable table;
   table.comments = comments;
-  auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Trivia& c) { table.place(k, list, c); };
+  auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Comment& c) { table.place(k, list, c); };
   auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
     long preceding = -1, following = -1;
     for (size_t i : group) {
@@ -57,7 +57,7 @@ Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
     }
     return std::pair{preceding, following};
   };
-  for (const Trivia& c : comments) {
+  for (const Comment& c : comments) {
     const uint32_t cs = c.span.start, ce = c.span.end;
     long container = -1;
     for (size_t i = 0; i < n; ++i)
@@ -66,7 +66,7 @@ Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
         container = long(i);
     // a position inside one of the comments
     auto in_comment = [&](uint32_t p) {
-      for (const Trivia& o : comments)
+      for (const Comment& o : comments)
         if (o.span.start <= p && p < o.span.end) return true;
       return false;
     };
@@ -101,8 +101,8 @@ Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
         if (source[p] != '\n') continue;
         const uint32_t end = p > from && source[p - 1] == '\r' ? p - 1 : p;
         bool ends_comment = false;
-        for (const Trivia& o : comments)
-          ends_comment |= o.kind == TriviaKind::LineComment && o.span.end == end && o.span.start >= from;
+        for (const Comment& o : comments)
+          ends_comment |= o.is_line(source) && o.span.end == end && o.span.start >= from;
         line_feed |= !ends_comment;
       }
       if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, c);
@@ -116,7 +116,7 @@ Slots reference(const std::vector<Trivia>& comments, CommentAnchors anchors,
 struct Input {
   std::string source;
   CommentAnchors anchors;
-  std::vector<Trivia> comments;
+  std::vector<Comment> comments;
   std::vector<uint32_t> clauses;
   std::unordered_set<uint64_t> niladic;
 };
@@ -163,7 +163,9 @@ Input random_input(std::mt19937& rng) {
   }
   for (uint32_t p = below(8); p + 2 <= length; p += 3 + below(30)) {
     const uint32_t e = std::min(length, p + 2 + below(6));
-    in.comments.push_back({{p, e}, below(2) ? TriviaKind::LineComment : TriviaKind::BlockComment});
+    // the first byte tells the kind
+    in.source[p] = below(2) ? '-' : '/';
+    in.comments.push_back({{p, e}});
     p = e;
   }
   for (uint32_t i = below(12); i > 0; --i) in.clauses.push_back(below(length));
@@ -185,19 +187,45 @@ TEST(CommentPlacement, SameSlotsAsThePlainRules) {
   }
 }
 
+// The sweep that places the comments as the anchors come: the same slots
+// wherever the anchors are nested spans in pre-order clear of the comments,
+// or are no more than it keeps, and no placement where they are neither.
+TEST(CommentPlacement, SweepAsTheAnchorsCome) {
+  for (const size_t keep : {size_t(0), size_t(8), size_t(1000)}) {
+    std::mt19937 rng(20261230);
+    size_t placed = 0;
+    for (int round = 0; round < 20000; ++round) {
+      Input in = random_input(rng);
+      std::erase_if(in.anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
+      CommentTable table;
+      table.comments = in.comments;
+      CommentSweep sweep(table, in.clauses, in.source, in.niladic, keep);
+      for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
+      if (sweep.finish()) {
+        ++placed;
+        ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
+            << "round " << round << " keeping " << keep;
+      } else {
+        ASSERT_TRUE(slots_of(table).empty()) << "round " << round << " keeping " << keep;
+      }
+    }
+    EXPECT_GT(placed, keep == 1000 ? 19999u : 2000u) << "keeping " << keep;
+  }
+}
+
 // Many comments in one container: each goes beside its own neighbours.
 TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   // "p(" then items "aN" each followed by a line comment on its line
   std::string source = "p(";
   CommentAnchors anchors{{0, 0}};
-  std::vector<Trivia> comments;
+  std::vector<Comment> comments;
   for (uint32_t i = 0; i < 1000; ++i) {
     const uint32_t s = uint32_t(source.size());
     source += "aa, ";
     anchors.push_back({s, s + 2});
     const uint32_t c = uint32_t(source.size());
     source += "--c\n";
-    comments.push_back({{c, c + 3}, TriviaKind::LineComment});
+    comments.push_back({{c, c + 3}});
   }
   source += ")";
   anchors[0] = {0, uint32_t(source.size())};
@@ -220,8 +248,8 @@ TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
 // order, whichever order they were placed in.
 TEST(CommentPlacement, PlacementsInAndOutOfTheListsOrder) {
   // comments at 10, 20, ..., 70, each two bytes long
-  std::vector<Trivia> comments;
-  for (uint32_t i = 1; i <= 7; ++i) comments.push_back({{i * 10, i * 10 + 2}, TriviaKind::BlockComment});
+  std::vector<Comment> comments;
+  for (uint32_t i = 1; i <= 7; ++i) comments.push_back({{i * 10, i * 10 + 2}});
   struct Put {
     uint32_t start, end, comment;
     CommentList CommentSlots::*side;
@@ -258,6 +286,46 @@ TEST(CommentPlacement, PlacementsInAndOutOfTheListsOrder) {
                 std::get<0>(sides).size() + std::get<1>(sides).size() + std::get<2>(sides).size());
     }
     EXPECT_FALSE(table.slot_of_span(1, 2).has_value()) << "case " << k;
+  }
+}
+
+// Placements in the list's order whose spans are near their comments, far
+// from them (a long node, a wide gap) or both by turns: the table keeps
+// each one's span, whichever form it holds them in.
+TEST(CommentPlacement, PlacementsNearAndFarFromTheirComments) {
+  for (const uint32_t far_every : {0u, 1u, 2u, 3u, 5u, 100u}) {
+    // comment i at 1000 * i + 500; span i of length 4 right before it, or
+    // a long one, or one after a wide gap; sides by turns
+    std::vector<Comment> comments;
+    for (uint32_t i = 0; i < 600; ++i) comments.push_back({{1000 * i + 500, 1000 * i + 510}});
+    CommentTable table;
+    table.comments = comments;
+    table.expect_placed(comments.size());
+    Slots expected;
+    for (uint32_t i = 0; i < comments.size(); ++i) {
+      const bool far = far_every != 0 && i % far_every == 0;
+      const uint32_t c = comments[i].span.start;
+      uint32_t start, end;
+      CommentList CommentSlots::*side;
+      if (i % 3 == 0) {
+        start = far ? c - 400 : c - 5, end = c - 1, side = &CommentSlots::trailing;
+      } else if (i % 3 == 1) {
+        start = c + 10 + (far ? 100 : 2), end = start + 3, side = &CommentSlots::leading;
+      } else {
+        start = c - 1, end = c + (far ? 480 : 20), side = &CommentSlots::dangling;
+      }
+      table.place(span_key(start, end), side, comments[i]);
+      auto& [leading, trailing, dangling] = expected[span_key(start, end)];
+      (side == &CommentSlots::trailing ? trailing : side == &CommentSlots::leading ? leading : dangling).push_back(c);
+    }
+    table.index_slots();
+    EXPECT_EQ(slots_of(table), expected) << "far every " << far_every;
+    for (const auto& [key, sides] : expected) {
+      const std::optional<CommentSlots> slot = table.slot_of_span(uint32_t(key >> 32), uint32_t(key));
+      ASSERT_TRUE(slot.has_value()) << "far every " << far_every;
+      EXPECT_EQ(slot->leading.size() + slot->trailing.size() + slot->dangling.size(), 1u);
+    }
+    EXPECT_FALSE(table.slot_of_span(1, 2).has_value());
   }
 }
 

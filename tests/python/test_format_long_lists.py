@@ -1,0 +1,150 @@
+"""format() of long select lists with comments: a long list keeps its items'
+texts in runs (a text that stands in the source as a place in it, a place
+right after the item before as a few bytes) and the comments' slots in a
+compact table (a slot near its comment as a few bytes, one far from it in
+full), so each line of a long list must be exactly that item's line in a
+list of three, whatever the items, their comments and the gaps between
+them, at every length around the runs' and the table's limits."""
+
+import pytest
+
+import korvel
+
+# Items with their comments, each as it stands in the source; every one is
+# printed as one text.
+ITEMS = {
+    "trailing block": lambda i: "c%d /* k */" % i,
+    "inside": lambda i: "a%d + /* in */ 1" % i,
+    "between comma": lambda i: "b%d /* before */ /* two */" % i,
+    "alias": lambda i: "x%d AS y%d /* a */" % (i, i),
+    "call": lambda i: "f(a%d, /* arg */ b) /* after */" % i,
+    "typed literal": lambda i: "DATE /* d */ '2020-01-01' /* t */",
+    "short": lambda i: "c /**/",
+    # a node longer than a slot's length beside its comment, and a comment
+    # far from its node
+    "long node": lambda i: "c%d + %s /* k */" % (i, " + ".join("column_%d" % j for j in range(30))),
+    "wide gap": lambda i: "c%d%s/* k */" % (i, " " * (60 + i % 10)),
+    "line comment": lambda i: "c%d -- k\n" % i,
+    "uncommented": lambda i: "c%d" % i,
+}
+# Between two items: the bytes after the comma before the next item (the
+# run holds a text right after the one before it in a few bytes, up to 7).
+SEPARATORS = {"space": " ", "line": "\n  ", "none": "", "wide": " " * 8, "wider": " " * 40}
+
+LENGTHS = (1, 2, 3, 31, 32, 33, 64, 127, 128, 129, 256, 257, 300, 600)
+
+
+def items_of(kinds, n):
+    """n items, their kinds taken in turn."""
+    return [ITEMS[kinds[i % len(kinds)]](i) for i in range(n)]
+
+
+def select(items, separator):
+    return "SELECT " + ("," + separator).join(items) + " FROM t"
+
+
+def three(item, last, **options):
+    """The lines of the item in a list of three (the last one when it ends
+    the list), printed one item a line, and the lines of the clause after
+    the list."""
+    sql = "SELECT x, " + item + (" FROM t" if last else ", y FROM t")
+    lines = korvel.format(sql, "postgres", max_line_length=1, **options).split("\n")
+    assert lines[0].lower() == "select" and lines[1].strip() == "x,"
+    end = next(i for i, line in enumerate(lines) if line.lower() == "from")
+    return lines[2:end] if last else lines[2 : end - 1], lines[end:]
+
+
+def expected(items, **options):
+    lines = []
+    for i, item in enumerate(items):
+        mine, tail = three(item, i + 1 == len(items), **options)
+        lines += mine
+    return "\n".join(["select" if options.get("keyword_case") == "lower" else "SELECT"] + lines + tail)
+
+
+@pytest.mark.parametrize("n", LENGTHS)
+@pytest.mark.parametrize(
+    "kinds",
+    [
+        ("trailing block",),
+        ("short",),
+        ("inside", "between comma", "alias", "call", "typed literal"),
+        ("long node",),
+        ("wide gap",),
+        ("trailing block", "long node", "uncommented", "wide gap", "trailing block", "trailing block"),
+        ("line comment", "trailing block"),
+        ("uncommented", "uncommented", "uncommented", "trailing block"),
+    ],
+    ids=lambda kinds: "+".join(kinds),
+)
+def test_long_commented_list_prints_each_item_as_a_short_list_does(kinds, n):
+    items = items_of(kinds, n)
+    if n < 3:
+        # a list this short may stay on one line: the long list's layout is
+        # the three-item one, each item on its line, only from three on
+        items = items + [ITEMS["trailing block"](n + i) for i in range(3 - n)]
+    assert korvel.format(select(items, " "), "postgres", max_line_length=1) == expected(items)
+
+
+@pytest.mark.parametrize("separator", SEPARATORS)
+@pytest.mark.parametrize("n", (33, 129, 300))
+def test_gaps_between_items_in_the_source(separator, n):
+    items = items_of(("trailing block", "short", "trailing block", "uncommented"), n)
+    assert korvel.format(select(items, SEPARATORS[separator]), "postgres", max_line_length=1) == expected(items)
+
+
+@pytest.mark.parametrize("case", ("upper", "lower"))
+@pytest.mark.parametrize("indent", (2, 4))
+def test_long_list_in_each_keyword_case_and_indent(case, indent):
+    items = items_of(("trailing block", "alias", "typed literal"), 257)
+    options = {"keyword_case": case, "indent_width": indent}
+    assert korvel.format(select(items, " "), "postgres", max_line_length=1, **options) == expected(items, **options)
+
+
+@pytest.mark.parametrize("width", (1, 80, 10_000, 1_000_000))
+def test_long_list_at_any_width_reads_back(width):
+    # wide enough, the list stays on the keyword's line
+    sql = select(items_of(("trailing block", "uncommented", "long node"), 300), " ")
+    out = korvel.format(sql, "postgres", max_line_length=width)
+    assert (out.count("\n") == 1) == (width >= 1_000_000)
+    assert korvel.format(out, "postgres", max_line_length=width) == out
+    assert korvel.render_sql(out, "postgres") == korvel.render_sql(sql, "postgres")
+
+
+@pytest.mark.parametrize("dialect,comment", [("mysql", "# k\n"), ("sqlite", "-- k\n"), ("duckdb", "/* k */")])
+def test_long_list_in_other_dialects(dialect, comment):
+    sql = "SELECT " + ", ".join("c%d %s" % (i, comment) for i in range(300)) + " FROM t"
+    out = korvel.format(sql, dialect)
+    assert out.count(comment.strip()) == 300
+    assert korvel.format(out, dialect) == out
+    assert korvel.render_sql(out, dialect) == korvel.render_sql(sql, dialect)
+
+
+@pytest.mark.parametrize("n", (40, 300))
+def test_long_lists_of_several_statements(n):
+    # each statement's comments stay with it; the one after a ";" leads
+    # the next statement
+    first = select(items_of(("trailing block",), n), " ")
+    second = select(items_of(("wide gap", "short"), n), "\n  ")
+    sql = first + "; /* between */\n" + second + "; -- end\n"
+    out = korvel.format(sql, "postgres", max_line_length=1)
+    assert out == (
+        korvel.format(first, "postgres", max_line_length=1)
+        + ";\n\n/* between */\n"
+        + korvel.format(second + "; -- end\n", "postgres", max_line_length=1)
+    )
+
+
+def test_long_list_before_a_parse_error_is_refused_as_the_error():
+    sql = select(items_of(("trailing block",), 300), " ") + "; SELECT 2 FROM"
+    with pytest.raises(korvel.SqlParseError) as e:
+        korvel.format(sql, "postgres")
+    assert e.value.span_start == len(sql)
+
+
+@pytest.mark.parametrize("before", ["", "SELECT 1; "])
+def test_long_list_past_the_limit_is_refused(before):
+    sql = before + select(items_of(("trailing block", "wide gap"), 300), " ") + "; SELECT 2"
+    with pytest.raises(korvel.FormatError) as e:
+        korvel.format(sql, "postgres", 2**32, 0)
+    assert str(e.value) == "the formatted text would exceed 4294967296 bytes"
