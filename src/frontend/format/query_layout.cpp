@@ -208,10 +208,11 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
     clauses.push_back(layout_list_clause(context, context.words("FROM"), from_list_items(context, s.from)));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
-    std::vector<ListItem> groups;
-    for (const GroupByItem& item : s.group_by)
-      groups.push_back({doc_text(rendered(context, item, render_group_by_item)), node_span(item)});
-    clauses.push_back(layout_list_clause(context, context.words("GROUP BY"), std::move(groups)));
+    // laid out item by item as the select list is: no list of the items' documents is held
+    clauses.push_back(layout_list_clause_of(context, context.words("GROUP BY"), s.group_by.size(), [&](size_t i) {
+      const GroupByItem& item = s.group_by[uint32_t(i)];
+      return ListItem{rendered_doc(context, item, render_group_by_item), node_span(item)};
+    }));
   }
   if (s.having) clauses.push_back(condition_clause(context, "HAVING", *s.having));
   return doc_join(std::move(clauses), doc_hard_line());
