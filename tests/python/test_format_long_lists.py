@@ -1,5 +1,5 @@
-"""format() of long select lists with comments: a long list keeps its items'
-texts in runs (a text that stands in the source as a place in it, a place
+"""format() of long select and GROUP BY lists with comments: a long list
+keeps its items' texts in runs (a text that stands in the source as a place in it, a place
 right after the item before as a few bytes) and the comments' slots in a
 compact table (a slot near its comment as a few bytes, one far from it in
 full), so each line of a long list must be exactly that item's line in a
@@ -26,6 +26,18 @@ ITEMS = {
     "wide gap": lambda i: "c%d%s/* k */" % (i, " " * (60 + i % 10)),
     "line comment": lambda i: "c%d -- k\n" % i,
     "uncommented": lambda i: "c%d" % i,
+    # GROUP BY items; one whose text is long enough to be written straight
+    # into the output
+    "rollup": lambda i: "ROLLUP (a%d, b) /* r */" % i,
+    "cube": lambda i: "CUBE (a%d, (b, c))" % i,
+    "grouping sets": lambda i: "GROUPING SETS ((a%d), ()) /* g */" % i,
+    "very long node": lambda i: "c%d + %s" % (i, " + ".join("column_%d" % j for j in range(500))),
+}
+# A list's clause: the text before its items, the one after them, its
+# keyword's line and the start of the line after the list.
+CLAUSES = {
+    "select": ("SELECT ", " FROM t", "select", "from"),
+    "group by": ("SELECT count(*) FROM t GROUP BY ", " HAVING count(*) > 1", "group by", "having"),
 }
 # Between two items: the bytes after the comma before the next item (the
 # run holds a text right after the one before it in a few bytes, up to 7).
@@ -39,27 +51,30 @@ def items_of(kinds, n):
     return [ITEMS[kinds[i % len(kinds)]](i) for i in range(n)]
 
 
-def select(items, separator):
-    return "SELECT " + ("," + separator).join(items) + " FROM t"
+def select(items, separator, clause="select"):
+    head, tail = CLAUSES[clause][:2]
+    return head + ("," + separator).join(items) + tail
 
 
-def three(item, last, **options):
-    """The lines of the item in a list of three (the last one when it ends
-    the list), printed one item a line, and the lines of the clause after
-    the list."""
-    sql = "SELECT x, " + item + (" FROM t" if last else ", y FROM t")
+def three(item, last, clause="select", **options):
+    """The lines up to the list's keyword, the lines of the item in a list
+    of three (the last one when it ends the list), printed one item a line,
+    and the lines after the list."""
+    head, tail, keyword, after = CLAUSES[clause]
+    sql = head + "x, " + item + (tail if last else ", y" + tail)
     lines = korvel.format(sql, "postgres", max_line_length=1, **options).split("\n")
-    assert lines[0].lower() == "select" and lines[1].strip() == "x,"
-    end = next(i for i, line in enumerate(lines) if line.lower() == "from")
-    return lines[2:end] if last else lines[2 : end - 1], lines[end:]
+    at = next(i for i, line in enumerate(lines) if line.lower() == keyword)
+    assert lines[at + 1].strip() == "x,"
+    end = next(i for i, line in enumerate(lines) if i > at and line.lower().startswith(after))
+    return lines[: at + 1], lines[at + 2 : end] if last else lines[at + 2 : end - 1], lines[end:]
 
 
-def expected(items, **options):
+def expected(items, clause="select", **options):
     lines = []
     for i, item in enumerate(items):
-        mine, tail = three(item, i + 1 == len(items), **options)
+        before, mine, tail = three(item, i + 1 == len(items), clause, **options)
         lines += mine
-    return "\n".join(["select" if options.get("keyword_case") == "lower" else "SELECT"] + lines + tail)
+    return "\n".join(before + lines + tail)
 
 
 @pytest.mark.parametrize("n", LENGTHS)
@@ -84,6 +99,47 @@ def test_long_commented_list_prints_each_item_as_a_short_list_does(kinds, n):
         # the three-item one, each item on its line, only from three on
         items = items + [ITEMS["trailing block"](n + i) for i in range(3 - n)]
     assert korvel.format(select(items, " "), "postgres", max_line_length=1) == expected(items)
+
+
+@pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
+@pytest.mark.parametrize(
+    "kinds",
+    [
+        ("uncommented",),
+        ("trailing block",),
+        ("rollup", "cube", "grouping sets", "inside", "typed literal"),
+        ("line comment", "uncommented", "long node"),
+        ("very long node", "uncommented", "trailing block"),
+    ],
+    ids=lambda kinds: "+".join(kinds),
+)
+def test_long_group_by_list_prints_each_item_as_a_short_list_does(kinds, n):
+    items = items_of(kinds, n)
+    sql = select(items, " ", "group by")
+    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "group by")
+
+
+@pytest.mark.parametrize("options", [{"keyword_case": "lower"}, {"keyword_case": "preserve", "indent_width": 4}])
+@pytest.mark.parametrize("kinds", [("uncommented",), ("rollup", "short", "call")], ids="+".join)
+def test_long_group_by_list_in_each_keyword_case_and_indent(kinds, options):
+    items = items_of(kinds, 257)
+    sql = select(items, "\n  ", "group by")
+    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "group by", **options)
+
+
+@pytest.mark.parametrize("comment", ["", " /* c%d */"])
+@pytest.mark.parametrize("n", (10, 120, 167, 168, 400))
+def test_long_join_on_chain_prints_as_its_one_line_text(n, comment):
+    # from 168 terms (from about 120 with the comments) the FROM item is
+    # long enough for its text to be written straight into the output
+    terms = ["t.a = %d AND u.b = %d" % (i, i % 10) for i in range(n)]
+    source = " OR ".join(t + (comment % i if comment else "") for i, t in enumerate(terms))
+    sql = "SELECT * FROM t JOIN u ON " + source + " LEFT JOIN v USING (a), w WHERE x = 1"
+    comments = "".join(comment % i for i in range(n)) if comment else ""
+    assert korvel.format(sql, "postgres", max_line_length=1) == (
+        "SELECT\n  *\nFROM\n  t JOIN u ON " + " OR ".join(terms) + " LEFT JOIN v USING (a)" + comments
+        + ",\n  w\nWHERE x = 1"
+    )
 
 
 @pytest.mark.parametrize("separator", SEPARATORS)

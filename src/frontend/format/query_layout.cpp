@@ -102,8 +102,11 @@ std::vector<ListItem> from_list_items(FormatContext& context, List<TableWithJoin
     std::vector<const Query*> subqueries;
     derived_subquery(item.relation, subqueries);
     for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
-    std::string text = rendered(context, item, render_table_with_joins);
-    items.push_back({embed_subqueries(context, std::move(text), subqueries, item.meta.span), item.meta.span});
+    // with no subquery to lay out, a long item (a long ON chain) takes the long-text path
+    Doc doc = subqueries.empty() ? rendered_doc(context, item, render_table_with_joins)
+                                 : embed_subqueries(context, rendered(context, item, render_table_with_joins),
+                                                    subqueries, item.meta.span);
+    items.push_back({std::move(doc), item.meta.span});
   }
   return items;
 }
