@@ -63,9 +63,11 @@ CHAINS = {
     "subscripts": ("postgres", lambda n: "SELECT a" + "".join("[%d]" % k for k in range(1, n))),
     "casts": ("postgres", lambda n: "SELECT a" + "::INT" * n),
     "method calls": ("duckdb", lambda n: "SELECT x" + ".upper()" * n),
+    "nested calls": ("postgres", lambda n: "SELECT " + "f(" * n + "1" + ")" * n),
 }
-# method calls nest five JSON values a level
-LINKS = {"method calls": 50}
+# method calls nest five JSON values a level; nested calls past the parser's
+# default limit are the deep test's
+LINKS = {"method calls": 50, "nested calls": 40}
 
 
 @pytest.mark.parametrize("chain", sorted(CHAINS))
@@ -125,3 +127,23 @@ def test_a_level_refused_deep_in_a_chain_names_its_record(level, variant, record
     with pytest.raises(korvel.SerializationError) as err:
         korvel.render_document(text, "postgres")
     assert str(err.value) == "failed to deserialize parse document: %s at line 1 column %d" % (message, column)
+
+
+NESTED_CALLS = "SELECT " + "f(" * 150 + "1" + ")" * 150
+
+
+@pytest.mark.parametrize("level", [0, 1, 2, 70, 148, 149])
+def test_a_call_argument_refused_deep_in_nested_calls_names_its_place(level):
+    # the way down a call goes through its argument list: each level waits in
+    # its list at the argument the level above it is
+    doc = json.loads(korvel.parse(NESTED_CALLS, "postgres", recursion_limit=1000))
+    node = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"]
+    for _ in range(level):
+        node = node["Function"]["call"]["args"][0]["value"]
+    node["Function"]["call"]["args"][0]["meta"] = MARK
+    text = json.dumps(doc, separators=(",", ":"))
+    cut = ',"meta":"%s"' % MARK
+    at = text.index(cut)
+    with pytest.raises(korvel.SerializationError) as err:
+        korvel.render_document(text.replace(cut, ""), "postgres")
+    assert str(err.value) == "failed to deserialize parse document: missing field `meta` at line 1 column %d" % (at + 1)

@@ -43,15 +43,19 @@ bool same_state(const OpenLink& a, const OpenLink& b) {
 // The stack of open values. Only the topmost one reads on; each one below
 // it waits at the operand the one above it is, in the state a value of its
 // shape waits in at every level of a chain, and with the budget of the one
-// below it less one. So a value below the top keeps its record and the
-// number of its state, and each state is kept once: a chain of a million
-// links takes 16 bytes a link here, beside the tree it builds.
+// below it less one. So a value below the top keeps the number of its state
+// (each state is kept once) and where its record lies from the record
+// above it. A chain's levels take turns among a few states at a few fixed
+// distances (the tree of one level is built between two records), so the
+// levels below the top are kept as runs of the same state at the same
+// distance: a chain of a million links that repeats itself takes a run,
+// and none takes more than 16 bytes a level, beside the tree it builds.
 class OpenLinks {
  public:
   OpenLinks() = default;
   OpenLinks(const OpenLinks&) = delete;
   OpenLinks& operator=(const OpenLinks&) = delete;
-  ~OpenLinks() { Arena::free_outside(frozen_); }
+  ~OpenLinks() { Arena::free_outside(runs_); }
 
   bool empty() const { return depth_ == 0; }
   OpenLink& back() { return top_; }
@@ -61,7 +65,7 @@ class OpenLinks {
       first_budget_ = l.b;
     } else {
       if (l.b + 1 != top_.b) internal_fault("an open value's budget is not one less than the one below it");
-      freeze();
+      freeze(l.obj);
     }
     top_ = l;
     ++depth_;
@@ -69,34 +73,50 @@ class OpenLinks {
 
   void pop_back() {
     if (--depth_ == 0) return;
-    const size_t i = depth_ - 1;
-    top_ = states_[frozen_[i].state];
-    top_.obj = frozen_[i].record;
-    top_.b = first_budget_ - static_cast<DepthBudget>(i);
+    Run& run = runs_[count_ - 1];
+    const uintptr_t above = reinterpret_cast<uintptr_t>(top_.obj);
+    top_ = states_[run.state];
+    top_.obj = reinterpret_cast<void*>(above + run.distance);
+    // a list waits at its first element, the record just closed
+    if (top_.kind == OpenLink::Kind::List) top_.element = reinterpret_cast<void*>(above);
+    top_.b = first_budget_ - static_cast<DepthBudget>(depth_ - 1);
+    if (--run.count == 0) --count_;
   }
 
  private:
-  struct Frozen {
-    void* record;
+  // Levels in a row below the top that wait in one state, each one's record
+  // `distance` bytes on from the record of the level above it.
+  struct Run {
+    uintptr_t distance;
     uint32_t state;
+    uint32_t count;
   };
 
-  // The topmost value goes below the next one.
-  void freeze() {
-    const size_t i = depth_ - 1;
-    if (i == capacity_) {
+  // The topmost value goes below the next one, whose record is `above`.
+  void freeze(const void* above) {
+    const uintptr_t distance = reinterpret_cast<uintptr_t>(top_.obj) - reinterpret_cast<uintptr_t>(above);
+    const uint32_t state = state_number(top_);
+    if (count_ > 0 && runs_[count_ - 1].distance == distance && runs_[count_ - 1].state == state &&
+        runs_[count_ - 1].count != UINT32_MAX) {
+      ++runs_[count_ - 1].count;
+      return;
+    }
+    if (count_ == capacity_) {
       // a buffer of the long lists' pool: a large one grows by remapping,
       // so no outgrown copy stays resident
-      const size_t want = capacity_ == 0 ? 4096 / sizeof(Frozen) : capacity_ * 2;
-      frozen_ = static_cast<Frozen*>(Arena::regrow_outside(frozen_, want * sizeof(Frozen)));
+      const size_t want = capacity_ == 0 ? 4096 / sizeof(Run) : capacity_ * 2;
+      runs_ = static_cast<Run*>(Arena::regrow_outside(runs_, want * sizeof(Run)));
       capacity_ = want;
     }
-    frozen_[i] = Frozen{top_.obj, state_number(top_)};
+    runs_[count_++] = Run{distance, state, 1};
   }
 
   // The number of `l`'s state, found among the last few states kept (a
-  // chain's levels take turns among a few), else kept anew.
-  uint32_t state_number(const OpenLink& l) {
+  // chain's levels take turns among a few), else kept anew. A list's first
+  // element is the record above it, so it is no part of the state.
+  uint32_t state_number(const OpenLink& top) {
+    OpenLink l = top;
+    if (l.kind == OpenLink::Kind::List) l.element = nullptr;
     constexpr size_t RECENT = 8;
     for (size_t k = states_.size(); k > 0 && k + RECENT > states_.size(); --k) {
       if (same_state(states_[k - 1], l)) return static_cast<uint32_t>(k - 1);
@@ -108,7 +128,8 @@ class OpenLinks {
   OpenLink top_{};
   size_t depth_ = 0;
   DepthBudget first_budget_ = 0;  // the budget of the lowest value
-  Frozen* frozen_ = nullptr;      // each value below the top
+  Run* runs_ = nullptr;           // the values below the top, lowest first
+  size_t count_ = 0;
   size_t capacity_ = 0;
   std::vector<OpenLink> states_;
 };
