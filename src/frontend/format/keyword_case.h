@@ -77,7 +77,7 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   uint64_t* starts_ = nullptr;
   size_t starts_size_ = 0;  // in bytes
   size_t base_ = 0;
-  size_t given_back_ = 0;  // the bytes of `starts_` given back
+  size_t given_back_ = 0;  // the bytes of `starts_` before it are given back
   size_t lower_ = 0, upper_ = 0;
   // told while the batch being read is read: a name of a batch is made
   // while it is read
