@@ -3,6 +3,7 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -141,6 +142,15 @@ void free_outside_buffer(void* p, size_t size) {
   } else {
     munmap(p, size);
   }
+}
+
+bool outside_buffer_mapped(size_t size) { return mapped(size); }
+
+void give_back_outside_pages(void* p, size_t size, size_t from, size_t to) {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  if (!mapped(size)) return;
+  const size_t first = from / page * page, end = std::min(to, size) / page * page;
+  if (first < end) madvise(static_cast<char*>(p) + first, end - first, MADV_DONTNEED);
 }
 
 void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }

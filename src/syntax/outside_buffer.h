@@ -36,6 +36,13 @@ void* allocate_outside_buffer(size_t& size);
 void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size);
 // Gives back a buffer of the size these functions gave it.
 void free_outside_buffer(void* p, size_t size);
+// Whether a buffer of `size` bytes is pages mapped for it alone (which
+// read as zero until written).
+bool outside_buffer_mapped(size_t size);
+// Gives the system back the whole pages below byte `to` of the buffer `p`
+// of `size` bytes, where it is mapped, from the page byte `from` lies in
+// (those before were given back): they read as zero again.
+void give_back_outside_pages(void* p, size_t size, size_t from, size_t to);
 
 // The allocator of a working vector that grows large: its buffers are
 // outside buffers, so the ones it outgrows go back to the system at once

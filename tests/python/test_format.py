@@ -649,16 +649,29 @@ def test_preserve_names_spelled_as_keywords_decide_the_case(dialect, sql, expect
     assert korvel.format(sql, dialect=dialect, keyword_case="preserve") == expected
 
 
-# The same in a script of several batches: its first batches favour upper
-# case whether or not their names count; with the names left out the whole
-# text is a tie, or one keyword more in lower case, while counting them would
-# give lower case by far.
+# The same in a script of several batches: with the names left out the
+# whole text is a tie, or one keyword more in lower case, while counting
+# them would give lower case by far. The names lie in the first batches
+# (which favour upper case whether or not their names count) or in the last
+# ones, read after the batches before them are done with.
+@pytest.mark.parametrize("names_last", [False, True])
 @pytest.mark.parametrize("tail, case", [(40_000, "upper"), (40_001, "lower")])
-def test_preserve_names_decide_the_case_of_a_script_of_many_batches(tail, case):
-    sql = ";\n".join(["SELECT count(a) FROM t"] * 40_000 + ["select a from t"] * tail)
+def test_preserve_names_decide_the_case_of_a_script_of_many_batches(tail, case, names_last):
+    named, plain = ["SELECT count(a) FROM t"] * 40_000, ["select a from t"] * tail
+    sql = ";\n".join(plain + named if names_last else named + plain)
     head, rest = ("SELECT count(a)\nFROM t", "SELECT a\nFROM t") if case == "upper" else (
         "select count(a)\nfrom t", "select a\nfrom t")
-    assert korvel.format(sql, keyword_case="preserve") == ";\n\n".join([head] * 40_000 + [rest] * tail)
+    heads, rests = [head] * 40_000, [rest] * tail
+    assert korvel.format(sql, keyword_case="preserve") == ";\n\n".join(rests + heads if names_last else heads + rests)
+
+
+# One statement of megabytes whose names spelled as keywords, far into it,
+# would give lower case if they counted: two keywords in upper case, one in
+# lower case.
+def test_preserve_leaves_out_the_names_far_into_a_long_statement():
+    sql = "SELECT " + ", ".join(["count(a)"] * 300_000) + " FROM t where x"
+    out = korvel.format(sql, keyword_case="preserve", max_line_length=10**9)
+    assert out == "SELECT " + ", ".join(["count(a)"] * 300_000) + "\nFROM t\nWHERE x"
 
 
 # Comments about a method chain of any length: the walk that collects where

@@ -8,12 +8,14 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <new>
 #include <vector>
 
 #include "frontend/format/comments.h"
 #include "frontend/parser/statement/driver.h"
 #include "syntax/fault.h"
 #include "syntax/meta_of.h"
+#include "syntax/outside_buffer.h"
 #include "syntax/vocab/keyword_lookup.h"
 #include "syntax/vocab/keywords.h"
 
@@ -95,6 +97,16 @@ Letters letters_of(const char* at, size_t size, size_t room) {
 
 }  // namespace
 
+KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {
+  starts_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
+  starts_ = static_cast<uint64_t*>(allocate_outside_buffer(starts_size_));
+  if (starts_ == nullptr) throw std::bad_alloc();
+  // fresh mapped pages read as zero, untouched
+  if (!outside_buffer_mapped(starts_size_)) std::memset(starts_, 0, starts_size_);
+}
+
+KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(starts_, starts_size_); }
+
 void KeywordCaseCount::count(Span span, bool in) {
   const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
   size_t& of_case = letters.lower ? lower_ : upper_;
@@ -109,11 +121,7 @@ void KeywordCaseCount::scanned(std::span<const Token> tokens) {
       lower_ += letters.lower && !letters.upper;
       upper_ += letters.upper && !letters.lower;
       // before `base_` lie the tokens of batches done with, which no name holds
-      if (t.span.start >= base_) {
-        const size_t at = t.span.start - base_;
-        if (at / 64 >= starts_.size()) starts_.resize(at / 64 + 1, 0);
-        starts_[at / 64] |= uint64_t(1) << (at % 64);
-      }
+      if (t.span.start >= base_) starts_[t.span.start / 64] |= uint64_t(1) << (t.span.start % 64);
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {
       // a scope word inside the token (`@@session.x`) may count as a keyword
       const std::string_view token = text_.substr(t.span.start, t.span.end - t.span.start);
@@ -186,11 +194,11 @@ void KeywordCaseCount::name(Span name) {
   // a keyword token inside a name is no keyword: it is counted out once
   if (is_unknown(name) || name.end > text_.size() || name.start < base_) return;
   bool checked = false;  // whether the name may hold a keyword token
-  for (size_t at = name.start; at < name.end && (at - base_) / 64 < starts_.size();) {
-    uint64_t& word = starts_[(at - base_) / 64];
-    const uint64_t bits = word >> ((at - base_) % 64);
+  for (size_t at = name.start; at < name.end;) {
+    uint64_t& word = starts_[at / 64];
+    const uint64_t bits = word >> (at % 64);
     if (bits == 0) {
-      at += 64 - (at - base_) % 64;
+      at += 64 - at % 64;
       continue;
     }
     at += size_t(std::countr_zero(bits));
@@ -200,7 +208,7 @@ void KeywordCaseCount::name(Span name) {
     size_t end = at;
     while (end < text_.size() && word_char(text_[end])) ++end;
     if (end <= name.end) {
-      word &= ~(uint64_t(1) << ((at - base_) % 64));
+      word &= ~(uint64_t(1) << (at % 64));
       count({uint32_t(at), uint32_t(end)}, false);
     }
     ++at;
@@ -228,17 +236,14 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
   } else {
     for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
   }
-  // the tokens scanned past the batch wait for the next one
-  if (last) {
-    starts_.clear();
-    return;
-  }
-  if (until <= base_) return;
-  const size_t drop = std::min(starts_.size(), (until - base_) / 64);
-  starts_.erase(starts_.begin(), starts_.begin() + std::ptrdiff_t(drop));
-  base_ += drop * 64;
-  // the batch's own tokens are done with: no later name holds them
-  if (!starts_.empty() && until - base_ < 64) starts_[0] &= ~((uint64_t(1) << (until - base_)) - 1);
+  // the tokens scanned past the batch wait for the next one; the batch's
+  // own are done with: no later name holds them
+  if (last || until <= base_) return;
+  base_ = until;
+  starts_[until / 64] &= ~((uint64_t(1) << (until % 64)) - 1);
+  const size_t done = until / 64 * sizeof(uint64_t);
+  give_back_outside_pages(starts_, starts_size_, given_back_, done);
+  given_back_ = std::max(given_back_, done);
 }
 
 // Recases a text of the few tokens every scanner reads alike: words of

@@ -33,7 +33,10 @@ namespace korvel {
 // every batch's names looked at.
 class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  public:
-  KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {}
+  KeywordCaseCount(std::string_view text, Dialect dialect);
+  KeywordCaseCount(const KeywordCaseCount&) = delete;
+  KeywordCaseCount& operator=(const KeywordCaseCount&) = delete;
+  ~KeywordCaseCount();
   void scanned(std::span<const Token> tokens) override;
   void keyword_named(Span keyword) override;
   void text_named(Span text) override;
@@ -67,9 +70,14 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   std::string_view text_;
   Dialect dialect_;
   // Where the keyword tokens not yet known to be outside every name start,
-  // from byte `base_` (a multiple of 64) on.
-  std::vector<uint64_t> starts_;
+  // one bit a byte of the text, from byte `base_` on: the bytes before it
+  // are of batches done with. An outside buffer, whole, from the start: of
+  // a large text only the pages where keywords lie are ever resident, those
+  // of the batches done with are given back, and it never grows.
+  uint64_t* starts_ = nullptr;
+  size_t starts_size_ = 0;  // in bytes
   size_t base_ = 0;
+  size_t given_back_ = 0;  // the bytes of `starts_` before it are given back
   size_t lower_ = 0, upper_ = 0;
   // told while the batch being read is read: a name of a batch is made
   // while it is read
