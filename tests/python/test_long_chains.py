@@ -477,11 +477,14 @@ def test_a_long_call_read_back_the_same_is_its_text(source, target, build):
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
 
 
-@pytest.mark.parametrize("count", [4, 5, 1000])
-def test_a_long_window_call_the_target_counts_is_refused(count):
-    sql = "SELECT a, lag(" + ", ".join(plain_elements(count)) + ") OVER (ORDER BY a) FROM t"
+# A window call of too many arguments for the target is refused, whether
+# it is the long call or one read before it with the same first arguments.
+@pytest.mark.parametrize("count", [4, 5, 64, 1000])
+def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
+    call = "lag(" + ", ".join(plain_elements(count)) + ") OVER (ORDER BY a)"
+    sql = f"SELECT a, {call}, coalesce(" + ", ".join(plain_elements()) + ") FROM t"
     start = sql.index("lag")
-    end = sql.index(" FROM t")
+    end = start + len(call)
     excerpt = sql[start:end] if end - start <= 120 else sql[start:start + 60] + "…" + sql[end - 60:end]
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, "postgres", "mysql")
