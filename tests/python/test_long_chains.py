@@ -308,9 +308,11 @@ LONG_STATEMENTS = {
     "case-where": (plain_arms, lambda arms: "SELECT * FROM t WHERE CASE " + " ".join(arms) + " ELSE 0 END = 1"),
     "in": (plain_elements, lambda elements: "SELECT * FROM t WHERE a IN (" + ", ".join(elements) + ") AND b > 0"),
     "group": (plain_elements, lambda elements: "SELECT count(*) FROM t GROUP BY " + ", ".join(elements)),
+    "call": (plain_elements, lambda elements: "SELECT a, coalesce(" + ", ".join(elements) + ") AS x FROM t"),
 }
 # the shapes that are queries, which a set operation may chain
-QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group"}
+QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
+                "call"}
 
 
 def place(at):
@@ -361,11 +363,14 @@ def long_statement(shape, at=None, piece=None):
     ("in", "(SELECT CAST(a AS TINYINT) FROM u)"),
     ("group", "CAST(a AS TINYINT)"),
     ("group", "ROLLUP (a, CAST(b AS TINYINT))"),
+    ("call", "CAST(a AS TINYINT)"),
+    ("call", "f(a, CAST(b AS TINYINT))"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
-        "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup"])
+        "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
+        "call-nested"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -449,6 +454,41 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
         korvel.transpile(sql, "postgres", target)
     assert str(info.value) == f"{target} has no such {place}: `{excerpt}` at bytes {start}..{len(sql)}"
     assert korvel.transpile(long_statement(shape), "postgres", target) == long_statement(shape)
+
+
+# A long call's arguments are compared one by one as the target reads them
+# back, its first four kept: a check that counts a call's arguments or
+# looks for VARIADIC finds what it finds in the whole list, in the long call
+# and in a short call read before it with the same first arguments.
+@pytest.mark.parametrize("source, target, build", [
+    ("postgres", "mysql", lambda e: f"SELECT nullif(c0, c1), coalesce({e}) FROM t"),
+    ("postgres", "sqlite", lambda e: f"SELECT nullif(c0, c1), coalesce({e}) FROM t"),
+    ("postgres", "mysql", lambda e: f"SELECT lag(c0, c1) OVER (ORDER BY a), coalesce({e}) FROM t"),
+    ("mysql", "mysql", lambda e: f"SELECT substring(c0, c1), coalesce({e}) FROM t"),
+    ("postgres", "postgres", lambda e: f"SELECT f({e}, VARIADIC a) FROM t"),
+    ("postgres", "duckdb", lambda e: f"SELECT f(c0, VARIADIC a), f({e}) FROM t"),
+    ("lenient", "mysql", lambda e: f"SELECT count(DISTINCT {e}) FROM t"),
+    ("postgres", "postgres", lambda e: f"SELECT a.f({e}) FROM t"),
+    ("postgres", "postgres", lambda e: f"SELECT f(g({e}), 1), coalesce({e}) + 1 FROM t"),
+])
+def test_a_long_call_read_back_the_same_is_its_text(source, target, build):
+    sql = build(", ".join(plain_elements()))
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# A window call of too many arguments for the target is refused, whether
+# it is the long call or one read before it with the same first arguments.
+@pytest.mark.parametrize("count", [4, 5, 64, 1000])
+def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
+    call = "lag(" + ", ".join(plain_elements(count)) + ") OVER (ORDER BY a)"
+    sql = f"SELECT a, {call}, coalesce(" + ", ".join(plain_elements()) + ") FROM t"
+    start = sql.index("lag")
+    end = start + len(call)
+    excerpt = sql[start:end] if end - start <= 120 else sql[start:start + 60] + "…" + sql[end - 60:end]
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "postgres", "mysql")
+    assert str(info.value) == f"mysql has no such call: `{excerpt}` at bytes {start}..{end}"
 
 
 # What is read before a long chain or CASE or inside its first piece (a

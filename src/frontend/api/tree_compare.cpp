@@ -154,10 +154,17 @@ const List<Expr>* in_list_of(const Expr& e) {
   return in != nullptr ? &in->items->list : nullptr;
 }
 
-// Whether `e` is an operator chain, a CASE or an IN list of many pieces.
+const List<FunctionArg>* arguments_of(const Expr& e) {
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  return call != nullptr ? &call->call->args : nullptr;
+}
+
+// Whether `e` is an operator chain, a CASE, an IN list or a call of many
+// pieces.
 bool of_many_pieces(const Expr& e, const void*) {
   if (const CaseExpr* case_ = case_of(e)) return case_->when_clauses.size() >= MIN_PIECES;
   if (const List<Expr>* in = in_list_of(e)) return in->size() >= MIN_PIECES;
+  if (const List<FunctionArg>* arguments = arguments_of(e)) return arguments->size() >= MIN_PIECES;
   return chain_of(e, MIN_PIECES);
 }
 bool of_many_groups(const Select& select, const void*) { return select.group_by.size() >= MIN_PIECES; }
@@ -167,10 +174,10 @@ NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
 
-// Whether `list` holds one piece, whose node id is `*id`.
+// Whether `list` holds `kept` pieces, the first of node id `*id`.
 template <class T>
-bool of_one_piece(const List<T>* list, const void* id) {
-  return list != nullptr && list->size() == 1 && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
+bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
+  return list != nullptr && list->size() == kept && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
 }
 
 // The expression whose node id is `*id`.
@@ -183,6 +190,10 @@ bool of_first_arm(const Expr& e, const void* id) {
   return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
 }
 bool of_first_element(const Expr& e, const void* id) { return of_one_piece(in_list_of(e), id); }
+// The call whose arguments kept start with the node id `*id`.
+bool of_first_argument(const Expr& e, const void* id) {
+  return of_one_piece(arguments_of(e), id, KeepArguments::kept);
+}
 bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
 
 }  // namespace
@@ -212,9 +223,10 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  // elements: an IN list's, or a select's GROUP BY's
+  // elements: an IN list's, a select's GROUP BY's or a call's arguments
   const List<Expr>* in_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
+  const List<FunctionArg>* arguments = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -244,8 +256,8 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
-      if (site.expr != nullptr) in_elements = in_list_of(*site.expr);
-      else group_elements = &site.select->group_by;
+      if (site.select != nullptr) group_elements = &site.select->group_by;
+      else if ((in_elements = in_list_of(*site.expr)) == nullptr) arguments = arguments_of(*site.expr);
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -329,16 +341,16 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
-  // else the first operator chain, CASE, IN list or GROUP BY of many pieces
-  // wherever it stands
+  // else the first operator chain, CASE, IN list, call or GROUP BY of many
+  // pieces wherever it stands
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
   const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_groups});
   if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
   if (many.expr == nullptr) return {};
-  const Pieces pieces = case_of(*many.expr) != nullptr    ? Pieces::Arms
-                        : in_list_of(*many.expr) != nullptr ? Pieces::Elements
-                                                            : Pieces::Links;
+  const Pieces pieces = case_of(*many.expr) != nullptr                                    ? Pieces::Arms
+                        : in_list_of(*many.expr) != nullptr || arguments_of(*many.expr) != nullptr ? Pieces::Elements
+                                                                                            : Pieces::Links;
   return {pieces, many.expr};
 }
 
@@ -407,6 +419,7 @@ bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_elem
 bool PiecewiseReadBack::take_element(const GroupByItem& element) {
   return s_->take_element(s_->group_elements, element);
 }
+bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -439,8 +452,15 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
   } else if (s.pieces == Pieces::Elements) {
     // the IN list or the GROUP BY read is the one whose one element kept is
-    // the first taken; likewise
-    if (s.in_elements != nullptr) {
+    // the first taken, the call the one whose arguments kept start with it;
+    // likewise
+    if (s.arguments != nullptr) {
+      const Expr* call = s.taken == s.arguments->size()
+                             ? first_node_of(found, NodeTests{&of_first_argument, nullptr, &s.first}).expr
+                             : nullptr;
+      if (call == nullptr) return false;
+      s.comparer.compared_already(*s.arguments, *arguments_of(*call));
+    } else if (s.in_elements != nullptr) {
       const Expr* in = s.taken == s.in_elements->size()
                            ? first_node_of(found, NodeTests{&of_first_element, nullptr, &s.first}).expr
                            : nullptr;

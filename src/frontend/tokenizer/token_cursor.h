@@ -107,6 +107,7 @@ class TokenCursor {
   }
   void unhold() const { --holds_; }
   bool holding() const { return holds_ != 0; }
+  uint64_t holds() const { return holds_; }
   // The lowest position a rewind can still go back to: the current one
   // while nothing is held, else where the first of the live holds was
   // taken (a hold is taken at the current position, and a rewind goes back

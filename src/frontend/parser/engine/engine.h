@@ -237,6 +237,9 @@ class Parser {
   PieceReader* link_reader = nullptr;
   PieceReader* arm_reader = nullptr;
   PieceReader* element_reader = nullptr;
+  // The live look-aheads at the names of the calls being read
+  // (engine/look_ahead.h's CallNameMark).
+  uint64_t call_name_marks = 0;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }
@@ -269,6 +272,10 @@ class Parser {
   uint64_t lowest_reachable_position() const { return cursor_.lowest_reachable(); }
   // Some mark is live: a rewind may still go back over what is read now.
   bool holding_marks() const { return cursor_.holding(); }
+  // Some mark is live beside the look-aheads at the names of the calls
+  // being read, which go back over a call's arguments only to try the call
+  // read as a typed string.
+  bool holding_marks_beyond_call_names() const { return cursor_.holds() > call_name_marks; }
 
   // --- looking at the current token (through the one-entry peek cache) ---
   // The raw answer: token, end marker or lexical error.

@@ -41,4 +41,19 @@ class LookAhead {
   Mark mark_;
 };
 
+// A look-ahead at a call's name, which the name-or-call routine comes back
+// to only to try the call it read as a typed string `name(args) 'text'`,
+// reading no argument of the call again: a reader of the arguments' pieces
+// need not keep them for it (engine/piece_reader.h).
+class CallNameMark : public LookAhead {
+ public:
+  explicit CallNameMark(Parser& p) : LookAhead(p), p_(&p) { ++p.call_name_marks; }
+  CallNameMark(const CallNameMark&) = delete;
+  CallNameMark& operator=(const CallNameMark&) = delete;
+  ~CallNameMark() { --p_->call_name_marks; }
+
+ private:
+  Parser* p_;
+};
+
 }  // namespace korvel

@@ -1,5 +1,6 @@
 // A reader of a statement's pieces (its set-operation operands, its select
-// items, its VALUES rows, the links of an operator chain or a CASE's arms)
+// items, its VALUES rows, the links of an operator chain, a CASE's arms or
+// the elements of an IN list, a GROUP BY list or a call's arguments)
 // as the parser reads them. transpile's read-back compares each operand of
 // a long chain, each item of a long select list, each row of a long VALUES
 // list, each link of a long AND/OR chain or each arm of a long CASE with
@@ -14,6 +15,7 @@
 
 #include "frontend/parser/engine/list.h"
 #include "syntax/arena.h"
+#include "syntax/ast/call.h"
 #include "syntax/ast/items.h"
 #include "syntax/ast/select.h"
 
@@ -57,6 +59,8 @@ class PieceReader {
   // take_arm, a list's first element starting it.
   virtual bool take_element(const Expr& element) = 0;
   virtual bool take_element(const GroupByItem& element) = 0;
+  // The next argument of a call, likewise.
+  virtual bool take_element(const FunctionArg& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -90,19 +94,27 @@ inline void release_piece(Arena& arena, const Arena::Position& before) {
   if (now.cur != before.cur || now.block != before.block || now.adopted != before.adopted) arena.release_to(before);
 }
 
+// How a list's pieces handed to a reader are kept: the list's first piece
+// stays in it, and while any mark is live every piece stays, as going back
+// may read it again.
+struct KeepFirst {
+  static constexpr uint32_t kept = 1;
+  static bool held(const Parser& p) { return p.holding_marks(); }
+};
+
 // Reads a piece of a list with `read` and pushes it, unless `take`
 // (PieceReader&, piece) -> bool hands it to `pieces`: then what the arena
 // took for it is given back and nothing of it is kept but the list's first
-// piece, so that no list is left empty. A piece not taken, or a live mark,
-// clears `pieces` as for an operand.
-template <class T, uint32_t N, class F, class Take>
+// `Keep::kept` pieces, so that no list is left empty. A piece not taken, or
+// a mark `Keep` holds live, clears `pieces` as for an operand.
+template <class Keep = KeepFirst, class T, uint32_t N, class F, class Take>
 Result<void> push_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, F& read, Take&& take) {
   const Arena::Position before = p.arena().position();
   Result<T> r = read(p);
   if (!r) [[unlikely]] return Fail(std::move(r).error());
-  if (p.holding_marks() || !take(*pieces, *r)) {
+  if (Keep::held(p) || !take(*pieces, *r)) {
     pieces = nullptr;
-  } else if (!list.empty()) {
+  } else if (list.size() >= Keep::kept) {
     release_piece(p.arena(), before);
     return {};
   }
@@ -143,19 +155,26 @@ Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N
 // The piece reader of the first VALUES list so.
 inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
 
+// The reader waiting in `slot` where it takes `list`'s first piece, just
+// read with no mark `Keep` holds live: `take` (PieceReader&, piece) -> bool
+// finds it the list it wants, which it then becomes the reader of.
+template <class Keep = KeepFirst, class T, uint32_t N, class Take>
+void claim_list(Parser& p, PieceReader*& slot, PieceReader*& pieces, ListBuilder<T, N>& list, Take&& take) {
+  if (slot != nullptr && list.size() == 1) [[unlikely]] {
+    if (!Keep::held(p) && take(*slot, list[0])) pieces = std::exchange(slot, nullptr);
+  }
+}
+
 // Reads a piece of a list with `read` and pushes it, or hands it to
 // `pieces`, the list's reader once it took one (push_piece); the reader
-// waiting in `slot` is offered the list's first piece, read with no mark
-// live, and becomes the list's where `take` (PieceReader&, piece) -> bool
-// finds it the list it wants. The first piece stays in the list.
-template <class T, uint32_t N, class F, class Take>
+// waiting in `slot` is offered the list's first piece (claim_list). The
+// first pieces stay in the list.
+template <class Keep = KeepFirst, class T, uint32_t N, class F, class Take>
 Result<void> push_claimed(Parser& p, PieceReader*& slot, PieceReader*& pieces, ListBuilder<T, N>& list, F& read,
                           Take&& take) {
-  if (pieces != nullptr) [[unlikely]] return push_piece(p, pieces, list, read, take);
+  if (pieces != nullptr) [[unlikely]] return push_piece<Keep>(p, pieces, list, read, take);
   TRY_VOID(push_item(p, list, read));
-  if (slot != nullptr && list.size() == 1) [[unlikely]] {
-    if (!p.holding_marks() && take(*slot, list[0])) pieces = std::exchange(slot, nullptr);
-  }
+  claim_list<Keep>(p, slot, pieces, list, take);
   return {};
 }
 
@@ -168,6 +187,37 @@ struct PushElements {
   Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
     return push_claimed(p, p.element_reader, pieces, list, read,
                         [](PieceReader& r, const T& element) { return r.take_element(element); });
+  }
+};
+
+// A call's arguments handed to the element reader: the first four stay in
+// the list, more than any check of a call's argument count counts to, so a
+// check finds the count the whole list has where it is four or fewer and
+// more than four where it is more; the look-aheads at the names of the
+// calls being read keep none.
+struct KeepArguments {
+  static constexpr uint32_t kept = 4;
+  static bool held(const Parser& p) { return p.holding_marks_beyond_call_names(); }
+};
+
+// Pushes a call's arguments, each read with the argument reader given, with
+// push_claimed: the parser's element reader takes the call it wants. A
+// VARIADIC argument is kept, and so is every argument after it, so that
+// the checks of where VARIADIC stands find it as in the whole list.
+struct PushArguments {
+  PieceReader* pieces = nullptr;
+  static bool take(PieceReader& r, const FunctionArg& argument) {
+    return !argument.variadic && r.take_element(argument);
+  }
+  // The first argument, read already, pushed.
+  template <uint32_t N>
+  void first(Parser& p, ListBuilder<FunctionArg, N>& list, FunctionArg argument) {
+    list.push(std::move(argument));
+    claim_list<KeepArguments>(p, p.element_reader, pieces, list, &take);
+  }
+  template <uint32_t N, class F>
+  Result<void> operator()(Parser& p, ListBuilder<FunctionArg, N>& list, F& read) {
+    return push_claimed<KeepArguments>(p, p.element_reader, pieces, list, read, &take);
   }
 };
 

@@ -211,7 +211,7 @@ Result<Expr> parse_name_or_call(Parser& p, const Token& token) {
 namespace {
 
 Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
-  LookAhead start_pos(p);
+  CallNameMark start_pos(p);
   Token next = TRY(p.peek_nth(1));
   const bool call = next.is_punctuation(PunctuationKind::LParen);
   const KeywordSet& refused = call ? RESERVED_FUNCTION_NAMES : RESERVED_COLUMN_NAMES;

@@ -13,6 +13,7 @@
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/vocab/ascii.h"
 
@@ -154,11 +155,12 @@ Result<FunctionCall> finish_call(Parser& p, const OpenCall& open, std::optional<
   if (open.has_arguments) {
     ArgumentReader item = argument_reader(forms);
     ListBuilder<FunctionArg, 4> items(p.arena());
-    items.push(std::move(*first));
+    PushArguments push;
+    push.first(p, items, std::move(*first));
     const bool trailing = lenient && call_name_is(p.source(), open.name, "coalesce");
     while (TRY(p.eat_punct(PunctuationKind::Comma))) {
       if (trailing && TRY(p.peek_is_punct(PunctuationKind::RParen))) break;
-      items.push(TRY(item(p)));
+      TRY_VOID(push(p, items, item));
     }
     args = items.finish();
   }

@@ -64,7 +64,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
       return p.g.expr.unary(p, UnaryOperator::Not);
     }
   }
-  LookAhead start_pos(p);
+  CallNameMark start_pos(p);
   Token next = TRY(p.peek_nth(1));
   const bool call = next.is_punctuation(PunctuationKind::LParen);
   const KeywordSet& refused =
