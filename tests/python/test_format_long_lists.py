@@ -1,4 +1,4 @@
-"""format() of long select and GROUP BY lists with comments: a long list
+"""format() of long select, GROUP BY and ORDER BY lists with comments: a long list
 keeps its items' texts in runs (a text that stands in the source as a place in it, a place
 right after the item before as a few bytes) and the comments' slots in a
 compact table (a slot near its comment as a few bytes, one far from it in
@@ -32,12 +32,18 @@ ITEMS = {
     "cube": lambda i: "CUBE (a%d, (b, c))" % i,
     "grouping sets": lambda i: "GROUPING SETS ((a%d), ()) /* g */" % i,
     "very long node": lambda i: "c%d + %s" % (i, " + ".join("column_%d" % j for j in range(500))),
+    # ORDER BY items
+    "desc": lambda i: "c%d DESC" % i,
+    "nulls": lambda i: "a%d + 1 ASC NULLS FIRST /* n */" % i,
+    "comment inside": lambda i: "f(c%d) DESC /* in */ NULLS LAST" % i,
+    "position": lambda i: "%d" % (i % 9 + 1),
 }
 # A list's clause: the text before its items, the one after them, its
 # keyword's line and the start of the line after the list.
 CLAUSES = {
     "select": ("SELECT ", " FROM t", "select", "from"),
     "group by": ("SELECT count(*) FROM t GROUP BY ", " HAVING count(*) > 1", "group by", "having"),
+    "order by": ("SELECT a FROM t ORDER BY ", " LIMIT 10", "order by", "limit"),
 }
 # Between two items: the bytes after the comma before the next item (the
 # run holds a text right after the one before it in a few bytes, up to 7).
@@ -125,6 +131,32 @@ def test_long_group_by_list_in_each_keyword_case_and_indent(kinds, options):
     items = items_of(kinds, 257)
     sql = select(items, "\n  ", "group by")
     assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "group by", **options)
+
+
+@pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
+@pytest.mark.parametrize(
+    "kinds",
+    [
+        ("uncommented",),
+        ("desc", "nulls", "position"),
+        ("comment inside", "trailing block", "uncommented"),
+        ("line comment", "desc", "call"),
+        ("very long node", "nulls", "desc"),
+    ],
+    ids=lambda kinds: "+".join(kinds),
+)
+def test_long_order_by_list_prints_each_item_as_a_short_list_does(kinds, n):
+    items = items_of(kinds, n)
+    sql = select(items, " ", "order by")
+    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "order by")
+
+
+@pytest.mark.parametrize("options", [{"keyword_case": "lower"}, {"keyword_case": "preserve", "indent_width": 4}])
+@pytest.mark.parametrize("kinds", [("desc",), ("nulls", "short", "uncommented")], ids="+".join)
+def test_long_order_by_list_in_each_keyword_case_and_indent(kinds, options):
+    items = items_of(kinds, 257)
+    sql = select(items, "\n  ", "order by")
+    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "order by", **options)
 
 
 @pytest.mark.parametrize("comment", ["", " /* c%d */"])

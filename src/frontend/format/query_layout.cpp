@@ -84,11 +84,16 @@ Doc condition_clause(FormatContext& context, std::string_view keyword, const Exp
                      std::move(inner), std::move(trail));
 }
 
+bool render_one_order_by(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
+  return render_order_by_items(one(item), ctx, out);
+}
+
+// laid out item by item as the select list is: no list of the items' documents is held
 Doc order_by_clause(FormatContext& context, List<OrderByExpr> order_by) {
-  std::vector<ListItem> items;
-  for (const OrderByExpr& item : order_by)
-    items.push_back({doc_text(rendered(context, one(item), render_order_by_items)), item.meta.span});
-  return layout_list_clause(context, context.words("ORDER BY"), std::move(items));
+  return layout_list_clause_of(context, context.words("ORDER BY"), order_by.size(), [&](size_t i) {
+    const OrderByExpr& item = order_by[uint32_t(i)];
+    return ListItem{rendered_doc(context, item, render_one_order_by), item.meta.span};
+  });
 }
 
 void derived_subquery(const TableFactor& factor, std::vector<const Query*>& out) {
