@@ -1,4 +1,4 @@
-"""format() of long select, GROUP BY and ORDER BY lists with comments: a long list
+"""format() of long select, FROM, GROUP BY and ORDER BY lists with comments: a long list
 keeps its items' texts in runs (a text that stands in the source as a place in it, a place
 right after the item before as a few bytes) and the comments' slots in a
 compact table (a slot near its comment as a few bytes, one far from it in
@@ -37,6 +37,9 @@ ITEMS = {
     "nulls": lambda i: "a%d + 1 ASC NULLS FIRST /* n */" % i,
     "comment inside": lambda i: "f(c%d) DESC /* in */ NULLS LAST" % i,
     "position": lambda i: "%d" % (i % 9 + 1),
+    # FROM items; a derived table is laid out on lines of its own
+    "join": lambda i: "t%d JOIN u ON t%d.a = u.a /* j */" % (i, i),
+    "derived": lambda i: "(SELECT a /* in */ FROM u%d) AS d" % i,
 }
 # A list's clause: the text before its items, the one after them, its
 # keyword's line and the start of the line after the list.
@@ -44,6 +47,7 @@ CLAUSES = {
     "select": ("SELECT ", " FROM t", "select", "from"),
     "group by": ("SELECT count(*) FROM t GROUP BY ", " HAVING count(*) > 1", "group by", "having"),
     "order by": ("SELECT a FROM t ORDER BY ", " LIMIT 10", "order by", "limit"),
+    "from": ("SELECT * FROM ", " WHERE x = 1", "from", "where"),
 }
 # Between two items: the bytes after the comma before the next item (the
 # run holds a text right after the one before it in a few bytes, up to 7).
@@ -157,6 +161,23 @@ def test_long_order_by_list_in_each_keyword_case_and_indent(kinds, options):
     items = items_of(kinds, 257)
     sql = select(items, "\n  ", "order by")
     assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "order by", **options)
+
+
+@pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
+@pytest.mark.parametrize(
+    "kinds",
+    [
+        ("uncommented",),
+        ("alias", "trailing block", "join"),
+        ("derived", "uncommented", "line comment"),
+        ("short", "derived", "join", "alias"),
+    ],
+    ids=lambda kinds: "+".join(kinds),
+)
+def test_long_from_list_prints_each_item_as_a_short_list_does(kinds, n):
+    items = items_of(kinds, n)
+    sql = select(items, " ", "from")
+    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "from")
 
 
 @pytest.mark.parametrize("comment", ["", " /* c%d */"])
