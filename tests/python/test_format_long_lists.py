@@ -111,73 +111,47 @@ def test_long_commented_list_prints_each_item_as_a_short_list_does(kinds, n):
     assert korvel.format(select(items, " "), "postgres", max_line_length=1) == expected(items)
 
 
+# The kinds of items of each clause's long lists, taken in turn.
+CLAUSE_KINDS = [
+    ("group by", ("uncommented",)),
+    ("group by", ("trailing block",)),
+    ("group by", ("rollup", "cube", "grouping sets", "inside", "typed literal")),
+    ("group by", ("line comment", "uncommented", "long node")),
+    ("group by", ("very long node", "uncommented", "trailing block")),
+    ("order by", ("uncommented",)),
+    ("order by", ("desc", "nulls", "position")),
+    ("order by", ("comment inside", "trailing block", "uncommented")),
+    ("order by", ("line comment", "desc", "call")),
+    ("order by", ("very long node", "nulls", "desc")),
+    ("from", ("uncommented",)),
+    ("from", ("alias", "trailing block", "join")),
+    ("from", ("derived", "uncommented", "line comment")),
+    ("from", ("short", "derived", "join", "alias")),
+]
+
+
 @pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
-@pytest.mark.parametrize(
-    "kinds",
-    [
-        ("uncommented",),
-        ("trailing block",),
-        ("rollup", "cube", "grouping sets", "inside", "typed literal"),
-        ("line comment", "uncommented", "long node"),
-        ("very long node", "uncommented", "trailing block"),
-    ],
-    ids=lambda kinds: "+".join(kinds),
-)
-def test_long_group_by_list_prints_each_item_as_a_short_list_does(kinds, n):
+@pytest.mark.parametrize("clause,kinds", CLAUSE_KINDS, ids=[c + ":" + "+".join(k) for c, k in CLAUSE_KINDS])
+def test_long_clause_list_prints_each_item_as_a_short_list_does(clause, kinds, n):
     items = items_of(kinds, n)
-    sql = select(items, " ", "group by")
-    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "group by")
+    sql = select(items, " ", clause)
+    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, clause)
+
+
+CASED_KINDS = [
+    ("group by", ("uncommented",)),
+    ("group by", ("rollup", "short", "call")),
+    ("order by", ("desc",)),
+    ("order by", ("nulls", "short", "uncommented")),
+]
 
 
 @pytest.mark.parametrize("options", [{"keyword_case": "lower"}, {"keyword_case": "preserve", "indent_width": 4}])
-@pytest.mark.parametrize("kinds", [("uncommented",), ("rollup", "short", "call")], ids="+".join)
-def test_long_group_by_list_in_each_keyword_case_and_indent(kinds, options):
+@pytest.mark.parametrize("clause,kinds", CASED_KINDS, ids=[c + ":" + "+".join(k) for c, k in CASED_KINDS])
+def test_long_clause_list_in_each_keyword_case_and_indent(clause, kinds, options):
     items = items_of(kinds, 257)
-    sql = select(items, "\n  ", "group by")
-    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "group by", **options)
-
-
-@pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
-@pytest.mark.parametrize(
-    "kinds",
-    [
-        ("uncommented",),
-        ("desc", "nulls", "position"),
-        ("comment inside", "trailing block", "uncommented"),
-        ("line comment", "desc", "call"),
-        ("very long node", "nulls", "desc"),
-    ],
-    ids=lambda kinds: "+".join(kinds),
-)
-def test_long_order_by_list_prints_each_item_as_a_short_list_does(kinds, n):
-    items = items_of(kinds, n)
-    sql = select(items, " ", "order by")
-    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "order by")
-
-
-@pytest.mark.parametrize("options", [{"keyword_case": "lower"}, {"keyword_case": "preserve", "indent_width": 4}])
-@pytest.mark.parametrize("kinds", [("desc",), ("nulls", "short", "uncommented")], ids="+".join)
-def test_long_order_by_list_in_each_keyword_case_and_indent(kinds, options):
-    items = items_of(kinds, 257)
-    sql = select(items, "\n  ", "order by")
-    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "order by", **options)
-
-
-@pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
-@pytest.mark.parametrize(
-    "kinds",
-    [
-        ("uncommented",),
-        ("alias", "trailing block", "join"),
-        ("derived", "uncommented", "line comment"),
-        ("short", "derived", "join", "alias"),
-    ],
-    ids=lambda kinds: "+".join(kinds),
-)
-def test_long_from_list_prints_each_item_as_a_short_list_does(kinds, n):
-    items = items_of(kinds, n)
-    sql = select(items, " ", "from")
-    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "from")
+    sql = select(items, "\n  ", clause)
+    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, clause, **options)
 
 
 @pytest.mark.parametrize("comment", ["", " /* c%d */"])
