@@ -367,7 +367,7 @@ BIG_STATEMENTS = {
     "big CASE": big_case,
     # Long chains and lists where else users write them at size: an AND/OR
     # chain in an UPDATE's or a DELETE's WHERE, in a HAVING, in a JOIN's ON;
-    # a long IN list, GROUP BY list and argument list; a CASE in a WHERE.
+    # a long IN list, FROM list, GROUP BY list, ORDER BY list and argument list; a CASE in a WHERE.
     "UPDATE WHERE chain": lambda size: dense_list("UPDATE t SET x = 1 WHERE a = 0", lambda i: " OR a = %d AND b = %d"
                                                   % (i % 1000, i % 10), "", "", size),
     "DELETE WHERE chain": lambda size: dense_list("DELETE FROM t WHERE a = 0", lambda i: " OR a = %d AND b = %d"
@@ -380,6 +380,10 @@ BIG_STATEMENTS = {
                                             size),
     "GROUP BY list": lambda size: dense_list("SELECT count(*) FROM t GROUP BY ", lambda i: "c%03d" % (i % 1000), ", ",
                                              "", size),
+    "ORDER BY list": lambda size: dense_list("SELECT a FROM t ORDER BY ", lambda i: "c%03d DESC" % (i % 1000), ", ",
+                                             " LIMIT 10", size),
+    "FROM list": lambda size: dense_list("SELECT * FROM ", lambda i: "s.t%03d AS a" % (i % 1000), ", ", " WHERE x = 1",
+                                         size),
     "argument list": lambda size: dense_list("SELECT coalesce(", lambda i: "a%03d" % (i % 1000), ", ", ") FROM t",
                                              size),
     "CASE in WHERE": lambda size: dense_list("SELECT * FROM t WHERE CASE", lambda i: " WHEN a = %d THEN %d"

@@ -1,4 +1,4 @@
-"""format() of long select and GROUP BY lists with comments: a long list
+"""format() of long select, FROM, GROUP BY and ORDER BY lists with comments: a long list
 keeps its items' texts in runs (a text that stands in the source as a place in it, a place
 right after the item before as a few bytes) and the comments' slots in a
 compact table (a slot near its comment as a few bytes, one far from it in
@@ -32,12 +32,22 @@ ITEMS = {
     "cube": lambda i: "CUBE (a%d, (b, c))" % i,
     "grouping sets": lambda i: "GROUPING SETS ((a%d), ()) /* g */" % i,
     "very long node": lambda i: "c%d + %s" % (i, " + ".join("column_%d" % j for j in range(500))),
+    # ORDER BY items
+    "desc": lambda i: "c%d DESC" % i,
+    "nulls": lambda i: "a%d + 1 ASC NULLS FIRST /* n */" % i,
+    "comment inside": lambda i: "f(c%d) DESC /* in */ NULLS LAST" % i,
+    "position": lambda i: "%d" % (i % 9 + 1),
+    # FROM items; a derived table is laid out on lines of its own
+    "join": lambda i: "t%d JOIN u ON t%d.a = u.a /* j */" % (i, i),
+    "derived": lambda i: "(SELECT a /* in */ FROM u%d) AS d" % i,
 }
 # A list's clause: the text before its items, the one after them, its
 # keyword's line and the start of the line after the list.
 CLAUSES = {
     "select": ("SELECT ", " FROM t", "select", "from"),
     "group by": ("SELECT count(*) FROM t GROUP BY ", " HAVING count(*) > 1", "group by", "having"),
+    "order by": ("SELECT a FROM t ORDER BY ", " LIMIT 10", "order by", "limit"),
+    "from": ("SELECT * FROM ", " WHERE x = 1", "from", "where"),
 }
 # Between two items: the bytes after the comma before the next item (the
 # run holds a text right after the one before it in a few bytes, up to 7).
@@ -101,30 +111,47 @@ def test_long_commented_list_prints_each_item_as_a_short_list_does(kinds, n):
     assert korvel.format(select(items, " "), "postgres", max_line_length=1) == expected(items)
 
 
+# The kinds of items of each clause's long lists, taken in turn.
+CLAUSE_KINDS = [
+    ("group by", ("uncommented",)),
+    ("group by", ("trailing block",)),
+    ("group by", ("rollup", "cube", "grouping sets", "inside", "typed literal")),
+    ("group by", ("line comment", "uncommented", "long node")),
+    ("group by", ("very long node", "uncommented", "trailing block")),
+    ("order by", ("uncommented",)),
+    ("order by", ("desc", "nulls", "position")),
+    ("order by", ("comment inside", "trailing block", "uncommented")),
+    ("order by", ("line comment", "desc", "call")),
+    ("order by", ("very long node", "nulls", "desc")),
+    ("from", ("uncommented",)),
+    ("from", ("alias", "trailing block", "join")),
+    ("from", ("derived", "uncommented", "line comment")),
+    ("from", ("short", "derived", "join", "alias")),
+]
+
+
 @pytest.mark.parametrize("n", (3, 31, 32, 33, 129, 300))
-@pytest.mark.parametrize(
-    "kinds",
-    [
-        ("uncommented",),
-        ("trailing block",),
-        ("rollup", "cube", "grouping sets", "inside", "typed literal"),
-        ("line comment", "uncommented", "long node"),
-        ("very long node", "uncommented", "trailing block"),
-    ],
-    ids=lambda kinds: "+".join(kinds),
-)
-def test_long_group_by_list_prints_each_item_as_a_short_list_does(kinds, n):
+@pytest.mark.parametrize("clause,kinds", CLAUSE_KINDS, ids=[c + ":" + "+".join(k) for c, k in CLAUSE_KINDS])
+def test_long_clause_list_prints_each_item_as_a_short_list_does(clause, kinds, n):
     items = items_of(kinds, n)
-    sql = select(items, " ", "group by")
-    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, "group by")
+    sql = select(items, " ", clause)
+    assert korvel.format(sql, "postgres", max_line_length=1) == expected(items, clause)
+
+
+CASED_KINDS = [
+    ("group by", ("uncommented",)),
+    ("group by", ("rollup", "short", "call")),
+    ("order by", ("desc",)),
+    ("order by", ("nulls", "short", "uncommented")),
+]
 
 
 @pytest.mark.parametrize("options", [{"keyword_case": "lower"}, {"keyword_case": "preserve", "indent_width": 4}])
-@pytest.mark.parametrize("kinds", [("uncommented",), ("rollup", "short", "call")], ids="+".join)
-def test_long_group_by_list_in_each_keyword_case_and_indent(kinds, options):
+@pytest.mark.parametrize("clause,kinds", CASED_KINDS, ids=[c + ":" + "+".join(k) for c, k in CASED_KINDS])
+def test_long_clause_list_in_each_keyword_case_and_indent(clause, kinds, options):
     items = items_of(kinds, 257)
-    sql = select(items, "\n  ", "group by")
-    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, "group by", **options)
+    sql = select(items, "\n  ", clause)
+    assert korvel.format(sql, "postgres", max_line_length=1, **options) == expected(items, clause, **options)
 
 
 @pytest.mark.parametrize("comment", ["", " /* c%d */"])

@@ -189,14 +189,6 @@ struct ListItem {
   Doc doc;
   Span span;
 };
-// `below`, when given: comments that follow an optimizer hint on the
-// keyword's line (already counted as written), each put on a line of its own
-// below the keyword, before the first item; the comments before the first
-// item go there too, after them, instead of before the keyword, where they
-// would come before the hint. Then the list has one item per line.
-Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
-                       const std::vector<Comment>* below = nullptr);
-
 // From this many items on a list's short items go into Run nodes: below it
 // the nodes cost less than a run's buffer.
 inline constexpr size_t LIST_RUN_ITEMS = 32;
@@ -242,8 +234,8 @@ Doc with_comma(Doc item, std::vector<Doc> before, bool last);
 Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced);
 
 // The items of a list clause in a text without comments, joined as they are
-// made, so that no list of them is held: what layout_list_clause makes of
-// the same items.
+// made, so that no list of them is held: what CommentedList makes of the
+// same items.
 class UncommentedList {
  public:
   explicit UncommentedList(size_t count);
@@ -261,7 +253,13 @@ class UncommentedList {
   DocRun run_;  // the short items, held as one node
 };
 
-// A list clause of `count` items, item i made by `item_of(i)` (a ListItem).
+// A list clause of `count` items, item i made by `item_of(i)` (a ListItem),
+// each laid out as it is made, so that no list of the items is held.
+// `below`, when given: comments that follow an optimizer hint on the
+// keyword's line (already counted as written), each put on a line of its own
+// below the keyword, before the first item; the comments before the first
+// item go there too, after them, instead of before the keyword, where they
+// would come before the hint. Then the list has one item per line.
 template <class ItemOf>
 Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
                           const std::vector<Comment>* below = nullptr) {

@@ -120,13 +120,6 @@ std::vector<Comment> item_comments(const FormatContext& context, Span span) {
 
 }  // namespace
 
-Doc layout_list_clause(FormatContext& context, std::string keyword, std::vector<ListItem> items,
-                       const std::vector<Comment>* below) {
-  CommentedList list(context, items.size(), below);
-  for (ListItem& item : items) list.add(std::move(item));
-  return list.clause(std::move(keyword));
-}
-
 CommentedList::CommentedList(FormatContext& context, size_t count, const std::vector<Comment>* below)
     : context_(context), count_(count), below_(below), separator_(doc_line()) {
   // Below the keyword instead, after the comments given: the text formatted

@@ -84,11 +84,16 @@ Doc condition_clause(FormatContext& context, std::string_view keyword, const Exp
                      std::move(inner), std::move(trail));
 }
 
+bool render_one_order_by(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
+  return render_order_by_items(one(item), ctx, out);
+}
+
+// laid out item by item as the select list is: no list of the items' documents is held
 Doc order_by_clause(FormatContext& context, List<OrderByExpr> order_by) {
-  std::vector<ListItem> items;
-  for (const OrderByExpr& item : order_by)
-    items.push_back({doc_text(rendered(context, one(item), render_order_by_items)), item.meta.span});
-  return layout_list_clause(context, context.words("ORDER BY"), std::move(items));
+  return layout_list_clause_of(context, context.words("ORDER BY"), order_by.size(), [&](size_t i) {
+    const OrderByExpr& item = order_by[uint32_t(i)];
+    return ListItem{rendered_doc(context, item, render_one_order_by), item.meta.span};
+  });
 }
 
 void derived_subquery(const TableFactor& factor, std::vector<const Query*>& out) {
@@ -96,19 +101,15 @@ void derived_subquery(const TableFactor& factor, std::vector<const Query*>& out)
     if (d->spelling == ValuesSpelling::Parenthesized) out.push_back(&*d->subquery);
 }
 
-std::vector<ListItem> from_list_items(FormatContext& context, List<TableWithJoins> from) {
-  std::vector<ListItem> items;
-  for (const TableWithJoins& item : from) {
-    std::vector<const Query*> subqueries;
-    derived_subquery(item.relation, subqueries);
-    for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
-    // with no subquery to lay out, a long item (a long ON chain) takes the long-text path
-    Doc doc = subqueries.empty() ? rendered_doc(context, item, render_table_with_joins)
-                                 : embed_subqueries(context, rendered(context, item, render_table_with_joins),
-                                                    subqueries, item.meta.span);
-    items.push_back({std::move(doc), item.meta.span});
-  }
-  return items;
+ListItem from_list_item(FormatContext& context, const TableWithJoins& item) {
+  std::vector<const Query*> subqueries;
+  derived_subquery(item.relation, subqueries);
+  for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
+  // with no subquery to lay out, a long item (a long ON chain) takes the long-text path
+  Doc doc = subqueries.empty() ? rendered_doc(context, item, render_table_with_joins)
+                               : embed_subqueries(context, rendered(context, item, render_table_with_joins),
+                                                  subqueries, item.meta.span);
+  return {std::move(doc), item.meta.span};
 }
 
 // The members of Select the layout writes (spelling: only plain SELECT), and
@@ -208,7 +209,8 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       head.hinted ? &head.below : nullptr));
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
   if (!s.from.empty())
-    clauses.push_back(layout_list_clause(context, context.words("FROM"), from_list_items(context, s.from)));
+    clauses.push_back(layout_list_clause_of(context, context.words("FROM"), s.from.size(),
+                                            [&](size_t i) { return from_list_item(context, s.from[uint32_t(i)]); }));
   if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
   if (!s.group_by.empty()) {
     // laid out item by item as the select list is: no list of the items' documents is held
