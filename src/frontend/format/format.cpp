@@ -42,7 +42,10 @@ RenderOptions format_render_options(Dialect dialect) {
 }
 
 // The anchors of a batch kept while its comments are placed as they come,
-// for a batch whose nodes the sweep cannot place: a bounded list.
+// for a batch whose nodes the sweep cannot place: up to this many while the
+// sweep goes on (past them the batch is walked again if it fails); once it
+// has failed, every anchor of the batch is kept, as the placement of the
+// whole list holds them.
 constexpr size_t KEPT_ANCHORS = size_t(1) << 16;
 
 // Places the comments of `table` beside the nodes of the batch, as the
