@@ -388,6 +388,8 @@ BIG_STATEMENTS = {
                                              size),
     "CASE in WHERE": lambda size: dense_list("SELECT * FROM t WHERE CASE", lambda i: " WHEN a = %d THEN %d"
                                              % (i % 1000, i % 10), "", " END = 1", size),
+    "commented JOIN": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ",
+                                              " FROM t JOIN u ON t.a = u.a", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -483,8 +483,9 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
 // container's last one, the child after it the anchor that came when the
 // container encloses it, and with no container the statements around it
 // are the last root and that anchor: the answers of the indexes. Anchors
-// out of order, overlapping without nesting or starting or ending inside a
-// comment, and comments that overlap, end the sweep: they are no tree.
+// out of order (but one with the span of an open anchor, see `reenter`),
+// overlapping without nesting or starting or ending inside a comment, and
+// comments that overlap, end the sweep: they are no tree.
 // The first anchors are kept as well, up to `keep`: where the sweep ends
 // before them, the comments are placed from them, with no second walk.
 struct CommentSweep::State {
@@ -492,6 +493,7 @@ struct CommentSweep::State {
     CommentAnchor anchor;
     CommentAnchor last_child;
     bool has_child;
+    size_t placed_before;  // the comments placed when it came
   };
   CommentTable& table;
   Placer placer;
@@ -541,8 +543,12 @@ struct CommentSweep::State {
             ? inside_comment(a.end)
             : (upto > 0 && comments[upto - 1].span.start < a.end && a.end < comments[upto - 1].span.end) ||
                   (upto < comments.size() && comments[upto].span.start < a.end && inside_comment(a.end));
-    if (a.start < last_start || start_inside || end_inside) {
+    if (start_inside || end_inside) {
       failed = true;
+      return;
+    }
+    if (a.start < last_start) {
+      reenter(a);
       return;
     }
     last_start = a.start;
@@ -560,7 +566,30 @@ struct CommentSweep::State {
       open.back().last_child = a;
       open.back().has_child = true;
     }
-    open.push_back(Open{a, CommentAnchor{}, false});
+    open.push_back(Open{a, CommentAnchor{}, false, next_comment});
+  }
+
+  // An anchor out of order with the span of an open one, no comment placed
+  // since that one came (a join's operator, which holds its ON, comes after
+  // the joined relation): the whole placement makes it a child of the open
+  // one, after the children so far, and the innermost container of every
+  // comment of that span, which none of those children neighbours. So it
+  // takes the open one's place, with no child yet. Anything else out of
+  // order ends the sweep.
+  void reenter(const CommentAnchor& a) {
+    // the comments still to place must lie past the children it had: one
+    // inside them is theirs
+    uint32_t children_end = 0;
+    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back())
+      children_end = open.back().anchor.end;
+    const std::span<const Comment> comments = table.comments;
+    if (open.empty() || open.back().anchor.start != a.start || open.back().anchor.end != a.end ||
+        open.back().placed_before != next_comment ||
+        (next_comment < comments.size() && comments[next_comment].span.start < children_end)) {
+      failed = true;
+      return;
+    }
+    open.back().has_child = false;
   }
 };
 

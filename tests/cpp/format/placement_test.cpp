@@ -213,6 +213,53 @@ TEST(CommentPlacement, SweepAsTheAnchorsCome) {
   }
 }
 
+// A node's span coming again after its first child's nodes (a join's
+// operator, which holds its ON, walked after the joined relation): the
+// sweep places these as the whole placement does, unless a comment was
+// placed since the span first came; then it places nothing.
+TEST(CommentPlacement, SweepTakesASpanComingAgain) {
+  std::mt19937 rng(20261231);
+  size_t placed = 0, again = 0;
+  for (int round = 0; round < 20000; ++round) {
+    Input in = random_input(rng);
+    auto below = [&](uint32_t n) { return n == 0 ? 0u : uint32_t(rng() % n); };
+    const uint32_t length = uint32_t(in.source.size());
+    in.anchors.clear();
+    auto node = [&](auto& self, uint32_t s, uint32_t e, uint32_t depth) -> void {
+      in.anchors.push_back({s, e});
+      if (depth > 4) return;
+      std::vector<uint32_t> cuts;
+      for (uint32_t k = below(4) * 2; k > 0; --k) cuts.push_back(s + below(e - s + 1));
+      std::sort(cuts.begin(), cuts.end());
+      for (size_t k = 0; k + 1 < cuts.size(); k += 2) {
+        self(self, cuts[k], cuts[k + 1], depth + 1);
+        if (k == 0 && below(2) == 0) in.anchors.push_back({s, e});
+      }
+    };
+    for (uint32_t s = below(8); s < length && in.anchors.size() < 60; s += 1 + below(length / 2 + 1)) {
+      const uint32_t e = std::min(length, s + below(length / 2 + 1));
+      node(node, s, e, 0);
+      s = e;
+    }
+    bool out_of_order = false;
+    for (size_t i = 1; i < in.anchors.size(); ++i) out_of_order |= in.anchors[i].start < in.anchors[i - 1].start;
+    CommentTable table;
+    table.comments = in.comments;
+    CommentSweep sweep(table, in.clauses, in.source, in.niladic, 0);
+    for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
+    if (sweep.finish()) {
+      ++placed;
+      again += out_of_order;
+      ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
+          << "round " << round;
+    } else {
+      ASSERT_TRUE(slots_of(table).empty()) << "round " << round;
+    }
+  }
+  EXPECT_GT(again, 500u);
+  EXPECT_GT(placed, 2000u);
+}
+
 // Many comments in one container: each goes beside its own neighbours.
 TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   // "p(" then items "aN" each followed by a line comment on its line
