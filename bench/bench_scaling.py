@@ -388,6 +388,7 @@ BIG_STATEMENTS = {
                                              size),
     "CASE in WHERE": lambda size: dense_list("SELECT * FROM t WHERE CASE", lambda i: " WHEN a = %d THEN %d"
                                              % (i % 1000, i % 10), "", " END = 1", size),
+    "WITH list": lambda size: dense_list("WITH ", lambda i: "c%03d AS (SELECT a FROM t)" % (i % 1000), ", ", " SELECT * FROM c000", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -356,6 +356,40 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
                      doc_hard_line(), doc_text(")"));
 }
 
+// A WITH list printed as it is laid out has its CTEs printed this many at a
+// time: the layout holds no more of it at once.
+constexpr size_t PRINTED_CTES = 64;
+
+// The WITH list, its CTEs laid out one after the other. With `stream`
+// (everything before the list is in it), the list's lines go to it
+// PRINTED_CTES CTEs at a time, each batch ending on the line break after a
+// CTE's comma: its last line is decided, as in the whole document, whatever
+// follows. What is left goes back.
+std::optional<Doc> layout_with(FormatContext& context, const With& with, DocStream* stream) {
+  const Doc separator = doc_concat(doc_text(","), doc_hard_line());
+  Doc joined = doc_text(context.words(with.recursive ? "WITH RECURSIVE " : "WITH "));
+  const Arena::Position since = DocStore::current().position();
+  for (size_t i = 0; i < with.ctes.size(); ++i) {
+    if (i > 0) {
+      joined.append_copy(separator);
+      if (stream != nullptr && i % PRINTED_CTES == 0) {
+        stream->append(std::move(joined));
+        stream->flush(since);
+      }
+    }
+    // the comments before a CTE (after WITH or the comma) and after it
+    const Cte& cte = with.ctes[uint32_t(i)];
+    const Span span = node_span(cte);
+    Doc lead = leading_comments_doc(context, span.start, span.end);
+    auto doc = layout_cte(context, cte);
+    if (!doc) return std::nullopt;
+    Doc trail = trailing_comments_doc(context, span.start, span.end);
+    joined.append(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
+  }
+  joined.append(trailing_comments_doc(context, with.meta.span.start, with.meta.span.end));
+  return joined;
+}
+
 // The members of Query the layout writes, and those whose clause, when
 // present, declines the layout.
 constexpr std::array<std::string_view, 5> QUERY_WRITTEN = {"with", "body", "order_by", "limit", "meta"};
@@ -366,6 +400,43 @@ static_assert(names_every_member_once<Query>(QUERY_WRITTEN, QUERY_DECLINING),
 
 bool query_declines(const Query& q) { return holds_any_clause<QUERY_DECLINING>(q); }
 
+// A query is known to be laid out with no part declined only this many
+// levels of nesting deep, and with this much stack left above the guard's
+// reserve: the layout's own guard then never turns it down.
+constexpr size_t SURE_LEVELS = 8;
+constexpr size_t SURE_STACK = size_t(1) << 20;
+
+bool set_expr_laid_out(const SetExpr& body, size_t level);
+
+// Whether the layout writes the query declining nothing in it: what
+// layout_query, layout_cte and layout_set_expr look at before they write.
+bool query_laid_out(const Query& query, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS || query_declines(query)) return false;
+  if (query.with) {
+    for (const Cte& cte : query.with->ctes) {
+      const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+      if (cte.search || cte.cycle || cte.using_key.ptr || body == nullptr || !query_laid_out(*body->query, level + 1))
+        return false;
+    }
+  }
+  return set_expr_laid_out(query.body, level + 1);
+}
+
+bool set_expr_laid_out(const SetExpr& body, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS) return false;
+  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return !select_declines(*s->select);
+  if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) return query_laid_out(*q->query, level + 1);
+  const auto* chain = std::get_if<SetExpr::SetOperation>(&body.v);
+  if (chain == nullptr) return false;
+  for (const SetExpr::SetOperation* link = chain; link != nullptr; link = chain_below(*link)) {
+    if (!set_expr_laid_out(*link->right, level + 1)) return false;
+    if (chain_below(*link) == nullptr && !set_expr_laid_out(*link->left, level + 1)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Doc parenthesized_block(const FormatContext& context, Doc inner) {
@@ -374,19 +445,14 @@ Doc parenthesized_block(const FormatContext& context, Doc inner) {
 }
 
 bool query_prints_as_laid_out(const Query& query) {
-  if (query.with || query_declines(query)) return false;
-  const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v);
-  if (chain == nullptr) return false;
-  auto written = [](const SetExpr& operand) {
-    const auto* s = std::get_if<SetExpr::Select>(&operand.v);
-    return s != nullptr && !select_declines(*s->select);
-  };
   size_t links = 0;
-  for (const SetExpr::SetOperation* link = chain; link != nullptr; link = chain_below(*link)) {
-    if (!written(*link->right) || (chain_below(*link) == nullptr && !written(*link->left))) return false;
-    ++links;
-  }
-  return links >= PRINTED_OPERANDS;
+  if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
+    for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
+         link = chain_below(*link))
+      ++links;
+  const bool long_with = query.with && query.with->ctes.size() >= PRINTED_CTES;
+  if (links < PRINTED_OPERANDS && !long_with) return false;
+  return StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
 }
 
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream) {
@@ -396,20 +462,15 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocS
   if (!guard.ok()) return std::nullopt;
   std::vector<Doc> parts;
   if (query.with) {
-    std::vector<Doc> ctes;
-    for (const Cte& cte : query.with->ctes) {
-      // the comments before a CTE (after WITH or the comma) and after it
-      const Span span = node_span(cte);
-      Doc lead = leading_comments_doc(context, span.start, span.end);
-      auto doc = layout_cte(context, cte);
-      if (!doc) return std::nullopt;
-      Doc trail = trailing_comments_doc(context, span.start, span.end);
-      ctes.push_back(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
+    auto with = layout_with(context, *query.with, stream);
+    if (!with) return std::nullopt;
+    if (stream == nullptr) {
+      parts.push_back(std::move(*with));
+    } else {
+      // printed from the stream on: what follows is the body's
+      stream->append(std::move(*with));
+      stream->append(doc_hard_line());
     }
-    const Span with = query.with->meta.span;
-    Doc trail = trailing_comments_doc(context, with.start, with.end);
-    parts.push_back(doc_concat(doc_text(context.words(query.with->recursive ? "WITH RECURSIVE " : "WITH ")),
-                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line())), std::move(trail)));
   }
   // the comments before the body (after WITH) and after it on its last
   // line (before ORDER BY or LIMIT)
