@@ -50,6 +50,37 @@ def test_long_with_list_prints_as_its_ctes(n, kind):
     assert out == joined(n, kind, max_line_length=40) + "\nSELECT *\nFROM c0"
 
 
+def indented(text, levels):
+    return "\n".join("  " * levels + line for line in text.split("\n"))
+
+
+@pytest.mark.parametrize("case", ("upper", "lower"))
+@pytest.mark.parametrize("levels", (1, 2, 3))
+@pytest.mark.parametrize(
+    "inner",
+    [
+        with_list(65, "wide"),
+        with_list(3, "plain", " union all ".join("select a from c%d" % (i % 3) for i in range(130))),
+        "with q as (" + with_list(70, "headers") + ") select * from q",
+    ],
+    ids=["long list", "long chain", "list in a CTE"],
+)
+def test_long_query_in_a_cte_prints_as_it_does_alone(inner, levels, case):
+    # each level a CTE of a short WITH list, after a CTE laid out whole
+    sql = inner
+    for level in range(levels):
+        sql = "with before%d as (select %d), w%d as (%s) select * from w%d" % (level, level, level, sql, level)
+    options = {"keyword_case": case, "max_line_length": 40}
+    expected = korvel.format(inner, "postgres", **options)
+    for level in range(levels):
+        outer = korvel.format("with before%d as (select %d), w%d as (select zz) select * from w%d"
+                              % (level, level, level, level), "postgres", **options)
+        zz = "\n  %s zz\n" % ("select" if case == "lower" else "SELECT")
+        assert zz in outer
+        expected = outer.replace(zz, "\n" + indented(expected, 1) + "\n")
+    assert korvel.format(sql, "postgres", **options) == expected
+
+
 @pytest.mark.parametrize(
     "comment",
     [" -- after\n", " /* after */", "\n-- own line\n"],

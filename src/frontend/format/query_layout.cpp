@@ -322,7 +322,46 @@ std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body, 
   return std::nullopt;  // VALUES, PIVOT, UNPIVOT
 }
 
-std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
+// A WITH list printed as it is laid out has its CTEs printed this many at a
+// time: the layout holds no more of it at once.
+constexpr size_t PRINTED_CTES = 64;
+
+// A query is known to be laid out with no part declined only this many
+// levels of nesting deep, and with this much stack left above the guard's
+// reserve: the layout's own guard then never turns it down.
+constexpr size_t SURE_LEVELS = 8;
+constexpr size_t SURE_STACK = size_t(1) << 20;
+
+bool cte_streams(const Cte& cte, size_t level);
+
+// Whether a query is long enough to be printed as it is laid out: a long
+// chain of set operations, a long WITH list, or a CTE whose query is.
+bool query_streams(const Query& query, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS) return false;
+  size_t links = 0;
+  if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
+    for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
+         link = chain_below(*link))
+      ++links;
+  if (links >= PRINTED_OPERANDS) return true;
+  if (!query.with) return false;
+  if (query.with->ctes.size() >= PRINTED_CTES) return true;
+  for (const Cte& cte : query.with->ctes)
+    if (cte_streams(cte, level + 1)) return true;
+  return false;
+}
+
+bool cte_streams(const Cte& cte, size_t level) {
+  const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+  return body != nullptr && query_streams(*body->query, level);
+}
+
+// With `stream` (everything before the CTE is in it, and its query prints
+// as it is laid out: query_streams), the CTE's lines go to it up to where
+// its query starts, and its query prints as it is laid out. What is left
+// goes back.
+std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte, DocStream* stream) {
   if (cte.search || cte.cycle || cte.using_key.ptr) return std::nullopt;
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
   if (!body) return std::nullopt;
@@ -340,9 +379,6 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
     }
   }
   lead.append(leading_comments_doc(context, span.start, span.end));
-  auto inner = layout_query(context, *body->query);
-  if (!inner) return std::nullopt;
-  inner = doc_concat(std::move(lead), std::move(*inner), trailing_comments_doc(context, span.start, span.end));
   std::string header = rendered(context, cte.name, [](const Ident& i, const RenderContext& c, RenderOut& o) { return render_ident(i, c, o); });
   if (!cte.columns.empty()) {
     header += " (";
@@ -352,13 +388,14 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   header += context.words(" AS ");
   if (cte.materialized) header += context.words(*cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ");
   header += '(';
-  return doc_concat(doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(*inner))),
-                     doc_hard_line(), doc_text(")"));
+  Doc open = doc_concat(doc_text(std::move(header)), doc_nest_open(context.indent_width), doc_hard_line(),
+                        std::move(lead));
+  if (stream != nullptr) stream->append(std::move(open));
+  auto inner = layout_query(context, *body->query, stream);
+  if (!inner) return std::nullopt;
+  return doc_concat(std::move(open), std::move(*inner), trailing_comments_doc(context, span.start, span.end),
+                    doc_nest_close(), doc_hard_line(), doc_text(")"));
 }
-
-// A WITH list printed as it is laid out has its CTEs printed this many at a
-// time: the layout holds no more of it at once.
-constexpr size_t PRINTED_CTES = 64;
 
 // The WITH list, its CTEs laid out one after the other. With `stream`
 // (everything before the list is in it), the list's lines go to it
@@ -381,7 +418,13 @@ std::optional<Doc> layout_with(FormatContext& context, const With& with, DocStre
     const Cte& cte = with.ctes[uint32_t(i)];
     const Span span = node_span(cte);
     Doc lead = leading_comments_doc(context, span.start, span.end);
-    auto doc = layout_cte(context, cte);
+    DocStream* inner = nullptr;
+    if (stream != nullptr && cte_streams(cte, 0)) {
+      stream->append(std::move(joined));
+      stream->append(std::move(lead));
+      inner = stream;
+    }
+    auto doc = layout_cte(context, cte, inner);
     if (!doc) return std::nullopt;
     Doc trail = trailing_comments_doc(context, span.start, span.end);
     joined.append(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
@@ -399,12 +442,6 @@ static_assert(names_every_member_once<Query>(QUERY_WRITTEN, QUERY_DECLINING),
               "every member of Query is written by the layout or declines it");
 
 bool query_declines(const Query& q) { return holds_any_clause<QUERY_DECLINING>(q); }
-
-// A query is known to be laid out with no part declined only this many
-// levels of nesting deep, and with this much stack left above the guard's
-// reserve: the layout's own guard then never turns it down.
-constexpr size_t SURE_LEVELS = 8;
-constexpr size_t SURE_STACK = size_t(1) << 20;
 
 bool set_expr_laid_out(const SetExpr& body, size_t level);
 
@@ -445,14 +482,7 @@ Doc parenthesized_block(const FormatContext& context, Doc inner) {
 }
 
 bool query_prints_as_laid_out(const Query& query) {
-  size_t links = 0;
-  if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
-    for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
-         link = chain_below(*link))
-      ++links;
-  const bool long_with = query.with && query.with->ctes.size() >= PRINTED_CTES;
-  if (links < PRINTED_OPERANDS && !long_with) return false;
-  return StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
+  return query_streams(query, 0) && StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
 }
 
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream) {
