@@ -8,6 +8,7 @@ keyword case)."""
 import pytest
 
 import korvel
+from helpers import formatted_among_statements
 
 
 def cte(i, kind):
@@ -106,21 +107,12 @@ def test_long_with_list_among_statements(case, n):
     # the statements before and after keep their place and their keywords'
     # case, as does every keyword of the list, printed before the query ends
     chain = " union all ".join("select a from c%d" % i for i in range(200))
-    sql = "select 1; -- first\n" + with_list(n, "wide", chain + " order by 1 limit 3") + "; select 2 /* last */;"
     options = {"keyword_case": case, "max_line_length": 40}
     words = "union all" if case == "lower" else "UNION ALL"
-    expected = (
-        korvel.format("select 1", "postgres", **options)
-        + ";\n\n-- first\n"
-        + joined(n, "wide", **options)
-        + "\n"
-        + ("\n%s\n" % words).join(korvel.format("select a from c%d" % i, "postgres", **options) for i in range(200))
-        + ("\norder by 1\nlimit 3;\n\n" if case == "lower" else "\nORDER BY 1\nLIMIT 3;\n\n")
-        + korvel.format("select 2 /* last */;", "postgres", **options)
+    operands = (korvel.format("select a from c%d" % i, "postgres", **options) for i in range(200))
+    sql, expected = formatted_among_statements(
+        with_list(n, "wide", chain), joined(n, "wide", **options) + "\n" + ("\n%s\n" % words).join(operands), **options
     )
-    if case == "preserve":
-        # the source writes every keyword in lower case
-        expected = expected.lower()
     assert korvel.format(sql, "postgres", **options) == expected
 
 

@@ -187,5 +187,48 @@ TEST(DocStream, TextsWrittenInTheOutputPrintAsTextsOfTheDocument) {
   }
 }
 
+// A nest left open across flushes (a CTE's parentheses around a long list
+// printed as it is built): its content flushed piece by piece, each piece
+// ending on a hard line break inside the nest, prints as the whole
+// document printed at once.
+std::string print_nest(const std::vector<std::vector<Item>>& pieces, uint64_t indent, uint64_t width, bool streamed) {
+  DocStore store;
+  OutputText out(0, nullptr, OutputText::Backing::Own);
+  uint64_t total = 0;
+  bool too_large = false;
+  {
+    DocStream stream(width, out, total, too_large);
+    std::vector<std::pair<const Item*, Doc>> written;
+    const Arena::Position since = store.position();
+    Doc doc = doc_concat(doc_text("head ("), doc_nest_open(indent), doc_hard_line());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (i > 0) doc.append(doc_hard_line());
+      if (streamed) {
+        stream.append(std::move(doc));
+        stream.flush(since);
+      }
+      doc.append(build(pieces[i], written));
+    }
+    doc.append(doc_concat(doc_nest_close(), doc_hard_line(), doc_text(")")));
+    stream.append(std::move(doc));
+    stream.decide();
+    stream.write();
+  }
+  EXPECT_FALSE(too_large);
+  return std::string(out.written());
+}
+
+TEST(DocStream, ANestOpenAcrossFlushesPrintsAsTheWholeDocument) {
+  std::mt19937 rng(20261231);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::vector<Item>> pieces(1 + rng() % 5);
+    for (auto& piece : pieces) piece = random_items(rng, 1);
+    const uint64_t widths[] = {0, 10, 40, 80, 5000};
+    const uint64_t width = widths[rng() % 5], indent = rng() % 5;
+    const std::string whole = print_nest(pieces, indent, width, false);
+    ASSERT_EQ(print_nest(pieces, indent, width, true), whole) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace korvel
