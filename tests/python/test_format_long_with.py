@@ -141,3 +141,10 @@ def test_long_with_list_past_the_limit_is_refused():
     with pytest.raises(korvel.FormatError) as e:
         korvel.format(with_list(200, "plain") + "; select 2", "postgres", 2**63, 0)
     assert str(e.value) == "the formatted text would exceed 4294967296 bytes"
+
+
+def test_long_with_list_before_a_parse_error_is_refused_as_the_error():
+    sql = "with w as (" + with_list(200, "plain") + ") select * from w"
+    with pytest.raises(korvel.SqlParseError) as e:
+        korvel.format(sql + "; select 2 from", "postgres")
+    assert e.value.span_start == len(sql) + len("; select 2 from")
