@@ -128,6 +128,24 @@ Doc build(const std::vector<Item>& items, std::vector<std::pair<const Item*, Doc
   return out;
 }
 
+// What `feed(store, stream)` appends to a stream of `width` (flushing
+// pieces of it as it goes), printed to its end.
+template <class Feed>
+std::string printed(uint64_t width, Feed feed) {
+  DocStore store;
+  OutputText out(0, nullptr, OutputText::Backing::Own);
+  uint64_t total = 0;
+  bool too_large = false;
+  {
+    DocStream stream(width, out, total, too_large);
+    feed(store, stream);
+    stream.decide();
+    stream.write();
+  }
+  EXPECT_FALSE(too_large);
+  return std::string(out.written());
+}
+
 // The items printed through a stream of `width`: the first `flushed` of
 // them (followed by a hard line break) flushed before the rest is built.
 // In the output, the long texts are written before they are built, in the
@@ -135,12 +153,7 @@ Doc build(const std::vector<Item>& items, std::vector<std::pair<const Item*, Doc
 // them; those of the rest before the flush or after it.
 std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width, bool in_output,
                   std::mt19937& rng) {
-  DocStore store;
-  OutputText out(0, nullptr, OutputText::Backing::Own);
-  uint64_t total = 0;
-  bool too_large = false;
-  {
-    DocStream stream(width, out, total, too_large);
+  return printed(width, [&](DocStore& store, DocStream& stream) {
     const std::vector<Item> head(items.begin(), items.begin() + flushed), tail(items.begin() + flushed, items.end());
     std::vector<std::pair<const Item*, Doc>> written;
     auto write_texts = [&](const std::vector<Item>& part) {
@@ -164,11 +177,7 @@ std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width
     }
     if (!tail_first) write_texts(tail);
     stream.append(build(tail, written));
-    stream.decide();
-    stream.write();
-  }
-  EXPECT_FALSE(too_large);
-  return std::string(out.written());
+  });
 }
 
 TEST(DocStream, TextsWrittenInTheOutputPrintAsTextsOfTheDocument) {
@@ -192,12 +201,7 @@ TEST(DocStream, TextsWrittenInTheOutputPrintAsTextsOfTheDocument) {
 // ending on a hard line break inside the nest, prints as the whole
 // document printed at once.
 std::string print_nest(const std::vector<std::vector<Item>>& pieces, uint64_t indent, uint64_t width, bool streamed) {
-  DocStore store;
-  OutputText out(0, nullptr, OutputText::Backing::Own);
-  uint64_t total = 0;
-  bool too_large = false;
-  {
-    DocStream stream(width, out, total, too_large);
+  return printed(width, [&](DocStore& store, DocStream& stream) {
     std::vector<std::pair<const Item*, Doc>> written;
     const Arena::Position since = store.position();
     Doc doc = doc_concat(doc_text("head ("), doc_nest_open(indent), doc_hard_line());
@@ -211,11 +215,7 @@ std::string print_nest(const std::vector<std::vector<Item>>& pieces, uint64_t in
     }
     doc.append(doc_concat(doc_nest_close(), doc_hard_line(), doc_text(")")));
     stream.append(std::move(doc));
-    stream.decide();
-    stream.write();
-  }
-  EXPECT_FALSE(too_large);
-  return std::string(out.written());
+  });
 }
 
 TEST(DocStream, ANestOpenAcrossFlushesPrintsAsTheWholeDocument) {
