@@ -390,6 +390,7 @@ BIG_STATEMENTS = {
                                              % (i % 1000, i % 10), "", " END = 1", size),
     "commented JOIN": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ",
                                               " FROM t JOIN u ON t.a = u.a", size),
+    "WITH list": lambda size: dense_list("WITH ", lambda i: "c%03d AS (SELECT a FROM t)" % (i % 1000), ", ", " SELECT * FROM c000", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -371,6 +371,26 @@ def engine_rows(dialect, sql, setup=()):
     return [tuple(int(v) if isinstance(v, bool) else v for v in row) for row in rows]
 
 
+def formatted_among_statements(query, laid_out, **options):
+    """`query` (postgres, its keywords in lower case) ended by "order by 1
+    limit 3" and put between two statements with comments, and what format
+    with `options` gives of that text, `laid_out` being the query's layout
+    up to its ORDER BY: (text, expected output)."""
+    case = options.get("keyword_case", "upper")
+    sql = "select 1; -- first\n" + query + " order by 1 limit 3; select 2 /* last */;"
+    expected = (
+        korvel.format("select 1", "postgres", **options)
+        + ";\n\n-- first\n"
+        + laid_out
+        + ("\norder by 1\nlimit 3;\n\n" if case == "lower" else "\nORDER BY 1\nLIMIT 3;\n\n")
+        + korvel.format("select 2 /* last */;", "postgres", **options)
+    )
+    if case == "preserve":
+        # the source writes every keyword in lower case
+        expected = expected.lower()
+    return sql, expected
+
+
 def transpiled(sql, source, target):
     return korvel.transpile(sql, source_dialect=source, target_dialect=target)
 

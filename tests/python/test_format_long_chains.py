@@ -8,6 +8,7 @@ case)."""
 import pytest
 
 import korvel
+from helpers import formatted_among_statements
 
 
 def operand(i, kind):
@@ -56,18 +57,10 @@ def test_long_chain_of_other_operators(op):
 def test_long_chain_among_statements(case, n):
     # the statements before and after keep their place and their keywords'
     # case, as does every keyword of the chain, printed before the chain ends
-    sql = "select 1; -- first\n" + chain(n, "wide") + " order by 1 limit 3; select 2 /* last */;"
     options = {"keyword_case": case, "max_line_length": 40}
-    expected = (
-        korvel.format("select 1", "postgres", **options)
-        + ";\n\n-- first\n"
-        + joined(n, "wide", "union all" if case == "lower" else "UNION ALL", **options)
-        + ("\norder by 1\nlimit 3;\n\n" if case == "lower" else "\nORDER BY 1\nLIMIT 3;\n\n")
-        + korvel.format("select 2 /* last */;", "postgres", **options)
+    sql, expected = formatted_among_statements(
+        chain(n, "wide"), joined(n, "wide", "union all" if case == "lower" else "UNION ALL", **options), **options
     )
-    if case == "preserve":
-        # the source writes every keyword in lower case
-        expected = expected.lower()
     assert korvel.format(sql, "postgres", **options) == expected
 
 

@@ -260,12 +260,13 @@ Doc doc_line() { return Doc(DocStore::current().node(DocNode::Kind::Line)); }
 Doc doc_soft_line() { return Doc(DocStore::current().node(DocNode::Kind::SoftLine)); }
 Doc doc_hard_line() { return Doc(DocStore::current().node(DocNode::Kind::HardLine)); }
 
+Doc doc_nest_open(uint64_t indent) { return Doc(DocStore::current().nest(indent)); }
+
+Doc doc_nest_close() { return Doc(DocStore::current().node(DocNode::Kind::Close)); }
+
 Doc doc_nest(uint64_t indent, Doc content) {
   if (content.nil()) return content;
-  Doc out(DocStore::current().nest(indent));
-  out.append(std::move(content));
-  out.append(Doc(DocStore::current().node(DocNode::Kind::Close)));
-  return out;
+  return doc_concat(doc_nest_open(indent), std::move(content), doc_nest_close());
 }
 
 Doc doc_group(Doc content) {

@@ -242,6 +242,11 @@ Doc doc_soft_line();
 Doc doc_hard_line();
 // Nil when the content is Nil.
 Doc doc_nest(uint64_t indent, Doc content);
+// A nest's opening and closing nodes apart, for a nest whose content is
+// printed as it is built: doc_nest(i, c) of content c that is not Nil is
+// doc_nest_open(i), c, doc_nest_close().
+Doc doc_nest_open(uint64_t indent);
+Doc doc_nest_close();
 Doc doc_group(Doc content);
 // The parts one after the other; Nil parts add nothing.
 Doc doc_concat(std::vector<Doc> parts);

@@ -279,8 +279,9 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 // lines are printed as they are laid out and what is left comes back.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream = nullptr);
 // Whether the query's layout can be printed as it is built: a long chain of
-// set operations, no WITH before it, each operand a SELECT the layout
-// writes, so that the layout declines nothing once lines of it are printed.
+// set operations or a long WITH list (or a CTE's query that is one), in a
+// query of which the layout declines nothing, so that nothing is declined
+// once lines of it are printed.
 bool query_prints_as_laid_out(const Query& query);
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.

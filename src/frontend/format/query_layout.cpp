@@ -322,7 +322,46 @@ std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body, 
   return std::nullopt;  // VALUES, PIVOT, UNPIVOT
 }
 
-std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
+// A WITH list printed as it is laid out has its CTEs printed this many at a
+// time: the layout holds no more of it at once.
+constexpr size_t PRINTED_CTES = 64;
+
+// A query is known to be laid out with no part declined only this many
+// levels of nesting deep, and with this much stack left above the guard's
+// reserve: the layout's own guard then never turns it down.
+constexpr size_t SURE_LEVELS = 8;
+constexpr size_t SURE_STACK = size_t(1) << 20;
+
+bool cte_streams(const Cte& cte, size_t level);
+
+// Whether a query is long enough to be printed as it is laid out: a long
+// chain of set operations, a long WITH list, or a CTE whose query is.
+bool query_streams(const Query& query, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS) return false;
+  size_t links = 0;
+  if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
+    for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
+         link = chain_below(*link))
+      ++links;
+  if (links >= PRINTED_OPERANDS) return true;
+  if (!query.with) return false;
+  if (query.with->ctes.size() >= PRINTED_CTES) return true;
+  for (const Cte& cte : query.with->ctes)
+    if (cte_streams(cte, level + 1)) return true;
+  return false;
+}
+
+bool cte_streams(const Cte& cte, size_t level) {
+  const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+  return body != nullptr && query_streams(*body->query, level);
+}
+
+// With `stream` (everything before the CTE is in it, and its query prints
+// as it is laid out: query_streams), the CTE's lines go to it up to where
+// its query starts, and its query prints as it is laid out. What is left
+// goes back.
+std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte, DocStream* stream) {
   if (cte.search || cte.cycle || cte.using_key.ptr) return std::nullopt;
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
   if (!body) return std::nullopt;
@@ -340,9 +379,6 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
     }
   }
   lead.append(leading_comments_doc(context, span.start, span.end));
-  auto inner = layout_query(context, *body->query);
-  if (!inner) return std::nullopt;
-  inner = doc_concat(std::move(lead), std::move(*inner), trailing_comments_doc(context, span.start, span.end));
   std::string header = rendered(context, cte.name, [](const Ident& i, const RenderContext& c, RenderOut& o) { return render_ident(i, c, o); });
   if (!cte.columns.empty()) {
     header += " (";
@@ -352,8 +388,49 @@ std::optional<Doc> layout_cte(FormatContext& context, const Cte& cte) {
   header += context.words(" AS ");
   if (cte.materialized) header += context.words(*cte.materialized ? "MATERIALIZED " : "NOT MATERIALIZED ");
   header += '(';
-  return doc_concat(doc_text(std::move(header)), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(*inner))),
-                     doc_hard_line(), doc_text(")"));
+  Doc open = doc_concat(doc_text(std::move(header)), doc_nest_open(context.indent_width), doc_hard_line(),
+                        std::move(lead));
+  if (stream != nullptr) stream->append(std::move(open));
+  auto inner = layout_query(context, *body->query, stream);
+  if (!inner) return std::nullopt;
+  return doc_concat(std::move(open), std::move(*inner), trailing_comments_doc(context, span.start, span.end),
+                    doc_nest_close(), doc_hard_line(), doc_text(")"));
+}
+
+// The WITH list, its CTEs laid out one after the other. With `stream`
+// (everything before the list is in it), the list's lines go to it
+// PRINTED_CTES CTEs at a time, each batch ending on the line break after a
+// CTE's comma: its last line is decided, as in the whole document, whatever
+// follows. What is left goes back.
+std::optional<Doc> layout_with(FormatContext& context, const With& with, DocStream* stream) {
+  const Doc separator = doc_concat(doc_text(","), doc_hard_line());
+  Doc joined = doc_text(context.words(with.recursive ? "WITH RECURSIVE " : "WITH "));
+  const Arena::Position since = DocStore::current().position();
+  for (size_t i = 0; i < with.ctes.size(); ++i) {
+    if (i > 0) {
+      joined.append_copy(separator);
+      if (stream != nullptr && i % PRINTED_CTES == 0) {
+        stream->append(std::move(joined));
+        stream->flush(since);
+      }
+    }
+    // the comments before a CTE (after WITH or the comma) and after it
+    const Cte& cte = with.ctes[uint32_t(i)];
+    const Span span = node_span(cte);
+    Doc lead = leading_comments_doc(context, span.start, span.end);
+    DocStream* inner = nullptr;
+    if (stream != nullptr && cte_streams(cte, 0)) {
+      stream->append(std::move(joined));
+      stream->append(std::move(lead));
+      inner = stream;
+    }
+    auto doc = layout_cte(context, cte, inner);
+    if (!doc) return std::nullopt;
+    Doc trail = trailing_comments_doc(context, span.start, span.end);
+    joined.append(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
+  }
+  joined.append(trailing_comments_doc(context, with.meta.span.start, with.meta.span.end));
+  return joined;
 }
 
 // The members of Query the layout writes, and those whose clause, when
@@ -366,6 +443,37 @@ static_assert(names_every_member_once<Query>(QUERY_WRITTEN, QUERY_DECLINING),
 
 bool query_declines(const Query& q) { return holds_any_clause<QUERY_DECLINING>(q); }
 
+bool set_expr_laid_out(const SetExpr& body, size_t level);
+
+// Whether the layout writes the query declining nothing in it: what
+// layout_query, layout_cte and layout_set_expr look at before they write.
+bool query_laid_out(const Query& query, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS || query_declines(query)) return false;
+  if (query.with) {
+    for (const Cte& cte : query.with->ctes) {
+      const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+      if (cte.search || cte.cycle || cte.using_key.ptr || body == nullptr || !query_laid_out(*body->query, level + 1))
+        return false;
+    }
+  }
+  return set_expr_laid_out(query.body, level + 1);
+}
+
+bool set_expr_laid_out(const SetExpr& body, size_t level) {
+  StackGuard guard;
+  if (!guard.ok() || level > SURE_LEVELS) return false;
+  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return !select_declines(*s->select);
+  if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) return query_laid_out(*q->query, level + 1);
+  const auto* chain = std::get_if<SetExpr::SetOperation>(&body.v);
+  if (chain == nullptr) return false;
+  for (const SetExpr::SetOperation* link = chain; link != nullptr; link = chain_below(*link)) {
+    if (!set_expr_laid_out(*link->right, level + 1)) return false;
+    if (chain_below(*link) == nullptr && !set_expr_laid_out(*link->left, level + 1)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 Doc parenthesized_block(const FormatContext& context, Doc inner) {
@@ -374,19 +482,7 @@ Doc parenthesized_block(const FormatContext& context, Doc inner) {
 }
 
 bool query_prints_as_laid_out(const Query& query) {
-  if (query.with || query_declines(query)) return false;
-  const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v);
-  if (chain == nullptr) return false;
-  auto written = [](const SetExpr& operand) {
-    const auto* s = std::get_if<SetExpr::Select>(&operand.v);
-    return s != nullptr && !select_declines(*s->select);
-  };
-  size_t links = 0;
-  for (const SetExpr::SetOperation* link = chain; link != nullptr; link = chain_below(*link)) {
-    if (!written(*link->right) || (chain_below(*link) == nullptr && !written(*link->left))) return false;
-    ++links;
-  }
-  return links >= PRINTED_OPERANDS;
+  return query_streams(query, 0) && StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
 }
 
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream) {
@@ -396,20 +492,15 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocS
   if (!guard.ok()) return std::nullopt;
   std::vector<Doc> parts;
   if (query.with) {
-    std::vector<Doc> ctes;
-    for (const Cte& cte : query.with->ctes) {
-      // the comments before a CTE (after WITH or the comma) and after it
-      const Span span = node_span(cte);
-      Doc lead = leading_comments_doc(context, span.start, span.end);
-      auto doc = layout_cte(context, cte);
-      if (!doc) return std::nullopt;
-      Doc trail = trailing_comments_doc(context, span.start, span.end);
-      ctes.push_back(doc_concat(std::move(lead), std::move(*doc), std::move(trail)));
+    auto with = layout_with(context, *query.with, stream);
+    if (!with) return std::nullopt;
+    if (stream == nullptr) {
+      parts.push_back(std::move(*with));
+    } else {
+      // printed from the stream on: what follows is the body's
+      stream->append(std::move(*with));
+      stream->append(doc_hard_line());
     }
-    const Span with = query.with->meta.span;
-    Doc trail = trailing_comments_doc(context, with.start, with.end);
-    parts.push_back(doc_concat(doc_text(context.words(query.with->recursive ? "WITH RECURSIVE " : "WITH ")),
-                                doc_join(std::move(ctes), doc_concat(doc_text(","), doc_hard_line())), std::move(trail)));
   }
   // the comments before the body (after WITH) and after it on its last
   // line (before ORDER BY or LIMIT)

@@ -128,6 +128,24 @@ Doc build(const std::vector<Item>& items, std::vector<std::pair<const Item*, Doc
   return out;
 }
 
+// What `feed(store, stream)` appends to a stream of `width` (flushing
+// pieces of it as it goes), printed to its end.
+template <class Feed>
+std::string printed(uint64_t width, Feed feed) {
+  DocStore store;
+  OutputText out(0, nullptr, OutputText::Backing::Own);
+  uint64_t total = 0;
+  bool too_large = false;
+  {
+    DocStream stream(width, out, total, too_large);
+    feed(store, stream);
+    stream.decide();
+    stream.write();
+  }
+  EXPECT_FALSE(too_large);
+  return std::string(out.written());
+}
+
 // The items printed through a stream of `width`: the first `flushed` of
 // them (followed by a hard line break) flushed before the rest is built.
 // In the output, the long texts are written before they are built, in the
@@ -135,12 +153,7 @@ Doc build(const std::vector<Item>& items, std::vector<std::pair<const Item*, Doc
 // them; those of the rest before the flush or after it.
 std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width, bool in_output,
                   std::mt19937& rng) {
-  DocStore store;
-  OutputText out(0, nullptr, OutputText::Backing::Own);
-  uint64_t total = 0;
-  bool too_large = false;
-  {
-    DocStream stream(width, out, total, too_large);
+  return printed(width, [&](DocStore& store, DocStream& stream) {
     const std::vector<Item> head(items.begin(), items.begin() + flushed), tail(items.begin() + flushed, items.end());
     std::vector<std::pair<const Item*, Doc>> written;
     auto write_texts = [&](const std::vector<Item>& part) {
@@ -164,11 +177,7 @@ std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width
     }
     if (!tail_first) write_texts(tail);
     stream.append(build(tail, written));
-    stream.decide();
-    stream.write();
-  }
-  EXPECT_FALSE(too_large);
-  return std::string(out.written());
+  });
 }
 
 TEST(DocStream, TextsWrittenInTheOutputPrintAsTextsOfTheDocument) {
@@ -184,6 +193,40 @@ TEST(DocStream, TextsWrittenInTheOutputPrintAsTextsOfTheDocument) {
     const uint64_t width = widths[rng() % 6];
     const std::string expected = print(items, flushed, width, false, rng);
     ASSERT_EQ(print(items, flushed, width, true, rng), expected) << "round " << round;
+  }
+}
+
+// A nest left open across flushes (a CTE's parentheses around a long list
+// printed as it is built): its content flushed piece by piece, each piece
+// ending on a hard line break inside the nest, prints as the whole
+// document printed at once.
+std::string print_nest(const std::vector<std::vector<Item>>& pieces, uint64_t indent, uint64_t width, bool streamed) {
+  return printed(width, [&](DocStore& store, DocStream& stream) {
+    std::vector<std::pair<const Item*, Doc>> written;
+    const Arena::Position since = store.position();
+    Doc doc = doc_concat(doc_text("head ("), doc_nest_open(indent), doc_hard_line());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      if (i > 0) doc.append(doc_hard_line());
+      if (streamed) {
+        stream.append(std::move(doc));
+        stream.flush(since);
+      }
+      doc.append(build(pieces[i], written));
+    }
+    doc.append(doc_concat(doc_nest_close(), doc_hard_line(), doc_text(")")));
+    stream.append(std::move(doc));
+  });
+}
+
+TEST(DocStream, ANestOpenAcrossFlushesPrintsAsTheWholeDocument) {
+  std::mt19937 rng(20261231);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::vector<Item>> pieces(1 + rng() % 5);
+    for (auto& piece : pieces) piece = random_items(rng, 1);
+    const uint64_t widths[] = {0, 10, 40, 80, 5000};
+    const uint64_t width = widths[rng() % 5], indent = rng() % 5;
+    const std::string whole = print_nest(pieces, indent, width, false);
+    ASSERT_EQ(print_nest(pieces, indent, width, true), whole) << "round " << round;
   }
 }
 
