@@ -37,7 +37,8 @@ duckdb, sqlite and mysql, format in each keyword case) on one statement of
 about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
 AND/OR chain in a WHERE, an UPDATE's, a DELETE's, a HAVING and a JOIN's ON,
 commented items, a CASE as an item and in a WHERE, an IN list, a GROUP BY
-list, an argument list): its working memory beyond its input
+list, an ORDER BY list, a FROM list, a chain of explicit joins, an argument
+list): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same.
