@@ -328,6 +328,8 @@ LONG_STATEMENTS = {
     "call": (plain_elements, lambda elements: "SELECT a, coalesce(" + ", ".join(elements) + ") AS x FROM t"),
     "from": (plain_tables, from_list),
     "joins": (plain_joins, join_chain_of),
+    "update-from": (plain_tables, lambda tables: from_list(tables, "UPDATE t SET x = 1 FROM ")),
+    "delete-using": (plain_tables, lambda tables: from_list(tables, "DELETE FROM t USING ")),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
@@ -390,13 +392,15 @@ def long_statement(shape, at=None, piece=None):
     ("joins", "JOIN u ON CAST(u.a AS TINYINT) = t.a"),
     ("joins", "LEFT JOIN (SELECT CAST(a AS TINYINT) FROM u) AS q ON q.a = t.a"),
     ("joins", "CROSS JOIN (u JOIN v ON u.a = CAST(v.a AS TINYINT))"),
+    ("update-from", "(SELECT CAST(a AS TINYINT) FROM u) AS q"),
+    ("delete-using", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
         "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
         "call-nested", "from-derived", "from-join", "from-nested", "join-condition", "join-derived",
-        "join-nested"])
+        "join-nested", "update-from", "delete-using"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -580,6 +584,20 @@ def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, targ
     ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
 ])
 def test_a_long_chain_case_or_list_anywhere_read_back_the_same_is_its_text(shape, piece, source, target):
+    sql = long_statement(shape, 7, piece)
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# An UPDATE's long FROM list and a DELETE's long USING list likewise, where
+# the target reads them.
+@pytest.mark.parametrize("shape, piece", [
+    ("update-from", "(SELECT a + 1 AS b FROM u) AS q"), ("delete-using", "u LEFT JOIN v ON u.a = v.a + 1"),
+])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("duckdb", "postgres"), ("postgres", "postgres"),
+])
+def test_a_long_from_list_of_a_data_changing_statement_read_back_the_same_is_its_text(shape, piece, source, target):
     sql = long_statement(shape, 7, piece)
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

@@ -127,6 +127,13 @@ const List<List<InsertValue>>* insert_rows_of(const Statement& statement) {
   return values != nullptr ? &values->values->rows : nullptr;
 }
 
+// An UPDATE's FROM list or a DELETE's USING list.
+const List<TableWithJoins>* dml_tables_of(const Statement& statement) {
+  if (const auto* update = std::get_if<Statement::Update>(&statement.v)) return &update->update->from;
+  if (const auto* delete_ = std::get_if<Statement::Delete>(&statement.v)) return &delete_->delete_->using_;
+  return nullptr;
+}
+
 const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
@@ -267,6 +274,7 @@ struct PiecewiseReadBack::State {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
       if (site.table != nullptr) joins = &site.table->joins;
+      else if (site.select == nullptr && site.expr == nullptr) from_elements = dml_tables_of(statement);
       else if (site.select != nullptr && site.select->from.size() >= MIN_PIECES) from_elements = &site.select->from;
       else if (site.select != nullptr) group_elements = &site.select->group_by;
       else if ((in_elements = in_list_of(*site.expr)) == nullptr) arguments = arguments_of(*site.expr);
@@ -353,6 +361,8 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
+  if (const List<TableWithJoins>* tables = dml_tables_of(statement); tables != nullptr && tables->size() >= MIN_PIECES)
+    return {Pieces::Elements};
   // else the first operator chain, CASE, IN list, call, FROM list or GROUP
   // BY of many pieces wherever it stands
   const Span span = span_of(statement);
@@ -489,11 +499,16 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
       if (table == nullptr) return false;
       s.comparer.compared_already(*s.joins, table->joins);
     } else if (s.from_elements != nullptr) {
-      const Select* select = s.taken == s.from_elements->size()
-                                 ? first_node_of(found, NodeTests{nullptr, &of_first_from, &s.first}).select
-                                 : nullptr;
-      if (select == nullptr) return false;
-      s.comparer.compared_already(*s.from_elements, select->from);
+      // a select's, or the data-changing statement's own
+      const List<TableWithJoins>* tables = nullptr;
+      if (s.taken == s.from_elements->size() && s.from_elements == dml_tables_of(s.statement)) {
+        tables = dml_tables_of(found);
+      } else if (s.taken == s.from_elements->size()) {
+        const Select* select = first_node_of(found, NodeTests{nullptr, &of_first_from, &s.first}).select;
+        tables = select != nullptr ? &select->from : nullptr;
+      }
+      if (!of_one_piece(tables, &s.first)) return false;
+      s.comparer.compared_already(*s.from_elements, *tables);
     } else {
       const Select* select = s.taken == s.group_elements->size()
                                  ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select

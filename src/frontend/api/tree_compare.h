@@ -60,12 +60,13 @@ class PiecewiseReadBack final : public PieceReader {
   // Which pieces of `statement` are read so: the operands of a query
   // without WITH whose body is a chain of many, or else the items of such
   // a query's one select of many, or the rows of such a query's VALUES
-  // list of many or of an INSERT's without WITH; else the links of the
-  // statement's first operator chain of many, the arms of its first CASE of
-  // many or the elements of its first IN list or call of many (`expr`) or
-  // FROM list or else GROUP BY list of many (`select`'s) or joins of many
-  // after a relation (`table`'s), in walk order; none where there are too few
-  // for what it saves to count.
+  // list of many or of an INSERT's without WITH, or the elements of an
+  // UPDATE's FROM list or a DELETE's USING list of many; else the links of
+  // the statement's first operator chain of many, the arms of its first
+  // CASE of many or the elements of its first IN list or call of many
+  // (`expr`) or FROM list or else GROUP BY list of many (`select`'s) or
+  // joins of many after a relation (`table`'s), in walk order; none where
+  // there are too few for what it saves to count.
   enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
   struct PieceSite {
     Pieces pieces = Pieces::None;
