@@ -237,8 +237,9 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  // elements: an IN list's, a select's FROM list's or GROUP BY's or a
-  // call's arguments
+  // elements: an IN list's, a select's FROM list's or GROUP BY's, an
+  // UPDATE's FROM list's or a DELETE's USING list's, a relation's joins or
+  // a call's arguments
   const List<Expr>* in_elements = nullptr;
   const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;

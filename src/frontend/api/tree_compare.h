@@ -44,11 +44,12 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
 
 // A statement of many pieces, a query of a long chain of set operations,
 // of a long select list or of a long VALUES list, an INSERT of a long
-// VALUES list, or a query or a data-changing statement holding a long
-// operator chain, a long CASE, a long IN list, a long GROUP BY or FROM
-// list, a long chain of joins or a call of many arguments anywhere, compared as the target's parser reads it back: each
-// operand, item, row, link or arm as it is read, which the parser then
-// gives back
+// VALUES list, an UPDATE of a long FROM list, a DELETE of a long USING
+// list, or a query or a data-changing statement holding a long operator
+// chain, a long CASE, a long IN list, a long GROUP BY or FROM list, a long
+// chain of joins or a call of many arguments anywhere, compared as the
+// target's parser reads it back: each operand, item, row, link, arm or
+// element as it is read, which the parser then gives back
 // (engine/piece_reader.h), and the rest once the statement is read; so the
 // reading holds one piece beside the expected tree, not a second whole
 // tree. It only finds the two the same: where they are not, or where the
