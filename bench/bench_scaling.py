@@ -37,7 +37,8 @@ duckdb, sqlite and mysql, format in each keyword case) on one statement of
 about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
 AND/OR chain in a WHERE, an UPDATE's, a DELETE's, a HAVING and a JOIN's ON,
 commented items, a CASE as an item and in a WHERE, an IN list, a GROUP BY
-list, an argument list): its working memory beyond its input
+list, an ORDER BY list, a FROM list, an UPDATE's FROM list, a chain of
+explicit joins, an argument list): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same.
@@ -367,7 +368,8 @@ BIG_STATEMENTS = {
     "big CASE": big_case,
     # Long chains and lists where else users write them at size: an AND/OR
     # chain in an UPDATE's or a DELETE's WHERE, in a HAVING, in a JOIN's ON;
-    # a long IN list, FROM list, GROUP BY list, ORDER BY list and argument list; a CASE in a WHERE.
+    # a long IN list, FROM list (a query's and an UPDATE's), chain of explicit joins, GROUP BY list, ORDER BY list and
+    # argument list; a CASE in a WHERE.
     "UPDATE WHERE chain": lambda size: dense_list("UPDATE t SET x = 1 WHERE a = 0", lambda i: " OR a = %d AND b = %d"
                                                   % (i % 1000, i % 10), "", "", size),
     "DELETE WHERE chain": lambda size: dense_list("DELETE FROM t WHERE a = 0", lambda i: " OR a = %d AND b = %d"
@@ -384,6 +386,10 @@ BIG_STATEMENTS = {
                                              " LIMIT 10", size),
     "FROM list": lambda size: dense_list("SELECT * FROM ", lambda i: "s.t%03d AS a" % (i % 1000), ", ", " WHERE x = 1",
                                          size),
+    "UPDATE FROM list": lambda size: dense_list("UPDATE t SET x = 1 FROM ", lambda i: "s.t%03d AS a" % (i % 1000), ", ",
+                                                " WHERE t.k = 1", size),
+    "explicit joins": lambda size: dense_list("SELECT * FROM s.t000 AS a", lambda i: " JOIN s.t%03d AS b%d ON a.x = "
+                                              "b%d.y" % (i % 1000, i % 10, i % 10), "", " WHERE x = 1", size),
     "argument list": lambda size: dense_list("SELECT coalesce(", lambda i: "a%03d" % (i % 1000), ", ", ") FROM t",
                                              size),
     "CASE in WHERE": lambda size: dense_list("SELECT * FROM t WHERE CASE", lambda i: " WHEN a = %d THEN %d"

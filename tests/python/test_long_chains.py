@@ -288,9 +288,26 @@ def case_item(arms, head="SELECT "):
 
 
 # Likewise a long AND/OR chain wherever it stands, a long CASE in a WHERE, a
-# long IN list and a long GROUP BY list.
+# long IN list, a long GROUP BY list, a long FROM list and a long chain of
+# joins.
 def plain_elements(n=1000):
     return [f"c{i}" for i in range(n)]
+
+
+def plain_tables(n=300):
+    return [f"s.t{i} AS a{i}" for i in range(n)]
+
+
+def plain_joins(n=300):
+    return [f"JOIN u{i} ON u{i}.k = t.k" for i in range(n)]
+
+
+def from_list(tables, head="SELECT * FROM "):
+    return head + ", ".join(tables) + " WHERE x = 1"
+
+
+def join_chain_of(joins, head="SELECT * FROM t "):
+    return head + " ".join(joins) + " WHERE x = 1"
 
 
 LONG_STATEMENTS = {
@@ -309,10 +326,14 @@ LONG_STATEMENTS = {
     "in": (plain_elements, lambda elements: "SELECT * FROM t WHERE a IN (" + ", ".join(elements) + ") AND b > 0"),
     "group": (plain_elements, lambda elements: "SELECT count(*) FROM t GROUP BY " + ", ".join(elements)),
     "call": (plain_elements, lambda elements: "SELECT a, coalesce(" + ", ".join(elements) + ") AS x FROM t"),
+    "from": (plain_tables, from_list),
+    "joins": (plain_joins, join_chain_of),
+    "update-from": (plain_tables, lambda tables: from_list(tables, "UPDATE t SET x = 1 FROM ")),
+    "delete-using": (plain_tables, lambda tables: from_list(tables, "DELETE FROM t USING ")),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
-                "call"}
+                "call", "from", "joins"}
 
 
 def place(at):
@@ -365,18 +386,28 @@ def long_statement(shape, at=None, piece=None):
     ("group", "ROLLUP (a, CAST(b AS TINYINT))"),
     ("call", "CAST(a AS TINYINT)"),
     ("call", "f(a, CAST(b AS TINYINT))"),
+    ("from", "(SELECT CAST(a AS TINYINT) FROM u) AS q"),
+    ("from", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
+    ("from", "u CROSS JOIN (SELECT a FROM v, (SELECT CAST(a AS TINYINT) FROM w) AS r) AS q"),
+    ("joins", "JOIN u ON CAST(u.a AS TINYINT) = t.a"),
+    ("joins", "LEFT JOIN (SELECT CAST(a AS TINYINT) FROM u) AS q ON q.a = t.a"),
+    ("joins", "CROSS JOIN (u JOIN v ON u.a = CAST(v.a AS TINYINT))"),
+    ("update-from", "(SELECT CAST(a AS TINYINT) FROM u) AS q"),
+    ("delete-using", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
         "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
-        "call-nested"])
+        "call-nested", "from-derived", "from-join", "from-nested", "join-condition", "join-derived",
+        "join-nested", "update-from", "delete-using"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
     refusal_of_tinyint("SELECT 1; " + sql + "; SELECT 2")
     if shape in QUERY_SHAPES:
         refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
+        refusal_of_tinyint(mixed_chain(plain_operands(3) + [sql]))
         refusal_of_tinyint(f"SELECT * FROM ({sql}) AS q")
 
 
@@ -509,13 +540,21 @@ def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
     ("in", lambda elements: "SELECT count(*) FROM t WHERE a IN (" + ", ".join(elements) + ") GROUP BY "
      + ", ".join(elements)),
     ("where", lambda terms: "UPDATE t SET x = f(a = 0 AND b = 0 OR c) WHERE " + " OR ".join(terms)),
+    ("from", lambda tables: from_list(tables, f"SELECT (SELECT count(*) FROM {tables[0]}, u) AS k FROM ")),
+    ("from", lambda tables: from_list(tables) + f" AND a IN (SELECT a FROM {tables[0]})"),
+    ("from", lambda tables: from_list(tables, f"SELECT * FROM (SELECT * FROM {tables[0]}, u) AS q, ")),
+    ("joins", lambda joins: join_chain_of(joins, f"SELECT (SELECT count(*) FROM t {joins[0]} {joins[1]}) AS k FROM t ")),
+    ("joins", lambda joins: join_chain_of(joins, f"SELECT * FROM (t {joins[0]}) ")),
+    ("joins", lambda joins: join_chain_of([f"JOIN t {joins[0]} ON u0.k = t.k"] + joins[1:])),
 ], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm",
-        "case-after-item", "short-in", "in-in-element", "in-and-group", "update-like-chain"])
+        "case-after-item", "short-in", "in-in-element", "in-and-group", "update-like-chain", "short-from",
+        "from-after", "from-in-first", "short-joins", "joins-in-first", "joins-in-join"])
 def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, build, at):
     pieces = LONG_STATEMENTS[shape][0]()
     assert korvel.transpile(build(pieces), "lenient", "clickhouse") == build(pieces)
-    pieces[place(at)] = {"where": "a = CAST(b AS TINYINT)", "in": "CAST(b AS TINYINT)"}.get(
-        shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
+    pieces[place(at)] = {"where": "a = CAST(b AS TINYINT)", "in": "CAST(b AS TINYINT)",
+                         "from": "(SELECT CAST(b AS TINYINT) FROM u) AS q",
+                         "joins": "JOIN u ON u.k = CAST(b AS TINYINT)"}.get(shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
     refusal_of_tinyint(build(pieces))
 
 
@@ -537,12 +576,28 @@ def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, targ
     ("update", "a + 1 > 2 AND b IS NULL"), ("delete", "a + 1 > 2 AND b IS NULL"),
     ("having", "a + 1 > 2 AND b IS NULL"), ("on", "a + 1 > 2 AND b IS NULL"), ("item", "a + 1 > 2 AND b IS NULL"),
     ("case-where", "WHEN a + 1 > 2 THEN b + 1"), ("in", "a + 1"), ("group", "a + 1"),
+    ("from", "(SELECT a + 1 AS b FROM u) AS q"), ("from", "u LEFT JOIN v ON u.a = v.a + 1"),
+    ("joins", "LEFT JOIN (SELECT a + 1 AS b FROM u) AS q ON q.b = t.a"), ("joins", "CROSS JOIN v"),
 ])
 @pytest.mark.parametrize("source, target", [
     ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
     ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
 ])
 def test_a_long_chain_case_or_list_anywhere_read_back_the_same_is_its_text(shape, piece, source, target):
+    sql = long_statement(shape, 7, piece)
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# An UPDATE's long FROM list and a DELETE's long USING list likewise, where
+# the target reads them.
+@pytest.mark.parametrize("shape, piece", [
+    ("update-from", "(SELECT a + 1 AS b FROM u) AS q"), ("delete-using", "u LEFT JOIN v ON u.a = v.a + 1"),
+])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("duckdb", "postgres"), ("postgres", "postgres"),
+])
+def test_a_long_from_list_of_a_data_changing_statement_read_back_the_same_is_its_text(shape, piece, source, target):
     sql = long_statement(shape, 7, piece)
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql

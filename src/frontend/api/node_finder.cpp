@@ -25,20 +25,28 @@ class NodeFinder : public Visitor<NodeFinder> {
   template <class T>
   bool node_entered(const T& node) {
     if constexpr (std::is_same_v<T, Select>) {
-      if (!is_finished() && tests_.select != nullptr && tests_.select(node, tests_.context)) {
-        found_.select = &node;
-        return false;
-      }
+      return !found_at(node, tests_.select, found_.select);
+    } else if constexpr (std::is_same_v<T, TableWithJoins>) {
+      return !found_at(node, tests_.table, found_.table);
+    } else {
+      return true;
     }
-    return true;
   }
-  bool is_finished() const { return found_.expr != nullptr || found_.select != nullptr; }
+  bool is_finished() const { return found_.expr != nullptr || found_.select != nullptr || found_.table != nullptr; }
   // Each node is tested before its members are walked.
   static constexpr bool loops_over_left_spines = true;
 
   FoundNode found() const { return stack_exhausted() ? FoundNode{} : found_; }
 
  private:
+  // Whether `test` holds for `node`, then noted in `found`.
+  template <class T>
+  bool found_at(const T& node, bool (*test)(const T&, const void*), const T*& found) {
+    if (is_finished() || test == nullptr || !test(node, tests_.context)) return false;
+    found = &node;
+    return true;
+  }
+
   const NodeTests& tests_;
   FoundNode found_;
 };

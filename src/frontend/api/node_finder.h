@@ -1,25 +1,30 @@
-// The first expression or select of a statement that a test holds for, in
-// walk order: transpile's read-back looks so for a long operator chain, a
-// long CASE, a long IN list or a long GROUP BY list wherever it stands in a
-// query or a data-changing statement.
+// The first expression, select or relation with its joins of a statement
+// that a test holds for, in walk order: transpile's read-back looks so for
+// a long operator chain, a long CASE, a long IN list, a long FROM or GROUP
+// BY list or a long chain of joins wherever it stands in a query or a
+// data-changing statement.
 #pragma once
 
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
-// What first_node_of tests each expression and each select with (null:
-// none of that kind is wanted), `context` handed to each.
+// What first_node_of tests each expression, each select and each relation
+// with its joins with (null: none of that kind is wanted), `context` handed
+// to each.
 struct NodeTests {
   bool (*expr)(const Expr&, const void*) = nullptr;
   bool (*select)(const Select&, const void*) = nullptr;
   const void* context = nullptr;
+  bool (*table)(const TableWithJoins&, const void*) = nullptr;
 };
 
-// The one found: an expression or a select; neither where none is.
+// The one found: an expression, a select or a relation with its joins; none
+// where none is.
 struct FoundNode {
   const Expr* expr = nullptr;
   const Select* select = nullptr;
+  const TableWithJoins* table = nullptr;
 };
 
 // The first node of `statement`, a query or an INSERT, UPDATE, DELETE or

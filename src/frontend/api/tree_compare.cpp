@@ -127,6 +127,13 @@ const List<List<InsertValue>>* insert_rows_of(const Statement& statement) {
   return values != nullptr ? &values->values->rows : nullptr;
 }
 
+// An UPDATE's FROM list or a DELETE's USING list.
+const List<TableWithJoins>* dml_tables_of(const Statement& statement) {
+  if (const auto* update = std::get_if<Statement::Update>(&statement.v)) return &update->update->from;
+  if (const auto* delete_ = std::get_if<Statement::Delete>(&statement.v)) return &delete_->delete_->using_;
+  return nullptr;
+}
+
 const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
@@ -167,7 +174,12 @@ bool of_many_pieces(const Expr& e, const void*) {
   if (const List<FunctionArg>* arguments = arguments_of(e)) return arguments->size() >= MIN_PIECES;
   return chain_of(e, MIN_PIECES);
 }
-bool of_many_groups(const Select& select, const void*) { return select.group_by.size() >= MIN_PIECES; }
+// Whether `select`'s FROM list or GROUP BY list, or `table`'s joins, are of
+// many pieces.
+bool of_many_listed(const Select& select, const void*) {
+  return select.from.size() >= MIN_PIECES || select.group_by.size() >= MIN_PIECES;
+}
+bool of_many_joins(const TableWithJoins& table, const void*) { return table.joins.size() >= MIN_PIECES; }
 
 template <class T>
 NodeId id_of(const T& node) {
@@ -183,8 +195,8 @@ bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
 // The expression whose node id is `*id`.
 bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
 
-// The CASE, the IN list or the select's GROUP BY whose one arm or element
-// kept has the node id `*id`.
+// The CASE, the IN list or the select's GROUP BY or FROM list whose one arm
+// or element kept has the node id `*id`.
 bool of_first_arm(const Expr& e, const void* id) {
   const CaseExpr* case_ = case_of(e);
   return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
@@ -195,6 +207,8 @@ bool of_first_argument(const Expr& e, const void* id) {
   return of_one_piece(arguments_of(e), id, KeepArguments::kept);
 }
 bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
+bool of_first_from(const Select& select, const void* id) { return of_one_piece(&select.from, id); }
+bool of_first_join(const TableWithJoins& table, const void* id) { return of_one_piece(&table.joins, id); }
 
 }  // namespace
 
@@ -223,9 +237,13 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  // elements: an IN list's, a select's GROUP BY's or a call's arguments
+  // elements: an IN list's, a select's FROM list's or GROUP BY's, an
+  // UPDATE's FROM list's or a DELETE's USING list's, a relation's joins or
+  // a call's arguments
   const List<Expr>* in_elements = nullptr;
+  const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
+  const List<Join>* joins = nullptr;
   const List<FunctionArg>* arguments = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
@@ -256,7 +274,10 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
-      if (site.select != nullptr) group_elements = &site.select->group_by;
+      if (site.table != nullptr) joins = &site.table->joins;
+      else if (site.select == nullptr && site.expr == nullptr) from_elements = dml_tables_of(statement);
+      else if (site.select != nullptr && site.select->from.size() >= MIN_PIECES) from_elements = &site.select->from;
+      else if (site.select != nullptr) group_elements = &site.select->group_by;
       else if ((in_elements = in_list_of(*site.expr)) == nullptr) arguments = arguments_of(*site.expr);
     } else {
       query_rows = query_rows_of(statement);
@@ -341,12 +362,14 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
-  // else the first operator chain, CASE, IN list, call or GROUP BY of many
-  // pieces wherever it stands
+  if (const List<TableWithJoins>* tables = dml_tables_of(statement); tables != nullptr && tables->size() >= MIN_PIECES)
+    return {Pieces::Elements};
+  // else the first operator chain, CASE, IN list, call, FROM list or GROUP
+  // BY of many pieces wherever it stands
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
-  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_groups});
-  if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
+  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_listed, nullptr, &of_many_joins});
+  if (many.select != nullptr || many.table != nullptr) return {Pieces::Elements, nullptr, many.select, many.table};
   if (many.expr == nullptr) return {};
   const Pieces pieces = case_of(*many.expr) != nullptr                                    ? Pieces::Arms
                         : in_list_of(*many.expr) != nullptr || arguments_of(*many.expr) != nullptr ? Pieces::Elements
@@ -419,6 +442,10 @@ bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_elem
 bool PiecewiseReadBack::take_element(const GroupByItem& element) {
   return s_->take_element(s_->group_elements, element);
 }
+bool PiecewiseReadBack::take_element(const TableWithJoins& element) {
+  return s_->take_element(s_->from_elements, element);
+}
+bool PiecewiseReadBack::take_element(const Join& element) { return s_->take_element(s_->joins, element); }
 bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
@@ -451,9 +478,9 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (case_ == nullptr) return false;
     s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
   } else if (s.pieces == Pieces::Elements) {
-    // the IN list or the GROUP BY read is the one whose one element kept is
-    // the first taken, the call the one whose arguments kept start with it;
-    // likewise
+    // the IN list, the FROM list, the GROUP BY or the joins read are the
+    // one whose one element kept is the first taken, the call the one whose
+    // arguments kept start with it; likewise
     if (s.arguments != nullptr) {
       const Expr* call = s.taken == s.arguments->size()
                              ? first_node_of(found, NodeTests{&of_first_argument, nullptr, &s.first}).expr
@@ -466,6 +493,23 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
                            : nullptr;
       if (in == nullptr) return false;
       s.comparer.compared_already(*s.in_elements, *in_list_of(*in));
+    } else if (s.joins != nullptr) {
+      const TableWithJoins* table = s.taken == s.joins->size()
+                                        ? first_node_of(found, NodeTests{nullptr, nullptr, &s.first, &of_first_join}).table
+                                        : nullptr;
+      if (table == nullptr) return false;
+      s.comparer.compared_already(*s.joins, table->joins);
+    } else if (s.from_elements != nullptr) {
+      // a select's, or the data-changing statement's own
+      const List<TableWithJoins>* tables = nullptr;
+      if (s.taken == s.from_elements->size() && s.from_elements == dml_tables_of(s.statement)) {
+        tables = dml_tables_of(found);
+      } else if (s.taken == s.from_elements->size()) {
+        const Select* select = first_node_of(found, NodeTests{nullptr, &of_first_from, &s.first}).select;
+        tables = select != nullptr ? &select->from : nullptr;
+      }
+      if (!of_one_piece(tables, &s.first)) return false;
+      s.comparer.compared_already(*s.from_elements, *tables);
     } else {
       const Select* select = s.taken == s.group_elements->size()
                                  ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select

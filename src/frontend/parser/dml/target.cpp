@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/dml.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/dml.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -115,7 +116,7 @@ Result<DmlOrderLimit> parse_dml_order_and_limit(Parser& p) {
 }
 
 Result<List<TableWithJoins>> parse_dml_from_items(Parser& p) {
-  return comma_list(p, [](Parser& q) { return q.g.from.table_with_joins(q); });
+  return comma_list(p, [](Parser& q) { return q.g.from.table_with_joins(q); }, PushElements{});
 }
 
 }  // namespace korvel

@@ -1,6 +1,7 @@
 // A reader of a statement's pieces (its set-operation operands, its select
 // items, its VALUES rows, the links of an operator chain, a CASE's arms or
-// the elements of an IN list, a GROUP BY list or a call's arguments)
+// the elements of an IN list, a GROUP BY list, a FROM list, a chain of
+// joins or a call's arguments)
 // as the parser reads them. transpile's read-back compares each operand of
 // a long chain, each item of a long select list, each row of a long VALUES
 // list, each link of a long AND/OR chain or each arm of a long CASE with
@@ -16,6 +17,7 @@
 #include "frontend/parser/engine/list.h"
 #include "syntax/arena.h"
 #include "syntax/ast/call.h"
+#include "syntax/ast/from.h"
 #include "syntax/ast/items.h"
 #include "syntax/ast/select.h"
 
@@ -55,10 +57,13 @@ class PieceReader {
   // starts it: true when it is the CASE the reader wants, which then hands
   // it its other arms; false leaves the reader to the next CASE.
   virtual bool take_arm(const WhenClause& arm) = 0;
-  // The next element of an IN list or of a GROUP BY list, as read; as
-  // take_arm, a list's first element starting it.
+  // The next element of an IN list, of a GROUP BY list or of a FROM list,
+  // as read; as take_arm, a list's first element starting it.
   virtual bool take_element(const Expr& element) = 0;
   virtual bool take_element(const GroupByItem& element) = 0;
+  virtual bool take_element(const TableWithJoins& element) = 0;
+  // The next join after a relation, likewise.
+  virtual bool take_element(const Join& element) = 0;
   // The next argument of a call, likewise.
   virtual bool take_element(const FunctionArg& element) = 0;
 
@@ -102,6 +107,20 @@ struct KeepFirst {
   static bool held(const Parser& p) { return p.holding_marks(); }
 };
 
+// Pushes `piece`, read since `before`, unless `take` hands it to `pieces`
+// (push_piece).
+template <class Keep, class T, uint32_t N, class Take>
+void place_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, T& piece, const Arena::Position& before,
+                 Take&& take) {
+  if (Keep::held(p) || !take(*pieces, piece)) {
+    pieces = nullptr;
+  } else if (list.size() >= Keep::kept) {
+    release_piece(p.arena(), before);
+    return;
+  }
+  list.push(piece);
+}
+
 // Reads a piece of a list with `read` and pushes it, unless `take`
 // (PieceReader&, piece) -> bool hands it to `pieces`: then what the arena
 // took for it is given back and nothing of it is kept but the list's first
@@ -112,13 +131,7 @@ Result<void> push_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list
   const Arena::Position before = p.arena().position();
   Result<T> r = read(p);
   if (!r) [[unlikely]] return Fail(std::move(r).error());
-  if (Keep::held(p) || !take(*pieces, *r)) {
-    pieces = nullptr;
-  } else if (list.size() >= Keep::kept) {
-    release_piece(p.arena(), before);
-    return {};
-  }
-  list.push(*r);
+  place_piece<Keep>(p, pieces, list, *r, before, take);
   return {};
 }
 
@@ -178,9 +191,9 @@ Result<void> push_claimed(Parser& p, PieceReader*& slot, PieceReader*& pieces, L
   return {};
 }
 
-// Pushes the elements of an IN list or a GROUP BY list, each read with the
-// item reader given, with push_claimed: the parser's element reader takes
-// the list it wants.
+// Pushes the elements of an IN list, a GROUP BY list or a FROM list, each
+// read with the item reader given, with push_claimed: the parser's element
+// reader takes the list it wants.
 struct PushElements {
   PieceReader* pieces = nullptr;
   template <class T, uint32_t N, class F>
@@ -233,6 +246,28 @@ Result<List<ItemOf<F>>> values_rows(Parser& p, F&& row, End&& ends) {
     TRY_VOID(push_values_row(p, pieces, rows, row));
   } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(ends(p)));
   return rows.finish();
+}
+
+// The joins after a relation, each read with `read` (Parser& ->
+// Result<std::optional<Join>>, nothing where they end) and pushed or handed
+// over as by push_claimed: the parser's element reader takes the chain it
+// wants, whose first join stays.
+template <uint32_t N, class F>
+Result<void> push_joins(Parser& p, ListBuilder<Join, N>& joins, F&& read) {
+  PieceReader* pieces = nullptr;
+  const auto take = [](PieceReader& r, const Join& join) { return r.take_element(join); };
+  while (true) {
+    const Arena::Position before = p.arena().position();
+    Result<std::optional<Join>> join = read(p);
+    if (!join) [[unlikely]] return Fail(std::move(join).error());
+    if (!*join) return {};
+    if (pieces != nullptr) [[unlikely]] {
+      place_piece<KeepFirst>(p, pieces, joins, **join, before, take);
+    } else {
+      joins.push(**join);
+      claim_list(p, p.element_reader, pieces, joins, take);
+    }
+  }
 }
 
 // The end test of a list that a `,` always goes on.

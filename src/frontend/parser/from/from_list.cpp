@@ -6,6 +6,7 @@
 #include "frontend/parser/from/from.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 
 namespace korvel {
@@ -85,14 +86,10 @@ Join finish_join(Parser& p, Span start, TableFactor relation, JoinOperator op) {
   return Join{relation, op, p.finish_meta(start)};
 }
 
-// The joins of a relation, each pushed from its result as it is.
+// The joins of a relation, each pushed from its result as it is, or handed
+// to the parser's element reader (push_joins).
 Result<void> read_joins(Parser& p, ListBuilder<Join, 4>& joins) {
-  while (true) {
-    Result<std::optional<Join>> j = p.g.from.joins(p);
-    if (!j) return Fail(std::move(j).error());
-    if (!*j) return {};
-    joins.push(**j);
-  }
+  return push_joins(p, joins, [](Parser& q) { return q.g.from.joins(q); });
 }
 
 // Reads the joins after `relation`; when there are any, `relation` becomes
@@ -271,7 +268,7 @@ Result<JoinConstraint> parse_join_constraint_impl(Parser& p, bool narrow) {
 Result<List<TableWithJoins>> parse_from_list(Parser& p) {
   TRY(p.bump_peeked());
   const DialectGrammar* g = &p.g;
-  return comma_list(p, [g](Parser& q) { return g->from.table_with_joins(q); });
+  return comma_list(p, [g](Parser& q) { return g->from.table_with_joins(q); }, PushElements{});
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "frontend/parser/dialects/sqlite/sqlite.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/from.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/from/from.h"
@@ -184,7 +185,7 @@ Result<TableWithJoins> parse_table_with_joins_sqlite(Parser& p) {
   Span start = TRY(here(p));
   TableFactor relation = TRY(p.g.from.table_factor_at(p, start));
   ListBuilder<Join, 4> joins(p.arena());
-  while (std::optional<Join> j = TRY(parse_joins_sqlite(p))) joins.push(*j);
+  TRY_VOID(push_joins(p, joins, &parse_joins_sqlite));
   List<Join> list = joins.finish();
   return TableWithJoins{relation, list, p.finish_meta(start)};
 }
