@@ -454,6 +454,7 @@ BIG_STATEMENTS = {
                                                            ")", size),
     "STRUCT (bigquery)": lambda size: dense_list("SELECT STRUCT(", lambda i: "%d AS f%d" % (i % 10, i), ", ", ")",
                                                  size),
+    "call items": lambda size: dense_list("SELECT ", lambda i: "f(c%03d)" % (i % 1000), ", ", " FROM t", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -42,6 +42,37 @@ Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   });
 }
 
+// Leading comments between two prints, each ending its line: a long run
+// of them is printed as it is laid out, holding no document of the run.
+constexpr size_t PRINTED_COMMENTS = 1024;
+
+bool has_leading_comments(const FormatContext& context, uint32_t start, uint32_t end) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
+  if (!slot) return false;
+  for (const Comment& c : slot->leading)
+    if (!context.emitted.contains(c.span.start)) return true;
+  return false;
+}
+
+void stream_leading_comments(FormatContext& context, uint32_t start, uint32_t end, DocStream& stream) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
+  if (!slot) return;
+  const Arena::Position since = DocStore::current().position();
+  Doc batch;
+  size_t count = 0;
+  for (const Comment& c : slot->leading) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    batch.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    if (++count % PRINTED_COMMENTS == 0) {
+      stream.append(std::move(batch));
+      stream.flush(since);
+      batch = Doc{};
+    }
+  }
+  stream.append(std::move(batch));
+}
+
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return slot_comments_doc(context, start, end, &CommentSlots::trailing,
                            [&](const Comment& c) { return comment_text_doc(context, c, true); });

@@ -110,6 +110,16 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
   bool any = false;
   for (const Statement& statement : statements) {
     const bool streamed = prints_as_laid_out(statement);
+    // comments before it print as they are laid out, after the separator
+    // they make needed
+    const Span span = node_span(statement);
+    if (has_leading_comments(context, span.start, span.end)) {
+      if (any) stream.append(statement_separator_doc());
+      stream_leading_comments(context, span.start, span.end, stream);
+      stream.append(build_statement_doc(context, statement, streamed ? &stream : nullptr));
+      any = true;
+      continue;
+    }
     Doc doc;
     if (!streamed) {
       doc = build_statement_doc(context, statement, nullptr);
