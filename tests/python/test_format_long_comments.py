@@ -34,3 +34,19 @@ def test_long_comment_run_prints_as_a_short_one(before, comment, statement, form
 def test_long_comment_run_in_each_keyword_case(case):
     sql = "-- c\n" * 3000 + "select a from t"
     assert korvel.format(sql, "postgres", keyword_case=case) == "-- c\n" * 3000 + "select a\nfrom t"
+
+
+# (the statement, one comment after it, its text formatted, the first comment
+# as printed, each next one as printed)
+AFTER = [
+    pytest.param("SELECT a FROM t\n", "-- c\n", "SELECT a\nFROM t", " -- c", "\n-- c", id="line comments"),
+    pytest.param("SELECT a FROM t;\n", "-- c\n", "SELECT a\nFROM t", " -- c", "\n-- c", id="after the ;"),
+]
+
+
+@pytest.mark.parametrize("count", [3, 1025, 5000])
+@pytest.mark.parametrize("statement, comment, formatted, first, each", AFTER)
+def test_long_comment_run_after_a_statement(statement, comment, formatted, first, each, count):
+    expected = formatted + first + each * (count - 1)
+    assert korvel.format(statement + comment * count, "postgres") == expected
+

@@ -133,15 +133,14 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
 }
 
 Doc closing_comments_doc(FormatContext& context, std::span<const Comment> comments) {
-  std::vector<Doc> pieces;
+  Doc pieces;
   for (const Comment& c : comments) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
+    if (pieces.nil()) pieces.append(doc_hard_line());
+    pieces.append(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
   }
-  if (pieces.empty()) return Doc{};
-  pieces.insert(pieces.begin(), doc_hard_line());
-  return doc_concat(std::move(pieces));
+  return pieces;
 }
 
 }  // namespace korvel
