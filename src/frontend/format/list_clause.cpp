@@ -47,9 +47,9 @@ Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
 // of them is printed as it is laid out, holding no document of the run.
 constexpr size_t PRINTED_COMMENTS = 1024;
 
-bool has_leading_comments(const FormatContext& context, uint32_t start, uint32_t end) {
+bool has_long_leading_run(const FormatContext& context, uint32_t start, uint32_t end) {
   const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
-  if (!slot) return false;
+  if (!slot || slot->leading.size() < PRINTED_COMMENTS) return false;
   for (const Comment& c : slot->leading)
     if (!context.emitted.contains(c.span.start)) return true;
   return false;

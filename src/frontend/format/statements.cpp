@@ -110,10 +110,10 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
   bool any = false;
   for (const Statement& statement : statements) {
     const bool streamed = prints_as_laid_out(statement);
-    // comments before it print as they are laid out, after the separator
-    // they make needed
+    // a long run of comments before it prints as it is laid out, after the
+    // separator it makes needed
     const Span span = node_span(statement);
-    if (has_leading_comments(context, span.start, span.end)) {
+    if (has_long_leading_run(context, span.start, span.end)) {
       if (any) stream.append(statement_separator_doc());
       stream_leading_comments(context, span.start, span.end, stream);
       stream.append(build_statement_doc(context, statement, streamed ? &stream : nullptr));
