@@ -40,8 +40,8 @@ commented items, a CASE as an item and in a WHERE, an IN list, a GROUP BY
 list, an argument list; a query or VALUES inside an INSERT, a derived table or
 a CTE, long literals, rows and chains in one item, SET, column and PARTITION
 BY lists, long strings, parentheses nested near the limit, line comments
-around a statement, and shapes of mysql, sqlite, duckdb, snowflake and
-bigquery): its working memory beyond its input
+around a statement, shapes of mysql, sqlite, duckdb, snowflake and
+bigquery, and a select list of calls): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same.
@@ -411,7 +411,8 @@ BIG_STATEMENTS = {
     # INSERT, a derived table or a CTE; long literals, rows and operator
     # chains in one item; lists of SET items, columns and PARTITION BY keys;
     # long strings; parentheses nested near the limit; line comments around
-    # one short statement; and shapes of one dialect (SHAPE_DIALECT).
+    # one short statement; shapes of one dialect (SHAPE_DIALECT); and a
+    # select list of calls of one argument.
     "INSERT SELECT UNION": lambda size: dense_list("INSERT INTO t (a, b) ", lambda i: "SELECT a, b FROM t%d" % (i % 1000),
                                                    " UNION ALL ", "", size),
     "VALUES in FROM": lambda size: dense_list("SELECT * FROM (VALUES ", lambda i: "(%d, 'a')" % (i % 1000), ", ",
