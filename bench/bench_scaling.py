@@ -38,7 +38,12 @@ about 16 MB in each shape (a select list, a UNION ALL chain, VALUES rows, an
 AND/OR chain in a WHERE, an UPDATE's, a DELETE's, a HAVING and a JOIN's ON,
 commented items, a CASE as an item and in a WHERE, an IN list, a GROUP BY
 list, an ORDER BY list, a FROM list, an UPDATE's FROM list, a chain of
-explicit joins, an argument list): its working memory beyond its input
+explicit joins, an argument list; a commented select list beside a JOIN, a
+WITH list; a query or VALUES inside an INSERT, a derived table or
+a CTE, long literals, rows and chains in one item, SET, column and PARTITION
+BY lists, long strings, parentheses nested near the limit, line comments
+around a statement, shapes of mysql, sqlite, duckdb, snowflake and
+bigquery, and a select list of calls): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same.
@@ -344,7 +349,10 @@ SHAPE_OPS = {
     "WHERE script": ("parse", "render_sql", "format"),
     "mysqldump": ("parse", "render_sql", "format", "transpile"),
 }
-SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql"}
+SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql", "ON DUPLICATE KEY (mysql)": "mysql",
+                 "string literal (mysql)": "mysql", "VALUES in FROM (sqlite)": "sqlite",
+                 "list literal (duckdb)": "duckdb", "struct literal (duckdb)": "duckdb",
+                 "ARRAY_CONSTRUCT (snowflake)": "snowflake", "STRUCT (bigquery)": "bigquery"}
 
 
 # One statement of about 16 MB in each shape, every function on it: its
@@ -353,6 +361,18 @@ SHAPE_DIALECT = {"|| chain, lenient": "lenient", "mysqldump": "mysql"}
 def big_case(size):
     """One CASE of WHEN arms, about `size` bytes."""
     return dense_list("SELECT CASE", lambda i: " WHEN a = %d THEN %d" % (i % 1000, i % 10), "", " END FROM t", size)
+
+
+def insert_columns(size):
+    """An INSERT of a long column list and one row of as many values."""
+    head = dense_list("INSERT INTO t (", lambda i: "c%03d" % (i % 1000), ", ", ") VALUES (", size // 2)
+    return head + ", ".join(str(i % 1000) for i in range(head.count(",") + 1)) + ")"
+
+
+def line_comments(size):
+    """One short statement between two runs of line comments, about `size` bytes."""
+    half = "-- comment\n" * (size // 22)
+    return half + "SELECT a FROM t\n" + half
 
 
 BIG_STATEMENTS = {
@@ -397,6 +417,55 @@ BIG_STATEMENTS = {
     "commented JOIN": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ",
                                               " FROM t JOIN u ON t.a = u.a", size),
     "WITH list": lambda size: dense_list("WITH ", lambda i: "c%03d AS (SELECT a FROM t)" % (i % 1000), ", ", " SELECT * FROM c000", size),
+    # Where else a statement grows at size: a query or VALUES rows inside an
+    # INSERT, a derived table or a CTE; long literals, rows and operator
+    # chains in one item; lists of SET items, columns and PARTITION BY keys;
+    # long strings; parentheses nested near the limit; line comments around
+    # one short statement; shapes of one dialect (SHAPE_DIALECT); and a
+    # select list of calls of one argument.
+    "INSERT SELECT UNION": lambda size: dense_list("INSERT INTO t (a, b) ", lambda i: "SELECT a, b FROM t%d" % (i % 1000),
+                                                   " UNION ALL ", "", size),
+    "VALUES in FROM": lambda size: dense_list("SELECT * FROM (VALUES ", lambda i: "(%d, 'a')" % (i % 1000), ", ",
+                                              ") AS v(a, b)", size),
+    "VALUES in CTE": lambda size: dense_list("WITH v(a, b) AS (VALUES ", lambda i: "(%d, 'a')" % (i % 1000), ", ",
+                                             ") SELECT * FROM v", size),
+    "ARRAY literal": lambda size: dense_list("SELECT ARRAY[", lambda i: "%d" % (i % 1000), ", ", "]", size),
+    "ROW literal": lambda size: dense_list("SELECT ROW(", lambda i: "%d" % (i % 1000), ", ", ")", size),
+    "tuple IN list": lambda size: dense_list("SELECT * FROM t WHERE (a, b) IN (", lambda i: "(%d, %d)"
+                                             % (i % 1000, i % 10), ", ", ")", size),
+    "+ chain item": lambda size: dense_list("SELECT ", lambda i: "a%03d" % (i % 1000), " + ", " AS s FROM t", size),
+    "|| chain item": lambda size: dense_list("SELECT ", lambda i: "a%03d" % (i % 1000), " || ", " AS s FROM t", size),
+    "nested CASE": lambda size: dense_list("SELECT CASE", lambda i: " WHEN a = %d THEN CASE WHEN b = %d THEN %d ELSE 0 END"
+                                           % (i % 1000, i % 10, i % 7), "", " END FROM t", size),
+    "IN list in subquery": lambda size: dense_list("SELECT * FROM (SELECT * FROM t WHERE a IN (", lambda i: "%d"
+                                                   % (i % 1000), ", ", ")) AS d", size),
+    "call in call": lambda size: dense_list("SELECT coalesce(greatest(", lambda i: "a%03d" % (i % 1000), ", ",
+                                            "), 0) FROM t", size),
+    "UPDATE SET list": lambda size: dense_list("UPDATE t SET ", lambda i: "c%03d = %d" % (i % 1000, i % 10), ", ",
+                                               " WHERE id = 1", size),
+    "INSERT column list": insert_columns,
+    "PARTITION BY list": lambda size: dense_list("SELECT row_number() OVER (PARTITION BY ", lambda i: "c%03d"
+                                                 % (i % 1000), ", ", " ORDER BY a) FROM t", size),
+    "string literal": lambda size: "SELECT '" + "abcdefghij" * (size // 10) + "' AS s",
+    "JSON literal": lambda size: dense_list("SELECT '{\"k\": [", lambda i: '{"a": %d, "b": "x"}' % (i % 1000), ", ",
+                                            "]}'::jsonb AS j", size),
+    "deep parentheses": lambda size: dense_list("SELECT ", lambda i: "(" * 100 + "a" + ")" * 100, ", ", " FROM t",
+                                                size),
+    "line comments": line_comments,
+    "ON DUPLICATE KEY (mysql)": lambda size: dense_list("INSERT INTO t (a) VALUES (1) ON DUPLICATE KEY UPDATE ",
+                                                        lambda i: "c{0:03d} = VALUES(c{0:03d})".format(i % 1000), ", ",
+                                                        "", size),
+    "string literal (mysql)": lambda size: 'SELECT "' + "abcdefghij" * (size // 10) + '" AS s',
+    "VALUES in FROM (sqlite)": lambda size: dense_list("SELECT * FROM (VALUES ", lambda i: "(%d, 'a')" % (i % 1000),
+                                                       ", ", ")", size),
+    "list literal (duckdb)": lambda size: dense_list("SELECT [", lambda i: "%d" % (i % 1000), ", ", "]", size),
+    "struct literal (duckdb)": lambda size: dense_list("SELECT {", lambda i: "'k%d': %d" % (i, i % 10), ", ", "}",
+                                                       size),
+    "ARRAY_CONSTRUCT (snowflake)": lambda size: dense_list("SELECT ARRAY_CONSTRUCT(", lambda i: "%d" % (i % 1000), ", ",
+                                                           ")", size),
+    "STRUCT (bigquery)": lambda size: dense_list("SELECT STRUCT(", lambda i: "%d AS f%d" % (i % 10, i), ", ", ")",
+                                                 size),
+    "call items": lambda size: dense_list("SELECT ", lambda i: "f(c%03d)" % (i % 1000), ", ", " FROM t", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

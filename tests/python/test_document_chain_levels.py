@@ -64,10 +64,13 @@ CHAINS = {
     "casts": ("postgres", lambda n: "SELECT a" + "::INT" * n),
     "method calls": ("duckdb", lambda n: "SELECT x" + ".upper()" * n),
     "nested calls": ("postgres", lambda n: "SELECT " + "f(" * n + "1" + ")" * n),
+    # calls of one argument, held where it was read, between calls of two
+    "nested calls of one and two arguments": ("postgres", lambda n: "SELECT " + "".join(
+        "f(" if k % 2 else "g(" for k in range(n)) + "a" + "".join(")" if k % 2 else ", 1)" for k in reversed(range(n)))),
 }
 # method calls nest five JSON values a level; nested calls past the parser's
 # default limit are the deep test's
-LINKS = {"method calls": 50, "nested calls": 40}
+LINKS = {"method calls": 50, "nested calls": 40, "nested calls of one and two arguments": 40}
 
 
 @pytest.mark.parametrize("chain", sorted(CHAINS))

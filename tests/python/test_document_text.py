@@ -163,3 +163,35 @@ def test_long_result_text_copied_into_its_str(sql):
     assert text.encode("utf-8").decode("utf-8") == text
     assert text.isascii() == sql.isascii()
     assert korvel.format(text, dialect="postgres") == text
+
+
+def escaped_source(doc: str) -> str:
+    """The same document with its source spelled in \\u escapes wherever JSON
+    allows them: every non-ASCII character (astral ones as surrogate pairs)
+    and every `/`, `"` and `\\` of the source."""
+    tree = json.loads(doc)
+    spelled = json.dumps(tree["source"], ensure_ascii=True).replace("/", "\\/").replace('\\"', "\\u0022")
+    head = '{"dialect":' + json.dumps(tree["dialect"]) + ',"source":'
+    assert doc.startswith(head)
+    return head + spelled + doc[len(head) + len(json.dumps(tree["source"], ensure_ascii=False)):]
+
+
+# Sources whose documents hold escapes throughout: read back, their text is
+# the source's, however long the run of escapes and wherever it ends.
+@pytest.mark.parametrize(
+    "sql, dialect",
+    [
+        pytest.param("-- note\n" * 40_000 + "SELECT a FROM t\n" + "-- end\n" * 40_000, "postgres", id="line-comments"),
+        pytest.param('SELECT "' + 'a\\"b""c\\\\' * 30_000 + '" AS s', "mysql", id="mysql-string"),
+        pytest.param("SELECT '" + "{\"k\": \"caf\u00e9 \U0001f600/\"}" * 20_000 + "'::jsonb", "postgres", id="json-text"),
+        pytest.param("SELECT 1 /* \"\t\" */", "postgres", id="short"),
+    ],
+)
+def test_escaped_source_read_back(sql, dialect):
+    doc = korvel.parse(sql, dialect)
+    expected = korvel.render_sql(sql, dialect)
+    assert korvel.render_document(doc, dialect) == expected
+    assert korvel.render_document(escaped_source(doc), dialect) == expected
+    statement = json.loads(doc)["statements"][-1]
+    ((_, node),) = statement.items()
+    assert korvel.render_fragment(escaped_source(doc), node["meta"]["node_id"], dialect) == expected

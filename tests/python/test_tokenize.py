@@ -427,3 +427,32 @@ def test_random_text_never_crashes(dialect):
             continue
         for t in doc["tokens"]:
             assert 0 <= t["span"]["start"] < t["span"]["end"] <= len(sql.encode())
+
+
+# --- long texts -------------------------------------------------------------------
+
+# Texts of many thousand tokens, whose tokens are written as they are
+# scanned: the same tokens as the scan that keeps the trivia, a versioned
+# comment open across thousands of tokens, and an error far in.
+LONG_TEXTS = [
+    ("postgres", "SELECT " + "(" * 9000 + "a" + ")" * 9000),
+    ("mysql", "SELECT /*!80000 " + "a, " * 6000 + "b */ FROM t # end"),
+    ("mysql", "/*!80000 SELECT */ " * 3000),
+    ("duckdb", "SELECT " + ", ".join("'x''%d'" % i for i in range(5000)) + " -- c"),
+]
+
+
+@pytest.mark.parametrize("dialect, sql", LONG_TEXTS)
+def test_long_text_tokens_as_with_trivia(dialect, sql):
+    plain = json.loads(korvel.tokenize(sql, dialect))
+    with_trivia = json.loads(korvel.tokenize(sql, dialect, include_trivia=True))
+    assert plain["tokens"] == with_trivia["tokens"]
+    assert plain == {"source": sql, "dialect": dialect, "tokens": plain["tokens"]}
+
+
+@pytest.mark.parametrize("sql, message", [
+    ("SELECT " + "a, " * 7000 + "'open", "unterminated string literal at bytes 21007..21012"),
+    ("SELECT " + "(" * 5000 + "/* open", "unterminated block comment at bytes 5007..5014"),
+])
+def test_long_text_error_far_in(sql, message):
+    assert lex_error(sql, "postgres") == message

@@ -112,7 +112,18 @@ STRINGS = [
 ]
 
 
-@pytest.mark.parametrize("source, target, sql, expected, value", STRINGS)
+# Long ones, whose spelling outgrows the room reserved for it beside their characters.
+LONG_STRINGS = [
+    pytest.param("mysql", "duckdb", 'SELECT "' + "it's " * 20000 + '"', "SELECT '" + "it''s " * 20000 + "'",
+                 "it's " * 20000, id="mysql-doubled-quotes"),
+    pytest.param("mysql", "postgres", "SELECT '" + "a\\tb" * 20000 + "'", "SELECT E'" + "a\\tb" * 20000 + "'",
+                 "a\tb" * 20000, id="mysql-escapes"),
+    pytest.param("postgres", "mysql", "SELECT $$" + "\\" * 30000 + "$$", "SELECT '" + "\\\\" * 30000 + "'",
+                 "\\" * 30000, id="dollar-backslashes"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, expected, value", STRINGS + LONG_STRINGS)
 def test_strings_are_written_as_the_target_reads_the_same_characters(source, target, sql, expected, value):
     assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
     for dialect, text in ((source, sql), (target, expected)):

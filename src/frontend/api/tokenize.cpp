@@ -86,45 +86,79 @@ void write_trivia(JsonOut& out, const Trivia& t, std::string_view source) {
   rw.span_and_text(t.span, source);
 }
 
-}  // namespace
+// Without trivia the tokens are written a batch at a time as they are
+// scanned: a text of a token in every byte holds no list of all of them.
+constexpr size_t TOKEN_BATCH = 4096;
 
-Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia, OutputStorage* into) {
-  const DialectFeatures& features = features_of(dialect);
-  std::vector<Token> tokens;
-  std::vector<Trivia> trivia;
-  if (include_trivia) {
-    auto r = tokenize_all_with_trivia(sql, features);
-    if (!r) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(r.error())));
-    tokens = std::move(r->tokens);
-    trivia = std::move(r->trivia);
-  } else {
-    auto r = tokenize_all(sql, features);
-    if (!r) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(r.error())));
-    tokens = std::move(*r);
-  }
-
-  // A token record carries about eighty to a hundred bytes beside its
-  // text; reserving enough spares copying the document as it grows.
-  JsonOut out(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104, into);
+// The document's head: the source, the dialect and the opening of the tokens.
+void write_head(JsonOut& out, std::string_view sql, Dialect dialect) {
   out.put(std::string_view("{\"source\":"));
   out.string(sql);
   out.put(std::string_view(",\"dialect\":\""));
   out.put(dialect_name(dialect));
   out.put(std::string_view("\",\"tokens\":["));
+}
+
+Outcome tokens_streamed(std::string_view sql, Dialect dialect, const DialectFeatures& features, OutputStorage* into) {
+  if (source_too_long(sql))
+    return std::unexpected(pending(ErrorClass::LexError, lex_error_message(source_too_long_error())));
+  ScanTables own;
+  const ScanTables* tables = registered_scan_tables(features);
+  if (tables == nullptr) {
+    build_scan_tables(features, own);
+    tables = &own;
+  }
+  // A token record carries about eighty to a hundred bytes beside its
+  // text, at about one token in four bytes; a text denser in tokens grows
+  // its output by remapping.
+  JsonOut out(128 + sql.size() * 2 + (sql.size() / 4 + 8) * 104, into);
+  write_head(out, sql, dialect);
+  Scanner scanner{sql, 0};
+  VersionedCommentState versioned;
+  std::vector<Token> batch;
+  batch.reserve(TOKEN_BATCH);
+  LexError error{};
+  bool first = true;
+  for (;;) {
+    batch.clear();
+    const BatchStop stop = scan_batch(scanner, features, *tables, versioned, batch, TOKEN_BATCH, error);
+    if (stop == BatchStop::Error) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(error)));
+    for (const Token& t : batch) {
+      if (!first) out.put(',');
+      first = false;
+      write_token(out, t, sql);
+    }
+    if (stop == BatchStop::End) break;
+  }
+  out.put(std::string_view("]}"));
+  return out.take();
+}
+
+}  // namespace
+
+Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia, OutputStorage* into) {
+  const DialectFeatures& features = features_of(dialect);
+  if (!include_trivia) return tokens_streamed(sql, dialect, features, into);
+  auto r = tokenize_all_with_trivia(sql, features);
+  if (!r) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(r.error())));
+  std::vector<Token> tokens = std::move(r->tokens);
+  std::vector<Trivia> trivia = std::move(r->trivia);
+
+  // A token record carries about eighty to a hundred bytes beside its
+  // text; reserving enough spares copying the document as it grows.
+  JsonOut out(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104, into);
+  write_head(out, sql, dialect);
   for (size_t i = 0; i < tokens.size(); ++i) {
     if (i != 0) out.put(',');
     write_token(out, tokens[i], sql);
   }
   out.put(']');
-  if (include_trivia) {
-    out.put(std::string_view(",\"trivia\":["));
-    for (size_t i = 0; i < trivia.size(); ++i) {
-      if (i != 0) out.put(',');
-      write_trivia(out, trivia[i], sql);
-    }
-    out.put(']');
+  out.put(std::string_view(",\"trivia\":["));
+  for (size_t i = 0; i < trivia.size(); ++i) {
+    if (i != 0) out.put(',');
+    write_trivia(out, trivia[i], sql);
   }
-  out.put('}');
+  out.put(std::string_view("]}"));
   return out.take();
 }
 

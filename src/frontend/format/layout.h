@@ -172,6 +172,12 @@ std::string expr_text(const FormatContext& context, const Expr& expr);
 std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
+// Whether a span has a run of leading comments long enough to print as it
+// is laid out, not written yet.
+bool has_long_leading_run(const FormatContext& context, uint32_t start, uint32_t end);
+// The leading comments of a span printed as they are laid out: everything
+// before them is in the stream.
+void stream_leading_comments(FormatContext& context, uint32_t start, uint32_t end, DocStream& stream);
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 // The comments of `span` not yet written that come before the last one its
 // copied texts write: each on a line of its own, to go before the node's

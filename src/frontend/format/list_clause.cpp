@@ -25,13 +25,14 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, Comm
                       Piece piece) {
   const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
   if (!slot) return Doc{};
-  std::vector<Doc> pieces;
+  // linked as they come: a long run holds no list of its pieces
+  Doc pieces;
   for (const Comment& c : (*slot).*list) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
-    pieces.push_back(piece(c));
+    pieces.append(piece(c));
   }
-  return doc_concat(std::move(pieces));
+  return pieces;
 }
 
 }  // namespace
@@ -40,6 +41,37 @@ Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Comment& c) {
     return doc_concat(comment_text_doc(context, c, false), doc_hard_line());
   });
+}
+
+// Leading comments between two prints, each ending its line: a long run
+// of them is printed as it is laid out, holding no document of the run.
+constexpr size_t PRINTED_COMMENTS = 1024;
+
+bool has_long_leading_run(const FormatContext& context, uint32_t start, uint32_t end) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
+  if (!slot || slot->leading.size() < PRINTED_COMMENTS) return false;
+  for (const Comment& c : slot->leading)
+    if (!context.emitted.contains(c.span.start)) return true;
+  return false;
+}
+
+void stream_leading_comments(FormatContext& context, uint32_t start, uint32_t end, DocStream& stream) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
+  if (!slot) return;
+  const Arena::Position since = DocStore::current().position();
+  Doc batch;
+  size_t count = 0;
+  for (const Comment& c : slot->leading) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    batch.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    if (++count % PRINTED_COMMENTS == 0) {
+      stream.append(std::move(batch));
+      stream.flush(since);
+      batch = Doc{};
+    }
+  }
+  stream.append(std::move(batch));
 }
 
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
@@ -56,29 +88,29 @@ std::span<const Comment> comments_starting_in(const FormatContext& context, uint
 }
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  std::vector<Doc> pieces;
+  Doc pieces;
   for (const Comment& c : comments_starting_in(context, start, end)) {
     const uint32_t s = c.span.start;
     if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
     // a line comment breaks the line before whatever follows it, and
     // nothing when it ends the text: the text formatted again ends the same
-    pieces.push_back(comment_text_doc(context, c, true));
+    pieces.append(comment_text_doc(context, c, true));
   }
-  return doc_concat(std::move(pieces));
+  return pieces;
 }
 
 Doc comments_before_copied(FormatContext& context, Span span) {
   const std::vector<uint32_t>& copied = context.copied;
   auto past = std::lower_bound(copied.begin(), copied.end(), span.end);
   if (past == copied.begin() || *std::prev(past) < span.start) return Doc{};
-  std::vector<Doc> pieces;
+  Doc pieces;
   for (const Comment& c : comments_starting_in(context, span.start, *std::prev(past))) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
+    pieces.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));
   }
-  return doc_concat(std::move(pieces));
+  return pieces;
 }
 
 namespace {

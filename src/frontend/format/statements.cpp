@@ -110,6 +110,16 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
   bool any = false;
   for (const Statement& statement : statements) {
     const bool streamed = prints_as_laid_out(statement);
+    // a long run of comments before it prints as it is laid out, after the
+    // separator it makes needed
+    const Span span = node_span(statement);
+    if (has_long_leading_run(context, span.start, span.end)) {
+      if (any) stream.append(statement_separator_doc());
+      stream_leading_comments(context, span.start, span.end, stream);
+      stream.append(build_statement_doc(context, statement, streamed ? &stream : nullptr));
+      any = true;
+      continue;
+    }
     Doc doc;
     if (!streamed) {
       doc = build_statement_doc(context, statement, nullptr);
@@ -123,15 +133,14 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
 }
 
 Doc closing_comments_doc(FormatContext& context, std::span<const Comment> comments) {
-  std::vector<Doc> pieces;
+  Doc pieces;
   for (const Comment& c : comments) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
-    pieces.push_back(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
+    if (pieces.nil()) pieces.append(doc_hard_line());
+    pieces.append(doc_concat(doc_hard_line(), comment_text_doc(context, c, false)));
   }
-  if (pieces.empty()) return Doc{};
-  pieces.insert(pieces.begin(), doc_hard_line());
-  return doc_concat(std::move(pieces));
+  return pieces;
 }
 
 }  // namespace korvel

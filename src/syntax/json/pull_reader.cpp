@@ -147,6 +147,14 @@ size_t PullReader::string_run_end() const {
   return static_cast<size_t>(p - base);
 }
 
+// Where the string holding `from` closes (or the end of the text), its
+// escapes stepped over unread.
+size_t PullReader::escaped_end(size_t from) const {
+  const size_t n = text_.size();
+  while (from < n && text_[from] != '"') from += text_[from] == '\\' ? 2 : 1;
+  return from < n ? from : n;
+}
+
 ReadResult<std::string_view> PullReader::parse_string() {
   const size_t opening = pos_;
   size_t start = pos_;
@@ -176,6 +184,10 @@ ReadResult<std::string_view> PullReader::parse_string() {
       return out;
     }
     if (c == '\\') {
+      // The decoded string is never longer than its escaped text: room for
+      // all of it at the first escape, so a long string is not copied at
+      // every doubling of its buffer.
+      if (!copied) scratch_.reserve(escaped_end(pos_) - start);
       scratch_.append(text_.data() + start, pos_ - start);
       copied = true;
       ++pos_;

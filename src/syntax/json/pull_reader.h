@@ -226,6 +226,7 @@ class PullReader {
   // Where the bytes a string holds as they are, from pos_, end: at `"`, `\`,
   // a control character or the end of the text.
   size_t string_run_end() const;
+  size_t escaped_end(size_t from) const;
   ReadResult<void> ignore_escape();
   ReadResult<void> ignore_number();
   ReadResult<double> finish_float(bool negative, size_t start);

@@ -92,11 +92,18 @@ void* new_element(Arena& arena) {
 template <class R>
 ReadResult<void> read_rest(ReadContext& cx, DepthBudget b, void* member, void* first) {
   if (first == nullptr) return {};
+  bool at_first = false;
+  auto more = cx.json.has_next_element(at_first);
+  if (!more) return std::unexpected(std::move(more.error()));
+  // a list of one element is that element, where it was read: a call of
+  // one argument holds no copy of it
+  if (!*more) {
+    *static_cast<List<R>*>(member) = List<R>{static_cast<R*>(first), 1};
+    return {};
+  }
   ListBuilder<R, 4> items(cx.arena);
   items.push(*static_cast<R*>(first));
-  bool at_first = false;
-  for (;;) {
-    auto more = cx.json.has_next_element(at_first);
+  for (;; more = cx.json.has_next_element(at_first)) {
     if (!more) return std::unexpected(std::move(more.error()));
     if (!*more) break;
     R item{};

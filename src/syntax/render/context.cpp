@@ -377,10 +377,16 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
            (!r.joined || target_reads(Spelling::JoinedStrings, ctx.options.dialect));
   };
   if (source == target && engine_reads(*meant)) return out.put(text);
-  std::optional<StringReading> read = read_string_literal(text, target);
-  if (read && read->value == meant->value && read->introducer == meant->introducer && engine_reads(*read))
-    return out.put(text);
+  // the target's reading is let go before the spelling is written
+  const bool target_reads_same = [&] {
+    std::optional<StringReading> read = read_string_literal(text, target);
+    return read && read->value == meant->value && read->introducer == meant->introducer && engine_reads(*read);
+  }();
+  if (target_reads_same) return out.put(text);
   std::string written;
+  // the quotes and a few escapes beside the characters, so that a long
+  // literal is written without copies as its buffer grows
+  written.reserve(meant->value.size() + meant->value.size() / 8 + 8);
   switch (write_string_literal(*meant, target, written)) {
     case StringWriting::Written: return out.put(written);
     case StringWriting::HasNul:

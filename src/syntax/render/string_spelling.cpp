@@ -183,6 +183,9 @@ bool is_plain_string(std::string_view s) {
 
 std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax) {
   StringReading reading;
+  // the characters are never more than the text: room for them at once, so
+  // a long literal is not copied at every doubling of its buffer
+  reading.value.reserve(text.size());
   const Escapes plain = syntax.backslash_escapes ? Escapes::Backslash : Escapes::Doubled;
   size_t i = 0;
   if (text.empty()) return std::nullopt;
