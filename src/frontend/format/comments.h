@@ -216,6 +216,10 @@ class NameSpanSink {
   ~NameSpanSink() = default;
 };
 
+// The scope word of a system variable's token (`session` of `@@session.x`):
+// its size, the `@@` before it, when it is a vocabulary word; 0 otherwise.
+size_t scope_word_size(std::string_view token);
+
 // Hands `sink` the span of every name of the statement and of every keyword
 // written inside another token; `text` is the text the statement was read
 // from.

@@ -124,10 +124,7 @@ void KeywordCaseCount::scanned(std::span<const Token> tokens) {
       if (t.span.start >= base_) starts_[t.span.start / 64] |= uint64_t(1) << (t.span.start % 64);
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {
       // a scope word inside the token (`@@session.x`) may count as a keyword
-      const std::string_view token = text_.substr(t.span.start, t.span.end - t.span.start);
-      const size_t dot = token.find('.');
-      if (token.starts_with("@@") && dot != std::string_view::npos &&
-          lookup_keyword(token.substr(2, dot - 2)) != NO_KEYWORD)
+      if (scope_word_size(text_.substr(t.span.start, t.span.end - t.span.start)) != 0)
         scope_words_.push_back(t.span.start + 2);
     }
   }
