@@ -109,17 +109,16 @@ KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(starts_, starts_size
 
 void KeywordCaseCount::count(Span span, bool in) {
   const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
-  size_t& of_case = letters.lower ? lower_ : upper_;
-  if (letters.lower != letters.upper) of_case = in ? of_case + 1 : of_case - 1;
+  // a word of both cases or of neither counts for none; out: one less, modulo the size
+  const size_t step = in ? 1 : SIZE_MAX;
+  lower_ += step * size_t(letters.lower && !letters.upper);
+  upper_ += step * size_t(letters.upper && !letters.lower);
 }
 
 void KeywordCaseCount::scanned(std::span<const Token> tokens) {
   for (const Token& t : tokens) {
     if (t.kind == TokenKind::Keyword) {
-      const Letters letters =
-          letters_of(text_.data() + t.span.start, t.span.end - t.span.start, text_.size() - t.span.start);
-      lower_ += letters.lower && !letters.upper;
-      upper_ += letters.upper && !letters.lower;
+      count(t.span, true);
       // before `base_` lie the tokens of batches done with, which no name holds
       if (t.span.start >= base_) starts_[t.span.start / 64] |= uint64_t(1) << (t.span.start % 64);
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {

@@ -52,6 +52,7 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  private:
   void name(Span name) override;
   void inner_keyword(Span span) override { count(span, true); }
+  // The keyword at `span` counted in (or out, `in` false) by its letters' case.
   void count(Span span, bool in);
   // What the names of batches may change: keyword tokens they may hold and
   // scope words they may count in, by the letter case of the word.
