@@ -97,7 +97,8 @@ Letters letters_of(const char* at, size_t size, size_t room) {
 
 }  // namespace
 
-KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {
+KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect, const ParseOptions& options)
+    : text_(text), dialect_(dialect), options_(options) {
   starts_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
   starts_ = static_cast<uint64_t*>(allocate_outside_buffer(starts_size_));
   if (starts_ == nullptr) throw std::bad_alloc();
@@ -163,10 +164,13 @@ bool KeywordCaseCount::prefers_lower() {
   if (most_lead(none) <= 0) return false;
   // the names of the batches not looked at decide it: count again, looking
   // at every batch's names
-  KeywordCaseCount exact(text_, dialect_);
+  KeywordCaseCount exact(text_, dialect_, options_);
   exact.every_name_ = true;
   Arena arena(std::min(text_.size() * 2 + 4096, STATEMENT_BATCH_BYTES));
-  StatementStream stream(text_, dialect_, ParseOptions{}, arena);
+  // read as the text was: the comment anchors change nothing that is read
+  ParseOptions options = options_;
+  options.collect_anchors = false;
+  StatementStream stream(text_, dialect_, options, arena);
   stream.parser().record_keywords(&exact);
   const Arena::Position start = arena.position();
   std::vector<Statement> batch;
