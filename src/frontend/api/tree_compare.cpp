@@ -8,6 +8,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/division.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/statement_nodes.h"
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 
@@ -97,11 +98,6 @@ constexpr size_t MIN_PIECES = 64;
 // A statement of fewer bytes than this is not searched for a long chain, CASE
 // or list: what its pieces hold costs less than the search.
 constexpr uint32_t MIN_SEARCHED_BYTES = 4096;
-
-const Query* query_of(const Statement& statement) {
-  const auto* query = std::get_if<Statement::Query>(&statement.v);
-  return query != nullptr ? query->query.get() : nullptr;
-}
 
 const Select* select_of(const Query& query) {
   const auto* select = std::get_if<SetExpr::Select>(&query.body.v);

@@ -132,12 +132,9 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   // the tree reads it as a keyword, written inside a variable token; it is
   // recorded when it is a word of the vocabulary, as keyword tokens are.
   void scope_word_at(Span token) {
-    if (is_unknown(token) || token.end > text_.size() || token.end - token.start < 3) return;
-    const std::string_view at = text_.substr(token.start, token.end - token.start);
-    if (at[0] != '@' || at[1] != '@') return;
-    const size_t dot = at.find('.', 2);
-    if (dot == std::string_view::npos || lookup_keyword(at.substr(2, dot - 2)) == NO_KEYWORD) return;
-    names_->inner_keyword({token.start + 2, token.start + uint32_t(dot)});
+    if (is_unknown(token) || token.end > text_.size()) return;
+    const size_t size = scope_word_size(text_.substr(token.start, token.end - token.start));
+    if (size != 0) names_->inner_keyword({token.start + 2, token.start + 2 + uint32_t(size)});
   }
 
   CommentAnchorSink* anchors_ = nullptr;

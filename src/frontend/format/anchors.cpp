@@ -19,6 +19,13 @@ void collect_comment_anchors(CommentAnchorSink& anchors, std::unordered_set<uint
   visit_node(collector, statement);
 }
 
+size_t scope_word_size(std::string_view token) {
+  if (!token.starts_with("@@")) return 0;
+  const size_t dot = token.find('.', 2);
+  if (dot == std::string_view::npos || lookup_keyword(token.substr(2, dot - 2)) == NO_KEYWORD) return 0;
+  return dot - 2;
+}
+
 void collect_name_spans(NameSpanSink& sink, std::string_view text, const Statement& statement) {
   AnchorCollector collector(sink, text);
   visit_node(collector, statement);

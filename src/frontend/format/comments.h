@@ -216,13 +216,19 @@ class NameSpanSink {
   ~NameSpanSink() = default;
 };
 
+// The scope word of a system variable's token (`session` of `@@session.x`):
+// its size, the `@@` before it, when it is a vocabulary word; 0 otherwise.
+size_t scope_word_size(std::string_view token);
+
 // Hands `sink` the span of every name of the statement and of every keyword
 // written inside another token; `text` is the text the statement was read
 // from.
 void collect_name_spans(NameSpanSink& sink, std::string_view text, const Statement& statement);
 
-// Places every comment of `table.comments` in a slot. `clause_offsets` are
-// the start offsets of the clause keywords the parser met, ascending.
+// Places every comment of `table.comments` in a slot, from all the anchors
+// at once, in any order (CommentSweep places them as they come, where it
+// can). `clause_offsets` are the start offsets of the clause keywords the
+// parser met, ascending.
 void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls);

@@ -158,6 +158,8 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   OutputText out(sql.size() + sql.size() / 2 + 64, into);
   const KeywordCaseLetters lower_keywords(dialect, false), upper_keywords(dialect, true);
   bool released = false;  // the memory kept for the next call, given back for a large text
+  ParseOptions options;
+  options.collect_anchors = !comments.empty();
   // Prints the whole text, keywords in lower case where `lower`; with
   // `source_case`, counts the source's keywords and sets `lower` from the
   // count of the first batch.
@@ -169,8 +171,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
-    ParseOptions options;
-    options.collect_anchors = !comments.empty();
     StatementStream stream(sql, dialect, options, *arena);
     if (source_case != nullptr) stream.parser().record_keywords(source_case);
     Arena::Position start = arena->position();
@@ -256,7 +256,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   bool lower = settings.keyword_case == KeywordCase::Lower;
   std::optional<ParseError> failed;
   if (settings.keyword_case == KeywordCase::Preserve) {
-    KeywordCaseCount source_case(sql, dialect);
+    KeywordCaseCount source_case(sql, dialect, options);
     failed = print(lower, &source_case);
     if (!failed && lower != source_case.prefers_lower()) {
       lower = !lower;

@@ -97,7 +97,8 @@ Letters letters_of(const char* at, size_t size, size_t room) {
 
 }  // namespace
 
-KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect) : text_(text), dialect_(dialect) {
+KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect, const ParseOptions& options)
+    : text_(text), dialect_(dialect), options_(options) {
   starts_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
   starts_ = static_cast<uint64_t*>(allocate_outside_buffer(starts_size_));
   if (starts_ == nullptr) throw std::bad_alloc();
@@ -109,25 +110,21 @@ KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(starts_, starts_size
 
 void KeywordCaseCount::count(Span span, bool in) {
   const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
-  size_t& of_case = letters.lower ? lower_ : upper_;
-  if (letters.lower != letters.upper) of_case = in ? of_case + 1 : of_case - 1;
+  // a word of both cases or of neither counts for none; out: one less, modulo the size
+  const size_t step = in ? 1 : SIZE_MAX;
+  lower_ += step * size_t(letters.lower && !letters.upper);
+  upper_ += step * size_t(letters.upper && !letters.lower);
 }
 
 void KeywordCaseCount::scanned(std::span<const Token> tokens) {
   for (const Token& t : tokens) {
     if (t.kind == TokenKind::Keyword) {
-      const Letters letters =
-          letters_of(text_.data() + t.span.start, t.span.end - t.span.start, text_.size() - t.span.start);
-      lower_ += letters.lower && !letters.upper;
-      upper_ += letters.upper && !letters.lower;
+      count(t.span, true);
       // before `base_` lie the tokens of batches done with, which no name holds
       if (t.span.start >= base_) starts_[t.span.start / 64] |= uint64_t(1) << (t.span.start % 64);
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {
       // a scope word inside the token (`@@session.x`) may count as a keyword
-      const std::string_view token = text_.substr(t.span.start, t.span.end - t.span.start);
-      const size_t dot = token.find('.');
-      if (token.starts_with("@@") && dot != std::string_view::npos &&
-          lookup_keyword(token.substr(2, dot - 2)) != NO_KEYWORD)
+      if (scope_word_size(text_.substr(t.span.start, t.span.end - t.span.start)) != 0)
         scope_words_.push_back(t.span.start + 2);
     }
   }
@@ -167,10 +164,13 @@ bool KeywordCaseCount::prefers_lower() {
   if (most_lead(none) <= 0) return false;
   // the names of the batches not looked at decide it: count again, looking
   // at every batch's names
-  KeywordCaseCount exact(text_, dialect_);
+  KeywordCaseCount exact(text_, dialect_, options_);
   exact.every_name_ = true;
   Arena arena(std::min(text_.size() * 2 + 4096, STATEMENT_BATCH_BYTES));
-  StatementStream stream(text_, dialect_, ParseOptions{}, arena);
+  // read as the text was: the comment anchors change nothing that is read
+  ParseOptions options = options_;
+  options.collect_anchors = false;
+  StatementStream stream(text_, dialect_, options, arena);
   stream.parser().record_keywords(&exact);
   const Arena::Position start = arena.position();
   std::vector<Statement> batch;

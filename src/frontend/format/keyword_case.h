@@ -7,6 +7,7 @@
 
 #include "frontend/format/comments.h"
 #include "frontend/format/options.h"
+#include "frontend/parser/engine/options.h"
 #include "frontend/tokenizer/scan.h"
 #include "frontend/tokenizer/token_cursor.h"
 #include "syntax/ast/statement.h"
@@ -33,7 +34,9 @@ namespace korvel {
 // every batch's names looked at.
 class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  public:
-  KeywordCaseCount(std::string_view text, Dialect dialect);
+  // `options`: those the text is read with, and read again with where the
+  // count reads it again.
+  KeywordCaseCount(std::string_view text, Dialect dialect, const ParseOptions& options);
   KeywordCaseCount(const KeywordCaseCount&) = delete;
   KeywordCaseCount& operator=(const KeywordCaseCount&) = delete;
   ~KeywordCaseCount();
@@ -52,6 +55,7 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
  private:
   void name(Span name) override;
   void inner_keyword(Span span) override { count(span, true); }
+  // The keyword at `span` counted in (or out, `in` false) by its letters' case.
   void count(Span span, bool in);
   // What the names of batches may change: keyword tokens they may hold and
   // scope words they may count in, by the letter case of the word.
@@ -69,6 +73,7 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   bool decided(const Bounds& extra) const { return least_lead(extra) > 0 || most_lead(extra) <= 0; }
   std::string_view text_;
   Dialect dialect_;
+  ParseOptions options_;
   // Where the keyword tokens not yet known to be outside every name start,
   // one bit a byte of the text, from byte `base_` on: the bytes before it
   // are of batches done with. An outside buffer, whole, from the start: of

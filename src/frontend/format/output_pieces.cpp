@@ -77,30 +77,34 @@ void OutputPieces::copy_aside(Piece& piece) {
 void OutputPieces::place(uint64_t from, uint64_t size, bool last) {
   piece_end_ = printed_ + size;
   if (open_ == pieces_.size() && placements_.empty()) return;
-  // the texts of the piece in the order printed: each one once, in the order
-  // they were written, or they are copied aside
+  // the texts of the piece in the order printed: those printed once, in the
+  // order they were written, stay where they are; one printed twice, or
+  // before one written ahead of it that stays, is copied aside
   std::vector<char> met(pieces_.size() - open_, 0);
-  bool in_order = true;
-  size_t previous = 0;
+  for (const Placement& p : placements_) {
+    const Piece& piece = pieces_[p.index];
+    if (piece.copy != nullptr) continue;
+    if (p.index < open_ || piece.gone) internal_fault("a text written in the output was printed twice");
+    if (met[p.index - open_] < 2) ++met[p.index - open_];
+  }
+  size_t previous = 0;  // past the last text that stays
   for (const Placement& p : placements_) {
     Piece& piece = pieces_[p.index];
     if (piece.copy != nullptr) continue;
-    if (p.index < open_ || piece.gone) internal_fault("a text written in the output was printed twice");
-    if (met[p.index - open_]++ != 0 || (previous != 0 && p.index < previous)) in_order = false;
-    previous = p.index + 1;
+    if (met[p.index - open_] != 1 || p.index < previous) {
+      copy_aside(piece);
+    } else {
+      previous = p.index + 1;
+    }
   }
   for (size_t i = open_; i < pieces_.size(); ++i) {
     Piece& piece = pieces_[i];
-    if (piece.copy != nullptr) continue;
-    if (met[i - open_] == 0) {
-      // a text no document printed: the last piece ends them; before it,
-      // it may be printed later
-      if (last) {
-        piece.gone = true;
-      } else {
-        copy_aside(piece);
-      }
-    } else if (!in_order) {
+    // a text no document printed: the last piece ends them; before it, it
+    // may be printed later
+    if (piece.copy != nullptr || met[i - open_] != 0) continue;
+    if (last) {
+      piece.gone = true;
+    } else {
       copy_aside(piece);
     }
   }

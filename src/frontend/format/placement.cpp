@@ -629,11 +629,6 @@ void place_comments(CommentTable& table, CommentAnchors anchors,
                     std::span<const uint32_t> clause_offsets, std::string_view source,
                     const std::unordered_set<uint64_t>& niladic_calls) {
   std::erase_if(anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
-  {
-    CommentSweep sweep(table, clause_offsets, source, niladic_calls, 0);
-    for (const CommentAnchor& a : anchors) sweep.anchor(a);
-    if (sweep.finish()) return;
-  }
   Placer placer(table, clause_offsets, source, niladic_calls);
   place_whole(table, anchors, placer);
 }

@@ -149,8 +149,9 @@ std::string printed(uint64_t width, Feed feed) {
 // The items printed through a stream of `width`: the first `flushed` of
 // them (followed by a hard line break) flushed before the rest is built.
 // In the output, the long texts are written before they are built, in the
-// order they are printed or shuffled, a few that are never printed among
-// them; those of the rest before the flush or after it.
+// order they are printed, shuffled or with one out of its place, a few that
+// are never printed among them; those of the rest before the flush or after
+// it.
 std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width, bool in_output,
                   std::mt19937& rng) {
   return printed(width, [&](DocStore& store, DocStream& stream) {
@@ -160,7 +161,14 @@ std::string print(const std::vector<Item>& items, size_t flushed, uint64_t width
       if (!in_output) return;
       std::vector<const Item*> texts;
       each_long_text(part, texts);
-      if (rng() % 2) std::shuffle(texts.begin(), texts.end(), rng);
+      if (rng() % 2) {
+        std::shuffle(texts.begin(), texts.end(), rng);
+      } else if (texts.size() > 2 && rng() % 2) {
+        // one text written out of its place, the rest in the order printed
+        const size_t from = rng() % texts.size(), to = rng() % texts.size();
+        if (from < to) std::rotate(texts.begin() + from, texts.begin() + from + 1, texts.begin() + to + 1);
+        if (to < from) std::rotate(texts.begin() + to, texts.begin() + from, texts.begin() + from + 1);
+      }
       for (const Item* item : texts) {
         if (rng() % 4 == 0) written_in_output(std::string(5000, 'u'));  // never printed
         written.emplace_back(item, written_in_output(item->text));

@@ -81,7 +81,7 @@ Result<PrivilegeItem> parse_privilege_item(Parser& p) {
     if (!p.token_text_eq_ignore_case(t, text)) continue;
     TRY(p.bump_peeked());
     kind = known;
-    word = Ident{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+    word = keyword_ident(p, t);
     break;
   }
   if (!word) word = TRY(parse_name_part(p));

@@ -32,7 +32,7 @@ Result<Ident> parse_charset_name(Parser& p) {
   Token t = TRY(p.peek());
   if (p.token_text_eq_ignore_case(t, KW_BINARY)) {
     TRY(p.bump_peeked());
-    return Ident{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+    return keyword_ident(p, t);
   }
   if (std::optional<Ident> quoted = TRY(eat_string_name(p))) return *quoted;
   return parse_identifier_item(p);

@@ -52,6 +52,16 @@ Result<Span> parse_unicode_string(Parser& p, Span at) {
   return join_spans(at, t.span);
 }
 
+Ident keyword_ident(Parser& p, const Token& t) {
+  // intern_token tells of a keyword token
+  return Ident{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+}
+
+Ident keyword_ident(Parser& p, const Token& t, Symbol symbol) {
+  if (t.kind == TokenKind::Keyword) p.keyword_named(t.span);
+  return Ident{symbol, QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+}
+
 Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, ExpectedText expected) {
   Token t = TRY(p.peek());
   if (!is_identifier_token_with(refused, t.kind, t.keyword)) return Fail(p.error_expected(expected));

@@ -15,6 +15,12 @@ namespace korvel {
 // `refused`; anything else fails with `expected` at the current token.
 Result<Ident> parse_identifier(Parser& p, const KeywordSet& refused, ExpectedText expected);
 
+// The name that a Word or Keyword token `t`, just consumed, is read as, of
+// its text's symbol (or of `symbol`): a keyword token is told to the
+// keywords' recorder as one read as a name.
+Ident keyword_ident(Parser& p, const Token& t);
+Ident keyword_ident(Parser& p, const Token& t, Symbol symbol);
+
 // The words the dialect refuses as identifiers; an identifier outside them,
 // and whether a token is one.
 inline const KeywordSet& refused(Parser& p) { return p.features().reserved_identifiers; }

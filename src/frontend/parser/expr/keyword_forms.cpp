@@ -322,8 +322,7 @@ Result<Expr> parse_convert_with(Parser& p, Result<DataType> (*target_type)(Parse
     if (TRY(p.peek_is_contextual_keyword(KW_BINARY))) {
       Token b = TRY(p.peek());
       consume(p);
-      Symbol sym = p.intern_token(b);
-      charset = Ident{sym, QuoteStyle::None, Meta{b.span, p.next_node_id()}};
+      charset = keyword_ident(p, b);
     } else {
       charset = TRY(eat_string_name(p));
       if (!charset) charset = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));

@@ -61,8 +61,7 @@ Result<ObjectName> parse_component_variable_name(Parser& p) {
     return parse_qualified_name(p, p.features().reserved_identifiers);
   }
   TRY(p.bump_peeked());
-  if (t.kind == TokenKind::Keyword) p.keyword_named(t.span);
-  Ident first{p.intern_text("default"), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+  Ident first = keyword_ident(p, t, p.intern_text("default"));
   TRY_VOID(p.expect_punct(PunctuationKind::Dot, expect::DOT_AFTER_DEFAULT_IN_SET_VARIABLE));
   Ident second = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
   Ident parts[2] = {first, second};

@@ -39,7 +39,7 @@ Result<SetParameterValue> parse_set_parameter_value(Parser& p) {
     case TokenKind::Word:
     case TokenKind::Keyword: {
       TRY(p.bump_peeked());
-      Ident name{p.intern_token(t), QuoteStyle::None, Meta{t.span, p.next_node_id()}};
+      Ident name = keyword_ident(p, t);
       return SetParameterValue{SetParameterValue::Name{name, Meta{t.span, p.next_node_id()}}};
     }
     default: return Fail(p.error_expected(expect::SET_VALUE));

@@ -30,6 +30,16 @@ Result<Statement> create_stored_trigger_after_definer(Parser& p, Span lead, Box<
 }
 
 namespace rule_rows {
+namespace {
+
+// GROUP, then the form after it: of LOGFILE GROUP (the row's guard has seen
+// GROUP) or RESOURCE GROUP.
+Result<Statement> group_then(Parser& p, Span lead, Result<Statement> (*form)(Parser&, Span)) {
+  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
+  return form(p, lead);
+}
+
+}  // namespace
 
 template Result<Statement> forward_to<&F::alter>(Parser&);
 template Result<Statement> forward_to<&F::analyze>(Parser&);
@@ -73,12 +83,10 @@ Result<Statement> create_tablespace(Parser& p, Span lead) {
   return parse_create_tablespace(p, lead, false);
 }
 Result<Statement> create_logfile_group(Parser& p, Span lead) {
-  TRY(p.bump_peeked());
-  return parse_create_logfile_group(p, lead);
+  return group_then(p, lead, &parse_create_logfile_group);
 }
 Result<Statement> create_resource_group(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return parse_create_resource_group(p, lead);
+  return group_then(p, lead, &parse_create_resource_group);
 }
 Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
   TRY_VOID(p.expect_contextual_keyword("reference"));
@@ -101,12 +109,10 @@ Result<Statement> alter_undo_tablespace(Parser& p, Span lead) {
   return parse_alter_undo_tablespace(p, lead);
 }
 Result<Statement> alter_logfile_group(Parser& p, Span lead) {
-  TRY(p.bump_peeked());
-  return parse_alter_logfile_group(p, lead);
+  return group_then(p, lead, &parse_alter_logfile_group);
 }
 Result<Statement> alter_resource_group(Parser& p, Span lead) {
-  TRY_VOID(p.expect_contextual_keyword(KW_GROUP));
-  return parse_alter_resource_group(p, lead);
+  return group_then(p, lead, &parse_alter_resource_group);
 }
 
 }  // namespace rule_rows
