@@ -390,6 +390,8 @@ BIG_STATEMENTS = {
                                              % (i % 1000, i % 10), "", " END = 1", size),
     "commented JOIN": lambda size: dense_list("SELECT ", lambda i: "c%d /* k */" % (i % 1000), ", ",
                                               " FROM t JOIN u ON t.a = u.a", size),
+    "commented AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE t.a = 0 /* k */",
+                                                      lambda i: " OR t.a = %d /* k */" % (i % 1000), "", "", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -177,6 +177,9 @@ class CommentAnchorSink {
     if (!is_unknown(span)) anchor(CommentAnchor{span.start, span.end});
   }
   virtual void anchor(CommentAnchor a) = 0;
+  // Whether a comment may start inside `span`: a literal with none inside
+  // is not collected (a long chain of numbers would be a list of them all).
+  virtual bool may_hold_comment(Span) const { return true; }
 
  protected:
   ~CommentAnchorSink() = default;
@@ -241,6 +244,7 @@ class CommentSweep final : public CommentAnchorSink {
   CommentSweep(const CommentSweep&) = delete;
   CommentSweep& operator=(const CommentSweep&) = delete;
   void anchor(CommentAnchor a) override;
+  bool may_hold_comment(Span span) const override;
   // Places the comments left and makes the slots. False where the anchors
   // were not such spans and were more than those kept: then the table
   // holds no placement, and place_comments places the comments from all

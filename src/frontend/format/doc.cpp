@@ -320,7 +320,9 @@ template <bool FromSource>
 void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
                          std::string_view source, size_t at) {
   const DocNode::Kind lone = lone_break(separator);
-  if (!joined.nil()) {
+  // with no separator the item follows the last text at once: the open run
+  // takes it as well
+  if (!joined.nil() && !separator.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
       data_[last_then_] = static_cast<char>((static_cast<unsigned char>(data_[last_then_]) & ~THEN) |

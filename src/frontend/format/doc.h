@@ -155,8 +155,9 @@ class DocRun {
   ~DocRun();
   // Whether `item` is a text a run holds: one short text, nothing after it.
   static bool holds(const Doc& item);
-  // Links `separator` (a lone break, or anything) and then `item` at the
-  // end of `joined`, `item` into the open run (opened at need) when it holds.
+  // Links `separator` (a lone break, anything, or Nil: nothing between the
+  // open run's last text and `item`) and then `item` at the end of
+  // `joined`, `item` into the open run (opened at need) when it holds.
   // `breaks`, when given, gets each Run node made and each node that holds
   // a lone break of the separator: see harden_breaks. `source`, when given:
   // a text that is the bytes of `source` from `at` is held as that place.

@@ -56,16 +56,29 @@ std::span<const Comment> comments_starting_in(const FormatContext& context, uint
 }
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  std::vector<Doc> pieces;
-  for (const Comment& c : comments_starting_in(context, start, end)) {
+  const std::span<const Comment> inside = comments_starting_in(context, start, end);
+  // many of them (a comment on each link of a long chain) go into Run
+  // nodes, a few bytes each, as the texts of a long list do
+  std::optional<DocRun> run;
+  if (inside.size() >= LIST_RUN_ITEMS) run.emplace(true);
+  Doc out;
+  for (const Comment& c : inside) {
     const uint32_t s = c.span.start;
     if (context.emitted.contains(s)) continue;
     context.emitted.insert(s);
     // a line comment breaks the line before whatever follows it, and
     // nothing when it ends the text: the text formatted again ends the same
-    pieces.push_back(comment_text_doc(context, c, true));
+    Doc piece = comment_text_doc(context, c, true);
+    if (!run) {
+      out.append(std::move(piece));
+    } else if (s > 0) {
+      run->append_from(out, Doc{}, std::move(piece), nullptr, context.source, s - 1);
+    } else {
+      run->append(out, Doc{}, std::move(piece));
+    }
   }
-  return doc_concat(std::move(pieces));
+  if (run) run->close();
+  return out;
 }
 
 Doc comments_before_copied(FormatContext& context, Span span) {

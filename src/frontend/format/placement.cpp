@@ -472,6 +472,46 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
   table.index_slots();
 }
 
+// The sweep's stack of open anchors, innermost last, each with its last
+// child so far. Only the innermost one's child is held: every other one's
+// is the anchor above it, pushed right after it became that child. The
+// anchors are runs that share a start and the count of comments placed
+// when they came, each held by its end: a left-deep chain's levels open
+// one inside the other at one start, so its long run costs 4 bytes a level.
+class OpenAnchors {
+ public:
+  bool empty() const { return ends_.empty(); }
+  CommentAnchor top() const { return CommentAnchor{runs_.back().start, ends_.back()}; }
+  // The comments placed when the innermost one came.
+  size_t placed_before() const { return runs_.back().placed_before; }
+  const CommentAnchor* last_child() const { return has_child_ ? &last_child_ : nullptr; }
+  void forget_child() { has_child_ = false; }
+  // `a` opens inside the innermost one (the last child it has so far).
+  void push(const CommentAnchor& a, size_t placed_before) {
+    if (runs_.empty() || runs_.back().start != a.start || runs_.back().placed_before != placed_before)
+      runs_.push_back(Run{a.start, uint32_t(placed_before), ends_.size()});
+    ends_.push_back(a.end);
+    has_child_ = false;
+  }
+  void pop() {
+    last_child_ = top();
+    has_child_ = true;
+    ends_.pop_back();
+    if (runs_.back().first == ends_.size()) runs_.pop_back();
+  }
+
+ private:
+  struct Run {
+    uint32_t start;
+    uint32_t placed_before;
+    size_t first;  // its first anchor's place in `ends_`
+  };
+  std::vector<Run> runs_;
+  OutsideVector<uint32_t> ends_;
+  CommentAnchor last_child_{};
+  bool has_child_ = false;
+};
+
 }  // namespace
 
 // The sweep: the anchors are let in by start on a stack of the open ones,
@@ -489,15 +529,9 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
 // The first anchors are kept as well, up to `keep`: where the sweep ends
 // before them, the comments are placed from them, with no second walk.
 struct CommentSweep::State {
-  struct Open {
-    CommentAnchor anchor;
-    CommentAnchor last_child;
-    bool has_child;
-    size_t placed_before;  // the comments placed when it came
-  };
   CommentTable& table;
   Placer placer;
-  std::vector<Open> open;
+  OpenAnchors open;
   CommentAnchor last_root{};
   bool has_root = false;
   size_t next_comment = 0;
@@ -523,11 +557,11 @@ struct CommentSweep::State {
 
   void place(const Comment& c, const CommentAnchor* next) {
     const uint32_t cs = c.span.start, ce = c.span.end;
-    while (!open.empty() && !encloses(open.back().anchor, cs, ce)) open.pop_back();
+    while (!open.empty() && !encloses(open.top(), cs, ce)) open.pop();
     if (open.empty()) return placer.top_level(c, has_root ? &last_root : nullptr, next);
-    const Open& k = open.back();
-    const bool inside = next != nullptr && encloses(k.anchor, next->start, next->end);
-    placer.place_between(c, k.anchor, k.has_child ? &k.last_child : nullptr, inside ? next : nullptr);
+    const CommentAnchor k = open.top();
+    const bool inside = next != nullptr && encloses(k, next->start, next->end);
+    placer.place_between(c, k, open.last_child(), inside ? next : nullptr);
   }
 
   void let_in(const CommentAnchor& a) {
@@ -553,8 +587,8 @@ struct CommentSweep::State {
     }
     last_start = a.start;
     while (next_comment < upto) place(comments[next_comment++], &a);
-    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back()) {
-      if (open.back().anchor.end > a.start) {
+    for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) {
+      if (open.top().end > a.start) {
         failed = true;
         return;
       }
@@ -562,11 +596,8 @@ struct CommentSweep::State {
     if (open.empty()) {
       last_root = a;
       has_root = true;
-    } else {
-      open.back().last_child = a;
-      open.back().has_child = true;
     }
-    open.push_back(Open{a, CommentAnchor{}, false, next_comment});
+    open.push(a, next_comment);
   }
 
   // An anchor out of order with the span of an open one, no comment placed
@@ -580,16 +611,15 @@ struct CommentSweep::State {
     // the comments still to place must lie past the children it had: one
     // inside them is theirs
     uint32_t children_end = 0;
-    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back())
-      children_end = open.back().anchor.end;
+    for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) children_end = open.top().end;
     const std::span<const Comment> comments = table.comments;
-    if (open.empty() || open.back().anchor.start != a.start || open.back().anchor.end != a.end ||
-        open.back().placed_before != next_comment ||
+    if (open.empty() || open.top().start != a.start || open.top().end != a.end ||
+        open.placed_before() != next_comment ||
         (next_comment < comments.size() && comments[next_comment].span.start < children_end)) {
       failed = true;
       return;
     }
-    open.back().has_child = false;
+    open.forget_child();
   }
 };
 
@@ -609,6 +639,13 @@ void CommentSweep::anchor(CommentAnchor a) {
     }
   }
   if (!s.failed) s.let_in(a);
+}
+
+bool CommentSweep::may_hold_comment(Span span) const {
+  const std::span<const Comment> comments = state_->table.comments;
+  auto first = std::lower_bound(comments.begin(), comments.end(), span.start,
+                                [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
+  return first != comments.end() && first->span.start < span.end;
 }
 
 bool CommentSweep::finish() {
