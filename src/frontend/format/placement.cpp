@@ -44,6 +44,10 @@ namespace {
 // the span's length.
 constexpr uint16_t NEAR_FAR = 3;
 constexpr uint32_t NEAR_GAP = 63, NEAR_LENGTH = 255;
+// A NEAR_FAR entry with this bit: a span the comment trails, its gap in the
+// bits below, its start in the table's runs of starts.
+constexpr uint16_t NEAR_LONG = uint16_t(1) << 13;
+constexpr uint32_t LONG_GAP = NEAR_LONG - 1;
 
 uint16_t near_entry(const Comment& c, uint32_t start, uint32_t end) {
   const uint32_t cs = c.span.start, ce = c.span.end;
@@ -70,7 +74,20 @@ PlacedSpan CommentTable::near_span(size_t i) const {
   if (side == 0) return PlacedSpan{c.span.end + gap, c.span.end + gap + length};
   if (side == 1) return PlacedSpan{c.span.start - gap - length, c.span.start - gap};
   if (side == 2) return PlacedSpan{c.span.start - gap, c.span.start - gap + length};
+  if (entry & NEAR_LONG) return PlacedSpan{long_start(i), c.span.start - (entry & LONG_GAP)};
   return far_span(i);
+}
+
+uint32_t CommentTable::long_start(size_t i) const {
+  const auto run = std::upper_bound(long_starts_.begin(), long_starts_.end(), uint32_t(i),
+                                    [](uint32_t index, const StartRun& r) { return index < r.first; });
+  return std::prev(run)->start;
+}
+
+CommentSlots CommentTable::tail_slot() const {
+  CommentSlots slots;
+  slots.*side_of(comments[tail_.index], tail_.start, tail_.end) = CommentList(comments.data(), &tail_, 0, 1);
+  return slots;
 }
 
 PlacedSpan CommentTable::far_span(size_t i) const {
@@ -86,6 +103,7 @@ void CommentTable::to_spans() {
   spans_.swap(spans);
   OutsideVector<uint16_t>().swap(near_);
   OutsideVector<FarSpan>().swap(far_);
+  OutsideVector<StartRun>().swap(long_starts_);
   form_ = Form::Spans;
 }
 
@@ -96,6 +114,7 @@ void CommentTable::to_placed() {
     const PlacedSpan span = span_at(i);
     placed.push_back(PlacedComment{span.start, span.end, uint32_t(i)});
   }
+  if (has_tail_) placed.push_back(tail_);
   clear_placements();
   placed_.swap(placed);
   form_ = Form::Placed;
@@ -107,17 +126,27 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
   const auto index = uint32_t(&comment - comments.data());
   if (form_ != Form::Placed) {
     const size_t placed = count();
-    const bool in_order =
-        index == placed && (placed == 0 || last_.start < start || (last_.start == start && last_.end <= end));
+    const bool in_order = !has_tail_ && index == placed &&
+                          (placed == 0 || last_.start < start || (last_.start == start && last_.end <= end));
+    if (!in_order && !has_tail_ && index == placed && index + 1 == comments.size() && !find_slot(start, end)) {
+      tail_ = PlacedComment{start, end, index};
+      has_tail_ = true;
+      return;
+    }
     // out of the list's order: every entry names its comment from now on
     if (!in_order) to_placed();
   }
   if (form_ == Form::Placed) return placed_.push_back(PlacedComment{start, end, index});
   last_ = PlacedSpan{start, end};
   if (form_ == Form::Spans) return spans_.push_back(last_);
-  const uint16_t entry = near_entry(comment, start, end);
+  uint16_t entry = near_entry(comment, start, end);
+  if (entry >> 14 == NEAR_FAR && comment.span.start >= end && comment.span.start - end <= LONG_GAP) {
+    entry = uint16_t(NEAR_FAR << 14 | NEAR_LONG | (comment.span.start - end));
+    if (long_starts_.empty() || long_starts_.back().start != start)
+      long_starts_.push_back(StartRun{uint32_t(near_.size()), start});
+  }
   near_.push_back(entry);
-  if (entry >> 14 != NEAR_FAR) return;
+  if (entry >> 14 != NEAR_FAR || (entry & NEAR_LONG)) return;
   far_.push_back(FarSpan{index, last_});
   if (far_.size() * 3 > near_.size() + 48) to_spans();
 }
@@ -125,8 +154,10 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
 void CommentTable::clear_placements() {
   OutsideVector<uint16_t>().swap(near_);
   OutsideVector<FarSpan>().swap(far_);
+  OutsideVector<StartRun>().swap(long_starts_);
   OutsideVector<PlacedSpan>().swap(spans_);
   OutsideVector<PlacedComment>().swap(placed_);
+  has_tail_ = false;
   form_ = Form::Near;
 }
 
@@ -179,6 +210,7 @@ std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t
 }  // namespace
 
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
+  if (has_tail_ && tail_.start == start && tail_.end == end) return tail_slot();
   // a compact form's spans ascend: past the last one, nothing
   if (form_ != Form::Placed && (last_.start < start || (last_.start == start && last_.end < end))) return std::nullopt;
   std::pair<size_t, size_t> run;
