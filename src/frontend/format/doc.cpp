@@ -350,15 +350,17 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   // the text as where it stands in the source, when it is those bytes and
   // that place is shorter than they are (a run's source is the one of its
   // first text)
-  bool in_source = false, near = false;
+  bool in_source = false, near = false, skip_byte = false;
   if constexpr (FromSource) {
-    near = used_ != 0 && source_ == source.data() && has_source_end_ && at >= source_end_ &&
-           at - source_end_ <= MAX_SKIP;
-    in_source = !source.empty() && (near || size > SOURCE_OFFSET) && at <= 0xFFFFFFFFu &&
+    const bool after = used_ != 0 && source_ == source.data() && has_source_end_ && at >= source_end_;
+    near = after && at - source_end_ <= MAX_SKIP;
+    skip_byte = after && !near && at - source_end_ <= MAX_SKIP_BYTE;
+    in_source = !source.empty() && (near || size > (skip_byte ? 1 : SOURCE_OFFSET)) && at <= 0xFFFFFFFFu &&
                 (used_ == 0 || source_ == source.data()) && stands_in(item, source, at);
     near = near && in_source;
+    skip_byte = skip_byte && in_source;
   }
-  const size_t payload = near ? 0 : in_source ? SOURCE_OFFSET : size;
+  const size_t payload = near ? 0 : skip_byte ? 1 : in_source ? SOURCE_OFFSET : size;
   // room for the run's source and a whole inline text: it is copied at its
   // fixed size
   const size_t room = (used_ == 0 ? RUN_HEADER : used_) + 2 +
@@ -380,6 +382,9 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   if (in_source) {
     if (near) {
       data_[used_ + 1] = static_cast<char>(IN_SOURCE | NEAR | ((at - source_end_) << SKIP_SHIFT));
+    } else if (skip_byte) {
+      data_[used_ + 1] = static_cast<char>(IN_SOURCE | (SKIP_BYTE << SKIP_SHIFT));
+      data_[used_ + 2] = static_cast<char>(at - source_end_);
     } else {
       data_[used_ + 1] = static_cast<char>(IN_SOURCE);
       const auto offset = static_cast<uint32_t>(at);
