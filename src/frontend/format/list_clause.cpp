@@ -89,7 +89,7 @@ class CommentTexts {
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   const std::span<const Comment> inside = comments_starting_in(context, start, end);
   Doc out;
-  {
+  if (!inside.empty()) {
     CommentTexts texts(context, inside.size());
     for (const Comment& c : inside) {
       const uint32_t s = c.span.start;
@@ -140,11 +140,12 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
 }
 
 // Calls f(c) with each comment that goes with an item, not yet written:
-// those inside its span, then its trailing ones (which start where it ends
-// or after), so in source order. `slot`: the item's slot.
+// those inside its span (`inside`), then its trailing ones (which start
+// where it ends or after), so in source order. `slot`: the item's slot.
 template <class F>
-void for_each_item_comment(const FormatContext& context, Span span, const std::optional<CommentSlots>& slot, F f) {
-  for (const Comment& c : comments_starting_in(context, span.start, span.end))
+void for_each_item_comment(const FormatContext& context, std::span<const Comment> inside,
+                           const std::optional<CommentSlots>& slot, F f) {
+  for (const Comment& c : inside)
     if (!context.emitted.contains(c.span.start)) f(c);
   if (slot)
     for (const Comment& c : slot->trailing)
@@ -198,15 +199,16 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   const bool last = i + 1 == count_;
   bool ended_line = false;  // the last item's comments met a line comment
+  const std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
   const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end);
   // at most this many comments go with it (some may be written already)
-  const size_t count = comments_starting_in(context, span.start, span.end).size() + (slot ? slot->trailing.size() : 0);
+  const size_t count = inside.size() + (slot ? slot->trailing.size() : 0);
   std::optional<uint32_t> comma;
   if (!last && count != 0 && next != nullptr) comma = comma_after(context, span.end, next->start);
   Doc before, after;
-  {
+  if (count != 0) {
     CommentTexts before_texts(context, count), after_texts(context, count);
-    for_each_item_comment(context, span, slot, [&](const Comment& c) {
+    for_each_item_comment(context, inside, slot, [&](const Comment& c) {
       context.emitted.insert(c.span.start);
       const bool line = c.is_line(context.source);
       // a line comment breaks the list where an item follows it; after the
