@@ -466,6 +466,8 @@ BIG_STATEMENTS = {
     "STRUCT (bigquery)": lambda size: dense_list("SELECT STRUCT(", lambda i: "%d AS f%d" % (i % 10, i), ", ", ")",
                                                  size),
     "call items": lambda size: dense_list("SELECT ", lambda i: "f(c%03d)" % (i % 1000), ", ", " FROM t", size),
+    "commented AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE t.a = 0 /* k */",
+                                                      lambda i: " OR t.a = %d /* k */" % (i % 1000), "", "", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

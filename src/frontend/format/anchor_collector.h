@@ -54,7 +54,8 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
       for (const auto& arg : node.args) raw_texts_->push_back(arg.meta.span);
     if constexpr (std::is_same_v<T, Literal>) {
-      if (node.meta.span.end - node.meta.span.start > 1) literals_->push_back(&node);
+      if (node.meta.span.end - node.meta.span.start > 1 && anchors_->may_hold_comment(node.meta.span))
+        literals_->push_back(&node);
     }
     // A column of a table function and a field of a struct type: the name
     // is no candidate for a comment, only the type is.

@@ -106,20 +106,26 @@ class CommentTable {
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
   std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
-    if (count() == 0) return std::nullopt;
+    if (count() == 0 && !has_tail_) return std::nullopt;
     return find_slot(start, end);
   }
   // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
   void for_each_slot(F f) const {
     const size_t count = this->count();
+    bool tail_due = has_tail_;
     for (size_t at = 0; at < count;) {
       const PlacedSpan span = span_at(at);
+      if (tail_due && (tail_.start < span.start || (tail_.start == span.start && tail_.end < span.end))) {
+        f(span_key(tail_.start, tail_.end), tail_slot());
+        tail_due = false;
+      }
       size_t next = at;
       while (next != count && span_at(next).start == span.start && span_at(next).end == span.end) ++next;
       f(span_key(span.start, span.end), slot_lists(at, next));
       at = next;
     }
+    if (tail_due) f(span_key(tail_.start, tail_.end), tail_slot());
   }
 
  private:
@@ -132,15 +138,27 @@ class CommentTable {
   // holds its span alone: 2 bytes, the span written beside the comment
   // (its side, the gap between them, its length: `near_`), one out of that
   // reach also in `far_`; past one such in three, 8 bytes, the span itself
-  // (`spans_`). The first placement out of that order makes them entries
-  // of 12 bytes with their comment (`placed_`).
+  // (`spans_`). A span the comment trails from farther away but a short
+  // gap (a chain's level, which starts where the chain does) is 2 bytes
+  // too, its start held once for a run of them (`long_starts_`). The first
+  // placement out of that order makes them entries of 12 bytes with their
+  // comment (`placed_`), but for the list's last comment, placed last at a
+  // span no entry has (after a chain's last link, the statement's): that
+  // one is held apart (`tail_`).
   enum class Form : uint8_t { Near, Spans, Placed };
+  struct StartRun {
+    uint32_t first;  // the near entry that opens the run
+    uint32_t start;
+  };
   Form form_ = Form::Near;
   OutsideVector<uint16_t> near_;
   OutsideVector<FarSpan> far_;
+  OutsideVector<StartRun> long_starts_;
   OutsideVector<PlacedSpan> spans_;
   OutsideVector<PlacedComment> placed_;
   PlacedSpan last_{};  // the last span placed in a compact form
+  bool has_tail_ = false;
+  PlacedComment tail_{};
   size_t expected_ = 0;
   size_t count() const {
     return form_ == Form::Near ? near_.size() : form_ == Form::Spans ? spans_.size() : placed_.size();
@@ -152,6 +170,8 @@ class CommentTable {
   }
   PlacedSpan near_span(size_t i) const;
   PlacedSpan far_span(size_t i) const;
+  uint32_t long_start(size_t i) const;
+  CommentSlots tail_slot() const;
   void to_spans();
   void to_placed();
   CommentSlots slot_lists(size_t first, size_t last) const;
@@ -177,6 +197,9 @@ class CommentAnchorSink {
     if (!is_unknown(span)) anchor(CommentAnchor{span.start, span.end});
   }
   virtual void anchor(CommentAnchor a) = 0;
+  // Whether a comment may start inside `span`: a literal with none inside
+  // is not collected (a long chain of numbers would be a list of them all).
+  virtual bool may_hold_comment(Span) const { return true; }
 
  protected:
   ~CommentAnchorSink() = default;
@@ -247,6 +270,7 @@ class CommentSweep final : public CommentAnchorSink {
   CommentSweep(const CommentSweep&) = delete;
   CommentSweep& operator=(const CommentSweep&) = delete;
   void anchor(CommentAnchor a) override;
+  bool may_hold_comment(Span span) const override;
   // Places the comments left and makes the slots. False where the anchors
   // were not such spans and were more than those kept: then the table
   // holds no placement, and place_comments places the comments from all

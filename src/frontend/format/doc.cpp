@@ -321,7 +321,9 @@ template <bool FromSource>
 void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vector<DocNode*>* breaks,
                          std::string_view source, size_t at) {
   const DocNode::Kind lone = lone_break(separator);
-  if (!joined.nil()) {
+  // with no separator the item follows the last text at once: the open run
+  // takes it as well
+  if (!joined.nil() && !separator.nil()) {
     if (node_ != nullptr && lone != DocNode::Kind::Text) {
       // the break is the last text's, as append_copy gives it to a text node
       data_[last_then_] = static_cast<char>((static_cast<unsigned char>(data_[last_then_]) & ~THEN) |
@@ -349,15 +351,17 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   // the text as where it stands in the source, when it is those bytes and
   // that place is shorter than they are (a run's source is the one of its
   // first text)
-  bool in_source = false, near = false;
+  bool in_source = false, near = false, skip_byte = false;
   if constexpr (FromSource) {
-    near = used_ != 0 && source_ == source.data() && has_source_end_ && at >= source_end_ &&
-           at - source_end_ <= MAX_SKIP;
-    in_source = !source.empty() && (near || size > SOURCE_OFFSET) && at <= 0xFFFFFFFFu &&
+    const bool after = used_ != 0 && source_ == source.data() && has_source_end_ && at >= source_end_;
+    near = after && at - source_end_ <= MAX_SKIP;
+    skip_byte = after && !near && at - source_end_ <= MAX_SKIP_BYTE;
+    in_source = !source.empty() && (near || size > (skip_byte ? 1 : SOURCE_OFFSET)) && at <= 0xFFFFFFFFu &&
                 (used_ == 0 || source_ == source.data()) && stands_in(item, source, at);
     near = near && in_source;
+    skip_byte = skip_byte && in_source;
   }
-  const size_t payload = near ? 0 : in_source ? SOURCE_OFFSET : size;
+  const size_t payload = near ? 0 : skip_byte ? 1 : in_source ? SOURCE_OFFSET : size;
   // room for the run's source and a whole inline text: it is copied at its
   // fixed size
   const size_t room = (used_ == 0 ? RUN_HEADER : used_) + 2 +
@@ -379,6 +383,9 @@ void DocRun::append_item(Doc& joined, const Doc& separator, Doc&& item, std::vec
   if (in_source) {
     if (near) {
       data_[used_ + 1] = static_cast<char>(IN_SOURCE | NEAR | ((at - source_end_) << SKIP_SHIFT));
+    } else if (skip_byte) {
+      data_[used_ + 1] = static_cast<char>(IN_SOURCE | (SKIP_BYTE << SKIP_SHIFT));
+      data_[used_ + 2] = static_cast<char>(at - source_end_);
     } else {
       data_[used_ + 1] = static_cast<char>(IN_SOURCE);
       const auto offset = static_cast<uint32_t>(at);

@@ -155,8 +155,9 @@ class DocRun {
   ~DocRun();
   // Whether `item` is a text a run holds: one short text, nothing after it.
   static bool holds(const Doc& item);
-  // Links `separator` (a lone break, or anything) and then `item` at the
-  // end of `joined`, `item` into the open run (opened at need) when it holds.
+  // Links `separator` (a lone break, anything, or Nil: nothing between the
+  // open run's last text and `item`) and then `item` at the end of
+  // `joined`, `item` into the open run (opened at need) when it holds.
   // `breaks`, when given, gets each Run node made and each node that holds
   // a lone break of the separator: see harden_breaks. `source`, when given:
   // a text that is the bytes of `source` from `at` is held as that place.
@@ -183,15 +184,21 @@ class DocRun {
   // is held as a place in that source) and its bytes or its place: an
   // offset, or, with NEAR, the few bytes (SKIP) between it and the end of
   // the run's text before it that stands in the source, as a list's items
-  // follow one another there.
+  // follow one another there; without NEAR, SKIP set to SKIP_BYTE: those
+  // bytes in one byte of their own (the comments of a chain's links, a
+  // link's text apart).
   static constexpr size_t RUN_HEADER = sizeof(const char*);
   static constexpr size_t SOURCE_OFFSET = sizeof(uint32_t);
   static constexpr unsigned char THEN = 0x07, SKIP = 0x38, NEAR = 0x40, IN_SOURCE = 0x80;
-  static constexpr unsigned SKIP_SHIFT = 3, MAX_SKIP = SKIP >> SKIP_SHIFT;
+  static constexpr unsigned SKIP_SHIFT = 3, MAX_SKIP = SKIP >> SKIP_SHIFT, SKIP_BYTE = 1, MAX_SKIP_BYTE = 0xFF;
   static_assert(static_cast<unsigned>(DocNode::Kind::Run) <= THEN, "a text's `then` fits below its place's bits");
+  static size_t place_size(unsigned char flags) {
+    if (flags & NEAR) return 0;
+    return ((flags & SKIP) >> SKIP_SHIFT) == SKIP_BYTE ? 1 : SOURCE_OFFSET;
+  }
   static size_t entry_size(const char* at) {
     const auto flags = static_cast<unsigned char>(at[1]);
-    if (flags & IN_SOURCE) return 2 + ((flags & NEAR) ? 0 : SOURCE_OFFSET);
+    if (flags & IN_SOURCE) return 2 + place_size(flags);
     return 2 + static_cast<unsigned char>(at[0]);
   }
   const char* source_ = nullptr;  // of the open run
@@ -295,7 +302,9 @@ bool DocRun::for_each(const DocNode& run, F&& f) {
     std::string_view text;
     if (flags & IN_SOURCE) {
       uint64_t offset = source_end + ((flags & SKIP) >> SKIP_SHIFT);
-      if (!(flags & NEAR)) {
+      if (place_size(flags) == 1) {
+        offset = source_end + static_cast<unsigned char>(bytes[at + 2]);
+      } else if (!(flags & NEAR)) {
         uint32_t far;
         std::memcpy(&far, bytes.data() + at + 2, sizeof far);
         offset = far;

@@ -234,7 +234,7 @@ class CommentedList {
 
 // An item's layout with the comma after it (none after the last) and the
 // comments that go before that comma.
-Doc with_comma(Doc item, std::vector<Doc> before, bool last);
+Doc with_comma(Doc item, Doc before, bool last);
 // The keyword and the joined items below it: one line when they fit, unless
 // `forced` (a comment) breaks every item onto its own line.
 Doc list_clause_doc(const FormatContext& context, std::string keyword, Doc joined, bool forced);

@@ -87,17 +87,52 @@ std::span<const Comment> comments_starting_in(const FormatContext& context, uint
   return {first, last};
 }
 
-Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  Doc pieces;
-  for (const Comment& c : comments_starting_in(context, start, end)) {
-    const uint32_t s = c.span.start;
-    if (context.emitted.contains(s)) continue;
-    context.emitted.insert(s);
-    // a line comment breaks the line before whatever follows it, and
-    // nothing when it ends the text: the text formatted again ends the same
-    pieces.append(comment_text_doc(context, c, true));
+namespace {
+
+// Comment texts linked one after the other into one document, each after a
+// blank: many of them (a comment on each link of a long chain) in Run
+// nodes, a few bytes each, as the texts of a long list are.
+class CommentTexts {
+ public:
+  CommentTexts(const FormatContext& context, size_t count) : context_(context) {
+    if (count >= LIST_RUN_ITEMS) run_.emplace(true);
   }
-  return pieces;
+  CommentTexts(const CommentTexts&) = delete;
+  CommentTexts& operator=(const CommentTexts&) = delete;
+  ~CommentTexts() {
+    if (run_) run_->close();
+  }
+  void add(Doc& doc, const Comment& c) {
+    Doc piece = comment_text_doc(context_, c, true);
+    const uint32_t s = c.span.start;
+    if (!run_) return doc.append(std::move(piece));
+    // with its blank, the text mostly stands in the source as it is
+    if (s > 0) return run_->append_from(doc, Doc{}, std::move(piece), nullptr, context_.source, s - 1);
+    run_->append(doc, Doc{}, std::move(piece));
+  }
+
+ private:
+  const FormatContext& context_;
+  std::optional<DocRun> run_;
+};
+
+}  // namespace
+
+Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
+  const std::span<const Comment> inside = comments_starting_in(context, start, end);
+  Doc out;
+  if (!inside.empty()) {
+    CommentTexts texts(context, inside.size());
+    for (const Comment& c : inside) {
+      const uint32_t s = c.span.start;
+      if (context.emitted.contains(s)) continue;
+      context.emitted.insert(s);
+      // a line comment breaks the line before whatever follows it, and
+      // nothing when it ends the text: the text formatted again ends the same
+      texts.add(out, c);
+    }
+  }
+  return out;
 }
 
 Doc comments_before_copied(FormatContext& context, Span span) {
@@ -136,18 +171,17 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
   return std::nullopt;
 }
 
-// The comments that go with an item: those inside its span not yet written,
-// then its trailing ones, by start offset.
-std::vector<Comment> item_comments(const FormatContext& context, Span span) {
-  std::vector<Comment> found;
-  for (const Comment& c : comments_starting_in(context, span.start, span.end))
-    if (!context.emitted.contains(c.span.start)) found.push_back(c);
-  if (const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end))
+// Calls f(c) with each comment that goes with an item, not yet written:
+// those inside its span (`inside`), then its trailing ones (which start
+// where it ends or after), so in source order. `slot`: the item's slot.
+template <class F>
+void for_each_item_comment(const FormatContext& context, std::span<const Comment> inside,
+                           const std::optional<CommentSlots>& slot, F f) {
+  for (const Comment& c : inside)
+    if (!context.emitted.contains(c.span.start)) f(c);
+  if (slot)
     for (const Comment& c : slot->trailing)
-      if (!context.emitted.contains(c.span.start)) found.push_back(c);
-  std::stable_sort(found.begin(), found.end(),
-                   [](const Comment& a, const Comment& b) { return a.span.start < b.span.start; });
-  return found;
+      if (!context.emitted.contains(c.span.start)) f(c);
 }
 
 }  // namespace
@@ -197,37 +231,42 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   const bool last = i + 1 == count_;
   bool ended_line = false;  // the last item's comments met a line comment
-  std::vector<Comment> comments = item_comments(context, span);
+  const std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end);
+  // at most this many comments go with it (some may be written already)
+  const size_t count = inside.size() + (slot ? slot->trailing.size() : 0);
   std::optional<uint32_t> comma;
-  if (!last && !comments.empty() && next != nullptr) comma = comma_after(context, span.end, next->start);
-  std::vector<Doc> before, after;
-  for (const Comment& c : comments) {
-    context.emitted.insert(c.span.start);
-    const bool line = c.is_line(context.source);
-    // a line comment breaks the list where an item follows it; after the
-    // last item it ends the clause's line as it would end the statement's
-    forced_ |= line && !last;
-    // The line comment before them ends the line, and the printer starts
-    // the next one at the clause's indentation: no line break of the
-    // document's own, so that a query whose only line breaks are these
-    // counts as one line, as it does when the text is formatted again
-    // (then they come after it).
-    if (ended_line) {
-      tail_.append(comment_text_doc(context, c, true));
-      continue;
-    }
-    ended_line = line && last;
-    Doc piece = comment_text_doc(context, c, true);
-    // before the comma only while nothing went after it: the comments
-    // keep their order
-    if (!comma || c.span.start >= *comma || line || !after.empty()) {
-      after.push_back(std::move(piece));
-    } else {
-      before.push_back(std::move(piece));
-    }
+  if (!last && count != 0 && next != nullptr) comma = comma_after(context, span.end, next->start);
+  Doc before, after;
+  if (count != 0) {
+    CommentTexts before_texts(context, count), after_texts(context, count);
+    for_each_item_comment(context, inside, slot, [&](const Comment& c) {
+      context.emitted.insert(c.span.start);
+      const bool line = c.is_line(context.source);
+      // a line comment breaks the list where an item follows it; after the
+      // last item it ends the clause's line as it would end the statement's
+      forced_ |= line && !last;
+      // The line comment before them ends the line, and the printer starts
+      // the next one at the clause's indentation: no line break of the
+      // document's own, so that a query whose only line breaks are these
+      // counts as one line, as it does when the text is formatted again
+      // (then they come after it).
+      if (ended_line) {
+        tail_.append(comment_text_doc(context, c, true));
+        return;
+      }
+      ended_line = line && last;
+      // before the comma only while nothing went after it: the comments
+      // keep their order
+      if (!comma || c.span.start >= *comma || line || !after.nil()) {
+        after_texts.add(after, c);
+      } else {
+        before_texts.add(before, c);
+      }
+    });
   }
   Doc doc = doc_concat(with_comma(doc_concat(std::move(lead), std::move(item.doc)), std::move(before), last),
-                       doc_concat(std::move(after)));
+                       std::move(after));
   if (doc.nil()) return;
   // the breaks between the items are lone Lines until the end tells
   if (count_ >= LIST_RUN_ITEMS) return run_.append_from(joined_, separator_, std::move(doc), &breaks_, context.source, span.start);
@@ -253,11 +292,11 @@ Doc CommentedList::clause(std::string keyword) {
                     std::move(tail_));
 }
 
-Doc with_comma(Doc item, std::vector<Doc> before, bool last) {
+Doc with_comma(Doc item, Doc before, bool last) {
   // The comma joins a short item's text where nothing comes between.
   const std::string_view comma_text = last ? "" : ",";
-  if (!before.empty() || !item.extend_last_text(comma_text))
-    item = doc_concat(std::move(item), doc_concat(std::move(before)), doc_text(comma_text));
+  if (!before.nil() || !item.extend_last_text(comma_text))
+    item = doc_concat(std::move(item), std::move(before), doc_text(comma_text));
   return item;
 }
 
@@ -274,7 +313,7 @@ UncommentedList::UncommentedList(size_t count)
 
 void UncommentedList::add(Doc item) {
   --left_;
-  Doc doc = with_comma(std::move(item), {}, left_ == 0);
+  Doc doc = with_comma(std::move(item), Doc{}, left_ == 0);
   if (doc.nil()) return;
   if (runs_) return run_.append(joined_, separator_, std::move(doc));
   if (!joined_.nil()) joined_.append_copy(separator_);

@@ -44,6 +44,10 @@ namespace {
 // the span's length.
 constexpr uint16_t NEAR_FAR = 3;
 constexpr uint32_t NEAR_GAP = 63, NEAR_LENGTH = 255;
+// A NEAR_FAR entry with this bit: a span the comment trails, its gap in the
+// bits below, its start in the table's runs of starts.
+constexpr uint16_t NEAR_LONG = uint16_t(1) << 13;
+constexpr uint32_t LONG_GAP = NEAR_LONG - 1;
 
 uint16_t near_entry(const Comment& c, uint32_t start, uint32_t end) {
   const uint32_t cs = c.span.start, ce = c.span.end;
@@ -70,7 +74,20 @@ PlacedSpan CommentTable::near_span(size_t i) const {
   if (side == 0) return PlacedSpan{c.span.end + gap, c.span.end + gap + length};
   if (side == 1) return PlacedSpan{c.span.start - gap - length, c.span.start - gap};
   if (side == 2) return PlacedSpan{c.span.start - gap, c.span.start - gap + length};
+  if (entry & NEAR_LONG) return PlacedSpan{long_start(i), c.span.start - (entry & LONG_GAP)};
   return far_span(i);
+}
+
+uint32_t CommentTable::long_start(size_t i) const {
+  const auto run = std::upper_bound(long_starts_.begin(), long_starts_.end(), uint32_t(i),
+                                    [](uint32_t index, const StartRun& r) { return index < r.first; });
+  return std::prev(run)->start;
+}
+
+CommentSlots CommentTable::tail_slot() const {
+  CommentSlots slots;
+  slots.*side_of(comments[tail_.index], tail_.start, tail_.end) = CommentList(comments.data(), &tail_, 0, 1);
+  return slots;
 }
 
 PlacedSpan CommentTable::far_span(size_t i) const {
@@ -86,6 +103,7 @@ void CommentTable::to_spans() {
   spans_.swap(spans);
   OutsideVector<uint16_t>().swap(near_);
   OutsideVector<FarSpan>().swap(far_);
+  OutsideVector<StartRun>().swap(long_starts_);
   form_ = Form::Spans;
 }
 
@@ -96,6 +114,7 @@ void CommentTable::to_placed() {
     const PlacedSpan span = span_at(i);
     placed.push_back(PlacedComment{span.start, span.end, uint32_t(i)});
   }
+  if (has_tail_) placed.push_back(tail_);
   clear_placements();
   placed_.swap(placed);
   form_ = Form::Placed;
@@ -107,17 +126,27 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
   const auto index = uint32_t(&comment - comments.data());
   if (form_ != Form::Placed) {
     const size_t placed = count();
-    const bool in_order =
-        index == placed && (placed == 0 || last_.start < start || (last_.start == start && last_.end <= end));
+    const bool in_order = !has_tail_ && index == placed &&
+                          (placed == 0 || last_.start < start || (last_.start == start && last_.end <= end));
+    if (!in_order && !has_tail_ && index == placed && index + 1 == comments.size() && !find_slot(start, end)) {
+      tail_ = PlacedComment{start, end, index};
+      has_tail_ = true;
+      return;
+    }
     // out of the list's order: every entry names its comment from now on
     if (!in_order) to_placed();
   }
   if (form_ == Form::Placed) return placed_.push_back(PlacedComment{start, end, index});
   last_ = PlacedSpan{start, end};
   if (form_ == Form::Spans) return spans_.push_back(last_);
-  const uint16_t entry = near_entry(comment, start, end);
+  uint16_t entry = near_entry(comment, start, end);
+  if (entry >> 14 == NEAR_FAR && comment.span.start >= end && comment.span.start - end <= LONG_GAP) {
+    entry = uint16_t(NEAR_FAR << 14 | NEAR_LONG | (comment.span.start - end));
+    if (long_starts_.empty() || long_starts_.back().start != start)
+      long_starts_.push_back(StartRun{uint32_t(near_.size()), start});
+  }
   near_.push_back(entry);
-  if (entry >> 14 != NEAR_FAR) return;
+  if (entry >> 14 != NEAR_FAR || (entry & NEAR_LONG)) return;
   far_.push_back(FarSpan{index, last_});
   if (far_.size() * 3 > near_.size() + 48) to_spans();
 }
@@ -125,8 +154,10 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
 void CommentTable::clear_placements() {
   OutsideVector<uint16_t>().swap(near_);
   OutsideVector<FarSpan>().swap(far_);
+  OutsideVector<StartRun>().swap(long_starts_);
   OutsideVector<PlacedSpan>().swap(spans_);
   OutsideVector<PlacedComment>().swap(placed_);
+  has_tail_ = false;
   form_ = Form::Near;
 }
 
@@ -179,6 +210,7 @@ std::pair<size_t, size_t> span_run(size_t count, At at, uint32_t start, uint32_t
 }  // namespace
 
 std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end) const {
+  if (has_tail_ && tail_.start == start && tail_.end == end) return tail_slot();
   // a compact form's spans ascend: past the last one, nothing
   if (form_ != Form::Placed && (last_.start < start || (last_.start == start && last_.end < end))) return std::nullopt;
   std::pair<size_t, size_t> run;
@@ -472,6 +504,46 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
   table.index_slots();
 }
 
+// The sweep's stack of open anchors, innermost last, each with its last
+// child so far. Only the innermost one's child is held: every other one's
+// is the anchor above it, pushed right after it became that child. The
+// anchors are runs that share a start and the count of comments placed
+// when they came, each held by its end: a left-deep chain's levels open
+// one inside the other at one start, so its long run costs 4 bytes a level.
+class OpenAnchors {
+ public:
+  bool empty() const { return ends_.empty(); }
+  CommentAnchor top() const { return CommentAnchor{runs_.back().start, ends_.back()}; }
+  // The comments placed when the innermost one came.
+  size_t placed_before() const { return runs_.back().placed_before; }
+  const CommentAnchor* last_child() const { return has_child_ ? &last_child_ : nullptr; }
+  void forget_child() { has_child_ = false; }
+  // `a` opens inside the innermost one (the last child it has so far).
+  void push(const CommentAnchor& a, size_t placed_before) {
+    if (runs_.empty() || runs_.back().start != a.start || runs_.back().placed_before != placed_before)
+      runs_.push_back(Run{a.start, uint32_t(placed_before), ends_.size()});
+    ends_.push_back(a.end);
+    has_child_ = false;
+  }
+  void pop() {
+    last_child_ = top();
+    has_child_ = true;
+    ends_.pop_back();
+    if (runs_.back().first == ends_.size()) runs_.pop_back();
+  }
+
+ private:
+  struct Run {
+    uint32_t start;
+    uint32_t placed_before;
+    size_t first;  // its first anchor's place in `ends_`
+  };
+  std::vector<Run> runs_;
+  OutsideVector<uint32_t> ends_;
+  CommentAnchor last_child_{};
+  bool has_child_ = false;
+};
+
 }  // namespace
 
 // The sweep: the anchors are let in by start on a stack of the open ones,
@@ -489,15 +561,9 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
 // The first anchors are kept as well, up to `keep`: where the sweep ends
 // before them, the comments are placed from them, with no second walk.
 struct CommentSweep::State {
-  struct Open {
-    CommentAnchor anchor;
-    CommentAnchor last_child;
-    bool has_child;
-    size_t placed_before;  // the comments placed when it came
-  };
   CommentTable& table;
   Placer placer;
-  std::vector<Open> open;
+  OpenAnchors open;
   CommentAnchor last_root{};
   bool has_root = false;
   size_t next_comment = 0;
@@ -523,11 +589,11 @@ struct CommentSweep::State {
 
   void place(const Comment& c, const CommentAnchor* next) {
     const uint32_t cs = c.span.start, ce = c.span.end;
-    while (!open.empty() && !encloses(open.back().anchor, cs, ce)) open.pop_back();
+    while (!open.empty() && !encloses(open.top(), cs, ce)) open.pop();
     if (open.empty()) return placer.top_level(c, has_root ? &last_root : nullptr, next);
-    const Open& k = open.back();
-    const bool inside = next != nullptr && encloses(k.anchor, next->start, next->end);
-    placer.place_between(c, k.anchor, k.has_child ? &k.last_child : nullptr, inside ? next : nullptr);
+    const CommentAnchor k = open.top();
+    const bool inside = next != nullptr && encloses(k, next->start, next->end);
+    placer.place_between(c, k, open.last_child(), inside ? next : nullptr);
   }
 
   void let_in(const CommentAnchor& a) {
@@ -553,8 +619,8 @@ struct CommentSweep::State {
     }
     last_start = a.start;
     while (next_comment < upto) place(comments[next_comment++], &a);
-    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back()) {
-      if (open.back().anchor.end > a.start) {
+    for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) {
+      if (open.top().end > a.start) {
         failed = true;
         return;
       }
@@ -562,11 +628,8 @@ struct CommentSweep::State {
     if (open.empty()) {
       last_root = a;
       has_root = true;
-    } else {
-      open.back().last_child = a;
-      open.back().has_child = true;
     }
-    open.push_back(Open{a, CommentAnchor{}, false, next_comment});
+    open.push(a, next_comment);
   }
 
   // An anchor out of order with the span of an open one, no comment placed
@@ -580,16 +643,15 @@ struct CommentSweep::State {
     // the comments still to place must lie past the children it had: one
     // inside them is theirs
     uint32_t children_end = 0;
-    for (; !open.empty() && !encloses(open.back().anchor, a.start, a.end); open.pop_back())
-      children_end = open.back().anchor.end;
+    for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) children_end = open.top().end;
     const std::span<const Comment> comments = table.comments;
-    if (open.empty() || open.back().anchor.start != a.start || open.back().anchor.end != a.end ||
-        open.back().placed_before != next_comment ||
+    if (open.empty() || open.top().start != a.start || open.top().end != a.end ||
+        open.placed_before() != next_comment ||
         (next_comment < comments.size() && comments[next_comment].span.start < children_end)) {
       failed = true;
       return;
     }
-    open.back().has_child = false;
+    open.forget_child();
   }
 };
 
@@ -609,6 +671,13 @@ void CommentSweep::anchor(CommentAnchor a) {
     }
   }
   if (!s.failed) s.let_in(a);
+}
+
+bool CommentSweep::may_hold_comment(Span span) const {
+  const std::span<const Comment> comments = state_->table.comments;
+  auto first = std::lower_bound(comments.begin(), comments.end(), span.start,
+                                [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
+  return first != comments.end() && first->span.start < span.end;
 }
 
 bool CommentSweep::finish() {

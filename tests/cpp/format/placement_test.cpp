@@ -313,6 +313,21 @@ TEST(CommentPlacement, PlacementsInAndOutOfTheListsOrder) {
       // comment 1 never placed; comment 3 placed before comment 2 at one span
       {{{0, 5, 0, &CommentSlots::trailing}, {0, 5, 3, &CommentSlots::trailing}, {0, 5, 2, &CommentSlots::trailing}},
        {{span_key(0, 5), {{}, {10, 30, 40}, {}}}}},
+      // the last comment trails a span before the others' (a statement after its chain's levels)
+      {{{5, 9, 0, &CommentSlots::trailing}, {5, 19, 1, &CommentSlots::trailing}, {5, 29, 2, &CommentSlots::trailing},
+        {6, 39, 3, &CommentSlots::trailing}, {6, 49, 4, &CommentSlots::trailing}, {6, 59, 5, &CommentSlots::trailing},
+        {0, 65, 6, &CommentSlots::trailing}},
+       {{span_key(5, 9), {{}, {10}, {}}}, {span_key(5, 19), {{}, {20}, {}}}, {span_key(5, 29), {{}, {30}, {}}},
+        {span_key(6, 39), {{}, {40}, {}}}, {span_key(6, 49), {{}, {50}, {}}}, {span_key(6, 59), {{}, {60}, {}}},
+        {span_key(0, 65), {{}, {70}, {}}}}},
+      // the last comment out of order at a span an earlier one has
+      {{{5, 9, 0, &CommentSlots::trailing}, {12, 15, 1, &CommentSlots::trailing}, {5, 9, 6, &CommentSlots::trailing}},
+       {{span_key(5, 9), {{}, {10, 70}, {}}}, {span_key(12, 15), {{}, {20}, {}}}}},
+      // the last comment out of order, then placed again at a later span
+      {{{5, 9, 0, &CommentSlots::trailing}, {0, 65, 6, &CommentSlots::trailing}, {75, 80, 6, &CommentSlots::leading}},
+       {{span_key(5, 9), {{}, {10}, {}}}, {span_key(0, 65), {{}, {70}, {}}}, {span_key(75, 80), {{70}, {}, {}}}}},
+      // the last comment placed first, the others never
+      {{{40, 45, 6, &CommentSlots::trailing}}, {{span_key(40, 45), {{}, {70}, {}}}}},
       // one span given three comments, then one comment leads a span and trails an earlier one
       {{{5, 6, 0, &CommentSlots::trailing}, {5, 6, 1, &CommentSlots::trailing}, {5, 6, 2, &CommentSlots::trailing},
         {45, 50, 3, &CommentSlots::leading}, {0, 2, 3, &CommentSlots::trailing}},
@@ -373,6 +388,38 @@ TEST(CommentPlacement, PlacementsNearAndFarFromTheirComments) {
       EXPECT_EQ(slot->leading.size() + slot->trailing.size() + slot->dangling.size(), 1u);
     }
     EXPECT_FALSE(table.slot_of_span(1, 2).has_value());
+  }
+}
+
+// A chain's levels: each comment trails a level, every level starting where
+// the chain does and ending farther on (a few starts by turns, as nested
+// chains give), the last comment trailing the statement around them all:
+// the table keeps each one's span and finds each slot.
+TEST(CommentPlacement, ChainLevelsSharingAStart) {
+  for (const uint32_t starts_every : {1u, 7u, 1000u}) {
+    std::vector<Comment> comments;
+    for (uint32_t i = 0; i < 600; ++i) comments.push_back({{1000 + 10 * i, 1000 + 10 * i + 7}});
+    CommentTable table;
+    table.comments = comments;
+    table.expect_placed(comments.size());
+    Slots expected;
+    for (uint32_t i = 0; i < comments.size(); ++i) {
+      const uint32_t c = comments[i].span.start;
+      const bool last = i + 1 == comments.size();
+      const uint32_t start = last ? 0 : 100 + i / starts_every, end = last ? c - 3 : c - 1 - i % 2;
+      table.place(span_key(start, end), &CommentSlots::trailing, comments[i]);
+      std::get<1>(expected[span_key(start, end)]).push_back(c);
+    }
+    table.index_slots();
+    EXPECT_EQ(slots_of(table), expected) << "starts every " << starts_every;
+    for (const auto& [key, sides] : expected) {
+      const std::optional<CommentSlots> slot = table.slot_of_span(uint32_t(key >> 32), uint32_t(key));
+      ASSERT_TRUE(slot.has_value()) << "starts every " << starts_every;
+      ASSERT_EQ(slot->trailing.size(), 1u);
+      EXPECT_EQ(slot->trailing[0].span.start, std::get<1>(sides)[0]);
+    }
+    EXPECT_FALSE(table.slot_of_span(100, 1002).has_value());
+    EXPECT_FALSE(table.slot_of_span(0, 1).has_value());
   }
 }
 
