@@ -159,20 +159,42 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
   return call != nullptr ? &call->call->args : nullptr;
 }
 
+// Calls `f` with each list of elements that `node` holds and the element
+// reader takes: an IN list's, a call's arguments; a select's GROUP BY.
+template <class F>
+void each_element_list(const Expr& e, F&& f) {
+  if (const List<Expr>* in = in_list_of(e)) f(*in);
+  if (const List<FunctionArg>* arguments = arguments_of(e)) f(*arguments);
+}
+template <class F>
+void each_element_list(const Select& select, F&& f) {
+  f(select.group_by);
+}
+
+// Whether `node` holds a list of many elements.
+template <class Node>
+bool of_many_elements(const Node& node, const void* = nullptr) {
+  bool many = false;
+  each_element_list(node, [&many](const auto& list) { many = many || list.size() >= MIN_PIECES; });
+  return many;
+}
+
 // Whether `e` is an operator chain, a CASE, an IN list or a call of many
 // pieces.
 bool of_many_pieces(const Expr& e, const void*) {
   if (const CaseExpr* case_ = case_of(e)) return case_->when_clauses.size() >= MIN_PIECES;
-  if (const List<Expr>* in = in_list_of(e)) return in->size() >= MIN_PIECES;
-  if (const List<FunctionArg>* arguments = arguments_of(e)) return arguments->size() >= MIN_PIECES;
-  return chain_of(e, MIN_PIECES);
+  return of_many_elements(e) || chain_of(e, MIN_PIECES);
 }
-bool of_many_groups(const Select& select, const void*) { return select.group_by.size() >= MIN_PIECES; }
 
 template <class T>
 NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
+
+// How many of a list's elements stay in it once the element reader took
+// them.
+template <class T>
+constexpr uint32_t kept_elements = std::is_same_v<T, FunctionArg> ? KeepArguments::kept : KeepFirst::kept;
 
 // Whether `list` holds `kept` pieces, the first of node id `*id`.
 template <class T>
@@ -183,18 +205,28 @@ bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
 // The expression whose node id is `*id`.
 bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
 
-// The CASE, the IN list or the select's GROUP BY whose one arm or element
-// kept has the node id `*id`.
+// The CASE whose one arm kept has the node id `*id`.
 bool of_first_arm(const Expr& e, const void* id) {
   const CaseExpr* case_ = case_of(e);
   return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
 }
-bool of_first_element(const Expr& e, const void* id) { return of_one_piece(in_list_of(e), id); }
-// The call whose arguments kept start with the node id `*id`.
-bool of_first_argument(const Expr& e, const void* id) {
-  return of_one_piece(arguments_of(e), id, KeepArguments::kept);
+
+// The list of `T`s that `node` holds whose elements kept start with the
+// node id `*id`; null where it holds none.
+template <class T, class Node>
+const List<T>* kept_list_of(const Node& node, const void* id) {
+  const List<T>* found = nullptr;
+  each_element_list(node, [&found, id](const auto& list) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(list)>, List<T>>) {
+      if (found == nullptr && of_one_piece(&list, id, kept_elements<T>)) found = &list;
+    }
+  });
+  return found;
 }
-bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
+template <class T, class Node>
+bool of_first_element(const Node& node, const void* id) {
+  return kept_list_of<T>(node, id) != nullptr;
+}
 
 }  // namespace
 
@@ -224,7 +256,7 @@ struct PiecewiseReadBack::State {
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
   // elements: an IN list's, a select's GROUP BY's or a call's arguments
-  const List<Expr>* in_elements = nullptr;
+  const List<Expr>* expr_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
   const List<FunctionArg>* arguments = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
@@ -256,12 +288,31 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
-      if (site.select != nullptr) group_elements = &site.select->group_by;
-      else if ((in_elements = in_list_of(*site.expr)) == nullptr) arguments = arguments_of(*site.expr);
+      if (site.select != nullptr) note_elements(*site.select);
+      else note_elements(*site.expr);
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
     }
+  }
+
+  // The list of `T`s wanted, where it holds them.
+  template <class T>
+  const List<T>*& elements() {
+    if constexpr (std::is_same_v<T, Expr>) return expr_elements;
+    else if constexpr (std::is_same_v<T, GroupByItem>) return group_elements;
+    else return arguments;
+  }
+
+  // The first list of many elements that `node` holds is the one wanted.
+  template <class Node>
+  void note_elements(const Node& node) {
+    bool noted = false;
+    each_element_list(node, [this, &noted](const auto& list) {
+      using T = std::decay_t<decltype(*list.begin())>;
+      if (!noted && list.size() >= MIN_PIECES) elements<T>() = &list;
+      noted = noted || list.size() >= MIN_PIECES;
+    });
   }
 
   // Notes a piece taken, found the same or not.
@@ -320,6 +371,25 @@ struct PiecewiseReadBack::State {
     if (taken == 0 && !comparer.same(expected->begin()[0], element)) return false;
     return note(element, taken < expected->size() && comparer.same(expected->begin()[taken], element));
   }
+
+  // Whether `found`, the statement read, holds the list of `T`s wanted
+  // with all its elements taken (nothing wanted: the list wanted holds the
+  // other kind): the list whose elements kept start with the first taken.
+  template <class T>
+  bool took_elements(const Statement& found) {
+    const List<T>* expected = elements<T>();
+    if (expected == nullptr || taken != expected->size()) return false;
+    NodeTests tests{nullptr, nullptr, &first};
+    if constexpr (std::is_same_v<T, GroupByItem>) tests.select = &of_first_element<T, Select>;
+    else tests.expr = &of_first_element<T, Expr>;
+    const FoundNode node = first_node_of(found, tests);
+    const List<T>* list = node.expr != nullptr     ? kept_list_of<T>(*node.expr, &first)
+                          : node.select != nullptr ? kept_list_of<T>(*node.select, &first)
+                                                   : nullptr;
+    if (list == nullptr) return false;
+    comparer.compared_already(*expected, *list);
+    return true;
+  }
 };
 
 // The pieces of a query's body or of an INSERT's VALUES list, where they
@@ -345,12 +415,12 @@ PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& state
   // pieces wherever it stands
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
-  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_groups});
+  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_elements<Select>});
   if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
   if (many.expr == nullptr) return {};
-  const Pieces pieces = case_of(*many.expr) != nullptr                                    ? Pieces::Arms
-                        : in_list_of(*many.expr) != nullptr || arguments_of(*many.expr) != nullptr ? Pieces::Elements
-                                                                                            : Pieces::Links;
+  const Pieces pieces = case_of(*many.expr) != nullptr  ? Pieces::Arms
+                        : of_many_elements(*many.expr) ? Pieces::Elements
+                                                       : Pieces::Links;
   return {pieces, many.expr};
 }
 
@@ -415,7 +485,7 @@ bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
   return s.take_listed(Pieces::Arms, s.arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
-bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->in_elements, element); }
+bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->expr_elements, element); }
 bool PiecewiseReadBack::take_element(const GroupByItem& element) {
   return s_->take_element(s_->group_elements, element);
 }
@@ -451,28 +521,10 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (case_ == nullptr) return false;
     s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
   } else if (s.pieces == Pieces::Elements) {
-    // the IN list or the GROUP BY read is the one whose one element kept is
-    // the first taken, the call the one whose arguments kept start with it;
-    // likewise
-    if (s.arguments != nullptr) {
-      const Expr* call = s.taken == s.arguments->size()
-                             ? first_node_of(found, NodeTests{&of_first_argument, nullptr, &s.first}).expr
-                             : nullptr;
-      if (call == nullptr) return false;
-      s.comparer.compared_already(*s.arguments, *arguments_of(*call));
-    } else if (s.in_elements != nullptr) {
-      const Expr* in = s.taken == s.in_elements->size()
-                           ? first_node_of(found, NodeTests{&of_first_element, nullptr, &s.first}).expr
-                           : nullptr;
-      if (in == nullptr) return false;
-      s.comparer.compared_already(*s.in_elements, *in_list_of(*in));
-    } else {
-      const Select* select = s.taken == s.group_elements->size()
-                                 ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select
-                                 : nullptr;
-      if (select == nullptr) return false;
-      s.comparer.compared_already(*s.group_elements, select->group_by);
-    }
+    // the list read is the one whose elements kept start with the first
+    // taken; likewise
+    if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found))
+      return false;
   } else if (query == nullptr) {
     return false;
   } else if (s.pieces == Pieces::Operands) {

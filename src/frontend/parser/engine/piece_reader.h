@@ -178,15 +178,12 @@ Result<void> push_claimed(Parser& p, PieceReader*& slot, PieceReader*& pieces, L
   return {};
 }
 
-// Pushes the elements of an IN list or a GROUP BY list, each read with the
-// item reader given, with push_claimed: the parser's element reader takes
-// the list it wants.
-struct PushElements {
-  PieceReader* pieces = nullptr;
-  template <class T, uint32_t N, class F>
-  Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
-    return push_claimed(p, p.element_reader, pieces, list, read,
-                        [](PieceReader& r, const T& element) { return r.take_element(element); });
+// The element reader takes any element of a list, the list's first kept.
+struct TakeElements {
+  using Keep = KeepFirst;
+  template <class T>
+  static bool take(PieceReader& r, const T& element) {
+    return r.take_element(element);
   }
 };
 
@@ -200,26 +197,41 @@ struct KeepArguments {
   static bool held(const Parser& p) { return p.holding_marks_beyond_call_names(); }
 };
 
-// Pushes a call's arguments, each read with the argument reader given, with
-// push_claimed: the parser's element reader takes the call it wants. A
-// VARIADIC argument is kept, and so is every argument after it, so that
+// A VARIADIC argument is kept, and so is every argument after it, so that
 // the checks of where VARIADIC stands find it as in the whole list.
-struct PushArguments {
-  PieceReader* pieces = nullptr;
+struct TakeArguments {
+  using Keep = KeepArguments;
   static bool take(PieceReader& r, const FunctionArg& argument) {
     return !argument.variadic && r.take_element(argument);
   }
-  // The first argument, read already, pushed.
-  template <uint32_t N>
-  void first(Parser& p, ListBuilder<FunctionArg, N>& list, FunctionArg argument) {
-    list.push(std::move(argument));
-    claim_list<KeepArguments>(p, p.element_reader, pieces, list, &take);
+};
+
+// Pushes the elements of a list, each read with the item reader given, with
+// push_claimed: the parser's element reader takes the list it wants, its
+// elements as `Taken` hands them over.
+template <class Taken>
+struct PushToElementReader {
+  PieceReader* pieces = nullptr;
+  template <class T>
+  static bool take(PieceReader& r, const T& element) {
+    return Taken::take(r, element);
   }
-  template <uint32_t N, class F>
-  Result<void> operator()(Parser& p, ListBuilder<FunctionArg, N>& list, F& read) {
-    return push_claimed<KeepArguments>(p, p.element_reader, pieces, list, read, &take);
+  // The first element, read already, pushed.
+  template <class T, uint32_t N>
+  void first(Parser& p, ListBuilder<T, N>& list, T element) {
+    list.push(std::move(element));
+    claim_list<typename Taken::Keep>(p, p.element_reader, pieces, list, &take<T>);
+  }
+  template <class T, uint32_t N, class F>
+  Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
+    return push_claimed<typename Taken::Keep>(p, p.element_reader, pieces, list, read, &take<T>);
   }
 };
+
+// An IN list's, a GROUP BY list's elements so.
+using PushElements = PushToElementReader<TakeElements>;
+// A call's arguments so.
+using PushArguments = PushToElementReader<TakeArguments>;
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether
