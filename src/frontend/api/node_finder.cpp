@@ -29,10 +29,15 @@ class NodeFinder : public Visitor<NodeFinder> {
         found_.select = &node;
         return false;
       }
+    } else if constexpr (std::is_same_v<T, Query>) {
+      if (!is_finished() && tests_.query != nullptr && tests_.query(node, tests_.context)) {
+        found_.query = &node;
+        return false;
+      }
     }
     return true;
   }
-  bool is_finished() const { return found_.expr != nullptr || found_.select != nullptr; }
+  bool is_finished() const { return found_.expr != nullptr || found_.select != nullptr || found_.query != nullptr; }
   // Each node is tested before its members are walked.
   static constexpr bool loops_over_left_spines = true;
 

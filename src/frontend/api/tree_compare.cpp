@@ -154,21 +154,39 @@ const List<Expr>* in_list_of(const Expr& e) {
   return in != nullptr ? &in->items->list : nullptr;
 }
 
-const List<FunctionArg>* arguments_of(const Expr& e) {
+const FunctionCall* call_of(const Expr& e) {
   const auto* call = std::get_if<Expr::Function>(&e.v);
-  return call != nullptr ? &call->call->args : nullptr;
+  return call != nullptr ? call->call.get() : nullptr;
+}
+
+const List<FunctionArg>* arguments_of(const Expr& e) {
+  const FunctionCall* call = call_of(e);
+  return call != nullptr ? &call->args : nullptr;
 }
 
 // Calls `f` with each list of elements that `node` holds and the element
-// reader takes: an IN list's, a call's arguments; a select's GROUP BY.
+// reader takes: an IN list's; a call's arguments and ORDER BY, and its
+// window's PARTITION BY and ORDER BY; a select's GROUP BY; a query's
+// ORDER BY.
 template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
-  if (const List<FunctionArg>* arguments = arguments_of(e)) f(*arguments);
+  const FunctionCall* call = call_of(e);
+  if (call == nullptr) return;
+  f(call->args);
+  f(call->order_by);
+  const auto* window = call->over ? std::get_if<WindowSpec::Inline>(&call->over->v) : nullptr;
+  if (window == nullptr) return;
+  f(window->definition->partition_by);
+  f(window->definition->order_by);
 }
 template <class F>
 void each_element_list(const Select& select, F&& f) {
   f(select.group_by);
+}
+template <class F>
+void each_element_list(const Query& query, F&& f) {
+  f(query.order_by);
 }
 
 // Whether `node` holds a list of many elements.
@@ -255,10 +273,12 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  // elements: an IN list's, a select's GROUP BY's or a call's arguments
+  // elements: an IN list's or a PARTITION BY's, a select's GROUP BY's, a
+  // call's arguments or an ORDER BY's
   const List<Expr>* expr_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
   const List<FunctionArg>* arguments = nullptr;
+  const List<OrderByExpr>* sort_keys = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -289,6 +309,7 @@ struct PiecewiseReadBack::State {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
       if (site.select != nullptr) note_elements(*site.select);
+      else if (site.query != nullptr) note_elements(*site.query);
       else note_elements(*site.expr);
     } else {
       query_rows = query_rows_of(statement);
@@ -301,6 +322,7 @@ struct PiecewiseReadBack::State {
   const List<T>*& elements() {
     if constexpr (std::is_same_v<T, Expr>) return expr_elements;
     else if constexpr (std::is_same_v<T, GroupByItem>) return group_elements;
+    else if constexpr (std::is_same_v<T, OrderByExpr>) return sort_keys;
     else return arguments;
   }
 
@@ -382,9 +404,11 @@ struct PiecewiseReadBack::State {
     NodeTests tests{nullptr, nullptr, &first};
     if constexpr (std::is_same_v<T, GroupByItem>) tests.select = &of_first_element<T, Select>;
     else tests.expr = &of_first_element<T, Expr>;
+    if constexpr (std::is_same_v<T, OrderByExpr>) tests.query = &of_first_element<T, Query>;
     const FoundNode node = first_node_of(found, tests);
     const List<T>* list = node.expr != nullptr     ? kept_list_of<T>(*node.expr, &first)
                           : node.select != nullptr ? kept_list_of<T>(*node.select, &first)
+                          : node.query != nullptr  ? kept_list_of<T>(*node.query, &first)
                                                    : nullptr;
     if (list == nullptr) return false;
     comparer.compared_already(*expected, *list);
@@ -411,12 +435,15 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
-  // else the first operator chain, CASE, IN list, call or GROUP BY of many
-  // pieces wherever it stands
+  // else the first operator chain, CASE, list of elements (an IN list, a
+  // call's, a window's, a GROUP BY, an ORDER BY) of many pieces wherever it
+  // stands
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
-  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_elements<Select>});
+  const FoundNode many =
+      first_node_of(statement, NodeTests{&of_many_pieces, &of_many_elements<Select>, nullptr, &of_many_elements<Query>});
   if (many.select != nullptr) return {Pieces::Elements, nullptr, many.select};
+  if (many.query != nullptr) return {Pieces::Elements, nullptr, nullptr, many.query};
   if (many.expr == nullptr) return {};
   const Pieces pieces = case_of(*many.expr) != nullptr  ? Pieces::Arms
                         : of_many_elements(*many.expr) ? Pieces::Elements
@@ -490,6 +517,7 @@ bool PiecewiseReadBack::take_element(const GroupByItem& element) {
   return s_->take_element(s_->group_elements, element);
 }
 bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
+bool PiecewiseReadBack::take_element(const OrderByExpr& element) { return s_->take_element(s_->sort_keys, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -523,7 +551,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   } else if (s.pieces == Pieces::Elements) {
     // the list read is the one whose elements kept start with the first
     // taken; likewise
-    if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found))
+    if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
+        !s.took_elements<OrderByExpr>(found))
       return false;
   } else if (query == nullptr) {
     return false;

@@ -45,8 +45,8 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
 // A statement of many pieces, a query of a long chain of set operations,
 // of a long select list or of a long VALUES list, an INSERT of a long
 // VALUES list, or a query or a data-changing statement holding a long
-// operator chain, a long CASE, a long IN list, a long GROUP BY list or a
-// call of many arguments anywhere, compared as the target's parser reads it back: each
+// operator chain, a long CASE, a long IN list, a long GROUP BY, ORDER BY
+// or PARTITION BY list or a call of many arguments anywhere, compared as the target's parser reads it back: each
 // operand, item, row, link or arm as it is read, which the parser then
 // gives back
 // (engine/piece_reader.h), and the rest once the statement is read; so the
@@ -62,14 +62,16 @@ class PiecewiseReadBack final : public PieceReader {
   // a query's one select of many, or the rows of such a query's VALUES
   // list of many or of an INSERT's without WITH; else the links of the
   // statement's first operator chain of many, the arms of its first CASE of
-  // many or the elements of its first IN list or call of many (`expr`) or
-  // GROUP BY list of many (`select`'s), in walk order; none where there are too few
-  // for what it saves to count.
+  // many or the elements of its first IN list, call, call's ORDER BY or
+  // window's PARTITION BY or ORDER BY of many (`expr`), GROUP BY list of
+  // many (`select`'s) or ORDER BY list of many (`query`'s), in walk order;
+  // none where there are too few for what it saves to count.
   enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
   struct PieceSite {
     Pieces pieces = Pieces::None;
     const Expr* expr = nullptr;
     const Select* select = nullptr;
+    const Query* query = nullptr;
   };
   static PieceSite pieces_of(const Statement& statement);
   // `found_symbols`: those of the parser reading the target's text, which
@@ -90,6 +92,7 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const Expr& element) override;
   bool take_element(const GroupByItem& element) override;
   bool take_element(const FunctionArg& element) override;
+  bool take_element(const OrderByExpr& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

@@ -1,6 +1,7 @@
 // A reader of a statement's pieces (its set-operation operands, its select
 // items, its VALUES rows, the links of an operator chain, a CASE's arms or
-// the elements of an IN list, a GROUP BY list or a call's arguments)
+// the elements of an IN list, a GROUP BY list, an ORDER BY list, a
+// window's PARTITION BY list or a call's arguments)
 // as the parser reads them. transpile's read-back compares each operand of
 // a long chain, each item of a long select list, each row of a long VALUES
 // list, each link of a long AND/OR chain or each arm of a long CASE with
@@ -55,10 +56,12 @@ class PieceReader {
   // starts it: true when it is the CASE the reader wants, which then hands
   // it its other arms; false leaves the reader to the next CASE.
   virtual bool take_arm(const WhenClause& arm) = 0;
-  // The next element of an IN list or of a GROUP BY list, as read; as
-  // take_arm, a list's first element starting it.
+  // The next element of an IN list, a window's PARTITION BY list, a GROUP
+  // BY list or an ORDER BY list, as read; as take_arm, a list's first
+  // element starting it.
   virtual bool take_element(const Expr& element) = 0;
   virtual bool take_element(const GroupByItem& element) = 0;
+  virtual bool take_element(const OrderByExpr& element) = 0;
   // The next argument of a call, likewise.
   virtual bool take_element(const FunctionArg& element) = 0;
 
@@ -230,6 +233,19 @@ struct PushToElementReader {
 
 // An IN list's, a GROUP BY list's elements so.
 using PushElements = PushToElementReader<TakeElements>;
+
+// A list that a call holds too (an ORDER BY list, a window's PARTITION BY
+// list) is read while the look-aheads at the names of the calls being read
+// are live: as for arguments, those keep none of it.
+struct KeepFirstInCalls {
+  static constexpr uint32_t kept = 1;
+  static bool held(const Parser& p) { return p.holding_marks_beyond_call_names(); }
+};
+struct TakeElementsInCalls : TakeElements {
+  using Keep = KeepFirstInCalls;
+};
+// An ORDER BY list's, a PARTITION BY list's elements so.
+using PushElementsInCalls = PushToElementReader<TakeElementsInCalls>;
 // A call's arguments so.
 using PushArguments = PushToElementReader<TakeArguments>;
 
