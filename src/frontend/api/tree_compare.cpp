@@ -522,6 +522,8 @@ bool PiecewiseReadBack::take_element(const OrderByExpr& element) { return s_->ta
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
 
+bool PiecewiseReadBack::took_pieces() const { return s_->taken > 0; }
+
 bool PiecewiseReadBack::same_statement(const Statement& found) {
   State& s = *s_;
   const Query* query = query_of(found);

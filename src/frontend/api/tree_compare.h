@@ -97,6 +97,9 @@ class PiecewiseReadBack final : public PieceReader {
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.
   bool same_statement(const Statement& found);
+  // Whether the reading was handed any piece: else it holds the whole
+  // statement read, which can be compared whole as it is.
+  bool took_pieces() const;
 
  private:
   struct State;
