@@ -288,8 +288,9 @@ def case_item(arms, head="SELECT "):
 
 
 # Likewise a long AND/OR chain wherever it stands, a long CASE in a WHERE, a
-# long IN list, a long GROUP BY list, a long FROM list and a long chain of
-# joins.
+# long IN list, a long GROUP BY list, a long FROM list, a long chain of
+# joins and a long ORDER BY list or window PARTITION BY list wherever it
+# stands.
 def plain_elements(n=1000):
     return [f"c{i}" for i in range(n)]
 
@@ -308,6 +309,10 @@ def from_list(tables, head="SELECT * FROM "):
 
 def join_chain_of(joins, head="SELECT * FROM t "):
     return head + " ".join(joins) + " WHERE x = 1"
+
+
+def plain_sort_keys(n=1000):
+    return [f"c{i} DESC" if i % 3 == 1 else f"c{i}" for i in range(n)]
 
 
 LONG_STATEMENTS = {
@@ -330,10 +335,23 @@ LONG_STATEMENTS = {
     "joins": (plain_joins, join_chain_of),
     "update-from": (plain_tables, lambda tables: from_list(tables, "UPDATE t SET x = 1 FROM ")),
     "delete-using": (plain_tables, lambda tables: from_list(tables, "DELETE FROM t USING ")),
+    "order": (plain_sort_keys, lambda keys: "SELECT a FROM t ORDER BY " + ", ".join(keys) + " LIMIT 10"),
+    "order-union": (plain_sort_keys, lambda keys: "SELECT a FROM t UNION SELECT b FROM u ORDER BY " + ", ".join(keys)),
+    "order-in-parentheses": (plain_sort_keys, lambda keys: "(SELECT a FROM t ORDER BY " + ", ".join(keys)
+                             + ") UNION ALL SELECT 1"),
+    "window-order": (plain_sort_keys, lambda keys: "SELECT a, row_number() OVER (PARTITION BY b ORDER BY "
+                     + ", ".join(keys) + ") AS n FROM t"),
+    "partition": (plain_elements, lambda elements: "SELECT a, count(*) OVER (PARTITION BY " + ", ".join(elements)
+                  + ") AS n FROM t"),
+    "aggregate-order": (plain_sort_keys, lambda keys: "SELECT a, string_agg(b, ',' ORDER BY " + ", ".join(keys)
+                        + ") AS s FROM t GROUP BY a"),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
-                "call", "from", "joins"}
+                "call", "from", "joins", "window-order", "partition", "aggregate-order"}
+# the shapes whose query ends in an ORDER BY, which stand in parentheses to
+# be chained
+SORTED_SHAPES = {"order", "order-union"}
 
 
 def place(at):
@@ -394,13 +412,22 @@ def long_statement(shape, at=None, piece=None):
     ("joins", "CROSS JOIN (u JOIN v ON u.a = CAST(v.a AS TINYINT))"),
     ("update-from", "(SELECT CAST(a AS TINYINT) FROM u) AS q"),
     ("delete-using", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
+    ("order", "CAST(a AS TINYINT)"),
+    ("order", "CAST(a AS TINYINT) DESC NULLS FIRST"),
+    ("order", "(SELECT CAST(a AS TINYINT) FROM u)"),
+    ("order-union", "CAST(a AS TINYINT) DESC"),
+    ("order-in-parentheses", "CAST(a AS TINYINT)"),
+    ("window-order", "CAST(a AS TINYINT) DESC"),
+    ("partition", "CAST(a AS TINYINT)"),
+    ("aggregate-order", "f(CAST(a AS TINYINT)) ASC"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
         "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
         "call-nested", "from-derived", "from-join", "from-nested", "join-condition", "join-derived",
-        "join-nested", "update-from", "delete-using"])
+        "join-nested", "update-from", "delete-using", "order-key", "order-key-nulls", "order-subquery",
+        "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -408,6 +435,8 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     if shape in QUERY_SHAPES:
         refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
         refusal_of_tinyint(mixed_chain(plain_operands(3) + [sql]))
+    if shape in QUERY_SHAPES | SORTED_SHAPES:
+        refusal_of_tinyint(mixed_chain(plain_operands(2) + [f"({sql})"]))
         refusal_of_tinyint(f"SELECT * FROM ({sql}) AS q")
 
 
@@ -417,6 +446,8 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("values", " ORDER BY CAST(a AS TINYINT)"), ("values", " LIMIT CAST(a AS TINYINT)"),
     ("where", " GROUP BY CAST(a AS TINYINT)"), ("where", " ORDER BY CAST(a AS TINYINT)"),
     ("case", " WHERE CAST(a AS TINYINT) > 0"), ("case", " ORDER BY CAST(a AS TINYINT)"),
+    ("order-union", " LIMIT CAST(a AS TINYINT)"), ("window-order", " WHERE CAST(a AS TINYINT) > 0"),
+    ("aggregate-order", " HAVING CAST(a AS TINYINT) > 0"), ("partition", " ORDER BY CAST(a AS TINYINT)"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -546,15 +577,21 @@ def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
     ("joins", lambda joins: join_chain_of(joins, f"SELECT (SELECT count(*) FROM t {joins[0]} {joins[1]}) AS k FROM t ")),
     ("joins", lambda joins: join_chain_of(joins, f"SELECT * FROM (t {joins[0]}) ")),
     ("joins", lambda joins: join_chain_of([f"JOIN t {joins[0]} ON u0.k = t.k"] + joins[1:])),
+    ("order", lambda keys: "SELECT row_number() OVER (ORDER BY c0, c1) FROM t ORDER BY " + ", ".join(keys)),
+    ("order", lambda keys: "SELECT string_agg(a, ',' ORDER BY c0) FROM t GROUP BY a ORDER BY " + ", ".join(keys)),
+    ("order", lambda keys: "SELECT * FROM (SELECT a FROM u ORDER BY c0) AS q ORDER BY " + ", ".join(keys)),
+    ("order", lambda keys: "SELECT a FROM t ORDER BY " + ", ".join(keys) + "; SELECT a FROM t ORDER BY c0"),
 ], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm",
         "case-after-item", "short-in", "in-in-element", "in-and-group", "update-like-chain", "short-from",
-        "from-after", "from-in-first", "short-joins", "joins-in-first", "joins-in-join"])
+        "from-after", "from-in-first", "short-joins", "joins-in-first", "joins-in-join", "short-window-order",
+        "short-aggregate-order", "short-subquery-order", "order-before-short-one"])
 def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, build, at):
     pieces = LONG_STATEMENTS[shape][0]()
     assert korvel.transpile(build(pieces), "lenient", "clickhouse") == build(pieces)
     pieces[place(at)] = {"where": "a = CAST(b AS TINYINT)", "in": "CAST(b AS TINYINT)",
                          "from": "(SELECT CAST(b AS TINYINT) FROM u) AS q",
-                         "joins": "JOIN u ON u.k = CAST(b AS TINYINT)"}.get(shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
+                         "joins": "JOIN u ON u.k = CAST(b AS TINYINT)",
+                         "order": "CAST(b AS TINYINT)"}.get(shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
     refusal_of_tinyint(build(pieces))
 
 
@@ -578,6 +615,7 @@ def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, targ
     ("case-where", "WHEN a + 1 > 2 THEN b + 1"), ("in", "a + 1"), ("group", "a + 1"),
     ("from", "(SELECT a + 1 AS b FROM u) AS q"), ("from", "u LEFT JOIN v ON u.a = v.a + 1"),
     ("joins", "LEFT JOIN (SELECT a + 1 AS b FROM u) AS q ON q.b = t.a"), ("joins", "CROSS JOIN v"),
+    ("partition", "a + 1"),
 ])
 @pytest.mark.parametrize("source, target", [
     ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
@@ -601,3 +639,29 @@ def test_a_long_from_list_of_a_data_changing_statement_read_back_the_same_is_its
     sql = long_statement(shape, 7, piece)
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+def sort_key_for(key, source, target):
+    """A sort key as transpile writes it for the target in a short ORDER BY,
+    where the target's default place of nulls may add NULLS FIRST or LAST."""
+    return korvel.transpile("SELECT a FROM t ORDER BY " + key, source, target).partition(" ORDER BY ")[2]
+
+
+# A long sort list is written key by key as a short one is, wherever it
+# stands, and read back the same.
+# (sqlite reads no set operand in parentheses; mysql writes string_agg as
+# group_concat)
+@pytest.mark.parametrize("shape, source, target", [
+    (shape, source, target)
+    for shape in ["order", "order-union", "order-in-parentheses", "window-order", "aggregate-order"]
+    for source, target in [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"),
+                           ("postgres", "sqlite"), ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres")]
+    if (shape, target) not in {("order-in-parentheses", "sqlite"), ("aggregate-order", "mysql")}
+])
+def test_a_long_sort_list_anywhere_read_back_the_same_is_its_text(shape, source, target):
+    plain, join = LONG_STATEMENTS[shape]
+    keys = plain()
+    keys[7] = "a + 1 DESC"
+    expected = join([sort_key_for(key, source, target) for key in keys])
+    assert korvel.transpile(join(keys), source, target) == expected
+    assert korvel.transpile(join(keys) + ";\n" + join(keys), source, target) == expected + "; " + expected

@@ -26,13 +26,17 @@ class NodeFinder : public Visitor<NodeFinder> {
   bool node_entered(const T& node) {
     if constexpr (std::is_same_v<T, Select>) {
       return !found_at(node, tests_.select, found_.select);
+    } else if constexpr (std::is_same_v<T, Query>) {
+      return !found_at(node, tests_.query, found_.query);
     } else if constexpr (std::is_same_v<T, TableWithJoins>) {
       return !found_at(node, tests_.table, found_.table);
     } else {
       return true;
     }
   }
-  bool is_finished() const { return found_.expr != nullptr || found_.select != nullptr || found_.table != nullptr; }
+  bool is_finished() const {
+    return found_.expr != nullptr || found_.select != nullptr || found_.query != nullptr || found_.table != nullptr;
+  }
   // Each node is tested before its members are walked.
   static constexpr bool loops_over_left_spines = true;
 

@@ -1,29 +1,31 @@
-// The first expression, select or relation with its joins of a statement
-// that a test holds for, in walk order: transpile's read-back looks so for
-// a long operator chain, a long CASE, a long IN list, a long FROM or GROUP
-// BY list or a long chain of joins wherever it stands in a query or a
-// data-changing statement.
+// The first expression, select, query or relation with its joins of a
+// statement that a test holds for, in walk order: transpile's read-back
+// looks so for a long operator chain, a long CASE, a long list (IN, FROM,
+// GROUP BY, ORDER BY, ...) or a long chain of joins wherever it stands in a
+// query or a data-changing statement.
 #pragma once
 
 #include "syntax/ast/statement.h"
 
 namespace korvel {
 
-// What first_node_of tests each expression, each select and each relation
-// with its joins with (null: none of that kind is wanted), `context` handed
-// to each.
+// What first_node_of tests each expression, each select, each query and
+// each relation with its joins with (null: none of that kind is wanted),
+// `context` handed to each.
 struct NodeTests {
   bool (*expr)(const Expr&, const void*) = nullptr;
   bool (*select)(const Select&, const void*) = nullptr;
   const void* context = nullptr;
+  bool (*query)(const Query&, const void*) = nullptr;
   bool (*table)(const TableWithJoins&, const void*) = nullptr;
 };
 
-// The one found: an expression, a select or a relation with its joins; none
-// where none is.
+// The one found: an expression, a select, a query or a relation with its
+// joins; none where none is.
 struct FoundNode {
   const Expr* expr = nullptr;
   const Select* select = nullptr;
+  const Query* query = nullptr;
   const TableWithJoins* table = nullptr;
 };
 

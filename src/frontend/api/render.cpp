@@ -380,7 +380,9 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
       if (piecewise_reading) {
         compared.resize(statements.size());
         compared.back() = piecewise_reading->same_statement(**stmt);
-        undecided = undecided || !compared.back();
+        // a statement no piece of which was given back is compared whole
+        // below, as it was read
+        undecided = undecided || (!compared.back() && piecewise_reading->took_pieces());
       }
     }
   }

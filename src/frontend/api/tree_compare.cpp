@@ -157,30 +157,75 @@ const List<Expr>* in_list_of(const Expr& e) {
   return in != nullptr ? &in->items->list : nullptr;
 }
 
-const List<FunctionArg>* arguments_of(const Expr& e) {
+const FunctionCall* call_of(const Expr& e) {
   const auto* call = std::get_if<Expr::Function>(&e.v);
-  return call != nullptr ? &call->call->args : nullptr;
+  return call != nullptr ? call->call.get() : nullptr;
+}
+
+const List<FunctionArg>* arguments_of(const Expr& e) {
+  const FunctionCall* call = call_of(e);
+  return call != nullptr ? &call->args : nullptr;
+}
+
+// Calls `f` with each list of elements that `node` holds and the element
+// reader takes: an IN list's; a call's arguments and ORDER BY, and its
+// window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
+// query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
+// DELETE's USING list.
+template <class F>
+void each_element_list(const Expr& e, F&& f) {
+  if (const List<Expr>* in = in_list_of(e)) f(*in);
+  const FunctionCall* call = call_of(e);
+  if (call == nullptr) return;
+  f(call->args);
+  f(call->order_by);
+  const auto* window = call->over ? std::get_if<WindowSpec::Inline>(&call->over->v) : nullptr;
+  if (window == nullptr) return;
+  f(window->definition->partition_by);
+  f(window->definition->order_by);
+}
+template <class F>
+void each_element_list(const Select& select, F&& f) {
+  f(select.from);
+  f(select.group_by);
+}
+template <class F>
+void each_element_list(const Query& query, F&& f) {
+  f(query.order_by);
+}
+template <class F>
+void each_element_list(const TableWithJoins& table, F&& f) {
+  f(table.joins);
+}
+template <class F>
+void each_element_list(const Statement& statement, F&& f) {
+  if (const List<TableWithJoins>* tables = dml_tables_of(statement)) f(*tables);
+}
+
+// Whether `node` holds a list of many elements.
+template <class Node>
+bool of_many_elements(const Node& node, const void* = nullptr) {
+  bool many = false;
+  each_element_list(node, [&many](const auto& list) { many = many || list.size() >= MIN_PIECES; });
+  return many;
 }
 
 // Whether `e` is an operator chain, a CASE, an IN list or a call of many
 // pieces.
 bool of_many_pieces(const Expr& e, const void*) {
   if (const CaseExpr* case_ = case_of(e)) return case_->when_clauses.size() >= MIN_PIECES;
-  if (const List<Expr>* in = in_list_of(e)) return in->size() >= MIN_PIECES;
-  if (const List<FunctionArg>* arguments = arguments_of(e)) return arguments->size() >= MIN_PIECES;
-  return chain_of(e, MIN_PIECES);
+  return of_many_elements(e) || chain_of(e, MIN_PIECES);
 }
-// Whether `select`'s FROM list or GROUP BY list, or `table`'s joins, are of
-// many pieces.
-bool of_many_listed(const Select& select, const void*) {
-  return select.from.size() >= MIN_PIECES || select.group_by.size() >= MIN_PIECES;
-}
-bool of_many_joins(const TableWithJoins& table, const void*) { return table.joins.size() >= MIN_PIECES; }
 
 template <class T>
 NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
+
+// How many of a list's elements stay in it once the element reader took
+// them.
+template <class T>
+constexpr uint32_t kept_elements = std::is_same_v<T, FunctionArg> ? KeepArguments::kept : KeepFirst::kept;
 
 // Whether `list` holds `kept` pieces, the first of node id `*id`.
 template <class T>
@@ -191,20 +236,28 @@ bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
 // The expression whose node id is `*id`.
 bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
 
-// The CASE, the IN list or the select's GROUP BY or FROM list whose one arm
-// or element kept has the node id `*id`.
+// The CASE whose one arm kept has the node id `*id`.
 bool of_first_arm(const Expr& e, const void* id) {
   const CaseExpr* case_ = case_of(e);
   return of_one_piece(case_ != nullptr ? &case_->when_clauses : nullptr, id);
 }
-bool of_first_element(const Expr& e, const void* id) { return of_one_piece(in_list_of(e), id); }
-// The call whose arguments kept start with the node id `*id`.
-bool of_first_argument(const Expr& e, const void* id) {
-  return of_one_piece(arguments_of(e), id, KeepArguments::kept);
+
+// The list of `T`s that `node` holds whose elements kept start with the
+// node id `*id`; null where it holds none.
+template <class T, class Node>
+const List<T>* kept_list_of(const Node& node, const void* id) {
+  const List<T>* found = nullptr;
+  each_element_list(node, [&found, id](const auto& list) {
+    if constexpr (std::is_same_v<std::decay_t<decltype(list)>, List<T>>) {
+      if (found == nullptr && of_one_piece(&list, id, kept_elements<T>)) found = &list;
+    }
+  });
+  return found;
 }
-bool of_first_group(const Select& select, const void* id) { return of_one_piece(&select.group_by, id); }
-bool of_first_from(const Select& select, const void* id) { return of_one_piece(&select.from, id); }
-bool of_first_join(const TableWithJoins& table, const void* id) { return of_one_piece(&table.joins, id); }
+template <class T, class Node>
+bool of_first_element(const Node& node, const void* id) {
+  return kept_list_of<T>(node, id) != nullptr;
+}
 
 }  // namespace
 
@@ -233,14 +286,15 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
-  // elements: an IN list's, a select's FROM list's or GROUP BY's, an
-  // UPDATE's FROM list's or a DELETE's USING list's, a relation's joins or
-  // a call's arguments
-  const List<Expr>* in_elements = nullptr;
+  // elements: an IN list's or a PARTITION BY's, a select's FROM list's or
+  // GROUP BY's, an UPDATE's FROM list's or a DELETE's USING list's, a
+  // relation's joins, a call's arguments or an ORDER BY's
+  const List<Expr>* expr_elements = nullptr;
   const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
   const List<Join>* joins = nullptr;
   const List<FunctionArg>* arguments = nullptr;
+  const List<OrderByExpr>* sort_keys = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -270,15 +324,37 @@ struct PiecewiseReadBack::State {
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
-      if (site.table != nullptr) joins = &site.table->joins;
-      else if (site.select == nullptr && site.expr == nullptr) from_elements = dml_tables_of(statement);
-      else if (site.select != nullptr && site.select->from.size() >= MIN_PIECES) from_elements = &site.select->from;
-      else if (site.select != nullptr) group_elements = &site.select->group_by;
-      else if ((in_elements = in_list_of(*site.expr)) == nullptr) arguments = arguments_of(*site.expr);
+      if (site.select != nullptr) note_elements(*site.select);
+      else if (site.query != nullptr) note_elements(*site.query);
+      else if (site.table != nullptr) note_elements(*site.table);
+      else if (site.expr != nullptr) note_elements(*site.expr);
+      else note_elements(statement);
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
     }
+  }
+
+  // The list of `T`s wanted, where it holds them.
+  template <class T>
+  const List<T>*& elements() {
+    if constexpr (std::is_same_v<T, Expr>) return expr_elements;
+    else if constexpr (std::is_same_v<T, GroupByItem>) return group_elements;
+    else if constexpr (std::is_same_v<T, OrderByExpr>) return sort_keys;
+    else if constexpr (std::is_same_v<T, TableWithJoins>) return from_elements;
+    else if constexpr (std::is_same_v<T, Join>) return joins;
+    else return arguments;
+  }
+
+  // The first list of many elements that `node` holds is the one wanted.
+  template <class Node>
+  void note_elements(const Node& node) {
+    bool noted = false;
+    each_element_list(node, [this, &noted](const auto& list) {
+      using T = std::decay_t<decltype(*list.begin())>;
+      if (!noted && list.size() >= MIN_PIECES) elements<T>() = &list;
+      noted = noted || list.size() >= MIN_PIECES;
+    });
   }
 
   // Notes a piece taken, found the same or not.
@@ -337,6 +413,34 @@ struct PiecewiseReadBack::State {
     if (taken == 0 && !comparer.same(expected->begin()[0], element)) return false;
     return note(element, taken < expected->size() && comparer.same(expected->begin()[taken], element));
   }
+
+  // Whether `found`, the statement read, holds the list of `T`s wanted
+  // with all its elements taken (nothing wanted: the list wanted holds the
+  // other kind): the list whose elements kept start with the first taken,
+  // the statement's own or else a node's.
+  template <class T>
+  bool took_elements(const Statement& found) {
+    const List<T>* expected = elements<T>();
+    if (expected == nullptr || taken != expected->size()) return false;
+    const List<T>* list = kept_list_of<T>(found, &first);
+    if (list == nullptr) {
+      NodeTests tests{nullptr, nullptr, &first};
+      if constexpr (std::is_same_v<T, GroupByItem> || std::is_same_v<T, TableWithJoins>)
+        tests.select = &of_first_element<T, Select>;
+      else if constexpr (std::is_same_v<T, Join>) tests.table = &of_first_element<T, TableWithJoins>;
+      else tests.expr = &of_first_element<T, Expr>;
+      if constexpr (std::is_same_v<T, OrderByExpr>) tests.query = &of_first_element<T, Query>;
+      const FoundNode node = first_node_of(found, tests);
+      list = node.expr != nullptr     ? kept_list_of<T>(*node.expr, &first)
+             : node.select != nullptr ? kept_list_of<T>(*node.select, &first)
+             : node.query != nullptr  ? kept_list_of<T>(*node.query, &first)
+             : node.table != nullptr  ? kept_list_of<T>(*node.table, &first)
+                                      : nullptr;
+    }
+    if (list == nullptr) return false;
+    comparer.compared_already(*expected, *list);
+    return true;
+  }
 };
 
 // The pieces of a query's body or of an INSERT's VALUES list, where they
@@ -358,18 +462,20 @@ PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
   if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
-  if (const List<TableWithJoins>* tables = dml_tables_of(statement); tables != nullptr && tables->size() >= MIN_PIECES)
-    return {Pieces::Elements};
-  // else the first operator chain, CASE, IN list, call, FROM list or GROUP
-  // BY of many pieces wherever it stands
+  if (of_many_elements(statement)) return {Pieces::Elements};
+  // else the first operator chain, CASE, list of elements (an IN list, a
+  // call's, a window's, a FROM list, a GROUP BY, an ORDER BY, a chain of
+  // joins) of many pieces wherever it stands
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
-  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_listed, nullptr, &of_many_joins});
-  if (many.select != nullptr || many.table != nullptr) return {Pieces::Elements, nullptr, many.select, many.table};
+  const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_elements<Select>, nullptr,
+                                                            &of_many_elements<Query>, &of_many_elements<TableWithJoins>});
+  if (many.select != nullptr || many.query != nullptr || many.table != nullptr)
+    return {Pieces::Elements, nullptr, many.select, many.query, many.table};
   if (many.expr == nullptr) return {};
-  const Pieces pieces = case_of(*many.expr) != nullptr                                    ? Pieces::Arms
-                        : in_list_of(*many.expr) != nullptr || arguments_of(*many.expr) != nullptr ? Pieces::Elements
-                                                                                            : Pieces::Links;
+  const Pieces pieces = case_of(*many.expr) != nullptr  ? Pieces::Arms
+                        : of_many_elements(*many.expr) ? Pieces::Elements
+                                                       : Pieces::Links;
   return {pieces, many.expr};
 }
 
@@ -434,7 +540,7 @@ bool PiecewiseReadBack::take_arm(const WhenClause& arm) {
   return s.take_listed(Pieces::Arms, s.arms, arm, [&c](const auto& a, const auto& b) { return c.same_arm(a, b); });
 }
 
-bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->in_elements, element); }
+bool PiecewiseReadBack::take_element(const Expr& element) { return s_->take_element(s_->expr_elements, element); }
 bool PiecewiseReadBack::take_element(const GroupByItem& element) {
   return s_->take_element(s_->group_elements, element);
 }
@@ -443,9 +549,12 @@ bool PiecewiseReadBack::take_element(const TableWithJoins& element) {
 }
 bool PiecewiseReadBack::take_element(const Join& element) { return s_->take_element(s_->joins, element); }
 bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
+bool PiecewiseReadBack::take_element(const OrderByExpr& element) { return s_->take_element(s_->sort_keys, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
+
+bool PiecewiseReadBack::took_pieces() const { return s_->taken > 0; }
 
 bool PiecewiseReadBack::same_statement(const Statement& found) {
   State& s = *s_;
@@ -474,45 +583,11 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (case_ == nullptr) return false;
     s.comparer.compared_already(*s.arms, case_of(*case_)->when_clauses);
   } else if (s.pieces == Pieces::Elements) {
-    // the IN list, the FROM list, the GROUP BY or the joins read are the
-    // one whose one element kept is the first taken, the call the one whose
-    // arguments kept start with it; likewise
-    if (s.arguments != nullptr) {
-      const Expr* call = s.taken == s.arguments->size()
-                             ? first_node_of(found, NodeTests{&of_first_argument, nullptr, &s.first}).expr
-                             : nullptr;
-      if (call == nullptr) return false;
-      s.comparer.compared_already(*s.arguments, *arguments_of(*call));
-    } else if (s.in_elements != nullptr) {
-      const Expr* in = s.taken == s.in_elements->size()
-                           ? first_node_of(found, NodeTests{&of_first_element, nullptr, &s.first}).expr
-                           : nullptr;
-      if (in == nullptr) return false;
-      s.comparer.compared_already(*s.in_elements, *in_list_of(*in));
-    } else if (s.joins != nullptr) {
-      const TableWithJoins* table = s.taken == s.joins->size()
-                                        ? first_node_of(found, NodeTests{nullptr, nullptr, &s.first, &of_first_join}).table
-                                        : nullptr;
-      if (table == nullptr) return false;
-      s.comparer.compared_already(*s.joins, table->joins);
-    } else if (s.from_elements != nullptr) {
-      // a select's, or the data-changing statement's own
-      const List<TableWithJoins>* tables = nullptr;
-      if (s.taken == s.from_elements->size() && s.from_elements == dml_tables_of(s.statement)) {
-        tables = dml_tables_of(found);
-      } else if (s.taken == s.from_elements->size()) {
-        const Select* select = first_node_of(found, NodeTests{nullptr, &of_first_from, &s.first}).select;
-        tables = select != nullptr ? &select->from : nullptr;
-      }
-      if (!of_one_piece(tables, &s.first)) return false;
-      s.comparer.compared_already(*s.from_elements, *tables);
-    } else {
-      const Select* select = s.taken == s.group_elements->size()
-                                 ? first_node_of(found, NodeTests{nullptr, &of_first_group, &s.first}).select
-                                 : nullptr;
-      if (select == nullptr) return false;
-      s.comparer.compared_already(*s.group_elements, select->group_by);
-    }
+    // the list read is the one whose elements kept start with the first
+    // taken; likewise
+    if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
+        !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) && !s.took_elements<Join>(found))
+      return false;
   } else if (query == nullptr) {
     return false;
   } else if (s.pieces == Pieces::Operands) {

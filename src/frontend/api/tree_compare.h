@@ -46,10 +46,11 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
 // of a long select list or of a long VALUES list, an INSERT of a long
 // VALUES list, an UPDATE of a long FROM list, a DELETE of a long USING
 // list, or a query or a data-changing statement holding a long operator
-// chain, a long CASE, a long IN list, a long GROUP BY or FROM list, a long
-// chain of joins or a call of many arguments anywhere, compared as the
-// target's parser reads it back: each operand, item, row, link, arm or
-// element as it is read, which the parser then gives back
+// chain, a long CASE, a long IN list, a long FROM, GROUP BY, ORDER BY or
+// PARTITION BY list, a long chain of joins or a call of many arguments
+// anywhere, compared as the target's parser reads it back: each operand,
+// item, row, link, arm or element as it is read, which the parser then
+// gives back
 // (engine/piece_reader.h), and the rest once the statement is read; so the
 // reading holds one piece beside the expected tree, not a second whole
 // tree. It only finds the two the same: where they are not, or where the
@@ -64,15 +65,17 @@ class PiecewiseReadBack final : public PieceReader {
   // list of many or of an INSERT's without WITH, or the elements of an
   // UPDATE's FROM list or a DELETE's USING list of many; else the links of
   // the statement's first operator chain of many, the arms of its first
-  // CASE of many or the elements of its first IN list or call of many
-  // (`expr`) or FROM list or else GROUP BY list of many (`select`'s) or
-  // joins of many after a relation (`table`'s), in walk order; none where
-  // there are too few for what it saves to count.
+  // CASE of many or the elements of its first IN list, call, call's ORDER
+  // BY or window's PARTITION BY or ORDER BY of many (`expr`), FROM list or
+  // else GROUP BY list of many (`select`'s), ORDER BY list of many
+  // (`query`'s) or joins of many after a relation (`table`'s), in walk
+  // order; none where there are too few for what it saves to count.
   enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
   struct PieceSite {
     Pieces pieces = Pieces::None;
     const Expr* expr = nullptr;
     const Select* select = nullptr;
+    const Query* query = nullptr;
     const TableWithJoins* table = nullptr;
   };
   static PieceSite pieces_of(const Statement& statement);
@@ -96,10 +99,14 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const TableWithJoins& element) override;
   bool take_element(const Join& element) override;
   bool take_element(const FunctionArg& element) override;
+  bool take_element(const OrderByExpr& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.
   bool same_statement(const Statement& found);
+  // Whether the reading was handed any piece: else it holds the whole
+  // statement read, which can be compared whole as it is.
+  bool took_pieces() const;
 
  private:
   struct State;

@@ -228,8 +228,8 @@ class Parser {
   // Handed the operands of the first set-operation chain, the items of the
   // first select list or the rows of the first VALUES list that a statement
   // reads with no mark live, or the links of the first operator chain, the
-  // arms of the first CASE or the elements of the first IN list or GROUP BY
-  // list whose first piece it takes (engine/piece_reader.h), which takes
+  // arms of the first CASE or the elements of the first IN list, GROUP BY,
+  // ORDER BY or PARTITION BY list whose first piece it takes (engine/piece_reader.h), which takes
   // it; null otherwise.
   PieceReader* operand_reader = nullptr;
   PieceReader* item_reader = nullptr;

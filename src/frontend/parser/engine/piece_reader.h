@@ -1,7 +1,8 @@
 // A reader of a statement's pieces (its set-operation operands, its select
 // items, its VALUES rows, the links of an operator chain, a CASE's arms or
-// the elements of an IN list, a GROUP BY list, a FROM list, a chain of
-// joins or a call's arguments)
+// the elements of an IN list, a GROUP BY list, an ORDER BY list, a
+// window's PARTITION BY list, a FROM list, a chain of joins or a call's
+// arguments)
 // as the parser reads them. transpile's read-back compares each operand of
 // a long chain, each item of a long select list, each row of a long VALUES
 // list, each link of a long AND/OR chain or each arm of a long CASE with
@@ -57,10 +58,12 @@ class PieceReader {
   // starts it: true when it is the CASE the reader wants, which then hands
   // it its other arms; false leaves the reader to the next CASE.
   virtual bool take_arm(const WhenClause& arm) = 0;
-  // The next element of an IN list, of a GROUP BY list or of a FROM list,
-  // as read; as take_arm, a list's first element starting it.
+  // The next element of an IN list, a window's PARTITION BY list, a GROUP
+  // BY list, an ORDER BY list or a FROM list, as read; as take_arm, a
+  // list's first element starting it.
   virtual bool take_element(const Expr& element) = 0;
   virtual bool take_element(const GroupByItem& element) = 0;
+  virtual bool take_element(const OrderByExpr& element) = 0;
   virtual bool take_element(const TableWithJoins& element) = 0;
   // The next join after a relation, likewise.
   virtual bool take_element(const Join& element) = 0;
@@ -191,15 +194,12 @@ Result<void> push_claimed(Parser& p, PieceReader*& slot, PieceReader*& pieces, L
   return {};
 }
 
-// Pushes the elements of an IN list, a GROUP BY list or a FROM list, each
-// read with the item reader given, with push_claimed: the parser's element
-// reader takes the list it wants.
-struct PushElements {
-  PieceReader* pieces = nullptr;
-  template <class T, uint32_t N, class F>
-  Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
-    return push_claimed(p, p.element_reader, pieces, list, read,
-                        [](PieceReader& r, const T& element) { return r.take_element(element); });
+// The element reader takes any element of a list, the list's first kept.
+struct TakeElements {
+  using Keep = KeepFirst;
+  template <class T>
+  static bool take(PieceReader& r, const T& element) {
+    return r.take_element(element);
   }
 };
 
@@ -213,26 +213,62 @@ struct KeepArguments {
   static bool held(const Parser& p) { return p.holding_marks_beyond_call_names(); }
 };
 
-// Pushes a call's arguments, each read with the argument reader given, with
-// push_claimed: the parser's element reader takes the call it wants. A
-// VARIADIC argument is kept, and so is every argument after it, so that
+// A VARIADIC argument is kept, and so is every argument after it, so that
 // the checks of where VARIADIC stands find it as in the whole list.
-struct PushArguments {
-  PieceReader* pieces = nullptr;
+struct TakeArguments {
+  using Keep = KeepArguments;
   static bool take(PieceReader& r, const FunctionArg& argument) {
     return !argument.variadic && r.take_element(argument);
   }
-  // The first argument, read already, pushed.
-  template <uint32_t N>
-  void first(Parser& p, ListBuilder<FunctionArg, N>& list, FunctionArg argument) {
-    list.push(std::move(argument));
-    claim_list<KeepArguments>(p, p.element_reader, pieces, list, &take);
+};
+
+// Pushes the elements of a list, each read with the item reader given, with
+// push_claimed: the parser's element reader takes the list it wants, its
+// elements as `Taken` hands them over.
+template <class Taken>
+struct PushToElementReader {
+  PieceReader* pieces = nullptr;
+  template <class T>
+  static bool take(PieceReader& r, const T& element) {
+    return Taken::take(r, element);
   }
-  template <uint32_t N, class F>
-  Result<void> operator()(Parser& p, ListBuilder<FunctionArg, N>& list, F& read) {
-    return push_claimed<KeepArguments>(p, p.element_reader, pieces, list, read, &take);
+  // The first element, read already, pushed.
+  template <class T, uint32_t N>
+  void first(Parser& p, ListBuilder<T, N>& list, T element) {
+    list.push(std::move(element));
+    claim_list<typename Taken::Keep>(p, p.element_reader, pieces, list, &take<T>);
+  }
+  // An element read since `before`, pushed or handed over as by
+  // push_claimed.
+  template <class T, uint32_t N>
+  void place(Parser& p, ListBuilder<T, N>& list, T& element, const Arena::Position& before) {
+    if (pieces != nullptr) [[unlikely]] place_piece<typename Taken::Keep>(p, pieces, list, element, before, &take<T>);
+    else first(p, list, std::move(element));
+  }
+  template <class T, uint32_t N, class F>
+  Result<void> operator()(Parser& p, ListBuilder<T, N>& list, F& read) {
+    return push_claimed<typename Taken::Keep>(p, p.element_reader, pieces, list, read, &take<T>);
   }
 };
+
+// An IN list's, a GROUP BY list's, a FROM list's, a chain of joins'
+// elements so.
+using PushElements = PushToElementReader<TakeElements>;
+
+// A list that a call holds too (an ORDER BY list, a window's PARTITION BY
+// list) is read while the look-aheads at the names of the calls being read
+// are live: as for arguments, those keep none of it.
+struct KeepFirstInCalls {
+  static constexpr uint32_t kept = 1;
+  static bool held(const Parser& p) { return p.holding_marks_beyond_call_names(); }
+};
+struct TakeElementsInCalls : TakeElements {
+  using Keep = KeepFirstInCalls;
+};
+// An ORDER BY list's, a PARTITION BY list's elements so.
+using PushElementsInCalls = PushToElementReader<TakeElementsInCalls>;
+// A call's arguments so.
+using PushArguments = PushToElementReader<TakeArguments>;
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether
@@ -250,23 +286,17 @@ Result<List<ItemOf<F>>> values_rows(Parser& p, F&& row, End&& ends) {
 
 // The joins after a relation, each read with `read` (Parser& ->
 // Result<std::optional<Join>>, nothing where they end) and pushed or handed
-// over as by push_claimed: the parser's element reader takes the chain it
+// over as by PushElements: the parser's element reader takes the chain it
 // wants, whose first join stays.
 template <uint32_t N, class F>
 Result<void> push_joins(Parser& p, ListBuilder<Join, N>& joins, F&& read) {
-  PieceReader* pieces = nullptr;
-  const auto take = [](PieceReader& r, const Join& join) { return r.take_element(join); };
+  PushElements push;
   while (true) {
     const Arena::Position before = p.arena().position();
     Result<std::optional<Join>> join = read(p);
     if (!join) [[unlikely]] return Fail(std::move(join).error());
     if (!*join) return {};
-    if (pieces != nullptr) [[unlikely]] {
-      place_piece<KeepFirst>(p, pieces, joins, **join, before, take);
-    } else {
-      joins.push(**join);
-      claim_list(p, p.element_reader, pieces, joins, take);
-    }
+    push.place(p, joins, **join, before);
   }
 }
 

@@ -257,7 +257,7 @@ Result<ValuesItem> parse_values_item(Parser& p) {
 Result<List<OrderByExpr>> parse_order_by_list(Parser& p, bool star_keys) {
   if (!TRY(p.eat_keyword(KW_ORDER))) return List<OrderByExpr>{};
   TRY_VOID(p.expect_keyword(KW_BY));
-  return comma_list(p, [star_keys](Parser& q) { return q.g.query.order_by_expr(q, star_keys); });
+  return comma_list(p, [star_keys](Parser& q) { return q.g.query.order_by_expr(q, star_keys); }, PushElementsInCalls{});
 }
 
 Result<OrderByExpr> parse_order_by_expr_lenient(Parser& p, bool star_keys) { return order_by_expr(p, star_keys, true); }

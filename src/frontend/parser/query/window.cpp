@@ -1,6 +1,7 @@
 // Windows: OVER, window definitions, frames with their bound checks, named
 // windows and the WINDOW clause.
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/query.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -71,7 +72,7 @@ Result<WindowDefinition> parse_window_definition(Parser& p) {
   if (!no_base) d.existing = TRY(window_name(p));
   if (TRY(p.eat_keyword(KW_PARTITION))) {
     TRY_VOID(p.expect_keyword(KW_BY));
-    d.partition_by = TRY(comma_list(p, parse_unrestricted_expr));
+    d.partition_by = TRY(comma_list(p, parse_unrestricted_expr, PushElementsInCalls{}));
   }
   d.order_by = TRY(parse_order_by_list(p, false));
   d.frame = TRY(parse_window_frame(p));
