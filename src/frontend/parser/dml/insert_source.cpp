@@ -95,7 +95,7 @@ Result<InsertTarget> parse_insert_target_standard(Parser& p) {
 
 Result<List<Ident>> parse_insert_column_list(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INSERT_COLUMN_LIST));
-  List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
+  List<Ident> columns = TRY(comma_list(p, parse_identifier_item, PushElements{}));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INSERT_COLUMN_LIST));
   return columns;
 }
