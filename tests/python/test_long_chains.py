@@ -341,6 +341,7 @@ LONG_STATEMENTS = {
     "delete-using": (plain_tables, lambda tables: from_list(tables, "DELETE FROM t USING ")),
     "update-set": (plain_assignments, lambda sets: "UPDATE t SET " + ", ".join(sets) + " WHERE id = 1"),
     "insert-columns": (plain_elements, lambda columns: "INSERT INTO t (" + ", ".join(columns) + ") VALUES (1)"),
+    "insert-values-row": (plain_elements, lambda values: "INSERT INTO t VALUES (" + ", ".join(values) + ")"),
     "duplicate-key": (plain_assignments, lambda sets: "INSERT INTO t (a) VALUES (1) ON DUPLICATE KEY UPDATE "
                       + ", ".join(sets)),
     "order": (plain_sort_keys, lambda keys: "SELECT a FROM t ORDER BY " + ", ".join(keys) + " LIMIT 10"),
@@ -422,6 +423,8 @@ def long_statement(shape, at=None, piece=None):
     ("delete-using", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
     ("update-set", "a = CAST(b AS TINYINT)"),
     ("update-set", "a = (SELECT CAST(b AS TINYINT) FROM u)"),
+    ("insert-values-row", "CAST(a AS TINYINT)"),
+    ("insert-values-row", "(SELECT CAST(a AS TINYINT) FROM u)"),
     ("order", "CAST(a AS TINYINT)"),
     ("order", "CAST(a AS TINYINT) DESC NULLS FIRST"),
     ("order", "(SELECT CAST(a AS TINYINT) FROM u)"),
@@ -436,7 +439,8 @@ def long_statement(shape, at=None, piece=None):
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
         "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
         "call-nested", "from-derived", "from-join", "from-nested", "join-condition", "join-derived",
-        "join-nested", "update-from", "delete-using", "update-set", "update-set-subquery", "order-key",
+        "join-nested", "update-from", "delete-using", "update-set", "update-set-subquery", "insert-value",
+        "insert-value-subquery", "order-key",
         "order-key-nulls", "order-subquery",
         "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
@@ -460,6 +464,7 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("order-union", " LIMIT CAST(a AS TINYINT)"), ("window-order", " WHERE CAST(a AS TINYINT) > 0"),
     ("aggregate-order", " HAVING CAST(a AS TINYINT) > 0"), ("partition", " ORDER BY CAST(a AS TINYINT)"),
     ("update-set", " AND CAST(a AS TINYINT) > 0"), ("insert-columns", ", (CAST(a AS TINYINT))"),
+    ("insert-values-row", ", (CAST(a AS TINYINT))"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -657,7 +662,7 @@ def test_a_long_from_list_of_a_data_changing_statement_read_back_the_same_is_its
 # DUPLICATE KEY UPDATE list likewise, where the target reads them.
 @pytest.mark.parametrize("shape, piece, source, target", [
     (shape, piece, source, target)
-    for shape, piece in [("update-set", "a = b + 1"), ("insert-columns", "a")]
+    for shape, piece in [("update-set", "a = b + 1"), ("insert-columns", "a"), ("insert-values-row", "a + 1")]
     for source, target in [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"),
                            ("postgres", "sqlite"), ("mysql", "ansi"), ("postgres", "postgres")]
 ] + [("duplicate-key", "a = b + 1", "mysql", "mysql"), ("duplicate-key", "a = VALUES(b)", "lenient", "mysql")])

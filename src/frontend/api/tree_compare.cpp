@@ -191,8 +191,10 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 // reader takes: an IN list's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
-// DELETE's USING list; an UPDATE's SET list; an INSERT's column list or
-// ON DUPLICATE KEY UPDATE list.
+// DELETE's USING list; an UPDATE's SET list; an INSERT's one VALUES row
+// (a check of the rows' widths finds no other; its values cost more than
+// the column names, so it goes first), column list or ON DUPLICATE KEY
+// UPDATE list.
 template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
@@ -222,6 +224,8 @@ template <class F>
 void each_element_list(const Statement& statement, F&& f) {
   if (const List<TableWithJoins>* tables = dml_tables_of(statement)) f(*tables);
   if (const List<UpdateAssignment>* set = update_set_of(statement)) f(*set);
+  if (const List<List<InsertValue>>* rows = insert_rows_of(statement); rows != nullptr && rows->size() == 1)
+    f(rows->begin()[0]);
   if (const List<Ident>* columns = insert_columns_of(statement)) f(*columns);
   if (const List<UpdateAssignment>* set = duplicate_key_set_of(statement)) f(*set);
 }
@@ -312,8 +316,8 @@ struct PiecewiseReadBack::State {
   const List<WhenClause>* arms = nullptr;
   // elements: an IN list's or a PARTITION BY's, a select's FROM list's or
   // GROUP BY's, an UPDATE's FROM list's or a DELETE's USING list's, a
-  // relation's joins, a call's arguments or an ORDER BY's, a SET list's or
-  // an INSERT's column list's
+  // relation's joins, a call's arguments or an ORDER BY's, a SET list's,
+  // an INSERT's column list's or its one VALUES row's
   const List<Expr>* expr_elements = nullptr;
   const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
@@ -322,6 +326,7 @@ struct PiecewiseReadBack::State {
   const List<OrderByExpr>* sort_keys = nullptr;
   const List<UpdateAssignment>* assignments = nullptr;
   const List<Ident>* columns = nullptr;
+  const List<InsertValue>* values = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -372,6 +377,7 @@ struct PiecewiseReadBack::State {
     else if constexpr (std::is_same_v<T, Join>) return joins;
     else if constexpr (std::is_same_v<T, UpdateAssignment>) return assignments;
     else if constexpr (std::is_same_v<T, Ident>) return columns;
+    else if constexpr (std::is_same_v<T, InsertValue>) return values;
     else return arguments;
   }
 
@@ -453,7 +459,8 @@ struct PiecewiseReadBack::State {
     if (expected == nullptr || taken != expected->size()) return false;
     const List<T>* list = kept_list_of<T>(found, &first);
     // a statement's own list stands nowhere else
-    constexpr bool statements_own = std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident>;
+    constexpr bool statements_own = std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident> ||
+                                   std::is_same_v<T, InsertValue>;
     if (list == nullptr && !statements_own) {
       NodeTests tests{nullptr, nullptr, &first};
       if constexpr (std::is_same_v<T, GroupByItem> || std::is_same_v<T, TableWithJoins>)
@@ -585,6 +592,7 @@ bool PiecewiseReadBack::take_element(const UpdateAssignment& element) {
   return s_->take_element(s_->assignments, element);
 }
 bool PiecewiseReadBack::take_element(const Ident& element) { return s_->take_element(s_->columns, element); }
+bool PiecewiseReadBack::take_element(const InsertValue& element) { return s_->take_element(s_->values, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -622,7 +630,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     // taken; likewise
     if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
         !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) &&
-        !s.took_elements<Join>(found) && !s.took_elements<UpdateAssignment>(found) && !s.took_elements<Ident>(found))
+        !s.took_elements<Join>(found) && !s.took_elements<UpdateAssignment>(found) && !s.took_elements<Ident>(found) &&
+        !s.took_elements<InsertValue>(found))
       return false;
   } else if (query == nullptr) {
     return false;
