@@ -311,6 +311,10 @@ def join_chain_of(joins, head="SELECT * FROM t "):
     return head + " ".join(joins) + " WHERE x = 1"
 
 
+def plain_assignments(n=300):
+    return [f"c{i} = {i}" for i in range(n)]
+
+
 def plain_sort_keys(n=1000):
     return [f"c{i} DESC" if i % 3 == 1 else f"c{i}" for i in range(n)]
 
@@ -335,6 +339,11 @@ LONG_STATEMENTS = {
     "joins": (plain_joins, join_chain_of),
     "update-from": (plain_tables, lambda tables: from_list(tables, "UPDATE t SET x = 1 FROM ")),
     "delete-using": (plain_tables, lambda tables: from_list(tables, "DELETE FROM t USING ")),
+    "update-set": (plain_assignments, lambda sets: "UPDATE t SET " + ", ".join(sets) + " WHERE id = 1"),
+    "insert-columns": (plain_elements, lambda columns: "INSERT INTO t (" + ", ".join(columns) + ") VALUES (1)"),
+    "insert-values-row": (plain_elements, lambda values: "INSERT INTO t VALUES (" + ", ".join(values) + ")"),
+    "duplicate-key": (plain_assignments, lambda sets: "INSERT INTO t (a) VALUES (1) ON DUPLICATE KEY UPDATE "
+                      + ", ".join(sets)),
     "order": (plain_sort_keys, lambda keys: "SELECT a FROM t ORDER BY " + ", ".join(keys) + " LIMIT 10"),
     "order-union": (plain_sort_keys, lambda keys: "SELECT a FROM t UNION SELECT b FROM u ORDER BY " + ", ".join(keys)),
     "order-in-parentheses": (plain_sort_keys, lambda keys: "(SELECT a FROM t ORDER BY " + ", ".join(keys)
@@ -412,6 +421,10 @@ def long_statement(shape, at=None, piece=None):
     ("joins", "CROSS JOIN (u JOIN v ON u.a = CAST(v.a AS TINYINT))"),
     ("update-from", "(SELECT CAST(a AS TINYINT) FROM u) AS q"),
     ("delete-using", "u JOIN v ON CAST(u.a AS TINYINT) = v.a"),
+    ("update-set", "a = CAST(b AS TINYINT)"),
+    ("update-set", "a = (SELECT CAST(b AS TINYINT) FROM u)"),
+    ("insert-values-row", "CAST(a AS TINYINT)"),
+    ("insert-values-row", "(SELECT CAST(a AS TINYINT) FROM u)"),
     ("order", "CAST(a AS TINYINT)"),
     ("order", "CAST(a AS TINYINT) DESC NULLS FIRST"),
     ("order", "(SELECT CAST(a AS TINYINT) FROM u)"),
@@ -426,7 +439,9 @@ def long_statement(shape, at=None, piece=None):
         "delete-operand", "having-term", "on-operand", "item-leftmost", "case-where-condition",
         "case-where-result", "in-element", "in-subquery", "group-element", "group-rollup", "call-argument",
         "call-nested", "from-derived", "from-join", "from-nested", "join-condition", "join-derived",
-        "join-nested", "update-from", "delete-using", "order-key", "order-key-nulls", "order-subquery",
+        "join-nested", "update-from", "delete-using", "update-set", "update-set-subquery", "insert-value",
+        "insert-value-subquery", "order-key",
+        "order-key-nulls", "order-subquery",
         "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
@@ -448,6 +463,8 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("case", " WHERE CAST(a AS TINYINT) > 0"), ("case", " ORDER BY CAST(a AS TINYINT)"),
     ("order-union", " LIMIT CAST(a AS TINYINT)"), ("window-order", " WHERE CAST(a AS TINYINT) > 0"),
     ("aggregate-order", " HAVING CAST(a AS TINYINT) > 0"), ("partition", " ORDER BY CAST(a AS TINYINT)"),
+    ("update-set", " AND CAST(a AS TINYINT) > 0"), ("insert-columns", ", (CAST(a AS TINYINT))"),
+    ("insert-values-row", ", (CAST(a AS TINYINT))"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -639,6 +656,33 @@ def test_a_long_from_list_of_a_data_changing_statement_read_back_the_same_is_its
     sql = long_statement(shape, 7, piece)
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# An UPDATE's long SET list, an INSERT's long column list and a long ON
+# DUPLICATE KEY UPDATE list likewise, where the target reads them.
+@pytest.mark.parametrize("shape, piece, source, target", [
+    (shape, piece, source, target)
+    for shape, piece in [("update-set", "a = b + 1"), ("insert-columns", "a"), ("insert-values-row", "a + 1")]
+    for source, target in [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"),
+                           ("postgres", "sqlite"), ("mysql", "ansi"), ("postgres", "postgres")]
+] + [("duplicate-key", "a = b + 1", "mysql", "mysql"), ("duplicate-key", "a = VALUES(b)", "lenient", "mysql")])
+def test_a_long_set_or_column_list_read_back_the_same_is_its_text(shape, piece, source, target):
+    sql = long_statement(shape, 7, piece)
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# A piece of a long ON DUPLICATE KEY UPDATE list that mysql reads otherwise
+# is refused at its place, the statement alone or in a script.
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("head, tail", [("", ""), ("SELECT 1; ", "; SELECT 2")])
+def test_a_piece_read_otherwise_in_a_long_duplicate_key_list_is_refused_at_its_place(at, head, tail):
+    sql = head + long_statement("duplicate-key", at, "a = X'41'") + tail
+    start = sql.index("X'41'")
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "lenient", "mysql")
+    assert str(info.value) == (
+        f"mysql reads the literal as bytes, not as a bit string: `X'41'` at bytes {start}..{start + 5}")
 
 
 def sort_key_for(key, source, target):

@@ -130,6 +130,26 @@ const List<TableWithJoins>* dml_tables_of(const Statement& statement) {
   return nullptr;
 }
 
+// An UPDATE's SET list.
+const List<UpdateAssignment>* update_set_of(const Statement& statement) {
+  const auto* update = std::get_if<Statement::Update>(&statement.v);
+  return update != nullptr ? &update->update->assignments : nullptr;
+}
+
+// An INSERT's column list.
+const List<Ident>* insert_columns_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  return insert != nullptr ? &insert->insert->target.columns : nullptr;
+}
+
+// An INSERT's ON DUPLICATE KEY UPDATE list.
+const List<UpdateAssignment>* duplicate_key_set_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  const Upsert* upsert = insert != nullptr && insert->insert->upsert ? &*insert->insert->upsert : nullptr;
+  const auto* update = upsert != nullptr ? std::get_if<Upsert::OnDuplicateKeyUpdate>(&upsert->v) : nullptr;
+  return update != nullptr ? &update->assignments : nullptr;
+}
+
 const SetExpr::SetOperation* link_below(const SetExpr::SetOperation& link) {
   return left_spine_next<SetExpr, SetExpr::SetOperation>(link);
 }
@@ -171,7 +191,10 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 // reader takes: an IN list's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
-// DELETE's USING list.
+// DELETE's USING list; an UPDATE's SET list; an INSERT's one VALUES row
+// (a check of the rows' widths finds no other; its values cost more than
+// the column names, so it goes first), column list or ON DUPLICATE KEY
+// UPDATE list.
 template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
@@ -200,6 +223,11 @@ void each_element_list(const TableWithJoins& table, F&& f) {
 template <class F>
 void each_element_list(const Statement& statement, F&& f) {
   if (const List<TableWithJoins>* tables = dml_tables_of(statement)) f(*tables);
+  if (const List<UpdateAssignment>* set = update_set_of(statement)) f(*set);
+  if (const List<List<InsertValue>>* rows = insert_rows_of(statement); rows != nullptr && rows->size() == 1)
+    f(rows->begin()[0]);
+  if (const List<Ident>* columns = insert_columns_of(statement)) f(*columns);
+  if (const List<UpdateAssignment>* set = duplicate_key_set_of(statement)) f(*set);
 }
 
 // Whether `node` holds a list of many elements.
@@ -288,13 +316,17 @@ struct PiecewiseReadBack::State {
   const List<WhenClause>* arms = nullptr;
   // elements: an IN list's or a PARTITION BY's, a select's FROM list's or
   // GROUP BY's, an UPDATE's FROM list's or a DELETE's USING list's, a
-  // relation's joins, a call's arguments or an ORDER BY's
+  // relation's joins, a call's arguments or an ORDER BY's, a SET list's,
+  // an INSERT's column list's or its one VALUES row's
   const List<Expr>* expr_elements = nullptr;
   const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
   const List<Join>* joins = nullptr;
   const List<FunctionArg>* arguments = nullptr;
   const List<OrderByExpr>* sort_keys = nullptr;
+  const List<UpdateAssignment>* assignments = nullptr;
+  const List<Ident>* columns = nullptr;
+  const List<InsertValue>* values = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -343,6 +375,9 @@ struct PiecewiseReadBack::State {
     else if constexpr (std::is_same_v<T, OrderByExpr>) return sort_keys;
     else if constexpr (std::is_same_v<T, TableWithJoins>) return from_elements;
     else if constexpr (std::is_same_v<T, Join>) return joins;
+    else if constexpr (std::is_same_v<T, UpdateAssignment>) return assignments;
+    else if constexpr (std::is_same_v<T, Ident>) return columns;
+    else if constexpr (std::is_same_v<T, InsertValue>) return values;
     else return arguments;
   }
 
@@ -423,7 +458,10 @@ struct PiecewiseReadBack::State {
     const List<T>* expected = elements<T>();
     if (expected == nullptr || taken != expected->size()) return false;
     const List<T>* list = kept_list_of<T>(found, &first);
-    if (list == nullptr) {
+    // a statement's own list stands nowhere else
+    constexpr bool statements_own = std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident> ||
+                                   std::is_same_v<T, InsertValue>;
+    if (list == nullptr && !statements_own) {
       NodeTests tests{nullptr, nullptr, &first};
       if constexpr (std::is_same_v<T, GroupByItem> || std::is_same_v<T, TableWithJoins>)
         tests.select = &of_first_element<T, Select>;
@@ -550,6 +588,11 @@ bool PiecewiseReadBack::take_element(const TableWithJoins& element) {
 bool PiecewiseReadBack::take_element(const Join& element) { return s_->take_element(s_->joins, element); }
 bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
 bool PiecewiseReadBack::take_element(const OrderByExpr& element) { return s_->take_element(s_->sort_keys, element); }
+bool PiecewiseReadBack::take_element(const UpdateAssignment& element) {
+  return s_->take_element(s_->assignments, element);
+}
+bool PiecewiseReadBack::take_element(const Ident& element) { return s_->take_element(s_->columns, element); }
+bool PiecewiseReadBack::take_element(const InsertValue& element) { return s_->take_element(s_->values, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -586,7 +629,9 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     // the list read is the one whose elements kept start with the first
     // taken; likewise
     if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
-        !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) && !s.took_elements<Join>(found))
+        !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) &&
+        !s.took_elements<Join>(found) && !s.took_elements<UpdateAssignment>(found) && !s.took_elements<Ident>(found) &&
+        !s.took_elements<InsertValue>(found))
       return false;
   } else if (query == nullptr) {
     return false;

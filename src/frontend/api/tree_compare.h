@@ -100,6 +100,9 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const Join& element) override;
   bool take_element(const FunctionArg& element) override;
   bool take_element(const OrderByExpr& element) override;
+  bool take_element(const UpdateAssignment& element) override;
+  bool take_element(const Ident& element) override;
+  bool take_element(const InsertValue& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

@@ -4,6 +4,7 @@
 #include "frontend/parser/dml/value.h"
 #include "frontend/parser/engine/ident.h"
 #include "frontend/parser/engine/list.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/dml.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/query/query.h"
@@ -35,7 +36,7 @@ Result<List<UpdateValue>> parse_row_values(Parser& p, ExpectedText closing) {
 }  // namespace
 
 Result<List<UpdateAssignment>> parse_update_assignments(Parser& p, AssignmentFn assignment) {
-  return comma_list(p, assignment);
+  return comma_list(p, assignment, PushElements{});
 }
 
 Result<UpdateAssignment> parse_update_assignment_lenient(Parser& p) {

@@ -95,7 +95,7 @@ Result<InsertTarget> parse_insert_target_standard(Parser& p) {
 
 Result<List<Ident>> parse_insert_column_list(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INSERT_COLUMN_LIST));
-  List<Ident> columns = TRY(comma_list(p, parse_identifier_item));
+  List<Ident> columns = TRY(comma_list(p, parse_identifier_item, PushElements{}));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INSERT_COLUMN_LIST));
   return columns;
 }
@@ -134,12 +134,13 @@ Result<InsertSource> parse_insert_source_standard(Parser& p) {
 }
 
 Result<List<InsertValue>> parse_insert_values_row_lenient(Parser& p) {
-  return parse_values_row(
-      p, [](Parser& q) { return comma_list_with_trailing(q, parse_insert_value, ends_at_closing_paren); });
+  return parse_values_row(p, [](Parser& q) {
+    return comma_list_with_trailing(q, parse_insert_value, ends_at_closing_paren, PushElements{});
+  });
 }
 
 Result<List<InsertValue>> parse_insert_values_row_standard(Parser& p) {
-  return parse_values_row(p, [](Parser& q) { return comma_list(q, parse_insert_value); });
+  return parse_values_row(p, [](Parser& q) { return comma_list(q, parse_insert_value, PushElements{}); });
 }
 
 Result<InsertValue> parse_insert_value(Parser& p) { return parse_default_or_expr<InsertValue>(p); }

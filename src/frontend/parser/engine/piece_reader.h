@@ -69,6 +69,11 @@ class PieceReader {
   virtual bool take_element(const Join& element) = 0;
   // The next argument of a call, likewise.
   virtual bool take_element(const FunctionArg& element) = 0;
+  // The next assignment of a SET list, the next column of an INSERT's
+  // column list, the next value of an INSERT's one VALUES row, likewise.
+  virtual bool take_element(const UpdateAssignment& element) = 0;
+  virtual bool take_element(const Ident& element) = 0;
+  virtual bool take_element(const InsertValue& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -251,8 +256,8 @@ struct PushToElementReader {
   }
 };
 
-// An IN list's, a GROUP BY list's, a FROM list's, a chain of joins'
-// elements so.
+// An IN list's, a GROUP BY list's, a FROM list's, a chain of joins', a SET
+// list's, an INSERT's column list's or VALUES row's elements so.
 using PushElements = PushToElementReader<TakeElements>;
 
 // A list that a call holds too (an ORDER BY list, a window's PARTITION BY
