@@ -564,16 +564,14 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
       return false;
   } else if (s.pieces == Pieces::Links) {
-    // the chain read is the one whose top is the last link taken: as many
-    // links, from the leftmost operand of the first taken to the last; the
+    // the chain read is the one whose top is the last link taken, each
+    // taken on the one before from the leftmost operand on, as many as the
+    // expected chain's (the links below the top left as one stand-in); the
     // comparison of the rest finds it where the expected one stands, or
     // compares the whole expected chain with what stands there
     if (s.taken != s.link_count) return false;
     const Expr* chain = first_node_of(found, NodeTests{&of_id, nullptr, &s.last}).expr;
-    if (chain == nullptr) return false;
-    ChainTrail<Expr::BinaryOp> links;
-    const Expr* leaf = push_left_spine(*chain, links);
-    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    if (chain == nullptr || !std::holds_alternative<Expr::BinaryOp>(chain->v)) return false;
     s.comparer.compared_already(*s.chain, *chain);
   } else if (s.pieces == Pieces::Arms) {
     // the CASE read is the one whose one arm kept is the first taken;
