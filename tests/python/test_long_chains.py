@@ -682,3 +682,20 @@ def test_a_long_concatenation_read_back_the_same_is_its_text(source, target):
     sql = long_statement("concat-where", 7, "upper(a)")
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# A long ARRAY or list literal, its elements compared one by one as the
+# target reads them back; a nested literal or call in any place.
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("piece", ["ARRAY[c1, 2]", "f(a, [b])", "a || 'x'"])
+@pytest.mark.parametrize("literal, source, target", [
+    ("ARRAY[{}]", "postgres", "duckdb"), ("ARRAY[{}]", "duckdb", "postgres"), ("ARRAY[{}]", "postgres", "postgres"),
+    ("[{}]", "duckdb", "duckdb"),
+])
+def test_a_long_array_literal_read_back_the_same_is_its_text(literal, source, target, at, piece):
+    elements = plain_elements()
+    elements[place(at)] = piece.replace("[b]", "ARRAY[b]") if literal.startswith("ARRAY") else piece
+    sql = "SELECT a, " + literal.format(", ".join(elements)) + " AS x FROM t"
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+    assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"

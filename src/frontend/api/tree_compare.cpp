@@ -157,6 +157,13 @@ const List<Expr>* in_list_of(const Expr& e) {
   return in != nullptr ? &in->items->list : nullptr;
 }
 
+// An ARRAY literal's or a list literal's elements.
+const List<Expr>* array_elements_of(const Expr& e) {
+  const auto* array = std::get_if<Expr::Array>(&e.v);
+  const auto* elements = array != nullptr ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
+  return elements != nullptr ? &elements->elements : nullptr;
+}
+
 const FunctionCall* call_of(const Expr& e) {
   const auto* call = std::get_if<Expr::Function>(&e.v);
   return call != nullptr ? call->call.get() : nullptr;
@@ -168,13 +175,14 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 }
 
 // Calls `f` with each list of elements that `node` holds and the element
-// reader takes: an IN list's; a call's arguments and ORDER BY, and its
+// reader takes: an IN list's; an array literal's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
 // DELETE's USING list.
 template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
+  if (const List<Expr>* array = array_elements_of(e)) f(*array);
   const FunctionCall* call = call_of(e);
   if (call == nullptr) return;
   f(call->args);
