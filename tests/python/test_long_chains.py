@@ -354,10 +354,12 @@ LONG_STATEMENTS = {
                   + ") AS n FROM t"),
     "aggregate-order": (plain_sort_keys, lambda keys: "SELECT a, string_agg(b, ',' ORDER BY " + ", ".join(keys)
                         + ") AS s FROM t GROUP BY a"),
+    "plus-item": (plain_elements, lambda operands: "SELECT a, " + " + ".join(operands) + " AS x FROM t"),
+    "concat-where": (plain_elements, lambda operands: "SELECT * FROM t WHERE " + " || ".join(operands) + " = 'x'"),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
-                "call", "from", "joins", "window-order", "partition", "aggregate-order"}
+                "call", "from", "joins", "window-order", "partition", "aggregate-order", "plus-item", "concat-where"}
 # the shapes whose query ends in an ORDER BY, which stand in parentheses to
 # be chained
 SORTED_SHAPES = {"order", "order-union"}
@@ -433,6 +435,9 @@ def long_statement(shape, at=None, piece=None):
     ("window-order", "CAST(a AS TINYINT) DESC"),
     ("partition", "CAST(a AS TINYINT)"),
     ("aggregate-order", "f(CAST(a AS TINYINT)) ASC"),
+    ("plus-item", "CAST(a AS TINYINT)"),
+    ("plus-item", "(a * CAST(b AS TINYINT))"),
+    ("concat-where", "CAST(a AS TINYINT)"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
@@ -442,7 +447,8 @@ def long_statement(shape, at=None, piece=None):
         "join-nested", "update-from", "delete-using", "update-set", "update-set-subquery", "insert-value",
         "insert-value-subquery", "order-key",
         "order-key-nulls", "order-subquery",
-        "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key"])
+        "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key",
+        "plus-operand", "plus-nested", "concat-operand"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -632,7 +638,7 @@ def test_a_long_chain_or_case_read_back_the_same_is_its_text(shape, source, targ
     ("case-where", "WHEN a + 1 > 2 THEN b + 1"), ("in", "a + 1"), ("group", "a + 1"),
     ("from", "(SELECT a + 1 AS b FROM u) AS q"), ("from", "u LEFT JOIN v ON u.a = v.a + 1"),
     ("joins", "LEFT JOIN (SELECT a + 1 AS b FROM u) AS q ON q.b = t.a"), ("joins", "CROSS JOIN v"),
-    ("partition", "a + 1"),
+    ("partition", "a + 1"), ("plus-item", "a * 2"), ("plus-item", "(a - b)"),
 ])
 @pytest.mark.parametrize("source, target", [
     ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
@@ -709,3 +715,31 @@ def test_a_long_sort_list_anywhere_read_back_the_same_is_its_text(shape, source,
     expected = join([sort_key_for(key, source, target) for key in keys])
     assert korvel.transpile(join(keys), source, target) == expected
     assert korvel.transpile(join(keys) + ";\n" + join(keys), source, target) == expected + "; " + expected
+
+
+# A long `||` chain, which MySQL writes as a call of as many arguments.
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "sqlite"), ("duckdb", "postgres"),
+    ("postgres", "postgres"),
+])
+def test_a_long_concatenation_read_back_the_same_is_its_text(source, target):
+    sql = long_statement("concat-where", 7, "upper(a)")
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+
+
+# A long ARRAY or list literal, its elements compared one by one as the
+# target reads them back; a nested literal or call in any place.
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("piece", ["ARRAY[c1, 2]", "f(a, [b])", "a || 'x'"])
+@pytest.mark.parametrize("literal, source, target", [
+    ("ARRAY[{}]", "postgres", "duckdb"), ("ARRAY[{}]", "duckdb", "postgres"), ("ARRAY[{}]", "postgres", "postgres"),
+    ("[{}]", "duckdb", "duckdb"),
+])
+def test_a_long_array_literal_read_back_the_same_is_its_text(literal, source, target, at, piece):
+    elements = plain_elements()
+    elements[place(at)] = piece.replace("[b]", "ARRAY[b]") if literal.startswith("ARRAY") else piece
+    sql = "SELECT a, " + literal.format(", ".join(elements)) + " AS x FROM t"
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+    assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"

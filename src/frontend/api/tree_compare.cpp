@@ -177,6 +177,13 @@ const List<Expr>* in_list_of(const Expr& e) {
   return in != nullptr ? &in->items->list : nullptr;
 }
 
+// An ARRAY literal's or a list literal's elements.
+const List<Expr>* array_elements_of(const Expr& e) {
+  const auto* array = std::get_if<Expr::Array>(&e.v);
+  const auto* elements = array != nullptr ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
+  return elements != nullptr ? &elements->elements : nullptr;
+}
+
 const FunctionCall* call_of(const Expr& e) {
   const auto* call = std::get_if<Expr::Function>(&e.v);
   return call != nullptr ? call->call.get() : nullptr;
@@ -188,7 +195,7 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 }
 
 // Calls `f` with each list of elements that `node` holds and the element
-// reader takes: an IN list's; a call's arguments and ORDER BY, and its
+// reader takes: an IN list's; an array literal's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
 // DELETE's USING list; an UPDATE's SET list; an INSERT's one VALUES row
@@ -198,6 +205,7 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
+  if (const List<Expr>* array = array_elements_of(e)) f(*array);
   const FunctionCall* call = call_of(e);
   if (call == nullptr) return;
   f(call->args);
@@ -607,16 +615,14 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
       return false;
   } else if (s.pieces == Pieces::Links) {
-    // the chain read is the one whose top is the last link taken: as many
-    // links, from the leftmost operand of the first taken to the last; the
+    // the chain read is the one whose top is the last link taken, each
+    // taken on the one before from the leftmost operand on, as many as the
+    // expected chain's (the links below the top left as one stand-in); the
     // comparison of the rest finds it where the expected one stands, or
     // compares the whole expected chain with what stands there
     if (s.taken != s.link_count) return false;
     const Expr* chain = first_node_of(found, NodeTests{&of_id, nullptr, &s.last}).expr;
-    if (chain == nullptr) return false;
-    ChainTrail<Expr::BinaryOp> links;
-    const Expr* leaf = push_left_spine(*chain, links);
-    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    if (chain == nullptr || !std::holds_alternative<Expr::BinaryOp>(chain->v)) return false;
     s.comparer.compared_already(*s.chain, *chain);
   } else if (s.pieces == Pieces::Arms) {
     // the CASE read is the one whose one arm kept is the first taken;

@@ -12,6 +12,9 @@ namespace {
 // compared.
 Select stand_in_select{};
 CaseExpr stand_in_case{};
+
+// A stand-in of a given span and id in an operator chain.
+Expr stand_in_expr(const Meta& meta) { return Expr{Expr::Case{Box<CaseExpr>{&stand_in_case}, meta}}; }
 }  // namespace
 
 SetExpr hand_over_operand(Parser& p, PieceReader*& pieces, const std::optional<SetLink>& link, SetExpr operand,
@@ -44,11 +47,25 @@ Result<Expr> read_chain_link(Parser& p, PieceReader*& pieces,
     return link;
   }
   Expr::BinaryOp kept = *read;
-  const Expr left = *read->left;
   const Meta right = *meta_of(*read->right);
+  if (const auto* below = std::get_if<Expr::BinaryOp>(&read->left->v); below != nullptr && !starts) {
+    // the link taken before, whose operands are the stand-ins this routine
+    // placed: they become the stand-ins of this link, the one below leaving
+    // a stand-in of its own span and id, so the chain holds one link
+    const Meta left = below->meta;
+    Expr* left_box = below->left.get();
+    Expr* right_box = below->right.get();
+    release_piece(p.arena(), before);
+    *left_box = stand_in_expr(left);
+    *right_box = stand_in_expr(right);
+    kept.left = Box<Expr>{left_box};
+    kept.right = Box<Expr>{right_box};
+    return Expr{kept};
+  }
+  const Expr left = *read->left;
   release_piece(p.arena(), before);
   kept.left = box<Expr>(p.arena(), left);
-  kept.right = box<Expr>(p.arena(), Expr{Expr::Case{Box<CaseExpr>{&stand_in_case}, right}});
+  kept.right = box<Expr>(p.arena(), stand_in_expr(right));
   return Expr{kept};
 }
 

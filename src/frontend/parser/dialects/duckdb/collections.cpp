@@ -9,6 +9,7 @@
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/expr/expr.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/select.h"
 
@@ -155,10 +156,11 @@ Result<Expr> parse_list_literal(Parser& p) {
   if (TRY(p.eat_punct(PunctuationKind::RBracket))) return finish_list_literal(p, elements.finish(), open.span);
   Expr first = TRY(parse_expr_unrestricted(p, 0));
   if (TRY(p.peek_is_keyword(KW_FOR))) return parse_list_comprehension(p, std::move(first), open.span);
-  elements.push(std::move(first));
+  PushElements push;  // the elements handed to the element reader
+  push.first(p, elements, std::move(first));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (TRY(p.peek_is_punct(PunctuationKind::RBracket))) break;
-    elements.push(TRY(parse_expr_unrestricted(p, 0)));
+    TRY_VOID(push(p, elements, parse_unrestricted_expr));
   }
   TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_LIST_LITERAL));
   return finish_list_literal(p, elements.finish(), open.span);

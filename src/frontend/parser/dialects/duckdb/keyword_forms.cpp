@@ -9,6 +9,7 @@
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/forms.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expr/support.h"
 
 namespace korvel {
@@ -23,10 +24,11 @@ Result<Expr> parse_array(Parser& p, const Token& keyword) {
   if (TRY(p.eat_punct(PunctuationKind::LBracket))) {
     ListBuilder<Expr, 8> elements(p.arena());
     if (!TRY(p.peek_is_punct(PunctuationKind::RBracket))) {
-      elements.push(TRY(parse_expr_unrestricted(p, 0)));
+      PushElements push;  // the elements handed to the element reader
+      TRY_VOID(push(p, elements, parse_unrestricted_expr));
       while (TRY(p.eat_punct(PunctuationKind::Comma))) {
         if (TRY(p.peek_is_punct(PunctuationKind::RBracket))) break;
-        elements.push(TRY(parse_expr_unrestricted(p, 0)));
+        TRY_VOID(push(p, elements, parse_unrestricted_expr));
       }
     }
     TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_CONSTRUCTOR));

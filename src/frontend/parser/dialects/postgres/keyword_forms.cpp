@@ -3,6 +3,7 @@
 // the SQL/JSON constructors without the empty-call fallback and the typed
 // temporal literals (INTERVAL takes only a string).
 #include "frontend/parser/dialects/postgres/postgres.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/forms.h"
 #include "frontend/parser/expr/support.h"
@@ -27,17 +28,21 @@ Result<List<Expr>> array_elements(Parser& p) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   ListBuilder<Expr, 4> elements(p.arena());
   if (TRY(p.peek_is_punct(PunctuationKind::RBracket))) return elements.finish();
+  PushElements push;  // the elements handed to the element reader
   for (;;) {
     Token t = TRY(p.peek());
+    const Arena::Position before = p.arena().position();
     if (t.is_punctuation(PunctuationKind::LBracket)) {
       consume(p);
       List<Expr> row = TRY(array_elements(p));
       TRY_VOID(p.expect_punct(PunctuationKind::RBracket, expect::RBRACKET_TO_CLOSE_ARRAY_ROW));
       Span span = join_spans(t.span, p.prev_span());
       NodeId id = p.next_node_id();
-      elements.push(wrap_array(p, ArrayExpr::Elements{row, ArrayLiteralSpelling::Bracket, Meta{span, id}}));
+      Expr element = wrap_array(p, ArrayExpr::Elements{row, ArrayLiteralSpelling::Bracket, Meta{span, id}});
+      push.place(p, elements, element, before);
     } else {
-      elements.push(TRY(parse_expr_unrestricted(p, 0)));
+      Expr element = TRY(parse_expr_unrestricted(p, 0));
+      push.place(p, elements, element, before);
     }
     if (!TRY(p.eat_punct(PunctuationKind::Comma))) break;
   }
