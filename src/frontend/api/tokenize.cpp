@@ -103,11 +103,7 @@ Outcome tokens_streamed(std::string_view sql, Dialect dialect, const DialectFeat
   if (source_too_long(sql))
     return std::unexpected(pending(ErrorClass::LexError, lex_error_message(source_too_long_error())));
   ScanTables own;
-  const ScanTables* tables = registered_scan_tables(features);
-  if (tables == nullptr) {
-    build_scan_tables(features, own);
-    tables = &own;
-  }
+  const ScanTables& tables = scan_tables_for(features, own);
   // A token record carries about eighty to a hundred bytes beside its
   // text, at about one token in four bytes; a text denser in tokens grows
   // its output by remapping.
@@ -121,7 +117,7 @@ Outcome tokens_streamed(std::string_view sql, Dialect dialect, const DialectFeat
   bool first = true;
   for (;;) {
     batch.clear();
-    const BatchStop stop = scan_batch(scanner, features, *tables, versioned, batch, TOKEN_BATCH, error);
+    const BatchStop stop = scan_batch(scanner, features, tables, versioned, batch, TOKEN_BATCH, error);
     if (stop == BatchStop::Error) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(error)));
     for (const Token& t : batch) {
       if (!first) out.put(',');

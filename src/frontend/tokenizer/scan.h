@@ -68,6 +68,9 @@ void build_scan_tables(const DialectFeatures& features, ScanTables& tables);
 // The shared tables of a registered dialect's record (features_of), or null
 // for any other record.
 const ScanTables* registered_scan_tables(const DialectFeatures& features);
+// The tables of `features`: the shared ones of a registered dialect, or
+// those built into `own` for any other record.
+const ScanTables& scan_tables_for(const DialectFeatures& features, ScanTables& own);
 
 // Where scan_batch stopped.
 enum class BatchStop : uint8_t { Limit, End, Error };

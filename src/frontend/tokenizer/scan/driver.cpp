@@ -304,6 +304,12 @@ const ScanTables* registered_scan_tables(const DialectFeatures& features) {
   return nullptr;
 }
 
+const ScanTables& scan_tables_for(const DialectFeatures& features, ScanTables& own) {
+  if (const ScanTables* tables = registered_scan_tables(features)) return *tables;
+  build_scan_tables(features, own);
+  return own;
+}
+
 namespace scan_detail {
 
 // The batch loop. The commonest tokens are scanned here with the position
@@ -483,12 +489,7 @@ std::optional<LexError> scan_all(Scanner& scanner, const DialectFeatures& featur
     }
   } else {
     ScanTables own;
-    const ScanTables* tables = registered_scan_tables(features);
-    if (tables == nullptr) {
-      build_scan_tables(features, own);
-      tables = &own;
-    }
-    if (step.run_batch(*tables, tokens, SIZE_MAX) == BatchStop::Error) result = step.error;
+    if (step.run_batch(scan_tables_for(features, own), tokens, SIZE_MAX) == BatchStop::Error) result = step.error;
   }
   scanner.position = step.p;
   return result;
