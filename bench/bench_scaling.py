@@ -468,6 +468,8 @@ BIG_STATEMENTS = {
     "call items": lambda size: dense_list("SELECT ", lambda i: "f(c%03d)" % (i % 1000), ", ", " FROM t", size),
     "commented AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE t.a = 0 /* k */",
                                                       lambda i: " OR t.a = %d /* k */" % (i % 1000), "", "", size),
+    "calls of two arguments": lambda size: dense_list("SELECT ", lambda i: "f(c%03d, 1)" % (i % 1000), ", ", " FROM t",
+                                                      size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

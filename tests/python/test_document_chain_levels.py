@@ -67,10 +67,16 @@ CHAINS = {
     # calls of one argument, held where it was read, between calls of two
     "nested calls of one and two arguments": ("postgres", lambda n: "SELECT " + "".join(
         "f(" if k % 2 else "g(" for k in range(n)) + "a" + "".join(")" if k % 2 else ", 1)" for k in reversed(range(n)))),
+    # calls of one to five arguments, each argument after the first a call
+    # of two read after the calls inside the first are complete
+    "nested calls of one to five arguments": ("postgres", lambda n: "SELECT " + "".join(
+        "f%d(" % (k % 5) for k in range(n)) + "a" + "".join(
+        "".join(", g(b%d, %d)" % (k, j) for j in range(k % 5)) + ")" for k in reversed(range(n)))),
 }
 # method calls nest five JSON values a level; nested calls past the parser's
 # default limit are the deep test's
-LINKS = {"method calls": 50, "nested calls": 40, "nested calls of one and two arguments": 40}
+LINKS = {"method calls": 50, "nested calls": 40, "nested calls of one and two arguments": 40,
+         "nested calls of one to five arguments": 40}
 
 
 @pytest.mark.parametrize("chain", sorted(CHAINS))

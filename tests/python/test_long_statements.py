@@ -23,6 +23,9 @@ def ones(n):
     return " + ".join(["1"] * n)
 
 
+CALLS = ", ".join("f(a%d%s)" % (i, ", %d" % i * (i % 5)) for i in range(N))
+
+
 @pytest.mark.parametrize(
     "dialect, sql, expected",
     [
@@ -37,8 +40,10 @@ def ones(n):
          "SELECT " + items(N, "a{i} + {i}") + " FROM t WHERE b IN (" + items(N, "{i}") + ")"),
         ("duckdb", "SELECT " + items(N) + " FROM t LIMIT (SELECT 1 LIMIT 2 %) %",
          "SELECT " + items(N) + " FROM t LIMIT (SELECT 1 LIMIT 2%)%"),
+        # calls of one to five arguments, one after another
+        ("postgres", "SELECT " + CALLS + " FROM t", "SELECT " + CALLS + " FROM t"),
     ],
-    ids=["limit-by-abandoned", "limit-by", "subquery-late", "list-and-in", "limit-percent-late"],
+    ids=["limit-by-abandoned", "limit-by", "subquery-late", "list-and-in", "limit-percent-late", "calls"],
 )
 def test_long_statement_renders_as_written(dialect, sql, expected):
     assert korvel.render_sql(sql, dialect) == expected

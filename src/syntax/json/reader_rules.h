@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,10 +25,54 @@ inline constexpr DepthBudget DOCUMENT_DEPTH_BUDGET = 128;
 // of the JSON reader bounds the nesting instead (pull_reader.h).
 inline constexpr DepthBudget UNBOUNDED_DEPTH_BUDGET = 0xFFFFFFFFu;
 
+// The room of records that were read on their own and then copied into a
+// list (a chain's way goes on in a list's first element, read before the
+// list is known to hold more), handed out again for the next such record of
+// the same size: a long select list of calls of two arguments leaves no
+// copy behind per call. The room lies in the read's arena.
+class SpareRooms {
+ public:
+  // A room given back of `size` bytes at `align`, or null.
+  void* take(size_t size, size_t align) {
+    for (Free& f : free_) {
+      if (f.head != nullptr && f.size == size && f.align == align) {
+        Room* room = f.head;
+        f.head = room->next;
+        return room;
+      }
+    }
+    return nullptr;
+  }
+  // Gives a room back; kept for as many sizes as there are places, else
+  // left unused, as it was before.
+  void give(void* at, size_t size, size_t align) {
+    if (size < sizeof(Room) || align < alignof(Room)) return;
+    for (Free& f : free_) {
+      if (f.head == nullptr || (f.size == size && f.align == align)) {
+        Room* room = ::new (at) Room{f.head};
+        f = Free{room, size, align};
+        return;
+      }
+    }
+  }
+
+ private:
+  struct Room {
+    Room* next;
+  };
+  struct Free {
+    Room* head = nullptr;
+    size_t size = 0;
+    size_t align = 0;
+  };
+  std::array<Free, 4> free_{};
+};
+
 // One read of one document: the JSON reader and the arena the tree goes into.
 struct ReadContext {
   PullReader json;
   Arena& arena;
+  SpareRooms spare;
   ReadContext(std::string_view text, Arena& a) : json(text), arena(a) {}
 };
 

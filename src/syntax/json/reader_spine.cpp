@@ -94,6 +94,9 @@ class OpenLinks {
 
   // The topmost value goes below the next one, whose record is `above`.
   void freeze(const void* above) {
+    // pop_back finds a list's first element as the record above the list
+    if (top_.kind == OpenLink::Kind::List && top_.element != above)
+      internal_fault("a list below the top waits at another record than its first element");
     const uintptr_t distance = reinterpret_cast<uintptr_t>(top_.obj) - reinterpret_cast<uintptr_t>(above);
     const uint32_t state = state_number(top_);
     if (count_ > 0 && runs_[count_ - 1].distance == distance && runs_[count_ - 1].state == state &&
@@ -263,7 +266,7 @@ class SpineReader {
       if (!more) return std::unexpected(std::move(more.error()));
       if (*more) {
         l.next = 1;
-        l.element = step.new_element(cx_.arena);
+        l.element = step.new_element(cx_);
         return open_record(l.element, step, l.b, target, b);
       }
     }

@@ -54,7 +54,7 @@ struct ChainStep {
   const ChainStep* next = nullptr;
   // List: a fresh first element, and the elements after it read the
   // ordinary way into the list at `member` (`first` null: the list is empty).
-  void* (*new_element)(Arena& arena) = nullptr;
+  void* (*new_element)(ReadContext& cx) = nullptr;
   ReadResult<void> (*read_rest)(ReadContext& cx, DepthBudget b, void* member, void* first) = nullptr;
 };
 
@@ -83,9 +83,13 @@ void* open_box(Arena& arena, void* member) {
   return box.ptr;
 }
 
+// A list's first element: in the room of one that an earlier list copied
+// into itself, else in fresh room.
 template <class R>
-void* new_element(Arena& arena) {
-  return ::new (arena.allocate(sizeof(R), alignof(R))) R{};
+void* new_element(ReadContext& cx) {
+  void* room = cx.spare.take(sizeof(R), alignof(R));
+  if (room == nullptr) room = cx.arena.allocate(sizeof(R), alignof(R));
+  return ::new (room) R{};
 }
 
 // The elements of a list after its first, then the list itself.
@@ -103,6 +107,8 @@ ReadResult<void> read_rest(ReadContext& cx, DepthBudget b, void* member, void* f
   }
   ListBuilder<R, 4> items(cx.arena);
   items.push(*static_cast<R*>(first));
+  // the list holds the copy: the first element's room serves the next one
+  cx.spare.give(first, sizeof(R), alignof(R));
   for (;; more = cx.json.has_next_element(at_first)) {
     if (!more) return std::unexpected(std::move(more.error()));
     if (!*more) break;
