@@ -147,6 +147,29 @@ def test_a_fragment_of_another_dialect_takes_the_targets_spellings(sql, source, 
     assert korvel.render_fragment(document, 2, dialect=target) == first_item
 
 
+# a string of the document's own dialect stands as written, whatever escapes, quotes and parts it holds; one of
+# another dialect takes the target's spelling of its characters where the target reads the text otherwise
+@pytest.mark.parametrize(
+    "sql, source, target, expected",
+    [
+        ('SELECT "a\\\\b" AS s', "mysql", "mysql", 'SELECT "a\\\\b" AS s'),
+        ("SELECT 'a\\%b' AS s", "mysql", "mysql", "SELECT 'a\\%b' AS s"),
+        ('SELECT "a\\nb" AS s', "mysql", "mysql", 'SELECT "a\\nb" AS s'),
+        ("SELECT 'a' 'b' AS s", "mysql", "mysql", "SELECT 'a' 'b' AS s"),
+        ("SELECT E'a\\nb' AS s", "postgres", "postgres", "SELECT E'a\\nb' AS s"),
+        ("SELECT U&'d\\0061t' AS s", "postgres", "postgres", "SELECT U&'d\\0061t' AS s"),
+        ('SELECT "a\\nb" AS s', "mysql", "postgres", "SELECT E'a\\nb' AS s"),
+        ('SELECT "it\'s" AS s', "mysql", "duckdb", "SELECT 'it''s' AS s"),
+        ("SELECT 'a\\\\b' AS s", "mysql", "postgres", "SELECT 'a\\b' AS s"),
+    ],
+)
+def test_a_fragments_strings_take_the_targets_spelling_only_where_it_reads_them_otherwise(sql, source, target,
+                                                                                          expected):
+    document = korvel.parse(sql, dialect=source)
+    assert korvel.render_fragment(document, max(node_ids(document)), dialect=target) == expected
+    assert korvel.render_document(document, dialect=target) == expected
+
+
 @pytest.mark.parametrize(
     "sql, refusal",
     [

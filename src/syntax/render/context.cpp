@@ -360,23 +360,26 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
                               RenderOut& out) {
   if (is_plain_string(text)) return out.put(text);
   const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
-  std::optional<StringReading> meant = read_string_literal(text, source);
+  // the characters themselves are read only for a text not written as it
+  // stands: a long literal of the target's own reading takes no copy
+  const std::optional<StringFacts> facts = read_string_facts(text, source);
   // a raw string (r'\d') has no escapes to read differently
-  if (engine_escapes_backslashes(*ctx.options.source) && !(meant && meant->raw) && !common_escapes_only(text))
+  if (engine_escapes_backslashes(*ctx.options.source) && !(facts && facts->raw) && !common_escapes_only(text))
       [[unlikely]]
     return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
   const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
-    if (meant && meant->value.find('\\') != std::string::npos)
-      return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
+    if (facts && facts->backslash) return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
   }
-  if (!meant) return out.put(text);  // not a reading of ours: the read-back judges it
+  if (!facts) return out.put(text);  // not a reading of ours: the read-back judges it
   // what the target's grammar reads that its engine reads otherwise
-  auto engine_reads = [&](const StringReading& r) {
+  auto engine_reads = [&](const auto& r) {
     return (!r.unicode || target_reads(Spelling::UnicodeString, ctx.options.dialect)) &&
            (!r.joined || target_reads(Spelling::JoinedStrings, ctx.options.dialect));
   };
-  if (source == target && engine_reads(*meant)) return out.put(text);
+  if (source == target && engine_reads(*facts)) return out.put(text);
+  const std::optional<StringReading> meant = read_string_literal(text, source);
+  if (!meant) return out.put(text);  // never: it reads as its facts did
   // the target's reading is let go before the spelling is written
   const bool target_reads_same = [&] {
     std::optional<StringReading> read = read_string_literal(text, target);

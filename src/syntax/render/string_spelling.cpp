@@ -21,9 +21,25 @@ enum class Escapes {
   Standard,   // the escapes of an E'...' string
 };
 
+// Where a reading's characters go: kept in a string, or only looked at for
+// a backslash (StringFacts).
+struct BackslashSeen {
+  bool seen = false;
+  void push_back(char c) { seen = seen || c == '\\'; }
+  void append(std::string_view s) { seen = seen || s.find('\\') != std::string_view::npos; }
+  void append(const char* p, size_t n) { append(std::string_view(p, n)); }
+  void assign(std::string_view s) { seen = s.find('\\') != std::string_view::npos; }
+  void reserve(size_t) {}
+};
+
+struct FactsReading : StringFacts {
+  BackslashSeen value;
+};
+
 // One backslash escape of a string whose backslashes escape: the
 // character after it, with the letters of control characters.
-size_t read_backslash_escape(std::string_view body, size_t at, std::string& out) {
+template <class Out>
+size_t read_backslash_escape(std::string_view body, size_t at, Out& out) {
   const char c = body[at + 1];
   switch (c) {
     case '0': out.push_back('\0'); break;
@@ -45,7 +61,8 @@ size_t read_backslash_escape(std::string_view body, size_t at, std::string& out)
 
 // One escape of an E'...' string, from the backslash at `at`: the index
 // after it, or 0 when it denotes nothing a string can hold.
-size_t read_standard_escape(std::string_view body, size_t at, std::string& out) {
+template <class Out>
+size_t read_standard_escape(std::string_view body, size_t at, Out& out) {
   EscapedBytes bytes;
   const size_t next = decode_standard_escape(body, at, bytes);
   if (next != 0) out.append(bytes.bytes, bytes.size);
@@ -55,7 +72,8 @@ size_t read_standard_escape(std::string_view body, size_t at, std::string& out) 
 // Reads one quoted part from `at` (its opening quote) into `out`: the index
 // after its closing quote, or 0 when it does not close or holds an escape
 // that stands for nothing.
-size_t read_quoted(std::string_view text, size_t at, char quote, Escapes escapes, std::string& out) {
+template <class Out>
+size_t read_quoted(std::string_view text, size_t at, char quote, Escapes escapes, Out& out) {
   size_t i = at + 1;
   while (i < text.size()) {
     const char c = text[i];
@@ -108,7 +126,8 @@ size_t after_raw_or_bytes_prefix(std::string_view text, size_t at, const StringL
 // index after its three closing quotes, or 0. Quotes inside stand for
 // themselves; a backslash escapes as `escapes` says, or stays with the
 // character after it in a raw string.
-size_t read_triple_quoted(std::string_view text, size_t at, bool raw, Escapes escapes, std::string& out) {
+template <class Out>
+size_t read_triple_quoted(std::string_view text, size_t at, bool raw, Escapes escapes, Out& out) {
   const char quote = text[at];
   size_t i = at + 3;
   while (i < text.size()) {
@@ -133,8 +152,9 @@ size_t read_triple_quoted(std::string_view text, size_t at, bool raw, Escapes es
 
 // Reads one quoted part at `at`: a raw or bytes prefix where the dialect
 // has them, then a triple-quoted or a quoted body.
+template <class Reading>
 size_t read_part(std::string_view text, size_t at, const StringLiteralSyntax& syntax, Escapes escapes,
-                 StringReading& reading, bool first) {
+                 Reading& reading, bool first) {
   bool raw = false, bytes = false;
   const size_t q = after_raw_or_bytes_prefix(text, at, syntax, raw, bytes);
   reading.raw = (first || reading.raw) && raw;
@@ -181,8 +201,13 @@ bool is_plain_string(std::string_view s) {
   return true;
 }
 
-std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax) {
-  StringReading reading;
+namespace {
+
+// The reading of read_string_literal, into a StringReading or a
+// FactsReading.
+template <class Reading>
+std::optional<Reading> read_literal(std::string_view text, const StringLiteralSyntax& syntax) {
+  Reading reading;
   // the characters are never more than the text: room for them at once, so
   // a long literal is not copied at every doubling of its buffer
   reading.value.reserve(text.size());
@@ -251,6 +276,20 @@ std::optional<StringReading> read_string_literal(std::string_view text, const St
     if (i == 0) return std::nullopt;
   }
   return reading;
+}
+
+}  // namespace
+
+std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax) {
+  return read_literal<StringReading>(text, syntax);
+}
+
+std::optional<StringFacts> read_string_facts(std::string_view text, const StringLiteralSyntax& syntax) {
+  std::optional<FactsReading> reading = read_literal<FactsReading>(text, syntax);
+  if (!reading) return std::nullopt;
+  StringFacts facts = *reading;
+  facts.backslash = reading->value.seen;
+  return facts;
 }
 
 namespace {

@@ -26,6 +26,20 @@ struct StringReading {
 // the text as one string literal.
 std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax);
 
+// The same reading's flags without its characters, and whether they hold
+// a backslash: enough to tell that a text is written as it stands, with no
+// copy of a long literal's characters.
+struct StringFacts {
+  bool introducer = false;
+  bool national = false;
+  bool unicode = false;
+  bool joined = false;
+  bool raw = false;
+  bool bytes = false;
+  bool backslash = false;  // the characters hold a backslash
+};
+std::optional<StringFacts> read_string_facts(std::string_view text, const StringLiteralSyntax& syntax);
+
 // One single-quoted token without a backslash that does not begin with
 // three quotes: every dialect reads it as the same characters, so it needs
 // no reading.
