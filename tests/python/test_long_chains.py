@@ -775,6 +775,8 @@ DERIVED_TABLE_PLACES = {
     "beside-subquery": lambda q: f"SELECT * FROM ({q}) AS d WHERE x IN (SELECT * FROM ({q}) AS e)",
     "lateral": lambda q: f"SELECT * FROM t, LATERAL ({q}) AS d",
     "in-script": lambda q: f"SELECT 1; SELECT * FROM ({q}) AS d; SELECT 2",
+    # a WITH query's body, whose rows are found likewise
+    "in-cte": lambda q: f"WITH x AS (SELECT 1), d AS ({q}) SELECT * FROM d, x",
 }
 DERIVED_TABLE_BODIES = {
     "values": (lambda: plain_rows(600), lambda rows: "VALUES " + ", ".join(rows), "(CAST(a AS TINYINT), 'a')"),
