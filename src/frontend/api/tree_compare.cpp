@@ -269,8 +269,8 @@ bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
   return list != nullptr && list->size() == kept && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
 }
 
-// Whether `query` is a VALUES list of many rows (a derived table's,
-// wherever it stands).
+// Whether `query` is a VALUES list of many rows (a derived table's or a
+// WITH query's body, wherever it stands).
 bool of_many_rows(const Query& query) {
   const Values* values = values_of(query);
   return values != nullptr && values->rows.size() >= MIN_PIECES;
