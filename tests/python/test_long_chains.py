@@ -356,10 +356,19 @@ LONG_STATEMENTS = {
                         + ") AS s FROM t GROUP BY a"),
     "plus-item": (plain_elements, lambda operands: "SELECT a, " + " + ".join(operands) + " AS x FROM t"),
     "concat-where": (plain_elements, lambda operands: "SELECT * FROM t WHERE " + " || ".join(operands) + " = 'x'"),
+    # a derived table's pieces, in a statement long enough to be searched
+    "values-in-from": (lambda: plain_rows(600), lambda rows: "SELECT * FROM (VALUES " + ", ".join(rows)
+                       + ") AS v(a, b)"),
+    "values-in-parentheses": (lambda: plain_rows(600), lambda rows: "SELECT * FROM (VALUES " + ", ".join(rows) + ")"),
+    "values-in-join": (lambda: plain_rows(600), lambda rows: "SELECT * FROM t JOIN (VALUES " + ", ".join(rows)
+                       + ") AS v(a, b) ON v.a = t.a"),
+    "in-in-subquery": (plain_elements, lambda elements: "SELECT * FROM (SELECT * FROM t WHERE a IN ("
+                       + ", ".join(elements) + ")) AS d"),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
-                "call", "from", "joins", "window-order", "partition", "aggregate-order", "plus-item", "concat-where"}
+                "call", "from", "joins", "window-order", "partition", "aggregate-order", "plus-item", "concat-where",
+                "values-in-from", "values-in-parentheses", "values-in-join", "in-in-subquery"}
 # the shapes whose query ends in an ORDER BY, which stand in parentheses to
 # be chained
 SORTED_SHAPES = {"order", "order-union"}
@@ -438,6 +447,12 @@ def long_statement(shape, at=None, piece=None):
     ("plus-item", "CAST(a AS TINYINT)"),
     ("plus-item", "(a * CAST(b AS TINYINT))"),
     ("concat-where", "CAST(a AS TINYINT)"),
+    ("values-in-from", "(CAST(a AS TINYINT), 'a')"),
+    ("values-in-from", "(1, (SELECT CAST(a AS TINYINT) FROM u))"),
+    ("values-in-parentheses", "(CAST(a AS TINYINT), 'a')"),
+    ("values-in-join", "(CAST(a AS TINYINT), 'a')"),
+    ("in-in-subquery", "CAST(a AS TINYINT)"),
+    ("in-in-subquery", "(SELECT CAST(a AS TINYINT) FROM u)"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
@@ -448,7 +463,8 @@ def long_statement(shape, at=None, piece=None):
         "insert-value-subquery", "order-key",
         "order-key-nulls", "order-subquery",
         "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key",
-        "plus-operand", "plus-nested", "concat-operand"])
+        "plus-operand", "plus-nested", "concat-operand", "derived-values-row", "derived-values-subquery",
+        "derived-values-bare", "derived-values-joined", "derived-in-element", "derived-in-subquery"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -743,3 +759,57 @@ def test_a_long_array_literal_read_back_the_same_is_its_text(literal, source, ta
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
     assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"
+
+
+# A long VALUES list or IN list in a derived table, wherever the derived
+# table stands: nested in another, in a parenthesized join, after WITH,
+# after a short VALUES list (which the rows' reader takes first), beside a
+# subquery of the same text, or in double parentheses (read ahead as a query
+# before it is taken, and compared whole; written in one pair).
+DERIVED_TABLE_PLACES = {
+    "nested": lambda q: f"SELECT * FROM (SELECT * FROM ({q}) AS e) AS d",
+    "double-parentheses": lambda q: f"SELECT * FROM (({q})) AS d",
+    "in-join": lambda q: f"SELECT * FROM (t JOIN ({q}) AS d ON TRUE)",
+    "after-with": lambda q: f"SELECT * FROM (WITH w AS (SELECT 1) {q}) AS d",
+    "after-short-values": lambda q: f"SELECT * FROM (VALUES (1, 'a')) AS x, ({q}) AS d",
+    "beside-subquery": lambda q: f"SELECT * FROM ({q}) AS d WHERE x IN (SELECT * FROM ({q}) AS e)",
+    "lateral": lambda q: f"SELECT * FROM t, LATERAL ({q}) AS d",
+    "in-script": lambda q: f"SELECT 1; SELECT * FROM ({q}) AS d; SELECT 2",
+    # a WITH query's body, whose rows are found likewise
+    "in-cte": lambda q: f"WITH x AS (SELECT 1), d AS ({q}) SELECT * FROM d, x",
+}
+DERIVED_TABLE_BODIES = {
+    "values": (lambda: plain_rows(600), lambda rows: "VALUES " + ", ".join(rows), "(CAST(a AS TINYINT), 'a')"),
+    "in": (plain_elements, lambda elements: "SELECT * FROM t WHERE a IN (" + ", ".join(elements) + ")",
+           "CAST(a AS TINYINT)"),
+}
+
+
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 98, 99])
+@pytest.mark.parametrize("body", sorted(DERIVED_TABLE_BODIES))
+@pytest.mark.parametrize("where", sorted(set(DERIVED_TABLE_PLACES) - {"lateral"}))
+def test_a_piece_read_otherwise_in_a_long_derived_table_is_refused_at_its_place(where, body, at):
+    plain, join, piece = DERIVED_TABLE_BODIES[body]
+    pieces = plain()
+    pieces[place(at)] = piece
+    refusal_of_tinyint(DERIVED_TABLE_PLACES[where](join(pieces)))
+
+
+# (LATERAL only where source and target read it)
+@pytest.mark.parametrize("body", sorted(DERIVED_TABLE_BODIES))
+@pytest.mark.parametrize("where, source, target", [
+    (where, source, target)
+    for where in sorted(DERIVED_TABLE_PLACES)
+    for source, target in [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"),
+                           ("postgres", "sqlite"), ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres")]
+    if where != "lateral" or {source, target} <= {"postgres", "duckdb"}
+])
+def test_a_long_derived_table_read_back_the_same_is_its_text(where, body, source, target):
+    plain, join, _ = DERIVED_TABLE_BODIES[body]
+    pieces = plain()
+    pieces[7] = "(a + 1, NULL)" if body == "values" else "a + 1"
+    sql = DERIVED_TABLE_PLACES[where](join(pieces))
+    written = f"SELECT * FROM ({join(pieces)}) AS d" if where == "double-parentheses" else sql
+    text = with_row_keywords(sql) if source == "mysql" else sql
+    expected = with_row_keywords(written) if target == "mysql" else written
+    assert korvel.transpile(text, source, target) == expected

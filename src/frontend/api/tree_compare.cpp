@@ -269,6 +269,24 @@ bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
   return list != nullptr && list->size() == kept && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
 }
 
+// Whether `query` is a VALUES list of many rows (a derived table's or a
+// WITH query's body, wherever it stands).
+bool of_many_rows(const Query& query) {
+  const Values* values = values_of(query);
+  return values != nullptr && values->rows.size() >= MIN_PIECES;
+}
+
+bool of_many_rows_or_elements(const Query& query, const void*) {
+  return of_many_rows(query) || of_many_elements(query);
+}
+
+// The VALUES list of one row kept whose first value has the node id `*id`.
+bool of_first_row(const Query& query, const void* id) {
+  const Values* values = values_of(query);
+  const List<ValuesItem>* row = values != nullptr && values->rows.size() == 1 ? &values->rows.begin()[0] : nullptr;
+  return row != nullptr && !row->empty() && id_of(row->begin()[0]) == *static_cast<const NodeId*>(id);
+}
+
 // The expression whose node id is `*id`.
 bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
 
@@ -337,6 +355,8 @@ struct PiecewiseReadBack::State {
   const List<InsertValue>* values = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
+  // the query of those rows where it is not the statement's
+  const Query* rows_query = nullptr;
   size_t taken = 0;
   bool failed = false;
   NodeId first{};  // the ids of the first piece taken and of the last operand
@@ -369,6 +389,9 @@ struct PiecewiseReadBack::State {
       else if (site.table != nullptr) note_elements(*site.table);
       else if (site.expr != nullptr) note_elements(*site.expr);
       else note_elements(statement);
+    } else if (site.query != nullptr) {
+      rows_query = site.query;
+      query_rows = &values_of(*site.query)->rows;
     } else {
       query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
@@ -515,7 +538,8 @@ PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& state
   const Span span = span_of(statement);
   if (is_unknown(span) || span.end - span.start < MIN_SEARCHED_BYTES) return {};
   const FoundNode many = first_node_of(statement, NodeTests{&of_many_pieces, &of_many_elements<Select>, nullptr,
-                                                            &of_many_elements<Query>, &of_many_elements<TableWithJoins>});
+                                                            &of_many_rows_or_elements, &of_many_elements<TableWithJoins>});
+  if (many.query != nullptr && of_many_rows(*many.query)) return {Pieces::Rows, nullptr, nullptr, many.query};
   if (many.select != nullptr || many.query != nullptr || many.table != nullptr)
     return {Pieces::Elements, nullptr, many.select, many.query, many.table};
   if (many.expr == nullptr) return {};
@@ -612,8 +636,13 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   const Query* query = query_of(found);
   if (s.failed) return false;
   if (s.pieces == Pieces::Rows) {
-    if (!s.took_rows(s.query_rows, query_rows_of(found)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
-      return false;
+    // a query's rows where they stand, else the statement's
+    const List<List<ValuesItem>>* rows = query_rows_of(found);
+    if (s.rows_query != nullptr) {
+      const Query* read = first_node_of(found, NodeTests{nullptr, nullptr, &s.first, &of_first_row}).query;
+      rows = read != nullptr ? &values_of(*read)->rows : nullptr;
+    }
+    if (!s.took_rows(s.query_rows, rows) && !s.took_rows(s.insert_rows, insert_rows_of(found))) return false;
   } else if (s.pieces == Pieces::Links) {
     // the chain read is the one whose top is the last link taken, each
     // taken on the one before from the leftmost operand on, as many as the

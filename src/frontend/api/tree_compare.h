@@ -67,9 +67,10 @@ class PiecewiseReadBack final : public PieceReader {
   // the statement's first operator chain of many, the arms of its first
   // CASE of many or the elements of its first IN list, call, call's ORDER
   // BY or window's PARTITION BY or ORDER BY of many (`expr`), FROM list or
-  // else GROUP BY list of many (`select`'s), ORDER BY list of many
-  // (`query`'s) or joins of many after a relation (`table`'s), in walk
-  // order; none where there are too few for what it saves to count.
+  // else GROUP BY list of many (`select`'s), VALUES rows or else ORDER BY
+  // list of many (`query`'s: a derived table's or a WITH query body's rows
+  // so) or joins of many after a relation (`table`'s), in walk order; none
+  // where there are too few for what it saves to count.
   enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
   struct PieceSite {
     Pieces pieces = Pieces::None;

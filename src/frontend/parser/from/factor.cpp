@@ -102,11 +102,14 @@ Result<TableFactor> derived_table(Parser& p, Span start, bool lateral) {
   return p.g.from.finish_derived_table(p, start, lateral, q);
 }
 
-// After `(` (at `after_paren`): a derived table, a parenthesized query, or a
-// parenthesized join; LATERAL may only precede a parenthesized query.
-Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lateral, const LookAhead& after_paren) {
+// After `(`: a derived table, a parenthesized query, or a parenthesized
+// join; LATERAL may only precede a parenthesized query. Only a second `(`
+// is read ahead and may be read again: a derived table is read under no
+// look-ahead of its own, so a reader of its pieces is handed them.
+Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lateral) {
   if (TRY(p.peek_is_query_start())) return derived_table(p, start, lateral);
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    LookAhead after_paren(p);
     std::optional<TableFactor> d = TRY(try_parse_query_in_parens(p, start, lateral));
     if (d) return *d;
     after_paren.back();
@@ -117,10 +120,10 @@ Result<TableFactor> query_or_join_in_parens_once(Parser& p, Span start, bool lat
 
 // The content read as a query and then as a join, both failing inside, is
 // met again by every enclosing item that gave up its query reading.
-Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral, const LookAhead& after_paren) {
-  if (lateral) return query_or_join_in_parens_once(p, start, lateral, after_paren);
+Result<TableFactor> query_or_join_in_parens(Parser& p, Span start, bool lateral) {
+  if (lateral) return query_or_join_in_parens_once(p, start, lateral);
   return Trial::remember_failure<TableFactor>(
-      p, TrialKind::FactorInParens, [&] { return query_or_join_in_parens_once(p, start, lateral, after_paren); });
+      p, TrialKind::FactorInParens, [&] { return query_or_join_in_parens_once(p, start, lateral); });
 }
 
 Result<TableFactor> pivot_statement_factor(Parser& p, Span start, bool lateral, Span inner,
@@ -250,7 +253,6 @@ Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool la
 Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   TRY(p.bump_peeked());
-  LookAhead after_paren(p);
   Span first = TRY(p.current_span());
 
   std::optional<With> with;
@@ -259,6 +261,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     if (Trial trial(p, TrialKind::FactorWithClause); trial.met_before()) {
       with_failed = true;
     } else {
+      LookAhead after_paren(p);
       Result<std::optional<With>> w = p.g.query.with_clause(p);
       bool pivot_follows = false;
       if (w) {
@@ -271,6 +274,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
         with = std::move(*w);
       } else {
         trial.remember();
+        after_paren.back();
         with_failed = true;
       }
     }
@@ -279,7 +283,6 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     Token t = TRY(p.peek());
     if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
   }
-  after_paren.back();
 
   Span inner = TRY(p.current_span());
   if (std::optional<ShowRefKind> kind = TRY(peek_show_ref_word(p))) {
@@ -291,14 +294,13 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
     OptBox<TableAlias> alias = TRY(p.g.from.table_alias(p));
     return TableFactor{TableFactor::ShowRef{show, alias, p.finish_meta(start)}};
   }
-  return query_or_join_in_parens(p, start, lateral, after_paren);
+  return query_or_join_in_parens(p, start, lateral);
 }
 
 Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   TRY(p.bump_peeked());
-  LookAhead after_paren(p);
-  return query_or_join_in_parens(p, start, lateral, after_paren);
+  return query_or_join_in_parens(p, start, lateral);
 }
 
 Result<TableFactor> finish_derived_table(Parser& p, Span start, bool lateral, Query query) {
