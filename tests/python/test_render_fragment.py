@@ -170,6 +170,32 @@ def test_a_fragments_strings_take_the_targets_spelling_only_where_it_reads_them_
     assert korvel.render_document(document, dialect=target) == expected
 
 
+# a statement of the document's own dialect renders as a fragment as the document does: nothing in it is
+# respelled as if it came from elsewhere, so nothing is refused that render_document writes
+@pytest.mark.parametrize(
+    "sql, dialect",
+    [
+        ("SELECT r'^\\d+$' AS s", "bigquery"),
+        ("SELECT 'a\\qb' AS s", "bigquery"),
+        ('SELECT "a\\\\b" AS s', "hive"),
+        ("SELECT 'C:\\\\dir'", "clickhouse"),
+        ("SELECT '''tab\\t'''", "snowflake"),
+        ("SELECT B'101'", "mysql"),
+        ("SELECT * FROM t WHERE h = 0x4142", "mysql"),
+        ("SELECT U&'\\0041'", "duckdb"),
+        ('SELECT SUM(a) FROM "from" WHERE b BETWEEN 1 AND 2', "sqlite"),
+        ("SELECT CAST(y AS BOOLEAN) FROM t", "sqlite"),
+        ("CREATE TABLE t (d VARBINARY(4))", "postgres"),
+        ("SELECT (ROW(a, b)).ROW(3, 4)", "lenient"),
+    ],
+)
+def test_a_statement_of_the_documents_own_dialect_renders_as_the_document_does(sql, dialect):
+    document = korvel.parse(sql, dialect=dialect)
+    written = korvel.render_document(document, dialect=dialect)
+    assert written == korvel.render_sql(sql, dialect=dialect)
+    assert korvel.render_fragment(document, max(node_ids(document)), dialect=dialect) == written
+
+
 @pytest.mark.parametrize(
     "sql, refusal",
     [

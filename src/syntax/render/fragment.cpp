@@ -20,8 +20,10 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   // A tree of another dialect takes the target's spellings of its names
   // and strings, as a statement list does; with no read-back to tell which
   // names need it, every name the target could read otherwise is requoted.
-  options.source = input.dialect;
+  // A tree of the target's own dialect is written as a statement list of it
+  // is: nothing is respelled, so no string is refused that it writes.
   if (input.dialect && *input.dialect != dialect) {
+    options.source = input.dialect;
     options.requote_names = true;
     options.features.unary_plus_as_operand = unary_plus_is_operand(*input.dialect);
   }
