@@ -364,6 +364,7 @@ LONG_STATEMENTS = {
     "plus-item": (plain_elements, lambda operands: "SELECT a, " + " + ".join(operands) + " AS x FROM t"),
     "concat-where": (plain_elements, lambda operands: "SELECT * FROM t WHERE " + " || ".join(operands) + " = 'x'"),
     "with-list": (plain_ctes, lambda ctes: "WITH " + ", ".join(ctes) + " SELECT * FROM c0"),
+    "insert-with-list": (plain_ctes, lambda ctes: "WITH " + ", ".join(ctes) + " INSERT INTO t SELECT * FROM c0"),
     "insert-chain": (plain_operands, lambda operands: "INSERT INTO t (a) " + mixed_chain(operands)),
     "cte-chain": (plain_operands, lambda operands: "WITH c AS (" + mixed_chain(operands) + ") SELECT * FROM c"),
     "cte-values": (plain_rows, lambda rows: "WITH v(a, b) AS (VALUES " + ", ".join(rows) + ") SELECT * FROM v"),
@@ -453,6 +454,7 @@ def long_statement(shape, at=None, piece=None):
     ("with-list", "x AS (SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)"),
     ("with-list", "x (a) AS (WITH w AS (SELECT CAST(a AS TINYINT) FROM t) SELECT a FROM w)"),
     ("with-list", "x AS (VALUES (1), (CAST(a AS TINYINT)))"),
+    ("insert-with-list", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
     ("insert-chain", "SELECT CAST(a AS TINYINT) FROM t"),
     ("insert-chain", "(SELECT CAST(a AS TINYINT) FROM t ORDER BY 1 LIMIT 2)"),
     ("cte-chain", "SELECT CAST(a AS TINYINT) FROM t"),
@@ -471,7 +473,7 @@ def long_statement(shape, at=None, piece=None):
         "order-key-nulls", "order-subquery",
         "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key",
         "plus-operand", "plus-nested", "concat-operand", "with-list-cte", "with-list-chain", "with-list-with",
-        "with-list-values", "insert-operand", "insert-query", "cte-operand", "cte-nested-chain", "cte-nested-with",
+        "with-list-values", "insert-with-list", "insert-operand", "insert-query", "cte-operand", "cte-nested-chain", "cte-nested-with",
         "cte-row", "cte-row-subquery"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)

@@ -129,6 +129,12 @@ const Query* insert_query_of(const Statement& statement) {
   return source != nullptr ? source->query.get() : nullptr;
 }
 
+// The WITH list an INSERT opens with.
+const With* insert_with_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  return insert != nullptr && insert->insert->with ? &*insert->insert->with : nullptr;
+}
+
 const Query* cte_query_of(const Cte& cte) {
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
   return body != nullptr ? body->query.get() : nullptr;
@@ -209,7 +215,7 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 // reader takes: an IN list's; an array literal's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's WITH list and ORDER BY; a relation's joins; an UPDATE's FROM list or a
-// DELETE's USING list; an UPDATE's SET list; an INSERT's one VALUES row
+// DELETE's USING list; an UPDATE's SET list; an INSERT's WITH list, one VALUES row
 // (a check of the rows' widths finds no other; its values cost more than
 // the column names, so it goes first), column list or ON DUPLICATE KEY
 // UPDATE list.
@@ -244,6 +250,7 @@ template <class F>
 void each_element_list(const Statement& statement, F&& f) {
   if (const List<TableWithJoins>* tables = dml_tables_of(statement)) f(*tables);
   if (const List<UpdateAssignment>* set = update_set_of(statement)) f(*set);
+  if (const With* with = insert_with_of(statement)) f(with->ctes);
   if (const List<List<InsertValue>>* rows = insert_rows_of(statement); rows != nullptr && rows->size() == 1)
     f(rows->begin()[0]);
   if (const List<Ident>* columns = insert_columns_of(statement)) f(*columns);
@@ -546,9 +553,11 @@ PiecewiseReadBack::PieceSite listed_pieces_of(const Statement& statement) {
   // before it
   const Select* select = own != nullptr && !own->with ? select_of(*own) : nullptr;
   if (select != nullptr && select->projection.size() >= MIN_PIECES) return {Pieces::Items};
-  if (!query->with) return {};
-  if (query->with->ctes.size() >= MIN_PIECES) return {Pieces::Elements, nullptr, nullptr, query};
-  for (const Cte& cte : query->with->ctes) {
+  if (query->with && query->with->ctes.size() >= MIN_PIECES) return {Pieces::Elements, nullptr, nullptr, query};
+  // an INSERT's long WITH list is one of the statement's own lists
+  const With* with = query->with ? &*query->with : insert_with_of(statement);
+  if (with == nullptr || with->ctes.size() >= MIN_PIECES) return {};
+  for (const Cte& cte : with->ctes) {
     const Query* body = cte_query_of(cte);
     if (const Pieces pieces = body != nullptr ? body_pieces_of(*body) : Pieces::None; pieces != Pieces::None)
       return {pieces, nullptr, nullptr, body};

@@ -66,7 +66,8 @@ class PiecewiseReadBack final : public PieceReader {
   // VALUES list of many, or else the items of a query without WITH whose
   // body is a select of many, the CTEs of the query's WITH list of many or
   // else the operands or rows of a CTE's body of many (its query); or the
-  // elements of an UPDATE's FROM list or a DELETE's USING list of many;
+  // elements of an UPDATE's FROM list, a DELETE's USING list or an
+  // INSERT's WITH list of many;
   // else the links of the statement's first operator chain of many, the
   // arms of its first CASE of many or the elements of its first IN list,
   // call, call's ORDER BY or window's PARTITION BY or ORDER BY of many
