@@ -319,6 +319,13 @@ def plain_sort_keys(n=1000):
     return [f"c{i} DESC" if i % 3 == 1 else f"c{i}" for i in range(n)]
 
 
+# A long WITH list likewise CTE by CTE, and a long set-operation chain or
+# VALUES list of a CTE's body or of an INSERT's query operand by operand or
+# row by row.
+def plain_ctes(n=100):
+    return [f"c{i} AS (SELECT a FROM t{i})" for i in range(n)]
+
+
 LONG_STATEMENTS = {
     "chain": (plain_operands, mixed_chain),
     "list": (plain_items, item_list),
@@ -364,14 +371,19 @@ LONG_STATEMENTS = {
                        + ") AS v(a, b) ON v.a = t.a"),
     "in-in-subquery": (plain_elements, lambda elements: "SELECT * FROM (SELECT * FROM t WHERE a IN ("
                        + ", ".join(elements) + ")) AS d"),
+    "with-list": (plain_ctes, lambda ctes: "WITH " + ", ".join(ctes) + " SELECT * FROM c0"),
+    "insert-with-list": (plain_ctes, lambda ctes: "WITH " + ", ".join(ctes) + " INSERT INTO t SELECT * FROM c0"),
+    "insert-chain": (plain_operands, lambda operands: "INSERT INTO t (a) " + mixed_chain(operands)),
+    "cte-chain": (plain_operands, lambda operands: "WITH c AS (" + mixed_chain(operands) + ") SELECT * FROM c"),
+    "cte-values": (plain_rows, lambda rows: "WITH v(a, b) AS (VALUES " + ", ".join(rows) + ") SELECT * FROM v"),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
                 "call", "from", "joins", "window-order", "partition", "aggregate-order", "plus-item", "concat-where",
                 "values-in-from", "values-in-parentheses", "values-in-join", "in-in-subquery"}
-# the shapes whose query ends in an ORDER BY, which stand in parentheses to
-# be chained
-SORTED_SHAPES = {"order", "order-union"}
+# the shapes whose query ends in an ORDER BY or opens with WITH, which stand
+# in parentheses to be chained
+SORTED_SHAPES = {"order", "order-union", "with-list", "cte-chain", "cte-values"}
 
 
 def place(at):
@@ -453,6 +465,18 @@ def long_statement(shape, at=None, piece=None):
     ("values-in-join", "(CAST(a AS TINYINT), 'a')"),
     ("in-in-subquery", "CAST(a AS TINYINT)"),
     ("in-in-subquery", "(SELECT CAST(a AS TINYINT) FROM u)"),
+    ("with-list", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list", "x AS (SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list", "x (a) AS (WITH w AS (SELECT CAST(a AS TINYINT) FROM t) SELECT a FROM w)"),
+    ("with-list", "x AS (VALUES (1), (CAST(a AS TINYINT)))"),
+    ("insert-with-list", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
+    ("insert-chain", "SELECT CAST(a AS TINYINT) FROM t"),
+    ("insert-chain", "(SELECT CAST(a AS TINYINT) FROM t ORDER BY 1 LIMIT 2)"),
+    ("cte-chain", "SELECT CAST(a AS TINYINT) FROM t"),
+    ("cte-chain", "(SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)"),
+    ("cte-chain", "(WITH w AS (SELECT CAST(a AS TINYINT) FROM t) SELECT a FROM w)"),
+    ("cte-values", "(CAST(a AS TINYINT), 'a')"),
+    ("cte-values", "(1, (SELECT CAST(a AS TINYINT) FROM u))"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
@@ -464,7 +488,9 @@ def long_statement(shape, at=None, piece=None):
         "order-key-nulls", "order-subquery",
         "order-after-union", "order-in-parentheses", "window-order-key", "partition-element", "aggregate-order-key",
         "plus-operand", "plus-nested", "concat-operand", "derived-values-row", "derived-values-subquery",
-        "derived-values-bare", "derived-values-joined", "derived-in-element", "derived-in-subquery"])
+        "derived-values-bare", "derived-values-joined", "derived-in-element", "derived-in-subquery",
+        "with-list-cte", "with-list-chain", "with-list-with", "with-list-values", "insert-with-list", "insert-operand",
+        "insert-query", "cte-operand", "cte-nested-chain", "cte-nested-with", "cte-row", "cte-row-subquery"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -487,6 +513,9 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("aggregate-order", " HAVING CAST(a AS TINYINT) > 0"), ("partition", " ORDER BY CAST(a AS TINYINT)"),
     ("update-set", " AND CAST(a AS TINYINT) > 0"), ("insert-columns", ", (CAST(a AS TINYINT))"),
     ("insert-values-row", ", (CAST(a AS TINYINT))"),
+    ("with-list", " WHERE CAST(a AS TINYINT) > 0"), ("with-list", " ORDER BY CAST(a AS TINYINT)"),
+    ("insert-chain", " ORDER BY CAST(a AS TINYINT)"), ("insert-chain", " LIMIT CAST(a AS TINYINT)"),
+    ("cte-chain", " WHERE CAST(a AS TINYINT) > 0"), ("cte-values", " LIMIT CAST(a AS TINYINT)"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
     refusal_of_tinyint(long_statement(shape) + clause)
@@ -557,6 +586,23 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
     assert korvel.transpile(long_statement(shape), "postgres", target) == long_statement(shape)
 
 
+@pytest.mark.parametrize("shape, piece", [
+    ("with-list", "x AS (SELECT a + 1 AS a FROM u)"), ("with-list", "x(a) AS (SELECT 1 UNION ALL SELECT 2)"),
+    ("insert-chain", "SELECT a + 1 FROM u"), ("cte-chain", "SELECT a + 1 FROM u WHERE b IS NULL"),
+    ("cte-values", "(a + 1, NULL)"),
+])
+@pytest.mark.parametrize("source, target", [
+    ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),
+    ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres"),
+])
+def test_a_long_with_list_or_query_of_a_cte_or_an_insert_read_back_the_same_is_its_text(shape, piece, source, target):
+    sql = long_statement(shape, 7, piece)
+    text = with_row_keywords(sql) if shape == "cte-values" and source == "mysql" else sql
+    expected = with_row_keywords(sql) if shape == "cte-values" and target == "mysql" else sql
+    assert korvel.transpile(text, source, target) == expected
+    assert korvel.transpile(text + ";\n" + text, source, target) == expected + "; " + expected
+
+
 # A long call's arguments are compared one by one as the target reads them
 # back, its first four kept: a check that counts a call's arguments or
 # looks for VARIADIC finds what it finds in the whole list, in the long call
@@ -620,14 +666,36 @@ def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
     ("order", lambda keys: "SELECT string_agg(a, ',' ORDER BY c0) FROM t GROUP BY a ORDER BY " + ", ".join(keys)),
     ("order", lambda keys: "SELECT * FROM (SELECT a FROM u ORDER BY c0) AS q ORDER BY " + ", ".join(keys)),
     ("order", lambda keys: "SELECT a FROM t ORDER BY " + ", ".join(keys) + "; SELECT a FROM t ORDER BY c0"),
+    ("chain", lambda operands: f"WITH w AS ({mixed_chain(operands[:2])}) {mixed_chain(operands)}"),
+    ("chain", lambda operands: f"WITH w AS ({mixed_chain(operands)}) {mixed_chain(operands)}"),
+    ("chain", lambda operands: f"INSERT INTO t (a) WITH w AS ({operands[0]}) {mixed_chain(operands)} ORDER BY a LIMIT 3"),
+    ("chain", lambda operands: f"WITH d AS ({operands[0]}), c AS ({mixed_chain(operands)}) SELECT * FROM c, d"),
+    ("chain", lambda operands: f"WITH d AS ({mixed_chain(operands[:2])}), c AS ({mixed_chain(operands)}) "
+     "SELECT * FROM c, d"),
+    ("chain", lambda operands: f"WITH c AS (WITH w AS ({mixed_chain(operands[:3])}) {mixed_chain(operands)}) "
+     "SELECT * FROM c"),
+    ("chain", lambda operands: f"WITH RECURSIVE c AS ({mixed_chain(operands)} ORDER BY a LIMIT 3) SELECT * FROM c"),
+    ("values", lambda rows: f"WITH w AS (VALUES {rows[0]}), v AS (VALUES {', '.join(rows)}) SELECT * FROM v, w"),
+    ("values", lambda rows: f"WITH w AS (VALUES {rows[0]}, {rows[1]}) INSERT INTO t VALUES {', '.join(rows)}"),
+    ("values", lambda rows: f"WITH RECURSIVE v(a, b) AS (VALUES {', '.join(rows)} ORDER BY 1 LIMIT 3) "
+     "SELECT * FROM v"),
+    ("with-list", lambda ctes: f"WITH c0 AS (WITH {', '.join(ctes[:2])} SELECT a FROM c1), {', '.join(ctes[1:])} "
+     "SELECT * FROM c0"),
+    ("with-list", lambda ctes: f"WITH {', '.join(ctes)} SELECT * FROM (WITH {ctes[0]} SELECT a FROM c0) AS q"),
+    ("with-list", lambda ctes: f"WITH RECURSIVE {', '.join(ctes)} SELECT * FROM c0; WITH {ctes[0]} SELECT 1"),
 ], ids=["short-chain", "longer-chain", "chain-in-link", "short-case", "after-item", "case-in-arm",
         "case-after-item", "short-in", "in-in-element", "in-and-group", "update-like-chain", "short-from",
         "from-after", "from-in-first", "short-joins", "joins-in-first", "joins-in-join", "short-window-order",
-        "short-aggregate-order", "short-subquery-order", "order-before-short-one"])
+        "short-aggregate-order", "short-subquery-order", "order-before-short-one", "short-chain-in-cte",
+        "like-chain-in-cte", "operand-in-cte-of-insert", "operand-in-cte-before", "short-chain-in-cte-before",
+        "short-chain-in-inner-cte", "recursive-cte-chain", "row-in-cte-before", "rows-in-cte-of-insert",
+        "recursive-cte-rows", "short-with-in-first-cte", "short-with-after", "short-with-in-next-statement"])
 def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, build, at):
     pieces = LONG_STATEMENTS[shape][0]()
     assert korvel.transpile(build(pieces), "lenient", "clickhouse") == build(pieces)
     pieces[place(at)] = {"where": "a = CAST(b AS TINYINT)", "in": "CAST(b AS TINYINT)",
+                         "chain": "SELECT CAST(b AS TINYINT) FROM u", "values": "(CAST(b AS TINYINT), 'a')",
+                         "with-list": "x AS (SELECT CAST(b AS TINYINT) FROM u)",
                          "from": "(SELECT CAST(b AS TINYINT) FROM u) AS q",
                          "joins": "JOIN u ON u.k = CAST(b AS TINYINT)",
                          "order": "CAST(b AS TINYINT)"}.get(shape, "WHEN a = CAST(b AS TINYINT) THEN 0")

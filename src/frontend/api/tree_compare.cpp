@@ -109,18 +109,35 @@ const Values* values_of(const Query& query) {
   return values != nullptr ? values->values.get() : nullptr;
 }
 
-// The VALUES rows of a query statement's body, or of an INSERT without WITH.
-const List<List<ValuesItem>>* query_rows_of(const Statement& statement) {
-  const Query* query = query_of(statement);
-  const Values* values = query != nullptr && !query->with ? values_of(*query) : nullptr;
+// The VALUES rows of a query's body.
+const List<List<ValuesItem>>* query_rows_of(const Query* query) {
+  const Values* values = query != nullptr ? values_of(*query) : nullptr;
   return values != nullptr ? &values->rows : nullptr;
 }
 
 const List<List<InsertValue>>* insert_rows_of(const Statement& statement) {
   const auto* insert = std::get_if<Statement::Insert>(&statement.v);
-  if (insert == nullptr || insert->insert->with) return nullptr;
+  if (insert == nullptr) return nullptr;
   const auto* values = std::get_if<InsertSource::Values>(&insert->insert->source.v);
   return values != nullptr ? &values->values->rows : nullptr;
+}
+
+// The query an INSERT inserts.
+const Query* insert_query_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  const auto* source = insert != nullptr ? std::get_if<InsertSource::Query>(&insert->insert->source.v) : nullptr;
+  return source != nullptr ? source->query.get() : nullptr;
+}
+
+// The WITH list an INSERT opens with.
+const With* insert_with_of(const Statement& statement) {
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  return insert != nullptr && insert->insert->with ? &*insert->insert->with : nullptr;
+}
+
+const Query* cte_query_of(const Cte& cte) {
+  const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
+  return body != nullptr ? body->query.get() : nullptr;
 }
 
 // An UPDATE's FROM list or a DELETE's USING list.
@@ -197,8 +214,8 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 // Calls `f` with each list of elements that `node` holds and the element
 // reader takes: an IN list's; an array literal's; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
-// query's ORDER BY; a relation's joins; an UPDATE's FROM list or a
-// DELETE's USING list; an UPDATE's SET list; an INSERT's one VALUES row
+// query's WITH list and ORDER BY; a relation's joins; an UPDATE's FROM list or a
+// DELETE's USING list; an UPDATE's SET list; an INSERT's WITH list, one VALUES row
 // (a check of the rows' widths finds no other; its values cost more than
 // the column names, so it goes first), column list or ON DUPLICATE KEY
 // UPDATE list.
@@ -222,6 +239,7 @@ void each_element_list(const Select& select, F&& f) {
 }
 template <class F>
 void each_element_list(const Query& query, F&& f) {
+  if (query.with) f(query.with->ctes);
   f(query.order_by);
 }
 template <class F>
@@ -232,6 +250,7 @@ template <class F>
 void each_element_list(const Statement& statement, F&& f) {
   if (const List<TableWithJoins>* tables = dml_tables_of(statement)) f(*tables);
   if (const List<UpdateAssignment>* set = update_set_of(statement)) f(*set);
+  if (const With* with = insert_with_of(statement)) f(with->ctes);
   if (const List<List<InsertValue>>* rows = insert_rows_of(statement); rows != nullptr && rows->size() == 1)
     f(rows->begin()[0]);
   if (const List<Ident>* columns = insert_columns_of(statement)) f(*columns);
@@ -280,15 +299,23 @@ bool of_many_rows_or_elements(const Query& query, const void*) {
   return of_many_rows(query) || of_many_elements(query);
 }
 
-// The VALUES list of one row kept whose first value has the node id `*id`.
-bool of_first_row(const Query& query, const void* id) {
-  const Values* values = values_of(query);
-  const List<ValuesItem>* row = values != nullptr && values->rows.size() == 1 ? &values->rows.begin()[0] : nullptr;
-  return row != nullptr && !row->empty() && id_of(row->begin()[0]) == *static_cast<const NodeId*>(id);
-}
-
 // The expression whose node id is `*id`.
 bool of_id(const Expr& e, const void* id) { return id_of(e) == *static_cast<const NodeId*>(id); }
+
+// The query whose body is a chain of set operations whose last operand has
+// the node id `*id`.
+bool of_last_operand(const Query& query, const void* id) {
+  const auto* top = std::get_if<SetExpr::SetOperation>(&query.body.v);
+  return top != nullptr && id_of(*top->right) == *static_cast<const NodeId*>(id);
+}
+
+// The query whose body is a VALUES list of one row kept, whose first value
+// has the node id `*id`.
+bool of_first_row(const Query& query, const void* id) {
+  const List<List<ValuesItem>>* rows = query_rows_of(&query);
+  const List<ValuesItem>* row = rows != nullptr && rows->size() == 1 ? &rows->begin()[0] : nullptr;
+  return row != nullptr && !row->empty() && id_of(row->begin()[0]) == *static_cast<const NodeId*>(id);
+}
 
 // The CASE whose one arm kept has the node id `*id`.
 bool of_first_arm(const Expr& e, const void* id) {
@@ -353,10 +380,9 @@ struct PiecewiseReadBack::State {
   const List<UpdateAssignment>* assignments = nullptr;
   const List<Ident>* columns = nullptr;
   const List<InsertValue>* values = nullptr;
+  const List<Cte>* ctes = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
-  // the query of those rows where it is not the statement's
-  const Query* rows_query = nullptr;
   size_t taken = 0;
   bool failed = false;
   NodeId first{};  // the ids of the first piece taken and of the last operand
@@ -366,7 +392,7 @@ struct PiecewiseReadBack::State {
         std::string_view found_source, Dialect target, const RenderOptions& options)
       : pieces(site.pieces),
         statement(statement),
-        query(query_of(statement)),
+        query(site.query != nullptr ? site.query : query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
         b{found_symbols.resolver(), found_source, target},
         found_symbols(found_symbols),
@@ -390,10 +416,8 @@ struct PiecewiseReadBack::State {
       else if (site.expr != nullptr) note_elements(*site.expr);
       else note_elements(statement);
     } else if (site.query != nullptr) {
-      rows_query = site.query;
-      query_rows = &values_of(*site.query)->rows;
+      query_rows = query_rows_of(site.query);
     } else {
-      query_rows = query_rows_of(statement);
       insert_rows = insert_rows_of(statement);
     }
   }
@@ -409,6 +433,7 @@ struct PiecewiseReadBack::State {
     else if constexpr (std::is_same_v<T, UpdateAssignment>) return assignments;
     else if constexpr (std::is_same_v<T, Ident>) return columns;
     else if constexpr (std::is_same_v<T, InsertValue>) return values;
+    else if constexpr (std::is_same_v<T, Cte>) return ctes;
     else return arguments;
   }
 
@@ -443,13 +468,15 @@ struct PiecewiseReadBack::State {
   }
 
   // A row of `expected`'s rows (nothing: the statement's rows are of the
-  // other kind); a row of no values is not taken.
+  // other kind); a row of no values is not taken, and a list whose first
+  // row is another is left for the next list.
   template <class Row>
   bool take_row(const List<List<Row>>* expected, const List<Row>& row) {
     if (failed || pieces != Pieces::Rows || expected == nullptr) return false;
-    if (row.empty()) return note_failed();
     b.resolver = found_symbols.resolver();
-    const bool same = taken < expected->size() && comparer.same_row(expected->begin()[taken], row);
+    const bool same = !row.empty() && taken < expected->size() && comparer.same_row(expected->begin()[taken], row);
+    if (taken == 0 && !same) return false;
+    if (row.empty()) return note_failed();
     return note(row.begin()[0], same);
   }
 
@@ -497,8 +524,8 @@ struct PiecewiseReadBack::State {
       if constexpr (std::is_same_v<T, GroupByItem> || std::is_same_v<T, TableWithJoins>)
         tests.select = &of_first_element<T, Select>;
       else if constexpr (std::is_same_v<T, Join>) tests.table = &of_first_element<T, TableWithJoins>;
-      else tests.expr = &of_first_element<T, Expr>;
-      if constexpr (std::is_same_v<T, OrderByExpr>) tests.query = &of_first_element<T, Query>;
+      else if constexpr (!std::is_same_v<T, Cte>) tests.expr = &of_first_element<T, Expr>;
+      if constexpr (std::is_same_v<T, OrderByExpr> || std::is_same_v<T, Cte>) tests.query = &of_first_element<T, Query>;
       const FoundNode node = first_node_of(found, tests);
       list = node.expr != nullptr     ? kept_list_of<T>(*node.expr, &first)
              : node.select != nullptr ? kept_list_of<T>(*node.select, &first)
@@ -512,25 +539,46 @@ struct PiecewiseReadBack::State {
   }
 };
 
-// The pieces of a query's body or of an INSERT's VALUES list, where they
-// are many.
-PiecewiseReadBack::Pieces listed_pieces_of(const Statement& statement) {
+// The pieces of `query`'s body, where they are many: a chain's operands or
+// a VALUES list's rows.
+PiecewiseReadBack::Pieces body_pieces_of(const Query& query) {
+  using Pieces = PiecewiseReadBack::Pieces;
+  size_t links = 0;
+  for (const SetExpr* e = &query.body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
+    if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
+  const List<List<ValuesItem>>* rows = query_rows_of(&query);
+  return rows != nullptr && rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
+}
+
+// The pieces of an INSERT's VALUES list, of the statement's query or an
+// INSERT's, of its WITH list or of a CTE's body, where they are many
+// (PiecewiseReadBack::pieces_of).
+PiecewiseReadBack::PieceSite listed_pieces_of(const Statement& statement) {
   using Pieces = PiecewiseReadBack::Pieces;
   if (const List<List<InsertValue>>* rows = insert_rows_of(statement))
-    return rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
-  const Query* query = query_of(statement);
-  if (query == nullptr || query->with) return Pieces::None;
-  size_t links = 0;
-  for (const SetExpr* e = &query->body; const auto* link = std::get_if<SetExpr::SetOperation>(&e->v); e = link->left.get())
-    if (++links + 1 >= MIN_PIECES) return Pieces::Operands;
-  const Select* select = links == 0 ? select_of(*query) : nullptr;
-  if (select != nullptr && select->projection.size() >= MIN_PIECES) return Pieces::Items;
-  const Values* values = links == 0 ? values_of(*query) : nullptr;
-  return values != nullptr && values->rows.size() >= MIN_PIECES ? Pieces::Rows : Pieces::None;
+    return {rows->size() >= MIN_PIECES ? Pieces::Rows : Pieces::None};
+  const Query* own = query_of(statement);
+  const Query* query = own != nullptr ? own : insert_query_of(statement);
+  if (query == nullptr) return {};
+  if (const Pieces body = body_pieces_of(*query); body != Pieces::None) return {body, nullptr, nullptr, query};
+  // the first select list read is the statement's only where no CTE is read
+  // before it
+  const Select* select = own != nullptr && !own->with ? select_of(*own) : nullptr;
+  if (select != nullptr && select->projection.size() >= MIN_PIECES) return {Pieces::Items};
+  if (query->with && query->with->ctes.size() >= MIN_PIECES) return {Pieces::Elements, nullptr, nullptr, query};
+  // an INSERT's long WITH list is one of the statement's own lists
+  const With* with = query->with ? &*query->with : insert_with_of(statement);
+  if (with == nullptr || with->ctes.size() >= MIN_PIECES) return {};
+  for (const Cte& cte : with->ctes) {
+    const Query* body = cte_query_of(cte);
+    if (const Pieces pieces = body != nullptr ? body_pieces_of(*body) : Pieces::None; pieces != Pieces::None)
+      return {pieces, nullptr, nullptr, body};
+  }
+  return {};
 }
 
 PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
-  if (const Pieces listed = listed_pieces_of(statement); listed != Pieces::None) return {listed};
+  if (const PieceSite listed = listed_pieces_of(statement); listed.pieces != Pieces::None) return listed;
   if (of_many_elements(statement)) return {Pieces::Elements};
   // else the first operator chain, CASE, list of elements (an IN list, a
   // call's, a window's, a FROM list, a GROUP BY, an ORDER BY, a chain of
@@ -562,9 +610,11 @@ bool PiecewiseReadBack::take_operand(const std::optional<SetLink>& link, const S
   s.b.resolver = s.found_symbols.resolver();  // the table grows as the target's text is read
   bool same = false;
   if (!link) {
-    // an operand that is a chain itself would join the chain's spine
+    // a chain that starts otherwise is another one: left for the next (an
+    // operand that is a chain itself would join the chain's spine)
     same = s.taken == 0 && !std::holds_alternative<SetExpr::SetOperation>(operand.v) &&
            s.comparer.same_operand(*s.leaf, operand);
+    if (!same) return false;
   } else if (const SetExpr::SetOperation* expected = s.taken > 0 ? s.links.pop(&link_below) : nullptr) {
     same = s.comparer.same_link(*expected, *link, operand);
   }
@@ -625,6 +675,7 @@ bool PiecewiseReadBack::take_element(const UpdateAssignment& element) {
 }
 bool PiecewiseReadBack::take_element(const Ident& element) { return s_->take_element(s_->columns, element); }
 bool PiecewiseReadBack::take_element(const InsertValue& element) { return s_->take_element(s_->values, element); }
+bool PiecewiseReadBack::take_element(const Cte& element) { return s_->take_element(s_->ctes, element); }
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -636,13 +687,13 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   const Query* query = query_of(found);
   if (s.failed) return false;
   if (s.pieces == Pieces::Rows) {
-    // a query's rows where they stand, else the statement's
-    const List<List<ValuesItem>>* rows = query_rows_of(found);
-    if (s.rows_query != nullptr) {
-      const Query* read = first_node_of(found, NodeTests{nullptr, nullptr, &s.first, &of_first_row}).query;
-      rows = read != nullptr ? &values_of(*read)->rows : nullptr;
-    }
-    if (!s.took_rows(s.query_rows, rows) && !s.took_rows(s.insert_rows, insert_rows_of(found))) return false;
+    // the rows read are those of the VALUES list whose one row kept is the
+    // first taken, or the INSERT's
+    const Query* read =
+        s.query_rows != nullptr ? first_node_of(found, NodeTests{nullptr, nullptr, &s.first, &of_first_row}).query
+                                : nullptr;
+    if (!s.took_rows(s.query_rows, query_rows_of(read)) && !s.took_rows(s.insert_rows, insert_rows_of(found)))
+      return false;
   } else if (s.pieces == Pieces::Links) {
     // the chain read is the one whose top is the last link taken, each
     // taken on the one before from the leftmost operand on, as many as the
@@ -666,19 +717,20 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
         !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) &&
         !s.took_elements<Join>(found) && !s.took_elements<UpdateAssignment>(found) && !s.took_elements<Ident>(found) &&
-        !s.took_elements<InsertValue>(found))
+        !s.took_elements<InsertValue>(found) && !s.took_elements<Cte>(found))
       return false;
+  } else if (s.pieces == Pieces::Operands) {
+    // the chain read is the body of the query whose last operand is the
+    // last taken: as many links, from the first operand taken to the last
+    if (s.taken != s.link_count + 1) return false;
+    const Query* read = first_node_of(found, NodeTests{nullptr, nullptr, &s.last, &of_last_operand}).query;
+    if (read == nullptr) return false;
+    ChainTrail<SetExpr::SetOperation> links;
+    const SetExpr* leaf = push_left_spine(read->body, links);
+    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
+    s.comparer.compared_already(s.query->body, read->body);
   } else if (query == nullptr) {
     return false;
-  } else if (s.pieces == Pieces::Operands) {
-    // the chain read is the statement's body: as many links, from the first
-    // operand taken to the last
-    const auto* top = std::get_if<SetExpr::SetOperation>(&query->body.v);
-    if (s.taken != s.link_count + 1 || top == nullptr || id_of(*top->right) != s.last) return false;
-    ChainTrail<SetExpr::SetOperation> links;
-    const SetExpr* leaf = push_left_spine(query->body, links);
-    if (links.count() != s.link_count || id_of(*leaf) != s.first) return false;
-    s.comparer.compared_already(s.query->body, query->body);
   } else {
     // the list read is the statement's select's, of which only the first
     // item is kept

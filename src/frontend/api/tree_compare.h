@@ -43,9 +43,10 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
                                                  const RenderOptions& target);
 
 // A statement of many pieces, a query of a long chain of set operations,
-// of a long select list or of a long VALUES list, an INSERT of a long
-// VALUES list, an UPDATE of a long FROM list, a DELETE of a long USING
-// list, or a query or a data-changing statement holding a long operator
+// of a long select list, of a long VALUES list or of a long WITH list, an
+// INSERT of a long VALUES list or of such a chain, a CTE's body of such a
+// chain or VALUES list, an UPDATE of a long FROM list, a DELETE of a long
+// USING list, or a query or a data-changing statement holding a long operator
 // chain, a long CASE, a long IN list, a long FROM, GROUP BY, ORDER BY or
 // PARTITION BY list, a long chain of joins or a call of many arguments
 // anywhere, compared as the target's parser reads it back: each operand,
@@ -59,18 +60,22 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
 // difference.
 class PiecewiseReadBack final : public PieceReader {
  public:
-  // Which pieces of `statement` are read so: the operands of a query
-  // without WITH whose body is a chain of many, or else the items of such
-  // a query's one select of many, or the rows of such a query's VALUES
-  // list of many or of an INSERT's without WITH, or the elements of an
-  // UPDATE's FROM list or a DELETE's USING list of many; else the links of
-  // the statement's first operator chain of many, the arms of its first
-  // CASE of many or the elements of its first IN list, call, call's ORDER
-  // BY or window's PARTITION BY or ORDER BY of many (`expr`), FROM list or
-  // else GROUP BY list of many (`select`'s), VALUES rows or else ORDER BY
-  // list of many (`query`'s: a derived table's or a WITH query body's rows
-  // so) or joins of many after a relation (`table`'s), in walk order; none
-  // where there are too few for what it saves to count.
+  // Which pieces of `statement` are read so: the rows of an INSERT's
+  // VALUES list of many, or the operands of the statement's query or an
+  // INSERT's whose body is a chain of many (`query`), or the rows of its
+  // VALUES list of many, or else the items of a query without WITH whose
+  // body is a select of many, the CTEs of the query's WITH list of many or
+  // else the operands or rows of a CTE's body of many (its query); or the
+  // elements of an UPDATE's FROM list, a DELETE's USING list or an
+  // INSERT's WITH list of many;
+  // else the links of the statement's first operator chain of many, the
+  // arms of its first CASE of many or the elements of its first IN list,
+  // call, call's ORDER BY or window's PARTITION BY or ORDER BY of many
+  // (`expr`), FROM list or else GROUP BY list of many (`select`'s), VALUES
+  // rows or else WITH list or ORDER BY list of many (`query`'s: a derived
+  // table's or a WITH query body's rows so) or joins of many after a
+  // relation (`table`'s), in walk order; none where there are too few for
+  // what it saves to count.
   enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
   struct PieceSite {
     Pieces pieces = Pieces::None;
@@ -104,6 +109,7 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const UpdateAssignment& element) override;
   bool take_element(const Ident& element) override;
   bool take_element(const InsertValue& element) override;
+  bool take_element(const Cte& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

@@ -161,11 +161,12 @@ class Comparer {
   }
   // An IN list's, a PARTITION BY's, a GROUP BY's, an ORDER BY's, a FROM
   // list's, a chain of joins', a call's, a SET list's, an INSERT's column
-  // list's or one VALUES row's elements likewise.
+  // list's or one VALUES row's, a WITH list's elements likewise.
   template <class T>
     requires(std::is_same_v<T, Expr> || std::is_same_v<T, GroupByItem> || std::is_same_v<T, FunctionArg> ||
              std::is_same_v<T, OrderByExpr> || std::is_same_v<T, TableWithJoins> || std::is_same_v<T, Join> ||
-             std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident> || std::is_same_v<T, InsertValue>)
+             std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident> || std::is_same_v<T, InsertValue> ||
+             std::is_same_v<T, Cte>)
   void compared_already(const List<T>& a, const List<T>& b) {
     compared_elements_a_ = &a;
     compared_elements_b_ = &b;
@@ -305,7 +306,7 @@ class Comparer {
                            std::is_same_v<T, List<FunctionArg>> || std::is_same_v<T, List<OrderByExpr>> ||
                            std::is_same_v<T, List<TableWithJoins>> || std::is_same_v<T, List<Join>> ||
                            std::is_same_v<T, List<UpdateAssignment>> || std::is_same_v<T, List<Ident>> ||
-                           std::is_same_v<T, List<InsertValue>>) {
+                           std::is_same_v<T, List<InsertValue>> || std::is_same_v<T, List<Cte>>) {
         if (&a == compared_elements_a_ && &b == compared_elements_b_) return met_compared_ = true;
       }
       if constexpr (is_opt_list_v<T>) {

@@ -225,12 +225,12 @@ class Parser {
   // operand (expr/call.cpp): where the shared name-or-call routine hands
   // the call it opens there over instead of reading it. Null otherwise.
   ChainedCall* chained_call = nullptr;
-  // Handed the operands of the first set-operation chain, the items of the
-  // first select list or the rows of the first VALUES list that a statement
-  // reads with no mark live, or the links of the first operator chain, the
-  // arms of the first CASE or the elements of the first IN list, GROUP BY,
-  // ORDER BY or PARTITION BY list whose first piece it takes (engine/piece_reader.h), which takes
-  // it; null otherwise.
+  // Handed the items of the first select list that a statement reads with
+  // no mark live, or the operands of the first set-operation chain, the
+  // rows of the first VALUES list, the links of the first operator chain,
+  // the arms of the first CASE or the elements of the first IN list, GROUP
+  // BY, ORDER BY, PARTITION BY or WITH list whose first piece it takes
+  // (engine/piece_reader.h), which takes it; null otherwise.
   PieceReader* operand_reader = nullptr;
   PieceReader* item_reader = nullptr;
   PieceReader* row_reader = nullptr;

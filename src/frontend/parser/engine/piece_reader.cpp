@@ -28,6 +28,13 @@ SetExpr hand_over_operand(Parser& p, PieceReader*& pieces, const std::optional<S
   return SetExpr{SetExpr::Select{Box<Select>{&stand_in_select}, meta}};
 }
 
+SetExpr claim_operands(Parser& p, PieceReader*& pieces, SetExpr first, const Arena::Position& before) {
+  PieceReader* waiting = p.operand_reader;
+  SetExpr operand = hand_over_operand(p, waiting, std::nullopt, std::move(first), before);
+  if (waiting != nullptr) pieces = std::exchange(p.operand_reader, nullptr);
+  return operand;
+}
+
 Result<Expr> read_chain_link(Parser& p, PieceReader*& pieces,
                              Result<Expr> (*tail)(Parser&, Expr&&, bool, OperatorCode, BindingPower), Expr&& lhs,
                              bool lhs_parenthesized, OperatorCode op, BindingPower bp) {

@@ -1,8 +1,8 @@
-// A reader of a statement's pieces (its set-operation operands, its select
-// items, its VALUES rows, the links of an operator chain, a CASE's arms or
-// the elements of an IN list, a GROUP BY list, an ORDER BY list, a
-// window's PARTITION BY list, a FROM list, a chain of joins or a call's
-// arguments)
+// A reader of a statement's pieces (the operands of a set-operation chain,
+// its select items, the rows of a VALUES list, the links of an operator
+// chain, a CASE's arms or the elements of an IN list, a GROUP BY list, an
+// ORDER BY list, a window's PARTITION BY list, a FROM list, a chain of
+// joins, a WITH list or a call's arguments)
 // as the parser reads them. transpile's read-back compares each operand of
 // a long chain, each item of a long select list, each row of a long VALUES
 // list, each link of a long AND/OR chain or each arm of a long CASE with
@@ -40,12 +40,15 @@ class PieceReader {
  public:
   // The chain's operand after `link` (nothing: its first operand), as read;
   // true when the reader is done with it and needs nothing of it again.
-  // Once it answers false it is handed no more operands.
+  // Once it answers false it is handed no more operands. A chain's first
+  // operand starts it: true when it is the chain the reader wants, which
+  // then hands it its other operands; false leaves the reader to the next
+  // chain.
   virtual bool take_operand(const std::optional<SetLink>& link, const SetExpr& operand) = 0;
   // The list's next select item, as read; as take_operand.
   virtual bool take_item(const SelectItem& item) = 0;
   // The next row of a VALUES list (a query's or an INSERT's), as read; as
-  // take_operand.
+  // take_operand, a list's first row starting it.
   virtual bool take_row(const List<ValuesItem>& row) = 0;
   virtual bool take_row(const List<InsertValue>& row) = 0;
   // The next link of an operator chain, a binary operation as read, whose
@@ -74,6 +77,8 @@ class PieceReader {
   virtual bool take_element(const UpdateAssignment& element) = 0;
   virtual bool take_element(const Ident& element) = 0;
   virtual bool take_element(const InsertValue& element) = 0;
+  // The next CTE of a WITH list, likewise.
+  virtual bool take_element(const Cte& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -88,6 +93,11 @@ class Parser;
 // is when the reader wants no more.
 SetExpr hand_over_operand(Parser& p, PieceReader*& pieces, const std::optional<SetLink>& link, SetExpr operand,
                           const Arena::Position& before);
+
+// A chain's first operand, read since `before`, offered to the operand
+// reader waiting in the parser: where it takes it, it becomes `pieces`, the
+// chain's reader, and the operand is handed over as by hand_over_operand.
+SetExpr claim_operands(Parser& p, PieceReader*& pieces, SetExpr first, const Arena::Position& before);
 
 // The right side of a binary operator after `lhs`, read with `tail` (an
 // ExprLoop's infix_tail) by a loop whose chain `pieces` takes (null: none
@@ -162,19 +172,6 @@ inline PieceReader* claim_reader(Parser& p, PieceReader*& slot) {
 // The piece reader of the first select list so.
 inline PieceReader* claim_item_reader(Parser& p) { return claim_reader(p, p.item_reader); }
 
-// Reads a VALUES row with `row` and pushes it, or hands it to `pieces`. A
-// row of another width than the first is kept, and so is every row after
-// it, so that a check of the rows' widths finds it as in the whole list.
-template <class Row, uint32_t N, class F>
-Result<void> push_values_row(Parser& p, PieceReader*& pieces, ListBuilder<Row, N>& rows, F& row) {
-  if (pieces == nullptr) return push_item(p, rows, row);
-  return push_piece(p, pieces, rows, row, [&rows](PieceReader& r, const Row& read) {
-    return (rows.empty() || read.size() == rows[0].size()) && r.take_row(read);
-  });
-}
-
-// The piece reader of the first VALUES list so.
-inline PieceReader* claim_row_reader(Parser& p) { return claim_reader(p, p.row_reader); }
 
 // The reader waiting in `slot` where it takes `list`'s first piece, just
 // read with no mark `Keep` holds live: `take` (PieceReader&, piece) -> bool
@@ -257,7 +254,8 @@ struct PushToElementReader {
 };
 
 // An IN list's, a GROUP BY list's, a FROM list's, a chain of joins', a SET
-// list's, an INSERT's column list's or VALUES row's elements so.
+// list's, an INSERT's column list's or VALUES row's, a WITH list's elements
+// so.
 using PushElements = PushToElementReader<TakeElements>;
 
 // A list that a call holds too (an ORDER BY list, a window's PARTITION BY
@@ -278,14 +276,24 @@ using PushArguments = PushToElementReader<TakeArguments>;
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether
 // the list ends there, the comma consumed. Its rows are handed to the
-// statement's row reader, where it claims it.
+// statement's row reader where it takes the first, offered once a second
+// follows (claim_list), so that a list of one row like the first of the
+// list it wants leaves it waiting. A row of another width than the first is
+// kept, and so is every row after it, so that a check of the rows' widths
+// finds it as in the whole list.
 template <class F, class End>
 Result<List<ItemOf<F>>> values_rows(Parser& p, F&& row, End&& ends) {
-  PieceReader* pieces = claim_row_reader(p);
-  ListBuilder<ItemOf<F>, 8> rows(p.arena());
-  do {
-    TRY_VOID(push_values_row(p, pieces, rows, row));
-  } while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(ends(p)));
+  using Row = ItemOf<F>;
+  ListBuilder<Row, 8> rows(p.arena());
+  const auto take = [&rows](PieceReader& r, const Row& read) {
+    return read.size() == rows[0].size() && r.take_row(read);
+  };
+  PieceReader* pieces = nullptr;
+  TRY_VOID(push_item(p, rows, row));
+  while (TRY(p.eat_punct(PunctuationKind::Comma)) && !TRY(ends(p))) {
+    claim_list(p, p.row_reader, pieces, rows, take);
+    TRY_VOID(pieces != nullptr ? push_piece(p, pieces, rows, row, take) : push_item(p, rows, row));
+  }
   return rows.finish();
 }
 

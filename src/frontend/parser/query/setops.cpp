@@ -32,15 +32,17 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   bool opened_by_paren = p.query_opened_by_paren;
   p.query_opened_by_paren = false;
   if (opened_by_paren && TRY(p.peek_is_punct(PunctuationKind::LParen))) p.query_opened_by_paren = true;
-  PieceReader* pieces = min_bp == 0 ? std::exchange(p.operand_reader, nullptr) : nullptr;
-  if (pieces && p.holding_marks()) pieces = nullptr;
   Arena::Position before = p.arena().position();
   SetExpr left = TRY(p.g.query.select_operand(p));
   if (p.paren_operand_closed) return left;
-  if (pieces) left = hand_over_operand(p, pieces, std::nullopt, std::move(left), before);
-  for (;;) {
+  PieceReader* pieces = nullptr;  // the chain's reader, once it took the first operand
+  for (bool first = true;; first = false) {
     std::optional<SetOp> op = TRY(peek_set_operator(p));
     if (!op || op->left_bp < min_bp) break;
+    // a query's chain (not an operand's) offers its first operand to the
+    // reader waiting, once an operator shows it is a chain
+    if (first && min_bp == 0 && p.operand_reader != nullptr) [[unlikely]]
+      left = claim_operands(p, pieces, std::move(left), before);
     TRY(p.bump_peeked());
     bool all = TRY(p.eat_keyword(KW_ALL));
     bool by_name = false;

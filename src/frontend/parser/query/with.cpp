@@ -5,6 +5,7 @@
 #include "frontend/parser/statement/dispatch.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
 #include "syntax/ast/statement.h"
 
@@ -105,7 +106,7 @@ Result<std::optional<With>> parse_with_clause(Parser& p) {
   if (!t.is_keyword(KW_WITH)) return std::optional<With>{};
   Span start = TRY(p.bump_peeked());
   bool recursive = TRY(p.eat_keyword(KW_RECURSIVE));
-  List<Cte> ctes = TRY(comma_list(p, [](Parser& q) { return q.g.query.cte(q); }));
+  List<Cte> ctes = TRY(comma_list(p, [](Parser& q) { return q.g.query.cte(q); }, PushElements{}));
   return std::optional<With>(With{recursive, ctes, p.finish_meta(start)});
 }
 
