@@ -289,6 +289,14 @@ std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocS
 // query of which the layout declines nothing, so that nothing is declined
 // once lines of it are printed.
 bool query_prints_as_laid_out(const Query& query);
+// Whether layout_query surely declines the query, whatever nests in it:
+// what its own clauses, its CTEs' and its body's form tell at once.
+bool query_layout_declines(const Query& query);
+// Whether no subquery of an item can be laid out inside its text: the item
+// is then its renderer's text as it stands.
+inline bool none_laid_out(const std::vector<const Query*>& subqueries) {
+  return std::all_of(subqueries.begin(), subqueries.end(), [](const Query* q) { return query_layout_declines(*q); });
+}
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
@@ -297,7 +305,7 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
 template <class T, class F>
 Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
                              const std::vector<const Query*>& subqueries) {
-  if (subqueries.empty()) return rendered_doc(context, node, print);
+  if (none_laid_out(subqueries)) return rendered_doc(context, node, print);
   return embed_subqueries(context, rendered(context, node, print), subqueries, node_span(node));
 }
 // "(", the content indented on the lines after it, ")" on a line of its own.

@@ -105,8 +105,9 @@ ListItem from_list_item(FormatContext& context, const TableWithJoins& item) {
   std::vector<const Query*> subqueries;
   derived_subquery(item.relation, subqueries);
   for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
-  // with no subquery to lay out, a long item (a long ON chain) takes the long-text path
-  Doc doc = subqueries.empty() ? rendered_doc(context, item, render_table_with_joins)
+  // with no subquery to lay out, a long item (a long ON chain, a long VALUES
+  // list) takes the long-text path
+  Doc doc = none_laid_out(subqueries) ? rendered_doc(context, item, render_table_with_joins)
                                : embed_subqueries(context, rendered(context, item, render_table_with_joins),
                                                   subqueries, item.meta.span);
   return {std::move(doc), item.meta.span};
@@ -479,6 +480,18 @@ bool set_expr_laid_out(const SetExpr& body, size_t level) {
 Doc parenthesized_block(const FormatContext& context, Doc inner) {
   return doc_concat(doc_text("("), doc_nest(context.indent_width, doc_concat(doc_hard_line(), std::move(inner))),
                      doc_hard_line(), doc_text(")"));
+}
+
+bool query_layout_declines(const Query& query) {
+  if (query_declines(query)) return true;
+  if (query.with) {
+    for (const Cte& cte : query.with->ctes)
+      if (cte.search || cte.cycle || cte.using_key.ptr || !std::holds_alternative<CteBody::Query>(cte.body.v))
+        return true;
+  }
+  if (const auto* s = std::get_if<SetExpr::Select>(&query.body.v)) return select_declines(*s->select);
+  return !std::holds_alternative<SetExpr::Query>(query.body.v) &&
+         !std::holds_alternative<SetExpr::SetOperation>(query.body.v);
 }
 
 bool query_prints_as_laid_out(const Query& query) {
