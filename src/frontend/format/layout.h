@@ -301,12 +301,42 @@ void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
                      Span within);
-// The renderer's text of a node with its subqueries laid out inside it.
+// The same from `text`, the renderer's text of the item with the
+// subqueries of `holes` left out; nothing when a place is missing or out
+// of order.
+std::optional<Doc> embed_in_holes(FormatContext& context, std::string_view text, const QueryHoles& holes,
+                                  const std::vector<const Query*>& subqueries, Span within);
+// The renderer's text of a node with its subqueries laid out inside it. A
+// long node is written with the subqueries that may be laid out left out,
+// each written apart: its text is not held beside theirs.
 template <class T, class F>
 Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
                              const std::vector<const Query*>& subqueries) {
   if (none_laid_out(subqueries)) return rendered_doc(context, node, print);
-  return embed_subqueries(context, rendered(context, node, print), subqueries, node_span(node));
+  const Span span = node_span(node);
+  if (span.end >= span.start && span.end - span.start >= LONG_NODE_SOURCE) {
+    QueryHoles holes;
+    for (const Query* q : subqueries)
+      if (!query_layout_declines(*q)) holes.queries.push_back(q);
+    std::sort(holes.queries.begin(), holes.queries.end());
+    holes.at.assign(holes.queries.size(), QueryHoles::NOT_WRITTEN);
+    RenderOut out;
+    out.use_letters(context.letters);
+    out.holes = &holes;
+    const RenderContext ctx = context.render_context();
+    if (!print(node, ctx, out)) {
+      auto failure = out.take_failure();
+      throw RenderRefused(failure ? failure->message : "render formatter failed");
+    }
+    out.holes = nullptr;
+    const std::string text = out.take_text();
+    // A parenthesized query of the text that is none of the subqueries (one
+    // in a CASE) may have the text of one of them: the text is looked
+    // through for each subquery then, which finds that one first.
+    if (holes.written == subqueries.size() - holes.queries.size())
+      if (std::optional<Doc> doc = embed_in_holes(context, text, holes, subqueries, span)) return std::move(*doc);
+  }
+  return embed_subqueries(context, rendered(context, node, print), subqueries, span);
 }
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);

@@ -107,10 +107,7 @@ ListItem from_list_item(FormatContext& context, const TableWithJoins& item) {
   for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
   // with no subquery to lay out, a long item (a long ON chain, a long VALUES
   // list) takes the long-text path
-  Doc doc = none_laid_out(subqueries) ? rendered_doc(context, item, render_table_with_joins)
-                               : embed_subqueries(context, rendered(context, item, render_table_with_joins),
-                                                  subqueries, item.meta.span);
-  return {std::move(doc), item.meta.span};
+  return {rendered_with_subqueries(context, item, render_table_with_joins, subqueries), item.meta.span};
 }
 
 // The members of Select the layout writes (spelling: only plain SELECT), and
