@@ -1,8 +1,9 @@
 """format() of subqueries of long lists: a derived table, an IN subquery or a
 scalar subquery laid out inside its item prints exactly as the query does
 alone, indented inside its parentheses, however long its list (a list long
-enough is written apart from the item's text), and a subquery the layout
-declines (VALUES) stays the renderer's text of its item."""
+enough is written apart from the item's text; a WITH list long enough is
+printed as it is laid out), and a subquery the layout declines (VALUES)
+stays the renderer's text of its item."""
 
 import pytest
 
@@ -43,6 +44,11 @@ PLACES = {
                       % (kw("SELECT"), kw("FROM"), indented(q, 2), kw("AS"))),
     "IN subquery": ("select * from u where x in (%s)", lambda q, kw: "%s *\n%s u\n%s x %s (\n%s\n)"
                     % (kw("SELECT"), kw("FROM"), kw("WHERE"), kw("IN"), indented(q, 1))),
+    "among FROM items": ("select * from u, (%s) as d, w", lambda q, kw: "%s *\n%s\n  u,\n  (\n%s\n  ) %s d,\n  w"
+                         % (kw("SELECT"), kw("FROM"), indented(q, 2), kw("AS"))),
+    "IN subquery, then ORDER BY": ("select * from u where u.x in (%s) order by 1",
+                                   lambda q, kw: "%s *\n%s u\n%s u.x %s (\n%s\n)\n%s 1"
+                                   % (kw("SELECT"), kw("FROM"), kw("WHERE"), kw("IN"), indented(q, 1), kw("ORDER BY"))),
     "scalar subquery": ("select (%s) as m, y from u", lambda q, kw: "%s\n  (\n%s\n  ) %s m,\n  y\n%s u"
                         % (kw("SELECT"), indented(q, 2), kw("AS"), kw("FROM"))),
 }
@@ -50,7 +56,7 @@ PLACES = {
 
 # (a line comment that ends the subquery is written inside the parentheses
 # only where the item ends with them)
-PLACED = [(place, inner) for place in PLACES for inner in INNER if inner != "commented" or place == "IN subquery"]
+PLACED = [(place, inner) for place in PLACES for inner in INNER if inner != "commented" or place.startswith("IN")]
 
 
 @pytest.mark.parametrize("case", ("upper", "lower"))

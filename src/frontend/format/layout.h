@@ -285,10 +285,11 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 // lines are printed as they are laid out and what is left comes back.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream = nullptr);
 // Whether the query's layout can be printed as it is built: a long chain of
-// set operations or a long WITH list (or a CTE's query that is one), in a
+// set operations or a long WITH list (or a CTE's query or, in a text
+// without comments, a derived table or IN subquery that is one), in a
 // query of which the layout declines nothing, so that nothing is declined
 // once lines of it are printed.
-bool query_prints_as_laid_out(const Query& query);
+bool query_prints_as_laid_out(const Query& query, bool commented);
 // Whether layout_query surely declines the query, whatever nests in it:
 // what its own clauses, its CTEs' and its body's form tell at once.
 bool query_layout_declines(const Query& query);
@@ -301,6 +302,22 @@ void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
                      Span within);
+// The renderer's one-line text of a node with the queries of `holes` left
+// out, their places recorded there.
+template <class T, class F>
+std::string rendered_leaving_out(const FormatContext& context, const T& node, F print, QueryHoles& holes) {
+  holes.at.assign(holes.queries.size(), QueryHoles::NOT_WRITTEN);
+  RenderOut out;
+  out.use_letters(context.letters);
+  out.holes = &holes;
+  const RenderContext ctx = context.render_context();
+  if (!print(node, ctx, out)) {
+    auto failure = out.take_failure();
+    throw RenderRefused(failure ? failure->message : "render formatter failed");
+  }
+  out.holes = nullptr;
+  return out.take_text();
+}
 // The same from `text`, the renderer's text of the item with the
 // subqueries of `holes` left out; nothing when a place is missing or out
 // of order.
@@ -319,17 +336,7 @@ Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
     for (const Query* q : subqueries)
       if (!query_layout_declines(*q)) holes.queries.push_back(q);
     std::sort(holes.queries.begin(), holes.queries.end());
-    holes.at.assign(holes.queries.size(), QueryHoles::NOT_WRITTEN);
-    RenderOut out;
-    out.use_letters(context.letters);
-    out.holes = &holes;
-    const RenderContext ctx = context.render_context();
-    if (!print(node, ctx, out)) {
-      auto failure = out.take_failure();
-      throw RenderRefused(failure ? failure->message : "render formatter failed");
-    }
-    out.holes = nullptr;
-    const std::string text = out.take_text();
+    const std::string text = rendered_leaving_out(context, node, print, holes);
     // A parenthesized query of the text that is none of the subqueries (one
     // in a CASE) may have the text of one of them: the text is looked
     // through for each subquery then, which finds that one first.
