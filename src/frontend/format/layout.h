@@ -327,21 +327,28 @@ std::optional<Doc> embed_in_holes(FormatContext& context, std::string_view text,
 // long node is written with the subqueries that may be laid out left out,
 // each written apart: its text is not held beside theirs.
 template <class T, class F>
+[[gnu::noinline]] std::optional<Doc> long_node_with_subqueries(FormatContext& context, const T& node, F print,
+                                                               const std::vector<const Query*>& subqueries) {
+  // (a short node is looked through as it is: what it holds twice is short)
+  if (none_laid_out(subqueries)) return rendered_doc(context, node, print);
+  QueryHoles holes;
+  for (const Query* q : subqueries)
+    if (!query_layout_declines(*q)) holes.queries.push_back(q);
+  std::sort(holes.queries.begin(), holes.queries.end());
+  const std::string text = rendered_leaving_out(context, node, print, holes);
+  // A parenthesized query of the text that is none of the subqueries (one
+  // in a CASE) may have the text of one of them: the text is looked
+  // through for each subquery then, which finds that one first.
+  if (holes.written != subqueries.size() - holes.queries.size()) return std::nullopt;
+  return embed_in_holes(context, text, holes, subqueries, node_span(node));
+}
+template <class T, class F>
 Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
                              const std::vector<const Query*>& subqueries) {
-  if (none_laid_out(subqueries)) return rendered_doc(context, node, print);
+  if (subqueries.empty()) return rendered_doc(context, node, print);
   const Span span = node_span(node);
-  if (span.end >= span.start && span.end - span.start >= LONG_NODE_SOURCE) {
-    QueryHoles holes;
-    for (const Query* q : subqueries)
-      if (!query_layout_declines(*q)) holes.queries.push_back(q);
-    std::sort(holes.queries.begin(), holes.queries.end());
-    const std::string text = rendered_leaving_out(context, node, print, holes);
-    // A parenthesized query of the text that is none of the subqueries (one
-    // in a CASE) may have the text of one of them: the text is looked
-    // through for each subquery then, which finds that one first.
-    if (holes.written == subqueries.size() - holes.queries.size())
-      if (std::optional<Doc> doc = embed_in_holes(context, text, holes, subqueries, span)) return std::move(*doc);
+  if (span.end >= span.start && span.end - span.start >= LONG_NODE_SOURCE) [[unlikely]] {
+    if (std::optional<Doc> doc = long_node_with_subqueries(context, node, print, subqueries)) return std::move(*doc);
   }
   return embed_subqueries(context, rendered(context, node, print), subqueries, span);
 }

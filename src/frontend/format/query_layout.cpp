@@ -450,6 +450,11 @@ bool cte_streams(const Cte& cte, size_t level, bool commented) {
   return body != nullptr && query_streams(*body->query, level, commented);
 }
 
+// Fewer bytes than the shortest WITH list or set-operation chain printed as
+// it is laid out can be written in: 64 CTEs, 128 operands, each of several
+// bytes.
+constexpr uint32_t SHORTEST_STREAMED = 512;
+
 const Query* derived_alone(const TableWithJoins& item) {
   if (!item.joins.empty()) return nullptr;
   const auto* d = std::get_if<TableFactor::Derived>(&item.relation.v);
@@ -457,17 +462,24 @@ const Query* derived_alone(const TableWithJoins& item) {
 }
 
 StreamedSubquery streamed_subquery(const Select& s, size_t level, bool commented) {
-  if (commented || select_declines(s)) return {};
-  auto streams = [&](const Query& q) { return query_streams(q, level + 1, false) && query_laid_out(q, level + 1); };
-  for (size_t i = 0; i < s.from.size(); ++i)
-    if (const Query* q = derived_alone(s.from[uint32_t(i)]); q != nullptr && streams(*q)) return {q, i};
-  if (s.selection) {
+  if (commented) return {};
+  auto streams = [&](const Query& q) {
+    // a query shorter than this holds no list or chain long enough
+    const Span span = q.meta.span;
+    if (span.end >= span.start && span.end - span.start < SHORTEST_STREAMED) return false;
+    return query_streams(q, level + 1, false) && query_laid_out(q, level + 1);
+  };
+  StreamedSubquery found;
+  for (size_t i = 0; i < s.from.size() && found.query == nullptr; ++i)
+    if (const Query* q = derived_alone(s.from[uint32_t(i)]); q != nullptr && streams(*q)) found = {q, i};
+  if (found.query == nullptr && s.selection) {
     // the tested operand a name: no subquery is written before this one
     const auto* in = std::get_if<Expr::InSubquery>(&s.selection->v);
     if (in != nullptr && std::holds_alternative<Expr::Column>(in->expr->v) && streams(*in->subquery))
-      return {&*in->subquery, StreamedSubquery::IN_WHERE};
+      found = {&*in->subquery, StreamedSubquery::IN_WHERE};
   }
-  return {};
+  // (the select's own clauses looked at last: most selects have no such subquery)
+  return found.query != nullptr && !select_declines(s) ? found : StreamedSubquery{};
 }
 
 // With `stream` (everything before the CTE is in it, and its query prints
