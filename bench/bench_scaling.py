@@ -470,6 +470,10 @@ BIG_STATEMENTS = {
                                                       lambda i: " OR t.a = %d /* k */" % (i % 1000), "", "", size),
     "calls of two arguments": lambda size: dense_list("SELECT ", lambda i: "f(c%03d, 1)" % (i % 1000), ", ", " FROM t",
                                                       size),
+    "WITH list in derived table": lambda size: dense_list("SELECT * FROM (WITH ", lambda i: "c%03d AS (SELECT a FROM t)"
+                                                          % (i % 1000), ", ", " SELECT * FROM c000) AS d", size),
+    "WITH list in IN subquery": lambda size: dense_list("SELECT * FROM t WHERE a IN (WITH ", lambda i: "c%03d AS "
+                                                        "(SELECT a FROM t)" % (i % 1000), ", ", " SELECT a FROM c000)", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

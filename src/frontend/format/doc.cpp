@@ -269,10 +269,14 @@ Doc doc_nest(uint64_t indent, Doc content) {
   return doc_concat(doc_nest_open(indent), std::move(content), doc_nest_close());
 }
 
+Doc doc_group_open() { return Doc(DocStore::current().node(DocNode::Kind::GroupOpen)); }
+
+Doc doc_group_close() { return Doc(DocStore::current().node(DocNode::Kind::Close)); }
+
 Doc doc_group(Doc content) {
-  Doc out(DocStore::current().node(DocNode::Kind::GroupOpen));
+  Doc out = doc_group_open();
   out.append(std::move(content));
-  out.append(Doc(DocStore::current().node(DocNode::Kind::Close)));
+  out.append(doc_group_close());
   return out;
 }
 

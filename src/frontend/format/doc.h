@@ -255,6 +255,9 @@ Doc doc_nest(uint64_t indent, Doc content);
 Doc doc_nest_open(uint64_t indent);
 Doc doc_nest_close();
 Doc doc_group(Doc content);
+// A group's opening and closing nodes apart, as the nest's are.
+Doc doc_group_open();
+Doc doc_group_close();
 // The parts one after the other; Nil parts add nothing.
 Doc doc_concat(std::vector<Doc> parts);
 template <class... Parts>

@@ -285,20 +285,72 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 // lines are printed as they are laid out and what is left comes back.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream = nullptr);
 // Whether the query's layout can be printed as it is built: a long chain of
-// set operations or a long WITH list (or a CTE's query that is one), in a
+// set operations or a long WITH list (or a CTE's query or, in a text
+// without comments, a derived table or IN subquery that is one), in a
 // query of which the layout declines nothing, so that nothing is declined
 // once lines of it are printed.
-bool query_prints_as_laid_out(const Query& query);
+bool query_prints_as_laid_out(const Query& query, bool commented);
+// Whether layout_query surely declines the query, whatever nests in it:
+// what its own clauses, its CTEs' and its body's form tell at once.
+bool query_layout_declines(const Query& query);
+// Whether no subquery of an item can be laid out inside its text: the item
+// is then its renderer's text as it stands.
+inline bool none_laid_out(const std::vector<const Query*>& subqueries) {
+  return std::all_of(subqueries.begin(), subqueries.end(), [](const Query* q) { return query_layout_declines(*q); });
+}
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
 // `within`: the span of the item the text is of.
 Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
                      Span within);
-// The renderer's text of a node with its subqueries laid out inside it.
+// The renderer's one-line text of a node with the queries of `holes` left
+// out, their places recorded there.
+template <class T, class F>
+std::string rendered_leaving_out(const FormatContext& context, const T& node, F print, QueryHoles& holes) {
+  holes.at.assign(holes.queries.size(), QueryHoles::NOT_WRITTEN);
+  RenderOut out;
+  out.use_letters(context.letters);
+  out.holes = &holes;
+  const RenderContext ctx = context.render_context();
+  if (!print(node, ctx, out)) {
+    auto failure = out.take_failure();
+    throw RenderRefused(failure ? failure->message : "render formatter failed");
+  }
+  out.holes = nullptr;
+  return out.take_text();
+}
+// The same from `text`, the renderer's text of the item with the
+// subqueries of `holes` left out; nothing when a place is missing or out
+// of order.
+std::optional<Doc> embed_in_holes(FormatContext& context, std::string_view text, const QueryHoles& holes,
+                                  const std::vector<const Query*>& subqueries, Span within);
+// The renderer's text of a node with its subqueries laid out inside it. A
+// long node is written with the subqueries that may be laid out left out,
+// each written apart: its text is not held beside theirs.
+template <class T, class F>
+[[gnu::noinline]] std::optional<Doc> long_node_with_subqueries(FormatContext& context, const T& node, F print,
+                                                               const std::vector<const Query*>& subqueries) {
+  // (a short node is looked through as it is: what it holds twice is short)
+  if (none_laid_out(subqueries)) return rendered_doc(context, node, print);
+  QueryHoles holes;
+  for (const Query* q : subqueries)
+    if (!query_layout_declines(*q)) holes.queries.push_back(q);
+  std::sort(holes.queries.begin(), holes.queries.end());
+  const std::string text = rendered_leaving_out(context, node, print, holes);
+  // A parenthesized query of the text that is none of the subqueries (one
+  // in a CASE) may have the text of one of them: the text is looked
+  // through for each subquery then, which finds that one first.
+  if (holes.written != subqueries.size() - holes.queries.size()) return std::nullopt;
+  return embed_in_holes(context, text, holes, subqueries, node_span(node));
+}
 template <class T, class F>
 Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
                              const std::vector<const Query*>& subqueries) {
   if (subqueries.empty()) return rendered_doc(context, node, print);
-  return embed_subqueries(context, rendered(context, node, print), subqueries, node_span(node));
+  const Span span = node_span(node);
+  if (span.end >= span.start && span.end - span.start >= LONG_NODE_SOURCE) [[unlikely]] {
+    if (std::optional<Doc> doc = long_node_with_subqueries(context, node, print, subqueries)) return std::move(*doc);
+  }
+  return embed_subqueries(context, rendered(context, node, print), subqueries, span);
 }
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);

@@ -7,6 +7,7 @@
 
 #include "frontend/format/layout.h"
 #include "syntax/member_kind.h"
+#include "syntax/fault.h"
 #include "syntax/render/nodes.h"
 #include "syntax/stack_guard.h"
 
@@ -105,11 +106,9 @@ ListItem from_list_item(FormatContext& context, const TableWithJoins& item) {
   std::vector<const Query*> subqueries;
   derived_subquery(item.relation, subqueries);
   for (const Join& join : item.joins) derived_subquery(join.relation, subqueries);
-  // with no subquery to lay out, a long item (a long ON chain) takes the long-text path
-  Doc doc = subqueries.empty() ? rendered_doc(context, item, render_table_with_joins)
-                               : embed_subqueries(context, rendered(context, item, render_table_with_joins),
-                                                  subqueries, item.meta.span);
-  return {std::move(doc), item.meta.span};
+  // with no subquery to lay out, a long item (a long ON chain, a long VALUES
+  // list) takes the long-text path
+  return {rendered_with_subqueries(context, item, render_table_with_joins, subqueries), item.meta.span};
 }
 
 // The members of Select the layout writes (spelling: only plain SELECT), and
@@ -172,7 +171,78 @@ void head_slot_comments(FormatContext& context, SelectHead& head, Span node,
     for (const Comment& c : (*slot).*list) head_comment(context, head, c);
 }
 
-std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
+// The subquery of a select that prints as it is laid out inside its item,
+// in a text without comments: a derived table that is a FROM item alone, or
+// the query of `name IN (...)` that is the whole WHERE condition, where that
+// query prints as it is laid out. `from_item`: the FROM item's index, or
+// IN_WHERE.
+struct StreamedSubquery {
+  static constexpr size_t IN_WHERE = ~size_t{0};
+  const Query* query = nullptr;
+  size_t from_item = IN_WHERE;
+};
+StreamedSubquery streamed_subquery(const Select& s, size_t level, bool commented);
+
+// The text of a node written with the one query `q` left out, and where it
+// was left out (between the parentheses at `at - 1` and `at`).
+template <class T, class F>
+std::string text_around(const FormatContext& context, const T& node, F print, const Query& q, size_t& at) {
+  QueryHoles holes;
+  holes.queries.push_back(&q);
+  std::string text = rendered_leaving_out(context, node, print, holes);
+  at = holes.at[0];
+  if (holes.written != 0 || at == QueryHoles::NOT_WRITTEN || at == 0 || at >= text.size())
+    internal_fault("a subquery printed as it was laid out was not found in its item's text");
+  return text;
+}
+
+// Streams the text of an item up to the query left out at `at` and the
+// query printed as it is laid out in its parentheses (as embed_subqueries
+// lays it out); what is left of the item comes back.
+Doc streamed_in_parentheses(FormatContext& context, Doc before, std::string_view text, size_t at, const Query& q,
+                            DocStream& stream) {
+  if (at > 1) before.append(doc_text(text.substr(0, at - 1)));
+  before.append(doc_concat(doc_text("("), doc_nest_open(context.indent_width), doc_hard_line()));
+  stream.append(std::move(before));
+  std::optional<Doc> inner = layout_query(context, q, &stream);
+  if (!inner) internal_fault("a query printed as it was laid out declined the layout");
+  Doc rest = doc_concat(std::move(*inner), doc_nest_close(), doc_hard_line(), doc_text(")"));
+  if (at + 1 < text.size()) rest.append(doc_text(text.substr(at + 1)));
+  return rest;
+}
+
+// The FROM clause of a text without comments (what layout_list_clause_of
+// makes of it) whose item `k` is a derived table printed as it is laid out:
+// everything up to its query goes to the stream; the rest comes back.
+Doc streamed_from_clause(FormatContext& context, List<TableWithJoins> from, size_t k, const Query& q,
+                         DocStream& stream) {
+  Doc head = doc_concat(doc_group_open(), doc_text(context.words("FROM")), doc_nest_open(context.indent_width),
+                        doc_line());
+  for (size_t i = 0; i < k; ++i) {
+    head.append(with_comma(from_list_item(context, from[uint32_t(i)]).doc, Doc{}, false));
+    head.append(doc_line());
+  }
+  size_t at = 0;
+  const std::string text = text_around(context, from[uint32_t(k)], render_table_with_joins, q, at);
+  Doc rest = streamed_in_parentheses(context, std::move(head), text, at, q, stream);
+  if (k + 1 < from.size()) rest.append(doc_text(","));
+  for (size_t i = k + 1; i < from.size(); ++i) {
+    rest.append(doc_line());
+    rest.append(with_comma(from_list_item(context, from[uint32_t(i)]).doc, Doc{}, i + 1 == from.size()));
+  }
+  return doc_concat(std::move(rest), doc_nest_close(), doc_group_close());
+}
+
+// The WHERE clause of a text without comments whose condition is `name IN
+// (q)`, q printed as it is laid out: as streamed_from_clause.
+Doc streamed_where_clause(FormatContext& context, const Expr& condition, const Query& q, DocStream& stream) {
+  size_t at = 0;
+  const std::string text = text_around(context, condition, render_expr, q, at);
+  return streamed_in_parentheses(context, doc_concat(doc_text(context.words("WHERE")), doc_text(" ")), text, at, q,
+                                 stream);
+}
+
+std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStream* stream = nullptr) {
   if (select_declines(s)) return std::nullopt;
   SelectHead head;
   head.keyword = context.words(head.keyword);
@@ -208,10 +278,28 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s) {
       },
       head.hinted ? &head.below : nullptr));
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
-  if (!s.from.empty())
+  // With `stream` (everything before the select is in it), a subquery that
+  // prints as it is laid out is printed so, the clauses before it first.
+  const StreamedSubquery streamed =
+      stream != nullptr ? streamed_subquery(s, 0, !context.table.comments.empty()) : StreamedSubquery{};
+  auto stream_clauses = [&] {
+    stream->append(doc_join(std::move(clauses), doc_hard_line()));
+    stream->append(doc_hard_line());
+    clauses.clear();
+  };
+  if (streamed.query != nullptr && streamed.from_item != StreamedSubquery::IN_WHERE) {
+    stream_clauses();
+    clauses.push_back(streamed_from_clause(context, s.from, streamed.from_item, *streamed.query, *stream));
+  } else if (!s.from.empty()) {
     clauses.push_back(layout_list_clause_of(context, context.words("FROM"), s.from.size(),
                                             [&](size_t i) { return from_list_item(context, s.from[uint32_t(i)]); }));
-  if (s.selection) clauses.push_back(condition_clause(context, "WHERE", *s.selection));
+  }
+  if (streamed.query != nullptr && streamed.from_item == StreamedSubquery::IN_WHERE) {
+    stream_clauses();
+    clauses.push_back(streamed_where_clause(context, *s.selection, *streamed.query, *stream));
+  } else if (s.selection) {
+    clauses.push_back(condition_clause(context, "WHERE", *s.selection));
+  }
   if (!s.group_by.empty()) {
     // laid out item by item as the select list is: no list of the items' documents is held
     clauses.push_back(layout_list_clause_of(context, context.words("GROUP BY"), s.group_by.size(), [&](size_t i) {
@@ -306,7 +394,7 @@ std::optional<Doc> layout_set_operation(FormatContext& context, const SetExpr& b
 }
 
 std::optional<Doc> layout_set_expr(FormatContext& context, const SetExpr& body, DocStream* stream) {
-  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return layout_select(context, *s->select);
+  if (const auto* s = std::get_if<SetExpr::Select>(&body.v)) return layout_select(context, *s->select, stream);
   if (const auto* q = std::get_if<SetExpr::Query>(&body.v)) {
     // the comments right inside the parentheses, before and after the
     // query, stay inside them: the text formatted again finds them there,
@@ -332,13 +420,18 @@ constexpr size_t PRINTED_CTES = 64;
 constexpr size_t SURE_LEVELS = 8;
 constexpr size_t SURE_STACK = size_t(1) << 20;
 
-bool cte_streams(const Cte& cte, size_t level);
+bool cte_streams(const Cte& cte, size_t level, bool commented);
+bool query_laid_out(const Query& query, size_t level);
 
 // Whether a query is long enough to be printed as it is laid out: a long
-// chain of set operations, a long WITH list, or a CTE whose query is.
-bool query_streams(const Query& query, size_t level) {
+// chain of set operations, a long WITH list, a CTE whose query is, or, in a
+// text without comments (`commented` false), a select with a subquery that
+// is (streamed_subquery).
+bool query_streams(const Query& query, size_t level, bool commented) {
   StackGuard guard;
   if (!guard.ok() || level > SURE_LEVELS) return false;
+  if (const auto* s = std::get_if<SetExpr::Select>(&query.body.v))
+    if (streamed_subquery(*s->select, level, commented).query != nullptr) return true;
   size_t links = 0;
   if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
     for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
@@ -348,13 +441,45 @@ bool query_streams(const Query& query, size_t level) {
   if (!query.with) return false;
   if (query.with->ctes.size() >= PRINTED_CTES) return true;
   for (const Cte& cte : query.with->ctes)
-    if (cte_streams(cte, level + 1)) return true;
+    if (cte_streams(cte, level + 1, commented)) return true;
   return false;
 }
 
-bool cte_streams(const Cte& cte, size_t level) {
+bool cte_streams(const Cte& cte, size_t level, bool commented) {
   const auto* body = std::get_if<CteBody::Query>(&cte.body.v);
-  return body != nullptr && query_streams(*body->query, level);
+  return body != nullptr && query_streams(*body->query, level, commented);
+}
+
+// Fewer bytes than the shortest WITH list or set-operation chain printed as
+// it is laid out can be written in: 64 CTEs, 128 operands, each of several
+// bytes.
+constexpr uint32_t SHORTEST_STREAMED = 512;
+
+const Query* derived_alone(const TableWithJoins& item) {
+  if (!item.joins.empty()) return nullptr;
+  const auto* d = std::get_if<TableFactor::Derived>(&item.relation.v);
+  return d != nullptr && d->spelling == ValuesSpelling::Parenthesized ? &*d->subquery : nullptr;
+}
+
+StreamedSubquery streamed_subquery(const Select& s, size_t level, bool commented) {
+  if (commented) return {};
+  auto streams = [&](const Query& q) {
+    // a query shorter than this holds no list or chain long enough
+    const Span span = q.meta.span;
+    if (span.end >= span.start && span.end - span.start < SHORTEST_STREAMED) return false;
+    return query_streams(q, level + 1, false) && query_laid_out(q, level + 1);
+  };
+  StreamedSubquery found;
+  for (size_t i = 0; i < s.from.size() && found.query == nullptr; ++i)
+    if (const Query* q = derived_alone(s.from[uint32_t(i)]); q != nullptr && streams(*q)) found = {q, i};
+  if (found.query == nullptr && s.selection) {
+    // the tested operand a name: no subquery is written before this one
+    const auto* in = std::get_if<Expr::InSubquery>(&s.selection->v);
+    if (in != nullptr && std::holds_alternative<Expr::Column>(in->expr->v) && streams(*in->subquery))
+      found = {&*in->subquery, StreamedSubquery::IN_WHERE};
+  }
+  // (the select's own clauses looked at last: most selects have no such subquery)
+  return found.query != nullptr && !select_declines(s) ? found : StreamedSubquery{};
 }
 
 // With `stream` (everything before the CTE is in it, and its query prints
@@ -419,7 +544,7 @@ std::optional<Doc> layout_with(FormatContext& context, const With& with, DocStre
     const Span span = node_span(cte);
     Doc lead = leading_comments_doc(context, span.start, span.end);
     DocStream* inner = nullptr;
-    if (stream != nullptr && cte_streams(cte, 0)) {
+    if (stream != nullptr && cte_streams(cte, 0, !context.table.comments.empty())) {
       stream->append(std::move(joined));
       stream->append(std::move(lead));
       inner = stream;
@@ -481,8 +606,20 @@ Doc parenthesized_block(const FormatContext& context, Doc inner) {
                      doc_hard_line(), doc_text(")"));
 }
 
-bool query_prints_as_laid_out(const Query& query) {
-  return query_streams(query, 0) && StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
+bool query_layout_declines(const Query& query) {
+  if (query_declines(query)) return true;
+  if (query.with) {
+    for (const Cte& cte : query.with->ctes)
+      if (cte.search || cte.cycle || cte.using_key.ptr || !std::holds_alternative<CteBody::Query>(cte.body.v))
+        return true;
+  }
+  if (const auto* s = std::get_if<SetExpr::Select>(&query.body.v)) return select_declines(*s->select);
+  return !std::holds_alternative<SetExpr::Query>(query.body.v) &&
+         !std::holds_alternative<SetExpr::SetOperation>(query.body.v);
+}
+
+bool query_prints_as_laid_out(const Query& query, bool commented) {
+  return query_streams(query, 0, commented) && StackGuard().remaining() >= SURE_STACK && query_laid_out(query, 0);
 }
 
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream) {

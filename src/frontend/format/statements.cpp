@@ -97,9 +97,9 @@ Doc build_statement_doc(FormatContext& context, const Statement& statement, DocS
 
 Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line(), doc_hard_line()); }
 
-bool prints_as_laid_out(const Statement& statement) {
+bool prints_as_laid_out(const FormatContext& context, const Statement& statement) {
   const auto* q = std::get_if<Statement::Query>(&statement.v);
-  return q != nullptr && query_prints_as_laid_out(*q->query);
+  return q != nullptr && query_prints_as_laid_out(*q->query, !context.table.comments.empty());
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void build_statement_batch_doc(FormatContext& context, std::span<const Statement
   // a statement's document that is empty takes no separator
   bool any = false;
   for (const Statement& statement : statements) {
-    const bool streamed = prints_as_laid_out(statement);
+    const bool streamed = prints_as_laid_out(context, statement);
     // a long run of comments before it prints as it is laid out, after the
     // separator it makes needed
     const Span span = node_span(statement);

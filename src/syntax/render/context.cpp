@@ -57,6 +57,15 @@ void RenderOut::insert(size_t at, std::string_view s) {
   std::memmove(begin + at + s.size(), begin + at, text_.size() - at);
   std::memcpy(begin + at, s.data(), s.size());
   text_.advance_to(end + s.size());
+  // the places of the queries left out move with the text after them
+  if (holes != nullptr) [[unlikely]]
+    for (size_t& place : holes->at)
+      if (place != QueryHoles::NOT_WRITTEN && place >= at) place += s.size();
+}
+
+size_t QueryHoles::index_of(const Query& query) const {
+  auto it = std::lower_bound(queries.begin(), queries.end(), &query);
+  return it != queries.end() && *it == &query ? size_t(it - queries.begin()) : NOT_WRITTEN;
 }
 
 namespace {

@@ -106,6 +106,20 @@ class KeywordLetters {
 // part of a word, so its first word is no word of its own.
 void put_keyword_words(char* to, std::string_view words, bool continues, bool upper);
 
+// Queries an output leaves out, written as their parentheses alone: the
+// pretty-printer lays them out apart and puts them in there. `queries` are
+// in ascending address order; `at[i]`, where the place of queries[i]
+// (between its parentheses) is in the text, or NOT_WRITTEN.
+struct QueryHoles {
+  static constexpr size_t NOT_WRITTEN = ~size_t{0};
+  std::vector<const Query*> queries;
+  std::vector<size_t> at;
+  // how many parenthesized queries were written in the text
+  size_t written = 0;
+  // The index of `query` among the queries, or NOT_WRITTEN.
+  size_t index_of(const Query& query) const;
+};
+
 // The output: one growing text, the first failure, and the native-stack check
 // every recursive printer makes before it goes one level deeper. The text is
 // a string of its own, unless the output is made for the one text of a call:
@@ -182,6 +196,9 @@ class RenderOut {
   // prefix alias goes there), or NO_FACTOR.
   static constexpr size_t NO_FACTOR = ~size_t{0};
   size_t factor_start = NO_FACTOR;
+
+  // The queries left out of the text, or null.
+  QueryHoles* holes = nullptr;
 
   // The last two bytes written before this output began, where it holds a
   // chain link's text apart from the text before it (chain.h); 0 where none.

@@ -517,6 +517,14 @@ bool render_query_not_led_by_paren(const Query& query, const RenderContext& ctx,
 
 bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
   out.put('(');
+  if (out.holes != nullptr) [[unlikely]] {
+    const size_t i = out.holes->index_of(query);
+    if (i != QueryHoles::NOT_WRITTEN) {
+      out.holes->at[i] = out.written().size();
+      return out.put(')');
+    }
+    ++out.holes->written;
+  }
   KORVEL_RENDER_TRY(render_query(query, ctx, out));
   return out.put(')');
 }
