@@ -214,7 +214,6 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           }
           if (!more) printer.append(closing_comments_doc(context, unwritten));
           // The document keeps its own texts: the trees go before it is printed.
-          const size_t tree_bytes = arena->used_bytes();
           arena->release_to(start);
           if (!too_large) {
             const uint64_t size = printer.decide();
@@ -223,10 +222,11 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               too_large = true;
             } else {
               // The trees' memory is given back before a large text is
-              // written: it would stand beside that text for nothing. Not
-              // before a text that is small beside the trees, which adds
-              // little to the peak: the next call finds that memory warm.
-              if (size >= LARGE_OUTPUT && size * 4 >= tree_bytes) {
+              // written, however small beside the trees: it would stand
+              // beside that text for nothing, past what the document and
+              // the comments hold (a small text keeps it warm for the next
+              // call).
+              if (size >= LARGE_OUTPUT) {
                 released = true;
                 auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
                 stream.use_arena(*fresh);
