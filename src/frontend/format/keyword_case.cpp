@@ -60,13 +60,6 @@ KeywordId keyword_in(std::string_view text, Span span) {
 // wherever it is one token at all.
 bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.end(), word_char); }
 
-// A name whose text is a word of ASCII letters, digits and `_` spelling no
-// keyword: it is no keyword token, nor holds one.
-bool holds_no_keyword(std::string_view text, Span name) {
-  const std::string_view word = text.substr(name.start, name.end - name.start);
-  return ascii_word(word) && !(bare_word(word) && keyword_in(text, name) != NO_KEYWORD);
-}
-
 // Whether the `size` bytes at `at` hold an ASCII upper case letter, and a
 // lower case one; `room`: the bytes readable from `at`. A word of up to 8
 // ASCII bytes (most keywords) is looked at whole.
@@ -187,6 +180,16 @@ bool KeywordCaseCount::prefers_lower() {
   return lower_ > upper_;
 }
 
+void KeywordCaseCount::count_out(size_t at, size_t end) {
+  if (!in_order_) {
+    uint64_t& word = counted_out_[at / 64];
+    const uint64_t bit = uint64_t(1) << (at % 64);
+    if ((word & bit) != 0) return;
+    word |= bit;
+  }
+  count({uint32_t(at), uint32_t(end)}, false);
+}
+
 void KeywordCaseCount::name(Span name) {
   // a keyword token inside a name is no keyword: it is counted out once
   if (is_unknown(name) || name.end > text_.size() || name.start < base_) return;
@@ -198,9 +201,15 @@ void KeywordCaseCount::name(Span name) {
     }
     names_end_ = name.end;
   }
-  if (holds_no_keyword(text_, name)) return;
-  // the name's tokens are scanned again: a name starts where a token does,
-  // and its text scans as it did in the statement
+  // a word of ASCII letters, digits and `_` is one token, a keyword token
+  // where it spells a vocabulary word
+  const std::string_view word = text_.substr(name.start, name.end - name.start);
+  if (ascii_word(word)) {
+    if (bare_word(word) && keyword_in(text_, name) != NO_KEYWORD) count_out(name.start, name.end);
+    return;
+  }
+  // another name's tokens are scanned again: a name starts where a token
+  // does, and its text scans as it did in the statement
   if (tables_ == nullptr) {
     own_tables_ = std::make_unique<ScanTables>();
     tables_ = &scan_tables_for(features_of(dialect_), *own_tables_);
@@ -218,18 +227,10 @@ void KeywordCaseCount::name(Span name) {
   for (const Token& t : tokens_) {
     if (t.span.start >= name.end) break;
     if (t.kind != TokenKind::Keyword) continue;
-    const size_t at = t.span.start;
     // a keyword token is a vocabulary word: it ends where the word does
-    size_t end = at;
+    size_t end = t.span.start;
     while (end < text_.size() && word_char(text_[end])) ++end;
-    if (end > name.end) continue;
-    if (!in_order_) {
-      uint64_t& word = counted_out_[at / 64];
-      const uint64_t bit = uint64_t(1) << (at % 64);
-      if ((word & bit) != 0) continue;
-      word |= bit;
-    }
-    count({uint32_t(at), uint32_t(end)}, false);
+    if (end <= name.end) count_out(t.span.start, end);
   }
 }
 

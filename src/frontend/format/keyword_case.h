@@ -80,6 +80,8 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   // the names come in the text's order, each clear of those before (as a
   // tree's walk mostly gives them), else again, marking each token counted.
   void look_at_names(std::span<const Statement> batch);
+  // The keyword token at [at, end) counted out, unless it was (out of order).
+  void count_out(size_t at, size_t end);
   bool in_order_ = false, out_of_order_ = false;
   size_t names_end_ = 0;  // where the last name of the pass ends
   // Where the keyword tokens counted out as parts of names out of order
