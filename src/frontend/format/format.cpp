@@ -214,6 +214,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           }
           if (!more) printer.append(closing_comments_doc(context, unwritten));
           // The document keeps its own texts: the trees go before it is printed.
+          const size_t tree_bytes = arena->used_bytes();
           arena->release_to(start);
           if (!too_large) {
             const uint64_t size = printer.decide();
@@ -222,11 +223,12 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               too_large = true;
             } else {
               // The trees' memory is given back before a large text is
-              // written, however small beside the trees: it would stand
-              // beside that text for nothing, past what the document and
-              // the comments hold (a small text keeps it warm for the next
-              // call).
-              if (size >= LARGE_OUTPUT) {
+              // written: it would stand beside that text for nothing. Not
+              // before a text that is small beside the trees, which adds
+              // little to the peak: the next call finds that memory warm,
+              // unless the trees outgrow what the pool keeps for it, and
+              // that memory goes back at the end of the call anyway.
+              if (size >= LARGE_OUTPUT && (size * 4 >= tree_bytes || tree_bytes > ARENA_POOL_CAP)) {
                 released = true;
                 auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
                 stream.use_arena(*fresh);
