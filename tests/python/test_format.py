@@ -156,6 +156,11 @@ KEYWORD_LETTER_ROWS = [
     ('postgres', 'select DATE, NAME, TYPE, VALUE from T', 'preserve', 'select DATE, NAME, TYPE, VALUE\nfrom T'),
     ('postgres', 'select U&"a" UESCAPE \'!\', U&"b" UESCAPE \'!\', U&"c" UESCAPE \'!\' from t', 'preserve', 'select U&"a" UESCAPE \'!\', U&"b" UESCAPE \'!\', U&"c" UESCAPE \'!\'\nfrom t'),
     ('sqlite', 'create virtual table t using fts5(SELECT, FROM, WHERE, ORDER BY, GROUP)', 'preserve', 'create virtual table t using fts5(SELECT, FROM, WHERE, ORDER BY, GROUP)'),
+    # names that the walk of the tree meets out of the text's order
+    ('mysql', 'analyze table t update histogram on DATE, NAME, TYPE, VALUE, STATUS, YEAR with 16 buckets', 'preserve', 'analyze table t update HISTOGRAM on DATE, NAME, TYPE, VALUE, STATUS, YEAR with 16 BUCKETS'),
+    ('duckdb', 'alter table t add DATE.NAME int', 'preserve', 'alter table t add DATE.NAME int'),
+    ('duckdb', 'ALTER TABLE T ADD date.name INT', 'preserve', 'ALTER TABLE T ADD date.name INT'),
+    ('lenient', 'alter table if exists t add column DATE int, add column if not exists NAME.TYPE text', 'preserve', 'alter table if exists t add column DATE int, add column if not exists NAME.TYPE text'),
 ]
 
 
