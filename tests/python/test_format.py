@@ -151,6 +151,16 @@ KEYWORD_LETTER_ROWS = [
     ('redshift', 'Create Table T (A Longblob, C National Character Varying(2), D Varbinary(4))', 'lower', 'create table T (A Longblob, C national character varying(2), D varbinary(4))'),
     ('lenient', 'Create Or Replace Temp Function S.F(A Int) Returns Null On Null Input Language Sql Return A + 1', 'lower', 'create or replace function S.F(A int) returns null on null input language Sql return A + 1'),
     ('mssql', 'Merge Into T Using S On True When Not Matched Then Insert (A, B) Values (1, Default)', 'lower', 'merge into T using S on true when not matched then insert (A, B) values (1, default)'),
+    # the keyword tokens of names count for neither case
+    ('postgres', 'SELECT date, name, type FROM t', 'preserve', 'SELECT date, name, type\nFROM t'),
+    ('postgres', 'select DATE, NAME, TYPE, VALUE from T', 'preserve', 'select DATE, NAME, TYPE, VALUE\nfrom T'),
+    ('postgres', 'select U&"a" UESCAPE \'!\', U&"b" UESCAPE \'!\', U&"c" UESCAPE \'!\' from t', 'preserve', 'select U&"a" UESCAPE \'!\', U&"b" UESCAPE \'!\', U&"c" UESCAPE \'!\'\nfrom t'),
+    ('sqlite', 'create virtual table t using fts5(SELECT, FROM, WHERE, ORDER BY, GROUP)', 'preserve', 'create virtual table t using fts5(SELECT, FROM, WHERE, ORDER BY, GROUP)'),
+    # names that the walk of the tree meets out of the text's order
+    ('mysql', 'analyze table t update histogram on DATE, NAME, TYPE, VALUE, STATUS, YEAR with 16 buckets', 'preserve', 'analyze table t update HISTOGRAM on DATE, NAME, TYPE, VALUE, STATUS, YEAR with 16 BUCKETS'),
+    ('duckdb', 'alter table t add DATE.NAME int', 'preserve', 'alter table t add DATE.NAME int'),
+    ('duckdb', 'ALTER TABLE T ADD date.name INT', 'preserve', 'ALTER TABLE T ADD date.name INT'),
+    ('lenient', 'alter table if exists t add column DATE int, add column if not exists NAME.TYPE text', 'preserve', 'alter table if exists t add column DATE int, add column if not exists NAME.TYPE text'),
 ]
 
 
@@ -166,6 +176,8 @@ def test_keywords_take_the_letters_of_the_case(dialect, sql, case, expected):
     [
         ("select a from t", "SELECT A FROM T", "upper", "SELECT a\nFROM t;\n\n"),
         ("SELECT A FROM T", "select a from t", "lower", "select A\nfrom T;\n\n"),
+        # names spelled like keywords, in the other case, count for neither
+        ("SELECT date, name FROM t", "select DATE, NAME from T", "lower", "select date, name\nfrom t;\n\n"),
     ],
 )
 def test_preserve_follows_the_whole_text_past_its_first_batch(first, rest, case, head):

@@ -225,8 +225,10 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
               // The trees' memory is given back before a large text is
               // written: it would stand beside that text for nothing. Not
               // before a text that is small beside the trees, which adds
-              // little to the peak: the next call finds that memory warm.
-              if (size >= LARGE_OUTPUT && size * 4 >= tree_bytes) {
+              // little to the peak: the next call finds that memory warm,
+              // unless the trees outgrow what the pool keeps for it, and
+              // that memory goes back at the end of the call anyway.
+              if (size >= LARGE_OUTPUT && (size * 4 >= tree_bytes || tree_bytes > ARENA_POOL_CAP)) {
                 released = true;
                 auto fresh = std::make_unique<Arena>(STATEMENT_BATCH_BYTES);
                 stream.use_arena(*fresh);

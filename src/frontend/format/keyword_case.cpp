@@ -5,7 +5,6 @@
 #include "frontend/format/keyword_case.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -61,13 +60,6 @@ KeywordId keyword_in(std::string_view text, Span span) {
 // wherever it is one token at all.
 bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.end(), word_char); }
 
-// A name whose text is a word of ASCII letters, digits and `_` spelling no
-// keyword: it is no keyword token, nor holds one.
-bool holds_no_keyword(std::string_view text, Span name) {
-  const std::string_view word = text.substr(name.start, name.end - name.start);
-  return ascii_word(word) && !(bare_word(word) && keyword_in(text, name) != NO_KEYWORD);
-}
-
 // Whether the `size` bytes at `at` hold an ASCII upper case letter, and a
 // lower case one; `room`: the bytes readable from `at`. A word of up to 8
 // ASCII bytes (most keywords) is looked at whole.
@@ -98,15 +90,15 @@ Letters letters_of(const char* at, size_t size, size_t room) {
 }  // namespace
 
 KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect, const ParseOptions& options)
-    : text_(text), dialect_(dialect), options_(options) {
-  starts_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
-  starts_ = static_cast<uint64_t*>(allocate_outside_buffer(starts_size_));
-  if (starts_ == nullptr) throw std::bad_alloc();
+    : text_(text), dialect_(dialect), options_(options), tables_(registered_scan_tables(features_of(dialect))) {
+  counted_out_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
+  counted_out_ = static_cast<uint64_t*>(allocate_outside_buffer(counted_out_size_));
+  if (counted_out_ == nullptr) throw std::bad_alloc();
   // fresh mapped pages read as zero, untouched
-  if (!outside_buffer_mapped(starts_size_)) std::memset(starts_, 0, starts_size_);
+  if (!outside_buffer_mapped(counted_out_size_)) std::memset(counted_out_, 0, counted_out_size_);
 }
 
-KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(starts_, starts_size_); }
+KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(counted_out_, counted_out_size_); }
 
 void KeywordCaseCount::count(Span span, bool in) {
   const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
@@ -120,8 +112,6 @@ void KeywordCaseCount::scanned(std::span<const Token> tokens) {
   for (const Token& t : tokens) {
     if (t.kind == TokenKind::Keyword) {
       count(t.span, true);
-      // before `base_` lie the tokens of batches done with, which no name holds
-      if (t.span.start >= base_) starts_[t.span.start / 64] |= uint64_t(1) << (t.span.start % 64);
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {
       // a scope word inside the token (`@@session.x`) may count as a keyword
       if (scope_word_size(text_.substr(t.span.start, t.span.end - t.span.start)) != 0)
@@ -190,29 +180,73 @@ bool KeywordCaseCount::prefers_lower() {
   return lower_ > upper_;
 }
 
+void KeywordCaseCount::count_out(size_t at, size_t end) {
+  if (!in_order_) {
+    uint64_t& word = counted_out_[at / 64];
+    const uint64_t bit = uint64_t(1) << (at % 64);
+    if ((word & bit) != 0) return;
+    word |= bit;
+  }
+  count({uint32_t(at), uint32_t(end)}, false);
+}
+
 void KeywordCaseCount::name(Span name) {
   // a keyword token inside a name is no keyword: it is counted out once
   if (is_unknown(name) || name.end > text_.size() || name.start < base_) return;
-  bool checked = false;  // whether the name may hold a keyword token
-  for (size_t at = name.start; at < name.end;) {
-    uint64_t& word = starts_[at / 64];
-    const uint64_t bits = word >> (at % 64);
-    if (bits == 0) {
-      at += 64 - at % 64;
-      continue;
+  if (in_order_) {
+    // each name past the ones before: no keyword token was counted out yet
+    if (out_of_order_ || name.start < names_end_) {
+      out_of_order_ = true;
+      return;
     }
-    at += size_t(std::countr_zero(bits));
-    if (at >= name.end || (!checked && holds_no_keyword(text_, name))) break;
-    checked = true;
-    // a keyword token is a vocabulary word: it ends where the word does
-    size_t end = at;
-    while (end < text_.size() && word_char(text_[end])) ++end;
-    if (end <= name.end) {
-      word &= ~(uint64_t(1) << (at % 64));
-      count({uint32_t(at), uint32_t(end)}, false);
-    }
-    ++at;
+    names_end_ = name.end;
   }
+  // a word of ASCII letters, digits and `_` is one token, a keyword token
+  // where it spells a vocabulary word
+  const std::string_view word = text_.substr(name.start, name.end - name.start);
+  if (ascii_word(word)) {
+    if (bare_word(word) && keyword_in(text_, name) != NO_KEYWORD) count_out(name.start, name.end);
+    return;
+  }
+  // another name's tokens are scanned again: a name starts where a token
+  // does, and its text scans as it did in the statement
+  if (tables_ == nullptr) {
+    own_tables_ = std::make_unique<ScanTables>();
+    tables_ = &scan_tables_for(features_of(dialect_), *own_tables_);
+  }
+  Scanner scanner{text_, name.start};
+  VersionedCommentState versioned{};
+  LexError error{};
+  tokens_.clear();
+  // a few tokens at a time, up to the first past the name (scanned to the
+  // end of the text, a token reads what follows as it did)
+  while (scan_batch(scanner, features_of(dialect_), *tables_, versioned, tokens_, tokens_.size() + 8, error) ==
+             BatchStop::Limit &&
+         tokens_.back().span.start < name.end) {
+  }
+  for (const Token& t : tokens_) {
+    if (t.span.start >= name.end) break;
+    if (t.kind != TokenKind::Keyword) continue;
+    // a keyword token is a vocabulary word: it ends where the word does
+    size_t end = t.span.start;
+    while (end < text_.size() && word_char(text_[end])) ++end;
+    if (end <= name.end) count_out(t.span.start, end);
+  }
+}
+
+void KeywordCaseCount::look_at_names(std::span<const Statement> batch) {
+  const size_t lower = lower_, upper = upper_;
+  in_order_ = true;
+  out_of_order_ = false;
+  names_end_ = 0;
+  for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
+  in_order_ = false;
+  if (!out_of_order_) return;
+  // names out of the text's order may share a token: counted again, each
+  // token's place marked as it is counted out
+  lower_ = lower;
+  upper_ = upper;
+  for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
 }
 
 void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
@@ -234,15 +268,13 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
     unseen_.scope_lower += own.scope_lower;
     unseen_.scope_upper += own.scope_upper;
   } else {
-    for (const Statement& statement : batch) collect_name_spans(*this, text_, statement);
+    look_at_names(batch);
   }
-  // the tokens scanned past the batch wait for the next one; the batch's
-  // own are done with: no later name holds them
+  // the batch's tokens are done with: no later name holds them
   if (last || until <= base_) return;
   base_ = until;
-  starts_[until / 64] &= ~((uint64_t(1) << (until % 64)) - 1);
   const size_t done = until / 64 * sizeof(uint64_t);
-  give_back_outside_pages(starts_, starts_size_, given_back_, done);
+  give_back_outside_pages(counted_out_, counted_out_size_, given_back_, done);
   given_back_ = std::max(given_back_, done);
 }
 

@@ -1,6 +1,7 @@
 // The letter case of the keywords of formatted text.
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -22,8 +23,9 @@ namespace korvel {
 // reading takes for a name is no keyword, whatever vocabulary word it
 // spells, and a keyword inside another token (the scope word of
 // `@@session.x`) is one. The keyword tokens are those the reading scans
-// (Parser::record_keywords), each counted as it is scanned; where each
-// starts is kept, one bit a byte, until its batch's names are known.
+// (Parser::record_keywords), each counted as it is scanned; a name's own
+// are found by scanning its text again, when its batch's names are looked
+// at.
 //
 // A batch's names are looked for (collect_name_spans) only where they may
 // change which case wins: the reading tells each keyword token it takes for
@@ -74,15 +76,27 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   std::string_view text_;
   Dialect dialect_;
   ParseOptions options_;
-  // Where the keyword tokens not yet known to be outside every name start,
-  // one bit a byte of the text, from byte `base_` on: the bytes before it
-  // are of batches done with. An outside buffer, whole, from the start: of
-  // a large text only the pages where keywords lie are ever resident, those
-  // of the batches done with are given back, and it never grows.
-  uint64_t* starts_ = nullptr;
-  size_t starts_size_ = 0;  // in bytes
+  // Counts out the keyword tokens of the batch's names: in one pass while
+  // the names come in the text's order, each clear of those before (as a
+  // tree's walk mostly gives them), else again, marking each token counted.
+  void look_at_names(std::span<const Statement> batch);
+  // The keyword token at [at, end) counted out, unless it was (out of order).
+  void count_out(size_t at, size_t end);
+  bool in_order_ = false, out_of_order_ = false;
+  size_t names_end_ = 0;  // where the last name of the pass ends
+  // Where the keyword tokens counted out as parts of names out of order
+  // start, one bit a byte of the text, from byte `base_` on: the bytes
+  // before it are of batches done with. An outside buffer, whole, from the
+  // start: only the pages where such names lie are ever resident, those of
+  // the batches done with are given back, and it never grows.
+  uint64_t* counted_out_ = nullptr;
+  size_t counted_out_size_ = 0;  // in bytes
   size_t base_ = 0;
-  size_t given_back_ = 0;  // the bytes of `starts_` before it are given back
+  size_t given_back_ = 0;  // the bytes of `counted_out_` before it are given back
+  // what a name's tokens are scanned again with
+  const ScanTables* tables_;
+  std::unique_ptr<ScanTables> own_tables_;
+  std::vector<Token> tokens_;
   size_t lower_ = 0, upper_ = 0;
   // told while the batch being read is read: a name of a batch is made
   // while it is read
