@@ -468,6 +468,10 @@ BIG_STATEMENTS = {
     "call items": lambda size: dense_list("SELECT ", lambda i: "f(c%03d)" % (i % 1000), ", ", " FROM t", size),
     "commented AND/OR chain": lambda size: dense_list("SELECT * FROM t WHERE t.a = 0 /* k */",
                                                       lambda i: " OR t.a = %d /* k */" % (i % 1000), "", "", size),
+    "window ORDER BY list": lambda size: dense_list("SELECT row_number() OVER (ORDER BY ", lambda i: "c%03d"
+                                                    % (i % 1000), ", ", ") FROM t", size),
+    "aggregate ORDER BY list": lambda size: dense_list("SELECT string_agg(x ORDER BY ", lambda i: "c%03d" % (i % 1000),
+                                                       ", ", ") FROM t", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -743,3 +743,18 @@ def test_a_long_array_literal_read_back_the_same_is_its_text(literal, source, ta
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
     assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"
+
+
+# A call of more tokens than the look-ahead keeps between statements (its
+# buffer is given back after the statement), with statements after it: the
+# script reads, renders and transpiles on past it, and a piece read
+# otherwise after it is refused at its place.
+@pytest.mark.parametrize("shape", ["call", "partition", "window-order", "aggregate-order"])
+def test_a_script_goes_on_past_a_call_of_many_tokens(shape):
+    plain, join = LONG_STATEMENTS[shape]
+    long = join(plain(40_000))
+    sql = long + "; SELECT a FROM u; " + long
+    assert korvel.render_sql(sql, "lenient") == sql
+    assert korvel.transpile(sql, "lenient", "clickhouse") == sql
+    refusal_of_tinyint(long + "; SELECT CAST(a AS TINYINT) FROM u; " + long)
+    refusal_of_tinyint(long + "; " + long.replace("c39999", "CAST(a AS TINYINT)"))

@@ -16,6 +16,10 @@ constexpr size_t SCAN_AHEAD = 64;
 // per token dropped.
 constexpr uint64_t RELEASE_AFTER = 4096;
 
+// A buffer a long statement grew past this many tokens is given back
+// between statements once what it still holds fits in a small one.
+constexpr size_t SHRINK_ABOVE = 65536;
+
 }  // namespace
 
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
@@ -111,6 +115,16 @@ void TokenCursor::drop_consumed() {
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(consumed));
   base_ += consumed;
   given_ = given_ > consumed ? given_ - consumed : 0;
+  if (lookahead_.capacity() > SHRINK_ABOVE && lookahead_.size() < lookahead_.capacity() / 16) {
+    // The storage goes to the thread's shelf (or is freed), so a reading
+    // that follows this one's statement (transpile's read-back of it)
+    // takes it instead of growing a second buffer beside it.
+    std::vector<Token> rest;
+    rest.reserve(lookahead_.size() + SCAN_AHEAD * 2);
+    rest.assign(lookahead_.begin(), lookahead_.end());
+    std::swap(static_cast<std::vector<Token>&>(lookahead_), rest);
+    give_back_vector(std::move(rest));
+  }
 }
 
 }  // namespace korvel
