@@ -360,6 +360,16 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
                               RenderOut& out) {
   if (is_plain_string(text)) return out.put(text);
   const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
+  if (std::optional<std::string_view> body = unescaped_string_body(text, source)) {
+    // the characters as written: the text where the target reads its quote
+    // as a string's, else between single quotes where they need no escape
+    const StringLiteralSyntax& target = ctx.features().string_literals;
+    if (text.front() == '\'' || target.double_quoted_strings) return out.put(text);
+    const bool escapes_needed = std::any_of(body->begin(), body->end(), [](char c) {
+      return c == '\'' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (!escapes_needed) return out.put("'") && out.put(*body) && out.put("'");
+  }
   std::optional<StringReading> meant = read_string_literal(text, source);
   // a raw string (r'\d') has no escapes to read differently
   if (engine_escapes_backslashes(*ctx.options.source) && !(meant && meant->raw) && !common_escapes_only(text))
