@@ -35,7 +35,10 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
 }
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
-  if (release_unheld_ && holds_ == 0 && position_ - base_ > RELEASE_AFTER) release_consumed();
+  // Under live holds only the tokens below the first of them go: a reading
+  // that scans on while a short look-ahead is taken at every item of a
+  // long list would otherwise keep the whole list's tokens.
+  if (release_unheld_ && lowest_reachable() - base_ > RELEASE_AFTER) release_consumed();
   const uint64_t i = target - base_;
   // The buffer never grows past an error or the end, which sit at the first
   // index after it.
@@ -99,8 +102,9 @@ void TokenCursor::rewind(uint64_t mark) {
 }
 
 void TokenCursor::release_consumed() {
-  // The previous token stays: its span ends the node being finished.
-  const uint64_t drop = position_ - base_ - 1;
+  // The previous token stays: its span ends the node being finished (or,
+  // back at the lowest hold, the one before it).
+  const uint64_t drop = lowest_reachable() - base_ - 1;
   if (given_ <= drop) internal_fault("token cursor consumed tokens it did not give out");
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(drop));
   base_ += drop;
