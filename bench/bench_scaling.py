@@ -474,6 +474,10 @@ BIG_STATEMENTS = {
                                                           % (i % 1000), ", ", " SELECT * FROM c000) AS d", size),
     "WITH list in IN subquery": lambda size: dense_list("SELECT * FROM t WHERE a IN (WITH ", lambda i: "c%03d AS "
                                                         "(SELECT a FROM t)" % (i % 1000), ", ", " SELECT a FROM c000)", size),
+    "window ORDER BY list": lambda size: dense_list("SELECT row_number() OVER (ORDER BY ", lambda i: "c%03d"
+                                                    % (i % 1000), ", ", ") FROM t", size),
+    "aggregate ORDER BY list": lambda size: dense_list("SELECT string_agg(x ORDER BY ", lambda i: "c%03d" % (i % 1000),
+                                                       ", ", ") FROM t", size),
 }
 # Scripts whose every statement brings new names, against the same
 # statements reusing ten names: what a script holds beyond its input and

@@ -881,3 +881,32 @@ def test_a_long_derived_table_read_back_the_same_is_its_text(where, body, source
     text = with_row_keywords(sql) if source == "mysql" else sql
     expected = with_row_keywords(written) if target == "mysql" else written
     assert korvel.transpile(text, source, target) == expected
+
+
+# A call of more tokens than the look-ahead keeps between statements (its
+# buffer is given back after the statement), with statements after it: the
+# script reads, renders and transpiles on past it, and a piece read
+# otherwise after it is refused at its place.
+@pytest.mark.parametrize("shape", ["call", "partition", "window-order", "aggregate-order"])
+def test_a_script_goes_on_past_a_call_of_many_tokens(shape):
+    plain, join = LONG_STATEMENTS[shape]
+    long = join(plain(40_000))
+    sql = long + "; SELECT a FROM u; " + long
+    assert korvel.render_sql(sql, "lenient") == sql
+    assert korvel.transpile(sql, "lenient", "clickhouse") == sql
+    refusal_of_tinyint(long + "; SELECT CAST(a AS TINYINT) FROM u; " + long)
+    refusal_of_tinyint(long + "; " + long.replace("c39999", "CAST(a AS TINYINT)"))
+
+
+# A long select list of keyword-spelled names, each read under a short
+# look-ahead (whether it starts a typed string), whose tokens the reading
+# lets go as it reads on: a piece anywhere after them reads, renders and
+# transpiles as in a short list.
+@pytest.mark.parametrize("dialect", ["mysql", "postgres", "duckdb", "sqlite", "lenient"])
+@pytest.mark.parametrize("piece", ["DATE '2020-01-01'", "(SELECT a FROM u)", "CAST(a AS CHAR)", "f(a) AS x"])
+def test_a_long_list_of_keyword_names_reads_on_past_its_look_aheads(dialect, piece):
+    names = "a, " * 10_000
+    sql, short = "SELECT " + names + piece + ", a FROM t", "SELECT " + piece + ", a FROM t"
+    for answer in (lambda text: korvel.render_sql(text, dialect), lambda text: korvel.transpile(text, dialect, "mysql")):
+        assert answer(sql) == answer(short).replace("SELECT ", "SELECT " + names, 1)
+    assert korvel.render_document(korvel.parse(sql, dialect), dialect) == korvel.render_sql(sql, dialect)

@@ -65,6 +65,13 @@ STRINGS = [
     ("mysql", "postgres", 'SELECT "Con1 is alive"', "SELECT 'Con1 is alive'", "Con1 is alive"),
     ("mysql", "duckdb", 'SELECT "it\'s ""x"""', "SELECT 'it''s \"x\"'", 'it\'s "x"'),
     ("mysql", "bigquery", 'SELECT "Con1 is alive"', 'SELECT "Con1 is alive"', "Con1 is alive"),
+    ("mysql", "sqlite", 'SELECT ""', "SELECT ''", ""),
+    ("bigquery", "duckdb", 'SELECT "abc"', "SELECT 'abc'", "abc"),
+    ("mysql", "mssql", 'SELECT "it\'s"', "SELECT 'it''s'", "it's"),
+    # a control character written as it stands, or escaped where the target escapes it
+    ("mysql", "sqlite", 'SELECT "a\tb"', "SELECT 'a\tb'", "a\tb"),
+    ("mysql", "postgres", 'SELECT "a\tb"', "SELECT E'a\\tb'", "a\tb"),
+    ("mysql", "bigquery", 'SELECT "a\tb"', 'SELECT "a\tb"', "a\tb"),
     # backslash escapes, and a plain backslash
     ("mysql", "postgres", "SELECT 'it\\'s'", "SELECT 'it''s'", "it's"),
     ("mysql", "sqlite", "SELECT 'it\\'s'", "SELECT 'it''s'", "it's"),
@@ -116,6 +123,10 @@ STRINGS = [
 LONG_STRINGS = [
     pytest.param("mysql", "duckdb", 'SELECT "' + "it's " * 20000 + '"', "SELECT '" + "it''s " * 20000 + "'",
                  "it's " * 20000, id="mysql-doubled-quotes"),
+    pytest.param("mysql", "duckdb", 'SELECT "' + "abcdefghij" * 20000 + '"', "SELECT '" + "abcdefghij" * 20000 + "'",
+                 "abcdefghij" * 20000, id="mysql-double-quoted"),
+    pytest.param("mysql", "sqlite", "SELECT '" + "abcdefghij" * 20000 + "'", "SELECT '" + "abcdefghij" * 20000 + "'",
+                 "abcdefghij" * 20000, id="mysql-single-quoted"),
     pytest.param("mysql", "postgres", "SELECT '" + "a\\tb" * 20000 + "'", "SELECT E'" + "a\\tb" * 20000 + "'",
                  "a\tb" * 20000, id="mysql-escapes"),
     pytest.param("postgres", "mysql", "SELECT $$" + "\\" * 30000 + "$$", "SELECT '" + "\\\\" * 30000 + "'",

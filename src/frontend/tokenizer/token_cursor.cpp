@@ -16,6 +16,10 @@ constexpr size_t SCAN_AHEAD = 64;
 // per token dropped.
 constexpr uint64_t RELEASE_AFTER = 4096;
 
+// A buffer a long statement grew past this many tokens is given back
+// between statements once what it still holds fits in a small one.
+constexpr size_t SHRINK_ABOVE = 65536;
+
 }  // namespace
 
 TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& features, bool capture_trivia)
@@ -31,7 +35,10 @@ TokenCursor::TokenCursor(std::string_view source, const DialectFeatures& feature
 }
 
 ScanResult TokenCursor::peek_slow(uint64_t target) {
-  if (release_unheld_ && holds_ == 0 && position_ - base_ > RELEASE_AFTER) release_consumed();
+  // Under live holds only the tokens below the first of them go: a reading
+  // that scans on while a short look-ahead is taken at every item of a
+  // long list would otherwise keep the whole list's tokens.
+  if (release_unheld_ && lowest_reachable() - base_ > RELEASE_AFTER) release_consumed();
   const uint64_t i = target - base_;
   // The buffer never grows past an error or the end, which sit at the first
   // index after it.
@@ -95,8 +102,9 @@ void TokenCursor::rewind(uint64_t mark) {
 }
 
 void TokenCursor::release_consumed() {
-  // The previous token stays: its span ends the node being finished.
-  const uint64_t drop = position_ - base_ - 1;
+  // The previous token stays: its span ends the node being finished (or,
+  // back at the lowest hold, the one before it).
+  const uint64_t drop = lowest_reachable() - base_ - 1;
   if (given_ <= drop) internal_fault("token cursor consumed tokens it did not give out");
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(drop));
   base_ += drop;
@@ -111,6 +119,16 @@ void TokenCursor::drop_consumed() {
   lookahead_.erase(lookahead_.begin(), lookahead_.begin() + ptrdiff_t(consumed));
   base_ += consumed;
   given_ = given_ > consumed ? given_ - consumed : 0;
+  if (lookahead_.capacity() > SHRINK_ABOVE && lookahead_.size() < lookahead_.capacity() / 16) {
+    // The storage goes to the thread's shelf (or is freed), so a reading
+    // that follows this one's statement (transpile's read-back of it)
+    // takes it instead of growing a second buffer beside it.
+    std::vector<Token> rest;
+    rest.reserve(lookahead_.size() + SCAN_AHEAD * 2);
+    rest.assign(lookahead_.begin(), lookahead_.end());
+    std::swap(static_cast<std::vector<Token>&>(lookahead_), rest);
+    give_back_vector(std::move(rest));
+  }
 }
 
 }  // namespace korvel

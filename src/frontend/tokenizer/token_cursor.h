@@ -97,7 +97,8 @@ class TokenCursor {
   void rewind(uint64_t mark);
 
   // With `release_unheld` on, a scan that needs more tokens first drops
-  // those consumed before the previous one while no hold is taken: the
+  // those consumed before the previous one (before the one ahead of the
+  // first live hold, while holds are taken): the
   // parser holds the buffer for every live mark, and nothing else goes
   // back, so a long statement read without trials keeps a short buffer
   // instead of one token per 1-3 bytes of its text.

@@ -369,6 +369,16 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
                               RenderOut& out) {
   if (is_plain_string(text)) return out.put(text);
   const StringLiteralSyntax source = engine_string_literals(*ctx.options.source);
+  if (std::optional<std::string_view> body = unescaped_string_body(text, source)) {
+    // the characters as written: the text where the target reads its quote
+    // as a string's, else between single quotes where they need no escape
+    const StringLiteralSyntax& target = ctx.features().string_literals;
+    if (text.front() == '\'' || target.double_quoted_strings) return out.put(text);
+    const bool escapes_needed = std::any_of(body->begin(), body->end(), [](char c) {
+      return c == '\'' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (!escapes_needed) return out.put("'") && out.put(*body) && out.put("'");
+  }
   // the characters themselves are read only for a text not written as it
   // stands: a long literal of the target's own reading takes no copy
   const std::optional<StringFacts> facts = read_string_facts(text, source);

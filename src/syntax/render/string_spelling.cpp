@@ -201,6 +201,16 @@ bool is_plain_string(std::string_view s) {
   return true;
 }
 
+std::optional<std::string_view> unescaped_string_body(std::string_view text, const StringLiteralSyntax& syntax) {
+  if (text.size() < 2) return std::nullopt;
+  const char quote = text.front();
+  if (text.back() != quote || (quote != '\'' && (quote != '"' || !syntax.double_quoted_strings))) return std::nullopt;
+  const std::string_view body = text.substr(1, text.size() - 2);
+  if (std::memchr(body.data(), quote, body.size()) != nullptr) return std::nullopt;
+  if (std::memchr(body.data(), '\\', body.size()) != nullptr) return std::nullopt;
+  return body;
+}
+
 namespace {
 
 // The reading of read_string_literal, into a StringReading or a

@@ -40,6 +40,13 @@ struct StringFacts {
 };
 std::optional<StringFacts> read_string_facts(std::string_view text, const StringLiteralSyntax& syntax);
 
+// The body of a text that `syntax` reads as one quoted part holding
+// neither a backslash nor its own quote: the characters it stands for, as
+// they stand in the text (read_string_literal reads them so, without
+// prefixes or flags); nothing for any other text. A long literal is
+// compared and written from it without a copy.
+std::optional<std::string_view> unescaped_string_body(std::string_view text, const StringLiteralSyntax& syntax);
+
 // One single-quoted token without a backslash that does not begin with
 // three quotes: every dialect reads it as the same characters, so it needs
 // no reading.

@@ -20,6 +20,10 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     const StringLiteralSyntax sa = engine_string_literals(*a_.dialect);
     const StringLiteralSyntax sb = engine_string_literals(*b_.dialect);
     if (ta == tb && sa == sb) return true;
+    // a long literal without escapes on both sides: its characters as written
+    const std::optional<std::string_view> pa = unescaped_string_body(ta, sa);
+    const std::optional<std::string_view> pb = pa ? unescaped_string_body(tb, sb) : std::nullopt;
+    if (pa && pb) return *pa == *pb;
     std::optional<StringReading> ra = read_string_literal(ta, sa);
     std::optional<StringReading> rb = read_string_literal(tb, sb);
     // A text outside the forms read here is compared as written.

@@ -117,6 +117,8 @@ Result<bool> StatementStream::read_batch(std::vector<Statement>& batch, size_t b
   Parser& p = *parser_;
   while (TRY(p.eat_punct(PunctuationKind::Semicolon))) {
   }
+  // the batch's tokens go before its statements are used
+  p.compact_lookahead();
   return !TRY(p.peek()).is_end();
 }
 
