@@ -1,9 +1,11 @@
 // The token document of `tokenize`: the source, the dialect's canonical
 // name, every token and, on request, every trivia item, as compact JSON.
 #include <cstring>
+#include <span>
 
 #include "frontend/api/api.h"
 #include "frontend/tokenizer/stream.h"
+#include "frontend/tokenizer/token_run.h"
 #include "syntax/fault.h"
 #include "syntax/json/writer.h"
 #include "syntax/vocab/keywords.h"
@@ -86,10 +88,6 @@ void write_trivia(JsonOut& out, const Trivia& t, std::string_view source) {
   rw.span_and_text(t.span, source);
 }
 
-// Without trivia the tokens are written a batch at a time as they are
-// scanned: a text of a token in every byte holds no list of all of them.
-constexpr size_t TOKEN_BATCH = 4096;
-
 // The document's head: the source, the dialect and the opening of the tokens.
 void write_head(JsonOut& out, std::string_view sql, Dialect dialect) {
   out.put(std::string_view("{\"source\":"));
@@ -99,33 +97,30 @@ void write_head(JsonOut& out, std::string_view sql, Dialect dialect) {
   out.put(std::string_view("\",\"tokens\":["));
 }
 
-Outcome tokens_streamed(std::string_view sql, Dialect dialect, const DialectFeatures& features, OutputStorage* into) {
+// The records of `tokens`, which follow `written` records of the list.
+void write_tokens(JsonOut& out, std::span<const Token> tokens, std::string_view source, size_t written) {
+  for (const Token& t : tokens) {
+    if (written++ != 0) out.put(',');
+    write_token(out, t, source);
+  }
+}
+
+// Without trivia the tokens are written a chunk at a time as they are
+// scanned: a text of a token in every byte holds no list of all of them.
+Outcome tokens_streamed(std::string_view sql, Dialect dialect, OutputStorage* into) {
   if (source_too_long(sql))
     return std::unexpected(pending(ErrorClass::LexError, lex_error_message(source_too_long_error())));
-  ScanTables own;
-  const ScanTables& tables = scan_tables_for(features, own);
   // A token record carries about eighty to a hundred bytes beside its
   // text, at about one token in four bytes; a text denser in tokens grows
   // its output by remapping.
   JsonOut out(128 + sql.size() * 2 + (sql.size() / 4 + 8) * 104, into);
   write_head(out, sql, dialect);
-  Scanner scanner{sql, 0};
-  VersionedCommentState versioned;
-  std::vector<Token> batch;
-  batch.reserve(TOKEN_BATCH);
-  LexError error{};
-  bool first = true;
-  for (;;) {
-    batch.clear();
-    const BatchStop stop = scan_batch(scanner, features, tables, versioned, batch, TOKEN_BATCH, error);
-    if (stop == BatchStop::Error) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(error)));
-    for (const Token& t : batch) {
-      if (!first) out.put(',');
-      first = false;
-      write_token(out, t, sql);
-    }
-    if (stop == BatchStop::End) break;
-  }
+  TokenRun run(sql, dialect);
+  size_t written = 0;
+  for (std::span<const Token> chunk; !(chunk = run.scanned_from(written)).empty(); written += chunk.size())
+    write_tokens(out, chunk, sql, written);
+  if (const LexError* error = run.error())
+    return std::unexpected(pending(ErrorClass::LexError, lex_error_message(*error)));
   out.put(std::string_view("]}"));
   return out.take();
 }
@@ -133,9 +128,8 @@ Outcome tokens_streamed(std::string_view sql, Dialect dialect, const DialectFeat
 }  // namespace
 
 Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_trivia, OutputStorage* into) {
-  const DialectFeatures& features = features_of(dialect);
-  if (!include_trivia) return tokens_streamed(sql, dialect, features, into);
-  auto r = tokenize_all_with_trivia(sql, features);
+  if (!include_trivia) return tokens_streamed(sql, dialect, into);
+  auto r = tokenize_all_with_trivia(sql, features_of(dialect));
   if (!r) return std::unexpected(pending(ErrorClass::LexError, lex_error_message(r.error())));
   std::vector<Token> tokens = std::move(r->tokens);
   std::vector<Trivia> trivia = std::move(r->trivia);
@@ -144,10 +138,7 @@ Outcome tokenize_document(std::string_view sql, Dialect dialect, bool include_tr
   // text; reserving enough spares copying the document as it grows.
   JsonOut out(128 + sql.size() * 2 + (tokens.size() + trivia.size()) * 104, into);
   write_head(out, sql, dialect);
-  for (size_t i = 0; i < tokens.size(); ++i) {
-    if (i != 0) out.put(',');
-    write_token(out, tokens[i], sql);
-  }
+  write_tokens(out, tokens, sql, 0);
   out.put(']');
   out.put(std::string_view(",\"trivia\":["));
   for (size_t i = 0; i < trivia.size(); ++i) {

@@ -18,7 +18,10 @@ class TokenRun {
  public:
   TokenRun(std::string_view text, Dialect dialect)
       : features_(features_of(dialect)), tables_(registered_scan_tables(features_)), scanner_{text, 0} {
-    failed_ = done_ = source_too_long(text);
+    if (source_too_long(text)) {
+      error_ = source_too_long_error();
+      failed_ = done_ = true;
+    }
   }
   // Whether the text has a token `i` before its end (scanned up to it).
   bool has(size_t i) {
@@ -43,6 +46,9 @@ class TokenRun {
     }
     return !failed_;
   }
+  // The lexical error that ended the scan, once it has ended so; null
+  // before the end and where the text scans to its end.
+  const LexError* error() const { return failed_ ? &error_ : nullptr; }
 
  private:
   static constexpr size_t CHUNK = 1024;
@@ -52,8 +58,9 @@ class TokenRun {
       tokens_.erase(tokens_.begin(), tokens_.begin() + static_cast<std::ptrdiff_t>(drop));
       first_ += drop;
     }
-    LexError error{};
-    const BatchStop stop = scan_batch(scanner_, features_, *tables_, versioned_, tokens_, tokens_.size() + CHUNK, error);
+    tokens_.reserve(tokens_.size() + CHUNK);
+    const BatchStop stop =
+        scan_batch(scanner_, features_, *tables_, versioned_, tokens_, tokens_.size() + CHUNK, error_);
     while (!tokens_.empty() && tokens_.back().is_end()) tokens_.pop_back();
     done_ = stop != BatchStop::Limit;
     failed_ = stop == BatchStop::Error;
@@ -62,6 +69,7 @@ class TokenRun {
   const ScanTables* tables_;
   Scanner scanner_;
   VersionedCommentState versioned_{};
+  LexError error_{};
   std::vector<Token> tokens_;
   size_t first_ = 0;  // the index of tokens_[0]
   size_t floor_ = 0;
