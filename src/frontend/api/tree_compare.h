@@ -69,8 +69,10 @@ class PiecewiseReadBack final : public PieceReader {
   // BY or window's PARTITION BY or ORDER BY of many (`expr`), FROM list or
   // else GROUP BY list of many (`select`'s), ORDER BY list of many
   // (`query`'s) or joins of many after a relation (`table`'s), in walk
-  // order; none where there are too few for what it saves to count.
-  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
+  // order; none where there are too few for what it saves to count. A
+  // chain whose links `target` writes as one call of its operands
+  // (target_forms.h) is read as the call's arguments.
+  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements, CallOperands };
   struct PieceSite {
     Pieces pieces = Pieces::None;
     const Expr* expr = nullptr;
@@ -78,7 +80,7 @@ class PiecewiseReadBack final : public PieceReader {
     const Query* query = nullptr;
     const TableWithJoins* table = nullptr;
   };
-  static PieceSite pieces_of(const Statement& statement);
+  static PieceSite pieces_of(const Statement& statement, const RenderOptions& target);
   // `found_symbols`: those of the parser reading the target's text, which
   // grow as it reads.
   PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
@@ -103,6 +105,7 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const UpdateAssignment& element) override;
   bool take_element(const Ident& element) override;
   bool take_element(const InsertValue& element) override;
+  bool take_element(const StructField& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

@@ -25,6 +25,7 @@
 namespace korvel {
 
 struct Expr;
+struct StructField;
 struct WhenClause;
 struct OperatorCode;
 struct BindingPower;
@@ -74,6 +75,8 @@ class PieceReader {
   virtual bool take_element(const UpdateAssignment& element) = 0;
   virtual bool take_element(const Ident& element) = 0;
   virtual bool take_element(const InsertValue& element) = 0;
+  // The next field of a struct literal, likewise.
+  virtual bool take_element(const StructField& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -274,6 +277,15 @@ struct TakeElementsInCalls : TakeElements {
 using PushElementsInCalls = PushToElementReader<TakeElementsInCalls>;
 // A call's arguments so.
 using PushArguments = PushToElementReader<TakeArguments>;
+
+// A row's or a struct literal's fields handed to the element reader: as for
+// a call's arguments, the first four stay, so that a check of a row's field
+// count finds the whole row's where it is four or fewer and more than four
+// where it is more.
+struct TakeFields : TakeElements {
+  using Keep = KeepArguments;
+};
+using PushFields = PushToElementReader<TakeFields>;
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether
