@@ -776,9 +776,10 @@ def test_a_piece_read_otherwise_in_a_long_row_or_concatenation_is_refused_at_its
         f"{target} reads the literal as bytes, not as a bit string: `X'41'` at bytes {start}..{start + 5}")
 
 
-# A long row, struct literal or `||` chain read back the same; rows of one,
-# two or three fields beside it, and a nested row, struct or call in any
-# place, keep their fields.
+# A long row or struct literal read back the same; rows of one, two or three
+# fields beside it, and a nested row or call in any place, keep their
+# fields; names first met in its fields and met again after it are the
+# same names.
 @pytest.mark.parametrize("at", [0, 1, 2, 3, 63, 64, 99])
 @pytest.mark.parametrize("piece", ["ROW(c1)", "(c1, 2)", "(c1, 2, 3)", "f(a, ROW(b, c))"])
 @pytest.mark.parametrize("literal, source, target", [
@@ -790,7 +791,8 @@ def test_a_long_row_or_struct_literal_read_back_the_same_is_its_text(literal, so
     elements[place(at)] = piece
     if literal.startswith("{{"):
         elements = [f"'k{i}': {e}" for i, e in enumerate(elements)]
-    sql = "SELECT a, ROW(c0), (c0, c1), (c0, c1, c2), " + literal.format(", ".join(elements)) + " AS x FROM t"
+    sql = ("SELECT a, ROW(c0), (c0, c1), (c0, c1, c2), " + literal.format(", ".join(elements))
+           + " AS x FROM t WHERE c70 = c999 AND b = 1 ORDER BY c998, k70")
     assert korvel.transpile(sql, source, target) == sql
     assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
     assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"
