@@ -910,3 +910,83 @@ def test_a_long_list_of_keyword_names_reads_on_past_its_look_aheads(dialect, pie
     for answer in (lambda text: korvel.render_sql(text, dialect), lambda text: korvel.transpile(text, dialect, "mysql")):
         assert answer(sql) == answer(short).replace("SELECT ", "SELECT " + names, 1)
     assert korvel.render_document(korvel.parse(sql, dialect), dialect) == korvel.render_sql(sql, dialect)
+
+
+# A long row or `||` chain, the chain written as one call for a target that
+# reads `||` otherwise: its fields or operands compared one by one as the
+# target reads them back, a piece read otherwise anywhere is refused at its
+# place, the statement alone, in a script, in a WHERE or in a subquery.
+LONG_LITERALS = {
+    "row": lambda parts: "ROW(" + ", ".join(parts) + ")",
+    "grouped-row": lambda parts: "(" + ", ".join(parts) + ")",
+    "concat": lambda parts: " || ".join(parts),
+}
+LITERAL_PLACES = {
+    "item": lambda e: "SELECT a, " + e + " AS x FROM t",
+    "script": lambda e: "SELECT 1; SELECT " + e + "; SELECT 2",
+    "where": lambda e: "SELECT * FROM t WHERE " + e + " IS NOT NULL",
+    "subquery": lambda e: "SELECT * FROM (SELECT " + e + " AS x FROM t) AS q",
+}
+
+
+@pytest.mark.parametrize("at", [0, 1, 2, 3, 4, 63, 64, 99])
+@pytest.mark.parametrize("where", sorted(LITERAL_PLACES))
+@pytest.mark.parametrize("shape, target", [("row", "duckdb"), ("grouped-row", "duckdb"), ("concat", "mysql")])
+def test_a_piece_read_otherwise_in_a_long_row_or_concatenation_is_refused_at_its_place(shape, target, where, at):
+    parts = plain_elements()
+    parts[place(at)] = "X'41'"
+    sql = LITERAL_PLACES[where](LONG_LITERALS[shape](parts))
+    start = sql.index("X'41'")
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, "postgres", target)
+    assert str(info.value) == (
+        f"{target} reads the literal as bytes, not as a bit string: `X'41'` at bytes {start}..{start + 5}")
+
+
+# A long row or struct literal read back the same; rows of one, two or three
+# fields beside it, and a nested row or call in any place, keep their
+# fields; names first met in its fields and met again after it are the
+# same names.
+@pytest.mark.parametrize("at", [0, 1, 2, 3, 63, 64, 99])
+@pytest.mark.parametrize("piece", ["ROW(c1)", "(c1, 2)", "(c1, 2, 3)", "f(a, ROW(b, c))"])
+@pytest.mark.parametrize("literal, source, target", [
+    ("ROW({})", "postgres", "duckdb"), ("ROW({})", "duckdb", "postgres"), ("({})", "postgres", "postgres"),
+    ("ROW({})", "duckdb", "duckdb"), ("{{{}}}", "duckdb", "duckdb"),
+])
+def test_a_long_row_or_struct_literal_read_back_the_same_is_its_text(literal, source, target, at, piece):
+    elements = plain_elements()
+    elements[place(at)] = piece
+    if literal.startswith("{{"):
+        elements = [f"'k{i}': {e}" for i, e in enumerate(elements)]
+    sql = ("SELECT a, ROW(c0), (c0, c1), (c0, c1, c2), " + literal.format(", ".join(elements))
+           + " AS x FROM t WHERE c70 = c999 AND b = 1 ORDER BY c998, k70")
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.transpile(sql + ";\n" + sql, source, target) == sql + "; " + sql
+    assert korvel.transpile(f"SELECT * FROM ({sql}) AS q", source, target) == f"SELECT * FROM ({sql}) AS q"
+
+
+# A short row's field count beside a long list holds: OVERLAPS takes rows
+# of two fields, a lambda a row of names.
+@pytest.mark.parametrize("sql, dialect", [
+    ("SELECT * FROM t WHERE (c0, c1) OVERLAPS (c2, c3) AND x IN ({})", "postgres"),
+    ("SELECT list_transform(y, (c0, c1, c2) -> c0) AS z, [{}] AS w", "duckdb"),
+    ("SELECT * FROM t WHERE (c0, c1) IN ((c0, c1), (c2, c3)) AND x IN ({})", "postgres"),
+])
+def test_a_short_row_beside_a_long_list_keeps_its_fields(sql, dialect):
+    sql = sql.format(", ".join(plain_elements()))
+    assert korvel.transpile(sql, dialect, dialect) == sql
+
+
+# A long `||` chain for MySQL is one CONCAT call of its operands, read back
+# as that call; a chain below another operator or holding a nested call
+# likewise.
+@pytest.mark.parametrize("at", [0, 1, 63, 64, 99])
+@pytest.mark.parametrize("head, tail", [
+    ("SELECT ", " AS s FROM t"), ("SELECT * FROM t WHERE ", " = 'x'"), ("SELECT 1; SELECT ", "; SELECT 2"),
+])
+def test_a_long_concatenation_for_mysql_is_one_call_read_back(head, tail, at):
+    operands = plain_elements()
+    operands[place(at)] = "upper(a || b)"
+    sql = head + " || ".join(operands) + tail
+    written = ", ".join("upper(CONCAT(a, b))" if o.startswith("upper") else o for o in operands)
+    assert korvel.transpile(sql, "postgres", "mysql") == head + "CONCAT(" + written + ")" + tail

@@ -348,7 +348,8 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
     std::optional<PiecewiseReadBack> piecewise_reading;
     Parser& parser = reread.parser();
     const PiecewiseReadBack::PieceSite site =
-        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i]) : PiecewiseReadBack::PieceSite{};
+        compare && piecewise ? PiecewiseReadBack::pieces_of(batch.statements[i], s.options)
+                             : PiecewiseReadBack::PieceSite{};
     const PiecewiseReadBack::Pieces pieces = site.pieces;
     if (pieces != PiecewiseReadBack::Pieces::None) {
       piecewise_reading.emplace(site, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
@@ -358,6 +359,7 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
                              : pieces == PiecewiseReadBack::Pieces::Links  ? parser.link_reader
                              : pieces == PiecewiseReadBack::Pieces::Arms   ? parser.arm_reader
                              : pieces == PiecewiseReadBack::Pieces::Elements ? parser.element_reader
+                             : pieces == PiecewiseReadBack::Pieces::CallOperands ? parser.element_reader
                                                                            : parser.row_reader;
       reader = &*piecewise_reading;
     }

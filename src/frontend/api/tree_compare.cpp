@@ -184,6 +184,25 @@ bool chain_of(const Expr& e, size_t links) {
   return true;
 }
 
+// The link of `e`'s left spine from which on the links are of one operator
+// that `target` writes as one call of their operands (CONCAT(a, b, c) for
+// a || b || c), where they are `links` links or more; else null. The call
+// stands in the target's text where this link does.
+const Expr* chain_called_of(const Expr& e, const RenderOptions& target, size_t links) {
+  for (const Expr* cur = &e; const auto* link = std::get_if<Expr::BinaryOp>(&cur->v); cur = link->left.get()) {
+    const OperatorCall call = operator_call(target.features, link->op);
+    if (call != OperatorCall::Concat || operator_call_name(call, target.dialect).empty()) continue;
+    size_t count = 0;
+    for (const Expr* below = cur; const auto* gathered = std::get_if<Expr::BinaryOp>(&below->v);
+         below = gathered->left.get()) {
+      if (operator_call(target.features, gathered->op) != call) break;
+      ++count;
+    }
+    return count >= links ? cur : nullptr;
+  }
+  return nullptr;
+}
+
 const CaseExpr* case_of(const Expr& e) {
   const auto* case_ = std::get_if<Expr::Case>(&e.v);
   return case_ != nullptr ? case_->case_.get() : nullptr;
@@ -201,6 +220,18 @@ const List<Expr>* array_elements_of(const Expr& e) {
   return elements != nullptr ? &elements->elements : nullptr;
 }
 
+// A row's fields.
+const List<Expr>* row_fields_of(const Expr& e) {
+  const auto* row = std::get_if<Expr::Row>(&e.v);
+  return row != nullptr ? &row->row->fields : nullptr;
+}
+
+// A struct literal's fields.
+const List<StructField>* struct_fields_of(const Expr& e) {
+  const auto* struct_ = std::get_if<Expr::Struct>(&e.v);
+  return struct_ != nullptr ? &struct_->struct_->fields : nullptr;
+}
+
 const FunctionCall* call_of(const Expr& e) {
   const auto* call = std::get_if<Expr::Function>(&e.v);
   return call != nullptr ? call->call.get() : nullptr;
@@ -212,7 +243,8 @@ const List<FunctionArg>* arguments_of(const Expr& e) {
 }
 
 // Calls `f` with each list of elements that `node` holds and the element
-// reader takes: an IN list's; an array literal's; a call's arguments and ORDER BY, and its
+// reader takes: an IN list's; an array literal's; a row's or a struct
+// literal's fields; a call's arguments and ORDER BY, and its
 // window's PARTITION BY and ORDER BY; a select's FROM list and GROUP BY; a
 // query's WITH list and ORDER BY; a relation's joins; an UPDATE's FROM list or a
 // DELETE's USING list; an UPDATE's SET list; an INSERT's WITH list, one VALUES row
@@ -223,6 +255,8 @@ template <class F>
 void each_element_list(const Expr& e, F&& f) {
   if (const List<Expr>* in = in_list_of(e)) f(*in);
   if (const List<Expr>* array = array_elements_of(e)) f(*array);
+  if (const List<Expr>* fields = row_fields_of(e)) f(*fields);
+  if (const List<StructField>* fields = struct_fields_of(e)) f(*fields);
   const FunctionCall* call = call_of(e);
   if (call == nullptr) return;
   f(call->args);
@@ -277,15 +311,19 @@ NodeId id_of(const T& node) {
   return meta_of(node)->node_id;
 }
 
-// How many of a list's elements stay in it once the element reader took
-// them.
+// How many of a list's elements at most stay in it once the element reader
+// took them (a row's fields, lists of expressions too, keep more than the
+// other lists of expressions).
 template <class T>
-constexpr uint32_t kept_elements = std::is_same_v<T, FunctionArg> ? KeepArguments::kept : KeepFirst::kept;
+constexpr uint32_t kept_elements =
+    std::is_same_v<T, FunctionArg> || std::is_same_v<T, Expr> || std::is_same_v<T, StructField> ? KeepArguments::kept
+                                                                                                 : KeepFirst::kept;
 
-// Whether `list` holds `kept` pieces, the first of node id `*id`.
+// Whether `list` holds `kept` pieces or fewer, the first of node id `*id`.
 template <class T>
 bool of_one_piece(const List<T>* list, const void* id, uint32_t kept = 1) {
-  return list != nullptr && list->size() == kept && id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
+  return list != nullptr && !list->empty() && list->size() <= kept &&
+         id_of(list->begin()[0]) == *static_cast<const NodeId*>(id);
 }
 
 // Whether `query` is a VALUES list of many rows (a derived table's or a
@@ -367,10 +405,14 @@ struct PiecewiseReadBack::State {
   const Expr::BinaryOp* first_term = nullptr;
   const List<SelectItem>* items = nullptr;
   const List<WhenClause>* arms = nullptr;
+  // call operands: the chain's links from `chain` down, which the target
+  // writes as one call of this kind
+  OperatorCall called = OperatorCall::None;
   // elements: an IN list's or a PARTITION BY's, a select's FROM list's or
   // GROUP BY's, an UPDATE's FROM list's or a DELETE's USING list's, a
   // relation's joins, a call's arguments or an ORDER BY's, a SET list's,
-  // an INSERT's column list's or its one VALUES row's
+  // an INSERT's column list's or its one VALUES row's, a row's or a struct
+  // literal's fields
   const List<Expr>* expr_elements = nullptr;
   const List<TableWithJoins>* from_elements = nullptr;
   const List<GroupByItem>* group_elements = nullptr;
@@ -381,6 +423,7 @@ struct PiecewiseReadBack::State {
   const List<Ident>* columns = nullptr;
   const List<InsertValue>* values = nullptr;
   const List<Cte>* ctes = nullptr;
+  const List<StructField>* struct_fields = nullptr;
   const List<List<ValuesItem>>* query_rows = nullptr;
   const List<List<InsertValue>>* insert_rows = nullptr;
   size_t taken = 0;
@@ -407,6 +450,17 @@ struct PiecewiseReadBack::State {
       chain_leaf = push_left_spine(*chain, terms);
       link_count = terms.count();
       first_term = terms.pop(&term_below);
+    } else if (pieces == Pieces::CallOperands) {
+      // the links the call gathers, to the leftmost operand it holds
+      chain = site.expr;
+      called = operator_call(options.features, std::get<Expr::BinaryOp>(chain->v).op);
+      const Expr* cur = chain;
+      for (const Expr::BinaryOp* link; (link = std::get_if<Expr::BinaryOp>(&cur->v)) != nullptr &&
+                                       operator_call(options.features, link->op) == called;
+           cur = link->left.get())
+        terms.push(link);
+      chain_leaf = cur;
+      link_count = terms.count();
     } else if (pieces == Pieces::Arms) {
       arms = &case_of(*site.expr)->when_clauses;
     } else if (pieces == Pieces::Elements) {
@@ -434,6 +488,7 @@ struct PiecewiseReadBack::State {
     else if constexpr (std::is_same_v<T, Ident>) return columns;
     else if constexpr (std::is_same_v<T, InsertValue>) return values;
     else if constexpr (std::is_same_v<T, Cte>) return ctes;
+    else if constexpr (std::is_same_v<T, StructField>) return struct_fields;
     else return arguments;
   }
 
@@ -494,6 +549,33 @@ struct PiecewiseReadBack::State {
   bool note_failed() {
     failed = true;
     return false;
+  }
+
+  // The next argument of the call the chain is written as: the leftmost
+  // operand, then each link's right one from the bottom up. A call whose
+  // first argument is another is left for the next call.
+  bool take_call_operand(const FunctionArg& argument) {
+    if (failed || pieces != Pieces::CallOperands) return false;
+    b.resolver = found_symbols.resolver();
+    const bool plain = !argument.name && !argument.variadic;
+    if (taken == 0) {
+      if (!plain || !comparer.same(*chain_leaf, argument.value)) return false;
+      return note(argument, true);
+    }
+    const Expr::BinaryOp* link = terms.pop(&term_below);
+    return note(argument, plain && link != nullptr && comparer.same(*link->right, argument.value));
+  }
+
+  // Whether `found` holds the call whose arguments kept start with the
+  // first taken, all the chain's operands taken, the call the one the
+  // target writes the chain's operator as: it stands where the chain does.
+  bool took_call_operands(const Statement& found) {
+    if (taken != link_count + 1) return false;
+    const Expr* call = first_node_of(found, NodeTests{&of_first_element<FunctionArg, Expr>, nullptr, &first}).expr;
+    const FunctionCall* c = call != nullptr ? call_of(*call) : nullptr;
+    if (c == nullptr || !comparer.is_operator_call(called, *c)) return false;
+    comparer.compared_already(*chain, *call);
+    return true;
   }
 
   // The next element of `expected` (nothing: the list wanted holds the
@@ -577,7 +659,7 @@ PiecewiseReadBack::PieceSite listed_pieces_of(const Statement& statement) {
   return {};
 }
 
-PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement) {
+PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& statement, const RenderOptions& target) {
   if (const PieceSite listed = listed_pieces_of(statement); listed.pieces != Pieces::None) return listed;
   if (of_many_elements(statement)) return {Pieces::Elements};
   // else the first operator chain, CASE, list of elements (an IN list, a
@@ -591,6 +673,7 @@ PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& state
   if (many.select != nullptr || many.query != nullptr || many.table != nullptr)
     return {Pieces::Elements, nullptr, many.select, many.query, many.table};
   if (many.expr == nullptr) return {};
+  if (const Expr* called = chain_called_of(*many.expr, target, MIN_PIECES)) return {Pieces::CallOperands, called};
   const Pieces pieces = case_of(*many.expr) != nullptr  ? Pieces::Arms
                         : of_many_elements(*many.expr) ? Pieces::Elements
                                                        : Pieces::Links;
@@ -668,7 +751,10 @@ bool PiecewiseReadBack::take_element(const TableWithJoins& element) {
   return s_->take_element(s_->from_elements, element);
 }
 bool PiecewiseReadBack::take_element(const Join& element) { return s_->take_element(s_->joins, element); }
-bool PiecewiseReadBack::take_element(const FunctionArg& element) { return s_->take_element(s_->arguments, element); }
+bool PiecewiseReadBack::take_element(const FunctionArg& element) {
+  if (s_->pieces == Pieces::CallOperands) return s_->take_call_operand(element);
+  return s_->take_element(s_->arguments, element);
+}
 bool PiecewiseReadBack::take_element(const OrderByExpr& element) { return s_->take_element(s_->sort_keys, element); }
 bool PiecewiseReadBack::take_element(const UpdateAssignment& element) {
   return s_->take_element(s_->assignments, element);
@@ -676,6 +762,9 @@ bool PiecewiseReadBack::take_element(const UpdateAssignment& element) {
 bool PiecewiseReadBack::take_element(const Ident& element) { return s_->take_element(s_->columns, element); }
 bool PiecewiseReadBack::take_element(const InsertValue& element) { return s_->take_element(s_->values, element); }
 bool PiecewiseReadBack::take_element(const Cte& element) { return s_->take_element(s_->ctes, element); }
+bool PiecewiseReadBack::take_element(const StructField& element) {
+  return s_->take_element(s_->struct_fields, element);
+}
 
 bool PiecewiseReadBack::take_row(const List<ValuesItem>& row) { return s_->take_row(s_->query_rows, row); }
 bool PiecewiseReadBack::take_row(const List<InsertValue>& row) { return s_->take_row(s_->insert_rows, row); }
@@ -704,6 +793,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     const Expr* chain = first_node_of(found, NodeTests{&of_id, nullptr, &s.last}).expr;
     if (chain == nullptr || !std::holds_alternative<Expr::BinaryOp>(chain->v)) return false;
     s.comparer.compared_already(*s.chain, *chain);
+  } else if (s.pieces == Pieces::CallOperands) {
+    if (!s.took_call_operands(found)) return false;
   } else if (s.pieces == Pieces::Arms) {
     // the CASE read is the one whose one arm kept is the first taken;
     // likewise
@@ -717,7 +808,8 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
     if (!s.took_elements<Expr>(found) && !s.took_elements<GroupByItem>(found) && !s.took_elements<FunctionArg>(found) &&
         !s.took_elements<OrderByExpr>(found) && !s.took_elements<TableWithJoins>(found) &&
         !s.took_elements<Join>(found) && !s.took_elements<UpdateAssignment>(found) && !s.took_elements<Ident>(found) &&
-        !s.took_elements<InsertValue>(found) && !s.took_elements<Cte>(found))
+        !s.took_elements<InsertValue>(found) && !s.took_elements<Cte>(found) &&
+        !s.took_elements<StructField>(found))
       return false;
   } else if (s.pieces == Pieces::Operands) {
     // the chain read is the body of the query whose last operand is the

@@ -75,8 +75,9 @@ class PiecewiseReadBack final : public PieceReader {
   // rows or else WITH list or ORDER BY list of many (`query`'s: a derived
   // table's or a WITH query body's rows so) or joins of many after a
   // relation (`table`'s), in walk order; none where there are too few for
-  // what it saves to count.
-  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements };
+  // what it saves to count. A chain whose links `target` writes as one
+  // call of its operands (target_forms.h) is read as the call's arguments.
+  enum class Pieces : uint8_t { None, Operands, Items, Rows, Links, Arms, Elements, CallOperands };
   struct PieceSite {
     Pieces pieces = Pieces::None;
     const Expr* expr = nullptr;
@@ -84,7 +85,7 @@ class PiecewiseReadBack final : public PieceReader {
     const Query* query = nullptr;
     const TableWithJoins* table = nullptr;
   };
-  static PieceSite pieces_of(const Statement& statement);
+  static PieceSite pieces_of(const Statement& statement, const RenderOptions& target);
   // `found_symbols`: those of the parser reading the target's text, which
   // grow as it reads.
   PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
@@ -110,6 +111,7 @@ class PiecewiseReadBack final : public PieceReader {
   bool take_element(const Ident& element) override;
   bool take_element(const InsertValue& element) override;
   bool take_element(const Cte& element) override;
+  bool take_element(const StructField& element) override;
   // Whether `found`, the statement read, is the expected one: its chain or
   // list the one whose pieces were all taken and found the same, and the
   // rest the same.

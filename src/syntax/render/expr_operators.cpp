@@ -3,9 +3,9 @@
 #include "syntax/render/expr_operators.h"
 
 #include <string>
-#include <vector>
 
 #include "syntax/ast/binary_operator.h"
+#include "syntax/ast/spine.h"
 #include "syntax/match.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/division.h"
@@ -190,24 +190,26 @@ WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const Rende
 }
 
 // A chain of calls of one operator is gathered down the left operands in a
-// loop; the operands are written as any expression.
+// loop, its links kept on a trail (a pointer per run of them); the operands
+// are written as any expression.
 bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
   const OperatorCall call = operator_call(ctx.features(), e.op);
-  std::vector<const Expr*> rights{e.right.get()};
+  ChainTrail<Expr::BinaryOp, 8> links;  // a small frame: an operand may be a call again
+  links.push(&e);
   const Expr* leftmost = e.left.get();
   if (call == OperatorCall::Concat) {
     while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
       if (operator_call(ctx.features(), link->op) != call) break;
-      rights.push_back(link->right.get());
+      links.push(link);
       leftmost = link->left.get();
     }
   }
   out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');
   KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
-  for (size_t i = rights.size(); i-- > 0;) {
+  while (const Expr::BinaryOp* link = links.pop(&left_spine_next<Expr, Expr::BinaryOp>)) {
     out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*rights[i], ctx, out));
+    KORVEL_RENDER_TRY(render_expr(*link->right, ctx, out));
   }
   return out.put(')');
 }

@@ -136,6 +136,29 @@ void Interner::clear() {
   std::fill(slots_.begin(), slots_.end(), Slot{0, 0});
 }
 
+void Interner::forget_since(size_t count) {
+  const size_t mask = slots_.size() - 1;
+  // a map wider than the kept hash bits finds its slots by the whole hash
+  if (slots_.empty() || mask > 0xFFFFFFFFull) return;
+  while (strings_.size() > count) {
+    const uint32_t index_plus_one = uint32_t(strings_.size());
+    size_t i = size_t(hash_bytes(strings_.back())) & mask;
+    while (slots_[i].index_plus_one != index_plus_one) i = (i + 1) & mask;
+    // Open addressing: each slot after the one emptied, up to the next empty
+    // one, moves back into it unless its own place lies between the two.
+    slots_[i] = Slot{0, 0};
+    for (size_t j = (i + 1) & mask; slots_[j].index_plus_one != 0; j = (j + 1) & mask) {
+      const size_t home = slots_[j].hash_low & mask;
+      const bool stays = i <= j ? (i < home && home <= j) : (i < home || home <= j);
+      if (stays) continue;
+      slots_[i] = slots_[j];
+      slots_[j] = Slot{0, 0};
+      i = j;
+    }
+    strings_.pop_back();
+  }
+}
+
 Symbol Interner::intern_text(std::string_view text) {
   KeywordId id = lookup_keyword(text);
   if (id != NO_KEYWORD && keyword_text(id) == text) return keyword_symbol(id);

@@ -31,6 +31,12 @@ class Interner {
   // out so far (a script's statements rendered and their trees given back).
   void clear();
 
+  // Forgets the texts interned after the first `count`, the last first: a
+  // caller done with every symbol handed out since it held `count` texts
+  // (a piece of a long list compared and given back). The map is as if
+  // they were never interned.
+  void forget_since(size_t count);
+
   // Gives up the map and hands back the strings in symbol order.
   SymbolTable finish_interner() &&;
 

@@ -269,6 +269,26 @@ TEST(Interner, EveryLengthAndEveryChangedByte) {
   EXPECT_EQ(distinct.size(), seen.size());
 }
 
+// Texts forgotten, the last first, leave the map as if they were never
+// interned: every text kept finds its symbol, every text forgotten is new
+// again and takes the next number; so after a growth of the map and across
+// the runs of slots that the forgotten ones sat in.
+TEST(Interner, ForgetsTheTextsInternedSince) {
+  for (const size_t kept : {0u, 1u, 31u, 32u, 33u, 500u}) {
+    for (const size_t forgotten : {1u, 2u, 40u, 3000u}) {
+      auto text = [](size_t i) { return "c" + std::to_string(i % 7) + "_" + std::to_string(i); };
+      Interner in;
+      for (size_t i = 0; i < kept + forgotten; ++i) in.intern(text(i));
+      in.forget_since(kept);
+      ASSERT_EQ(in.size(), kept);
+      for (size_t i = 0; i < kept; ++i) ASSERT_EQ(in.intern(text(i)), DYNAMIC_SYMBOL_BASE + i) << kept << " " << i;
+      ASSERT_EQ(in.intern("other"), DYNAMIC_SYMBOL_BASE + kept);
+      for (size_t i = kept; i < kept + forgotten; ++i) ASSERT_EQ(in.intern(text(i)), DYNAMIC_SYMBOL_BASE + i + 1);
+      for (size_t i = 0; i < kept; ++i) ASSERT_EQ(in.intern(text(i)), DYNAMIC_SYMBOL_BASE + i);
+    }
+  }
+}
+
 TEST(Symbols, ResolverLookupAndResolve) {
   SymbolTable table = {"x", "Y"};
   SymbolResolver r(table);

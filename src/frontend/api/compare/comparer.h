@@ -27,6 +27,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/context.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
 
@@ -123,6 +124,10 @@ class Comparer {
   bool same_link(const SetExpr::SetOperation& a, const SetLink& b, const SetExpr& right);
   // A select list's items compared one at a time so (compare/query.cpp).
   bool same_item(const SelectItem& a, const SelectItem& b);
+  // Whether `c` is the call the target writes an operator of `kind` as
+  // (target_forms.h): its name bare and nothing on it but its arguments
+  // (compare/equivalences.cpp).
+  bool is_operator_call(OperatorCall kind, const FunctionCall& c) const;
   // A VALUES list's rows compared one at a time so (compare/query.cpp,
   // compare/dml.cpp).
   bool same_row(const List<ValuesItem>& a, const List<ValuesItem>& b);
@@ -161,12 +166,13 @@ class Comparer {
   }
   // An IN list's, a PARTITION BY's, a GROUP BY's, an ORDER BY's, a FROM
   // list's, a chain of joins', a call's, a SET list's, an INSERT's column
-  // list's or one VALUES row's, a WITH list's elements likewise.
+  // list's or one VALUES row's, a WITH list's elements, a row's or a
+  // struct literal's fields likewise.
   template <class T>
     requires(std::is_same_v<T, Expr> || std::is_same_v<T, GroupByItem> || std::is_same_v<T, FunctionArg> ||
              std::is_same_v<T, OrderByExpr> || std::is_same_v<T, TableWithJoins> || std::is_same_v<T, Join> ||
              std::is_same_v<T, UpdateAssignment> || std::is_same_v<T, Ident> || std::is_same_v<T, InsertValue> ||
-             std::is_same_v<T, Cte>)
+             std::is_same_v<T, Cte> || std::is_same_v<T, StructField>)
   void compared_already(const List<T>& a, const List<T>& b) {
     compared_elements_a_ = &a;
     compared_elements_b_ = &b;
@@ -306,7 +312,8 @@ class Comparer {
                            std::is_same_v<T, List<FunctionArg>> || std::is_same_v<T, List<OrderByExpr>> ||
                            std::is_same_v<T, List<TableWithJoins>> || std::is_same_v<T, List<Join>> ||
                            std::is_same_v<T, List<UpdateAssignment>> || std::is_same_v<T, List<Ident>> ||
-                           std::is_same_v<T, List<InsertValue>> || std::is_same_v<T, List<Cte>>) {
+                           std::is_same_v<T, List<InsertValue>> || std::is_same_v<T, List<Cte>> ||
+                           std::is_same_v<T, List<StructField>>) {
         if (&a == compared_elements_a_ && &b == compared_elements_b_) return met_compared_ = true;
       }
       if constexpr (is_opt_list_v<T>) {

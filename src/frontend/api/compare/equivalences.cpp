@@ -296,20 +296,24 @@ const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) co
   return joined->left.get();
 }
 
-bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
-  const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
-  const auto* function = std::get_if<Expr::Function>(&call.v);
-  if (binary == nullptr || function == nullptr) return false;
-  const OperatorCall kind = operator_call(target_.features, binary->op);
+bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const {
   if (kind == OperatorCall::None) return false;
-  const FunctionCall& c = *function->call;
   if (c.name.size() != 1 || c.name.begin()[0].quote != QuoteStyle::None || c.quantifier || c.wildcard ||
       !c.order_by.empty() || c.within_group.has_value() || c.separator || c.filter.has_value() || c.over.has_value() ||
       c.null_treatment || c.window_tail)
     return false;
   const std::optional<std::string_view> name = b_.resolver.lookup(c.name.begin()[0].sym);
   const std::string_view written = operator_call_name(kind, target_.dialect);
-  if (!name || written.empty() || !ascii_iequals(*name, written)) return false;
+  return name && !written.empty() && ascii_iequals(*name, written);
+}
+
+bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
+  const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
+  const auto* function = std::get_if<Expr::Function>(&call.v);
+  if (binary == nullptr || function == nullptr) return false;
+  const OperatorCall kind = operator_call(target_.features, binary->op);
+  const FunctionCall& c = *function->call;
+  if (!is_operator_call(kind, c)) return false;
   std::vector<const Expr*> rights{binary->right.get()};
   const Expr* leftmost = binary->left.get();
   if (kind == OperatorCall::Concat) {

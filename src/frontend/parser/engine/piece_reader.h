@@ -12,6 +12,8 @@
 // item, a row or an arm past the first nothing in the list), so the
 // reading holds one piece at a time instead of a second whole tree.
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <utility>
 
@@ -25,6 +27,7 @@
 namespace korvel {
 
 struct Expr;
+struct StructField;
 struct WhenClause;
 struct OperatorCode;
 struct BindingPower;
@@ -79,6 +82,8 @@ class PieceReader {
   virtual bool take_element(const InsertValue& element) = 0;
   // The next CTE of a WITH list, likewise.
   virtual bool take_element(const Cte& element) = 0;
+  // The next field of a struct literal, likewise.
+  virtual bool take_element(const StructField& element) = 0;
 
  protected:
   ~PieceReader() = default;
@@ -126,14 +131,17 @@ struct KeepFirst {
 };
 
 // Pushes `piece`, read since `before`, unless `take` hands it to `pieces`
-// (push_piece).
+// (push_piece). Where `Keep` says so, a piece given back takes with it the
+// names first met in it, the parser's table held `names` names before it.
 template <class Keep, class T, uint32_t N, class Take>
 void place_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, T& piece, const Arena::Position& before,
-                 Take&& take) {
+                 Take&& take, size_t names = SIZE_MAX) {
   if (Keep::held(p) || !take(*pieces, piece)) {
     pieces = nullptr;
   } else if (list.size() >= Keep::kept) {
     release_piece(p.arena(), before);
+    if constexpr (requires { Keep::forgets_names; })
+      if (names != SIZE_MAX) p.interner().forget_since(names);
     return;
   }
   list.push(piece);
@@ -147,9 +155,10 @@ void place_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, T& pi
 template <class Keep = KeepFirst, class T, uint32_t N, class F, class Take>
 Result<void> push_piece(Parser& p, PieceReader*& pieces, ListBuilder<T, N>& list, F& read, Take&& take) {
   const Arena::Position before = p.arena().position();
+  const size_t names = p.interner().size();
   Result<T> r = read(p);
   if (!r) [[unlikely]] return Fail(std::move(r).error());
-  place_piece<Keep>(p, pieces, list, *r, before, take);
+  place_piece<Keep>(p, pieces, list, *r, before, take, names);
   return {};
 }
 
@@ -272,6 +281,20 @@ struct TakeElementsInCalls : TakeElements {
 using PushElementsInCalls = PushToElementReader<TakeElementsInCalls>;
 // A call's arguments so.
 using PushArguments = PushToElementReader<TakeArguments>;
+
+// A row's or a struct literal's fields handed to the element reader: as for
+// a call's arguments, the first four stay, so that a check of a row's field
+// count finds the whole row's where it is four or fewer and more than four
+// where it is more.
+// A field given back takes the names first met in it (a struct literal's
+// keys are mostly new ones): no kept piece nor the parser holds them.
+struct KeepFields : KeepArguments {
+  static constexpr bool forgets_names = true;
+};
+struct TakeFields : TakeElements {
+  using Keep = KeepFields;
+};
+using PushFields = PushToElementReader<TakeFields>;
 
 // The rows of a VALUES list, each read with `row`: one or more, separated by
 // `,`; after a `,` the end test (Parser& -> Result<bool>) decides whether

@@ -7,6 +7,7 @@
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/types/types.h"
 #include "syntax/ast/expr_payloads.h"
 
@@ -37,8 +38,9 @@ Result<Expr> parse_row(Parser& p, const Token& token) {
   if (!TRY(p.eat_punct(PunctuationKind::LParen))) return Fail(p.error_expected(expect::OPEN_AFTER_ROW));
   ListBuilder<Expr> fields(p.arena());
   if (!TRY(p.peek()).is_punctuation(PunctuationKind::RParen)) {
-    fields.push(TRY(parse_expr_unrestricted(p, 0)));
-    while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+    PushFields push;  // the fields handed to the element reader
+    TRY_VOID(push(p, fields, parse_unrestricted_expr));
+    while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(push(p, fields, parse_unrestricted_expr));
   }
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
   return make_row(p, fields.finish(), true, join_spans(row.span, p.prev_span()));

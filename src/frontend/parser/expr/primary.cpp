@@ -6,6 +6,7 @@
 
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expected/texts.h"
+#include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/loop.h"
@@ -231,8 +232,9 @@ Expr make_subquery(Parser& p, Query q, Span span) {
 
 [[gnu::noinline]] Result<Primary> grouped_row(Parser& p, Span open, Expr first) {
   ListBuilder<Expr> fields(p.arena());
-  fields.push(std::move(first));
-  while (TRY(p.eat_punct(PunctuationKind::Comma))) fields.push(TRY(parse_expr_unrestricted(p, 0)));
+  PushFields push;  // the fields handed to the element reader
+  push.first(p, fields, std::move(first));
+  while (TRY(p.eat_punct(PunctuationKind::Comma))) TRY_VOID(push(p, fields, parse_unrestricted_expr));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::CLOSE_ROW_CONSTRUCTOR));
   Span span = join_spans(open, p.prev_span());
   return Primary{make_row(p, fields.finish(), false, span), false};

@@ -133,10 +133,11 @@ Result<Expr> parse_struct_literal(Parser& p) {
   auto level = TRY(p.enter_recursion(open.span));
   TRY(p.bump_peeked());
   ListBuilder<StructField, 4> fields(p.arena());
-  fields.push(TRY(parse_struct_field(p)));
+  PushFields push;  // the fields handed to the element reader
+  TRY_VOID(push(p, fields, parse_struct_field));
   while (TRY(p.eat_punct(PunctuationKind::Comma))) {
     if (TRY(p.peek_is_punct(PunctuationKind::RBrace))) break;
-    fields.push(TRY(parse_struct_field(p)));
+    TRY_VOID(push(p, fields, parse_struct_field));
   }
   TRY_VOID(p.expect_punct(PunctuationKind::RBrace, expect::RBRACE_TO_CLOSE_STRUCT_LITERAL));
   Span span = join_spans(open.span, p.prev_span());
