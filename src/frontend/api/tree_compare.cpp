@@ -775,6 +775,9 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
   State& s = *s_;
   const Query* query = query_of(found);
   if (s.failed) return false;
+  // the table grew as the rest of the statement was read: every lookup from
+  // here on (the name of the call a chain is written as, too) reads all of it
+  s.b.resolver = s.found_symbols.resolver();
   if (s.pieces == Pieces::Rows) {
     // the rows read are those of the VALUES list whose one row kept is the
     // first taken, or the INSERT's
@@ -832,7 +835,6 @@ bool PiecewiseReadBack::same_statement(const Statement& found) {
       return false;
     s.comparer.compared_already(*s.items, select->projection);
   }
-  s.b.resolver = s.found_symbols.resolver();
   // the pieces taken stand where the expected ones do
   return s.comparer.same(s.statement, found) && s.comparer.met_compared();
 }
