@@ -176,8 +176,8 @@ std::optional<Doc> embeddable_layout(FormatContext& context, const Query& q) {
 
 }  // namespace
 
-Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
-                     Span within) {
+Doc embed_subqueries(FormatContext& context, std::string text, const QueryHoles& places,
+                     const std::vector<const Query*>& subqueries, Span within) {
   if (subqueries.empty()) return doc_text(std::move(text));
   auto lparens = lparen_offsets(text, context.dialect);
   if (!lparens) return doc_text(std::move(text));
@@ -188,8 +188,18 @@ Doc embed_subqueries(FormatContext& context, std::string text, const std::vector
     std::string needle = "(";
     needle += query_text(context, *q);
     needle += ')';
-    size_t p = text.find(needle, cursor);
-    while (p != std::string::npos && !lparens->contains(uint32_t(p))) p = text.find(needle, p + 1);
+    // where the renderer wrote it; looked for in the text when that place
+    // is not known (the query written into an output of its own)
+    size_t p = std::string::npos;
+    const size_t i = places.index_of(*q);
+    const size_t at = i == QueryHoles::NOT_WRITTEN ? QueryHoles::NOT_WRITTEN : places.at[i];
+    if (at != QueryHoles::NOT_WRITTEN && at > cursor && at <= text.size() &&
+        text.compare(at - 1, needle.size(), needle) == 0) {
+      p = at - 1;
+    } else {
+      p = text.find(needle, cursor);
+      while (p != std::string::npos && !lparens->contains(uint32_t(p))) p = text.find(needle, p + 1);
+    }
     if (p == std::string::npos) continue;
     std::optional<Doc> d = embeddable_layout(context, *q);
     if (!d) continue;

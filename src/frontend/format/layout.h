@@ -299,11 +299,12 @@ inline bool none_laid_out(const std::vector<const Query*>& subqueries) {
   return std::all_of(subqueries.begin(), subqueries.end(), [](const Query* q) { return query_layout_declines(*q); });
 }
 void collect_subqueries(const Expr& expr, std::vector<const Query*>& out);
-// `within`: the span of the item the text is of.
-Doc embed_subqueries(FormatContext& context, std::string text, const std::vector<const Query*>& subqueries,
-                     Span within);
+// `within`: the span of the item the text is of; `places`: where the text
+// holds each subquery (written with its places recorded).
+Doc embed_subqueries(FormatContext& context, std::string text, const QueryHoles& places,
+                     const std::vector<const Query*>& subqueries, Span within);
 // The renderer's one-line text of a node with the queries of `holes` left
-// out, their places recorded there.
+// out (or written, without holes.leave_out), their places recorded there.
 template <class T, class F>
 std::string rendered_leaving_out(const FormatContext& context, const T& node, F print, QueryHoles& holes) {
   holes.at.assign(holes.queries.size(), QueryHoles::NOT_WRITTEN);
@@ -336,10 +337,6 @@ template <class T, class F>
     if (!query_layout_declines(*q)) holes.queries.push_back(q);
   std::sort(holes.queries.begin(), holes.queries.end());
   const std::string text = rendered_leaving_out(context, node, print, holes);
-  // A parenthesized query of the text that is none of the subqueries (one
-  // in a CASE) may have the text of one of them: the text is looked
-  // through for each subquery then, which finds that one first.
-  if (holes.written != subqueries.size() - holes.queries.size()) return std::nullopt;
   return embed_in_holes(context, text, holes, subqueries, node_span(node));
 }
 template <class T, class F>
@@ -350,7 +347,12 @@ Doc rendered_with_subqueries(FormatContext& context, const T& node, F print,
   if (span.end >= span.start && span.end - span.start >= LONG_NODE_SOURCE) [[unlikely]] {
     if (std::optional<Doc> doc = long_node_with_subqueries(context, node, print, subqueries)) return std::move(*doc);
   }
-  return embed_subqueries(context, rendered(context, node, print), subqueries, span);
+  QueryHoles places;
+  places.queries = subqueries;
+  places.leave_out = false;
+  std::sort(places.queries.begin(), places.queries.end());
+  std::string text = rendered_leaving_out(context, node, print, places);
+  return embed_subqueries(context, std::move(text), places, subqueries, span);
 }
 // "(", the content indented on the lines after it, ")" on a line of its own.
 Doc parenthesized_block(const FormatContext& context, Doc inner);

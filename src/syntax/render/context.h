@@ -109,11 +109,14 @@ void put_keyword_words(char* to, std::string_view words, bool continues, bool up
 // Queries an output leaves out, written as their parentheses alone: the
 // pretty-printer lays them out apart and puts them in there. `queries` are
 // in ascending address order; `at[i]`, where the place of queries[i]
-// (between its parentheses) is in the text, or NOT_WRITTEN.
+// (between its parentheses, or after its "(" when it is written) is in the
+// text, or NOT_WRITTEN.
 struct QueryHoles {
   static constexpr size_t NOT_WRITTEN = ~size_t{0};
   std::vector<const Query*> queries;
   std::vector<size_t> at;
+  // false: the queries are written as well, only their places recorded
+  bool leave_out = true;
   // how many parenthesized queries were written in the text
   size_t written = 0;
   // The index of `query` among the queries, or NOT_WRITTEN.

@@ -519,11 +519,12 @@ bool render_parenthesized_query(const Query& query, const RenderContext& ctx, Re
   out.put('(');
   if (out.holes != nullptr) [[unlikely]] {
     const size_t i = out.holes->index_of(query);
-    if (i != QueryHoles::NOT_WRITTEN) {
+    if (i == QueryHoles::NOT_WRITTEN) {
+      ++out.holes->written;
+    } else {
       out.holes->at[i] = out.written().size();
-      return out.put(')');
+      if (out.holes->leave_out) return out.put(')');
     }
-    ++out.holes->written;
   }
   KORVEL_RENDER_TRY(render_query(query, ctx, out));
   return out.put(')');
