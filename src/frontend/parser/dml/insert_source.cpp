@@ -71,10 +71,14 @@ Result<InsertSource> parse_insert_source(Parser& p, const InsertSourceForms& for
   return Fail(p.error_expected(forms.expected));
 }
 
+// `( values )`, the values read with `values` (Parser&, push policy) ->
+// Result<List<InsertValue>>: handed to the element reader where one waits
+// as the row begins (PushElements), pushed as read otherwise, as a reader
+// is only claimed, never set, while a statement is read.
 template <class Values>
 Result<List<InsertValue>> parse_values_row(Parser& p, Values&& values) {
   TRY_VOID(p.expect_punct(PunctuationKind::LParen, expect::OPEN_INSERT_VALUES_ROW));
-  List<InsertValue> row = TRY(values(p));
+  List<InsertValue> row = TRY(p.element_reader == nullptr ? values(p, PushEach{}) : values(p, PushElements{}));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_INSERT_VALUES_ROW));
   return row;
 }
@@ -134,13 +138,13 @@ Result<InsertSource> parse_insert_source_standard(Parser& p) {
 }
 
 Result<List<InsertValue>> parse_insert_values_row_lenient(Parser& p) {
-  return parse_values_row(p, [](Parser& q) {
-    return comma_list_with_trailing(q, parse_insert_value, ends_at_closing_paren, PushElements{});
+  return parse_values_row(p, [](Parser& q, auto push) {
+    return comma_list_with_trailing(q, parse_insert_value, ends_at_closing_paren, push);
   });
 }
 
 Result<List<InsertValue>> parse_insert_values_row_standard(Parser& p) {
-  return parse_values_row(p, [](Parser& q) { return comma_list(q, parse_insert_value, PushElements{}); });
+  return parse_values_row(p, [](Parser& q, auto push) { return comma_list(q, parse_insert_value, push); });
 }
 
 Result<InsertValue> parse_insert_value(Parser& p) { return parse_default_or_expr<InsertValue>(p); }
