@@ -376,11 +376,20 @@ LONG_STATEMENTS = {
     "insert-chain": (plain_operands, lambda operands: "INSERT INTO t (a) " + mixed_chain(operands)),
     "cte-chain": (plain_operands, lambda operands: "WITH c AS (" + mixed_chain(operands) + ") SELECT * FROM c"),
     "cte-values": (plain_rows, lambda rows: "WITH v(a, b) AS (VALUES " + ", ".join(rows) + ") SELECT * FROM v"),
+    # a WITH list of a derived table, a joined one, an IN subquery, one nested in another
+    "with-list-in-from": (plain_ctes, lambda ctes: "SELECT * FROM (WITH " + ", ".join(ctes) + " SELECT * FROM c0) AS d"),
+    "with-list-in-join": (plain_ctes, lambda ctes: "SELECT * FROM t JOIN (WITH " + ", ".join(ctes)
+                          + " SELECT * FROM c0) AS d ON d.a = t.a"),
+    "with-list-in-in": (plain_ctes, lambda ctes: "SELECT * FROM t WHERE a IN (WITH " + ", ".join(ctes)
+                        + " SELECT a FROM c0)"),
+    "with-list-nested": (plain_ctes, lambda ctes: "SELECT * FROM (SELECT * FROM (WITH " + ", ".join(ctes)
+                         + " SELECT * FROM c0) AS e) AS d"),
 }
 # the shapes that are queries, which a set operation may chain
 QUERY_SHAPES = {"chain", "list", "values", "where", "case", "having", "on", "item", "case-where", "in", "group",
                 "call", "from", "joins", "window-order", "partition", "aggregate-order", "plus-item", "concat-where",
-                "values-in-from", "values-in-parentheses", "values-in-join", "in-in-subquery"}
+                "values-in-from", "values-in-parentheses", "values-in-join", "in-in-subquery", "with-list-in-from",
+                "with-list-in-join", "with-list-in-in", "with-list-nested"}
 # the shapes whose query ends in an ORDER BY or opens with WITH, which stand
 # in parentheses to be chained
 SORTED_SHAPES = {"order", "order-union", "with-list", "cte-chain", "cte-values"}
@@ -477,6 +486,11 @@ def long_statement(shape, at=None, piece=None):
     ("cte-chain", "(WITH w AS (SELECT CAST(a AS TINYINT) FROM t) SELECT a FROM w)"),
     ("cte-values", "(CAST(a AS TINYINT), 'a')"),
     ("cte-values", "(1, (SELECT CAST(a AS TINYINT) FROM u))"),
+    ("with-list-in-from", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list-in-from", "x AS (SELECT a FROM t UNION SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list-in-join", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list-in-in", "x AS (SELECT CAST(a AS TINYINT) FROM t)"),
+    ("with-list-nested", "x (a) AS (WITH w AS (SELECT CAST(a AS TINYINT) FROM t) SELECT a FROM w)"),
 ], ids=["select", "query", "chain", "expression", "aliased", "subquery", "values-row", "values-subquery",
         "insert-row", "insert-subquery", "where-leftmost", "where-operand", "where-term", "where-nested",
         "where-subquery", "case-condition", "case-result", "case-subquery", "update-leftmost", "update-term",
@@ -490,7 +504,9 @@ def long_statement(shape, at=None, piece=None):
         "plus-operand", "plus-nested", "concat-operand", "derived-values-row", "derived-values-subquery",
         "derived-values-bare", "derived-values-joined", "derived-in-element", "derived-in-subquery",
         "with-list-cte", "with-list-chain", "with-list-with", "with-list-values", "insert-with-list", "insert-operand",
-        "insert-query", "cte-operand", "cte-nested-chain", "cte-nested-with", "cte-row", "cte-row-subquery"])
+        "insert-query", "cte-operand", "cte-nested-chain", "cte-nested-with", "cte-row", "cte-row-subquery",
+        "derived-with-list-cte", "derived-with-list-chain", "joined-with-list-cte",
+        "in-with-list-cte", "nested-with-list-with"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
     refusal_of_tinyint(sql)
@@ -589,7 +605,9 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
 @pytest.mark.parametrize("shape, piece", [
     ("with-list", "x AS (SELECT a + 1 AS a FROM u)"), ("with-list", "x(a) AS (SELECT 1 UNION ALL SELECT 2)"),
     ("insert-chain", "SELECT a + 1 FROM u"), ("cte-chain", "SELECT a + 1 FROM u WHERE b IS NULL"),
-    ("cte-values", "(a + 1, NULL)"),
+    ("cte-values", "(a + 1, NULL)"), ("with-list-in-from", "x AS (SELECT a + 1 AS a FROM u)"),
+    ("with-list-in-from", "x(a) AS (SELECT 1 UNION ALL SELECT 2)"), ("with-list-in-join", "x AS (SELECT 1 AS a)"),
+    ("with-list-in-in", "x AS (SELECT a + 1 AS a FROM u)"), ("with-list-nested", "x AS (SELECT a FROM u WHERE b IS NULL)"),
 ])
 @pytest.mark.parametrize("source, target", [
     ("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"), ("postgres", "sqlite"),

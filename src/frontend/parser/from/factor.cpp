@@ -149,6 +149,34 @@ Result<std::optional<ShowRefKind>> peek_show_ref_word(Parser& p) {
   return std::optional<ShowRefKind>();
 }
 
+// Whether a reader of a statement's pieces waits in any of the parser's slots.
+bool piece_reader_waits(const Parser& p) {
+  return p.operand_reader != nullptr || p.item_reader != nullptr || p.row_reader != nullptr ||
+         p.link_reader != nullptr || p.arm_reader != nullptr || p.element_reader != nullptr;
+}
+
+// `( WITH ...` read once, in place, as a query's WITH list is read: a
+// PIVOT or UNPIVOT after the list reads a pivot statement, anything else the
+// rest of a derived table's query. No look-ahead is held over the list, so a
+// reader of its pieces is handed them and the list is never held whole.
+Result<TableFactor> with_in_parens_once(Parser& p, Span start, bool lateral, Span first) {
+  FlagScope connect_by(p.in_connect_by, false);
+  RecursionLevel level = TRY(p.enter_recursion(first));
+  p.query_opened_by_paren = false;
+  std::optional<With> with = TRY(p.g.query.with_clause(p));
+  Token t = TRY(p.peek());
+  if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
+  Query q = TRY(p.g.query.core(p, first, std::move(with)));
+  TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBQUERY));
+  return p.g.from.finish_derived_table(p, start, lateral, q);
+}
+
+Result<TableFactor> with_in_parens(Parser& p, Span start, bool lateral, Span first) {
+  if (lateral) return with_in_parens_once(p, start, lateral, first);
+  return Trial::remember_failure<TableFactor>(
+      p, TrialKind::FactorInParens, [&] { return with_in_parens_once(p, start, lateral, first); });
+}
+
 }  // namespace
 
 bool is_special_function_keyword(KeywordId id) {
@@ -258,6 +286,10 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
   std::optional<With> with;
   bool with_failed = false;
   if (TRY(p.peek_is_keyword(KW_WITH))) {
+    // A reader of pieces waiting (transpile's read-back, which keeps no
+    // node ids) is handed the list's pieces as it is read once; a parse
+    // tries the list first and reads it again, numbering its nodes so.
+    if (piece_reader_waits(p)) return with_in_parens(p, start, lateral, first);
     if (Trial trial(p, TrialKind::FactorWithClause); trial.met_before()) {
       with_failed = true;
     } else {
