@@ -1008,3 +1008,44 @@ def test_a_long_concatenation_for_mysql_is_one_call_read_back(head, tail, at):
     sql = head + " || ".join(operands) + tail
     written = ", ".join("upper(CONCAT(a, b))" if o.startswith("upper") else o for o in operands)
     assert korvel.transpile(sql, "postgres", "mysql") == head + "CONCAT(" + written + ")" + tail
+
+
+
+
+# A call of more tokens than the look-ahead keeps, a string after it: the
+# text from its name is read again as a typed string (a postgres type's
+# modifiers) or, where it is none, the call stays (a mysql call and its
+# alias) and the reading goes on after it as after a short call; a "/*!"
+# comment before, around or after it changes nothing.
+@pytest.mark.parametrize("dialect, sql", [
+    ("postgres", "SELECT f({0}) 'x', g(1) 'y' FROM t; SELECT f({0}) 'z'"),
+    ("mysql", "SELECT f({0}) 'x', g(1) 'y' FROM t; SELECT f({0}) 'z'"),
+    ("mysql", "SELECT f({0}) /*!50000 'x' */, g(1) 'y' FROM t; SELECT f({0}) 'z'"),
+    ("mysql", "SELECT /*!50000 f({0}) */ 'x' FROM t; SELECT f({0}) 'z'"),
+    ("mysql", "/*!50000 SELECT 1 */; SELECT f({0}) 'x'; SELECT f({0}) 'z'"),
+    ("lenient", "SELECT f(g({0})) 'x', g(1) 'y' FROM t; SELECT x.f({0}) 'z'"),
+])
+def test_a_long_call_before_a_string_reads_as_a_short_one(dialect, sql):
+    def arguments(n):
+        return ", ".join(str(i) for i in range(n))
+
+    long, short = sql.format(arguments(6_000)), sql.format(arguments(3))
+    expected = korvel.render_sql(short, dialect).replace(arguments(3), arguments(6_000))
+    assert korvel.render_sql(long, dialect) == expected
+    assert korvel.transpile(long, dialect, dialect) == expected
+    assert korvel.render_document(korvel.parse(long, dialect), dialect) == expected
+    # format lays the long list out over lines: compared without the blanks
+    formatted, short_formatted = ("".join(korvel.format(text, dialect).split()) for text in (long, short))
+    assert formatted == short_formatted.replace("0,1,2", ",".join(arguments(6_000).split(", ")))
+
+
+# The keywords of a long call's arguments, read again from its name when a
+# string follows it, are counted once: the case most of the source's
+# keywords use is that of the longer list, however near the counts are.
+@pytest.mark.parametrize("dialect", ["mysql", "lenient"])
+@pytest.mark.parametrize("upper_items, case", [(6_004, "upper"), (5_996, "lower")])
+def test_the_keywords_of_a_long_call_read_again_are_counted_once(dialect, upper_items, case):
+    lower = ", ".join(f"case when {i} = 1 then 1 end" for i in range(6_000))
+    upper = ", ".join(f"CASE WHEN {i} = 1 THEN 1 END" for i in range(upper_items))
+    sql = f"select f({lower}) 'x', g({upper}) AS y"
+    assert korvel.format(sql, dialect, keyword_case="preserve") == korvel.format(sql, dialect, keyword_case=case)

@@ -35,6 +35,9 @@ struct Scanner {
 struct VersionedCommentState {
   uint32_t active = 0;
   uint32_t start = 0;
+  // Whether one was ever opened: until then the state between every two
+  // tokens scanned was the initial one.
+  bool opened = false;
 };
 
 // A token, the end marker (kind EndOfInput, span at the end of the source)

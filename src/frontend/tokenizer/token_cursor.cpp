@@ -84,8 +84,13 @@ void TokenCursor::fill(uint64_t count) {
       case BatchStop::Error: error_ = error; break;
     }
   }
-  if (keywords_ != nullptr && lookahead_.size() > scanned)
-    keywords_->scanned(std::span<const Token>(lookahead_.data() + scanned, lookahead_.size() - scanned));
+  // Tokens scanned again after a rescan were told the first time.
+  const uint64_t end = base_ + lookahead_.size();
+  if (keywords_ != nullptr && end > told_) {
+    const size_t from = size_t(told_ > base_ + scanned ? told_ - base_ : scanned);
+    keywords_->scanned(std::span<const Token>(lookahead_.data() + from, lookahead_.size() - from));
+  }
+  if (end > told_) told_ = end;
   // A source without tokens keeps no buffer.
   if (first && lookahead_.empty()) std::vector<Token>().swap(lookahead_);
 }
@@ -99,6 +104,44 @@ ScanResult TokenCursor::advance_slow() {
 void TokenCursor::rewind(uint64_t mark) {
   if (mark < base_) internal_fault("token cursor rewound past dropped tokens");
   position_ = mark;
+}
+
+TokenCursor::Aside TokenCursor::rescan_from(uint64_t position, const Token& previous) {
+  // (A "/*!" comment opened after the position leaves the state at it the
+  // initial one: `rescan_point` was asked there.)
+  if (position == 0 || capture_trivia_) internal_fault("token cursor rescanned where it cannot scan the tokens again");
+  Aside aside{std::move(lookahead_), given_, base_, position_, held_from_, dropped_end_, scanner_.position,
+              stop_given_, at_end_, error_, versioned_};
+  static_cast<std::vector<Token>&>(lookahead_) = take_pooled_vector<Token>();
+  lookahead_.reserve(SCAN_AHEAD * 2);
+  lookahead_.push_back(previous);
+  base_ = position - 1;
+  given_ = 1;
+  position_ = position;
+  // A live hold sits past the position; whatever is held from now on lies
+  // after it.
+  held_from_ = position;
+  scanner_.position = previous.span.end;
+  versioned_ = VersionedCommentState{.active = 0, .start = 0, .opened = aside.versioned.opened};
+  stop_given_ = false;
+  at_end_ = false;
+  error_.reset();
+  return aside;
+}
+
+void TokenCursor::restore(Aside&& aside) {
+  // What was scanned again goes back to the thread's shelf with `aside`.
+  std::swap(static_cast<std::vector<Token>&>(lookahead_), static_cast<std::vector<Token>&>(aside.tokens));
+  given_ = aside.given;
+  base_ = aside.base;
+  position_ = aside.position;
+  held_from_ = aside.held_from;
+  dropped_end_ = aside.dropped_end;
+  scanner_.position = aside.scanned_to;
+  stop_given_ = aside.stop_given;
+  at_end_ = aside.at_end;
+  error_ = std::move(aside.error);
+  versioned_ = aside.versioned;
 }
 
 void TokenCursor::release_consumed() {

@@ -119,6 +119,30 @@ class TokenCursor {
   // Between statements: drops the consumed tokens from the buffer.
   void drop_consumed();
 
+  // Coming back to a position without holding the tokens since: the token
+  // before the current one, from whose end the scan can start again to give
+  // the same tokens, or null where it cannot (trivia is captured in text
+  // order; once an executed "/*!" comment opened, the scan state at an
+  // earlier token is not known; nothing consumed is buffered).
+  const Token* rescan_point() const { return capture_trivia_ || versioned_.opened ? nullptr : previous(); }
+  // The buffer and scan state put aside by `rescan_from`.
+  struct Aside {
+    PooledVector<Token> tokens;
+    uint64_t given, base, position, held_from;
+    uint32_t dropped_end, scanned_to;
+    bool stop_given, at_end;
+    std::optional<LexError> error;
+    VersionedCommentState versioned;
+  };
+  // Goes back to `position`, whose tokens may have been let go, putting the
+  // buffer aside: the tokens from there on are scanned again after `previous`, the
+  // token before it (a `rescan_point`). The tokens scanned again are not
+  // told to the keyword recorder a second time.
+  Aside rescan_from(uint64_t position, const Token& previous);
+  // Back to the buffer and position put aside, dropping what was scanned
+  // again.
+  void restore(Aside&& aside);
+
   // Tells `into` (null: no one) the tokens scanned from now on, in text
   // order: a caller that counts the source's keywords takes them from the
   // parse's own scan instead of scanning again.
@@ -180,6 +204,8 @@ class TokenCursor {
   mutable uint64_t held_from_ = 0;  // the position where `holds_` last left 0
   bool release_unheld_ = false;
   KeywordTokenSink* keywords_ = nullptr;
+  // The index of the first token not yet told to `keywords_`.
+  uint64_t told_ = 0;
   std::vector<Trivia> trivia_;
   bool capture_trivia_;
   VersionedCommentState versioned_;

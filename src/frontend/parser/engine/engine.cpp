@@ -402,6 +402,22 @@ bool Parser::skip_reread_tokens(uint64_t position) {
   return true;
 }
 
+Parser::Aside Parser::go_back_rescanning(uint64_t position, uint32_t anchors, const Token& previous) {
+  if (cursor_.position() > position) reread_tokens_ += cursor_.position() - position;
+  const uint32_t here = anchor_count();
+  const Arena::Position arena = arena_->position();
+  Aside aside{cursor_.rescan_from(position, previous), here, arena};
+  if (anchors < anchors_.size()) anchors_.resize(anchors);
+  return aside;
+}
+
+void Parser::come_back(Aside&& aside) {
+  if (cursor_.position() > aside.tokens.position) reread_tokens_ += cursor_.position() - aside.tokens.position;
+  cursor_.restore(std::move(aside.tokens));
+  if (aside.anchors < anchors_.size()) anchors_.resize(aside.anchors);
+  arena_->release_to(aside.arena);
+}
+
 void Parser::rewind_keeping(const Mark& m) {
   if (cursor_.position() > m.position) reread_tokens_ += cursor_.position() - m.position;
   cursor_.rewind(m.position);

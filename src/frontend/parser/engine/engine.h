@@ -237,9 +237,6 @@ class Parser {
   PieceReader* link_reader = nullptr;
   PieceReader* arm_reader = nullptr;
   PieceReader* element_reader = nullptr;
-  // The live look-aheads at the names of the calls being read
-  // (engine/look_ahead.h's CallNameMark).
-  uint64_t call_name_marks = 0;
 
   // --- state ---
   Dialect dialect() const { return dialect_; }
@@ -269,13 +266,51 @@ class Parser {
   uint64_t recursion_limit() const { return limit_; }
   // No rewind can go back below this position any more: a trial recorded
   // before it can never be met again (engine/trial_memo.h).
-  uint64_t lowest_reachable_position() const { return cursor_.lowest_reachable(); }
+  uint64_t lowest_reachable_position() const {
+    const uint64_t held = cursor_.lowest_reachable();
+    return call_name_floor_ < held ? call_name_floor_ : held;
+  }
   // Some mark is live: a rewind may still go back over what is read now.
-  bool holding_marks() const { return cursor_.holding(); }
+  bool holding_marks() const { return cursor_.holding() || rescanned_call_names_ != 0; }
   // Some mark is live beside the look-aheads at the names of the calls
   // being read, which go back over a call's arguments only to try the call
   // read as a typed string.
-  bool holding_marks_beyond_call_names() const { return cursor_.holds() > call_name_marks; }
+  bool holding_marks_beyond_call_names() const { return cursor_.holds() > held_call_names_; }
+
+  // --- the look-aheads at the names of the calls being read ---
+  // (engine/look_ahead.h's CallNameMark) Where the cursor can scan the
+  // tokens again from the one before the name (`call_name_rescan_point`), a
+  // look-ahead lets them go: a long call's arguments are not kept for a
+  // typed string that they could only rarely be. It counts as a live mark
+  // all the same (holding_marks), and what the parser records of the
+  // trials and readings after it is kept as if it held the tokens.
+  const Token* call_name_rescan_point() const { return cursor_.rescan_point(); }
+  void call_name_opened(uint64_t position, bool held) {
+    if (held) {
+      ++held_call_names_;
+    } else if (rescanned_call_names_++ == 0 || position < call_name_floor_) {
+      call_name_floor_ = position;
+    }
+  }
+  void call_name_closed(bool held) {
+    if (held) {
+      --held_call_names_;
+    } else if (--rescanned_call_names_ == 0) {
+      call_name_floor_ = UINT64_MAX;
+    }
+  }
+  // The reading put aside while the text from a call's name is read again.
+  struct Aside {
+    TokenCursor::Aside tokens;
+    uint32_t anchors;
+    Arena::Position arena;
+  };
+  // Back to the name's position and anchors, keeping the values built
+  // since, its tokens scanned again after `previous`; the reading here is
+  // put aside for `come_back`.
+  Aside go_back_rescanning(uint64_t position, uint32_t anchors, const Token& previous);
+  // Back to the reading put aside, giving back what was allocated since.
+  void come_back(Aside&& aside);
 
   // --- looking at the current token (through the one-entry peek cache) ---
   // The raw answer: token, end marker or lexical error.
@@ -620,6 +655,11 @@ class Parser {
   uintptr_t stack_floor_;
   std::optional<Span> ids_ran_out_at_;
   uint64_t reread_tokens_ = 0;
+  // The live look-aheads at calls' names that hold the tokens, those that
+  // let them go, and the lowest position of the latter (UINT64_MAX: none).
+  uint64_t held_call_names_ = 0;
+  uint64_t rescanned_call_names_ = 0;
+  uint64_t call_name_floor_ = UINT64_MAX;
   mutable uint64_t word_tests_ = 0;  // counted by the const spelling test
   uint32_t next_id_ = 1;
   KeptReadings* kept_ = nullptr;  // owned; made on first use

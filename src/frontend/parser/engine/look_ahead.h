@@ -20,6 +20,7 @@
 // position the same way.
 #pragma once
 #include <cstdint>
+#include <optional>
 
 #include "frontend/parser/engine/engine.h"
 
@@ -44,16 +45,54 @@ class LookAhead {
 // A look-ahead at a call's name, which the name-or-call routine comes back
 // to only to try the call it read as a typed string `name(args) 'text'`,
 // reading no argument of the call again: a reader of the arguments' pieces
-// need not keep them for it (engine/piece_reader.h).
-class CallNameMark : public LookAhead {
+// need not keep them for it (engine/piece_reader.h). Where the cursor can
+// scan the tokens again it holds none of them, so a long call's arguments
+// are not kept as they are read (see Parser::call_name_rescan_point).
+class CallNameMark {
  public:
-  explicit CallNameMark(Parser& p) : LookAhead(p), p_(&p) { ++p.call_name_marks; }
-  CallNameMark(const CallNameMark&) = delete;
+  explicit CallNameMark(Parser& p) : p_(&p), position_(p.position()), anchors_(p.anchor_count()) {
+    if (const Token* previous = p.call_name_rescan_point()) {
+      previous_ = *previous;
+    } else {
+      held_.emplace(p.mark());
+    }
+    p.call_name_opened(position_, held_.has_value());
+  }
+  CallNameMark(const CallNameMark& o)
+      : p_(o.p_), held_(o.held_), previous_(o.previous_), position_(o.position_), anchors_(o.anchors_) {
+    p_->call_name_opened(position_, held_.has_value());
+  }
   CallNameMark& operator=(const CallNameMark&) = delete;
-  ~CallNameMark() { --p_->call_name_marks; }
+  ~CallNameMark() { p_->call_name_closed(held_.has_value()); }
+
+  // The token position it marks.
+  uint64_t position() const { return position_; }
+
+  // Reads the text from the name again another way: `read` gives a
+  // Result<std::optional<T>>, and when it gives nothing (after going back
+  // to where it began) the reading goes on after the call as before, what
+  // was allocated since given back.
+  template <class Read>
+  auto reread(Read read) const -> decltype(read()) {
+    if (held_) {
+      LookAhead after(*p_);
+      p_->rewind_keeping(*held_);
+      auto r = read();
+      if (r && !*r) after.back();
+      return r;
+    }
+    Parser::Aside aside = p_->go_back_rescanning(position_, anchors_, previous_);
+    auto r = read();
+    if (r && !*r) p_->come_back(std::move(aside));
+    return r;
+  }
 
  private:
   Parser* p_;
+  std::optional<Mark> held_;  // set where the tokens cannot be scanned again
+  Token previous_{};          // the token before the name, when they can
+  uint64_t position_;
+  uint32_t anchors_;
 };
 
 }  // namespace korvel

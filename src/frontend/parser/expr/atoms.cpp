@@ -219,7 +219,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
                         (token.kind == TokenKind::Keyword && !refused.contains(token.keyword));
   if (!nameable) {
     if (call) {
-      std::optional<Expr> typed = TRY(parse_typed_string(p, start_pos, token.span));
+      std::optional<Expr> typed = TRY(parse_typed_string(p, LookAhead(p), token.span));
       if (typed) return std::move(*typed);
     }
     return Fail(p.error_expected(expect::EXPRESSION));
@@ -232,7 +232,7 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
       // a chain's loop reads this call: the dialect's call routine opens it
       // and hands it over, and the loop finishes it (expr/call.cpp)
       chain->opening = true;
-      chain->name_mark = start_pos;
+      chain->name_mark.emplace(start_pos);
       chain->name_span = token.span;
       FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
       chain->opening = false;
@@ -248,15 +248,13 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
 
 }  // namespace
 
-Result<Expr> finish_name_or_call(Parser& p, const LookAhead& name_mark, Span name_span, FunctionCall fc) {
+Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc) {
   if (TRY(p.peek_is_string())) {
     // The call stays in use when the typed-string reading fails: only
     // that reading's memory is given back.
-    LookAhead after_call(p);
-    name_mark.back_keeping();
-    std::optional<Expr> typed = TRY(parse_typed_string(p, LookAhead(p), name_span));
+    std::optional<Expr> typed =
+        TRY(name_mark.reread([&] { return parse_typed_string(p, LookAhead(p), name_span); }));
     if (typed) return std::move(*typed);
-    after_call.back();
   }
   Span span = fc.meta.span;
   Box<FunctionCall> boxed = box<FunctionCall>(p.arena(), std::move(fc));

@@ -156,13 +156,13 @@ struct ChainedCall {
   uint64_t position = 0;  // where the operand starts
   bool opening = false;   // the routine is opening the call at `position`
   bool taken = false;     // and has handed it over
-  std::optional<LookAhead> name_mark{};  // at the call's name, once opened (holds the tokens back to it)
+  std::optional<CallNameMark> name_mark{};  // at the call's name, once opened
   Span name_span{};       // the name's first token
   OpenCall call{};
 };
 // The end of a call read by the shared name-or-call routine: a call that a
 // string follows is first tried as the typed string `name(args) 'text'`.
-Result<Expr> finish_name_or_call(Parser& p, const LookAhead& name_mark, Span name_span, FunctionCall fc);
+Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc);
 // The calls the dialect calls start from: the lenient one (named arguments,
 // the lenient argument forms and SEPARATOR), read by `parse_function_call`,
 // and the ANSI-like dialects' plain one, read by `parse_standard_function_call`.

@@ -55,6 +55,7 @@ std::optional<LexError> Step::scan_versioned_comment(uint32_t configured) {
     if (!versioned_.active) {
       versioned_.active = 1;
       versioned_.start = start;
+      versioned_.opened = true;
     }
     return std::nullopt;
   }

@@ -73,7 +73,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
                         (token.kind == TokenKind::Keyword && !refused.contains(token.keyword));
   if (!nameable) {
     if (call) {
-      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, start_pos, token.span));
+      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, LookAhead(p), token.span));
       if (typed) return std::move(*typed);
     }
     return Fail(p.error_expected(expect::EXPRESSION));
@@ -84,11 +84,9 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
     if (TRY(p.peek_is_string())) {
       // The call stays in use when the typed-string reading fails: only
       // that reading's memory is given back.
-      LookAhead after_call(p);
-      start_pos.back_keeping();
-      std::optional<Expr> typed = TRY(parse_typed_string_mysql(p, LookAhead(p), token.span));
+      std::optional<Expr> typed =
+          TRY(start_pos.reread([&] { return parse_typed_string_mysql(p, LookAhead(p), token.span); }));
       if (typed) return std::move(*typed);
-      after_call.back();
     }
     return wrap_call(p, std::move(fc));
   }
