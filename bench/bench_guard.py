@@ -274,6 +274,13 @@ def _statement_of(text, call):
     return build
 
 
+# A `||` chain of 4 MB, which mysql reads as one CONCAT call of its
+# operands: the read-back's look-ahead at the call's name once held every
+# token of its arguments.
+def _concat_text():
+    return "SELECT " + " || ".join("a%03d" % (i % 1000) for i in range(550_000)) + " AS s FROM t"
+
+
 def _select_text():
     return "SELECT " + ", ".join("col%03d" % (i % 1000) for i in range(500_000)) + " FROM t"
 
@@ -363,6 +370,9 @@ WORKLOADS = {
     "render_sql, a 4 MB CASE of 200,000 arms": _statement_of(_case_text, lambda k, t: k.render_sql(t, "postgres")),
     "transpile, a 4 MB CASE of 200,000 arms": _statement_of(
         _case_text, lambda k, t: k.transpile(t, "postgres", "duckdb")),
+    "render_sql, a 4 MB || chain": _statement_of(_concat_text, lambda k, t: k.render_sql(t, "postgres")),
+    "transpile, a 4 MB || chain to one CONCAT call of mysql": _statement_of(
+        _concat_text, lambda k, t: k.transpile(t, "postgres", "mysql")),
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
