@@ -237,11 +237,6 @@ const FunctionCall* call_of(const Expr& e) {
   return call != nullptr ? call->call.get() : nullptr;
 }
 
-const List<FunctionArg>* arguments_of(const Expr& e) {
-  const FunctionCall* call = call_of(e);
-  return call != nullptr ? &call->args : nullptr;
-}
-
 // Calls `f` with each list of elements that `node` holds and the element
 // reader takes: an IN list's; an array literal's; a row's or a struct
 // literal's fields; a call's arguments and ORDER BY, and its
