@@ -1049,3 +1049,39 @@ def test_the_keywords_of_a_long_call_read_again_are_counted_once(dialect, upper_
     upper = ", ".join(f"CASE WHEN {i} = 1 THEN 1 END" for i in range(upper_items))
     sql = f"select f({lower}) 'x', g({upper}) AS y"
     assert korvel.format(sql, dialect, keyword_case="preserve") == korvel.format(sql, dialect, keyword_case=case)
+
+
+# A call before a string inside a reading that may still go back over it (a
+# keyword form read again as a call, a parenthesised query or join, a
+# query's set operation, an IN list's query): short or long, it reads as
+# there alone, and a reading that fails after it fails as it would.
+@pytest.mark.parametrize("dialect, sql, expected", [
+    ("postgres", "SELECT TRIM(f({0}) 'x')", None),
+    ("duckdb", "SELECT TRIM(f({0}) 'x')", None),
+    ("snowflake", "SELECT TRIM(f({0}) 'x')", None),
+    ("bigquery", "SELECT TRIM(f({0}) 'x')", None),
+    ("lenient", "SELECT CEIL(f({0}) 'x')", None),
+    ("postgres", "SELECT SUBSTRING(f({0}) 'x', 1)", None),
+    ("postgres", "SELECT COALESCE(TRIM(f({0}) 'x'), 1)", None),
+    ("postgres", "SELECT * FROM ((SELECT f({0}) 'x') AS a JOIN b ON true)", None),
+    ("postgres", "SELECT ((SELECT f({0}) 'x') UNION (SELECT 1))", "SELECT (SELECT f({0}) 'x' UNION SELECT 1)"),
+])
+@pytest.mark.parametrize("n", [1, 6_000])
+def test_a_call_before_a_string_inside_a_reading_that_may_go_back(dialect, sql, expected, n):
+    arguments = ", ".join(str(i) for i in range(n))
+    text, written = sql.format(arguments), (expected or sql).format(arguments)
+    assert korvel.render_sql(text, dialect) == written
+    assert korvel.transpile(text, dialect, dialect) == written
+    assert korvel.render_document(korvel.parse(text, dialect), dialect) == written
+    assert "".join(korvel.format(text, dialect).split()) == "".join(written.split())
+
+
+@pytest.mark.parametrize("n", [1, 6_000])
+def test_a_failing_reading_after_a_call_inside_a_query_in_parentheses_fails_as_it_would(n):
+    text = "SELECT x IN ((SELECT f(" + ", ".join(str(i) for i in range(n)) + ") 'x' 'y'))"
+    at = text.index("'y'")
+    message = f"expected a newline between adjacent string literals, found 'y' at bytes {at}..{at + 3}"
+    for call in (korvel.render_sql, korvel.parse, korvel.format):
+        with pytest.raises(korvel.SqlParseError) as info:
+            call(text, "postgres")
+        assert str(info.value) == message

@@ -118,8 +118,8 @@ TokenCursor::Aside TokenCursor::rescan_from(uint64_t position, const Token& prev
   base_ = position - 1;
   given_ = 1;
   position_ = position;
-  // A live hold sits past the position; whatever is held from now on lies
-  // after it.
+  // Every live hold, and whatever is held from now on, lies at or after the
+  // position.
   held_from_ = position;
   scanner_.position = previous.span.end;
   versioned_ = VersionedCommentState{.active = 0, .start = 0, .opened = aside.versioned.opened};

@@ -123,8 +123,13 @@ class TokenCursor {
   // before the current one, from whose end the scan can start again to give
   // the same tokens, or null where it cannot (trivia is captured in text
   // order; once an executed "/*!" comment opened, the scan state at an
-  // earlier token is not known; nothing consumed is buffered).
-  const Token* rescan_point() const { return capture_trivia_ || versioned_.opened ? nullptr : previous(); }
+  // earlier token is not known; nothing consumed is buffered) or need not:
+  // while a hold is live, the tokens are kept anyway, and a buffer scanned
+  // again from here would lose those below, which a rewind to that hold
+  // needs. (A hold taken later lies at or after the position.)
+  const Token* rescan_point() const {
+    return capture_trivia_ || versioned_.opened || holds_ != 0 ? nullptr : previous();
+  }
   // The buffer and scan state put aside by `rescan_from`.
   struct Aside {
     PooledVector<Token> tokens;
@@ -135,9 +140,10 @@ class TokenCursor {
     VersionedCommentState versioned;
   };
   // Goes back to `position`, whose tokens may have been let go, putting the
-  // buffer aside: the tokens from there on are scanned again after `previous`, the
-  // token before it (a `rescan_point`). The tokens scanned again are not
-  // told to the keyword recorder a second time.
+  // buffer aside: the tokens from there on are scanned again after `previous`,
+  // the token before it (a `rescan_point`, so every hold live now lies at or
+  // after it). The tokens scanned again are not told to the keyword recorder
+  // a second time.
   Aside rescan_from(uint64_t position, const Token& previous);
   // Back to the buffer and position put aside, dropping what was scanned
   // again.
