@@ -295,9 +295,16 @@ def _format_case(case):
 
 
 # A 1 MB VALUES statement, formatted: its document and text, warm.
-def _format_values(korvel):
+def _format_values(korvel, case="upper"):
     text = values_statement(62_500)
-    return lambda: korvel.format(text, "postgres")
+    return lambda: korvel.format(text, "postgres", keyword_case=case)
+
+
+# The same in lower case and in the source's: every literal's text once went
+# through the keyword letters, which a number or a string in lower case
+# leaves as it is.
+def _format_values_in(case):
+    return lambda korvel: _format_values(korvel, case)
 
 
 # Documents of 9 and 21 MB, past the size up to which results were once
@@ -384,6 +391,8 @@ WORKLOADS = {
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),
     "format, a 1 MB VALUES statement": _format_values,
+    "format, a 1 MB VALUES statement, keywords lower": _format_values_in("lower"),
+    "format, a 1 MB VALUES statement, keywords preserved": _format_values_in("preserve"),
     "parse, a 9 MB document (lenient)": _large_document(16_500),
     "parse, a 21 MB document (lenient)": _large_document(40_000),
     "parse, 0.5 MB of select items in 124 parentheses": _parens(124),

@@ -122,8 +122,9 @@ void KeywordLetters::put_words(char* to, std::string_view words, bool continues)
   if (words.size() > sizeof(Seen::text)) return put_keyword_words(to, words, continues, upper_);
   // most are a few bytes
   for (size_t i = 0; i < words.size(); ++i) to[i] = words[i];
-  // in upper case, words with no lower case letter stay as they are
-  if (upper_ && std::none_of(words.begin(), words.end(), [](char c) { return c >= 'a' && c <= 'z'; })) return;
+  // words with no letter of the other case stay as they are (a separator
+  // has none)
+  if (!has_other_case(words)) return;
   // the printer writes the same few constants over and over: what their
   // words are is found once
   if (seen_.empty()) seen_.resize(SEEN);

@@ -83,6 +83,14 @@ class KeywordLetters {
   // text of `out`.
   void put_words(char* to, std::string_view words, bool continues) const;
   void put_words(OutputText& out, std::string_view words) const;
+  // Whether `words` has a letter of the case the keyword letters are not:
+  // words without one are written as they are.
+  bool has_other_case(std::string_view words) const {
+    const char other = upper_ ? 'a' : 'A';
+    for (const char c : words)
+      if (c >= other && c <= char(other + 25)) return true;
+    return false;
+  }
 
  protected:
   ~KeywordLetters() = default;
@@ -141,7 +149,7 @@ class RenderOut {
   // output's keyword letters, where it has any.
   [[gnu::always_inline]] bool put(const char* s) { return put_words(std::string_view(s)); }
   [[gnu::always_inline]] bool put_words(std::string_view s) {
-    if (letters_ != nullptr) [[unlikely]] {
+    if (letters_ != nullptr && letters_->has_other_case(s)) [[unlikely]] {
       letters_->put_words(text_, s);
     } else {
       text_.put(s);
@@ -150,7 +158,9 @@ class RenderOut {
   }
   // Text copied from the source that may hold keywords.
   bool put_source(std::string_view s) {
-    if (letters_ != nullptr) [[unlikely]] {
+    // (a text with no letter of the other case holds no keyword to recase:
+    // a number, most strings in lower case)
+    if (letters_ != nullptr && letters_->has_other_case(s)) [[unlikely]] {
       letters_->put_source(text_, s);
     } else {
       text_.put(s);
