@@ -602,6 +602,18 @@ def test_lower_case_script_keeps_names_spelled_as_keywords(dialect, sql, expecte
     assert korvel.format(sql, dialect=dialect, keyword_case="lower") == expected
 
 
+# The literals' keywords take the case; their numbers, strings and the
+# letters of a bit string keep theirs, in lower case and in the source's.
+@pytest.mark.parametrize("sql, case, expected", [
+    ("SELECT 1, 2.5, 1e5, 'Abc', 'abc', TRUE, DATE '2020-01-01', X'1F', NULL, -3 FROM t", "lower",
+     "select 1, 2.5, 1e5, 'Abc', 'abc', true, date '2020-01-01', X'1F', null, -3\nfrom t"),
+    ("SELECT true, date '2020-01-01', null, 1, 'x', interval '1' day FROM T WHERE A = B AND C IS NOT NULL", "preserve",
+     "SELECT TRUE, DATE '2020-01-01', NULL, 1, 'x', INTERVAL '1' DAY\nFROM T\nWHERE A = B AND C IS NOT NULL"),
+])
+def test_literals_take_the_keyword_case_in_their_keywords_alone(sql, case, expected):
+    assert korvel.format(sql, dialect="postgres", keyword_case=case) == expected
+
+
 # A script longer than a batch of statements: each batch's keywords are
 # cased as it is printed, the names spelled as keywords kept throughout.
 def test_keyword_case_of_a_script_of_many_batches():
