@@ -106,7 +106,7 @@ struct FormatContext {
   // The layout's own words (a clause keyword), in the keyword letters.
   std::string words(std::string_view constant) const {
     std::string text(constant);
-    if (letters != nullptr) letters->put_words(text.data(), constant, false);
+    if (letters != nullptr && letters->has_other_case(constant)) letters->put_words(text.data(), constant, false);
     return text;
   }
 };

@@ -120,11 +120,9 @@ void KeywordLetters::put_words(OutputText& out, std::string_view words) const {
 
 void KeywordLetters::put_words(char* to, std::string_view words, bool continues) const {
   if (words.size() > sizeof(Seen::text)) return put_keyword_words(to, words, continues, upper_);
-  // most are a few bytes
+  // most are a few bytes (those with no letter of the other case are not
+  // given: has_other_case)
   for (size_t i = 0; i < words.size(); ++i) to[i] = words[i];
-  // words with no letter of the other case stay as they are (a separator
-  // has none)
-  if (!has_other_case(words)) return;
   // the printer writes the same few constants over and over: what their
   // words are is found once
   if (seen_.empty()) seen_.resize(SEEN);

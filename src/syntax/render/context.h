@@ -80,7 +80,8 @@ class KeywordLetters {
   bool upper() const { return upper_; }
   virtual void put_source(OutputText& out, std::string_view text) const = 0;
   // Writes the printer's words at `to` (put_keyword_words), or after the
-  // text of `out`.
+  // text of `out`: words that has_other_case, the others being written as
+  // they are.
   void put_words(char* to, std::string_view words, bool continues) const;
   void put_words(OutputText& out, std::string_view words) const;
   // Whether `words` has a letter of the case the keyword letters are not:

@@ -402,28 +402,29 @@ bool Parser::skip_reread_tokens(uint64_t position) {
   return true;
 }
 
-Parser::Aside Parser::go_back_rescanning(uint64_t position, uint32_t anchors, const Token& previous) {
+void Parser::going_back(uint64_t position, uint32_t anchors) {
   if (cursor_.position() > position) reread_tokens_ += cursor_.position() - position;
+  // Anchors pushed by the abandoned attempt mark clauses that are no longer
+  // part of the tree; the retry pushes its own.
+  if (anchors < anchors_.size()) anchors_.resize(anchors);
+}
+
+Parser::Aside Parser::go_back_rescanning(uint64_t position, uint32_t anchors, const Token& previous) {
   const uint32_t here = anchor_count();
   const Arena::Position arena = arena_->position();
-  Aside aside{cursor_.rescan_from(position, previous), here, arena};
-  if (anchors < anchors_.size()) anchors_.resize(anchors);
-  return aside;
+  going_back(position, anchors);
+  return Aside{cursor_.rescan_from(position, previous), here, arena};
 }
 
 void Parser::come_back(Aside&& aside) {
-  if (cursor_.position() > aside.tokens.position) reread_tokens_ += cursor_.position() - aside.tokens.position;
+  going_back(aside.tokens.position, aside.anchors);
   cursor_.restore(std::move(aside.tokens));
-  if (aside.anchors < anchors_.size()) anchors_.resize(aside.anchors);
   arena_->release_to(aside.arena);
 }
 
 void Parser::rewind_keeping(const Mark& m) {
-  if (cursor_.position() > m.position) reread_tokens_ += cursor_.position() - m.position;
+  going_back(m.position, m.anchors);
   cursor_.rewind(m.position);
-  // Anchors pushed by the abandoned attempt mark clauses that are no longer
-  // part of the tree; the retry pushes its own.
-  if (m.anchors < anchors_.size()) anchors_.resize(m.anchors);
 }
 
 }  // namespace korvel

@@ -580,6 +580,9 @@ class Parser {
   SymbolTable finish_symbols() { return std::move(interner_).finish_interner(); }
 
  private:
+  // Counts the tokens a move back to `position` gives to be read again and
+  // drops the anchors pushed after the first `anchors`.
+  void going_back(uint64_t position, uint32_t anchors);
   friend class RecursionLevel;
   Result<Token> checked(const Peeked& r) {
     if (!r) return Fail(parse_error_from_lex(r.error()));
