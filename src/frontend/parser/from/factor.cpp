@@ -149,6 +149,9 @@ Result<std::optional<ShowRefKind>> peek_show_ref_word(Parser& p) {
   return std::optional<ShowRefKind>();
 }
 
+// `PIVOT` or `UNPIVOT`, which open a pivot statement.
+bool is_pivot_word(const Token& t) { return t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT); }
+
 // Whether a reader of a statement's pieces waits in any of the parser's slots.
 bool piece_reader_waits(const Parser& p) {
   return p.operand_reader != nullptr || p.item_reader != nullptr || p.row_reader != nullptr ||
@@ -165,7 +168,7 @@ Result<TableFactor> with_in_parens_once(Parser& p, Span start, bool lateral, Spa
   p.query_opened_by_paren = false;
   std::optional<With> with = TRY(p.g.query.with_clause(p));
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
+  if (is_pivot_word(t)) return pivot_statement_factor(p, start, lateral, first, with);
   Query q = TRY(p.g.query.core(p, first, std::move(with)));
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SUBQUERY));
   return p.g.from.finish_derived_table(p, start, lateral, q);
@@ -298,7 +301,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
       bool pivot_follows = false;
       if (w) {
         Token t = TRY(p.peek());
-        pivot_follows = t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT);
+        pivot_follows = is_pivot_word(t);
       } else if (w.error().passes_through_trials()) {
         return Fail(w.error());
       }
@@ -313,7 +316,7 @@ Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span sta
   }
   if (!with_failed) {
     Token t = TRY(p.peek());
-    if (t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) return pivot_statement_factor(p, start, lateral, first, with);
+    if (is_pivot_word(t)) return pivot_statement_factor(p, start, lateral, first, with);
   }
 
   Span inner = TRY(p.current_span());
@@ -345,7 +348,7 @@ Result<ShowRefTarget> parse_show_ref_target(Parser& p, ShowRefKind kind) {
   Span start = TRY(p.current_span());
   if (kind != ShowRefKind::Show) {
     Token t = TRY(p.peek());
-    if (TRY(p.peek_is_query_start()) || t.is_keyword(KW_PIVOT) || t.is_keyword(KW_UNPIVOT)) {
+    if (TRY(p.peek_is_query_start()) || is_pivot_word(t)) {
       Query q = TRY(p.g.query.parse(p));
       return ShowRefTarget{ShowRefTarget::Query{box<Query>(p.arena(), q), p.finish_meta(start)}};
     }
