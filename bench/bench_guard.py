@@ -242,6 +242,17 @@ def _commented_items(call):
     return build
 
 
+# One short statement between two runs of line comments, 4 MB: format once
+# held every comment in a list, in its table and in the document.
+def _line_comments(call):
+    def build(korvel):
+        half = "-- comment\n" * 190_000
+        text = half + "SELECT a FROM t\n" + half
+        return lambda: call(korvel, text)
+
+    return build
+
+
 # Documents of one 4 MB statement read back: a chain's open levels and its
 # names, once held beside the tree, and a fragment written twice.
 def _document_of(text, call):
@@ -383,6 +394,8 @@ WORKLOADS = {
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
+    "render_sql, a statement between 380,000 line comments": _line_comments(lambda k, t: k.render_sql(t, "postgres")),
+    "format, a statement between 380,000 line comments": _line_comments(lambda k, t: k.format(t, "postgres")),
     "render_document, a 4 MB AND/OR chain's document": _document_of(
         _chain_text, lambda k, d, _: k.render_document(d, "postgres")),
     "render_fragment, the statement of a 4 MB select list's document": _document_of(

@@ -50,3 +50,59 @@ def test_long_comment_run_after_a_statement(statement, comment, formatted, first
     expected = formatted + first + each * (count - 1)
     assert korvel.format(statement + comment * count, "postgres") == expected
 
+
+
+# (dialect, the statement, one comment of the run after it)
+RUNS_AFTER = [
+    pytest.param("postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) /* s */\n", "-- c\n",
+                 id="subquery closing the statement"),
+    pytest.param("postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) -- s\n", "/* c */ ",
+                 id="block comments on the next line"),
+    pytest.param("postgres", "SELECT a FROM t;\nSELECT b FROM u;;\n", "-- c\n", id="after empty statements"),
+    pytest.param("mysql", "SELECT a FROM t\n", "# c\n", id="hash comments"),
+    pytest.param("mysql", "SELECT 1 /*!50000 , 2 */\n", "-- c\n", id="after an executed comment"),
+    pytest.param("postgres", "SELECT a FROM t -- d\n", "/* nested /* x */ y */\n", id="nested block comments"),
+    pytest.param("lenient", "INSERT INTO t VALUES (1)\n", "-- c\n", id="not a query"),
+]
+
+
+@pytest.mark.parametrize("count", [1100, 4000])
+@pytest.mark.parametrize("dialect, statement, comment", RUNS_AFTER)
+def test_long_run_after_the_last_statement_prints_as_a_short_one(dialect, statement, comment, count):
+    two, three = (korvel.format(statement + comment * n, dialect) for n in (2, 3))
+    assert three.startswith(two)
+    each = three[len(two):]
+    assert korvel.format(statement + comment * count, dialect) == two + each * (count - 2)
+
+
+# (dialect, one comment of the run, the statement after it)
+RUNS_BEFORE = [
+    pytest.param("mysql", "# c\n", "SELECT a FROM t", id="hash comments"),
+    pytest.param("postgres", "/* b */ ", "SELECT a FROM t WHERE b IN (SELECT c FROM u)", id="block comments"),
+    pytest.param("lenient", "-- c\n", "CREATE TABLE t (a INT)", id="not a query"),
+]
+
+
+@pytest.mark.parametrize("count", [1100, 4000])
+@pytest.mark.parametrize("dialect, comment, statement", RUNS_BEFORE)
+def test_long_run_before_the_first_statement_prints_as_a_short_one(dialect, comment, statement, count):
+    two, three = (korvel.format(comment * n + statement, dialect) for n in (2, 3))
+    assert three.endswith(two)
+    each = three[:len(three) - len(two)]
+    assert korvel.format(comment * count + statement, dialect) == each * (count - 2) + two
+
+
+@pytest.mark.parametrize("case", ["upper", "lower", "preserve"])
+def test_long_runs_between_the_batches_of_a_long_script(case):
+    # more than a batch of statements on each side of a run, and one at the end
+    half = "select 1;\n" * 110_000
+
+    def formatted(count):
+        return korvel.format(half + "-- c\n" * count + half + "-- d\n" * count, "postgres", keyword_case=case)
+
+    two, three, long = formatted(2), formatted(3), formatted(3000)
+    at = next(i for i, (a, b) in enumerate(zip(two, three)) if a != b)
+    middle = three[at:at + len("-- c\n")]
+    assert middle == "-- c\n"
+    expected = two[:at] + middle * 2998 + two[at:] + "\n-- d" * 2998
+    assert long == expected

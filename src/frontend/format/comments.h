@@ -2,6 +2,7 @@
 // after or inside a node, found by the node's span (nodes that share a span
 // share its slot: the innermost of them is the one printed with it).
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -10,11 +11,68 @@
 #include <unordered_set>
 #include <vector>
 
+#include "frontend/format/doc.h"
+#include "frontend/tokenizer/stream.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/outside_buffer.h"
 #include "syntax/vocab/token.h"
 
 namespace korvel {
+
+// A long run of comments between statements held as the place a scan of
+// them starts from, not as a list: a batch's comments before its first
+// statement, which lead it, or those after the text's last statement, which
+// trail it. The layout writes it as one node whose comments the printer
+// reads from the source each time it goes over it (DocTexts).
+class CommentRun final : public DocTexts {
+ public:
+  // The comments `from` stands before that start before `before`; `first`
+  // is the first of them.
+  CommentRun(const CommentScan& from, std::string_view source, Comment first, uint32_t before)
+      : from_(from), source_(source), first_(first), before_(before) {}
+  const Comment& first() const { return first_; }
+  // Its comments start at or after first().span.start and before this.
+  uint32_t before() const { return before_; }
+  bool holds(uint32_t start) const { return start >= first_.span.start && start < before_; }
+  // The span of the slot it was placed at, once placed.
+  std::optional<uint64_t> key;
+
+  // Calls f(comment) with each of its comments; f may return false (no
+  // more wanted) or nothing.
+  template <class F>
+  void for_each(F&& f) const {
+    CommentScan scan = from_;
+    for (const Comment* c; (c = scan.peek()) != nullptr && c->span.start < before_; scan.take()) {
+      if constexpr (std::is_void_v<decltype(f(*c))>) {
+        f(*c);
+      } else if (!f(*c)) {
+        return;
+      }
+    }
+  }
+  size_t count() const {
+    size_t n = 0;
+    for_each([&](const Comment&) { ++n; });
+    return n;
+  }
+  void each(Sink& sink) const override {
+    for_each([&](const Comment& c) {
+      return sink.text(source_.substr(c.span.start, c.span.end - c.span.start), c.is_line(source_));
+    });
+  }
+  // A scan standing at its first comment.
+  const CommentScan& from() const { return from_; }
+  // The cursor a list's iterator reads the run with: one reading of a run
+  // at a time.
+  CommentScan& cursor() const { return cursor_; }
+
+ private:
+  CommentScan from_;
+  mutable CommentScan cursor_{from_};
+  std::string_view source_;
+  Comment first_;
+  uint32_t before_;
+};
 
 // Where a comment was placed: the span of its slot and its place in the
 // call's list of comments.
@@ -46,35 +104,74 @@ class CommentList {
   class iterator {
    public:
     iterator(const Comment* comments, const PlacedComment* placed, size_t at)
-        : comments_(comments), placed_(placed), at_(at) {}
-    const Comment& operator*() const { return comments_[placed_ != nullptr ? placed_[at_].index : at_]; }
+        : comments_(comments), placed_(placed), at_(uint32_t(at)), last_(uint32_t(at)) {}
+    // The list's placements from `at`, then those of `run` (null: none).
+    iterator(const Comment* comments, const PlacedComment* placed, size_t at, size_t last, const CommentRun* run)
+        : comments_(comments), placed_(placed), at_(uint32_t(at)), last_(uint32_t(last)), run_(run) {
+      if (at_ == last_ && run_ != nullptr) open_run();
+    }
+    const Comment& operator*() const {
+      if (in_run_) [[unlikely]] return run_comment();
+      return comments_[placed_ != nullptr ? placed_[at_].index : at_];
+    }
     iterator& operator++() {
-      ++at_;
+      if (in_run_) [[unlikely]] {
+        next_in_run();
+      } else if (++at_ == last_ && run_ != nullptr) [[unlikely]] {
+        open_run();
+      }
       return *this;
     }
-    bool operator==(const iterator& other) const { return at_ == other.at_; }
+    bool operator==(const iterator& other) const {
+      if (run_ == nullptr && other.run_ == nullptr) [[likely]] return at_ == other.at_;
+      return ended() == other.ended();
+    }
 
    private:
-    const Comment* comments_;
-    const PlacedComment* placed_;
-    size_t at_;
+    // A run's comments are read by its own cursor, out of line: the loops
+    // over a list stay as small as they are without them.
+    void open_run();
+    const Comment& run_comment() const;
+    void next_in_run();
+    bool ended() const;
+    const Comment* comments_ = nullptr;
+    const PlacedComment* placed_ = nullptr;
+    uint32_t at_ = 0;
+    uint32_t last_ = 0;
+    const CommentRun* run_ = nullptr;
+    bool in_run_ = false;  // past the list, reading the run
   };
   CommentList() = default;
   // The placements [first, last) of `placed`, or with none the comments
   // [first, last) themselves.
   CommentList(const Comment* comments, const PlacedComment* placed, size_t first, size_t last)
-      : comments_(comments), placed_(placed), first_(first), last_(last) {}
-  iterator begin() const { return {comments_, placed_, first_}; }
-  iterator end() const { return {comments_, placed_, last_}; }
-  size_t size() const { return last_ - first_; }
-  bool empty() const { return first_ == last_; }
+      : comments_(comments), placed_(placed), first_(uint32_t(first)), last_(uint32_t(last)) {}
+  // The same followed by the comments of a run.
+  CommentList followed_by(const CommentRun& run) const {
+    CommentList list = *this;
+    list.run_ = &run;
+    return list;
+  }
+  // The same without its run.
+  CommentList listed() const { return CommentList(comments_, placed_, first_, last_); }
+  iterator begin() const {
+    if (run_ != nullptr) [[unlikely]] return iterator(comments_, placed_, first_, last_, run_);
+    return iterator{comments_, placed_, first_};
+  }
+  iterator end() const { return iterator{comments_, placed_, last_}; }
+  size_t size() const { return last_ - first_ + (run_ != nullptr ? run_->count() : 0); }
+  bool empty() const { return run_ == nullptr && first_ == last_; }
+  // The i-th comment of a list that has no run.
   const Comment& operator[](size_t i) const { return *iterator(comments_, placed_, first_ + i); }
+  // The run its comments end with, if any.
+  const CommentRun* run() const { return run_; }
 
  private:
   const Comment* comments_ = nullptr;
   const PlacedComment* placed_ = nullptr;
-  size_t first_ = 0;
-  size_t last_ = 0;
+  uint32_t first_ = 0;
+  uint32_t last_ = 0;
+  const CommentRun* run_ = nullptr;
 };
 
 struct CommentSlots {
@@ -87,9 +184,12 @@ inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start)
 
 class CommentTable {
  public:
-  // The comments of the statements placed, in source order: a stretch of
-  // the call's list of comments, which outlives the table.
+  // The comments of the statements placed, in source order, which outlive
+  // the table; and the runs of them held apart, before and after those.
   std::span<const Comment> comments;
+  std::optional<CommentRun> head;
+  std::optional<CommentRun> tail;
+  bool has_comments() const { return !comments.empty() || head || tail; }
 
   // Places a comment of `comments` at the nodes of a span (`start << 32 |
   // end`), on one side; `index_slots` makes the slots once every comment is
@@ -106,7 +206,9 @@ class CommentTable {
   // The slot of the nodes with exactly this span, if they have one (only
   // spans that received a comment have one: a lookup is mostly a miss).
   std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
-    if (count() == 0 && !has_tail_) return std::nullopt;
+    const bool runs = (head && head->key) || (tail && tail->key);
+    if (count() == 0 && !has_tail_ && !runs) return std::nullopt;
+    if (runs) [[unlikely]] return with_runs(span_key(start, end), find_slot(start, end));
     return find_slot(start, end);
   }
   // Calls `f(key, slot)` with every slot, in order of span.
@@ -114,18 +216,38 @@ class CommentTable {
   void for_each_slot(F f) const {
     const size_t count = this->count();
     bool tail_due = has_tail_;
+    // the runs' slots that no placement has
+    std::vector<uint64_t> run_keys;
+    for (const std::optional<CommentRun>* run : {&head, &tail})
+      if (*run && (*run)->key && !find_slot(uint32_t(*(*run)->key >> 32), uint32_t(*(*run)->key)) &&
+          !(has_tail_ && span_key(tail_.start, tail_.end) == *(*run)->key) &&
+          std::find(run_keys.begin(), run_keys.end(), *(*run)->key) == run_keys.end())
+        run_keys.push_back(*(*run)->key);
+    std::sort(run_keys.begin(), run_keys.end());
+    auto runs_before = [&](uint64_t key) {
+      while (!run_keys.empty() && run_keys.front() < key) {
+        f(run_keys.front(), *with_runs(run_keys.front(), std::nullopt));
+        run_keys.erase(run_keys.begin());
+      }
+    };
     for (size_t at = 0; at < count;) {
       const PlacedSpan span = span_at(at);
       if (tail_due && (tail_.start < span.start || (tail_.start == span.start && tail_.end < span.end))) {
-        f(span_key(tail_.start, tail_.end), tail_slot());
+        runs_before(span_key(tail_.start, tail_.end));
+        f(span_key(tail_.start, tail_.end), *with_runs(span_key(tail_.start, tail_.end), tail_slot()));
         tail_due = false;
       }
       size_t next = at;
       while (next != count && span_at(next).start == span.start && span_at(next).end == span.end) ++next;
-      f(span_key(span.start, span.end), slot_lists(at, next));
+      runs_before(span_key(span.start, span.end));
+      f(span_key(span.start, span.end), *with_runs(span_key(span.start, span.end), slot_lists(at, next)));
       at = next;
     }
-    if (tail_due) f(span_key(tail_.start, tail_.end), tail_slot());
+    if (tail_due) {
+      runs_before(span_key(tail_.start, tail_.end));
+      f(span_key(tail_.start, tail_.end), *with_runs(span_key(tail_.start, tail_.end), tail_slot()));
+    }
+    runs_before(UINT64_MAX);
   }
 
  private:
@@ -176,6 +298,10 @@ class CommentTable {
   void to_placed();
   CommentSlots slot_lists(size_t first, size_t last) const;
   std::optional<CommentSlots> find_slot(uint32_t start, uint32_t end) const;
+  // The slot of a span with the runs placed there: the head leads its
+  // span, and nothing else does; the tail trails its own, after the
+  // comments listed there (those on the line the last statement ends).
+  std::optional<CommentSlots> with_runs(uint64_t key, std::optional<CommentSlots> slot) const;
 };
 
 // One node's span.

@@ -40,11 +40,20 @@ uint32_t piece_index(const DocNode& node) {
   return pieces->text(piece_index(node));
 }
 
+const DocTexts& made_texts(const DocNode& node) {
+  const DocTexts* texts;
+  std::memcpy(&texts, node.raw, sizeof texts);
+  return *texts;
+}
+
 }  // namespace
 
 std::string_view DocNode::text() const {
   if (inline_size <= INLINE_TEXT) return {raw, inline_size};
-  if (inline_size == IN_OUTPUT) [[unlikely]] return piece_text(*this);
+  if (inline_size >= MADE_TEXTS && inline_size != NOT_INLINE) [[unlikely]] {
+    if (inline_size == MADE_TEXTS) return {};
+    return piece_text(*this);
+  }
   const char* data;
   uint32_t size;
   std::memcpy(&data, raw, sizeof data);
@@ -211,6 +220,17 @@ Doc text_pieces(std::string_view text, bool line_comment, DocNode* (DocStore::*m
 }  // namespace
 
 Doc doc_text(std::string_view text, bool line_comment) { return text_pieces(text, line_comment, &DocStore::text); }
+
+Doc doc_texts(const DocTexts& texts, bool each_ends_line) {
+  DocNode* n = DocStore::current().node(DocNode::Kind::Text);
+  const DocTexts* at = &texts;
+  std::memcpy(n->raw, &at, sizeof at);
+  n->inline_size = DocNode::MADE_TEXTS;
+  // no text joins it, and nothing is written on after it on its line
+  n->line_comment = true;
+  if (each_ends_line) n->then = DocNode::Kind::HardLine;
+  return Doc(n);
+}
 
 DocTextStorage::DocTextStorage() : pieces_(DocStore::current().pieces()) {}
 
@@ -486,6 +506,25 @@ uint64_t text_width(std::string_view text) {
   return count;
 }
 
+// Calls f(text, line_comment) with each made text of the node; f may
+// return false (no more wanted) or nothing.
+template <class F>
+void each_text(const DocNode& n, F&& f) {
+  struct Calls final : DocTexts::Sink {
+    F& f;
+    explicit Calls(F& f) : f(f) {}
+    bool text(std::string_view text, bool line_comment) override {
+      if constexpr (std::is_void_v<decltype(f(text, line_comment))>) {
+        f(text, line_comment);
+        return true;
+      } else {
+        return f(text, line_comment);
+      }
+    }
+  } calls(f);
+  made_texts(n).each(calls);
+}
+
 // An open nest or group: the indentation of its lines and whether its line
 // breaks print as blanks.
 struct Frame {
@@ -526,8 +565,12 @@ class Pass {
     const Frame top = frames_.back();
     switch (n.kind) {
       case DocNode::Kind::Text:
-        if (n.inline_size == DocNode::IN_OUTPUT) [[unlikely]] {
-          piece_step(n, top);
+        if (n.inline_size >= DocNode::MADE_TEXTS && n.inline_size != DocNode::NOT_INLINE) [[unlikely]] {
+          if (n.inline_size == DocNode::MADE_TEXTS) {
+            texts_step(n, top);
+          } else {
+            piece_step(n, top);
+          }
         } else {
           text_step(n.text(), n.line_comment, n.then, top);
         }
@@ -624,6 +667,17 @@ class Pass {
     }
   }
 
+  // Made texts, each as the text node it stands for: after a blank, or
+  // followed by a hard line break.
+  [[gnu::noinline]] void texts_step(const DocNode& n, const Frame& top) {
+    const bool ends_line = n.then == DocNode::Kind::HardLine;
+    each_text(n, [&](std::string_view text, bool line_comment) {
+      if (ends_line) return text_step(text, line_comment, DocNode::Kind::HardLine, top);
+      text_step(" ", false, DocNode::Kind::Text, top);
+      text_step(text, line_comment, DocNode::Kind::Text, top);
+    });
+  }
+
   void break_node(DocNode::Kind kind, const Frame& top) {
     if (kind == DocNode::Kind::HardLine || !top.flat) {
       line_break(top.indent);
@@ -664,6 +718,20 @@ class Pass {
       std::optional<bool> verdict;
       switch (n->kind) {
         case DocNode::Kind::Text:
+          if (n->inline_size == DocNode::MADE_TEXTS) [[unlikely]] {
+            const bool ends_line = n->then == DocNode::Kind::HardLine;
+            each_text(*n, [&](std::string_view text, bool line_comment) {
+              if (!ends_line) {
+                verdict = text_fits(" ", DocNode::Kind::Text);
+                if (verdict) return false;
+                after_line_comment = false;
+              }
+              verdict = text_fits(text, ends_line ? DocNode::Kind::HardLine : DocNode::Kind::Text);
+              after_line_comment = line_comment || (after_line_comment && text.empty());
+              return !verdict;
+            });
+            break;
+          }
           verdict = text_fits(n->text(), n->then);
           after_line_comment = n->line_comment || (after_line_comment && n->text().empty());
           break;

@@ -49,6 +49,9 @@ struct DocNode {
   uint8_t inline_size;
   static constexpr uint8_t NOT_INLINE = 0xFF;
   static constexpr uint8_t IN_OUTPUT = 0xFE;
+  // Texts made as they are printed (DocTexts; `raw` holds where they come
+  // from): a node of its own, no plain text.
+  static constexpr uint8_t MADE_TEXTS = 0xFD;
   // A Text followed at once by a lone line break (a list's separator)
   // holds it here, printed as that node would be: Line, HardLine, or Text
   // for none.
@@ -219,6 +222,27 @@ class DocRun {
 };
 
 Doc doc_text(std::string_view text, bool line_comment = false);
+
+// Texts a node prints that are made each time a pass of the printer goes
+// over it, held nowhere: a long run of comments read again from the source.
+class DocTexts {
+ public:
+  struct Sink {
+    // One text, a line comment or not; false: no more are needed.
+    virtual bool text(std::string_view text, bool line_comment) = 0;
+
+   protected:
+    ~Sink() = default;
+  };
+  virtual void each(Sink& sink) const = 0;
+
+ protected:
+  ~DocTexts() = default;
+};
+// One node that prints the texts of `texts` as text nodes would: each
+// followed by a hard line break where `each_ends_line`, else each after a
+// blank. `texts` outlives the printing of the document.
+Doc doc_texts(const DocTexts& texts, bool each_ends_line);
 
 // Storage a writer fills with one text that then becomes a text node of the
 // current store where it stands: the renderer's text of a long node is

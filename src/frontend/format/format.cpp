@@ -52,9 +52,31 @@ constexpr size_t KEPT_ANCHORS = size_t(1) << 16;
 // anchor walk meets them; `clauses` are the clause keywords the parser met
 // reading it. Returns the literals of the batch's statements; `raw_texts`
 // gets the spans of the texts written as they stand in the source.
-std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Statement> batch,
-                                        const std::vector<Anchor>& clauses, std::string_view source,
-                                        std::vector<Span>& raw_texts) {
+// Lists the comments of the table's runs with the others, in source order:
+// placed comment by comment from there on.
+void list_runs(CommentTable& table, std::vector<Comment>& listed) {
+  std::vector<Comment> all;
+  if (table.head) table.head->for_each([&](const Comment& c) { all.push_back(c); });
+  all.insert(all.end(), listed.begin(), listed.end());
+  if (table.tail) table.tail->for_each([&](const Comment& c) { all.push_back(c); });
+  listed.swap(all);
+  table.comments = listed;
+  table.head.reset();
+  table.tail.reset();
+}
+
+// Whether the runs went where the layout of the statements writes them as
+// one: the head before the first statement, the tail after the last.
+bool runs_at_statements(const CommentTable& table, std::span<const Statement> batch) {
+  if (!table.head && !table.tail) return true;
+  const Span first = node_span(batch.front()), last = node_span(batch.back());
+  return (!table.head || table.head->key == span_key(first.start, first.end)) &&
+         (!table.tail || table.tail->key == span_key(last.start, last.end));
+}
+
+std::vector<const Literal*> place_batch(CommentTable& table, std::vector<Comment>& listed,
+                                        std::span<const Statement> batch, const std::vector<Anchor>& clauses,
+                                        std::string_view source, std::vector<Span>& raw_texts) {
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<uint32_t> offsets;
@@ -63,8 +85,11 @@ std::vector<const Literal*> place_batch(CommentTable& table, std::span<const Sta
   std::sort(offsets.begin(), offsets.end());
   CommentSweep sweep(table, offsets, source, niladic, KEPT_ANCHORS);
   for (const Statement& statement : batch) collect_comment_anchors(sweep, niladic, literals, raw_texts, statement);
-  if (sweep.finish()) return literals;
+  const bool placed = sweep.finish();
+  if (placed && runs_at_statements(table, batch)) return literals;
   // spans no sweep places: the placement takes all the anchors at once
+  if (placed) table.clear_placements();
+  if (table.head || table.tail) list_runs(table, listed);
   AnchorList all;
   std::unordered_set<uint64_t> again;
   std::vector<const Literal*> literals_again;
@@ -107,24 +132,87 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
 
 constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 
-// Where the comments of a batch end: at the ";" after its last statement
-// (ending at `end`), so that a comment before that ";" stays with the
-// statement, as it does in a short script; passes over blanks and comments.
-uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vector<Comment>& comments) {
-  auto comment = std::lower_bound(comments.begin(), comments.end(), end,
-                                  [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
-  uint64_t p = end;
+// From this many comments on, a run of them before a batch's first
+// statement or after the text's last one is held apart (CommentRun).
+constexpr size_t LONG_COMMENT_RUN = 1024;
+
+// Takes the comments that start before `before` from `scan`: into `listed`,
+// or, for a long run of them, into `run`, which holds where they start
+// instead.
+void take_run(CommentScan& scan, std::string_view sql, uint32_t before, std::vector<Comment>& listed,
+              std::optional<CommentRun>& run) {
+  const CommentScan from = scan;
+  const size_t at = listed.size();
+  for (const Comment* c; (c = scan.peek()) != nullptr && c->span.start < before; scan.take()) {
+    if (run) continue;
+    listed.push_back(*c);
+    if (listed.size() - at < LONG_COMMENT_RUN) continue;
+    run.emplace(from, sql, listed[at], before);
+    listed.resize(at);
+  }
+}
+
+// Takes the comments of a batch from `scan`: up to the end of its last
+// statement and then, when more follow, up to the ";" after it, so that a
+// comment before that ";" stays with the statement, as it does in a short
+// script (passing over blanks and comments); all that are left for the
+// last batch. A long run before its first statement, or after the text's
+// last statement, goes into the table's runs.
+void take_batch_comments(CommentScan& scan, std::string_view sql, const DialectFeatures& features,
+                         std::span<const Statement> batch, bool more, std::vector<Comment>& listed,
+                         CommentTable& table) {
+  listed.clear();
+  auto take_before = [&](uint64_t end) {
+    for (const Comment* c; (c = scan.peek()) != nullptr && c->span.start < end; scan.take()) listed.push_back(*c);
+  };
+  if (batch.empty()) return take_before(UINT64_MAX);
+  const Span first = node_span(batch.front()), last = node_span(batch.back());
+  if (!is_unknown(first)) take_run(scan, sql, first.start, listed, table.head);
+  // room for those up to the end of the batch's last statement, and those
+  // after it that stay listed: up to its ";", or on the line the text's
+  // last statement ends
+  if (!is_unknown(first) && !is_unknown(last) && first.start < last.end) {
+    const size_t end = more ? std::min<size_t>(sql.size(), size_t(last.end) + 256) : sql.size();
+    listed.reserve(listed.size() + comments_to_reserve(sql.substr(first.start, end - first.start), features));
+  }
+  if (!more) {
+    if (is_unknown(last)) return take_before(UINT64_MAX);
+    take_before(last.end);
+    // those on the line the statement ends, blanks alone before each,
+    // stay listed: a subquery that the statement ends with writes them
+    // inside its parentheses
+    uint64_t p = last.end;
+    for (const Comment* c; (c = scan.peek()) != nullptr; scan.take()) {
+      if (sql.substr(p, c->span.start - p).find_first_not_of(" \t") != std::string_view::npos) break;
+      listed.push_back(*c);
+      p = c->span.end;
+    }
+    return take_run(scan, sql, UINT32_MAX, listed, table.tail);
+  }
+  take_before(last.end);
+  uint64_t p = last.end;
   while (p < sql.size()) {
-    if (comment != comments.end() && comment->span.start == p) {
-      p = comment->span.end;
-      ++comment;
+    const Comment* c = scan.peek();
+    if (c != nullptr && c->span.start == p) {
+      listed.push_back(*c);
+      scan.take();
+      p = c->span.end;
     } else if (sql[p] == ' ' || sql[p] == '\t' || sql[p] == '\n' || sql[p] == '\r' || sql[p] == '\f') {
       ++p;
     } else {
       break;
     }
   }
-  return uint32_t(p);
+}
+
+// The comments of the table that no document wrote, in source order.
+void add_unwritten(const FormatContext& context, const CommentTable& table, std::vector<Comment>& unwritten) {
+  auto add = [&](const Comment& c) {
+    if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
+  };
+  if (table.head) table.head->for_each(add);
+  for (const Comment& c : table.comments) add(c);
+  if (table.tail) table.tail->for_each(add);
 }
 
 // The text is laid out and printed a batch of statements at a time
@@ -150,8 +238,12 @@ uint32_t batch_comments_end(std::string_view sql, uint32_t end, const std::vecto
 // of the whole text. Where the whole text favours the other case, it is
 // printed again in that one.
 std::expected<std::string, ParseError> format_statements(std::string_view sql, Dialect dialect,
-                                                         const FormatOptions& settings, OutputStorage* into,
-                                                         const std::vector<Comment>& comments) {
+                                                         const FormatOptions& settings, OutputStorage* into) {
+  // Only the comments are kept of the trivia, scanned a batch at a time
+  // beside the parse: the parse keeps no whitespace, and a text without
+  // comments collects no anchors either.
+  CommentScan comments(sql, features_of(dialect));
+  const bool commented = comments.peek() != nullptr;
   DocStore store;
   const Arena::Position store_start = store.position();
   const RenderOptions render_options = format_render_options(dialect);
@@ -159,7 +251,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   const KeywordCaseLetters lower_keywords(dialect, false), upper_keywords(dialect, true);
   bool released = false;  // the memory kept for the next call, given back for a large text
   ParseOptions options;
-  options.collect_anchors = !comments.empty();
+  options.collect_anchors = commented;
   // Prints the whole text, keywords in lower case where `lower`; with
   // `source_case`, counts the source's keywords and sets `lower` from the
   // count of the first batch.
@@ -167,7 +259,8 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     std::optional<std::string> refused;
     bool too_large = false;
     uint64_t total = 0;
-    size_t next_comment = 0;        // the first comment no batch took yet
+    CommentScan scan = comments;     // the comments no batch took yet
+    std::vector<Comment> listed;     // the batch's, but for its runs
     std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
@@ -182,17 +275,15 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       CommentTable table;
       std::vector<const Literal*> literals;
       std::vector<Span> raw_texts;
-      if (!comments.empty()) {
-        const uint32_t until = more ? batch_comments_end(sql, node_span(batch.back()).end, comments) : UINT32_MAX;
-        const size_t first_comment = next_comment;
-        while (next_comment < comments.size() && comments[next_comment].span.start < until) ++next_comment;
-        table.comments = std::span<const Comment>(comments).subspan(first_comment, next_comment - first_comment);
+      if (commented) {
+        take_batch_comments(scan, sql, features_of(dialect), batch, more, listed, table);
+        table.comments = listed;
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
-        if (!refused && !table.comments.empty()) literals = place_batch(table, batch, clauses, sql, raw_texts);
+        if (!refused && table.has_comments()) literals = place_batch(table, listed, batch, clauses, sql, raw_texts);
       }
       if (!refused) {
         try {
-          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table.comments),
+          FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table),
                                 settings.indent_width, dialect};
           mark_copied_comments(context, literals, raw_texts);
           if (source_case != nullptr && !too_large) {
@@ -209,9 +300,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
           }
           DocStream printer(settings.max_line_length, out, total, too_large);
           build_statement_batch_doc(context, batch, more, printer);
-          for (const Comment& c : table.comments) {
-            if (!context.emitted.contains(c.span.start)) unwritten.push_back(c);
-          }
+          add_unwritten(context, table, unwritten);
           if (!more) printer.append(closing_comments_doc(context, unwritten));
           // The document keeps its own texts: the trees go before it is printed.
           const size_t tree_bytes = arena->used_bytes();
@@ -285,10 +374,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
 
 std::expected<std::string, ParseError> format_text(std::string_view sql, Dialect dialect,
                                                    const FormatOptions& settings, OutputStorage* into) {
-  // Only the comments are kept of the trivia, found before the parse: the
-  // parse keeps no whitespace, and a text without comments collects no
-  // anchors either.
-  return format_statements(sql, dialect, settings, into, scan_comments(sql, features_of(dialect)));
+  return format_statements(sql, dialect, settings, into);
 }
 
 }  // namespace korvel

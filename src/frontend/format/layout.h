@@ -29,14 +29,33 @@ namespace korvel {
 class EmittedSet {
  public:
   explicit EmittedSet(std::span<const Comment> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
+  // The table's comments, its runs too: a run written whole (insert_run)
+  // holds one mark for all of its comments.
+  explicit EmittedSet(const CommentTable& table) : EmittedSet(table.comments) {
+    runs_[0].run = table.head ? &*table.head : nullptr;
+    runs_[1].run = table.tail ? &*table.tail : nullptr;
+  }
   bool contains(uint32_t start) const {
     const size_t i = index_of(start);
-    if (i == NOT_FOUND) return others_.contains(start);
+    if (i == NOT_FOUND) [[unlikely]] return others_.contains(start) || in_written_run(start);
     return (bits_[i / 64] >> (i % 64)) & 1;
+  }
+  // Whether no comment of the run is written yet: then it can be written
+  // whole.
+  bool untouched(const CommentRun& run) const {
+    const RunMark* mark = mark_of(run);
+    return mark != nullptr && !mark->written && !mark->touched;
+  }
+  void insert_run(const CommentRun& run) {
+    const auto index = uint32_t(mark_of(run) - runs_);
+    runs_[index].written = true;
+    journal_.push_back({index, RUN});
   }
   void insert(uint32_t start) {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) {
+      for (RunMark& mark : runs_)
+        if (mark.run != nullptr && mark.run->holds(start)) mark.touched = true;
       if (others_.insert(start).second) journal_.push_back({start, 0});
       return;
     }
@@ -57,7 +76,9 @@ class EmittedSet {
   void rollback(size_t mark) {
     while (journal_.size() > mark) {
       const Written w = journal_.back();
-      if (w.count == 0) {
+      if (w.count == RUN) {
+        runs_[w.first].written = false;
+      } else if (w.count == 0) {
         others_.erase(w.first);
       } else {
         for (size_t i = w.first; i < size_t(w.first) + w.count; ++i) bits_[i / 64] &= ~(uint64_t(1) << (i % 64));
@@ -75,11 +96,30 @@ class EmittedSet {
     return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
   }
   // `count` comments from the one at `first`; or, with no count, the start
-  // `first` of the set
+  // `first` of the set; or, with the count RUN, the run `first` of runs_
   struct Written {
     uint32_t first;
     uint32_t count;
   };
+  static constexpr uint32_t RUN = ~uint32_t{0};
+  // A run of the table: whether it was written whole, and whether any of
+  // its comments was written alone (then it is written comment by comment).
+  struct RunMark {
+    const CommentRun* run = nullptr;
+    bool written = false;
+    bool touched = false;
+  };
+  const RunMark* mark_of(const CommentRun& run) const {
+    for (const RunMark& mark : runs_)
+      if (mark.run == &run) return &mark;
+    return nullptr;
+  }
+  [[gnu::noinline]] bool in_written_run(uint32_t start) const {
+    for (const RunMark& mark : runs_)
+      if (mark.run != nullptr && mark.written && mark.run->holds(start)) return true;
+    return false;
+  }
+  RunMark runs_[2];
   std::span<const Comment> comments_;
   std::vector<uint64_t> bits_;
   std::unordered_set<uint32_t> others_;
@@ -269,7 +309,7 @@ class UncommentedList {
 template <class ItemOf>
 Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
                           const std::vector<Comment>* below = nullptr) {
-  if (context.table.comments.empty()) {
+  if (!context.table.has_comments()) {
     UncommentedList list(count);
     for (size_t i = 0; i < count; ++i) list.add(item_of(i).doc);
     return list.clause(context, std::move(keyword));

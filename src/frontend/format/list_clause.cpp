@@ -22,15 +22,24 @@ namespace {
 
 template <class Piece>
 Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, CommentList CommentSlots::*list,
-                      Piece piece) {
+                      Piece piece, bool each_ends_line) {
   const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
   if (!slot) return Doc{};
+  // a run held apart, none of it written yet, goes out as one node after
+  // the comments listed before it
+  const CommentList& side = (*slot).*list;
+  const CommentRun* run = side.run();
+  const bool whole_run = run != nullptr && context.emitted.untouched(*run);
   // linked as they come: a long run holds no list of its pieces
   Doc pieces;
-  for (const Comment& c : (*slot).*list) {
+  for (const Comment& c : whole_run ? side.listed() : side) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.append(piece(c));
+  }
+  if (whole_run) {
+    context.emitted.insert_run(*run);
+    pieces.append(doc_texts(*run, each_ends_line));
   }
   return pieces;
 }
@@ -38,9 +47,9 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, Comm
 }  // namespace
 
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  return slot_comments_doc(context, start, end, &CommentSlots::leading, [&](const Comment& c) {
-    return doc_concat(comment_text_doc(context, c, false), doc_hard_line());
-  });
+  return slot_comments_doc(
+      context, start, end, &CommentSlots::leading,
+      [&](const Comment& c) { return doc_concat(comment_text_doc(context, c, false), doc_hard_line()); }, true);
 }
 
 // Leading comments between two prints, each ending its line: a long run
@@ -49,7 +58,8 @@ constexpr size_t PRINTED_COMMENTS = 1024;
 
 bool has_long_leading_run(const FormatContext& context, uint32_t start, uint32_t end) {
   const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
-  if (!slot || slot->leading.size() < PRINTED_COMMENTS) return false;
+  // a run held apart is one node of the document
+  if (!slot || slot->leading.run() != nullptr || slot->leading.size() < PRINTED_COMMENTS) return false;
   for (const Comment& c : slot->leading)
     if (!context.emitted.contains(c.span.start)) return true;
   return false;
@@ -75,8 +85,9 @@ void stream_leading_comments(FormatContext& context, uint32_t start, uint32_t en
 }
 
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  return slot_comments_doc(context, start, end, &CommentSlots::trailing,
-                           [&](const Comment& c) { return comment_text_doc(context, c, true); });
+  return slot_comments_doc(
+      context, start, end, &CommentSlots::trailing, [&](const Comment& c) { return comment_text_doc(context, c, true); },
+      false);
 }
 
 std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
@@ -156,11 +167,13 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
   const std::span<const Comment> all = context.table.comments;
   uint64_t p = from;
+  // the first comment starting after p, found once and moved on with p
+  auto after = std::upper_bound(all.begin(), all.end(), p,
+                                [](uint64_t offset, const Comment& c) { return offset < c.span.start; });
   while (p < limit) {
+    while (after != all.end() && after->span.start <= p) ++after;
     // the last comment starting at or before p is the only one that can
     // hold it: comments never overlap
-    auto after = std::upper_bound(all.begin(), all.end(), p,
-                                  [](uint64_t offset, const Comment& c) { return offset < c.span.start; });
     if (after != all.begin() && p < std::prev(after)->span.end) {
       p = std::prev(after)->span.end;
       continue;

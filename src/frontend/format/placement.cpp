@@ -15,6 +15,7 @@
 // any two anchors may overlap or share a span, and the ties are settled as
 // the rules say.
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -152,6 +153,8 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
 }
 
 void CommentTable::clear_placements() {
+  if (head) head->key.reset();
+  if (tail) tail->key.reset();
   OutsideVector<uint16_t>().swap(near_);
   OutsideVector<FarSpan>().swap(far_);
   OutsideVector<StartRun>().swap(long_starts_);
@@ -223,6 +226,34 @@ std::optional<CommentSlots> CommentTable::find_slot(uint32_t start, uint32_t end
   }
   if (run.first == run.second) return std::nullopt;
   return slot_lists(run.first, run.second);
+}
+
+std::optional<CommentSlots> CommentTable::with_runs(uint64_t key, std::optional<CommentSlots> slot) const {
+  if (head && head->key == key) {
+    if (!slot) slot.emplace();
+    if (!slot->leading.empty()) internal_fault("a run of comments placed at a slot that has others on its side");
+    slot->leading = slot->leading.followed_by(*head);
+  }
+  if (tail && tail->key == key) {
+    if (!slot) slot.emplace();
+    slot->trailing = slot->trailing.followed_by(*tail);
+  }
+  return slot;
+}
+
+void CommentList::iterator::open_run() {
+  run_->cursor() = run_->from();
+  in_run_ = true;
+}
+
+const Comment& CommentList::iterator::run_comment() const { return *run_->cursor().peek(); }
+
+void CommentList::iterator::next_in_run() { run_->cursor().take(); }
+
+bool CommentList::iterator::ended() const {
+  if (!in_run_) return run_ == nullptr || at_ >= last_;
+  const Comment* c = run_->cursor().peek();
+  return c == nullptr || c->span.start >= run_->before();
 }
 
 namespace {
@@ -331,10 +362,7 @@ class Placer {
  public:
   Placer(CommentTable& table, std::span<const uint32_t> clauses, std::string_view source,
          const std::unordered_set<uint64_t>& niladic)
-      : table_(table), clauses_(clauses), niladic_(niladic), source_(source) {
-    for (size_t p = source.find('\n'); p != std::string_view::npos; p = source.find('\n', p + 1))
-      line_feeds_.push_back(uint32_t(p));
-  }
+      : table_(table), clauses_(clauses), niladic_(niladic), source_(source) {}
 
   // A comment inside `k` between two of its children (null: no such child).
   void place_between(const Comment& c, const CommentAnchor& k, const CommentAnchor* preceding,
@@ -377,8 +405,9 @@ class Placer {
   // A line feed between two offsets, apart from those that end a line
   // comment: a comment on the line after a line comment that stays with a
   // node stays with it too, as the layout writes them, one after the other.
-  bool line_feed_between(uint32_t from, uint32_t to) const {
+  bool line_feed_between(uint32_t from, uint32_t to) {
     const std::span<const Comment> all = table_.comments;
+    index_line_feeds(from, to);
     for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
          it != line_feeds_.end() && *it < to; ++it) {
       uint32_t end = *it;
@@ -390,6 +419,37 @@ class Placer {
       if (!ends_line_comment) return true;
     }
     return false;
+  }
+
+  // The line feeds are indexed over the stretch of the source asked about
+  // so far, grown as the questions go past it: a batch's, not the text's.
+  void index_line_feeds(uint32_t from, uint32_t to) {
+    to = uint32_t(std::min<size_t>(to, source_.size()));
+    if (from >= to) return;
+    if (!indexed_) {
+      indexed_ = true;
+      indexed_from_ = indexed_to_ = from;
+    }
+    if (from < indexed_from_) {
+      OutsideVector<uint32_t> before;
+      add_line_feeds(from, indexed_from_, before);
+      before.insert(before.end(), line_feeds_.begin(), line_feeds_.end());
+      line_feeds_.swap(before);
+      indexed_from_ = from;
+    }
+    if (to > indexed_to_) {
+      add_line_feeds(indexed_to_, to, line_feeds_);
+      indexed_to_ = to;
+    }
+  }
+  // Appends the line feeds of [from, to) to `feeds`, looking no further.
+  void add_line_feeds(uint32_t from, uint32_t to, OutsideVector<uint32_t>& feeds) const {
+    const char* base = source_.data();
+    for (const char* p = base + from; p < base + to; ++p) {
+      p = static_cast<const char*>(std::memchr(p, '\n', size_t(base + to - p)));
+      if (p == nullptr) break;
+      feeds.push_back(uint32_t(p - base));
+    }
   }
 
   // Whether a ";" stands between two offsets, outside the comments.
@@ -412,7 +472,9 @@ class Placer {
   std::span<const uint32_t> clauses_;
   const std::unordered_set<uint64_t>& niladic_;
   std::string_view source_;
-  OutsideVector<uint32_t> line_feeds_;
+  OutsideVector<uint32_t> line_feeds_;  // those in [indexed_from_, indexed_to_)
+  bool indexed_ = false;
+  uint32_t indexed_from_ = 0, indexed_to_ = 0;
 };
 
 // The children around a comment among the members of a group of the anchor
@@ -618,6 +680,15 @@ struct CommentSweep::State {
       return;
     }
     last_start = a.start;
+    if (table.head && !table.head->key) {
+      // the run before the first statement leads the first node, which
+      // comes after all of it
+      if (has_root || a.start < table.head->before()) {
+        failed = true;
+        return;
+      }
+      table.head->key = span_key(a.start, a.end);
+    }
     while (next_comment < upto) place(comments[next_comment++], &a);
     for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) {
       if (open.top().end > a.start) {
@@ -630,6 +701,18 @@ struct CommentSweep::State {
       has_root = true;
     }
     open.push(a, next_comment);
+  }
+
+  // The run after the last statement trails the last root, as each of its
+  // comments would: no anchor encloses its first one.
+  void place_tail() {
+    const Comment& c = table.tail->first();
+    while (!open.empty() && !encloses(open.top(), c.span.start, c.span.end)) open.pop();
+    if (!open.empty() || !has_root || c.span.start < last_root.end) {
+      failed = true;
+      return;
+    }
+    table.tail->key = span_key(last_root.start, last_root.end);
   }
 
   // An anchor out of order with the span of an open one, no comment placed
@@ -684,12 +767,16 @@ bool CommentSweep::finish() {
   State& s = *state_;
   const std::span<const Comment> comments = s.table.comments;
   while (!s.failed && s.next_comment < comments.size()) s.place(comments[s.next_comment++], nullptr);
+  if (!s.failed && s.table.tail) s.place_tail();
+  // a run before the statements that no anchor came after
+  if (s.table.head && !s.table.head->key) s.failed = true;
   if (!s.failed) {
     s.table.index_slots();
     return true;
   }
   s.table.clear_placements();
-  if (s.keep == 0) return false;
+  // the runs are placed comment by comment, once listed with the others
+  if (s.keep == 0 || s.table.head || s.table.tail) return false;
   place_whole(s.table, s.kept, s.placer);
   return true;
 }

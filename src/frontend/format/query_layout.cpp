@@ -281,7 +281,7 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStr
   // With `stream` (everything before the select is in it), a subquery that
   // prints as it is laid out is printed so, the clauses before it first.
   const StreamedSubquery streamed =
-      stream != nullptr ? streamed_subquery(s, 0, !context.table.comments.empty()) : StreamedSubquery{};
+      stream != nullptr ? streamed_subquery(s, 0, context.table.has_comments()) : StreamedSubquery{};
   auto stream_clauses = [&] {
     stream->append(doc_join(std::move(clauses), doc_hard_line()));
     stream->append(doc_hard_line());
@@ -544,7 +544,7 @@ std::optional<Doc> layout_with(FormatContext& context, const With& with, DocStre
     const Span span = node_span(cte);
     Doc lead = leading_comments_doc(context, span.start, span.end);
     DocStream* inner = nullptr;
-    if (stream != nullptr && cte_streams(cte, 0, !context.table.comments.empty())) {
+    if (stream != nullptr && cte_streams(cte, 0, context.table.has_comments())) {
       stream->append(std::move(joined));
       stream->append(std::move(lead));
       inner = stream;

@@ -99,7 +99,7 @@ Doc statement_separator_doc() { return doc_concat(doc_text(";"), doc_hard_line()
 
 bool prints_as_laid_out(const FormatContext& context, const Statement& statement) {
   const auto* q = std::get_if<Statement::Query>(&statement.v);
-  return q != nullptr && query_prints_as_laid_out(*q->query, !context.table.comments.empty());
+  return q != nullptr && query_prints_as_laid_out(*q->query, context.table.has_comments());
 }
 
 }  // namespace

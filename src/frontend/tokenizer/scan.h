@@ -50,6 +50,12 @@ ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, Version
 ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned,
                       std::vector<Trivia>& trivia);
 
+// Passes the whitespace runs and comments at the scanner's position,
+// appending each to `trivia` until it holds `limit` items; the token after
+// them is left unscanned. False at a lexical error.
+bool scan_trivia(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned,
+                 std::vector<Trivia>& trivia, size_t limit);
+
 // The dispatch tables of the batch scanner (scan_all, scan_batch): what a
 // token's first byte calls for in a dialect, and the quoted forms it scans
 // itself. Built once per dialect record.

@@ -41,43 +41,42 @@ bool may_hold_comments(std::string_view source, const DialectFeatures& features)
   return features.scan->hash_line_comments && source.find('#') != std::string_view::npos;
 }
 
-// How many comments the list of them is reserved for at once: grown by
-// copies within the heap, the outgrown ones would stay resident beside it
-// (the room never written is never touched). At most one where a comment
-// can begin, one in two bytes (a comment takes two), and no more than a
-// list the C allocator maps pages of its own for, which it gives back when
-// it outgrows them.
-size_t comments_to_reserve(std::string_view source, const DialectFeatures& features) {
-  constexpr size_t MAPPED_LIST = (size_t(32) << 20) / sizeof(Comment);
-  const bool hash = features.scan->hash_line_comments;
-  size_t count = 0;
-  for (size_t i = 0; i + 1 < source.size(); ++i) {
-    const char c = source[i];
-    count += ((c == '-' || c == '/') && source[i + 1] == (c == '-' ? '-' : '*')) || (hash && c == '#');
-  }
-  count += hash && !source.empty() && source.back() == '#';
-  return std::min({count, source.size() / 2 + 1, MAPPED_LIST});
-}
-
 }  // namespace
 
-std::vector<Comment> scan_comments(std::string_view source, const DialectFeatures& features) {
-  std::vector<Comment> comments;
-  if (source_too_long(source) || !may_hold_comments(source, features)) return comments;
-  comments.reserve(comments_to_reserve(source, features));
-  // One token at a time, as the parser's cursor scans when it captures
-  // trivia; the whitespace runs of each step are dropped at once.
-  Scanner scanner{source, 0};
-  VersionedCommentState versioned;
-  std::vector<Trivia> step;
-  for (;;) {
-    step.clear();
-    ScanResult r = scan_token(scanner, features, versioned, step);
-    for (const Trivia& t : step)
-      if (t.kind != TriviaKind::Whitespace) comments.push_back(Comment{t.span});
-    if (!r || r->is_end()) break;
+size_t comments_to_reserve(std::string_view text, const DialectFeatures& features) {
+  constexpr size_t MAPPED_LIST = (size_t(32) << 20) / sizeof(Comment);
+  // each comment opens with two of these bytes, or one '#': a bound that
+  // counts at the speed of memory (the room a comment list never fills
+  // is never touched)
+  size_t count = size_t(std::count(text.begin(), text.end(), '-')) + size_t(std::count(text.begin(), text.end(), '/'));
+  count /= 2;
+  if (features.scan->hash_line_comments) count += size_t(std::count(text.begin(), text.end(), '#'));
+  return std::min({count, text.size() / 2 + 1, MAPPED_LIST});
+}
+
+CommentScan::CommentScan(std::string_view source, const DialectFeatures& features)
+    : features_(&features), scanner_{source, 0}, done_(source_too_long(source) || !may_hold_comments(source, features)) {}
+
+void CommentScan::refill() {
+  // A bounded number of trivia items at a time: the whitespace runs go at
+  // once, and a run of comments with no token between them comes in pieces.
+  constexpr size_t CHUNK = 64;
+  chunk_.clear();
+  at_ = 0;
+  while (!done_ && chunk_.size() < CHUNK / 2) {
+    const bool scanned = scan_trivia(scanner_, *features_, versioned_, trivia_, CHUNK);
+    const bool at_token = trivia_.size() < CHUNK;
+    for (const Trivia& t : trivia_)
+      if (t.kind != TriviaKind::Whitespace) chunk_.push_back(Comment{t.span});
+    trivia_.clear();
+    if (!scanned) {
+      done_ = true;
+    } else if (at_token) {
+      // at a token or the end: the token is passed, the trivia after it come next
+      ScanResult r = scan_token(scanner_, *features_, versioned_);
+      if (!r || r->is_end()) done_ = true;
+    }
   }
-  return comments;
 }
 
 std::expected<std::vector<Token>, LexError> tokenize_for_dialect(std::string_view source, Dialect dialect) {

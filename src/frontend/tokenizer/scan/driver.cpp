@@ -151,9 +151,7 @@ Token Step::scan_after_trivia() {
 }
 
 template <bool Collect>
-Token Step::run(std::vector<Trivia>* trivia) {
-  const uint32_t p0 = p;
-  uint32_t marked = 0xFFFFFFFFu;
+inline bool Step::pass_trivia(std::vector<Trivia>* trivia, size_t limit, uint32_t& marked) {
   while (p < len_) {
     const u8 b = src_[p];
     const uint32_t start = p;
@@ -169,7 +167,10 @@ Token Step::run(std::vector<Trivia>* trivia) {
           }
         }
       }
-      if constexpr (Collect) trivia->push_back(Trivia{Span{start, p}, TriviaKind::Whitespace});
+      if constexpr (Collect) {
+        trivia->push_back(Trivia{Span{start, p}, TriviaKind::Whitespace});
+        if (trivia->size() >= limit) return true;
+      }
       continue;
     }
     if ((b == '#' && s_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
@@ -191,7 +192,7 @@ Token Step::run(std::vector<Trivia>* trivia) {
       }
       if (err) {
         error = *err;
-        return Token{FAILED, 0, 0, err->span};
+        return false;
       }
       kind = TriviaKind::BlockComment;
     } else if (b == '*' && versioned_.active && next_is(p + 1, '/')) {
@@ -202,10 +203,22 @@ Token Step::run(std::vector<Trivia>* trivia) {
       break;
     }
     if (std::memchr(src_ + start, 0, p - start) != nullptr) {
-      return fail(LexErrorKind::NulByteInComment, start, p);
+      fail(LexErrorKind::NulByteInComment, start, p);
+      return false;
     }
-    if constexpr (Collect) trivia->push_back(Trivia{Span{start, p}, kind});
+    if constexpr (Collect) {
+      trivia->push_back(Trivia{Span{start, p}, kind});
+      if (trivia->size() >= limit) return true;
+    }
   }
+  return true;
+}
+
+template <bool Collect>
+Token Step::run(std::vector<Trivia>* trivia) {
+  const uint32_t p0 = p;
+  uint32_t marked = 0xFFFFFFFFu;
+  if (!pass_trivia<Collect>(trivia, SIZE_MAX, marked)) return Token{FAILED, 0, 0, error.span};
 
   if (marked != 0xFFFFFFFFu) {
     bool between_statements = p0 == 0 || src_[p0 - 1] == ';' || p == len_ || src_[p] == ';';
@@ -470,6 +483,15 @@ ScanResult scan_token(Scanner& scanner, const DialectFeatures& features, Version
   scanner.position = step.p;
   if (t.kind == FAILED) return std::unexpected(step.error);
   return t;
+}
+
+bool scan_trivia(Scanner& scanner, const DialectFeatures& features, VersionedCommentState& versioned,
+                 std::vector<Trivia>& trivia, size_t limit) {
+  Step step(scanner, features, versioned);
+  uint32_t marked = 0xFFFFFFFFu;
+  const bool scanned = step.pass_trivia<true>(&trivia, limit, marked);
+  scanner.position = step.p;
+  return scanned;
 }
 
 std::optional<LexError> scan_all(Scanner& scanner, const DialectFeatures& features,

@@ -66,6 +66,12 @@ class Step {
 
   template <bool Collect>
   Token run(std::vector<Trivia>* trivia);
+  // Passes the whitespace runs and comments from p; with Collect appends
+  // each to `trivia`, stopping once it holds `limit` items. `marked`: the
+  // first marked whitespace byte passed, if none was yet. False at a
+  // lexical error, left in `error`.
+  template <bool Collect>
+  HOT_PART bool pass_trivia(std::vector<Trivia>* trivia, size_t limit, uint32_t& marked);
 
   // Appends tokens until `tokens` holds `limit`, the end, or the first
   // error (left in `error`); no trivia.
