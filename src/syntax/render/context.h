@@ -126,10 +126,11 @@ class KeywordLetters {
   }
   // Writes `words` at `to` where the constants written lately have them,
   // as put_words does; false, with nothing known of what is at `to`, where
-  // they do not.
+  // they do not. `continues()`: whether the byte before `to` is part of a
+  // word, asked only where the words start with one.
   template <class Continues>
   bool put_seen(char* to, std::string_view words, Continues continues) const;
-  // Write `words` where put_seen did not: after the text of `out`, or at
+  // Writes `words` where put_seen did not: after the text of `out`, or at
   // `to`.
   [[gnu::noinline]] void put_unseen(OutputText& out, std::string_view words) const;
   [[gnu::noinline]] void put_unseen(char* to, std::string_view words, bool continues) const;
