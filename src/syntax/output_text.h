@@ -67,6 +67,8 @@ class OutputText {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     cur_ = p + s.size();
   }
+  // Whether n more bytes fit without growing.
+  [[gnu::always_inline]] bool fits(size_t n) const { return static_cast<size_t>(end_ - cur_) >= n; }
   // Room for n bytes written directly; `advance_to` then marks their end.
   [[gnu::always_inline]] char* room(size_t n) {
     ensure(n);

@@ -5,6 +5,7 @@
 #include "frontend/format/keyword_case.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <new>
@@ -66,12 +67,18 @@ bool ascii_word(std::string_view word) { return std::all_of(word.begin(), word.e
 struct Letters {
   bool upper = false, lower = false;
 };
-Letters letters_of(const char* at, size_t size, size_t room) {
+// (inline: it is asked of every keyword token of a text counted)
+[[gnu::always_inline]] inline Letters letters_of(const char* at, size_t size, size_t room) {
   Letters letters;
-  if (size <= 8 && room >= 8) {
+  if (size - 1 < 8 && room >= 8) {
     uint64_t x;
     std::memcpy(&x, at, 8);
-    if (size < 8) x &= (uint64_t(1) << (8 * size)) - 1;
+    // the bytes past the word shifted out
+    if constexpr (std::endian::native == std::endian::little) {
+      x <<= 8 * (8 - size);
+    } else {
+      x >>= 8 * (8 - size);
+    }
     constexpr uint64_t ones = 0x0101010101010101ull, highs = ones * 0x80;
     if ((x & highs) == 0) {
       // no byte carries into the next: each is below 0x80
@@ -100,24 +107,48 @@ KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect, const
 
 KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(counted_out_, counted_out_size_); }
 
+namespace {
+
+// What the keyword at `span` of `text` counts for: one lower case word or
+// one upper case word, or neither for a word of both cases or of neither.
+struct WordCase {
+  size_t lower, upper;
+};
+[[gnu::always_inline]] inline WordCase case_of(std::string_view text, Span span) {
+  const Letters letters = letters_of(text.data() + span.start, span.end - span.start, text.size() - span.start);
+  return {size_t(letters.lower && !letters.upper), size_t(letters.upper && !letters.lower)};
+}
+
+}  // namespace
+
 void KeywordCaseCount::count(Span span, bool in) {
-  const Letters letters = letters_of(text_.data() + span.start, span.end - span.start, text_.size() - span.start);
-  // a word of both cases or of neither counts for none; out: one less, modulo the size
-  const size_t step = in ? 1 : SIZE_MAX;
-  lower_ += step * size_t(letters.lower && !letters.upper);
-  upper_ += step * size_t(letters.upper && !letters.lower);
+  const WordCase word = case_of(text_, span);
+  if (in) {
+    lower_ += word.lower;
+    upper_ += word.upper;
+  } else {
+    lower_ -= word.lower;
+    upper_ -= word.upper;
+  }
 }
 
 void KeywordCaseCount::scanned(std::span<const Token> tokens) {
+  // (every keyword token of the text comes here: counted in inline, the
+  // sums kept apart from the members until the end)
+  size_t lower = 0, upper = 0;
   for (const Token& t : tokens) {
     if (t.kind == TokenKind::Keyword) {
-      count(t.span, true);
+      const WordCase word = case_of(text_, t.span);
+      lower += word.lower;
+      upper += word.upper;
     } else if (t.kind == TokenKind::Variable) [[unlikely]] {
       // a scope word inside the token (`@@session.x`) may count as a keyword
       if (scope_word_size(text_.substr(t.span.start, t.span.end - t.span.start)) != 0)
         scope_words_.push_back(t.span.start + 2);
     }
   }
+  lower_ += lower;
+  upper_ += upper;
 }
 
 // The bound the word at `start` adds to: of its letters' case; none

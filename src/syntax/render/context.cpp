@@ -110,43 +110,118 @@ void put_keyword_words(char* to, std::string_view words, bool continues, bool up
   });
 }
 
-void KeywordLetters::put_words(OutputText& out, std::string_view words) const {
-  const std::string_view before = out.written();
-  const bool continues = !before.empty() && word_byte(before.back());
-  char* to = out.room(words.size());
-  out.advance_to(to + words.size());
-  put_words(to, words, continues);
+namespace {
+
+// Byte i of SPREAD[b] is the case bit of a letter (0x20) where bit i of b
+// is set, and 0 elsewhere: a constant's flips for 8 bytes at a time.
+constexpr std::array<uint64_t, 256> SPREAD = [] {
+  std::array<uint64_t, 256> spread{};
+  for (size_t b = 0; b < 256; ++b)
+    for (size_t i = 0; i < 8; ++i)
+      if ((b >> i) & 1) spread[b] |= uint64_t(0x20) << (8 * i);
+  return spread;
+}();
+
+// Writes the `size` bytes of `from` at `to` a W at a time, the last W
+// ending at the end (over bytes written already, with the same values),
+// each with the letters of `flips` (bit k: byte k) flipped. Nonzero where
+// they differ from the bytes of `text`.
+template <class W>
+[[gnu::always_inline]] inline uint64_t put_flipped(char* to, const char* from, const char* text, size_t size,
+                                                   uint64_t flips) {
+  W differs = 0;
+  auto put = [&](size_t at) {
+    W word, known;
+    std::memcpy(&word, from + at, sizeof(W));
+    std::memcpy(&known, text + at, sizeof(W));
+    const W flipped = W(word ^ W(SPREAD[(flips >> at) & 0xFF]));
+    std::memcpy(to + at, &flipped, sizeof(W));
+    differs = W(differs | (word ^ known));
+  };
+  for (size_t at = 0; at + sizeof(W) < size; at += sizeof(W)) put(at);
+  put(size - sizeof(W));
+  return differs;
 }
 
-void KeywordLetters::put_words(char* to, std::string_view words, bool continues) const {
-  if (words.size() > sizeof(Seen::text)) return put_keyword_words(to, words, continues, upper_);
-  // most are a few bytes (those with no letter of the other case are not
-  // given: has_other_case)
-  for (size_t i = 0; i < words.size(); ++i) to[i] = words[i];
-  // the printer writes the same few constants over and over: what their
-  // words are is found once
-  if (seen_.empty()) seen_.resize(SEEN);
-  const uint64_t key = (reinterpret_cast<uintptr_t>(words.data()) + words.size()) * 0x9E3779B97F4A7C15ull;
-  Seen& seen = seen_[key >> (64 - std::countr_zero(SEEN))];
-  if (seen.data != words.data() || seen.size != words.size() ||
-      std::memcmp(seen.text, words.data(), words.size()) != 0) {
-    seen.data = words.data();
-    seen.size = uint32_t(words.size());
-    std::memcpy(seen.text, words.data(), words.size());
-    seen.first_end = 0;
-    while (seen.first_end < words.size() && word_byte(words[seen.first_end])) ++seen.first_end;
-    seen.flips = 0;
-    const char from = upper_ ? 'a' : 'A';
-    for_each_keyword_word(words, false, [&](size_t begin, size_t end) {
-      for (size_t k = begin; k < end; ++k) {
-        if (words[k] >= from && words[k] <= char(from + 25)) seen.flips |= uint64_t(1) << k;
-      }
-    });
-  }
+// The first byte of `to` goes on from the byte before it in `out`: a
+// word byte.
+[[gnu::always_inline]] inline bool continues_word(const OutputText& out, const char* to) {
+  return to != out.written().data() && word_byte(to[-1]);
+}
+
+}  // namespace
+
+template <class Continues>
+[[gnu::always_inline]] inline bool KeywordLetters::put_seen(char* to, std::string_view words,
+                                                            Continues continues) const {
+  const size_t size = words.size();
+  // (no constant of no bytes, nor one longer than Seen keeps, is kept)
+  if (size - 1 >= sizeof(Seen::text) || seen_ == nullptr) [[unlikely]]
+    return false;
+  const Seen& seen = slot(words);
+  if (seen.data != words.data() || seen.size != size) return false;
   uint64_t flips = seen.flips;
   // the first word goes on from the text before: no word of its own
-  if (continues && seen.first_end != 0) flips &= ~((uint64_t(1) << seen.first_end) - 1);
-  for (; flips != 0; flips &= flips - 1) to[std::countr_zero(flips)] ^= 0x20;
+  if (seen.first_end != 0 && continues()) flips &= ~((uint64_t(1) << seen.first_end) - 1);
+  // written with the flips found for this address, and checked to be the
+  // text they were found for
+  if constexpr (std::endian::native == std::endian::little) {
+    const char* from = words.data();
+    if (size >= 8) return put_flipped<uint64_t>(to, from, seen.text, size, flips) == 0;
+    if (size >= 4) return put_flipped<uint32_t>(to, from, seen.text, size, flips) == 0;
+    if (size >= 2) return put_flipped<uint16_t>(to, from, seen.text, size, flips) == 0;
+    return put_flipped<uint8_t>(to, from, seen.text, size, flips) == 0;
+  } else {
+    for (size_t i = 0; i < size; ++i) to[i] = char(words[i] ^ (((flips >> i) & 1) << 5));
+    return std::memcmp(seen.text, words.data(), size) == 0;
+  }
+}
+
+void KeywordLetters::put_unseen(char* to, std::string_view words, bool continues) const {
+  if (words.empty()) return;
+  if (words.size() > sizeof(Seen::text)) return put_keyword_words(to, words, continues, upper_);
+  // the printer writes the same few constants over and over: what their
+  // words are is found once
+  if (seen_ == nullptr) seen_ = std::make_unique<Seen[]>(SEEN);
+  Seen& seen = slot(words);
+  seen.data = words.data();
+  seen.size = uint32_t(words.size());
+  std::memcpy(seen.text, words.data(), words.size());
+  seen.first_end = 0;
+  while (seen.first_end < words.size() && word_byte(words[seen.first_end])) ++seen.first_end;
+  seen.flips = 0;
+  const char from = upper_ ? 'a' : 'A';
+  for_each_keyword_word(words, false, [&](size_t begin, size_t end) {
+    for (size_t k = begin; k < end; ++k) {
+      if (words[k] >= from && words[k] <= char(from + 25)) seen.flips |= uint64_t(1) << k;
+    }
+  });
+  put_seen(to, words, [&] { return continues; });
+}
+
+void KeywordLetters::put_unseen(OutputText& out, std::string_view words) const {
+  char* to = out.room(words.size());
+  out.advance_to(to + words.size());
+  put_unseen(to, words, continues_word(out, to));
+}
+
+// The fast paths call nothing but their slow paths, last: they need no
+// registers of their own kept.
+void KeywordLetters::put_words(char* to, std::string_view words, bool continues) const {
+  if (put_seen(to, words, [&] { return continues; })) [[likely]]
+    return;
+  put_unseen(to, words, continues);
+}
+
+void KeywordLetters::put_words(OutputText& out, std::string_view words) const {
+  if (out.fits(words.size())) [[likely]] {
+    char* to = out.room(words.size());
+    if (put_seen(to, words, [&] { return continues_word(out, to); })) [[likely]] {
+      out.advance_to(to + words.size());
+      return;
+    }
+  }
+  put_unseen(out, words);
 }
 
 bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }

@@ -6,7 +6,9 @@
 // Printers take a node, the context and the output and return true on
 // success; false means the output holds a failure, which travels up as is.
 #pragma once
+#include <bit>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -86,11 +88,9 @@ class KeywordLetters {
   void put_words(OutputText& out, std::string_view words) const;
   // Whether `words` has a letter of the case the keyword letters are not:
   // words without one are written as they are.
-  bool has_other_case(std::string_view words) const {
-    const char other = upper_ ? 'a' : 'A';
-    for (const char c : words)
-      if (c >= other && c <= char(other + 25)) return true;
-    return false;
+  [[gnu::always_inline]] bool has_other_case(std::string_view words) const {
+    // (each case's own test: for a constant the compiler finds it)
+    return upper_ ? has_letter_from(words, 'a') : has_letter_from(words, 'A');
   }
 
  protected:
@@ -98,16 +98,42 @@ class KeywordLetters {
 
  private:
   bool upper_;
-  // The constants written lately, each with the bytes its keyword letters flip.
+  // Whether `words` has one of the 26 letters from `first` on.
+  [[gnu::always_inline]] static bool has_letter_from(std::string_view words, char first) {
+    for (const char c : words)
+      if (c >= first && c <= char(first + 25)) return true;
+    return false;
+  }
+  // The constants written lately, each with the bytes its keyword letters
+  // flip. Its text is kept to be compared with what comes at its address:
+  // not every text written here is a constant (an operator's text among
+  // the tree's symbols, whose strings are reused for the next batch's; a
+  // cast target's std::string), and another text may come there later.
   struct Seen {
     const char* data = nullptr;
     uint32_t size = 0;
     uint32_t first_end = 0;  // the end of the word it starts with, or 0
-    uint64_t flips = 0;
+    uint64_t flips = 0;      // bit k: byte k
     char text[40];
   };
   static constexpr size_t SEEN = 512;  // a power of two
-  mutable std::vector<Seen> seen_;
+  // made at the first write through them
+  mutable std::unique_ptr<Seen[]> seen_;
+  // Where the constant `words` is kept, by its address and size.
+  Seen& slot(std::string_view words) const {
+    const uint64_t key = (reinterpret_cast<uintptr_t>(words.data()) + words.size()) * 0x9E3779B97F4A7C15ull;
+    return seen_[key >> (64 - std::countr_zero(SEEN))];
+  }
+  // Writes `words` at `to` where the constants written lately have them,
+  // as put_words does; false, with nothing known of what is at `to`, where
+  // they do not. `continues()`: whether the byte before `to` is part of a
+  // word, asked only where the words start with one.
+  template <class Continues>
+  bool put_seen(char* to, std::string_view words, Continues continues) const;
+  // Writes `words` where put_seen did not: after the text of `out`, or at
+  // `to`.
+  [[gnu::noinline]] void put_unseen(OutputText& out, std::string_view words) const;
+  [[gnu::noinline]] void put_unseen(char* to, std::string_view words, bool continues) const;
 };
 
 // Writes `words`, the printer's own words, at `to` with each of them that
