@@ -342,9 +342,10 @@ struct FormatTooLarge : std::runtime_error {
 // size. The document is printed as it is built: what waits is decided and
 // written piece by piece, each piece before the next one is built, so that
 // a long layout never stands whole beside the tree. A piece printed before
-// the last ends with a hard line break: every group before that break is
-// decided within the piece (a probe goes no further than such a break), as
-// it is in the whole document. `total` counts the text of every batch of
+// the last ends with a hard line break, or with a Line of a group that
+// surely breaks: every group before that break is decided within the piece
+// (a probe goes no further than such a break), as it is in the whole
+// document. `total` counts the text of every batch of
 // the call; `too_large` is set once a piece would pass the limit, and
 // nothing more is written then.
 class DocStream {
