@@ -525,6 +525,52 @@ void each_text(const DocNode& n, F&& f) {
   made_texts(n).each(calls);
 }
 
+}  // namespace
+
+uint64_t doc_flat_width(const Doc& doc) {
+  uint64_t width = 0;
+  // a text and the break after it, false from a hard line break on
+  auto add = [&](std::string_view text, DocNode::Kind then) {
+    width = add_sat(width, text_width(text));
+    if (then == DocNode::Kind::HardLine) width = U64_MAX;
+    if (then == DocNode::Kind::Line) width = add_sat(width, 1);
+    return width != U64_MAX;
+  };
+  for (const DocNode* n = doc.first(); n != nullptr && width != U64_MAX; n = n == doc.last() ? nullptr : n->next) {
+    switch (n->kind) {
+      case DocNode::Kind::Text:
+        if (n->inline_size == DocNode::MADE_TEXTS) [[unlikely]] {
+          // each after a blank, or each ending its line
+          const bool ends_line = n->then == DocNode::Kind::HardLine;
+          each_text(*n, [&](std::string_view text, bool) {
+            return add(ends_line ? text : std::string_view(" "), ends_line ? DocNode::Kind::HardLine : DocNode::Kind::Text) &&
+                   (ends_line || add(text, DocNode::Kind::Text));
+          });
+          break;
+        }
+        add(n->text(), n->then);
+        break;
+      case DocNode::Kind::Run:
+        DocRun::for_each(*n, add);
+        break;
+      case DocNode::Kind::Line:
+        width = add_sat(width, 1);
+        break;
+      case DocNode::Kind::HardLine:
+        width = U64_MAX;
+        break;
+      case DocNode::Kind::SoftLine:
+      case DocNode::Kind::NestOpen:
+      case DocNode::Kind::GroupOpen:
+      case DocNode::Kind::Close:
+        break;
+    }
+  }
+  return width;
+}
+
+namespace {
+
 // An open nest or group: the indentation of its lines and whether its line
 // breaks print as blanks.
 struct Frame {
@@ -553,6 +599,8 @@ class Pass {
     return size_;
   }
   uint64_t size() const { return size_; }
+  // Whether the breaks of the innermost open nest or group print as blanks.
+  bool flat() const { return frames_.back().flat; }
   // The groups written so far are done with: the next one written is the
   // next one decided after them.
   void forget_groups() {
@@ -845,7 +893,7 @@ struct DocStream::Passes {
 };
 
 DocStream::DocStream(uint64_t width, OutputText& out, uint64_t& total, bool& too_large)
-    : passes_(new Passes(width, out)), out_(out), total_(total), too_large_(too_large) {
+    : passes_(new Passes(width, out)), width_(width), out_(out), total_(total), too_large_(too_large) {
   DocStore::current().print_pieces_into(&passes_->pieces);
 }
 
@@ -856,14 +904,22 @@ void DocStream::append(Doc&& doc) {
   pending_.append(std::move(doc));
 }
 
-void DocStream::flush(const Arena::Position& since) {
+void DocStream::flush(const Arena::Position& since) { print_waiting(since, false); }
+
+void DocStream::flush_at_break(const Arena::Position& since) { print_waiting(since, true); }
+
+void DocStream::print_waiting(const Arena::Position& since, bool at_break) {
   if (!pending_.nil() && !too_large_) {
     const DocNode* last = pending_.last();
-    if (last->kind != DocNode::Kind::HardLine && last->then != DocNode::Kind::HardLine)
-      internal_fault("a layout piece printed before its end does not end its line");
+    const DocNode::Kind ending = at_break ? DocNode::Kind::Line : DocNode::Kind::HardLine;
+    if (last->kind != ending && last->then != ending)
+      internal_fault("a layout piece printed before its end does not end on a line break");
     try {
       const uint64_t before = passes_->deciding.size();
       passes_->deciding.feed(pending_.first(), last);
+      // a group decided flat where it would break: what it holds was not all there
+      if (at_break && passes_->deciding.flat())
+        internal_fault("a layout piece printed at a line break of a group it does not break");
       total_ += passes_->deciding.size() - before;
       if (total_ > OUTPUT_LIMIT) {
         too_large_ = true;

@@ -349,6 +349,11 @@ bool DocRun::for_each(const DocNode& run, F&& f) {
 
 bool doc_contains_hard_line(const Doc& doc);
 
+// What the printer counts of a document without comments when it probes a
+// group holding it: its width printed flat (a blank for each Line), or
+// UINT64_MAX from a hard line break on, which no group holds flat.
+uint64_t doc_flat_width(const Doc& doc);
+
 // Output that cannot be held (an indentation of astronomical width).
 struct FormatTooLarge : std::runtime_error {
   using std::runtime_error::runtime_error;
@@ -361,9 +366,10 @@ struct FormatTooLarge : std::runtime_error {
 // size. The document is printed as it is built: what waits is decided and
 // written piece by piece, each piece before the next one is built, so that
 // a long layout never stands whole beside the tree. A piece printed before
-// the last ends with a hard line break: every group before that break is
-// decided within the piece (a probe goes no further than such a break), as
-// it is in the whole document. `total` counts the text of every batch of
+// the last ends with a hard line break, or with a Line of a group that
+// surely breaks: every group before that break is decided within the piece
+// (a probe goes no further than such a break), as it is in the whole
+// document. `total` counts the text of every batch of
 // the call; `too_large` is set once a piece would pass the limit, and
 // nothing more is written then.
 class DocStream {
@@ -377,6 +383,13 @@ class DocStream {
   // Prints what waits, which ends with a hard line break, and gives the
   // store back to `since`: nothing built since is used any more.
   void flush(const Arena::Position& since);
+  // The same for what waits ending with a Line inside a group that it
+  // surely breaks: past the line width before that Line, whatever column
+  // the group starts at (doc_flat_width of its content so far beyond
+  // width()). The printer decides that group and every one before the
+  // Line within what waits, as it does in the whole document.
+  void flush_at_break(const Arena::Position& since);
+  uint64_t width() const { return width_; }
   // Decides what waits, the end of the document: the size of its text
   // (FormatTooLarge past the limit a document has).
   uint64_t decide();
@@ -385,7 +398,9 @@ class DocStream {
 
  private:
   struct Passes;
+  void print_waiting(const Arena::Position& since, bool at_break);
   std::unique_ptr<Passes> passes_;
+  uint64_t width_;
   OutputText& out_;
   uint64_t& total_;
   bool& too_large_;

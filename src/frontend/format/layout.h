@@ -290,6 +290,14 @@ class UncommentedList {
     run_.close();
     return list_clause_doc(context, std::move(keyword), std::move(joined_), false);
   }
+  // The items so far without the keyword, for a list printed as it is laid
+  // out (list_clause_doc around them, its two ends apart). `with_break`: and
+  // the line break after them, which the next item follows.
+  Doc take(bool with_break) {
+    run_.close();
+    if (with_break) joined_.append_copy(separator_);
+    return std::move(joined_);
+  }
 
  private:
   size_t left_;
@@ -325,10 +333,11 @@ Doc layout_list_clause_of(FormatContext& context, std::string keyword, size_t co
 // lines are printed as they are laid out and what is left comes back.
 std::optional<Doc> layout_query(FormatContext& context, const Query& query, DocStream* stream = nullptr);
 // Whether the query's layout can be printed as it is built: a long chain of
-// set operations or a long WITH list (or a CTE's query or, in a text
-// without comments, a derived table or IN subquery that is one), in a
-// query of which the layout declines nothing, so that nothing is declined
-// once lines of it are printed.
+// set operations, a long WITH list or, in a text without comments, a long
+// select list (or a CTE's query or, in a text without comments, a derived
+// table or IN subquery that is one), in a query of which the layout
+// declines nothing, so that nothing is declined once lines of it are
+// printed.
 bool query_prints_as_laid_out(const Query& query, bool commented);
 // Whether layout_query surely declines the query, whatever nests in it:
 // what its own clauses, its CTEs' and its body's form tell at once.

@@ -242,6 +242,53 @@ Doc streamed_where_clause(FormatContext& context, const Expr& condition, const Q
                                  stream);
 }
 
+// A select list printed as it is laid out has its items printed this many
+// at a time: the layout holds no more of it at once.
+constexpr size_t PRINTED_ITEMS = 1024;
+
+bool select_list_streams(const Select& s, bool commented) {
+  return !commented && s.projection.size() >= PRINTED_ITEMS;
+}
+
+// The select list of a text without comments (what layout_list_clause_of
+// makes of it) printed as it is laid out, everything before it in the
+// stream: its items go to it PRINTED_ITEMS at a time, each batch ending on
+// the line break after an item's comma, once what the printer counts for
+// the list's group passes the line width. The group then breaks, wherever
+// it starts, and it is decided within what is printed, as in the whole
+// document. What is left of the list comes back.
+template <class ItemOf>
+Doc streamed_list_clause(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
+                         DocStream& stream) {
+  UncommentedList list(count);  // made before `since`: its separator serves every batch
+  const Arena::Position since = DocStore::current().position();
+  Doc head = doc_concat(doc_group_open(), doc_text(std::move(keyword)), doc_nest_open(context.indent_width),
+                        doc_line());
+  // the line's room left by what the printer counts (at least: the commas
+  // left out), until that passes it
+  uint64_t room = stream.width();
+  bool breaks = false;
+  auto count_flat = [&](uint64_t width) {
+    breaks = breaks || width > room;
+    if (!breaks) room -= width;
+  };
+  count_flat(doc_flat_width(head));
+  stream.append(std::move(head));
+  for (size_t i = 0; i < count; ++i) {
+    Doc item = item_of(i).doc;
+    if (!breaks) {
+      count_flat(doc_flat_width(item));
+      count_flat(1);  // the Line after it
+    }
+    list.add(std::move(item));
+    if ((i + 1) % PRINTED_ITEMS == 0 && i + 1 < count && breaks) {
+      stream.append(list.take(true));
+      stream.flush_at_break(since);
+    }
+  }
+  return doc_concat(list.take(false), doc_nest_close(), doc_group_close());
+}
+
 std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStream* stream = nullptr) {
   if (select_declines(s)) return std::nullopt;
   SelectHead head;
@@ -268,15 +315,19 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStr
   }
   if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), head);
   std::vector<Doc> clauses;
-  clauses.push_back(layout_list_clause_of(
-      context, std::move(head.keyword), s.projection.size(),
-      [&](size_t i) {
-        const SelectItem& item = s.projection[uint32_t(i)];
-        std::vector<const Query*> subqueries;
-        if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
-        return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
-      },
-      head.hinted ? &head.below : nullptr));
+  auto select_item = [&](size_t i) {
+    const SelectItem& item = s.projection[uint32_t(i)];
+    std::vector<const Query*> subqueries;
+    if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
+    return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
+  };
+  if (stream != nullptr && select_list_streams(s, context.table.has_comments())) {
+    clauses.push_back(
+        streamed_list_clause(context, std::move(head.keyword), s.projection.size(), select_item, *stream));
+  } else {
+    clauses.push_back(layout_list_clause_of(context, std::move(head.keyword), s.projection.size(), select_item,
+                                            head.hinted ? &head.below : nullptr));
+  }
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
   // With `stream` (everything before the select is in it), a subquery that
   // prints as it is laid out is printed so, the clauses before it first.
@@ -425,13 +476,14 @@ bool query_laid_out(const Query& query, size_t level);
 
 // Whether a query is long enough to be printed as it is laid out: a long
 // chain of set operations, a long WITH list, a CTE whose query is, or, in a
-// text without comments (`commented` false), a select with a subquery that
-// is (streamed_subquery).
+// text without comments (`commented` false), a select with a long select
+// list or a subquery that is (streamed_subquery).
 bool query_streams(const Query& query, size_t level, bool commented) {
   StackGuard guard;
   if (!guard.ok() || level > SURE_LEVELS) return false;
   if (const auto* s = std::get_if<SetExpr::Select>(&query.body.v))
-    if (streamed_subquery(*s->select, level, commented).query != nullptr) return true;
+    if (select_list_streams(*s->select, commented) || streamed_subquery(*s->select, level, commented).query != nullptr)
+      return true;
   size_t links = 0;
   if (const auto* chain = std::get_if<SetExpr::SetOperation>(&query.body.v))
     for (const SetExpr::SetOperation* link = chain; link != nullptr && links < PRINTED_OPERANDS;
@@ -450,9 +502,9 @@ bool cte_streams(const Cte& cte, size_t level, bool commented) {
   return body != nullptr && query_streams(*body->query, level, commented);
 }
 
-// Fewer bytes than the shortest WITH list or set-operation chain printed as
-// it is laid out can be written in: 64 CTEs, 128 operands, each of several
-// bytes.
+// Fewer bytes than the shortest WITH list, set-operation chain or select
+// list printed as it is laid out can be written in: 64 CTEs, 128 operands,
+// each of several bytes, 1024 items.
 constexpr uint32_t SHORTEST_STREAMED = 512;
 
 const Query* derived_alone(const TableWithJoins& item) {
@@ -461,13 +513,24 @@ const Query* derived_alone(const TableWithJoins& item) {
   return d != nullptr && d->spelling == ValuesSpelling::Parenthesized ? &*d->subquery : nullptr;
 }
 
+// Whether a query laid out surely breaks its lines, as a subquery must to be
+// laid out inside its item (embed_subqueries): it has more than a select
+// list, whose items may all stay on its keyword's line.
+bool breaks_lines(const Query& query) {
+  if (query.with || !query.order_by.empty() || query.limit) return true;
+  const auto* s = std::get_if<SetExpr::Select>(&query.body.v);
+  if (s == nullptr) return true;
+  const Select& select = *s->select;
+  return !select.from.empty() || select.selection || !select.group_by.empty() || select.having;
+}
+
 StreamedSubquery streamed_subquery(const Select& s, size_t level, bool commented) {
   if (commented) return {};
   auto streams = [&](const Query& q) {
     // a query shorter than this holds no list or chain long enough
     const Span span = q.meta.span;
     if (span.end >= span.start && span.end - span.start < SHORTEST_STREAMED) return false;
-    return query_streams(q, level + 1, false) && query_laid_out(q, level + 1);
+    return query_streams(q, level + 1, false) && breaks_lines(q) && query_laid_out(q, level + 1);
   };
   StreamedSubquery found;
   for (size_t i = 0; i < s.from.size() && found.query == nullptr; ++i)

@@ -238,5 +238,56 @@ TEST(DocStream, ANestOpenAcrossFlushesPrintsAsTheWholeDocument) {
   }
 }
 
+// Items without comments: what a list printed at its line breaks holds.
+std::vector<Item> uncommented(std::vector<Item> items) {
+  std::erase_if(items, [](const Item& item) { return item.kind == Item::LineComment; });
+  for (Item& item : items) item.inside = uncommented(std::move(item.inside));
+  return items;
+}
+
+// A list's group left open across flushes (a long select list printed as it
+// is built): a keyword, then the items in a nest, a Line after each; with
+// `streamed`, what waits is flushed at the Line after an item once the
+// group's content passes the width, and prints as the whole document.
+std::string print_list(const std::vector<std::vector<Item>>& items, uint64_t indent, uint64_t width, bool streamed) {
+  return printed(width, [&](DocStore& store, DocStream& stream) {
+    std::vector<std::pair<const Item*, Doc>> written;
+    const Doc separator = doc_line();
+    const Arena::Position since = store.position();
+    Doc doc = doc_concat(doc_group_open(), doc_text("LIST"), doc_nest_open(indent), doc_line());
+    // what the printer counts of the group from its start
+    uint64_t flat = doc_flat_width(doc);
+    doc = doc_concat(doc_text("head"), doc_hard_line(), std::move(doc));
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (i > 0) {
+        doc.append_copy(separator);
+        if (streamed && flat > width && i % 2 == 0) {
+          stream.append(std::move(doc));
+          stream.flush_at_break(since);
+        }
+      }
+      Doc item = build(items[i], written);
+      // and the Line after it
+      const uint64_t more = doc_flat_width(item);
+      flat = flat == UINT64_MAX || more >= UINT64_MAX - flat - 1 ? UINT64_MAX : flat + more + 1;
+      doc.append(std::move(item));
+    }
+    doc.append(doc_concat(doc_nest_close(), doc_group_close(), doc_hard_line(), doc_text("tail")));
+    stream.append(std::move(doc));
+  });
+}
+
+TEST(DocStream, AListsGroupOpenAcrossFlushesAtItsBreaksPrintsAsTheWholeDocument) {
+  std::mt19937 rng(20270101);
+  for (int round = 0; round < 300; ++round) {
+    std::vector<std::vector<Item>> items(1 + rng() % 12);
+    for (auto& item : items) item = uncommented(random_items(rng, 1));
+    const uint64_t widths[] = {0, 10, 40, 80, 5000};
+    const uint64_t width = widths[rng() % 5], indent = rng() % 5;
+    const std::string whole = print_list(items, indent, width, false);
+    ASSERT_EQ(print_list(items, indent, width, true), whole) << "round " << round;
+  }
+}
+
 }  // namespace
 }  // namespace korvel
