@@ -208,8 +208,14 @@ class CommentTable {
   std::optional<CommentSlots> slot_of_span(uint32_t start, uint32_t end) const {
     const bool runs = (head && head->key) || (tail && tail->key);
     if (count() == 0 && !has_tail_ && !runs) return std::nullopt;
-    if (runs) [[unlikely]] return with_runs(span_key(start, end), find_slot(start, end));
-    return find_slot(start, end);
+    // the layout asks for a span's slot several times in a row (an item's
+    // leading comments, then its trailing ones)
+    const uint64_t key = span_key(start, end);
+    if (asked_ && key == asked_key_) return asked_slot_;
+    asked_slot_ = runs ? with_runs(key, find_slot(start, end)) : find_slot(start, end);
+    asked_key_ = key;
+    asked_ = true;
+    return asked_slot_;
   }
   // Calls `f(key, slot)` with every slot, in order of span.
   template <class F>
@@ -282,6 +288,10 @@ class CommentTable {
   bool has_tail_ = false;
   PlacedComment tail_{};
   size_t expected_ = 0;
+  // the slot asked for last, once every comment is placed
+  mutable bool asked_ = false;
+  mutable uint64_t asked_key_ = 0;
+  mutable std::optional<CommentSlots> asked_slot_;
   size_t count() const {
     return form_ == Form::Near ? near_.size() : form_ == Form::Spans ? spans_.size() : placed_.size();
   }

@@ -122,6 +122,7 @@ void CommentTable::to_placed() {
 }
 
 void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Comment& comment) {
+  asked_ = false;
   const auto start = uint32_t(key >> 32), end = uint32_t(key);
   if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
   const auto index = uint32_t(&comment - comments.data());
@@ -153,6 +154,7 @@ void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Co
 }
 
 void CommentTable::clear_placements() {
+  asked_ = false;
   if (head) head->key.reset();
   if (tail) tail->key.reset();
   OutsideVector<uint16_t>().swap(near_);
@@ -165,6 +167,7 @@ void CommentTable::clear_placements() {
 }
 
 void CommentTable::index_slots() {
+  asked_ = false;
   // by span, and within a slot in source order (the order of the list);
   // the compact entries are in that order already
   std::sort(placed_.begin(), placed_.end(), [](const PlacedComment& a, const PlacedComment& b) {
