@@ -159,7 +159,10 @@ struct PullReader::Counting {
   const char* base;  // the first byte after the opening quote
   EscapedSource::Places places;
   bool escaped = false;
-  void reserve(size_t) { escaped = true; }
+  void reserve(size_t n) {
+    escaped = true;
+    places.reserve(n);
+  }
   void run(const char* p, size_t n) { places.run(size_t(p - base), n); }
   void unit(const char*, size_t n) { places.escape(n); }
   std::string_view text(std::string_view escaped_text) const { return escaped_text; }

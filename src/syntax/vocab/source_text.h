@@ -22,7 +22,7 @@ namespace korvel {
 // more than a stride, however long the text.
 class EscapedSource {
  public:
-  static constexpr size_t PLACE_STRIDE = size_t(16) << 10;
+  static constexpr size_t PLACE_STRIDE = size_t(64) << 10;
 
   // The index, noted by the reader of the string as it checks it: its runs
   // of bytes as they are and its escapes, in order.
@@ -42,8 +42,9 @@ class EscapedSource {
         note(n, true);
       decoded_ += n;
     }
-    // The length of the decoded bytes so far.
-    size_t size() const { return decoded_; }
+    // Room for the places of a string of `raw_size` escaped bytes, which
+    // decode to as many bytes at most.
+    void reserve(size_t raw_size) { marks_.reserve(raw_size / PLACE_STRIDE + 1); }
 
    private:
     friend class EscapedSource;
