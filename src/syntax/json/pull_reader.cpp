@@ -155,7 +155,7 @@ struct PullReader::Decoding {
 // are. The escaped text is well-formed UTF-8 exactly when its decoded bytes
 // are (an escape decodes to whole characters, none starting with a
 // continuation byte), so it is checked in their place.
-struct PullReader::Counting {
+struct PullReader::Indexing {
   const char* base;  // the first byte after the opening quote
   EscapedSource::Places places;
   bool escaped = false;
@@ -220,10 +220,10 @@ ReadResult<std::string_view> PullReader::parse_string() {
 }
 
 ReadResult<PullReader::EscapedString> PullReader::scan_string() {
-  Counting count{text_.data() + pos_, {}};
-  auto s = read_string(count);
+  Indexing index{text_.data() + pos_, {}};
+  auto s = read_string(index);
   if (!s) return std::unexpected(std::move(s.error()));
-  return EscapedString{*s, std::move(count.places), count.escaped};
+  return EscapedString{*s, std::move(index.places), index.escaped};
 }
 
 template <class Out>

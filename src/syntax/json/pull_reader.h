@@ -172,16 +172,6 @@ class PullReader {
     bool escaped;
   };
   ReadResult<EscapedString> scan_string();
-  // A string just read as a text of its own: the decoded copy handed over
-  // when it held escapes, else copied out of the text.
-  std::string take_string(std::string_view s) {
-    if (!scratch_.empty() && s.data() == scratch_.data()) return std::move(scratch_);
-    return std::string(s);
-  }
-  // Whether a string just read is a part of the text (it held no escapes).
-  bool in_text(std::string_view s) const {
-    return s.data() >= text_.data() && s.data() + s.size() <= text_.data() + text_.size();
-  }
   // Reads a number at `-` or a digit.
   ReadResult<JsonNumber> parse_number();
   // Skips one whole value (whitespace before it allowed), checking JSON
@@ -231,7 +221,7 @@ class PullReader {
 
  private:
   struct Decoding;
-  struct Counting;
+  struct Indexing;
   // The reading of parse_string and scan_string, which differ in what
   // `out` does with the decoded bytes.
   template <class Out>

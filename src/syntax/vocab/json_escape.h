@@ -1,4 +1,5 @@
-// JSON string writing shared by the documents the module returns.
+// JSON string writing shared by the documents the module returns, and the
+// escapes' meanings for the readers of documents.
 #pragma once
 #include <array>
 #include <cstddef>

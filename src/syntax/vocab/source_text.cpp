@@ -1,5 +1,6 @@
 #include "syntax/vocab/source_text.h"
 
+#include <bit>
 #include <cstring>
 
 #include "syntax/unicode/unicode.h"
@@ -14,6 +15,8 @@ uint32_t hex4(const char* p) {
   for (int k = 0; k < 4; ++k) v = (v << 4) | uint32_t(json_hex_digit(static_cast<unsigned char>(p[k])));
   return v;
 }
+
+static_assert(std::endian::native == std::endian::little, "the escaped text is read eight bytes to a little-endian word");
 
 constexpr uint64_t ONES = 0x0101010101010101ULL;
 
