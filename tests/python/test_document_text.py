@@ -195,3 +195,117 @@ def test_escaped_source_read_back(sql, dialect):
     statement = json.loads(doc)["statements"][-1]
     ((_, node),) = statement.items()
     assert korvel.render_fragment(escaped_source(doc), node["meta"]["node_id"], dialect) == expected
+
+
+PREFIX = "failed to deserialize parse document: "
+NOT_ONE_LITERAL = "node visit_literal carries span 7..10, whose source text would not read back as one literal of its kind"
+
+
+# The source of "SELECT 'x' AS y" spelled otherwise in its document (its
+# spans kept): a fault of an escape is the reader's, at its place; an escape
+# stands for its character wherever a span reads it.
+@pytest.mark.parametrize(
+    "spelled, expected",
+    [
+        (r"SELECT 'x' AS \y", "invalid escape at line 1 column 48"),
+        (r"SELECT 'x' AS \u00", "invalid escape at line 1 column 51"),
+        (r"SELECT 'x' AS \ud800y", "unexpected end of hex escape at line 1 column 53"),
+        (r"SELECT 'x' AS \udc00", "lone leading surrogate in hex escape at line 1 column 52"),
+        (r"SELECT 'x' AS \ud800\u0041", "lone leading surrogate in hex escape at line 1 column 58"),
+        ("SELECT 'x'\tAS y", "control character (\\u0000-\\u001F) found while parsing a string at line 1 column 43"),
+        (r"SELECT 'x'\u0000AS y", "SELECT 'x' AS y"),
+        (r"SELECT '\u0078' AS y", "SELECT 'x' AS y"),
+        (r"SELECT '\u0078'\nAS y\\", "SELECT 'x' AS y"),
+        (r"SELECT 'x\" AS y", NOT_ONE_LITERAL),
+        (r"SELECT '\u00e9' AS y", NOT_ONE_LITERAL),
+        (r"SELECT '\ud83d\ude00' AS y",
+         "node visit_literal carries span 7..10, which splits a UTF-8 character of the 18-byte source"),
+    ],
+)
+def test_spelled_source(spelled, expected):
+    doc = korvel.parse("SELECT 'x' AS y", "postgres")
+    head = '{"dialect":"postgres","source":' + json.dumps("SELECT 'x' AS y")
+    assert doc.startswith(head)
+    doc = '{"dialect":"postgres","source":"' + spelled + '"' + doc[len(head):]
+    for render in (lambda d: korvel.render_document(d, "postgres"), lambda d: korvel.render_document(d, "mysql")):
+        if expected.startswith("SELECT"):
+            assert render(doc) == expected
+        else:
+            with pytest.raises(korvel.SerializationError) as e:
+                render(doc)
+            assert str(e.value) == PREFIX + expected
+
+
+def literal_meta(tree):
+    """The meta of the first literal of a statement's tree."""
+    stack = [tree]
+    while stack:
+        node = stack.pop()
+        if isinstance(node, dict):
+            if "literal" in node and isinstance(node["literal"], dict) and "kind" in node["literal"]:
+                return node["literal"]["meta"]
+            stack.extend(reversed(list(node.values())))
+        elif isinstance(node, list):
+            stack.extend(reversed(node))
+    raise AssertionError("no literal")
+
+
+# A literal's span far into a source of escapes (past many strides of the
+# index the source is read through), moved by a byte: a UTF-8 character
+# split, a span past the end, and other text under it, refused alike in the
+# document as parse writes it and with its source in \u escapes throughout.
+SPLITS = "which splits a UTF-8 character of the {size}-byte source"
+NOT_READ = "whose source text would not read back as one literal of its kind"
+
+
+@pytest.mark.parametrize(
+    "move, message",
+    [
+        (lambda s: (s["start"], s["end"] - 2), SPLITS),
+        (lambda s: (s["start"] + 3, s["end"]), SPLITS),
+        (lambda s: (s["start"], s["end"] + 9),
+         "out of bounds for the {size}-byte source (requires start <= end <= source length)"),
+        (lambda s: (s["start"] - 3, s["end"]), NOT_READ),
+        (lambda s: (s["start"], s["end"] - 1), NOT_READ),
+    ],
+)
+def test_literal_span_deep_in_an_escaped_source(move, message):
+    sql = "-- caf\u00e9 \"/\"\n" * 20_000 + "SELECT 'x\U0001f600\u00e9'"
+    tree = json.loads(korvel.parse(sql, "postgres"))
+    span = literal_meta(tree["statements"][0])["span"]
+    span["start"], span["end"] = move(span)
+    doc = json.dumps(tree, ensure_ascii=False, separators=(",", ":"))
+    expected = (PREFIX + f"node visit_literal carries span {span['start']}..{span['end']}, "
+                + message.format(size=len(sql.encode("utf-8"))))
+    for written in (doc, escaped_source(doc)):
+        with pytest.raises(korvel.SerializationError) as e:
+            korvel.render_document(written, "postgres")
+        assert str(e.value) == expected
+
+
+def outcome(call):
+    """A call's text, or its error's class and message."""
+    try:
+        return call()
+    except korvel.RenderError as e:
+        return f"{type(e).__name__}: {e}"
+
+
+# A document's source in escapes, rendered for another dialect: checked as
+# transpile checks its text, its refusals quoting the source where a span
+# reads it, past the escapes before the refused place.
+@pytest.mark.parametrize(
+    "dialect, target, sql",
+    [
+        ("sqlite", "postgres", "-- caf\u00e9 \"x\"\nPRAGMA table_info('t\u00e9')"),
+        ("postgres", "mysql", "SELECT 'a\"b' || x FROM t\n-- caf\u00e9\n"),
+        ("postgres", "mysql", "-- \"\n" * 3000 + "SELECT * FROM t WHERE a ILIKE '%\\'"),
+        ("duckdb", "mysql", "SELECT x FROM t -- \u00e9\n  QUALIFY 1"),
+        ("postgres", "sqlite", "SELECT $$a\nb$$, \"c\"\"d\" FROM t"),
+    ],
+)
+def test_escaped_source_for_another_dialect(dialect, target, sql):
+    doc = korvel.parse(sql, dialect)
+    expected = outcome(lambda: korvel.transpile(sql, dialect, target))
+    assert outcome(lambda: korvel.render_document(escaped_source(doc), target)) == expected
+    assert outcome(lambda: korvel.render_document(doc, target)) == expected

@@ -191,16 +191,24 @@ bool plain_digits(std::string_view s) {
   return true;
 }
 
-bool plain_string(std::string_view s) {
-  if (s.size() < 2 || s.front() != '\'' || s.back() != '\'') return false;
-  for (size_t i = 1; i + 1 < s.size(); ++i) {
-    if (s[i] == '\\') return false;
-    if (s[i] == '\'') {
-      if (s[i + 1] != '\'' || i + 2 >= s.size()) return false;
-      ++i;  // a doubled quote
+// A single-quoted string whose quotes inside are doubled, and that holds no
+// backslash. Its inside is read a piece at a time, so that a long string of
+// a document's escaped source is not copied to be looked at.
+bool plain_string(SourceText source, Span span) {
+  if (span.end - span.start < 2 || source[span.start] != '\'' || source[span.end - 1] != '\'') return false;
+  bool plain = true;
+  bool odd = false;  // an odd run of quotes just met
+  source.for_each_piece(span.start + 1, span.end - span.start - 2, [&](std::string_view piece) {
+    for (size_t k = 0; plain && k < piece.size(); ++k) {
+      const char c = piece[k];
+      if (c == '\'') {
+        odd = !odd;
+      } else {
+        plain = !odd && c != '\\';
+      }
     }
-  }
-  return true;
+  });
+  return plain && !odd;
 }
 
 }  // namespace
@@ -211,8 +219,13 @@ bool rereads_as_one_word(std::string_view text) {
 }
 
 bool rereads_as_one_literal(std::string_view slice, const LiteralKind& kind) {
+  return rereads_as_one_literal(slice, Span{0, static_cast<uint32_t>(slice.size())}, kind);
+}
+
+bool rereads_as_one_literal(SourceText source, Span span, const LiteralKind& kind) {
+  if (std::holds_alternative<LiteralKind::String>(kind.v) && plain_string(source, span)) return true;
+  const std::string_view slice = source.substr(span.start, span.end - span.start);
   if (std::holds_alternative<LiteralKind::Integer>(kind.v) && plain_digits(slice)) return true;
-  if (std::holds_alternative<LiteralKind::String>(kind.v) && plain_string(slice)) return true;
   return some_dialect_accepts(slice, [&kind](const Tokens& t) { return std::visit(LiteralShape{t}, kind.v); });
 }
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "syntax/ast/core.h"
+#include "syntax/vocab/source_text.h"
 
 namespace korvel {
 
@@ -22,5 +23,7 @@ bool rereads_as_one_word(std::string_view text);
 // value with its INTERVAL keyword and unit words; one bit-string token with
 // the plain strings joined to it; one money token.
 bool rereads_as_one_literal(std::string_view slice, const LiteralKind& kind);
+// The same for the slice of `source` under `span`, which source_slice reads.
+bool rereads_as_one_literal(SourceText source, Span span, const LiteralKind& kind);
 
 }  // namespace korvel

@@ -15,7 +15,7 @@
 namespace korvel {
 namespace tree_compare {
 
-std::string_view slice(std::string_view text, Span span) {
+std::string_view slice(SourceText text, Span span) {
   if (is_unknown(span) || span.start > span.end || span.end > text.size()) return {};
   return text.substr(span.start, span.end - span.start);
 }

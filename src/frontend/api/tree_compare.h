@@ -25,7 +25,7 @@ namespace korvel {
 struct ComparedTrees {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;
-  std::string_view source;
+  SourceText source;
   // The dialect the statements were read in, where it is known: a string
   // literal is compared by the characters it stands for there (nothing: by
   // its text), and a type name by the meaning that dialect's engine gives

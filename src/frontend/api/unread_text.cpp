@@ -73,11 +73,14 @@ std::optional<Span> input_span_of(std::string_view output, Dialect target, const
   // both texts are read a chunk at a time: a long script is not held as
   // two token lists
   TokenRun out(output.substr(0, stop), target);
-  TokenRun in(input.source, input.dialect.value_or(Dialect::Lenient));
+  // (a refusal's message reads the whole input: a document's source with
+  // escapes is decoded for it)
+  const std::string_view source = input.source.substr(0);
+  TokenRun in(source, input.dialect.value_or(Dialect::Lenient));
   size_t next_in = 0;
   auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW) {
     for (size_t j = next_in; j < next_in + window && in.has(j); ++j)
-      if (has_token_key(token_text(input.source, in[j].span), key)) return j;
+      if (has_token_key(token_text(source, in[j].span), key)) return j;
     return NOT_FOUND;
   };
   for (size_t k = 0; out.has(k); ++k) {
@@ -184,7 +187,7 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Where the blanks right before `at` start.
-uint32_t blanks_start(std::string_view source, uint32_t at) {
+uint32_t blanks_start(SourceText source, uint32_t at) {
   while (at > 0 && at <= source.size() && is_blank(source[at - 1])) --at;
   return at;
 }
@@ -357,7 +360,7 @@ bool is_word_text(std::string_view text) {
 
 // The input's text between two spans (an operator between its operands),
 // without the blanks around it.
-std::string_view between(std::string_view source, uint32_t from, uint32_t to) {
+std::string_view between(SourceText source, uint32_t from, uint32_t to) {
   if (from > to || to > source.size()) return {};
   std::string_view text = source.substr(from, to - from);
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
@@ -402,7 +405,7 @@ std::optional<std::string_view> unread_literal_words(std::string_view text, Dial
 // What the target has none of, in SQL words: the XOR operator, a list
 // literal, a `:` path, a spelling of a literal its records lack; else
 // "such" and the construct's words.
-std::string unread_words(const ConstructAt& c, std::string_view source, Dialect target) {
+std::string unread_words(const ConstructAt& c, SourceText source, Dialect target) {
   const std::string_view text = source.substr(c.span.start, c.span.end - c.span.start);
   if (c.category == ConstructAt::Category::Expr && c.node != nullptr) {
     const Expr& e = *static_cast<const Expr*>(c.node);

@@ -19,10 +19,10 @@ std::string decimal(uint64_t n) { return std::to_string(n); }
 
 }  // namespace
 
-DocumentValidator::DocumentValidator(size_t symbol_count, std::string_view source)
+DocumentValidator::DocumentValidator(size_t symbol_count, SourceText source)
     : symbol_count_(symbol_count), source_(source) {}
 
-DocumentValidator::DocumentValidator(std::span<const std::string> symbols, std::string_view source)
+DocumentValidator::DocumentValidator(std::span<const std::string> symbols, SourceText source)
     : symbol_count_(symbols.size()),
       source_(source),
       check_rereads_(true),
@@ -54,9 +54,8 @@ void DocumentValidator::check_name(std::string_view label, const Ident& ident) {
 
 void DocumentValidator::check_literal_text(std::string_view label, const Literal& literal) {
   if (error_ || !check_rereads_) return;
-  auto text = literal_text(source_, literal);
-  if (!text || rereads_as_one_literal(*text, literal.kind)) return;
   const Span span = literal.meta.span;
+  if (source_slice_error(source_, span) || rereads_as_one_literal(source_, span, literal.kind)) return;
   std::string m = "node ";
   m += label;
   m += " carries span " + decimal(span.start) + ".." + decimal(span.end) +
@@ -104,12 +103,12 @@ void DocumentValidator::check_symbol(Symbol symbol) {
 void DocumentValidator::check_literal(std::string_view label, const Literal& literal) {
   check_span(label, literal.meta.span);
   if (error_) return;
-  auto text = literal_text(source_, literal);
-  if (text) return check_literal_text(label, literal);
+  const std::optional<SourceSliceError> unreadable = source_slice_error(source_, literal.meta.span);
+  if (!unreadable) return check_literal_text(label, literal);
   const Span span = literal.meta.span;
   std::string m = "node ";
   m += label;
-  if (text.error() == SourceSliceError::NoPosition) {
+  if (*unreadable == SourceSliceError::NoPosition) {
     m += " carries span 4294967295..0 (no source position), but a literal's text is the source under its span";
   } else {
     m += " carries span " + decimal(span.start) + ".." + decimal(span.end) + ", which splits a UTF-8 character of the " +
@@ -138,13 +137,13 @@ std::expected<void, std::string> validate_with(DocumentValidator& validator, std
 }  // namespace
 
 std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
-                                                   std::string_view source) {
+                                                   SourceText source) {
   DocumentValidator validator(symbol_count, source);
   return validate_with(validator, statements);
 }
 
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
-                                                   std::span<const std::string> symbols, std::string_view source) {
+                                                   std::span<const std::string> symbols, SourceText source) {
   DocumentValidator validator(symbols, source);
   return validate_with(validator, statements);
 }

@@ -29,10 +29,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
  public:
   // `symbol_count`: entries of the document's symbol table; `source`: the
   // document's source text (shorter than 2^32 bytes: the reader refused longer).
-  DocumentValidator(size_t symbol_count, std::string_view source);
+  DocumentValidator(size_t symbol_count, SourceText source);
   // The same, and the re-read checks of names and literals, which need the
   // symbols' texts.
-  DocumentValidator(std::span<const std::string> symbols, std::string_view source);
+  DocumentValidator(std::span<const std::string> symbols, SourceText source);
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -84,7 +84,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
 
   std::optional<std::string> error_;
   size_t symbol_count_;
-  std::string_view source_;
+  SourceText source_;
   bool check_rereads_ = false;
   std::span<const std::string> symbols_;
   // Per symbol-table entry: 0 not checked yet, 1 reads as one name, 2 not.
@@ -103,9 +103,9 @@ KORVEL_WALK_SPLIT(DocumentValidator)
 // failure's message. A tree too deep for the native stack fails cleanly with
 // its own message. Given the symbols' texts, the re-read checks run as well.
 std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
-                                                   std::string_view source);
+                                                   SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
-                                                   std::span<const std::string> symbols, std::string_view source);
+                                                   std::span<const std::string> symbols, SourceText source);
 
 // The message of a walk that ran out of native stack.
 inline constexpr std::string_view VALIDATION_TOO_DEEP =

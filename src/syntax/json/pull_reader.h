@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "syntax/stack_guard.h"
+#include "syntax/vocab/source_text.h"
 
 namespace korvel {
 
@@ -161,16 +162,16 @@ class PullReader {
   // Reads a string whose opening quote was consumed; escapes are decoded. The
   // view stays valid until the next string is read.
   ReadResult<std::string_view> parse_string();
-  // A string just read as a text of its own: the decoded copy handed over
-  // when it held escapes, else copied out of the text.
-  std::string take_string(std::string_view s) {
-    if (!scratch_.empty() && s.data() == scratch_.data()) return std::move(scratch_);
-    return std::string(s);
-  }
-  // Whether a string just read is a part of the text (it held no escapes).
-  bool in_text(std::string_view s) const {
-    return s.data() >= text_.data() && s.data() + s.size() <= text_.data() + text_.size();
-  }
+  // A string whose opening quote was consumed, read with the checks and
+  // errors of parse_string but not decoded: its text between the quotes as
+  // the document writes it, whether it holds an escape (else the text is
+  // its bytes), and then the index its decoded bytes are read through.
+  struct EscapedString {
+    std::string_view raw;
+    EscapedSource::Places places;
+    bool escaped;
+  };
+  ReadResult<EscapedString> scan_string();
   // Reads a number at `-` or a digit.
   ReadResult<JsonNumber> parse_number();
   // Skips one whole value (whitespace before it allowed), checking JSON
@@ -219,8 +220,16 @@ class PullReader {
   ReadResult<void> end_document();
 
  private:
-  ReadResult<void> parse_escape(std::string& out);
-  ReadResult<void> parse_unicode_escape(std::string& out);
+  struct Decoding;
+  struct Indexing;
+  // The reading of parse_string and scan_string, which differ in what
+  // `out` does with the decoded bytes.
+  template <class Out>
+  ReadResult<std::string_view> read_string(Out& out);
+  template <class Out>
+  ReadResult<void> parse_escape(Out& out);
+  template <class Out>
+  ReadResult<void> parse_unicode_escape(Out& out);
   ReadResult<uint16_t> decode_hex_escape();
   ReadResult<void> ignore_string();
   // Where the bytes a string holds as they are, from pos_, end: at `"`, `\`,

@@ -16,8 +16,8 @@ namespace {
 
 // The members of the root as read, before the symbol table is rebuilt.
 struct ParsedData {
-  std::string_view source;  // in the document's text, or in `owned_source`
-  std::string owned_source;
+  SourceText source;  // in the document's text, read through `escaped` where it holds escapes
+  std::unique_ptr<const EscapedSource> escaped;
   SymbolTable symbols;
   StringLiteralSyntax string_literals{};
   List<Statement> statements;
@@ -27,17 +27,21 @@ uint32_t offset_in(const void* obj, const void* member) {
   return static_cast<uint32_t>(static_cast<const char*>(member) - static_cast<const char*>(obj));
 }
 
-// The source stays where it is in the document's text when it holds no
-// escapes: a copy of it would stand beside the tree for nothing.
+// The source stays where it is in the document's text: a decoded copy of it
+// would stand beside the tree for nothing. Where it holds escapes, they are
+// checked here, as any string's, and decoded only where a span is read.
 ReadResult<void> read_source_member(ReadContext& cx, DepthBudget, void* p) {
-  auto s = read_string_view(cx.json);
+  PullReader& j = cx.json;
+  if (j.peek_ws() != '"') return std::unexpected(j.invalid_type("a string"));
+  j.eat();
+  auto s = j.scan_string();
   if (!s) return std::unexpected(std::move(s.error()));
   ParsedData& raw = *static_cast<ParsedData*>(p);
-  if (cx.json.in_text(*s)) {
-    raw.source = *s;
-  } else {
-    raw.owned_source = cx.json.take_string(*s);
-    raw.source = raw.owned_source;
+  raw.escaped.reset();
+  raw.source = s->raw;
+  if (s->escaped) {
+    raw.escaped = std::make_unique<const EscapedSource>(s->raw, std::move(s->places));
+    raw.source = SourceText(*raw.escaped);
   }
   return {};
 }
@@ -91,7 +95,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
   ReadContext cx(document_json, arena);
   ParsedData raw;
   const MemberDesc members[] = {
-      // the whole record: the source lands in `source` or `owned_source`
+      // the whole record: the source sets `source` and `escaped`
       {"source", &read_source_member, offset_in(&raw, &raw), false},
       {"symbols", &read_string_list_member, offset_in(&raw, &raw.symbols), false},
       {"string_literals", &read_string_literals_member, offset_in(&raw, &raw.string_literals), false},
@@ -125,11 +129,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
     if (!valid) return read_fail(std::move(valid.error()));
   }
 
-  LoadedDocument doc{raw.statements, raw.source, nullptr, std::move(symbols), raw.string_literals};
-  if (!raw.owned_source.empty()) {
-    doc.owned_source = std::make_shared<const std::string>(std::move(raw.owned_source));
-    doc.source = *doc.owned_source;
-  }
+  LoadedDocument doc{raw.statements, raw.source, std::move(raw.escaped), std::move(symbols), raw.string_literals};
   if (auto e = cx.json.end_document(); !e) return std::unexpected(std::move(e.error()));
   return doc;
 }

@@ -11,17 +11,18 @@
 #include "syntax/ast/fwd.h"
 #include "syntax/dialect/features.h"
 #include "syntax/json/reader_rules.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
 
 // A document read back: the statements live in the caller's arena.
-// `source` lies in the document's text, which must outlive it, or in
-// `owned_source` where the text held escapes.
+// `source` lies in the document's text, which must outlive it, read through
+// `escaped_source` where the text holds escapes.
 struct LoadedDocument {
   List<Statement> statements;
-  std::string_view source;
-  std::shared_ptr<const std::string> owned_source;
+  SourceText source;
+  std::unique_ptr<const EscapedSource> escaped_source;
   SymbolTable symbols;  // entry i is Symbol DYNAMIC_SYMBOL_BASE + i
   StringLiteralSyntax string_literals;
 };
@@ -30,7 +31,7 @@ struct LoadedDocument {
 // inside the source, symbols inside the table): the first failure's message.
 using DocumentCheck = std::expected<void, std::string> (*)(std::span<const Statement> statements,
                                                             std::span<const std::string> symbols,
-                                                            std::string_view source);
+                                                            SourceText source);
 
 // Reads the members "source", "symbols", "string_literals" and "statements"
 // (object form, any order, other members skipped; or the array of the four),

@@ -224,7 +224,7 @@ void KeywordLetters::put_words(OutputText& out, std::string_view words) const {
   put_unseen(out, words);
 }
 
-bool span_is_copyable(std::string_view source, Span span) { return source_slice(source, span).has_value(); }
+bool span_is_copyable(SourceText source, Span span) { return !source_slice_error(source, span); }
 
 std::string_view resolve_symbol_text(const RenderContext& ctx, Symbol symbol) {
   return resolve_symbol_text(ctx.resolver, ctx.lenient_symbols, symbol);
@@ -604,11 +604,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
 
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("?");
-  if (!ctx.lenient_symbols) {
-    if (auto text = literal_text(ctx.source, literal)) {
-      if (ctx.options.source) [[unlikely]] return render_literal_for_target(literal, *text, ctx, out);
-      return out.put_source(*text);
-    }
+  if (!ctx.lenient_symbols && span_is_copyable(ctx.source, literal.meta.span)) {
+    if (ctx.options.source) [[unlikely]]
+      return render_literal_for_target(literal, *literal_text(ctx.source, literal), ctx, out);
+    return out.put_source(ctx.source, literal.meta.span);
   }
   return render_literal_fallback(literal, out);
 }

@@ -22,6 +22,7 @@
 #include "syntax/match.h"
 #include "syntax/render/mode.h"
 #include "syntax/stack_guard.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -55,7 +56,7 @@ RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonica
 
 struct RenderContext {
   const SymbolResolver& resolver;
-  std::string_view source;
+  SourceText source;
   const RenderOptions& options;
   bool lenient_symbols = false;
 
@@ -194,6 +195,16 @@ class RenderOut {
     }
     return true;
   }
+  // The source's text under `span`, which span_is_copyable, put as above;
+  // a document's source that holds escapes is decoded into the output
+  // piece by piece, so a long literal of it is not copied on the way.
+  bool put_source(SourceText source, Span span) {
+    if (source.escaped() && letters_ == nullptr) [[unlikely]] {
+      source.for_each_piece(span.start, span.end - span.start, [this](std::string_view piece) { text_.put(piece); });
+      return true;
+    }
+    return put_source(source.substr(span.start, span.end - span.start));
+  }
   // The keyword letters, given to the outputs made to write a part of this
   // one.
   const KeywordLetters* letters() const { return letters_; }
@@ -292,7 +303,7 @@ bool render_comma_list(const Items& items, const RenderContext& ctx, RenderOut& 
 
 // True when the span can be copied from the source (known, ordered, inside
 // the source, on character boundaries).
-bool span_is_copyable(std::string_view source, Span span);
+bool span_is_copyable(SourceText source, Span span);
 
 // The text of a symbol: looked up with "<unresolved>" for a miss when the
 // context is lenient, resolved otherwise. Never quoted or redacted.

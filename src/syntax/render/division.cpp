@@ -21,7 +21,7 @@ namespace {
 // every name holding INT, which gives the INTEGER affinity (its datatypes
 // page: "If the declared type contains the string INT then it is assigned
 // INTEGER affinity"), so that a cast to it makes an integer.
-bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, std::string_view source) {
+bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceText source) {
   const Span s = u.meta.span;
   if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None || is_unknown(s) ||
       s.end > source.size() || s.start >= s.end)
@@ -39,7 +39,7 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, std::str
   }
 }
 
-bool is_integer_type(Dialect dialect, const DataType& t, std::string_view source) {
+bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
   return match(
       t.v, [](const DataType::TinyInt&) { return true; }, [](const DataType::SmallInt&) { return true; },
       [](const DataType::MediumInt&) { return true; }, [](const DataType::Integer&) { return true; },
@@ -76,7 +76,7 @@ bool small_binary_number(Dialect dialect, const Literal& literal, std::string_vi
 
 // The text of a bare name under its span; empty where the span is not in
 // the source.
-std::string_view bare_name_text(const ObjectName& name, std::string_view source) {
+std::string_view bare_name_text(const ObjectName& name, SourceText source) {
   if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
   const Span s = name.begin()[0].meta.span;
   if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
@@ -149,19 +149,19 @@ const Expr* link_below(const Expr& e) {
 
 // How many links down from `e` the first one that is no integer operation
 // of integers is (0: `e` itself), or -1 where `e` is an integer.
-int64_t fails_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard);
+int64_t fails_at(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard);
 
-bool integer_at(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
+bool integer_at(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
   return fails_at(dialect, e, source, guard) < 0;
 }
 
 // Whether the arguments are integers or NULLs, one at least an integer.
-bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
                      const StackGuard& guard);
 
 // Whether the link `e` itself holds (its operator and its right operand, a
 // sign, or an integer operand), apart from the links below it.
-bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const StackGuard& guard) {
+bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
   return match(
       e.v,
       [&](const Expr::Literal& l) {
@@ -207,7 +207,7 @@ bool link_holds(Dialect dialect, const Expr& e, std::string_view source, const S
       [](const auto&) { return false; });
 }
 
-bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, std::string_view source,
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
                      const StackGuard& guard) {
   bool integer = false;
   for (uint32_t i = 0; i < count; ++i) {
@@ -225,7 +225,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, s
 // recursion under the stack guard. Where the stack runs short the answer is
 // "not shown" (the renderer, going down the same operands after, stops
 // there with its own depth error).
-int64_t fails_at(Dialect dialect, const Expr& top, std::string_view source, const StackGuard& guard) {
+int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const StackGuard& guard) {
   if (!guard.ok()) return 0;
   VisiblyIntegerScope* scope = current_scope;
   const Expr* below = link_below(top);
@@ -291,7 +291,7 @@ Quotient integer_quotient(Dialect dialect, OperatorCode op) {
 VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
 VisiblyIntegerScope::~VisiblyIntegerScope() { current_scope = outer_; }
 
-bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source) {
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {
   const StackGuard guard;
   return integer_at(dialect, e, source, guard);
 }
@@ -353,7 +353,7 @@ const DataType::Decimal* decimal_cast(const Expr& e) {
 }  // namespace
 
 std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
-                                             std::string_view source_text) {
+                                             SourceText source_text) {
   if (e.try_cast || !decimal_cast_rounds(source) || !decimal_cast_keeps(target)) return std::nullopt;
   const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
   if (d == nullptr) return std::nullopt;
@@ -387,7 +387,7 @@ bool divides(OperatorCode op) {
          op.code == opcode::IntegerDivide;
 }
 
-bool literal_zero(const Expr& e, std::string_view source) {
+bool literal_zero(const Expr& e, SourceText source) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   if (l == nullptr) return false;
   const LiteralKind& k = l->literal.kind;
@@ -411,7 +411,7 @@ const DataType* truncating_cast_type(Dialect source, Dialect target) {
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                std::string_view source_text) {
+                                                SourceText source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
   if (decimal_division_fractional(source, target, e)) return division_form(target, Quotient::Fractional);
@@ -431,7 +431,7 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   return form;
 }
 
-bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text) {
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target || e.op.code != opcode::IntegerDivide) return false;
   const Quotient meant = integer_quotient(source, e.op);
   if (meant != Quotient::Truncated) return false;

@@ -26,6 +26,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -45,7 +46,7 @@ Quotient integer_quotient(Dialect dialect, OperatorCode op);
 // literal, a cast to an integer type, a sign, bitwise NOT, sum, difference,
 // product, remainder, bit operation or ABS of such, or a truncated division
 // of them.
-bool visibly_integer(Dialect dialect, const Expr& e, std::string_view source);
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source);
 
 // The answers of visibly_integer about one tree's operands while a scope
 // lives on the stack (one statement's rendering, one comparison of trees;
@@ -87,13 +88,13 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
 // to write, where the target's own division of the two operands would
 // mean another thing; nothing to change.
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                std::string_view source_text);
+                                                SourceText source_text);
 
 // Whether an integer division `e` (DIV, `//`) read in `source` has no
 // spelling in `target`: the target's engine writes integer division
 // otherwise, and the text does not show both operands to be integers, for
 // which alone the target's form means the same.
-bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, std::string_view source_text);
+bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
 // What a division or remainder by zero gives in `dialect`'s engine: NULL in
 // sqlite ("division by zero yields NULL") and mysql ("Division by zero
@@ -107,11 +108,11 @@ ZeroDivision zero_division(Dialect dialect);
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
 bool divides(OperatorCode op);
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
-bool literal_zero(const Expr& e, std::string_view source);
+bool literal_zero(const Expr& e, SourceText source);
 // Whether the divisor `right` of `op`, read in `source`, is written as
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
-                                      std::string_view source_text) {
+                                      SourceText source_text) {
   return zero_division(source) == ZeroDivision::Null && zero_division(target) == ZeroDivision::NotNull &&
          divides(op) && literal_zero(right, source_text);
 }
@@ -127,7 +128,7 @@ inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCo
 // The scale a cast `e` read in `source` rounds to, where `target`'s cast
 // does not; nothing otherwise (an integer operand, an unbounded DECIMAL).
 std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
-                                             std::string_view source_text);
+                                             SourceText source_text);
 
 // Whether the division `e` (`/`), read in `source`, divides such a cast,
 // and so is a fractional one for `target`.

@@ -222,7 +222,7 @@ namespace {
 
 // An operation's span with the opening parentheses of its left operand,
 // which the operation's own span leaves out: `(a) DIV b`, not `a) DIV b`.
-Span with_left_parentheses(std::string_view source, Span span) {
+Span with_left_parentheses(SourceText source, Span span) {
   if (!span_is_copyable(source, span)) return span;
   int open = 0;
   for (char c : source.substr(span.start, span.end - span.start)) open += c == '(' ? 1 : c == ')' ? -1 : 0;

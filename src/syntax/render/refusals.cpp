@@ -89,7 +89,7 @@ std::string refusal_text(Refusal refusal, std::initializer_list<std::string_view
   return out;
 }
 
-std::string refused_text(std::string_view source, Span span) {
+std::string refused_text(SourceText source, Span span) {
   if (is_unknown(span) || span.start > span.end || span.end > source.size()) return {};
   const std::string_view text = source.substr(span.start, span.end - span.start);
   if (text.size() <= CONSTRUCT_LIMIT) return std::string(text);
@@ -135,7 +135,7 @@ std::string reading_words(std::string_view kind) {
   return (vowel ? "an " : "a ") + words;
 }
 
-Span balanced_span(std::string_view source, Span span) {
+Span balanced_span(SourceText source, Span span) {
   if (is_unknown(span) || span.start > span.end || span.end > source.size()) return span;
   int open = 0;
   char quote = 0;

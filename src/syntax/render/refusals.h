@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/span.h"
 
 namespace korvel {
@@ -21,7 +22,7 @@ std::string refusal_text(Refusal refusal, std::initializer_list<std::string_view
 
 // The text under `span` for a message: whole when short, else its head and
 // tail with "…" between them; empty when the span is not in the text.
-std::string refused_text(std::string_view source, Span span);
+std::string refused_text(SourceText source, Span span);
 
 // The words naming a node of the kind `kind` (`Expr::Column`, `TableOption`)
 // as the input's construct ("the name") and as the target's reading ("a
@@ -35,7 +36,7 @@ std::string reading_words(std::string_view kind);
 // A node's span with the parentheses its text opens or closes and leaves
 // open (`+(id` of `+(id)`, `a) IS NULL` of `(a) IS NULL`): a message
 // quotes the whole construct.
-Span balanced_span(std::string_view source, Span span);
+Span balanced_span(SourceText source, Span span);
 
 // " at bytes S..E" of a known span, else nothing.
 std::string at_bytes(Span span);

@@ -106,7 +106,7 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
 
 std::optional<RenderFailure> StatementListRenderer::add(const Statement& statement,
                                                         std::span<const std::string> symbols,
-                                                        std::string_view source, RenderOut& out) {
+                                                        SourceText source, RenderOut& out) {
   if (!first_) out.put("; ");
   first_ = false;
   if (std::optional<RenderFailure> refusal =

@@ -24,7 +24,7 @@ namespace korvel {
 struct StatementListInput {
   std::span<const Statement> statements;
   std::span<const std::string> symbols;  // the parse's own symbol table (symbol DYNAMIC_SYMBOL_BASE + i)
-  std::string_view source;
+  SourceText source;
   // The dialect the statements were read in, when it is known: rendered for
   // another dialect, their spellings that it does not read are written in
   // its own forms.
@@ -50,7 +50,7 @@ class StatementListRenderer {
   // Writes the separator and the statement; the failure that ends the list, if any. `symbols` and `source`
   // are those of StatementListInput as far as they are known when the statement is given.
   std::optional<RenderFailure> add(const Statement& statement, std::span<const std::string> symbols,
-                                   std::string_view source, RenderOut& out);
+                                   SourceText source, RenderOut& out);
 
  private:
   RenderOptions options_;

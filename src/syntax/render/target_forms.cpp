@@ -159,7 +159,7 @@ namespace {
 
 // The characters of a string literal `e` read in `source`: nothing for any
 // other expression, or characters past ASCII.
-std::optional<std::string> ascii_string(const Expr& e, Dialect source, std::string_view source_text) {
+std::optional<std::string> ascii_string(const Expr& e, Dialect source, SourceText source_text) {
   const auto* literal = std::get_if<Expr::Literal>(&e.v);
   if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return std::nullopt;
   const Span s = literal->literal.meta.span;
@@ -206,7 +206,7 @@ bool canonical_time(std::string_view s) {
 
 }  // namespace
 
-std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, SourceText source_text,
                                                       Dialect target) {
   if (string_typing_names(target) != StringTypingNames::None) return std::nullopt;
   const Span s = literal.meta.span;
@@ -229,7 +229,7 @@ std::optional<std::string_view> temporal_literal_text(const Literal& literal, st
 }
 
 std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
-                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       Dialect source, Dialect target, SourceText source_text,
                                                        const SymbolResolver& resolver) {
   if (source != Dialect::Snowflake || target != Dialect::Duckdb) return std::nullopt;
   // a string type without a length: STRING, TEXT, VARCHAR
@@ -249,7 +249,7 @@ std::optional<std::string> semi_structured_string_path(const SemiStructuredAcces
 }
 
 std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
-                                                     Dialect target, std::string_view source_text,
+                                                     Dialect target, SourceText source_text,
                                                      const SymbolResolver& resolver) {
   if (source != Dialect::Snowflake || target != Dialect::Duckdb || s.path.empty()) return std::nullopt;
   std::string path = "$";
@@ -293,7 +293,7 @@ std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessE
   return path;
 }
 
-bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text) {
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text) {
   const LikePattern& m = *e.match;
   if (m.spelling != LikeOperator::ILike || target != Dialect::Sqlite) return false;
   const std::optional<std::string> pattern = ascii_string(*m.pattern, source, source_text);
@@ -646,7 +646,7 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
 }
 
 std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
-                                                    std::string_view text) {
+                                                    SourceText text) {
   if (e.op != UnaryOperator::Minus || !hex_integer_wraps(source)) return std::nullopt;
   // sqlite's unary plus is its operand
   const Expr* operand = e.expr.get();

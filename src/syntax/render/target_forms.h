@@ -16,6 +16,7 @@
 #include "syntax/ast/operators.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -348,7 +349,7 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
 // case enters: the pattern is a string of no letters, or it and the value
 // are strings of ASCII characters (duckdb's ILIKE matches the Kelvin sign
 // with k, and 'İ' with i). `source_text`: the text the tree's spans index.
-bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, std::string_view source_text);
+bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text);
 
 // A DATE, TIME or TIMESTAMP literal for a target that reads no typed
 // literal (sqlite, whose values of time are text): the string its date and
@@ -356,7 +357,7 @@ bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, 
 // literal's string is that text already (date(x), time(x), datetime(x) give
 // x: a valid date, whole seconds, no time zone). Nothing for any other
 // literal, or target.
-std::optional<std::string_view> temporal_literal_text(const Literal& literal, std::string_view source_text,
+std::optional<std::string_view> temporal_literal_text(const Literal& literal, SourceText source_text,
                                                       Dialect target);
 inline bool is_temporal_literal(const Literal& literal) {
   return std::holds_alternative<LiteralKind::Date>(literal.kind.v) ||
@@ -378,11 +379,11 @@ bool drops_one_object_at_a_time(Dialect target);
 // compared or computed with is VARIANT's in snowflake and JSON's in duckdb,
 // which the engines convert otherwise; an index that is no whole number).
 std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
-                                                       Dialect source, Dialect target, std::string_view source_text,
+                                                       Dialect source, Dialect target, SourceText source_text,
                                                        const SymbolResolver& resolver);
 // The JSON path alone, whatever `s` stands in.
 std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
-                                                     Dialect target, std::string_view source_text,
+                                                     Dialect target, SourceText source_text,
                                                      const SymbolResolver& resolver);
 inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 
@@ -449,7 +450,7 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
 // operand (-+0x8000000000000000 is 2^63 there); nothing for any other
 // negation. `text` is the source text the spans are in.
 std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
-                                                    std::string_view text);
+                                                    SourceText text);
 
 // bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
 // of the names between its dots (project, dataset and table): a target reads

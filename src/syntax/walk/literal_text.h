@@ -4,9 +4,11 @@
 #pragma once
 #include <cstdint>
 #include <expected>
+#include <optional>
 #include <string_view>
 
 #include "syntax/ast/core.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/span.h"
 
 namespace korvel {
@@ -18,21 +20,27 @@ enum class SourceSliceError : uint8_t {
 };
 
 // True when byte offset `at` of `text` starts a UTF-8 character or is its end.
-inline bool is_char_boundary(std::string_view text, uint32_t at) {
+inline bool is_char_boundary(SourceText text, uint32_t at) {
   if (at >= text.size()) return at == text.size();
   return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
 }
 
-// The slice of `source` under `span`, or why it cannot be read.
-inline std::expected<std::string_view, SourceSliceError> source_slice(std::string_view source, Span span) {
-  if (is_unknown(span)) return std::unexpected(SourceSliceError::NoPosition);
-  if (span.start > span.end || span.end > source.size()) return std::unexpected(SourceSliceError::OutOfBounds);
+// Why the slice of `source` under `span` cannot be read, if it cannot.
+inline std::optional<SourceSliceError> source_slice_error(SourceText source, Span span) {
+  if (is_unknown(span)) return SourceSliceError::NoPosition;
+  if (span.start > span.end || span.end > source.size()) return SourceSliceError::OutOfBounds;
   if (!is_char_boundary(source, span.start) || !is_char_boundary(source, span.end))
-    return std::unexpected(SourceSliceError::SplitsCharacter);
+    return SourceSliceError::SplitsCharacter;
+  return std::nullopt;
+}
+
+// The slice of `source` under `span`, or why it cannot be read.
+inline std::expected<std::string_view, SourceSliceError> source_slice(SourceText source, Span span) {
+  if (std::optional<SourceSliceError> error = source_slice_error(source, span)) return std::unexpected(*error);
   return source.substr(span.start, span.end - span.start);
 }
 
-inline std::expected<std::string_view, SourceSliceError> literal_text(std::string_view source, const Literal& literal) {
+inline std::expected<std::string_view, SourceSliceError> literal_text(SourceText source, const Literal& literal) {
   return source_slice(source, literal.meta.span);
 }
 

@@ -40,7 +40,7 @@ namespace korvel::tree_compare {
 
 struct Side {
   SymbolResolver resolver;
-  std::string_view source;
+  SourceText source;
   // The dialect the source text was read in: a string literal is compared
   // by the characters it stands for there. Nothing: by its text.
   std::optional<Dialect> dialect = std::nullopt;
@@ -89,7 +89,7 @@ bool for_each_member_but_spellings(F&& f) {
   });
 }
 
-std::string_view slice(std::string_view text, Span span);
+std::string_view slice(SourceText text, Span span);
 
 // The enumerations with variants that an equivalence may join
 // (compare/equivalences.cpp).

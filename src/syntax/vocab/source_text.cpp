@@ -1,0 +1,176 @@
+#include "syntax/vocab/source_text.h"
+
+#include <bit>
+#include <cstring>
+
+#include "syntax/unicode/unicode.h"
+#include "syntax/vocab/json_escape.h"
+
+namespace korvel {
+
+namespace {
+
+uint32_t hex4(const char* p) {
+  uint32_t v = 0;
+  for (int k = 0; k < 4; ++k) v = (v << 4) | uint32_t(json_hex_digit(static_cast<unsigned char>(p[k])));
+  return v;
+}
+
+static_assert(std::endian::native == std::endian::little, "the escaped text is read eight bytes to a little-endian word");
+
+constexpr uint64_t ONES = 0x0101010101010101ULL;
+
+// The high bit of each byte of the little-endian word `w` that is a
+// backslash; only the lowest flag is exact (a borrow reaches the bytes
+// above it), and a word with none flags none.
+uint64_t backslash_flags(uint64_t w) {
+  const uint64_t x = w ^ (ONES * '\\');
+  return (x - ONES) & ~x & (ONES << 7);
+}
+
+// How many of the `max` bytes at `p` come before a backslash.
+size_t plain_run(const char* p, size_t max) {
+  size_t i = 0;
+  // the runs between escapes are short: a word at a time first, a longer
+  // one in a call
+  for (; max - i >= 8 && i < 64; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, p + i, 8);
+    if (const uint64_t found = backslash_flags(w)) return i + size_t(__builtin_ctzll(found)) / 8;
+  }
+  if (max - i >= 8) {
+    const void* escape = std::memchr(p + i, '\\', max - i);
+    return escape != nullptr ? size_t(static_cast<const char*>(escape) - p) : max;
+  }
+  while (i < max && p[i] != '\\') ++i;
+  return i;
+}
+
+}  // namespace
+
+EscapedSource::Unit EscapedSource::decode_unit(const char* escape) {
+  Unit u{};
+  if (escape[1] != 'u') {
+    u.bytes[0] = json_short_escape(escape[1]);
+    u.size = 1;
+    u.raw_size = 2;
+    return u;
+  }
+  uint32_t cp = hex4(escape + 2);
+  u.raw_size = 6;
+  if (cp >= 0xD800 && cp <= 0xDBFF) {  // the reader let only a whole pair through
+    cp = (((cp - 0xD800) << 10) | (hex4(escape + 8) - 0xDC00)) + 0x10000;
+    u.raw_size = 12;
+  }
+  u.size = uint8_t(encode_utf8(cp, u.bytes));
+  return u;
+}
+
+void EscapedSource::Places::note(size_t n, bool in_escape) {
+  for (; next_ < decoded_ + n; next_ += PLACE_STRIDE) {
+    const size_t into = next_ - decoded_;
+    marks_.push_back(in_escape ? (uint64_t(raw_) << 2) | into : uint64_t(raw_ + into) << 2);
+  }
+}
+
+EscapedSource::EscapedSource(std::string_view raw, Places places)
+    : raw_(raw), size_(places.decoded_), marks_(std::move(places.marks_)) {}
+
+EscapedSource::Place EscapedSource::place_of(size_t pos) const {
+  const uint64_t mark = marks_[pos / PLACE_STRIDE];
+  Place p{pos / PLACE_STRIDE * PLACE_STRIDE - (mark & 3), size_t(mark >> 2)};
+  // the cursor, when it lies between the place and `pos`, is nearer
+  if (cursor_.decoded <= pos && cursor_.decoded > p.decoded) p = cursor_;
+  for (;;) {
+    const size_t want = pos - p.decoded;
+    const size_t run = plain_run(raw_.data() + p.raw, want);
+    if (run == want) {
+      p = Place{pos, p.raw + want};
+      break;
+    }
+    p.decoded += run;
+    p.raw += run;
+    const Unit u = decode_unit(raw_.data() + p.raw);
+    if (pos < p.decoded + u.size) break;
+    p.decoded += u.size;
+    p.raw += u.raw_size;
+  }
+  cursor_ = p;
+  return p;
+}
+
+std::string_view EscapedSource::slice(size_t pos, size_t n) const {
+  if (pos >= size_) return {};
+  if (n > size_ - pos) n = size_ - pos;
+  if (n == 0) return {};
+  const Place p = place_of(pos);
+  if (p.decoded == pos && plain_run(raw_.data() + p.raw, n) == n) return raw_.substr(p.raw, n);
+  if (!copies_.empty() && last_copy_at_ == pos && copies_.back().size() == n) return copies_.back();
+  last_copy_at_ = pos;
+  std::string& copy = copies_.emplace_back();
+  copy.reserve(n);
+  for_each_piece(pos, n, [&copy](std::string_view piece) { copy.append(piece); });
+  return copy;
+}
+
+std::string_view EscapedSource::next_piece(Place& p, size_t& skip, size_t end, char* buffer) const {
+  const char* r = raw_.data() + p.raw;
+  size_t d = p.decoded;
+  if (skip == 0 && *r != '\\') {
+    const size_t run = plain_run(r, end - d);
+    if (run >= LONG_RUN) {
+      p = Place{d + run, p.raw + run};
+      return std::string_view(r, run);
+    }
+  }
+  char* out = buffer;
+  // an escape that `end` cuts in two, or the one `skip` starts inside of,
+  // gives part of its bytes
+  auto put_unit = [&] {
+    const Unit u = decode_unit(r);
+    const size_t take = end - d < size_t(u.size) ? end - d : size_t(u.size);
+    std::memcpy(out, u.bytes + skip, take - skip);
+    out += take - skip;
+    skip = 0;
+    d += u.size;
+    r += u.raw_size;
+  };
+  if (skip > 0) put_unit();
+  // room for a word or an escape's bytes
+  for (char* const full = buffer + PIECE - 8; d < end && out <= full;) {
+    if (end - d >= 8) {
+      // the word is stored whole and the bytes before its first backslash
+      // kept: a run of any length up to eight in one step
+      uint64_t w;
+      std::memcpy(&w, r, 8);
+      const uint64_t flags = backslash_flags(w);
+      const size_t run = flags != 0 ? size_t(__builtin_ctzll(flags)) / 8 : 8;
+      std::memcpy(out, &w, 8);
+      out += run;
+      r += run;
+      d += run;
+      if (run == 8) continue;
+    } else if (*r != '\\') {
+      *out++ = *r++;
+      ++d;
+      continue;
+    }
+    if (r[1] != 'u') {
+      *out++ = json_short_escape(r[1]);
+      r += 2;
+      ++d;
+    } else {
+      put_unit();
+    }
+  }
+  p = Place{d, size_t(r - raw_.data())};
+  return std::string_view(buffer, size_t(out - buffer));
+}
+
+char EscapedSource::at(size_t pos) const {
+  const Place p = place_of(pos);
+  if (raw_[p.raw] != '\\') return raw_[p.raw];
+  return decode_unit(raw_.data() + p.raw).bytes[pos - p.decoded];
+}
+
+}  // namespace korvel
