@@ -4,15 +4,38 @@
 #include <cmath>
 #include <cstring>
 
-#include "syntax/unicode/unicode.h"
 #include "syntax/vocab/debug_quote.h"
-#include "syntax/vocab/json_escape.h"
 
 namespace korvel {
 
 namespace {
 
 bool is_digit(int c) { return c >= '0' && c <= '9'; }
+
+int hex_value(unsigned char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+
+void push_utf8(std::string& out, uint32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
 
 // Where well-formed UTF-8 (no overlongs, no surrogates, nothing above
 // U+10FFFF) ends in `s`: the offset of the first ill-formed byte, or npos.
@@ -21,14 +44,6 @@ size_t first_ill_formed(std::string_view s) {
   const auto* p = begin;
   const auto* end = p + s.size();
   while (p < end) {
-    if (end - p >= 8) {  // ASCII a word at a time
-      uint64_t w;
-      std::memcpy(&w, p, 8);
-      if ((w & 0x8080808080808080ULL) == 0) {
-        p += 8;
-        continue;
-      }
-    }
     unsigned char c = *p;
     if (c < 0x80) {
       ++p;
@@ -132,6 +147,19 @@ size_t PullReader::string_run_end() const {
   return static_cast<size_t>(p - base);
 }
 
+// The same, with the bytes of the run or-ed into `seen`: a string none of
+// whose runs has a byte past ASCII is well-formed UTF-8 without a look at
+// its characters (its escapes decode to whole characters).
+size_t PullReader::string_run_end(unsigned& seen) const {
+  const auto* base = reinterpret_cast<const unsigned char*>(text_.data());
+  const auto* p = base + pos_;
+  const auto* end = base + text_.size();
+  unsigned bytes = 0;
+  for (; p < end && *p != '"' && *p != '\\' && *p >= 0x20; ++p) bytes |= *p;
+  seen |= bytes;
+  return static_cast<size_t>(p - base);
+}
+
 // Where the string holding `from` closes (or the end of the text), its
 // escapes stepped over unread.
 size_t PullReader::escaped_end(size_t from) const {
@@ -140,71 +168,44 @@ size_t PullReader::escaped_end(size_t from) const {
   return from < n ? from : n;
 }
 
-// What parse_string does with a string's bytes: it decodes them into the
-// scratch buffer once the string holds an escape (the view of the text
-// itself stands otherwise).
-struct PullReader::Decoding {
-  std::string& out;
-  void reserve(size_t n) { out.reserve(n); }
-  void run(const char* p, size_t n) { out.append(p, n); }
-  void unit(const char* p, size_t n) { out.append(p, n); }
-  std::string_view text(std::string_view) const { return out; }
-};
-
-// What scan_string does with them: it notes where its runs and escapes
-// are. The escaped text is well-formed UTF-8 exactly when its decoded bytes
-// are (an escape decodes to whole characters, none starting with a
-// continuation byte), so it is checked in their place.
-struct PullReader::Indexing {
-  const char* base;  // the first byte after the opening quote
-  EscapedSource::Places places;
-  bool escaped = false;
-  void reserve(size_t n) {
-    escaped = true;
-    places.reserve(n);
-  }
-  void run(const char* p, size_t n) { places.run(size_t(p - base), n); }
-  void unit(const char*, size_t n) { places.escape(n); }
-  std::string_view text(std::string_view escaped_text) const { return escaped_text; }
-};
-
-template <class Out>
-ReadResult<std::string_view> PullReader::read_string(Out& out) {
+ReadResult<std::string_view> PullReader::parse_string() {
   const size_t opening = pos_;
   size_t start = pos_;
   bool copied = false;
+  scratch_.clear();
   const size_t n = text_.size();
+  unsigned seen = 0;
   for (;;) {
-    pos_ = string_run_end();
+    pos_ = string_run_end(seen);
     if (pos_ == n) return std::unexpected(error(json_msg::EOF_STRING));
     char c = text_[pos_];
     if (c == '"') {
-      std::string_view s;
+      std::string_view out;
       if (copied) {
-        out.run(text_.data() + start, pos_ - start);
-        s = out.text(text_.substr(opening, pos_ - opening));
+        scratch_.append(text_.data() + start, pos_ - start);
+        out = scratch_;
       } else {
-        s = text_.substr(start, pos_ - start);
+        out = text_.substr(start, pos_ - start);
       }
       ++pos_;
-      if (!valid_utf8(s)) [[unlikely]] {
+      if (seen >= 0x80 && !valid_utf8(out)) [[unlikely]] {
         // placed at the ill-formed byte of the text (an escape writes only
         // well-formed ones), as an error at a byte just read is
         const size_t at = first_ill_formed(text_.substr(opening, pos_ - 1 - opening));
         return std::unexpected(at == std::string_view::npos ? error(json_msg::INVALID_CODE_POINT)
                                                             : positioned(json_msg::INVALID_CODE_POINT, opening + at + 1));
       }
-      return s;
+      return out;
     }
     if (c == '\\') {
       // The decoded string is never longer than its escaped text: room for
       // all of it at the first escape, so a long string is not copied at
       // every doubling of its buffer.
-      if (!copied) out.reserve(escaped_end(pos_) - start);
-      out.run(text_.data() + start, pos_ - start);
+      if (!copied) scratch_.reserve(escaped_end(pos_) - start);
+      scratch_.append(text_.data() + start, pos_ - start);
       copied = true;
       ++pos_;
-      if (auto r = parse_escape(out); !r) return std::unexpected(std::move(r.error()));
+      if (auto r = parse_escape(scratch_); !r) return std::unexpected(std::move(r.error()));
       start = pos_;
       continue;
     }
@@ -213,27 +214,21 @@ ReadResult<std::string_view> PullReader::read_string(Out& out) {
   }
 }
 
-ReadResult<std::string_view> PullReader::parse_string() {
-  scratch_.clear();
-  Decoding out{scratch_};
-  return read_string(out);
-}
-
-ReadResult<PullReader::EscapedString> PullReader::scan_string() {
-  Indexing index{text_.data() + pos_, {}};
-  auto s = read_string(index);
-  if (!s) return std::unexpected(std::move(s.error()));
-  return EscapedString{*s, std::move(index.places), index.escaped};
-}
-
-template <class Out>
-ReadResult<void> PullReader::parse_escape(Out& out) {
+ReadResult<void> PullReader::parse_escape(std::string& out) {
   if (at_end()) return std::unexpected(error(json_msg::EOF_STRING));
   char c = text_[pos_++];
-  if (c == 'u') return parse_unicode_escape(out);
-  const char decoded = json_short_escape(c);
-  if (decoded == 0) return std::unexpected(error(json_msg::INVALID_ESCAPE));
-  out.unit(&decoded, 1);
+  switch (c) {
+    case '"': out.push_back('"'); break;
+    case '\\': out.push_back('\\'); break;
+    case '/': out.push_back('/'); break;
+    case 'b': out.push_back('\b'); break;
+    case 'f': out.push_back('\f'); break;
+    case 'n': out.push_back('\n'); break;
+    case 'r': out.push_back('\r'); break;
+    case 't': out.push_back('\t'); break;
+    case 'u': return parse_unicode_escape(out);
+    default: return std::unexpected(error(json_msg::INVALID_ESCAPE));
+  }
   return {};
 }
 
@@ -244,7 +239,7 @@ ReadResult<uint16_t> PullReader::decode_hex_escape() {
   }
   uint32_t v = 0;
   for (int k = 0; k < 4; ++k) {
-    int h = json_hex_digit(static_cast<unsigned char>(text_[pos_++]));
+    int h = hex_value(static_cast<unsigned char>(text_[pos_++]));
     if (h < 0) return std::unexpected(error(json_msg::INVALID_ESCAPE));
     v = (v << 4) | static_cast<uint32_t>(h);
   }
@@ -253,15 +248,13 @@ ReadResult<uint16_t> PullReader::decode_hex_escape() {
 
 // A `\u` escape after its `u`. A character outside the basic plane is written
 // as a surrogate pair; a half of a pair on its own is refused.
-template <class Out>
-ReadResult<void> PullReader::parse_unicode_escape(Out& out) {
-  char utf8[4];
+ReadResult<void> PullReader::parse_unicode_escape(std::string& out) {
   auto first = decode_hex_escape();
   if (!first) return std::unexpected(std::move(first.error()));
   uint32_t n1 = *first;
   if (n1 >= 0xDC00 && n1 <= 0xDFFF) return std::unexpected(error(json_msg::LONE_LEADING_SURROGATE));
   if (n1 < 0xD800 || n1 > 0xDBFF) {
-    out.unit(utf8, size_t(encode_utf8(n1, utf8)));
+    push_utf8(out, n1);
     return {};
   }
   for (char want : {'\\', 'u'}) {
@@ -273,7 +266,7 @@ ReadResult<void> PullReader::parse_unicode_escape(Out& out) {
   if (!second) return std::unexpected(std::move(second.error()));
   uint32_t n2 = *second;
   if (n2 < 0xDC00 || n2 > 0xDFFF) return std::unexpected(error(json_msg::LONE_LEADING_SURROGATE));
-  out.unit(utf8, size_t(encode_utf8((((n1 - 0xD800) << 10) | (n2 - 0xDC00)) + 0x10000, utf8)));
+  push_utf8(out, (((n1 - 0xD800) << 10) | (n2 - 0xDC00)) + 0x10000);
   return {};
 }
 
@@ -294,13 +287,15 @@ ReadResult<void> PullReader::ignore_string() {
 ReadResult<void> PullReader::ignore_escape() {
   if (at_end()) return std::unexpected(error(json_msg::EOF_STRING));
   char c = text_[pos_++];
-  if (c == 'u') {
-    auto h = decode_hex_escape();
-    if (!h) return std::unexpected(std::move(h.error()));
-    return {};
+  switch (c) {
+    case '"': case '\\': case '/': case 'b': case 'f': case 'n': case 'r': case 't': return {};
+    case 'u': {
+      auto h = decode_hex_escape();
+      if (!h) return std::unexpected(std::move(h.error()));
+      return {};
+    }
+    default: return std::unexpected(error(json_msg::INVALID_ESCAPE));
   }
-  if (json_short_escape(c) == 0) return std::unexpected(error(json_msg::INVALID_ESCAPE));
-  return {};
 }
 
 // ---------------------------------------------------------------------------
@@ -743,6 +738,44 @@ ReadResult<void> PullReader::end_document() {
     return std::unexpected(std::move(e));
   }
   return {};
+}
+
+// The string's escapes are read by parse_escape, into the scratch buffer
+// one at a time, for their errors and their decoded lengths. The escaped
+// text is well-formed UTF-8 exactly when its decoded bytes are (an escape
+// decodes to whole characters, none starting with a continuation byte), so
+// it is checked in their place.
+ReadResult<PullReader::EscapedString> PullReader::scan_string() {
+  const size_t opening = pos_;
+  EscapedString s{{}, {}, false};
+  unsigned seen = 0;
+  for (size_t start = pos_;; start = pos_) {
+    pos_ = string_run_end(seen);
+    if (pos_ == text_.size()) return std::unexpected(error(json_msg::EOF_STRING));
+    const char c = text_[pos_];
+    if (c == '\\' && !s.escaped) {
+      s.escaped = true;
+      s.places.reserve(escaped_end(pos_) - opening);
+    }
+    if (s.escaped) s.places.run(start - opening, pos_ - start);
+    if (c != '\\') break;
+    ++pos_;
+    if (!at_end() && text_[pos_] != 'u') {  // one byte, checked as a skipped string's escape is
+      if (auto r = ignore_escape(); !r) return std::unexpected(std::move(r.error()));
+      s.places.escape(1);
+      continue;
+    }
+    scratch_.clear();
+    if (auto r = parse_escape(scratch_); !r) return std::unexpected(std::move(r.error()));
+    s.places.escape(scratch_.size());
+  }
+  ++pos_;
+  if (text_[pos_ - 1] != '"') return std::unexpected(error(json_msg::CONTROL_CHARACTER));
+  s.raw = text_.substr(opening, pos_ - 1 - opening);
+  if (seen >= 0x80) [[unlikely]]
+    if (const size_t at = first_ill_formed(s.raw); at != std::string_view::npos)
+      return std::unexpected(positioned(json_msg::INVALID_CODE_POINT, opening + at + 1));  // where parse_string places it
+  return s;
 }
 
 }  // namespace korvel

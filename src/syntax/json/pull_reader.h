@@ -220,21 +220,14 @@ class PullReader {
   ReadResult<void> end_document();
 
  private:
-  struct Decoding;
-  struct Indexing;
-  // The reading of parse_string and scan_string, which differ in what
-  // `out` does with the decoded bytes.
-  template <class Out>
-  ReadResult<std::string_view> read_string(Out& out);
-  template <class Out>
-  ReadResult<void> parse_escape(Out& out);
-  template <class Out>
-  ReadResult<void> parse_unicode_escape(Out& out);
+  ReadResult<void> parse_escape(std::string& out);
+  ReadResult<void> parse_unicode_escape(std::string& out);
   ReadResult<uint16_t> decode_hex_escape();
   ReadResult<void> ignore_string();
   // Where the bytes a string holds as they are, from pos_, end: at `"`, `\`,
   // a control character or the end of the text.
   size_t string_run_end() const;
+  size_t string_run_end(unsigned& seen) const;
   size_t escaped_end(size_t from) const;
   ReadResult<void> ignore_escape();
   ReadResult<void> ignore_number();

@@ -1,7 +1,5 @@
-// JSON string writing shared by the documents the module returns, and the
-// escapes' meanings for the readers of documents.
+// JSON string writing shared by the documents the module returns.
 #pragma once
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -29,29 +27,5 @@ inline constexpr size_t JSON_ESCAPE_UNIT_MAX = 6;
 // which is not plain, at dst (room for JSON_ESCAPE_UNIT_MAX bytes); advances
 // both past what was read and written.
 void json_escape_unit(const unsigned char*& p, const unsigned char* end, char*& dst);
-
-// Reading escapes back: the byte the escape `\c` stands for ('n': a line
-// feed, '"': a quote, ...), or 0 for `u` and for a letter no escape has.
-inline constexpr std::array<char, 256> JSON_SHORT_ESCAPES = [] {
-  std::array<char, 256> t{};
-  t['"'] = '"';
-  t['\\'] = '\\';
-  t['/'] = '/';
-  t['b'] = '\b';
-  t['f'] = '\f';
-  t['n'] = '\n';
-  t['r'] = '\r';
-  t['t'] = '\t';
-  return t;
-}();
-inline char json_short_escape(char c) { return JSON_SHORT_ESCAPES[static_cast<unsigned char>(c)]; }
-
-// The value of a hex digit of a `\u` escape, or -1.
-inline int json_hex_digit(unsigned char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
 
 }  // namespace korvel

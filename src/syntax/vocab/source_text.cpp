@@ -1,18 +1,39 @@
 #include "syntax/vocab/source_text.h"
 
+#include <array>
 #include <bit>
 #include <cstring>
 
 #include "syntax/unicode/unicode.h"
-#include "syntax/vocab/json_escape.h"
 
 namespace korvel {
 
 namespace {
 
+// The byte a short escape `\c` stands for (the reader let no other letter
+// through).
+constexpr std::array<char, 256> SHORT_ESCAPES = [] {
+  std::array<char, 256> t{};
+  t['"'] = '"';
+  t['\\'] = '\\';
+  t['/'] = '/';
+  t['b'] = '\b';
+  t['f'] = '\f';
+  t['n'] = '\n';
+  t['r'] = '\r';
+  t['t'] = '\t';
+  return t;
+}();
+
+char short_escape(char c) { return SHORT_ESCAPES[static_cast<unsigned char>(c)]; }
+
+// The four hex digits of a `\u` escape (checked when the string was read).
 uint32_t hex4(const char* p) {
   uint32_t v = 0;
-  for (int k = 0; k < 4; ++k) v = (v << 4) | uint32_t(json_hex_digit(static_cast<unsigned char>(p[k])));
+  for (int k = 0; k < 4; ++k) {
+    const uint32_t c = static_cast<unsigned char>(p[k]);
+    v = (v << 4) | (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  }
   return v;
 }
 
@@ -51,7 +72,7 @@ size_t plain_run(const char* p, size_t max) {
 EscapedSource::Unit EscapedSource::decode_unit(const char* escape) {
   Unit u{};
   if (escape[1] != 'u') {
-    u.bytes[0] = json_short_escape(escape[1]);
+    u.bytes[0] = short_escape(escape[1]);
     u.size = 1;
     u.raw_size = 2;
     return u;
@@ -156,7 +177,7 @@ std::string_view EscapedSource::next_piece(Place& p, size_t& skip, size_t end, c
       continue;
     }
     if (r[1] != 'u') {
-      *out++ = json_short_escape(r[1]);
+      *out++ = short_escape(r[1]);
       r += 2;
       ++d;
     } else {
