@@ -69,7 +69,9 @@ TEST(DocumentRoot, SymbolTableAndValidation) {
             PREFIX + "symbol table carries duplicate entries: 2 declared, 1 distinct after interning (duplicates "
                      "would silently misresolve symbols)");
   Arena arena;
-  auto loaded = read_parsed_data(doc("[]", R"(["b", "a", "\u00e9"])", R"("x\ny")"), arena, &validate_document);
+  // an escaped source is read from the document's text: the text outlives the document read from it
+  const std::string text = doc("[]", R"(["b", "a", "\u00e9"])", R"("x\ny")");
+  auto loaded = read_parsed_data(text, arena, &validate_document);
   ASSERT_TRUE(loaded) << loaded.error().text();
   EXPECT_EQ(loaded->symbols, (std::vector<std::string>{"b", "a", "\xC3\xA9"}));
   EXPECT_EQ(loaded->source.substr(0), "x\ny");
