@@ -157,8 +157,9 @@ std::string_view EscapedSource::next_piece(Place& p, size_t& skip, size_t end, c
     r += u.raw_size;
   };
   if (skip > 0) put_unit();
-  // room for a word or an escape's bytes
-  for (char* const full = buffer + PIECE - 8; d < end && out <= full;) {
+  // room for a word stored whole and, after the run it keeps (seven bytes
+  // at most), an escape's bytes (four at most)
+  for (char* const full = buffer + PIECE - 8 - 4; d < end && out <= full;) {
     if (end - d >= 8) {
       // the word is stored whole and the bytes before its first backslash
       // kept: a run of any length up to eight in one step
