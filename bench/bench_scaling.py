@@ -54,6 +54,7 @@ at 4 and 24 MB, whose memory beyond input and output stays the same.
 from __future__ import annotations
 
 import argparse
+import ctypes
 import os
 import resource
 import subprocess
@@ -276,11 +277,16 @@ def measure(name, n, op, budget):
 # Peak resident memory of one call in a fresh process, over the process's
 # resident memory just before the call, as a multiple of the input (and, for
 # parse, of the document it returns), on token-dense postgres select lists.
-# A call of the same function on a one-line text of the same shape comes
+# A call of the same function on a 64 KB text of the same shape comes
 # first: the library's code and tables a first call pages in (about 2-3 MB,
 # shared and the same for every input) are then resident before the call,
-# so that the figure is the memory the input costs. --cold leaves it out.
+# so that the figure is the memory the input costs. A one-line text left
+# out the code only longer texts run (a long list's, a name count's: some
+# hundred kilobytes of code pages counted as the call's memory). What that
+# first call freed goes back to the system before the call, so it lends the
+# call no room. --cold leaves it out.
 MEMORY_SIZES_MB = [1, 4, 10]
+WARM_UP_SIZE = 64 << 10
 MEMORY_OPS = ("parse", "format", "render_sql", "render_document")
 
 
@@ -538,7 +544,8 @@ def memory_one(op, mb, shape="select list", cold=False):
     text = SHAPES[shape](mb << 20)
     fn = memory_call(op, text, dialect)
     if not cold:
-        memory_call(op, SHAPES[shape](64), dialect)()
+        memory_call(op, SHAPES[shape](WARM_UP_SIZE), dialect)()
+        give_back_freed()
     reset = reset_peak()
     before = resident_bytes()
     start = time.perf_counter()
@@ -549,6 +556,14 @@ def memory_one(op, mb, shape="select list", cold=False):
     del out
     left = resident_bytes() - before
     print(peak - before, len(text), size, "%.3f" % seconds, left)
+
+
+def give_back_freed():
+    """Returns the heap's free pages to the system, where the C library can."""
+    try:
+        ctypes.CDLL(None).malloc_trim(0)
+    except (OSError, AttributeError):
+        pass
 
 
 def reset_peak():
