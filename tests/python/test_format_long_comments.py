@@ -51,45 +51,42 @@ def test_long_comment_run_after_a_statement(statement, comment, formatted, first
     assert korvel.format(statement + comment * count, "postgres") == expected
 
 
-
-# (dialect, the statement, one comment of the run after it)
-RUNS_AFTER = [
-    pytest.param("postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) /* s */\n", "-- c\n",
-                 id="subquery closing the statement"),
-    pytest.param("postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) -- s\n", "/* c */ ",
-                 id="block comments on the next line"),
-    pytest.param("postgres", "SELECT a FROM t;\nSELECT b FROM u;;\n", "-- c\n", id="after empty statements"),
-    pytest.param("mysql", "SELECT a FROM t\n", "# c\n", id="hash comments"),
-    pytest.param("mysql", "SELECT 1 /*!50000 , 2 */\n", "-- c\n", id="after an executed comment"),
-    pytest.param("postgres", "SELECT a FROM t -- d\n", "/* nested /* x */ y */\n", id="nested block comments"),
-    pytest.param("lenient", "INSERT INTO t VALUES (1)\n", "-- c\n", id="not a query"),
+# (where the run stands, dialect, the statement, one comment of the run)
+RUNS = [
+    pytest.param("after", "postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) /* s */\n", "-- c\n",
+                 id="after-subquery closing the statement"),
+    pytest.param("after", "postgres", "SELECT x FROM t WHERE a = ANY (SELECT b FROM u) -- s\n", "/* c */ ",
+                 id="after-block comments on the next line"),
+    pytest.param("after", "postgres", "SELECT a FROM t;\nSELECT b FROM u;;\n", "-- c\n",
+                 id="after-after empty statements"),
+    pytest.param("after", "mysql", "SELECT a FROM t\n", "# c\n", id="after-hash comments"),
+    pytest.param("after", "mysql", "SELECT 1 /*!50000 , 2 */\n", "-- c\n", id="after-after an executed comment"),
+    pytest.param("after", "postgres", "SELECT a FROM t -- d\n", "/* nested /* x */ y */\n",
+                 id="after-nested block comments"),
+    pytest.param("after", "lenient", "INSERT INTO t VALUES (1)\n", "-- c\n", id="after-not a query"),
+    pytest.param("before", "mysql", "SELECT a FROM t", "# c\n", id="before-hash comments"),
+    pytest.param("before", "postgres", "SELECT a FROM t WHERE b IN (SELECT c FROM u)", "/* b */ ",
+                 id="before-block comments"),
+    pytest.param("before", "lenient", "CREATE TABLE t (a INT)", "-- c\n", id="before-not a query"),
 ]
 
 
 @pytest.mark.parametrize("count", [1100, 4000])
-@pytest.mark.parametrize("dialect, statement, comment", RUNS_AFTER)
-def test_long_run_after_the_last_statement_prints_as_a_short_one(dialect, statement, comment, count):
-    two, three = (korvel.format(statement + comment * n, dialect) for n in (2, 3))
-    assert three.startswith(two)
-    each = three[len(two):]
-    assert korvel.format(statement + comment * count, dialect) == two + each * (count - 2)
+@pytest.mark.parametrize("side, dialect, statement, comment", RUNS)
+def test_long_run_at_either_end_of_the_text_prints_as_a_short_one(side, dialect, statement, comment, count):
+    # a run before the first statement or after the last one: each comment
+    # more prints as the third of three does
+    def formatted(n):
+        return korvel.format(statement + comment * n if side == "after" else comment * n + statement, dialect)
 
-
-# (dialect, one comment of the run, the statement after it)
-RUNS_BEFORE = [
-    pytest.param("mysql", "# c\n", "SELECT a FROM t", id="hash comments"),
-    pytest.param("postgres", "/* b */ ", "SELECT a FROM t WHERE b IN (SELECT c FROM u)", id="block comments"),
-    pytest.param("lenient", "-- c\n", "CREATE TABLE t (a INT)", id="not a query"),
-]
-
-
-@pytest.mark.parametrize("count", [1100, 4000])
-@pytest.mark.parametrize("dialect, comment, statement", RUNS_BEFORE)
-def test_long_run_before_the_first_statement_prints_as_a_short_one(dialect, comment, statement, count):
-    two, three = (korvel.format(comment * n + statement, dialect) for n in (2, 3))
-    assert three.endswith(two)
-    each = three[:len(three) - len(two)]
-    assert korvel.format(comment * count + statement, dialect) == each * (count - 2) + two
+    two, three = formatted(2), formatted(3)
+    if side == "after":
+        assert three.startswith(two)
+        expected = two + three[len(two):] * (count - 2)
+    else:
+        assert three.endswith(two)
+        expected = three[:len(three) - len(two)] * (count - 2) + two
+    assert formatted(count) == expected
 
 
 @pytest.mark.parametrize("case", ["upper", "lower", "preserve"])

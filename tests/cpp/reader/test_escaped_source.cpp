@@ -14,31 +14,35 @@
 namespace korvel {
 namespace {
 
-// The string `json` (a JSON string, quotes included) decoded by
-// parse_string, or "ERR " and the message.
-std::string decoded(std::string_view json) {
+// What `take` makes of the string `json` (a JSON string, quotes included)
+// as `read` reads it, or "ERR " and the message of its refusal.
+template <class Read, class Take>
+std::string read_string(std::string_view json, Read read, Take take) {
   PullReader r(json);
   r.eat();
-  auto s = r.parse_string();
+  auto s = read(r);
   if (!s) {
     r.fix_position(s.error());
     return "ERR " + s.error().text();
   }
-  return std::string(*s);
+  return take(*s);
+}
+
+// The string decoded by parse_string.
+std::string decoded(std::string_view json) {
+  return read_string(
+      json, [](PullReader& r) { return r.parse_string(); }, [](auto& s) { return std::string(s); });
 }
 
 // The same string checked by scan_string and read whole through its index.
 std::string scanned(std::string_view json) {
-  PullReader r(json);
-  r.eat();
-  auto s = r.scan_string();
-  if (!s) {
-    r.fix_position(s.error());
-    return "ERR " + s.error().text();
-  }
-  if (!s->escaped) return std::string(s->raw);
-  const EscapedSource source(s->raw, std::move(s->places));
-  return std::string(SourceText(source).substr(0));
+  return read_string(
+      json, [](PullReader& r) { return r.scan_string(); },
+      [](auto& s) {
+        if (!s.escaped) return std::string(s.raw);
+        const EscapedSource source(s.raw, std::move(s.places));
+        return std::string(SourceText(source).substr(0));
+      });
 }
 
 class ScanTest : public ::testing::TestWithParam<const char*> {};
