@@ -271,6 +271,12 @@ def _chain_text():
     return "SELECT * FROM t WHERE a = 0" + "".join(" OR a = %d AND b = %d" % (i % 1000, i % 10) for i in range(200_000))
 
 
+def _commented_lines_text():
+    """A script of commented lines: its document's source holds a JSON escape
+    (a line break) on every line."""
+    return "SELECT a, b + 1 FROM t WHERE c = 'x'; -- a note\n" * 85_000
+
+
 def _case_text():
     return "SELECT CASE" + "".join(" WHEN a = %d THEN %d" % (i % 1000, i % 10) for i in range(200_000)) + " END FROM t"
 
@@ -400,6 +406,10 @@ WORKLOADS = {
         _chain_text, lambda k, d, _: k.render_document(d, "postgres")),
     "render_fragment, the statement of a 4 MB select list's document": _document_of(
         _select_text, lambda k, d, s: k.render_fragment(d, s, "postgres")),
+    "render_document, a 4 MB document whose source holds 85,000 line breaks": _document_of(
+        _commented_lines_text, lambda k, d, _: k.render_document(d, "postgres")),
+    "render_fragment, the last statement of the same document": _document_of(
+        _commented_lines_text, lambda k, d, s: k.render_fragment(d, s, "postgres")),
     "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),

@@ -95,26 +95,37 @@ void EscapedSource::Places::note(size_t n, bool in_escape) {
 }
 
 EscapedSource::EscapedSource(std::string_view raw, Places places)
-    : raw_(raw), size_(places.decoded_), marks_(std::move(places.marks_)) {}
+    : raw_(raw), size_(places.decoded_), marks_(std::move(places.marks_)) {
+  recent_.fill(Place{SIZE_MAX, 0});
+}
 
 EscapedSource::Place EscapedSource::place_of(size_t pos) const {
   const uint64_t mark = marks_[pos / PLACE_STRIDE];
   Place p{pos / PLACE_STRIDE * PLACE_STRIDE - (mark & 3), size_t(mark >> 2)};
-  // the cursor, when it lies between the place and `pos`, is nearer
+  // the cursor, or the place kept for `pos`'s stretch, when it lies between
+  // the mark and `pos`, is nearer
   if (cursor_.decoded <= pos && cursor_.decoded > p.decoded) p = cursor_;
+  const Place& recent = recent_[pos / RECENT_STRIDE % RECENT_SLOTS];
+  if (recent.decoded <= pos && recent.decoded > p.decoded) p = recent;
+  // the stretches a scan enters keep the first character that starts in
+  // them: in a run of bytes as they are, the byte at the stretch's start
+  auto run_to = [this](Place& p, size_t n) {
+    for (size_t at = (p.decoded / RECENT_STRIDE + 1) * RECENT_STRIDE; at <= p.decoded + n; at += RECENT_STRIDE)
+      keep_recent(Place{at, p.raw + (at - p.decoded)});
+    p.decoded += n;
+    p.raw += n;
+  };
   for (;;) {
     const size_t want = pos - p.decoded;
     const size_t run = plain_run(raw_.data() + p.raw, want);
-    if (run == want) {
-      p = Place{pos, p.raw + want};
-      break;
-    }
-    p.decoded += run;
-    p.raw += run;
+    run_to(p, run);
+    if (run == want) break;
     const Unit u = decode_unit(raw_.data() + p.raw);
     if (pos < p.decoded + u.size) break;
-    p.decoded += u.size;
-    p.raw += u.raw_size;
+    const Place next{p.decoded + u.size, p.raw + u.raw_size};
+    // (an escape's four bytes at most cross one stretch's start)
+    if (next.decoded / RECENT_STRIDE != p.decoded / RECENT_STRIDE) keep_recent(next);
+    p = next;
   }
   cursor_ = p;
   return p;

@@ -4,6 +4,7 @@
 // writes it, and only the bytes a reader asks for are decoded: a call that
 // renders a document holds no decoded copy of its source beside it.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -19,7 +20,11 @@ namespace korvel {
 // every PLACE_STRIDE decoded bytes and a cursor left where the last read
 // ended find an offset in the escaped text by a scan of at most a stride:
 // reads in the order of the text cost one pass over it, and no read costs
-// more than a stride, however long the text.
+// more than a stride, however long the text. The readers of a tree step
+// back often, but not far (a node's end is read before its first child's
+// start): the places every RECENT_STRIDE bytes that the last scans passed
+// are kept too, in a table of fixed size, and a step back into the stretch
+// they cover costs a scan of at most RECENT_STRIDE bytes.
 class EscapedSource {
  public:
   static constexpr size_t PLACE_STRIDE = size_t(64) << 10;
@@ -96,6 +101,11 @@ class EscapedSource {
 
   // The place of the character that holds decoded byte `pos` (< size()).
   Place place_of(size_t pos) const;
+  // Keeps `p` as the place of its stretch of RECENT_STRIDE bytes where it
+  // is the first character to start in that stretch.
+  void keep_recent(Place p) const {
+    recent_[p.decoded / RECENT_STRIDE % RECENT_SLOTS] = p;
+  }
   // The decoded bytes from `p` on, the first `skip` of them left out, up to
   // `end` or as many as a piece holds: a run of at least LONG_RUN bytes as
   // they are in the escaped text, else the bytes up to it decoded into
@@ -108,6 +118,13 @@ class EscapedSource {
   size_t size_;
   std::vector<uint64_t> marks_;  // Places::marks_
   mutable Place cursor_{0, 0};
+  // Slot k % RECENT_SLOTS: the first character that starts in the stretch
+  // k of RECENT_STRIDE bytes, for the stretches the scans passed last. A
+  // slot may hold another stretch's place (or none yet, SIZE_MAX): any
+  // place before an offset is one a scan to it can start from.
+  static constexpr size_t RECENT_STRIDE = 256;
+  static constexpr size_t RECENT_SLOTS = 1024;
+  mutable std::array<Place, RECENT_SLOTS> recent_;
   // The decoded copies that slice() handed out, and where the last one
   // starts (a slice asked for again right after is not copied again).
   mutable std::deque<std::string> copies_;

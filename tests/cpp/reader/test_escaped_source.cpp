@@ -129,6 +129,21 @@ TEST_F(LongSource, EveryByteForwardAndBack) {
   for (size_t i = text_.size() - 1; i > 101; i -= 101) ASSERT_EQ(source()[i], text_[i]) << i;
 }
 
+TEST_F(LongSource, StepsBackNearAndFar) {
+  // a node's end read before its first child's start, at every distance:
+  // within a stretch, across the places the last scans kept, past them
+  // (their table's slots then name other stretches) and past a mark
+  for (size_t at = 0; at < text_.size(); at += 4999) {
+    ASSERT_EQ(source()[at], text_[at]) << at;
+    for (size_t back : {size_t(1), size_t(7), size_t(255), size_t(256), size_t(300), size_t(70000), size_t(300000)}) {
+      if (back > at) break;
+      ASSERT_EQ(source()[at - back], text_[at - back]) << at << " " << back;
+      ASSERT_EQ(source().substr(at - back, 9), text_.substr(at - back, 9)) << at << " " << back;
+      ASSERT_EQ(source()[at], text_[at]) << at;
+    }
+  }
+}
+
 TEST_F(LongSource, SlicesAndPiecesAnywhere) {
   // starts and ends inside escapes, across pieces and strides, in no order
   std::vector<size_t> starts;
