@@ -8,6 +8,8 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <tuple>
+#include <utility>
 
 #include "frontend/format/output_pieces.h"
 #include "syntax/fault.h"
@@ -735,6 +737,49 @@ class Pass {
     }
   }
 
+  // What a probe of whether a group fits has counted: the width used of the
+  // line's room, and whether the last text was a line comment.
+  struct Probe {
+    uint64_t used = 0;
+    bool after_line_comment = false;
+  };
+
+  // A text and the break after it, counted in `p`: a verdict, or nothing
+  // to go on. `flat`: whether the break prints as a blank.
+  static std::optional<bool> text_fits(Probe& p, uint64_t remaining, bool flat, std::string_view text,
+                                        DocNode::Kind then) {
+    // what follows a line comment starts a line of its own
+    if (p.after_line_comment && !text.empty()) return true;
+    p.used = add_sat(p.used, text_width(text));
+    if (then != DocNode::Kind::Text) {
+      if (p.used > remaining) return false;
+      if (!flat || then == DocNode::Kind::HardLine) return !flat;
+      p.used = add_sat(p.used, 1);
+    }
+    if (p.used > remaining) return false;
+    return std::nullopt;
+  }
+
+  // A node of made texts counted in `p`, each text as the node it stands
+  // for. Out of line and by value: the probe's loop keeps its counts in
+  // registers.
+  [[gnu::noinline]] static std::pair<Probe, std::optional<bool>> made_texts_fit(const DocNode& n, Probe p,
+                                                                              uint64_t remaining, bool flat) {
+    std::optional<bool> verdict;
+    const bool ends_line = n.then == DocNode::Kind::HardLine;
+    each_text(n, [&](std::string_view text, bool line_comment) {
+      if (!ends_line) {
+        verdict = text_fits(p, remaining, flat, " ", DocNode::Kind::Text);
+        if (verdict) return false;
+        p.after_line_comment = false;
+      }
+      verdict = text_fits(p, remaining, flat, text, ends_line ? DocNode::Kind::HardLine : DocNode::Kind::Text);
+      p.after_line_comment = line_comment || (p.after_line_comment && text.empty());
+      return !verdict;
+    });
+    return {p, verdict};
+  }
+
   // Does the group opened at `group` fit flat, together with what follows
   // it up to the next line break that is taken anyway? Past the group's
   // end the open frames say how a break prints; a group met on the way is
@@ -742,56 +787,32 @@ class Pass {
   [[gnu::noinline]] bool fits(const DocNode& group) {
     if (column_ > width_) return false;
     const uint64_t remaining = width_ - column_;
-    uint64_t used = 0;
+    Probe counted;
     std::vector<bool>& probe = probe_;  // reused: a group is probed once per printed group
     probe.clear();
     probe.push_back(true);
     size_t outer = frames_.size();  // the frames still open around the probe: frames_[0, outer)
-    bool after_line_comment = false;
     for (const DocNode* n = group.next; n != nullptr; n = n->next) {
       const bool flat = probe.empty() ? frames_[outer - 1].flat : probe.back();
-      // A text and the break after it: a verdict, or nothing to go on.
-      auto text_fits = [&](std::string_view text, DocNode::Kind then) -> std::optional<bool> {
-        // what follows a line comment starts a line of its own
-        if (after_line_comment && !text.empty()) return true;
-        used = add_sat(used, text_width(text));
-        if (then != DocNode::Kind::Text) {
-          if (used > remaining) return false;
-          if (!flat || then == DocNode::Kind::HardLine) return !flat;
-          used = add_sat(used, 1);
-        }
-        if (used > remaining) return false;
-        return std::nullopt;
-      };
       std::optional<bool> verdict;
       switch (n->kind) {
         case DocNode::Kind::Text:
           if (n->inline_size == DocNode::MADE_TEXTS) [[unlikely]] {
-            const bool ends_line = n->then == DocNode::Kind::HardLine;
-            each_text(*n, [&](std::string_view text, bool line_comment) {
-              if (!ends_line) {
-                verdict = text_fits(" ", DocNode::Kind::Text);
-                if (verdict) return false;
-                after_line_comment = false;
-              }
-              verdict = text_fits(text, ends_line ? DocNode::Kind::HardLine : DocNode::Kind::Text);
-              after_line_comment = line_comment || (after_line_comment && text.empty());
-              return !verdict;
-            });
+            std::tie(counted, verdict) = made_texts_fit(*n, counted, remaining, flat);
             break;
           }
-          verdict = text_fits(n->text(), n->then);
-          after_line_comment = n->line_comment || (after_line_comment && n->text().empty());
+          verdict = text_fits(counted, remaining, flat, n->text(), n->then);
+          counted.after_line_comment = n->line_comment || (counted.after_line_comment && n->text().empty());
           break;
         case DocNode::Kind::Run:
           DocRun::for_each(*n, [&](std::string_view text, DocNode::Kind then) {
-            verdict = text_fits(text, then);
+            verdict = text_fits(counted, remaining, flat, text, then);
             return !verdict;
           });
           break;
         case DocNode::Kind::Line:
           if (!flat) return true;
-          used = add_sat(used, 1);
+          counted.used = add_sat(counted.used, 1);
           break;
         case DocNode::Kind::SoftLine:
           if (!flat) return true;
@@ -813,7 +834,7 @@ class Pass {
           break;
       }
       if (verdict) return *verdict;
-      if (used > remaining) return false;
+      if (counted.used > remaining) return false;
     }
     return true;
   }

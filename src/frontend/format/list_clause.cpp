@@ -20,14 +20,14 @@ bool is_hint_comment(const FormatContext& context, const Comment& comment) {
 
 namespace {
 
+// The comments of one side of a slot not written yet, each as `piece`
+// makes it. Out of line: most spans have no slot, and the lookup is all
+// their callers run.
 template <class Piece>
-Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, CommentList CommentSlots::*list,
-                      Piece piece, bool each_ends_line) {
-  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
-  if (!slot) return Doc{};
+[[gnu::noinline]] Doc side_comments_doc(FormatContext& context, const CommentList& side, Piece piece,
+                                        bool each_ends_line) {
   // a run held apart, none of it written yet, goes out as one node after
   // the comments listed before it
-  const CommentList& side = (*slot).*list;
   const CommentRun* run = side.run();
   const bool whole_run = run != nullptr && context.emitted.untouched(*run);
   // linked as they come: a long run holds no list of its pieces
@@ -42,6 +42,14 @@ Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, Comm
     pieces.append(doc_texts(*run, each_ends_line));
   }
   return pieces;
+}
+
+template <class Piece>
+Doc slot_comments_doc(FormatContext& context, uint32_t start, uint32_t end, CommentList CommentSlots::*list,
+                      Piece piece, bool each_ends_line) {
+  const std::optional<CommentSlots> slot = context.table.slot_of_span(start, end);
+  if (!slot) return Doc{};
+  return side_comments_doc(context, (*slot).*list, piece, each_ends_line);
 }
 
 }  // namespace

@@ -256,9 +256,10 @@ bool select_list_streams(const Select& s, bool commented) {
 // the line break after an item's comma, once what the printer counts for
 // the list's group passes the line width. The group then breaks, wherever
 // it starts, and it is decided within what is printed, as in the whole
-// document. What is left of the list comes back.
+// document. What is left of the list comes back. Out of line: the
+// select's layout, which every select runs, stays as small as without it.
 template <class ItemOf>
-Doc streamed_list_clause(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
+[[gnu::noinline]] Doc streamed_list_clause(FormatContext& context, std::string keyword, size_t count, ItemOf item_of,
                          DocStream& stream) {
   UncommentedList list(count);  // made before `since`: its separator serves every batch
   const Arena::Position since = DocStore::current().position();
@@ -321,13 +322,11 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStr
     if (const auto* e = std::get_if<SelectItem::Expr>(&item.v)) collect_subqueries(e->expr, subqueries);
     return ListItem{rendered_with_subqueries(context, item, render_select_item, subqueries), node_span(item)};
   };
-  if (stream != nullptr && select_list_streams(s, context.table.has_comments())) {
-    clauses.push_back(
-        streamed_list_clause(context, std::move(head.keyword), s.projection.size(), select_item, *stream));
-  } else {
-    clauses.push_back(layout_list_clause_of(context, std::move(head.keyword), s.projection.size(), select_item,
-                                            head.hinted ? &head.below : nullptr));
-  }
+  clauses.push_back(
+      stream != nullptr && select_list_streams(s, context.table.has_comments())
+          ? streamed_list_clause(context, std::move(head.keyword), s.projection.size(), select_item, *stream)
+          : layout_list_clause_of(context, std::move(head.keyword), s.projection.size(), select_item,
+                                  head.hinted ? &head.below : nullptr));
   if (!head.before.nil()) clauses.back() = doc_concat(std::move(head.before), std::move(clauses.back()));
   // With `stream` (everything before the select is in it), a subquery that
   // prints as it is laid out is printed so, the clauses before it first.
