@@ -255,12 +255,12 @@ def _line_comments(call):
 
 # Documents of one 4 MB statement read back: a chain's open levels and its
 # names, once held beside the tree, and a fragment written twice.
-def _document_of(text, call):
+def _document_of(text, call, dialect="postgres"):
     def build(korvel):
         sys.path.insert(0, str(HERE))
         from bench_scaling import last_statement_id
 
-        document = korvel.parse(text(), "postgres")
+        document = korvel.parse(text(), dialect)
         statement = last_statement_id(document)
         return lambda: call(korvel, document, statement)
 
@@ -275,6 +275,12 @@ def _commented_lines_text():
     """A script of commented lines: its document's source holds a JSON escape
     (a line break) on every line."""
     return "SELECT a, b + 1 FROM t WHERE c = 'x'; -- a note\n" * 85_000
+
+
+def _double_quoted_text():
+    """One string of 4 MB in double quotes (mysql): its document's source
+    holds an escape at each end of it."""
+    return 'SELECT "' + "abcdefghij" * 400_000 + '" AS s'
 
 
 def _case_text():
@@ -410,6 +416,8 @@ WORKLOADS = {
         _commented_lines_text, lambda k, d, _: k.render_document(d, "postgres")),
     "render_fragment, the last statement of the same document": _document_of(
         _commented_lines_text, lambda k, d, s: k.render_fragment(d, s, "postgres")),
+    "render_document, a document of one 4 MB string in double quotes (mysql)": _document_of(
+        _double_quoted_text, lambda k, d, _: k.render_document(d, "mysql"), "mysql"),
     "format, TPC-H's 22 queries x 20, keywords upper": _format_case("upper"),
     "format, TPC-H's 22 queries x 20, keywords lower": _format_case("lower"),
     "format, TPC-H's 22 queries x 20, keywords preserved": _format_case("preserve"),

@@ -218,6 +218,9 @@ NOT_ONE_LITERAL = "node visit_literal carries span 7..10, whose source text woul
         (r"SELECT '\u0078'\nAS y\\", "SELECT 'x' AS y"),
         (r"SELECT 'x\" AS y", NOT_ONE_LITERAL),
         (r"SELECT '\u00e9' AS y", NOT_ONE_LITERAL),
+        # no dialect lets a NUL byte into a string, in either quotes
+        (r"SELECT '\u0000' AS y", NOT_ONE_LITERAL),
+        (r"SELECT \"\u0000\" AS y", NOT_ONE_LITERAL),
         (r"SELECT '\ud83d\ude00' AS y",
          "node visit_literal carries span 7..10, which splits a UTF-8 character of the 18-byte source"),
     ],
@@ -234,6 +237,25 @@ def test_spelled_source(spelled, expected):
             with pytest.raises(korvel.SerializationError) as e:
                 render(doc)
             assert str(e.value) == PREFIX + expected
+
+
+# A string whose source stands in the document as it is, in either quotes,
+# with a byte of note at every place of the words it is looked at in: a
+# doubled quote reads back, a NUL byte does not.
+@pytest.mark.parametrize("quote", ["'", '"'])
+@pytest.mark.parametrize("at", range(0, 19))
+def test_string_looked_at_a_word_at_a_time(quote, at):
+    def document(inside):
+        sql = "SELECT " + quote + "x" * 24 + quote
+        doc = korvel.parse(sql, "mysql")
+        spelled = "SELECT " + quote + "x" * at + inside + "x" * (24 - at - 2) + quote
+        return doc.replace(json.dumps(sql)[1:-1], json.dumps(spelled)[1:-1]), spelled
+
+    doc, spelled = document(quote * 2)
+    assert korvel.render_document(doc, "mysql") == spelled
+    doc, _ = document("x\u0000")
+    with pytest.raises(korvel.SerializationError, match="would not read back as one literal"):
+        korvel.render_document(doc, "mysql")
 
 
 def literal_meta(tree):

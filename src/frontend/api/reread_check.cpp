@@ -1,5 +1,7 @@
 #include "frontend/api/reread_check.h"
 
+#include <cstdint>
+#include <cstring>
 #include <span>
 #include <string>
 #include <variant>
@@ -191,20 +193,38 @@ bool plain_digits(std::string_view s) {
   return true;
 }
 
-// A single-quoted string whose quotes inside are doubled, and that holds no
-// backslash. Its inside is read a piece at a time, so that a long string of
-// a document's escaped source is not copied to be looked at.
+// A string in single or double quotes whose quotes inside are doubled, and
+// that holds no backslash and no NUL byte (which no dialect lets into a
+// string): mysql reads either as one string. Its inside is read a piece at
+// a time, so that a long string of a document's escaped source is not
+// copied to be looked at.
 bool plain_string(SourceText source, Span span) {
-  if (span.end - span.start < 2 || source[span.start] != '\'' || source[span.end - 1] != '\'') return false;
+  if (span.end - span.start < 2) return false;
+  const char quote = source[span.start];
+  if ((quote != '\'' && quote != '"') || source[span.end - 1] != quote) return false;
   bool plain = true;
   bool odd = false;  // an odd run of quotes just met
+  // a byte of the word that is `c`: only whether there is one is exact
+  auto flags = [](uint64_t w, unsigned char c) {
+    constexpr uint64_t ONES = 0x0101010101010101ULL;
+    const uint64_t x = w ^ (ONES * c);
+    return (x - ONES) & ~x & (ONES << 7);
+  };
   source.for_each_piece(span.start + 1, span.end - span.start - 2, [&](std::string_view piece) {
     for (size_t k = 0; plain && k < piece.size(); ++k) {
+      // eight bytes at a time past those that need no look
+      while (!odd && piece.size() - k >= 8) {
+        uint64_t w;
+        std::memcpy(&w, piece.data() + k, 8);
+        if ((flags(w, quote) | flags(w, '\\') | flags(w, 0)) != 0) break;
+        k += 8;
+      }
+      if (k == piece.size()) break;
       const char c = piece[k];
-      if (c == '\'') {
+      if (c == quote) {
         odd = !odd;
       } else {
-        plain = !odd && c != '\\';
+        plain = !odd && c != '\\' && c != '\0';
       }
     }
   });
