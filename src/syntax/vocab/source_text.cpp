@@ -120,7 +120,9 @@ EscapedSource::Place EscapedSource::place_of(size_t pos) const {
     const size_t run = plain_run(raw_.data() + p.raw, want);
     run_to(p, run);
     if (run == want) break;
-    const Unit u = decode_unit(raw_.data() + p.raw);
+    // a short escape stands for one byte; only `\u` needs decoding
+    const char* escape = raw_.data() + p.raw;
+    const Unit u = escape[1] != 'u' ? Unit{{}, 1, 2} : decode_unit(escape);
     if (pos < p.decoded + u.size) break;
     const Place next{p.decoded + u.size, p.raw + u.raw_size};
     // (an escape's four bytes at most cross one stretch's start)

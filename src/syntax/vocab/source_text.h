@@ -122,7 +122,7 @@ class EscapedSource {
   // k of RECENT_STRIDE bytes, for the stretches the scans passed last. A
   // slot may hold another stretch's place (or none yet, SIZE_MAX): any
   // place before an offset is one a scan to it can start from.
-  static constexpr size_t RECENT_STRIDE = 256;
+  static constexpr size_t RECENT_STRIDE = 64;
   static constexpr size_t RECENT_SLOTS = 1024;
   mutable std::array<Place, RECENT_SLOTS> recent_;
   // The decoded copies that slice() handed out, and where the last one
