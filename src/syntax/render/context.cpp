@@ -604,12 +604,17 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
 
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("?");
-  if (!ctx.lenient_symbols && span_is_copyable(ctx.source, literal.meta.span)) {
-    if (ctx.options.source) [[unlikely]]
-      return render_literal_for_target(literal, *literal_text(ctx.source, literal), ctx, out);
-    return out.put_source(ctx.source, literal.meta.span);
+  if (ctx.lenient_symbols) return render_literal_fallback(literal, out);
+  // a plain source is sliced as it is: every literal of a text comes here
+  if (!ctx.source.escaped()) [[likely]] {
+    const auto text = literal_text(SourceText(ctx.source.plain()), literal);
+    if (!text) return render_literal_fallback(literal, out);
+    if (ctx.options.source) [[unlikely]] return render_literal_for_target(literal, *text, ctx, out);
+    return out.put_source(*text);
   }
-  return render_literal_fallback(literal, out);
+  if (!span_is_copyable(ctx.source, literal.meta.span)) return render_literal_fallback(literal, out);
+  if (ctx.options.source) return render_literal_for_target(literal, *literal_text(ctx.source, literal), ctx, out);
+  return out.put_source(ctx.source, literal.meta.span);
 }
 
 bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written) {

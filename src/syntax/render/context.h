@@ -199,7 +199,8 @@ class RenderOut {
   // a document's source that holds escapes is decoded into the output
   // piece by piece, so a long literal of it is not copied on the way.
   bool put_source(SourceText source, Span span) {
-    if (source.escaped() && letters_ == nullptr) [[unlikely]] {
+    if (!source.escaped()) [[likely]] return put_source(source.plain().substr(span.start, span.end - span.start));
+    if (letters_ == nullptr) {
       source.for_each_piece(span.start, span.end - span.start, [this](std::string_view piece) { text_.put(piece); });
       return true;
     }

@@ -166,6 +166,8 @@ class SourceText {
   }
   // Whether the text is read through an index (a document's escaped source).
   bool escaped() const { return escaped_ != nullptr; }
+  // The text itself, when it is not escaped().
+  std::string_view plain() const { return text_; }
 
  private:
   std::string_view text_;

@@ -19,19 +19,28 @@ enum class SourceSliceError : uint8_t {
   SplitsCharacter,  // start or end falls inside a multi-byte UTF-8 character
 };
 
-// True when byte offset `at` of `text` starts a UTF-8 character or is its end.
-inline bool is_char_boundary(SourceText text, uint32_t at) {
+// True when byte offset `at` of `text` (a SourceText or a plain text)
+// starts a UTF-8 character or is its end.
+template <class Text>
+bool is_char_boundary(const Text& text, uint32_t at) {
   if (at >= text.size()) return at == text.size();
   return (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
 }
 
-// Why the slice of `source` under `span` cannot be read, if it cannot.
-inline std::optional<SourceSliceError> source_slice_error(SourceText source, Span span) {
+template <class Text>
+std::optional<SourceSliceError> slice_error_in(const Text& source, Span span) {
   if (is_unknown(span)) return SourceSliceError::NoPosition;
   if (span.start > span.end || span.end > source.size()) return SourceSliceError::OutOfBounds;
   if (!is_char_boundary(source, span.start) || !is_char_boundary(source, span.end))
     return SourceSliceError::SplitsCharacter;
   return std::nullopt;
+}
+
+// Why the slice of `source` under `span` cannot be read, if it cannot. A
+// plain text is asked as one: every literal a render writes asks.
+inline std::optional<SourceSliceError> source_slice_error(SourceText source, Span span) {
+  if (!source.escaped()) [[likely]] return slice_error_in(source.plain(), span);
+  return slice_error_in(source, span);
 }
 
 // The slice of `source` under `span`, or why it cannot be read.
