@@ -456,3 +456,25 @@ def test_long_text_tokens_as_with_trivia(dialect, sql):
 ])
 def test_long_text_error_far_in(sql, message):
     assert lex_error(sql, "postgres") == message
+
+
+def line_comment_end(sql, dialect):
+    doc = json.loads(korvel.tokenize(sql, dialect, include_trivia=True))
+    return next(t["span"]["end"] for t in doc["trivia"] if t["kind"] == "LineComment")
+
+
+# A line comment ends where its line does wherever its line break falls in
+# the words it is read in, and past them; a NUL byte in it is refused alike.
+# Whether a carriage return ends it is the dialect's: asked of a comment
+# longer than any looked at a word at a time.
+@pytest.mark.parametrize("dialect", DIALECTS)
+def test_line_comment_of_every_length(dialect):
+    long = "-- " + "x" * 70
+    ends_at_cr = line_comment_end(long + "\rb\nSELECT 1", dialect) == len(long)
+    for n in range(0, 72):
+        body = "-- " + "x" * n
+        assert line_comment_end(body + "\nSELECT 1", dialect) == len(body)
+        assert line_comment_end(body + "\rb\nSELECT 1", dialect) == len(body) + (0 if ends_at_cr else 2)
+        assert line_comment_end(body, dialect) == len(body)
+        with pytest.raises(korvel.LexError, match="NUL byte in comment"):
+            korvel.tokenize(body + "\x00y\nSELECT 1", dialect)

@@ -1,7 +1,5 @@
 #include "frontend/api/reread_check.h"
 
-#include <cstdint>
-#include <cstring>
 #include <span>
 #include <string>
 #include <variant>
@@ -10,6 +8,7 @@
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/byte_words.h"
 
 namespace korvel {
 
@@ -204,19 +203,12 @@ bool plain_string(SourceText source, Span span) {
   if ((quote != '\'' && quote != '"') || source[span.end - 1] != quote) return false;
   bool plain = true;
   bool odd = false;  // an odd run of quotes just met
-  // a byte of the word that is `c`: only whether there is one is exact
-  auto flags = [](uint64_t w, unsigned char c) {
-    constexpr uint64_t ONES = 0x0101010101010101ULL;
-    const uint64_t x = w ^ (ONES * c);
-    return (x - ONES) & ~x & (ONES << 7);
-  };
   source.for_each_piece(span.start + 1, span.end - span.start - 2, [&](std::string_view piece) {
     for (size_t k = 0; plain && k < piece.size(); ++k) {
       // eight bytes at a time past those that need no look
       while (!odd && piece.size() - k >= 8) {
-        uint64_t w;
-        std::memcpy(&w, piece.data() + k, 8);
-        if ((flags(w, quote) | flags(w, '\\') | flags(w, 0)) != 0) break;
+        const uint64_t w = byte_word(piece.data() + k);
+        if ((byte_flags(w, quote) | byte_flags(w, '\\') | byte_flags(w, 0)) != 0) break;
         k += 8;
       }
       if (k == piece.size()) break;

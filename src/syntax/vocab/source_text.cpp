@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "syntax/unicode/unicode.h"
+#include "syntax/vocab/byte_words.h"
 
 namespace korvel {
 
@@ -37,17 +38,7 @@ uint32_t hex4(const char* p) {
   return v;
 }
 
-static_assert(std::endian::native == std::endian::little, "the escaped text is read eight bytes to a little-endian word");
-
-constexpr uint64_t ONES = 0x0101010101010101ULL;
-
-// The high bit of each byte of the little-endian word `w` that is a
-// backslash; only the lowest flag is exact (a borrow reaches the bytes
-// above it), and a word with none flags none.
-uint64_t backslash_flags(uint64_t w) {
-  const uint64_t x = w ^ (ONES * '\\');
-  return (x - ONES) & ~x & (ONES << 7);
-}
+uint64_t backslash_flags(uint64_t w) { return byte_flags(w, '\\'); }
 
 // How many of the `max` bytes at `p` come before a backslash.
 size_t plain_run(const char* p, size_t max) {

@@ -173,15 +173,22 @@ inline bool Step::pass_trivia(std::vector<Trivia>* trivia, size_t limit, uint32_
       }
       continue;
     }
+    bool no_nul = false;  // the comment is known to hold no NUL byte
     if ((b == '#' && s_.hash_line_comments) || (b == '-' && dash_comment_at(p))) {
-      const void* lf = std::memchr(src_ + p, '\n', len_ - p);
-      uint32_t end = lf ? uint32_t(static_cast<const u8*>(lf) - src_) : len_;
-      if (s_.line_comment_ends_at_cr) {
-        const void* cr = std::memchr(src_ + p, '\r', end - p);
-        if (cr) end = uint32_t(static_cast<const u8*>(cr) - src_);
-      }
-      p = end;
       kind = TriviaKind::LineComment;
+      // a short comment, looked at a word at a time: most are
+      if (const std::optional<uint32_t> short_end = short_line_comment_end(p)) {
+        p = *short_end;
+        no_nul = true;
+      } else {
+        const void* lf = std::memchr(src_ + p, '\n', len_ - p);
+        uint32_t end = lf ? uint32_t(static_cast<const u8*>(lf) - src_) : len_;
+        if (s_.line_comment_ends_at_cr) {
+          const void* cr = std::memchr(src_ + p, '\r', end - p);
+          if (cr) end = uint32_t(static_cast<const u8*>(cr) - src_);
+        }
+        p = end;
+      }
     } else if (b == '/' && next_is(p + 1, '*')) {
       if (s_.unterminated_block_comment_ok && p + 2 == len_) break;
       std::optional<LexError> err;
@@ -202,7 +209,7 @@ inline bool Step::pass_trivia(std::vector<Trivia>* trivia, size_t limit, uint32_
     } else {
       break;
     }
-    if (std::memchr(src_ + start, 0, p - start) != nullptr) {
+    if (!no_nul && std::memchr(src_ + start, 0, p - start) != nullptr) {
       fail(LexErrorKind::NulByteInComment, start, p);
       return false;
     }

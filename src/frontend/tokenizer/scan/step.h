@@ -14,6 +14,7 @@
 
 #include "frontend/tokenizer/scan.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/vocab/byte_words.h"
 
 namespace korvel::scan_detail {
 
@@ -95,6 +96,22 @@ class Step {
   bool digit_at(uint32_t i) const { return i < len_ && is_ascii_digit(src_[i]); }
   // The "--" at i opens a line comment: always, or under
   // dash_comment_needs_space only before a space, a control byte or the end.
+  // Where the line comment at `at` ends, when a line break (a line feed, or
+  // a carriage return where that ends one too) comes within its first 64
+  // bytes and no NUL byte before it; else nothing (the caller's search
+  // finds the end, and the NUL byte).
+  std::optional<uint32_t> short_line_comment_end(uint32_t at) const {
+    for (uint32_t w = at; w < at + 64 && len_ - w >= 8; w += 8) {
+      const uint64_t word = byte_word(src_ + w);
+      uint64_t flags = byte_flags(word, '\n') | byte_flags(word, 0);
+      if (s_.line_comment_ends_at_cr) flags |= byte_flags(word, '\r');
+      if (flags == 0) continue;
+      const uint32_t end = w + first_flagged(flags);
+      if (src_[end] == 0) return std::nullopt;
+      return end;
+    }
+    return std::nullopt;
+  }
   bool dash_comment_at(uint32_t i) const {
     if (!next_is(i + 1, '-')) return false;
     return !s_.dash_comment_needs_space || i + 2 >= len_ || src_[i + 2] <= 0x20 || src_[i + 2] == 0x7F;
