@@ -90,12 +90,11 @@ Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) 
       false);
 }
 
-std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
-  const std::span<const Comment> all = context.table.comments;
-  auto by_start = [](const Comment& c, uint32_t offset) { return c.span.start < offset; };
-  auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
-  auto last = std::lower_bound(first, all.end(), end, by_start);
-  return {first, last};
+CommentRange comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
+  const CommentRange all = context.table.comments;
+  // searched for from the first one on: none for a span that ends before it starts
+  const CommentRange from = all.sub(all.first_from(start), all.size());
+  return from.sub(0, from.first_from(end));
 }
 
 namespace {
@@ -130,7 +129,7 @@ class CommentTexts {
 }  // namespace
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  const std::span<const Comment> inside = comments_starting_in(context, start, end);
+  const CommentRange inside = comments_starting_in(context, start, end);
   Doc out;
   if (!inside.empty()) {
     CommentTexts texts(context, inside.size());
@@ -165,17 +164,16 @@ namespace {
 // nothing before `limit`.
 std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
-  const std::span<const Comment> all = context.table.comments;
+  const CommentRange all = context.table.comments;
   uint64_t p = from;
   // the first comment starting after p, found once and moved on with p
-  auto after = std::upper_bound(all.begin(), all.end(), p,
-                                [](uint64_t offset, const Comment& c) { return offset < c.span.start; });
+  size_t after = all.first_after(from);
   while (p < limit) {
-    while (after != all.end() && after->span.start <= p) ++after;
+    while (after != all.size() && all[after].span.start <= p) ++after;
     // the last comment starting at or before p is the only one that can
     // hold it: comments never overlap
-    if (after != all.begin() && p < std::prev(after)->span.end) {
-      p = std::prev(after)->span.end;
+    if (after != 0 && p < all[after - 1].span.end) {
+      p = all[after - 1].span.end;
       continue;
     }
     if (context.source[p] == ',') return uint32_t(p);
@@ -188,7 +186,7 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
 // those inside its span (`inside`), then its trailing ones (which start
 // where it ends or after), so in source order. `slot`: the item's slot.
 template <class F>
-void for_each_item_comment(const FormatContext& context, std::span<const Comment> inside,
+void for_each_item_comment(const FormatContext& context, CommentRange inside,
                            const std::optional<CommentSlots>& slot, F f) {
   for (const Comment& c : inside)
     if (!context.emitted.contains(c.span.start)) f(c);
@@ -244,7 +242,7 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   const bool last = i + 1 == count_;
   bool ended_line = false;  // the last item's comments met a line comment
-  const std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
+  const CommentRange inside = comments_starting_in(context, span.start, span.end);
   const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end);
   // at most this many comments go with it (some may be written already)
   const size_t count = inside.size() + (slot ? slot->trailing.size() : 0);
