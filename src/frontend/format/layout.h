@@ -38,8 +38,10 @@ class EmittedSet {
   bool contains(uint32_t start) const {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) [[unlikely]] return others_.contains(start) || in_written_run(start);
-    return (bits_[i / 64] >> (i % 64)) & 1;
+    return written(i);
   }
+  // Whether the table's comment `i` (of its list) is written.
+  bool written(size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
   // Whether no comment of the run is written yet: then it can be written
   // whole.
   bool untouched(const CommentRun& run) const {
@@ -59,6 +61,10 @@ class EmittedSet {
       if (others_.insert(start).second) journal_.push_back({start, 0});
       return;
     }
+    insert_at(i);
+  }
+  // Marks the table's comment `i` written.
+  void insert_at(size_t i) {
     uint64_t& word = bits_[i / 64];
     const uint64_t bit = uint64_t(1) << (i % 64);
     if (word & bit) return;

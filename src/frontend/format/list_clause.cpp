@@ -120,27 +120,65 @@ class CommentTexts {
     if (s > 0) return run_->append_from(doc, Doc{}, std::move(piece), nullptr, context_.source, s - 1);
     run_->append(doc, Doc{}, std::move(piece));
   }
+  // Links a node of its own after what was added, as add() would link
+  // the texts it prints.
+  void add_node(Doc& doc, Doc node) {
+    if (run_) run_->close();
+    doc.append(std::move(node));
+  }
 
  private:
   const FormatContext& context_;
   std::optional<DocRun> run_;
 };
 
+// A stretch of the list's comments printed each after a blank, as
+// CommentTexts writes them, read from the list on each pass of the
+// printer: a long stretch (a comment on each link of a long chain) holds
+// no text of its own beside the tree.
+class ListedComments final : public DocTexts {
+ public:
+  ListedComments(CommentRange comments, std::string_view source) : comments_(comments), source_(source) {}
+  void each(Sink& sink) const override {
+    for (const Comment& c : comments_)
+      if (!sink.text(source_.substr(c.span.start, c.span.end - c.span.start), c.is_line(source_))) return;
+  }
+
+ private:
+  CommentRange comments_;
+  std::string_view source_;
+};
+
+// From this many comments on, a stretch of them not written yet is one
+// node that reads them from the list.
+constexpr size_t LISTED_STRETCH = 256;
+
 }  // namespace
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   const CommentRange inside = comments_starting_in(context, start, end);
   Doc out;
-  if (!inside.empty()) {
-    CommentTexts texts(context, inside.size());
-    for (const Comment& c : inside) {
-      const uint32_t s = c.span.start;
-      if (context.emitted.contains(s)) continue;
-      context.emitted.insert(s);
-      // a line comment breaks the line before whatever follows it, and
-      // nothing when it ends the text: the text formatted again ends the same
-      texts.add(out, c);
+  if (inside.empty()) return out;
+  CommentTexts texts(context, inside.size());
+  // the comments not written yet, a stretch at a time: each written after
+  // a blank; a line comment breaks the line before whatever follows it,
+  // and nothing when it ends the text: the text formatted again ends the same
+  const size_t first = inside.first_index();
+  for (size_t from = 0; from < inside.size();) {
+    if (context.emitted.written(first + from)) {
+      ++from;
+      continue;
     }
+    size_t to = from + 1;
+    while (to < inside.size() && !context.emitted.written(first + to)) ++to;
+    for (size_t i = from; i < to; ++i) context.emitted.insert_at(first + i);
+    if (to - from >= LISTED_STRETCH) {
+      texts.add_node(out, doc_texts(*DocStore::current().make<ListedComments>(inside.sub(from, to), context.source),
+                                    false));
+    } else {
+      for (size_t i = from; i < to; ++i) texts.add(out, inside[i]);
+    }
+    from = to;
   }
   return out;
 }
