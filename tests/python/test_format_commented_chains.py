@@ -35,7 +35,7 @@ def chain(n, comment):
     return sql, " OR ".join(links), [comment(i) for i in range(n)]
 
 
-@pytest.mark.parametrize("n", (1, 31, 32, 33, 64, 65, 300))
+@pytest.mark.parametrize("n", (1, 31, 32, 33, 64, 65, 255, 256, 257, 300))
 @pytest.mark.parametrize("kind", sorted(COMMENTS))
 @pytest.mark.parametrize(
     "head, tail, expected_head, expected_tail",
@@ -61,3 +61,20 @@ def test_commented_chain_keyword_case(case, select, where):
     assert formatted == "%s *\n%s t\n%s %s%s" % (select, "from" if select == "select" else "FROM", where,
                                                   text if case == "upper" else text.replace(" OR ", " or "),
                                                   comments_after(comments))
+
+
+@pytest.mark.parametrize("n, copied_at", [(40, 20), (600, 1), (600, 300), (600, 598)])
+@pytest.mark.parametrize("kind", ["block", "line every 7th"])
+def test_commented_chain_with_a_copied_comment(n, copied_at, kind):
+    # A typed literal's text is copied with the comment between its words:
+    # the comments before that one go on lines of their own before the
+    # clause, to keep their order; those after it come after the text.
+    sql, text, comments = chain(n, COMMENTS[kind])
+    link = "t.a = %d" % copied_at
+    literal = "t.d = DATE /* x */ '2020-01-01'"
+    at = sql.index(link + " ")
+    sql = sql[:at] + literal + sql[at + len(link):]
+    text = text.replace(link + " OR", literal + " OR") if copied_at + 1 < n else text.replace(link, literal)
+    before = "".join(c.rstrip("\n") + "\n" for c in comments[:copied_at])
+    expected = "SELECT *\nFROM t\n" + before + "WHERE " + text + comments_after(comments[copied_at:])
+    assert korvel.format("SELECT * FROM t WHERE " + sql, "postgres", max_line_length=100000) == expected

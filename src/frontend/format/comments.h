@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "frontend/format/doc.h"
+#include "frontend/format/packed_comments.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/outside_buffer.h"
@@ -103,16 +104,17 @@ class CommentList {
  public:
   class iterator {
    public:
-    iterator(const Comment* comments, const PlacedComment* placed, size_t at)
+    iterator(const PackedComments* comments, const PlacedComment* placed, size_t at)
         : comments_(comments), placed_(placed), at_(uint32_t(at)), last_(uint32_t(at)) {}
     // The list's placements from `at`, then those of `run` (null: none).
-    iterator(const Comment* comments, const PlacedComment* placed, size_t at, size_t last, const CommentRun* run)
+    iterator(const PackedComments* comments, const PlacedComment* placed, size_t at, size_t last,
+             const CommentRun* run)
         : comments_(comments), placed_(placed), at_(uint32_t(at)), last_(uint32_t(last)), run_(run) {
       if (at_ == last_ && run_ != nullptr) open_run();
     }
-    const Comment& operator*() const {
+    Comment operator*() const {
       if (in_run_) [[unlikely]] return run_comment();
-      return comments_[placed_ != nullptr ? placed_[at_].index : at_];
+      return (*comments_)[placed_ != nullptr ? placed_[at_].index : at_];
     }
     iterator& operator++() {
       if (in_run_) [[unlikely]] {
@@ -131,10 +133,10 @@ class CommentList {
     // A run's comments are read by its own cursor, out of line: the loops
     // over a list stay as small as they are without them.
     void open_run();
-    const Comment& run_comment() const;
+    Comment run_comment() const;
     void next_in_run();
     bool ended() const;
-    const Comment* comments_ = nullptr;
+    const PackedComments* comments_ = nullptr;
     const PlacedComment* placed_ = nullptr;
     uint32_t at_ = 0;
     uint32_t last_ = 0;
@@ -144,7 +146,7 @@ class CommentList {
   CommentList() = default;
   // The placements [first, last) of `placed`, or with none the comments
   // [first, last) themselves.
-  CommentList(const Comment* comments, const PlacedComment* placed, size_t first, size_t last)
+  CommentList(const PackedComments* comments, const PlacedComment* placed, size_t first, size_t last)
       : comments_(comments), placed_(placed), first_(uint32_t(first)), last_(uint32_t(last)) {}
   // The same followed by the comments of a run.
   CommentList followed_by(const CommentRun& run) const {
@@ -162,12 +164,12 @@ class CommentList {
   size_t size() const { return last_ - first_ + (run_ != nullptr ? run_->count() : 0); }
   bool empty() const { return run_ == nullptr && first_ == last_; }
   // The i-th comment of a list that has no run.
-  const Comment& operator[](size_t i) const { return *iterator(comments_, placed_, first_ + i); }
+  Comment operator[](size_t i) const { return *iterator(comments_, placed_, first_ + i); }
   // The run its comments end with, if any.
   const CommentRun* run() const { return run_; }
 
  private:
-  const Comment* comments_ = nullptr;
+  const PackedComments* comments_ = nullptr;
   const PlacedComment* placed_ = nullptr;
   uint32_t first_ = 0;
   uint32_t last_ = 0;
@@ -184,21 +186,23 @@ inline uint64_t span_key(uint32_t start, uint32_t end) { return (uint64_t(start)
 
 class CommentTable {
  public:
-  // The comments of the statements placed, in source order, which outlive
-  // the table; and the runs of them held apart, before and after those.
-  std::span<const Comment> comments;
+  // The comments of the statements placed, in source order: a whole list,
+  // which outlives the table; and the runs of them held apart, before and
+  // after those.
+  CommentRange comments;
   std::optional<CommentRun> head;
   std::optional<CommentRun> tail;
   bool has_comments() const { return !comments.empty() || head || tail; }
 
-  // Places a comment of `comments` at the nodes of a span (`start << 32 |
-  // end`), on one side; `index_slots` makes the slots once every comment is
-  // placed. `expect_placed`: room for that many placements at once.
+  // Places the comment `index` of `comments` at the nodes of a span
+  // (`start << 32 | end`), on one side; `index_slots` makes the slots once
+  // every comment is placed. `expect_placed`: room for that many placements
+  // at once.
   void expect_placed(size_t count) {
     expected_ = count;
     near_.reserve(count);
   }
-  void place(uint64_t key, CommentList CommentSlots::*side, const Comment& comment);
+  void place(uint64_t key, CommentList CommentSlots::*side, size_t index);
   void index_slots();
   // Forgets every placement.
   void clear_placements();

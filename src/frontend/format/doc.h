@@ -80,6 +80,12 @@ class DocStore {
   // A text whose bytes are already in memory the store owns (adopted).
   DocNode* text_in_place(std::string_view text);
   DocNode* nest(uint64_t indent);
+  // One value of a trivially destructible type, released with the nodes
+  // built beside it.
+  template <class T, class... Args>
+  T* make(Args&&... args) {
+    return arena_.make<T>(static_cast<Args&&>(args)...);
+  }
   // Takes over a buffer from Arena::regrow_outside: freed with the store.
   void adopt(void* buffer) { arena_.adopt(buffer); }
   // Where the store stands, and going back there once no document built

@@ -54,10 +54,10 @@ constexpr size_t KEPT_ANCHORS = size_t(1) << 16;
 // gets the spans of the texts written as they stand in the source.
 // Lists the comments of the table's runs with the others, in source order:
 // placed comment by comment from there on.
-void list_runs(CommentTable& table, std::vector<Comment>& listed) {
-  std::vector<Comment> all;
+void list_runs(CommentTable& table, PackedComments& listed) {
+  PackedComments all;
   if (table.head) table.head->for_each([&](const Comment& c) { all.push_back(c); });
-  all.insert(all.end(), listed.begin(), listed.end());
+  for (const Comment& c : CommentRange(listed)) all.push_back(c);
   if (table.tail) table.tail->for_each([&](const Comment& c) { all.push_back(c); });
   listed.swap(all);
   table.comments = listed;
@@ -74,7 +74,7 @@ bool runs_at_statements(const CommentTable& table, std::span<const Statement> ba
          (!table.tail || table.tail->key == span_key(last.start, last.end));
 }
 
-std::vector<const Literal*> place_batch(CommentTable& table, std::vector<Comment>& listed,
+std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& listed,
                                         std::span<const Statement> batch, const std::vector<Anchor>& clauses,
                                         std::string_view source, std::vector<Span>& raw_texts) {
   std::unordered_set<uint64_t> niladic;
@@ -117,7 +117,7 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
   for (const Literal* literal : literals) {
     const Span span = literal->meta.span;
     if (is_unknown(span)) continue;
-    std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
+    const CommentRange inside = comments_starting_in(context, span.start, span.end);
     if (inside.empty()) continue;
     RenderOut out;
     if (!render_literal(*literal, context.render_context(), out)) continue;
@@ -139,7 +139,7 @@ constexpr size_t LONG_COMMENT_RUN = 1024;
 // Takes the comments that start before `before` from `scan`: into `listed`,
 // or, for a long run of them, into `run`, which holds where they start
 // instead.
-void take_run(CommentScan& scan, std::string_view sql, uint32_t before, std::vector<Comment>& listed,
+void take_run(CommentScan& scan, std::string_view sql, uint32_t before, PackedComments& listed,
               std::optional<CommentRun>& run) {
   const CommentScan from = scan;
   const size_t at = listed.size();
@@ -148,7 +148,7 @@ void take_run(CommentScan& scan, std::string_view sql, uint32_t before, std::vec
     listed.push_back(*c);
     if (listed.size() - at < LONG_COMMENT_RUN) continue;
     run.emplace(from, sql, listed[at], before);
-    listed.resize(at);
+    listed.truncate(at);
   }
 }
 
@@ -159,7 +159,7 @@ void take_run(CommentScan& scan, std::string_view sql, uint32_t before, std::vec
 // last batch. A long run before its first statement, or after the text's
 // last statement, goes into the table's runs.
 void take_batch_comments(CommentScan& scan, std::string_view sql, const DialectFeatures& features,
-                         std::span<const Statement> batch, bool more, std::vector<Comment>& listed,
+                         std::span<const Statement> batch, bool more, PackedComments& listed,
                          CommentTable& table) {
   listed.clear();
   auto take_before = [&](uint64_t end) {
@@ -260,7 +260,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     bool too_large = false;
     uint64_t total = 0;
     CommentScan scan = comments;     // the comments no batch took yet
-    std::vector<Comment> listed;     // the batch's, but for its runs
+    PackedComments listed;           // the batch's, but for its runs
     std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
     auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);

@@ -28,7 +28,7 @@ namespace korvel {
 // taken, which is the latest a rollback can still go back to.
 class EmittedSet {
  public:
-  explicit EmittedSet(std::span<const Comment> comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
+  explicit EmittedSet(CommentRange comments) : comments_(comments), bits_((comments.size() + 63) / 64) {}
   // The table's comments, its runs too: a run written whole (insert_run)
   // holds one mark for all of its comments.
   explicit EmittedSet(const CommentTable& table) : EmittedSet(table.comments) {
@@ -38,8 +38,10 @@ class EmittedSet {
   bool contains(uint32_t start) const {
     const size_t i = index_of(start);
     if (i == NOT_FOUND) [[unlikely]] return others_.contains(start) || in_written_run(start);
-    return (bits_[i / 64] >> (i % 64)) & 1;
+    return written(i);
   }
+  // Whether the table's comment `i` (of its list) is written.
+  bool written(size_t i) const { return (bits_[i / 64] >> (i % 64)) & 1; }
   // Whether no comment of the run is written yet: then it can be written
   // whole.
   bool untouched(const CommentRun& run) const {
@@ -59,6 +61,10 @@ class EmittedSet {
       if (others_.insert(start).second) journal_.push_back({start, 0});
       return;
     }
+    insert_at(i);
+  }
+  // Marks the table's comment `i` written.
+  void insert_at(size_t i) {
     uint64_t& word = bits_[i / 64];
     const uint64_t bit = uint64_t(1) << (i % 64);
     if (word & bit) return;
@@ -91,9 +97,8 @@ class EmittedSet {
  private:
   static constexpr size_t NOT_FOUND = ~size_t{0};
   size_t index_of(uint32_t start) const {
-    auto it = std::lower_bound(comments_.begin(), comments_.end(), start,
-                               [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
-    return it != comments_.end() && it->span.start == start ? size_t(it - comments_.begin()) : NOT_FOUND;
+    const size_t i = comments_.first_from(start);
+    return i != comments_.size() && comments_.start(i) == start ? i : NOT_FOUND;
   }
   // `count` comments from the one at `first`; or, with no count, the start
   // `first` of the set; or, with the count RUN, the run `first` of runs_
@@ -120,7 +125,7 @@ class EmittedSet {
     return false;
   }
   RunMark runs_[2];
-  std::span<const Comment> comments_;
+  CommentRange comments_;
   std::vector<uint64_t> bits_;
   std::unordered_set<uint32_t> others_;
   std::vector<Written> journal_;
@@ -209,7 +214,7 @@ std::string expr_text(const FormatContext& context, const Expr& expr);
 // ---- comments --------------------------------------------------------------
 // The comments whose start lies in [start, end), by binary search over the
 // comments in source order.
-std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
+CommentRange comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end);
 Doc leading_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 // Whether a span has a run of leading comments long enough to print as it

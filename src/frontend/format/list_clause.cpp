@@ -98,12 +98,11 @@ Doc trailing_comments_doc(FormatContext& context, uint32_t start, uint32_t end) 
       false);
 }
 
-std::span<const Comment> comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
-  const std::span<const Comment> all = context.table.comments;
-  auto by_start = [](const Comment& c, uint32_t offset) { return c.span.start < offset; };
-  auto first = std::lower_bound(all.begin(), all.end(), start, by_start);
-  auto last = std::lower_bound(first, all.end(), end, by_start);
-  return {first, last};
+CommentRange comments_starting_in(const FormatContext& context, uint32_t start, uint32_t end) {
+  const CommentRange all = context.table.comments;
+  // searched for from the first one on: none for a span that ends before it starts
+  const CommentRange from = all.sub(all.first_from(start), all.size());
+  return from.sub(0, from.first_from(end));
 }
 
 namespace {
@@ -129,27 +128,65 @@ class CommentTexts {
     if (s > 0) return run_->append_from(doc, Doc{}, std::move(piece), nullptr, context_.source, s - 1);
     run_->append(doc, Doc{}, std::move(piece));
   }
+  // Links a node of its own after what was added, as add() would link
+  // the texts it prints.
+  void add_node(Doc& doc, Doc node) {
+    if (run_) run_->close();
+    doc.append(std::move(node));
+  }
 
  private:
   const FormatContext& context_;
   std::optional<DocRun> run_;
 };
 
+// A stretch of the list's comments printed each after a blank, as
+// CommentTexts writes them, read from the list on each pass of the
+// printer: a long stretch (a comment on each link of a long chain) holds
+// no text of its own beside the tree.
+class ListedComments final : public DocTexts {
+ public:
+  ListedComments(CommentRange comments, std::string_view source) : comments_(comments), source_(source) {}
+  void each(Sink& sink) const override {
+    for (const Comment& c : comments_)
+      if (!sink.text(source_.substr(c.span.start, c.span.end - c.span.start), c.is_line(source_))) return;
+  }
+
+ private:
+  CommentRange comments_;
+  std::string_view source_;
+};
+
+// From this many comments on, a stretch of them not written yet is one
+// node that reads them from the list.
+constexpr size_t LISTED_STRETCH = 256;
+
 }  // namespace
 
 Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
-  const std::span<const Comment> inside = comments_starting_in(context, start, end);
+  const CommentRange inside = comments_starting_in(context, start, end);
   Doc out;
-  if (!inside.empty()) {
-    CommentTexts texts(context, inside.size());
-    for (const Comment& c : inside) {
-      const uint32_t s = c.span.start;
-      if (context.emitted.contains(s)) continue;
-      context.emitted.insert(s);
-      // a line comment breaks the line before whatever follows it, and
-      // nothing when it ends the text: the text formatted again ends the same
-      texts.add(out, c);
+  if (inside.empty()) return out;
+  CommentTexts texts(context, inside.size());
+  // the comments not written yet, a stretch at a time: each written after
+  // a blank; a line comment breaks the line before whatever follows it,
+  // and nothing when it ends the text: the text formatted again ends the same
+  const size_t first = inside.first_index();
+  for (size_t from = 0; from < inside.size();) {
+    if (context.emitted.written(first + from)) {
+      ++from;
+      continue;
     }
+    size_t to = from + 1;
+    while (to < inside.size() && !context.emitted.written(first + to)) ++to;
+    for (size_t i = from; i < to; ++i) context.emitted.insert_at(first + i);
+    if (to - from >= LISTED_STRETCH) {
+      texts.add_node(out, doc_texts(*DocStore::current().make<ListedComments>(inside.sub(from, to), context.source),
+                                    false));
+    } else {
+      for (size_t i = from; i < to; ++i) texts.add(out, inside[i]);
+    }
+    from = to;
   }
   return out;
 }
@@ -173,17 +210,16 @@ namespace {
 // nothing before `limit`.
 std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from, uint32_t next_start) {
   const uint64_t limit = std::min<uint64_t>(context.source.size(), next_start);
-  const std::span<const Comment> all = context.table.comments;
+  const CommentRange all = context.table.comments;
   uint64_t p = from;
   // the first comment starting after p, found once and moved on with p
-  auto after = std::upper_bound(all.begin(), all.end(), p,
-                                [](uint64_t offset, const Comment& c) { return offset < c.span.start; });
+  size_t after = all.first_after(from);
   while (p < limit) {
-    while (after != all.end() && after->span.start <= p) ++after;
+    while (after != all.size() && all[after].span.start <= p) ++after;
     // the last comment starting at or before p is the only one that can
     // hold it: comments never overlap
-    if (after != all.begin() && p < std::prev(after)->span.end) {
-      p = std::prev(after)->span.end;
+    if (after != 0 && p < all[after - 1].span.end) {
+      p = all[after - 1].span.end;
       continue;
     }
     if (context.source[p] == ',') return uint32_t(p);
@@ -196,7 +232,7 @@ std::optional<uint32_t> comma_after(const FormatContext& context, uint32_t from,
 // those inside its span (`inside`), then its trailing ones (which start
 // where it ends or after), so in source order. `slot`: the item's slot.
 template <class F>
-void for_each_item_comment(const FormatContext& context, std::span<const Comment> inside,
+void for_each_item_comment(const FormatContext& context, CommentRange inside,
                            const std::optional<CommentSlots>& slot, F f) {
   for (const Comment& c : inside)
     if (!context.emitted.contains(c.span.start)) f(c);
@@ -252,7 +288,7 @@ void CommentedList::lay_out(ListItem& item, const Span* next) {
   }
   const bool last = i + 1 == count_;
   bool ended_line = false;  // the last item's comments met a line comment
-  const std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
+  const CommentRange inside = comments_starting_in(context, span.start, span.end);
   const std::optional<CommentSlots> slot = context.table.slot_of_span(span.start, span.end);
   // at most this many comments go with it (some may be written already)
   const size_t count = inside.size() + (slot ? slot->trailing.size() : 0);

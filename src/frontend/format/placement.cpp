@@ -71,11 +71,14 @@ uint16_t near_entry(const Comment& c, uint32_t start, uint32_t end) {
 PlacedSpan CommentTable::near_span(size_t i) const {
   const uint16_t entry = near_[i];
   const uint32_t side = entry >> 14, gap = (entry >> 8) & NEAR_GAP, length = entry & NEAR_LENGTH;
-  const Comment& c = comments[i];
-  if (side == 0) return PlacedSpan{c.span.end + gap, c.span.end + gap + length};
-  if (side == 1) return PlacedSpan{c.span.start - gap - length, c.span.start - gap};
-  if (side == 2) return PlacedSpan{c.span.start - gap, c.span.start - gap + length};
-  if (entry & NEAR_LONG) return PlacedSpan{long_start(i), c.span.start - (entry & LONG_GAP)};
+  if (side == 0) {
+    const uint32_t end = comments[i].span.end;
+    return PlacedSpan{end + gap, end + gap + length};
+  }
+  const uint32_t start = comments.start(i);
+  if (side == 1) return PlacedSpan{start - gap - length, start - gap};
+  if (side == 2) return PlacedSpan{start - gap, start - gap + length};
+  if (entry & NEAR_LONG) return PlacedSpan{long_start(i), start - (entry & LONG_GAP)};
   return far_span(i);
 }
 
@@ -87,7 +90,7 @@ uint32_t CommentTable::long_start(size_t i) const {
 
 CommentSlots CommentTable::tail_slot() const {
   CommentSlots slots;
-  slots.*side_of(comments[tail_.index], tail_.start, tail_.end) = CommentList(comments.data(), &tail_, 0, 1);
+  slots.*side_of(comments[tail_.index], tail_.start, tail_.end) = CommentList(comments.list(), &tail_, 0, 1);
   return slots;
 }
 
@@ -121,11 +124,12 @@ void CommentTable::to_placed() {
   form_ = Form::Placed;
 }
 
-void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, const Comment& comment) {
+void CommentTable::place(uint64_t key, CommentList CommentSlots::*side, size_t at) {
   asked_ = false;
   const auto start = uint32_t(key >> 32), end = uint32_t(key);
+  const Comment comment = comments[at];
   if (side_of(comment, start, end) != side) internal_fault("a comment placed on a side of a span it does not stand on");
-  const auto index = uint32_t(&comment - comments.data());
+  const auto index = uint32_t(at);
   if (form_ != Form::Placed) {
     const size_t placed = count();
     const bool in_order = !has_tail_ && index == placed &&
@@ -176,9 +180,9 @@ void CommentTable::index_slots() {
 }
 
 CommentSlots CommentTable::slot_lists(size_t first, size_t last) const {
-  const Comment* all = comments.data();
+  const PackedComments* all = comments.list();
   const PlacedComment* placed = form_ == Form::Placed ? placed_.data() : nullptr;
-  auto comment = [&](size_t i) -> const Comment& { return all[placed != nullptr ? placed[i].index : i]; };
+  auto comment = [&](size_t i) { return (*all)[placed != nullptr ? placed[i].index : i]; };
   const uint32_t start = span_at(first).start, end = span_at(first).end;
   size_t inside = first;  // past the leading ones
   while (inside != last && comment(inside).span.end <= start) ++inside;
@@ -249,7 +253,7 @@ void CommentList::iterator::open_run() {
   in_run_ = true;
 }
 
-const Comment& CommentList::iterator::run_comment() const { return *run_->cursor().peek(); }
+Comment CommentList::iterator::run_comment() const { return *run_->cursor().peek(); }
 
 void CommentList::iterator::next_in_run() { run_->cursor().take(); }
 
@@ -305,7 +309,7 @@ AnchorTree build_tree(const CommentAnchors& anchors) {
 // anchors are let in by start, so the anchors in the index are those that
 // start at or before the comment; a Fenwick tree over their ends (largest
 // end first) then gives the best one among those that end at or after it.
-OutsideVector<uint32_t> containers(const CommentAnchors& anchors, std::span<const Comment> comments) {
+OutsideVector<uint32_t> containers(const CommentAnchors& anchors, CommentRange comments) {
   const uint32_t n = uint32_t(anchors.size());
   OutsideVector<uint32_t> found(comments.size(), NONE);
   if (n == 0) return found;
@@ -367,10 +371,11 @@ class Placer {
          const std::unordered_set<uint64_t>& niladic)
       : table_(table), clauses_(clauses), niladic_(niladic), source_(source) {}
 
-  // A comment inside `k` between two of its children (null: no such child).
-  void place_between(const Comment& c, const CommentAnchor& k, const CommentAnchor* preceding,
+  // The comment `c` of the list inside `k` between two of its children
+  // (null: no such child).
+  void place_between(size_t c, const CommentAnchor& k, const CommentAnchor* preceding,
                      const CommentAnchor* following) {
-    const uint32_t cs = c.span.start;
+    const uint32_t cs = table_.comments[c].span.start;
     if (preceding == nullptr && following == nullptr) return put(k, &CommentSlots::dangling, c);
     if (preceding == nullptr) return put(*following, &CommentSlots::leading, c);
     if (following == nullptr) {
@@ -387,14 +392,15 @@ class Placer {
   // statement): after the statement whose ";" is still to come (the text
   // formatted again finds it there, after that statement's last word), else
   // before the next statement, else after the last one.
-  void top_level(const Comment& c, const CommentAnchor* preceding, const CommentAnchor* following) {
-    if (following != nullptr && (preceding == nullptr || semicolon_between(preceding->end, c.span.start)))
+  void top_level(size_t c, const CommentAnchor* preceding, const CommentAnchor* following) {
+    if (following != nullptr &&
+        (preceding == nullptr || semicolon_between(preceding->end, table_.comments[c].span.start)))
       return put(*following, &CommentSlots::leading, c);
     if (preceding != nullptr) put(*preceding, &CommentSlots::trailing, c);
   }
 
  private:
-  void put(const CommentAnchor& at, CommentList CommentSlots::*list, const Comment& c) {
+  void put(const CommentAnchor& at, CommentList CommentSlots::*list, size_t c) {
     table_.place(span_key(at.start, at.end), list, c);
   }
 
@@ -409,16 +415,17 @@ class Placer {
   // comment: a comment on the line after a line comment that stays with a
   // node stays with it too, as the layout writes them, one after the other.
   bool line_feed_between(uint32_t from, uint32_t to) {
-    const std::span<const Comment> all = table_.comments;
+    const CommentRange all = table_.comments;
     index_line_feeds(from, to);
     for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
          it != line_feeds_.end() && *it < to; ++it) {
       uint32_t end = *it;
       if (end > from && source_[end - 1] == '\r') --end;
-      auto comment = std::lower_bound(all.begin(), all.end(), end,
-                                      [](const Comment& t, uint32_t offset) { return t.span.end < offset; });
-      const bool ends_line_comment = comment != all.end() && comment->span.end == end &&
-                                     comment->is_line(source_) && comment->span.start >= from;
+      const size_t at = all.partition_point([&](const Comment& t) { return t.span.end < end; });
+      if (at == all.size()) return true;
+      const Comment comment = all[at];
+      const bool ends_line_comment =
+          comment.span.end == end && comment.is_line(source_) && comment.span.start >= from;
       if (!ends_line_comment) return true;
     }
     return false;
@@ -457,13 +464,12 @@ class Placer {
 
   // Whether a ";" stands between two offsets, outside the comments.
   bool semicolon_between(uint32_t from, uint32_t to) const {
-    const std::span<const Comment> all = table_.comments;
-    auto comment = std::lower_bound(all.begin(), all.end(), from,
-                                    [](const Comment& t, uint32_t offset) { return t.span.end <= offset; });
+    const CommentRange all = table_.comments;
+    size_t at = all.partition_point([&](const Comment& t) { return t.span.end <= from; });
     for (uint32_t p = from; p < to && p < source_.size(); ++p) {
-      while (comment != all.end() && comment->span.end <= p) ++comment;
-      if (comment != all.end() && comment->span.start <= p) {
-        p = comment->span.end - 1;
+      while (at != all.size() && all[at].span.end <= p) ++at;
+      if (at != all.size() && all[at].span.start <= p) {
+        p = all[at].span.end - 1;
         continue;
       }
       if (source_[p] == ';') return true;
@@ -557,13 +563,13 @@ void place_whole(CommentTable& table, const CommentAnchors& anchors, Placer& pla
   Neighbours neighbours(anchors, tree);
   const uint32_t roots = uint32_t(anchors.size());
   for (size_t i = 0; i < table.comments.size(); ++i) {
-    const Comment& c = table.comments[i];
+    const Comment c = table.comments[i];
     if (container[i] == NONE) {
       const auto [preceding, following] = neighbours.around(roots, c.span.start, c.span.end);
-      placer.top_level(c, preceding, following);
+      placer.top_level(i, preceding, following);
     } else {
       const auto [preceding, following] = neighbours.around(container[i], c.span.start, c.span.end);
-      placer.place_between(c, anchors[container[i]], preceding, following);
+      placer.place_between(i, anchors[container[i]], preceding, following);
     }
   }
   table.index_slots();
@@ -640,40 +646,41 @@ struct CommentSweep::State {
   State(CommentTable& t, std::span<const uint32_t> clauses, std::string_view source,
         const std::unordered_set<uint64_t>& niladic, size_t keep_anchors)
       : table(t), placer(t, clauses, source, niladic), keep(keep_anchors) {
-    const std::span<const Comment> comments = t.comments;
+    const CommentRange comments = t.comments;
     for (size_t c = 1; c < comments.size() && !failed; ++c) failed = comments[c].span.start < comments[c - 1].span.end;
     t.expect_placed(comments.size());
   }
 
   bool inside_comment(uint32_t p) const {
-    const std::span<const Comment> comments = table.comments;
-    auto after = std::upper_bound(comments.begin(), comments.end(), p,
-                                  [](uint32_t offset, const Comment& t) { return offset < t.span.start; });
-    return after != comments.begin() && std::prev(after)->span.start < p && p < std::prev(after)->span.end;
+    const CommentRange comments = table.comments;
+    const size_t after = comments.first_after(p);
+    return after != 0 && comments[after - 1].span.start < p && p < comments[after - 1].span.end;
   }
 
-  void place(const Comment& c, const CommentAnchor* next) {
+  // The comment `i` of the list.
+  void place(size_t i, const CommentAnchor* next) {
+    const Comment c = table.comments[i];
     const uint32_t cs = c.span.start, ce = c.span.end;
     while (!open.empty() && !encloses(open.top(), cs, ce)) open.pop();
-    if (open.empty()) return placer.top_level(c, has_root ? &last_root : nullptr, next);
+    if (open.empty()) return placer.top_level(i, has_root ? &last_root : nullptr, next);
     const CommentAnchor k = open.top();
     const bool inside = next != nullptr && encloses(k, next->start, next->end);
-    placer.place_between(c, k, open.last_child(), inside ? next : nullptr);
+    placer.place_between(i, k, open.last_child(), inside ? next : nullptr);
   }
 
   void let_in(const CommentAnchor& a) {
-    const std::span<const Comment> comments = table.comments;
+    const CommentRange comments = table.comments;
     // the comments that start before the anchor: the last of them is the
     // only one that can hold its start, and one after them can hold its end
     // only when it starts before that end
     size_t upto = next_comment;
-    while (upto < comments.size() && comments[upto].span.start < a.start) ++upto;
+    while (upto < comments.size() && comments.start(upto) < a.start) ++upto;
     const bool start_inside = upto > 0 && a.start < comments[upto - 1].span.end;
     const bool end_inside =
         a.end < a.start
             ? inside_comment(a.end)
             : (upto > 0 && comments[upto - 1].span.start < a.end && a.end < comments[upto - 1].span.end) ||
-                  (upto < comments.size() && comments[upto].span.start < a.end && inside_comment(a.end));
+                  (upto < comments.size() && comments.start(upto) < a.end && inside_comment(a.end));
     if (start_inside || end_inside) {
       failed = true;
       return;
@@ -692,7 +699,7 @@ struct CommentSweep::State {
       }
       table.head->key = span_key(a.start, a.end);
     }
-    while (next_comment < upto) place(comments[next_comment++], &a);
+    while (next_comment < upto) place(next_comment++, &a);
     for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) {
       if (open.top().end > a.start) {
         failed = true;
@@ -709,7 +716,7 @@ struct CommentSweep::State {
   // The run after the last statement trails the last root, as each of its
   // comments would: no anchor encloses its first one.
   void place_tail() {
-    const Comment& c = table.tail->first();
+    const Comment c = table.tail->first();
     while (!open.empty() && !encloses(open.top(), c.span.start, c.span.end)) open.pop();
     if (!open.empty() || !has_root || c.span.start < last_root.end) {
       failed = true;
@@ -730,10 +737,10 @@ struct CommentSweep::State {
     // inside them is theirs
     uint32_t children_end = 0;
     for (; !open.empty() && !encloses(open.top(), a.start, a.end); open.pop()) children_end = open.top().end;
-    const std::span<const Comment> comments = table.comments;
+    const CommentRange comments = table.comments;
     if (open.empty() || open.top().start != a.start || open.top().end != a.end ||
         open.placed_before() != next_comment ||
-        (next_comment < comments.size() && comments[next_comment].span.start < children_end)) {
+        (next_comment < comments.size() && comments.start(next_comment) < children_end)) {
       failed = true;
       return;
     }
@@ -760,16 +767,14 @@ void CommentSweep::anchor(CommentAnchor a) {
 }
 
 bool CommentSweep::may_hold_comment(Span span) const {
-  const std::span<const Comment> comments = state_->table.comments;
-  auto first = std::lower_bound(comments.begin(), comments.end(), span.start,
-                                [](const Comment& c, uint32_t offset) { return c.span.start < offset; });
-  return first != comments.end() && first->span.start < span.end;
+  const CommentRange comments = state_->table.comments;
+  const size_t first = comments.first_from(span.start);
+  return first != comments.size() && comments.start(first) < span.end;
 }
 
 bool CommentSweep::finish() {
   State& s = *state_;
-  const std::span<const Comment> comments = s.table.comments;
-  while (!s.failed && s.next_comment < comments.size()) s.place(comments[s.next_comment++], nullptr);
+  while (!s.failed && s.next_comment < s.table.comments.size()) s.place(s.next_comment++, nullptr);
   if (!s.failed && s.table.tail) s.place_tail();
   // a run before the statements that no anchor came after
   if (s.table.head && !s.table.head->key) s.failed = true;

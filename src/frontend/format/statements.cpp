@@ -24,7 +24,7 @@ bool is_word_byte(char c) {
 // plain comments.
 template <class T, class F>
 Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span) {
-  std::span<const Comment> inside = comments_starting_in(context, span.start, span.end);
+  const CommentRange inside = comments_starting_in(context, span.start, span.end);
   if (inside.empty() || !is_hint_comment(context, inside[0])) return rendered_doc(context, node, print);
   size_t word = span.start;
   while (word < inside[0].span.start && is_word_byte(context.source[word])) ++word;

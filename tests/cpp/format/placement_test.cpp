@@ -45,9 +45,10 @@ Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
     stack.push_back(i);
   }
   auto key = [&](size_t i) { return span_key(anchors[i].start, anchors[i].end); };
+  const PackedComments packed(comments);
   CommentTable table;
-  table.comments = comments;
-  auto put = [&](uint64_t k, CommentList CommentSlots::*list, const Comment& c) { table.place(k, list, c); };
+  table.comments = packed;
+  auto put = [&](uint64_t k, CommentList CommentSlots::*list, size_t at) { table.place(k, list, at); };
   auto neighbours = [&](const std::vector<size_t>& group, uint32_t cs, uint32_t ce) {
     long preceding = -1, following = -1;
     for (size_t i : group) {
@@ -57,7 +58,8 @@ Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
     }
     return std::pair{preceding, following};
   };
-  for (const Comment& c : comments) {
+  for (size_t at = 0; at < comments.size(); ++at) {
+    const Comment& c = comments[at];
     const uint32_t cs = c.span.start, ce = c.span.end;
     long container = -1;
     for (size_t i = 0; i < n; ++i)
@@ -77,18 +79,18 @@ Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
       if (preceding >= 0)
         for (uint32_t p = anchors[preceding].end; p < cs && p < source.size(); ++p)
           semicolon |= source[p] == ';' && !in_comment(p);
-      if (following >= 0 && (preceding < 0 || semicolon)) put(key(following), &CommentSlots::leading, c);
-      else if (preceding >= 0) put(key(preceding), &CommentSlots::trailing, c);
+      if (following >= 0 && (preceding < 0 || semicolon)) put(key(following), &CommentSlots::leading, at);
+      else if (preceding >= 0) put(key(preceding), &CommentSlots::trailing, at);
       continue;
     }
     auto [preceding, following] = neighbours(children[container], cs, ce);
     if (preceding < 0 && following < 0) {
-      put(key(container), &CommentSlots::dangling, c);
+      put(key(container), &CommentSlots::dangling, at);
     } else if (preceding < 0) {
-      put(key(following), &CommentSlots::leading, c);
+      put(key(following), &CommentSlots::leading, at);
     } else if (following < 0) {
-      if (niladic.contains(key(container))) put(key(container), &CommentSlots::dangling, c);
-      else put(key(preceding), &CommentSlots::trailing, c);
+      if (niladic.contains(key(container))) put(key(container), &CommentSlots::dangling, at);
+      else put(key(preceding), &CommentSlots::trailing, at);
     } else {
       const uint32_t from = anchors[preceding].end;
       bool clause = false;
@@ -105,8 +107,8 @@ Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
           ends_comment |= o.is_line(source) && o.span.end == end && o.span.start >= from;
         line_feed |= !ends_comment;
       }
-      if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, c);
-      else put(key(following), &CommentSlots::leading, c);
+      if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, at);
+      else put(key(following), &CommentSlots::leading, at);
     }
   }
   table.index_slots();
@@ -179,8 +181,9 @@ TEST(CommentPlacement, SameSlotsAsThePlainRules) {
   std::mt19937 rng(20261218);
   for (int round = 0; round < 20000; ++round) {
     const Input in = random_input(rng);
+    const PackedComments packed(in.comments);
     CommentTable table;
-    table.comments = in.comments;
+    table.comments = packed;
     place_comments(table, in.anchors, in.clauses, in.source, in.niladic);
     ASSERT_EQ(slots_of(table), reference(in.comments, in.anchors, in.clauses, in.source, in.niladic))
         << "round " << round;
@@ -197,8 +200,9 @@ TEST(CommentPlacement, SweepAsTheAnchorsCome) {
     for (int round = 0; round < 20000; ++round) {
       Input in = random_input(rng);
       std::erase_if(in.anchors, [](const CommentAnchor& a) { return a.start == 0xFFFFFFFFu && a.end == 0; });
+      const PackedComments packed(in.comments);
       CommentTable table;
-      table.comments = in.comments;
+      table.comments = packed;
       CommentSweep sweep(table, in.clauses, in.source, in.niladic, keep);
       for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
       if (sweep.finish()) {
@@ -243,8 +247,9 @@ TEST(CommentPlacement, SweepTakesASpanComingAgain) {
     }
     bool out_of_order = false;
     for (size_t i = 1; i < in.anchors.size(); ++i) out_of_order |= in.anchors[i].start < in.anchors[i - 1].start;
+    const PackedComments packed(in.comments);
     CommentTable table;
-    table.comments = in.comments;
+    table.comments = packed;
     CommentSweep sweep(table, in.clauses, in.source, in.niladic, 0);
     for (const CommentAnchor& a : in.anchors) sweep.anchor(a);
     if (sweep.finish()) {
@@ -276,8 +281,9 @@ TEST(CommentPlacement, ManyCommentsBetweenManyChildren) {
   }
   source += ")";
   anchors[0] = {0, uint32_t(source.size())};
+  const PackedComments packed(comments);
   CommentTable table;
-  table.comments = comments;
+  table.comments = packed;
   place_comments(table, anchors, {}, source, {});
   ASSERT_EQ(slots_of(table), reference(comments, anchors, {}, source, {}));
   for (uint32_t i = 1; i <= 1000; ++i) {
@@ -335,10 +341,11 @@ TEST(CommentPlacement, PlacementsInAndOutOfTheListsOrder) {
         {span_key(0, 2), {{}, {40}, {}}}}},
   };
   for (size_t k = 0; k < cases.size(); ++k) {
+    const PackedComments packed(comments);
     CommentTable table;
-    table.comments = comments;
+    table.comments = packed;
     table.expect_placed(comments.size());
-    for (const Put& put : cases[k].first) table.place(span_key(put.start, put.end), put.side, comments[put.comment]);
+    for (const Put& put : cases[k].first) table.place(span_key(put.start, put.end), put.side, put.comment);
     table.index_slots();
     EXPECT_EQ(slots_of(table), cases[k].second) << "case " << k;
     for (const auto& [key, sides] : cases[k].second) {
@@ -360,8 +367,9 @@ TEST(CommentPlacement, PlacementsNearAndFarFromTheirComments) {
     // a long one, or one after a wide gap; sides by turns
     std::vector<Comment> comments;
     for (uint32_t i = 0; i < 600; ++i) comments.push_back({{1000 * i + 500, 1000 * i + 510}});
+    const PackedComments packed(comments);
     CommentTable table;
-    table.comments = comments;
+    table.comments = packed;
     table.expect_placed(comments.size());
     Slots expected;
     for (uint32_t i = 0; i < comments.size(); ++i) {
@@ -376,7 +384,7 @@ TEST(CommentPlacement, PlacementsNearAndFarFromTheirComments) {
       } else {
         start = c - 1, end = c + (far ? 480 : 20), side = &CommentSlots::dangling;
       }
-      table.place(span_key(start, end), side, comments[i]);
+      table.place(span_key(start, end), side, i);
       auto& [leading, trailing, dangling] = expected[span_key(start, end)];
       (side == &CommentSlots::trailing ? trailing : side == &CommentSlots::leading ? leading : dangling).push_back(c);
     }
@@ -399,15 +407,16 @@ TEST(CommentPlacement, ChainLevelsSharingAStart) {
   for (const uint32_t starts_every : {1u, 7u, 1000u}) {
     std::vector<Comment> comments;
     for (uint32_t i = 0; i < 600; ++i) comments.push_back({{1000 + 10 * i, 1000 + 10 * i + 7}});
+    const PackedComments packed(comments);
     CommentTable table;
-    table.comments = comments;
+    table.comments = packed;
     table.expect_placed(comments.size());
     Slots expected;
     for (uint32_t i = 0; i < comments.size(); ++i) {
       const uint32_t c = comments[i].span.start;
       const bool last = i + 1 == comments.size();
       const uint32_t start = last ? 0 : 100 + i / starts_every, end = last ? c - 3 : c - 1 - i % 2;
-      table.place(span_key(start, end), &CommentSlots::trailing, comments[i]);
+      table.place(span_key(start, end), &CommentSlots::trailing, i);
       std::get<1>(expected[span_key(start, end)]).push_back(c);
     }
     table.index_slots();
