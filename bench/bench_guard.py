@@ -283,6 +283,11 @@ def _double_quoted_text():
     return 'SELECT "' + "abcdefghij" * 400_000 + '" AS s'
 
 
+def _commented_chain_text():
+    """A WHERE of 200,000 levels, each followed by a comment."""
+    return "SELECT * FROM t WHERE t.a = 0 /* k */" + "".join(" OR t.a = %d /* k */" % (i % 1000) for i in range(200_000))
+
+
 def _case_text():
     return "SELECT CASE" + "".join(" WHEN a = %d THEN %d" % (i % 1000, i % 10) for i in range(200_000)) + " END FROM t"
 
@@ -406,6 +411,10 @@ WORKLOADS = {
     "render_sql, a 4 MB statement of 300,000 commented items": _commented_items(
         lambda k, t: k.render_sql(t, "postgres")),
     "format, a 4 MB statement of 300,000 commented items": _commented_items(lambda k, t: k.format(t, "postgres")),
+    "render_sql, a 4 MB AND/OR chain of 200,000 commented levels": _statement_of(
+        _commented_chain_text, lambda k, t: k.render_sql(t, "postgres")),
+    "format, a 4 MB AND/OR chain of 200,000 commented levels": _statement_of(
+        _commented_chain_text, lambda k, t: k.format(t, "postgres")),
     "render_sql, a statement between 380,000 line comments": _line_comments(lambda k, t: k.render_sql(t, "postgres")),
     "format, a statement between 380,000 line comments": _line_comments(lambda k, t: k.format(t, "postgres")),
     "render_document, a 4 MB AND/OR chain's document": _document_of(
