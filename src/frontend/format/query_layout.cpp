@@ -316,6 +316,7 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStr
   }
   if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), head);
   std::vector<Doc> clauses;
+  clauses.reserve(5);  // the list, FROM, WHERE, GROUP BY and HAVING: one allocation
   auto select_item = [&](size_t i) {
     const SelectItem& item = s.projection[uint32_t(i)];
     std::vector<const Query*> subqueries;
