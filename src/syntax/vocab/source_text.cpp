@@ -38,7 +38,6 @@ uint32_t hex4(const char* p) {
   return v;
 }
 
-uint64_t backslash_flags(uint64_t w) { return byte_flags(w, '\\'); }
 
 // How many of the `max` bytes at `p` come before a backslash.
 size_t plain_run(const char* p, size_t max) {
@@ -46,9 +45,7 @@ size_t plain_run(const char* p, size_t max) {
   // the runs between escapes are short: a word at a time first, a longer
   // one in a call
   for (; max - i >= 8 && i < 64; i += 8) {
-    uint64_t w;
-    std::memcpy(&w, p + i, 8);
-    if (const uint64_t found = backslash_flags(w)) return i + size_t(__builtin_ctzll(found)) / 8;
+    if (const uint64_t found = byte_flags(byte_word(p + i), '\\')) return i + first_flagged(found);
   }
   if (max - i >= 8) {
     const void* escape = std::memchr(p + i, '\\', max - i);
@@ -167,10 +164,9 @@ std::string_view EscapedSource::next_piece(Place& p, size_t& skip, size_t end, c
     if (end - d >= 8) {
       // the word is stored whole and the bytes before its first backslash
       // kept: a run of any length up to eight in one step
-      uint64_t w;
-      std::memcpy(&w, r, 8);
-      const uint64_t flags = backslash_flags(w);
-      const size_t run = flags != 0 ? size_t(__builtin_ctzll(flags)) / 8 : 8;
+      const uint64_t w = byte_word(r);
+      const uint64_t flags = byte_flags(w, '\\');
+      const size_t run = flags != 0 ? first_flagged(flags) : 8;
       std::memcpy(out, &w, 8);
       out += run;
       r += run;
