@@ -120,7 +120,7 @@ EXPECTED_PARSE = {
     ('E2 duckdb', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 105..110',
     ('E2 inner error', 12):
-        'SqlParseError syntax: expected an expression, found % at bytes 211..212',
+        'SqlParseError syntax: expected an expression, found ) at bytes 212..213',
     ('E2 inner error', 32):
         'SqlParseError syntax: expected input whose syntax tree fits in 4294967295 node ids, found input that needs more node ids than a document can hold at bytes 57..62',
     ('E2 lenient', 12):

@@ -78,6 +78,7 @@ constexpr DialectRecord standard_features() {
   f.binding_powers[prec::RANGE] = ABSENT;
   f.binding_powers[prec::IS] = ABSENT;
   f.binding_powers[prec::PREFIX] = {L, 80, 46};
+  f.binding_powers[prec::OPERATOR_PREFIX] = {L, 45, 46};
   return f;
 }
 
@@ -209,8 +210,9 @@ constexpr DialectRecord SQLITE_FEATURES = [] {
 }();
 
 // duckdb's engine binds `**` as `^` (`2 ** 3 * 2` is 16), and its LIKE,
-// ILIKE, GLOB and regular-expression operators as LIKE: they do not chain
-// with each other, nor with LIKE, BETWEEN or IN.
+// ILIKE, GLOB and regular-expression operators as LIKE: above the
+// comparisons, below `||`, and not chaining with each other, nor with LIKE,
+// BETWEEN or IN.
 constexpr NamedOperatorRow DUCKDB_NAMED_OPERATORS[] = {
     {"**", prec::EXPONENT}, {"~~", prec::RANGE}, {"!~~", prec::RANGE}, {"~~*", prec::RANGE},
     {"!~~*", prec::RANGE},  {"~~~", prec::RANGE}, {"~", prec::RANGE},  {"!~", prec::RANGE},
@@ -245,6 +247,13 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   f.binding_powers[prec::BITWISE_AND] = {L, 47, 48};
   f.binding_powers[prec::SHIFT] = {L, 47, 48};
   f.binding_powers[prec::PREFIX] = {L, 80, 48};
+  // the prefix operators bind as `~` (`@ -5 >> 1` is (@ -5) >> 1, `@ -2 + 3`
+  // is @ (-2 + 3))
+  f.binding_powers[prec::OPERATOR_PREFIX] = {L, 47, 48};
+  // IN, BETWEEN, LIKE, ILIKE, GLOB, SIMILAR TO and the LIKE-level named
+  // operators sit between the comparisons and `||` (`'x' LIKE 'x' = 1` is
+  // ('x' LIKE 'x') = 1, `6 = 3 BETWEEN 0 AND 1` is 6 = (3 BETWEEN 0 AND 1))
+  f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;
@@ -411,12 +420,19 @@ int distinct_entry(const DialectFeatures& features, OperatorCode op) {
   return features.binding_powers[prec::IS].assoc != Assoc::Absent ? prec::IS : prec::COMPARE;
 }
 
+// GLOB binds as LIKE does, on the range predicates' row where the record
+// has one (duckdb: `'a' GLOB 'a' = true` is ('a' GLOB 'a') = true).
+int like_entry(const DialectFeatures& features) {
+  return features.binding_powers[prec::RANGE].assoc != Assoc::Absent ? prec::RANGE : prec::COMPARE;
+}
+
 }  // namespace
 
 // One case per operator row, drawn from its entry.
 #define KORVEL_ENTRY_prec(row) return prec::row;
 #define KORVEL_ENTRY_eq_row return eq_entry(op);
 #define KORVEL_ENTRY_distinct_row return distinct_entry(features, op);
+#define KORVEL_ENTRY_like_row return like_entry(features);
 #define KORVEL_ENTRY_no_row return -1;
 #define KORVEL_ENTRY_OF_OPERATOR_(kind, variant, entry, text, scan) \
   case opcode::variant: KORVEL_ENTRY_##entry
@@ -437,6 +453,7 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
 #undef KORVEL_ENTRY_prec
 #undef KORVEL_ENTRY_eq_row
 #undef KORVEL_ENTRY_distinct_row
+#undef KORVEL_ENTRY_like_row
 #undef KORVEL_ENTRY_no_row
 
 BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {

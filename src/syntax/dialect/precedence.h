@@ -41,6 +41,8 @@ namespace korvel {
   X(RANGE, __VA_ARGS__)           /* BETWEEN, LIKE, IN; absent where they sit with the comparisons */ \
   X(IS, __VA_ARGS__)              /* IS predicates; absent where they sit with the comparisons */ \
   X(PREFIX, __VA_ARGS__)          /* sign operators (left), `~` (right); NOT is power::PREFIX_NOT */ \
+  X(OPERATOR_PREFIX, __VA_ARGS__) /* prefix operators of operator characters (`@`, `|/`): */    \
+                                  /* their operand is read at the right power */                \
   X(ORDERING, __VA_ARGS__)        /* Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite, */ \
                                   /* whose engine binds them tighter than = and IS */
 // clang-format on

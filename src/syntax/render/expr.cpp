@@ -841,10 +841,10 @@ struct ExprPrinter {
     const bool flush = ctx.keep_source_spelling() && span_of(*p.operand).start == p.meta.span.start + op.size();
     if (!flush) out.put(' ');
     const size_t operand_at = out.written().size();
-    // the operand is read at the symbolic operators' right power, so one of
+    // the operand is read at the prefix operators' right power, so one of
     // their own level is wrapped: `! (a ! 1)` is not `(! a) ! 1`
     bool wrap = !ctx.parenthesized() &&
-                prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.operand);
+                prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
     if (flush && !scans_apart(features_of(ctx.options.dialect), op, out.written().substr(operand_at, SCAN_APART_LOOK)))
       out.insert_blank(operand_at);

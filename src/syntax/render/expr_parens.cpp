@@ -85,7 +85,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
           BindingPower p = IN_EXPR_POWER;
           if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_power(f, u->op));
           if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
-            p.right = std::min(p.right, entry(f, prec::SYMBOLIC).right);
+            p.right = std::min(p.right, entry(f, prec::OPERATOR_PREFIX).right);
           return p;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
@@ -161,10 +161,10 @@ bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::option
         // flat as it was read); the printer writes it
         return prefix_power(f, inner.op) < u;
       },
-      // a prefix operator reads its own operand as far as the symbolic
-      // operators' right power: under one of its own level it needs no pair
-      // (`! ! a`, as flat as it was read)
-      [&](const Expr::PrefixOperator&) { return entry(f, prec::SYMBOLIC).right < u; },
+      // a prefix operator reads its own operand as far as its row's right
+      // power: under one of its own level it needs no pair (`! ! a`, as
+      // flat as it was read)
+      [&](const Expr::PrefixOperator&) { return entry(f, prec::OPERATOR_PREFIX).right < u; },
       [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
       [&](const Expr::FieldSelection& s) { return is_star(s) || entry(f, prec::FIELD).left < u; },
       [&](const auto&) {
@@ -247,7 +247,7 @@ bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr
       child.v,
       [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
       [&](const Expr::PrefixOperator&) {
-        return f.binding_powers[prec::SYMBOLIC].left < (left ? parent.left : parent.right);
+        return f.binding_powers[prec::OPERATOR_PREFIX].left < (left ? parent.left : parent.right);
       },
       [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
       [&](const Expr::FieldSelection& s) {
@@ -311,7 +311,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
           if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
         [&](const Expr::PrefixOperator& p) {
-          if (!prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.prefix_operator->operand))
+          if (!prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt, *p.prefix_operator->operand))
             down = p.prefix_operator->operand.get();
         },
         [&](const Expr::NamedOperator& n) {
@@ -391,7 +391,7 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
           return false;
         },
         [&](const Expr::PrefixOperator& p) {
-          bare(*p.prefix_operator->operand, prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt,
+          bare(*p.prefix_operator->operand, prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt,
                                                                         *p.prefix_operator->operand));
           return false;
         },

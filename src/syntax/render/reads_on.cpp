@@ -76,7 +76,7 @@ const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
             down = n.named_operator->right.get();
         },
         [&](const Expr::PrefixOperator& p) {
-          if (!prefix_operand_needs_parens(f, entry(f, prec::SYMBOLIC).right, std::nullopt, *p.prefix_operator->operand))
+          if (!prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt, *p.prefix_operator->operand))
             down = p.prefix_operator->operand.get();
         },
         [&](const Expr::Between& b) { down = b.bounds->high.get(); },

@@ -25,7 +25,8 @@
 // tests/cpp/parser/test_operator_rows.cpp holds the scanner to it.
 // entry names the operator's row of the precedence table: prec(ROW);
 // eq_row (`=` COMPARE, `==` DOUBLE_EQUALS); distinct_row (IS [NOT] DISTINCT
-// FROM, by spelling and the record); or no_row (OVERLAPS_POWER).
+// FROM, by spelling and the record); like_row (with LIKE: RANGE where the
+// record binds it, else COMPARE); or no_row (OVERLAPS_POWER).
 #pragma once
 
 // clang-format off
@@ -66,7 +67,7 @@
   SPELLED(IsDistinctFrom, IsDistinctFromSpelling, distinct_row, "IS DISTINCT FROM")                                    \
   SPELLED(IsNotDistinctFrom, IsNotDistinctFromSpelling, distinct_row, "IS NOT DISTINCT FROM")                          \
   SPELLED(Regexp, RegexpSpelling, prec(COMPARE), "RLIKE")                                                              \
-  BINARY(Glob, prec(COMPARE), "GLOB")                                                                                  \
+  BINARY(Glob, like_row, "GLOB")                                                                                       \
   BINARY(Match, prec(COMPARE), "MATCH")                                                                                \
   BINARY(Overlaps, no_row, "OVERLAPS")                                                                                 \
   BINARY(And, prec(AND), "AND")                                                                                        \

@@ -245,14 +245,13 @@ def test_columns_qualifier(sql, qualifier, spelling, meta):
 @pytest.mark.parametrize(
     "expr, found, start, end",
     [
-        ("a = b IN (1, 2)", "IN", 13, 15),
-        ("a IN (1) = b", "=", 16, 17),
-        ("a LIKE b = c", "=", 16, 17),
-        ("a BETWEEN 1 AND 2 = c", "=", 25, 26),
         ("a IS NULL IS NULL", "IS", 17, 19),
         ("a = b = c", "=", 13, 14),
-        ("'a' GLOB 'x*' = true", "=", 21, 22),
-        ("x LIKE y = z", "=", 16, 17),
+        # the range predicates sit above the comparisons and do not chain with each other
+        ("a LIKE b IN (1, 2)", "IN", 16, 18),
+        ("a BETWEEN 1 AND 2 LIKE c", "LIKE", 25, 29),
+        ("'a' GLOB 'x*' ~~ 'y'", "~~", 21, 23),
+        ("x ~~* y NOT BETWEEN 0 AND 1", "NOT", 15, 18),
         # `==` is `=`, as the engine reads it
         ("a == b == c", "==", 14, 16),
         ("a == b = c", "=", 14, 15),
@@ -267,6 +266,12 @@ def test_comparisons_do_not_chain(expr, found, start, end):
     "expr, top, member, child",
     [
         ("a = (b IN (1, 2))", "BinaryOp", "right", "InList"),
+        ("a = b IN (1, 2)", "BinaryOp", "right", "InList"),
+        ("a IN (1) = b", "BinaryOp", "left", "InList"),
+        ("a BETWEEN 1 AND 2 = c", "BinaryOp", "left", "Between"),
+        ("x LIKE y <> z", "BinaryOp", "left", "Like"),
+        ("'a' GLOB 'x*' = true", "BinaryOp", "left", "BinaryOp"),
+        ("a = b NOT GLOB c", "BinaryOp", "right", "UnaryOp"),
         ("(a = b) IN (true)", "InList", "expr", "BinaryOp"),
         ("a = b IN c", "BinaryOp", "right", "InExpr"),
         ("a IS NULL = b", "BinaryOp", "left", "IsNull"),
@@ -379,7 +384,8 @@ EXPRESSION_ERRORS = [
     ("x BETWEEN 1 OR 2", "`AND`", "OR", 19, 21),
     ("x IS NOT DISTINCT y", "`FROM`", "y", 25, 26),
     ("CASE WHEN x THEN [1] END[1]", "`(` around the `CASE` expression before subscripting it", "[", 31, 32),
-    ("/ x", "an expression", "/", 7, 8),
+    ("-> x", "an expression", "->", 7, 9),
+    ("~~ x", "an expression", "~~", 7, 9),
     ("(*)", "an expression", "*", 8, 9),
     ("lambda x x", "`:` after the lambda parameters", "x", 16, 17),
     ("#0", "a positional column index of at least 1", "#0", 7, 9),

@@ -44,22 +44,24 @@ DUCKDB = LOGICAL + COMPARISONS + ARITHMETIC + BITWISE + [
     BETWEEN, NOT_BETWEEN, IN, NOT_IN, infix("LIKE", "s"), infix("NOT LIKE", "s"), infix("ILIKE", "s"),
     infix("GLOB", "s"), infix("SIMILAR TO", "s"), infix("||", "s"), infix("^@", "s"), infix("->>", "s"),
     infix("@>", "l"), infix("<@", "l"), infix("&&", "l"),
-    prefix("-"), prefix("+"), prefix("~"), postfix("::integer"), postfix("COLLATE NOCASE", "s"),
+    prefix("-"), prefix("+"), prefix("~"), prefix("@"), prefix("%"), prefix("/"), prefix("^"), prefix("|"),
+    prefix(">>"), prefix("&&"), postfix("::integer"), postfix("COLLATE NOCASE", "s"),
     # the named operators duckdb's engine binds on levels of their own: `**` as `^`, the LIKE, GLOB and
     # regular-expression operators as LIKE
     infix("**"), infix("~~", "s"), infix("!~~", "s"), infix("~~*", "s"), infix("!~~*", "s"), infix("~~~", "s"),
     infix("~", "s"), infix("!~", "s"), infix("~*", "s"), infix("!~*", "s"),
 ]
-# The LIKE-level named operators, which duckdb's grammar reads but not beside a comparison.
+# The LIKE-level named operators, which duckdb's grammar reads on LIKE's level.
 DUCKDB_LIKE_OPERATORS = {"~~", "!~~", "~~*", "!~~*", "~~~", "~", "!~", "~*", "!~*"}
 
 # Every pair whose two operators are both in one of these groups is refused by the dialect's grammar
 # although the engine reads it: duckdb's IN, BETWEEN, LIKE, ILIKE, SIMILAR TO and GLOB and the named
-# operators of LIKE's level sit on the level of the comparisons and do not chain with them, nor do its IS
-# forms with each other; postgres's IS forms do not chain either.
+# operators of LIKE's level sit on one level above the comparisons and do not chain with each other (the
+# engine reads a pair whose first is IN, as (a IN (b)) LIKE c), nor do its IS forms with each other;
+# postgres's IS forms do not chain either.
 DUCKDB_UNCHAINED = [
-    {"=", "<>", "!=", "<", "<=", ">", ">=", "==", "BETWEEN", "NOT BETWEEN", "IN", "NOT IN", "LIKE",
-     "NOT LIKE", "ILIKE", "GLOB", "SIMILAR TO"} | DUCKDB_LIKE_OPERATORS,
+    {"BETWEEN", "NOT BETWEEN", "IN", "NOT IN", "LIKE", "NOT LIKE", "ILIKE", "GLOB", "SIMILAR TO"}
+    | DUCKDB_LIKE_OPERATORS,
     {"IS DISTINCT FROM", "IS NOT DISTINCT FROM", "IS NULL", "IS NOT NULL", "ISNULL", "NOTNULL", "IS TRUE"},
 ]
 

@@ -104,12 +104,60 @@ def test_sqlite_parentheses_follow_the_grouping(sql, written):
     ("SELECT 'a' ~~ 'a' || ''", "SELECT ('a' ~~ ('a' || ''))", "SELECT 'a' ~~ 'a' || ''"),
     ("SELECT '1' || '2' !~~ '12'", "SELECT (('1' || '2') !~~ '12')", "SELECT '1' || '2' !~~ '12'"),
     ("SELECT NOT 'a' ~~* 'A'", "SELECT (NOT ('a' ~~* 'A'))", "SELECT NOT 'a' ~~* 'A'"),
+    # and above the comparisons, with LIKE, BETWEEN and IN
+    ("SELECT 'ab' ~~ 'a%' = true", "SELECT (('ab' ~~ 'a%') = true)", "SELECT 'ab' ~~ 'a%' = true"),
+    ("SELECT false <> 'ab' !~~* 'A%'", "SELECT (false <> ('ab' !~~* 'A%'))", "SELECT false <> 'ab' !~~* 'A%'"),
+    ("SELECT 'x' LIKE 'x' = 1", "SELECT (('x' LIKE 'x') = 1)", "SELECT 'x' LIKE 'x' = 1"),
+    ("SELECT 'x' GLOB 'y' < 1", "SELECT (('x' GLOB 'y') < 1)", "SELECT 'x' GLOB 'y' < 1"),
+    ("SELECT 2 BETWEEN 1 AND 3 = 1", "SELECT ((2 BETWEEN 1 AND 3) = 1)", "SELECT 2 BETWEEN 1 AND 3 = 1"),
+    ("SELECT 6 = 3 BETWEEN 0 AND 1", "SELECT (6 = (3 BETWEEN 0 AND 1))", "SELECT 6 = 3 BETWEEN 0 AND 1"),
+    ("SELECT 2 < 3 BETWEEN 0 AND 1", "SELECT (2 < (3 BETWEEN 0 AND 1))", "SELECT 2 < 3 BETWEEN 0 AND 1"),
+    ("SELECT 0 >= 1 NOT IN (2)", "SELECT (0 >= (1 NOT IN (2)))", "SELECT 0 >= 1 NOT IN (2)"),
+    # the prefix operators bind as `~`: over `+` and `**`, under the shifts, `|`, `&` and `||`
+    ("SELECT @ -5 >> 1", "SELECT ((@ (-5)) >> 1)", "SELECT @ -5 >> 1"),
+    ("SELECT @ -8 | 1", "SELECT ((@ (-8)) | 1)", "SELECT @ -8 | 1"),
+    ("SELECT @ -2 + 3", "SELECT (@ ((-2) + 3))", "SELECT @ -2 + 3"),
+    ("SELECT @ -2 || 'a'", "SELECT ((@ (-2)) || 'a')", "SELECT @ -2 || 'a'"),
+    ("SELECT 1 >> @ -4", "SELECT (1 >> (@ (-4)))", "SELECT 1 >> (@ -4)"),
 ])
 def test_duckdb_named_operators_group_as_its_engine(sql, grouped, written):
     assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
     assert korvel.render_sql(sql, "duckdb") == written
     if engine_reads("duckdb", sql):
         assert engine_rows("duckdb", grouped) == engine_rows("duckdb", sql) == engine_rows("duckdb", written)
+
+
+@pytest.mark.parametrize("sql, grouped, written", [
+    # `%`, `/`, `^`, `//` and `^@` are prefix operators too (no values: the binder names the operation
+    # and the type of its operand, `%(INTEGER_LITERAL)`)
+    ("SELECT >> - a ** % 3 FROM t", "SELECT (>> ((-a) ** (% 3))) FROM t", "SELECT >> (-a ** (% 3)) FROM t"),
+    ("SELECT 2 * / 3", "SELECT (2 * (/ 3))", "SELECT 2 * (/ 3)"),
+    ("SELECT ^@ 'a' || 'b'", "SELECT ((^@ 'a') || 'b')", "SELECT ^@ 'a' || 'b'"),
+    ("SELECT // 8 + 1", "SELECT (// (8 + 1))", "SELECT // 8 + 1"),
+])
+def test_duckdb_prefix_operators_its_grammar_reads(sql, grouped, written):
+    assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
+    assert korvel.render_sql(sql, "duckdb") == written
+    assert engine_reads("duckdb", sql) and engine_reads("duckdb", written)
+
+
+@pytest.mark.parametrize("sql, found", [
+    # the range predicates do not chain with each other, as duckdb's grammar reads them
+    ("SELECT 'a' ~~ 'b' LIKE 'c'", "LIKE"),
+    ("SELECT 'a' ~ 'b' ~ 'c'", "~"),
+    ("SELECT 2 BETWEEN 1 AND 3 BETWEEN 0 AND 1", "BETWEEN"),
+    ("SELECT 1 BETWEEN 0 AND 2 LIKE 1", "LIKE"),
+    ("SELECT 'a' GLOB 'b' NOT LIKE 'c'", "NOT"),
+    # nor does duckdb read `->` or a LIKE-level operator before an operand
+    ("SELECT -> 3", "->"),
+    ("SELECT ~~ 'a'", "~~"),
+    ("SELECT 1 + !~* 'a'", "!~*"),
+])
+def test_duckdb_refuses_what_its_grammar_refuses(sql, found):
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.parse(sql, "duckdb")
+    assert info.value.found == found
+    assert not engine_reads("duckdb", sql)
 
 
 def test_other_dialects_keep_their_grouping():
@@ -378,12 +426,11 @@ def test_mysql_between_upper_bound_is_a_predicate():
 @pytest.mark.parametrize("dialect, sql, refusal", [
     # the IS forms do not chain (postgres reads it as (0 IS NULL) IS NULL)
     ("postgres", "SELECT 0 IS NULL IS NULL", ("the end of the comparison", "IS", 17, 19)),
-    # duckdb's BETWEEN sits on the comparisons' level and does not chain with them (duckdb reads
-    # 0 < (1 BETWEEN 0 AND 1) and (1 BETWEEN 0 AND 2) == 1)
-    ("duckdb", "SELECT 0 < 1 BETWEEN 0 AND 1", ("the end of the comparison", "BETWEEN", 13, 20)),
-    ("duckdb", "SELECT 1 BETWEEN 0 AND 2 == 1", ("the end of the comparison", "==", 25, 27)),
-    # its LIKE-level named operators neither (duckdb reads ('a' ~~ 'a') = true)
-    ("duckdb", "SELECT 'a' ~~ 'a' = true", ("the end of the comparison", "=", 18, 19)),
+    # duckdb's range predicates do not chain with each other, but its grammar reads one after IN
+    # (as (1 IN (1)) IN (true), (1 IN (1)) ~~ 'a'); postgres's alike
+    ("duckdb", "SELECT 1 IN (1) IN (true)", ("the end of the comparison", "IN", 16, 18)),
+    ("duckdb", "SELECT 1 IN (1) ~~ 'a'", ("the end of the comparison", "~~", 16, 18)),
+    ("postgres", "SELECT 1 NOT IN (1) LIKE 'a'", ("the end of the comparison", "LIKE", 20, 24)),
     # no row constructor in parentheses (mysql and sqlite read one)
     ("mysql", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),
     ("sqlite", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),

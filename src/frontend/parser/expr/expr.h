@@ -159,8 +159,10 @@ Result<Expr> parse_prefix_operator_standard(Parser& p, OperatorKind kind);
 // `+`, `-` and `~` (mysql, sqlite).
 Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind);
 // Signs, `~` and every other symbolic operator as a generic prefix operator
-// over an operand at the symbolic level (postgres, duckdb).
+// over an operand at the prefix operators' level (postgres, duckdb).
 Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind);
+// The operator token at hand as a generic prefix operator.
+Result<Expr> parse_operator_run_prefix(Parser& p);
 // NOT 30, signs 80, `~` 46, PRIOR 80.
 Result<Expr> parse_unary(Parser& p, UnaryOperator op);
 // NOT 30, every other operator 80 (mysql, sqlite).

@@ -113,14 +113,12 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
   }
 }
 
-namespace {
-
 // A run of operator characters before its operand, as a prefix operator.
 Result<Expr> parse_operator_run_prefix(Parser& p) {
   Token t = TRY(p.peek());
   consume(p);
   Symbol op = p.intern_text(p.token_text(t));
-  Expr operand = TRY(p.g.expr.parse(p, power::SYMBOLIC_RIGHT));
+  Expr operand = TRY(p.g.expr.parse(p, p.features().binding_powers[prec::OPERATOR_PREFIX].right));
   Span span = join_spans(t.span, span_of(operand));
   Box<Expr> inner = box_expr(p, std::move(operand));
   NodeId payload_id = p.next_node_id();
@@ -128,8 +126,6 @@ Result<Expr> parse_operator_run_prefix(Parser& p) {
       box<PrefixOperatorExpr>(p.arena(), PrefixOperatorExpr{op, inner, Meta{span, payload_id}});
   return Expr{Expr::PrefixOperator{payload, Meta{span, p.next_node_id()}}};
 }
-
-}  // namespace
 
 Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
   switch (kind) {

@@ -24,8 +24,9 @@ extern const ObjectRules DUCKDB_CREATE_RULES;
 
 // ---- expressions ------------------------------------------------------------------
 // The routines of the precedence loop's record (table.cpp) and its levels
-// (expr.cpp): IN, BETWEEN, LIKE, ILIKE and SIMILAR TO at the comparison level.
-inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::COMPARE_LEFT;
+// (expr.cpp): IN, BETWEEN, LIKE, ILIKE, GLOB and SIMILAR TO on a level of
+// their own, between the comparisons and `||`.
+inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::RANGE_LEFT;
 Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
 std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,

@@ -1,6 +1,6 @@
 // The routines of the duckdb loop record (table.cpp): the keyword-led
-// predicates at the comparison level (so they do not chain with
-// comparisons), and the infix operators, whose tail builds `x -> body`
+// predicates on their own level above the comparisons (they do not chain
+// with each other), and the infix operators, whose tail builds `x -> body`
 // lambdas and takes ANY / ALL / SOME only after a comparison.
 #include "frontend/parser/dialects/duckdb/duckdb.h"
 #include "frontend/parser/expected/expr.h"
@@ -16,7 +16,7 @@ using namespace expr_support;
 namespace {
 
 constexpr uint8_t RANGE_LEVEL = DUCKDB_RANGE_LEVEL;
-constexpr uint8_t RANGE_OPERAND = power::COMPARE_RIGHT;
+constexpr uint8_t RANGE_OPERAND = power::RANGE_RIGHT;
 
 bool starts_range_form(const Token& t) {
   return t.is_keyword(KW_IN) || t.is_keyword(KW_BETWEEN) || t.is_keyword(KW_LIKE) || t.is_keyword(KW_ILIKE);
@@ -35,9 +35,7 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
   if (t.is_keyword(KW_NOT)) {
     Token t1 = TRY(p.peek_nth(1));
     if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
-    if (keyword_operator(t1)) {
-      return PredicateLevel{binding_power(p.features(), OperatorCode{opcode::Eq, 0}).left, true};
-    }
+    if (keyword_operator(t1)) return PredicateLevel{RANGE_LEVEL, true};
   }
   return PredicateLevel{power::IS_LEFT, true};
 }

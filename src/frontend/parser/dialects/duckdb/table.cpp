@@ -20,15 +20,14 @@
 namespace korvel {
 
 // IS with NULL or a truth value after it, no OVERLAPS, GLOB the one keyword
-// operator NOT negates, the comparison level's bounds, and IN lists that may
-// end with a comma but not be empty.
+// operator NOT negates, bounds that end before a comparison or a range
+// predicate, and IN lists that may end with a comma but not be empty.
 constexpr PredicateForms DUCKDB_PREDICATES = [] {
   PredicateForms f = LENIENT_PREDICATES;
   f.overlaps = false;
   f.negatable_operator = &peek_negatable_operator_duckdb;
   f.is_extended = false;
   f.is_null_only = true;
-  f.between_operand = power::COMPARE_RIGHT;
   f.between_symmetric = false;
   f.in_empty_list = false;
   return f;
@@ -45,8 +44,8 @@ constexpr PostfixForms DUCKDB_POSTFIX = [] {
 }();
 
 // The precedence loop: the lenient loop with the keyword-led predicates IN,
-// BETWEEN, LIKE, ILIKE and SIMILAR TO at the comparison level (so they do
-// not chain with comparisons), the bare operators, and the infix operators,
+// BETWEEN, LIKE, ILIKE and SIMILAR TO on their own level above the
+// comparisons, the bare operators, and the infix operators,
 // whose tail builds `x -> body` lambdas and takes ANY / ALL / SOME only
 // after a comparison.
 constexpr ExprLoop DUCKDB_LOOP = [] {
