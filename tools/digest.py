@@ -14,6 +14,11 @@ Each row also carries a short hash per part, so a comparison can say which parts
     python tools/digest.py --compare before.tsv after.tsv --ignore transpile_to,transpile_from
 
 shows what a change to cross-dialect transpile did to everything else (same-dialect output must not move).
+
+Beside the suite's texts the digest holds mutants of the shared transpile corpus (tools/mutated_corpus.py:
+operators swapped, signs, comparisons and LIKE-family predicates put in, parentheses added and taken away), so a
+change to a table many operators share (binding powers, operator rows, the scanner) shows its neighbours' rows.
+`--corpus suite` or `--corpus mutated` digests one of the two; the comparison prints each changed row's text.
 """
 
 from __future__ import annotations
@@ -47,6 +52,23 @@ def test_texts() -> list[str]:
     return sorted(texts)
 
 
+def corpus_texts(corpus: str) -> list[str]:
+    """The texts of `corpus`: suite, mutated or all."""
+    texts: set[str] = set()
+    if corpus in ("suite", "all"):
+        texts.update(test_texts())
+    if corpus in ("mutated", "all"):
+        sys.path.insert(0, str(ROOT / "tools"))
+        import mutated_corpus
+
+        texts.update(mutated_corpus.mutants())
+    return sorted(texts)
+
+
+def text_key(text: str) -> str:
+    return hashlib.sha1(text.encode("utf-8", "surrogatepass")).hexdigest()[:16]
+
+
 def answer(fn, *args) -> str:
     try:
         out = fn(*args)
@@ -72,7 +94,7 @@ def rows(texts: list[str]):
 
     dialects = [d["name"] for d in json.loads(korvel.supported_dialects())]
     for text in texts:
-        key = hashlib.sha1(text.encode("utf-8", "surrogatepass")).hexdigest()[:16]
+        key = text_key(text)
         for i, dialect in enumerate(dialects):
             other = dialects[(i + 1) % len(dialects)]
             h = hashlib.sha1()
@@ -105,6 +127,8 @@ def main() -> int:
     ap.add_argument("--out")
     ap.add_argument("--compare", nargs=2)
     ap.add_argument("--ignore", default="", help="parts left out of --compare, comma-separated: " + ", ".join(PARTS))
+    ap.add_argument("--corpus", default="all", choices=("all", "suite", "mutated"))
+    ap.add_argument("--limit", type=int, default=50, help="changed rows --compare prints")
     args = ap.parse_args()
     if args.compare:
         ignored = {p for p in args.ignore.split(",") if p}
@@ -136,15 +160,16 @@ def main() -> int:
             if moved:
                 changed.append((k, moved))
         only = sorted(a.keys() ^ b.keys())
-        for k, moved in changed[:50]:
-            print("changed", *k, ",".join(moved))
+        by_key = {text_key(t): t for t in corpus_texts(args.corpus)} if changed else {}
+        for k, moved in changed[: args.limit]:
+            print("changed", *k, ",".join(moved), repr(by_key.get(k[0], "?"))[:160])
         if by_part:
             print("changed parts:", ", ".join(f"{name} {n}" for name, n in sorted(by_part.items())))
         print(f"{len(a)} rows before, {len(b)} after, {len(changed)} changed, {len(only)} in one only")
         return 1 if changed else 0
     import multiprocessing
 
-    texts = test_texts()
+    texts = corpus_texts(args.corpus)
     chunks = [texts[i::32] for i in range(32)]
     with multiprocessing.Pool(min(8, multiprocessing.cpu_count())) as pool:
         lines = sorted(line for part in pool.map(chunk_rows, chunks) for line in part)
