@@ -64,6 +64,7 @@ OPERANDS = [
     "a = ALL (SELECT 1)", "a IS NOT JSON", "a COLLATE \"C\"", "EXISTS (SELECT 1) AND a", "a ?| b", "a #> b",
     "*COLUMNS(*)", "*COLUMNS(*) + 1", "a IS JSON IS JSON", "a IS JSON IS NULL", "a IS DOCUMENT IS NOT JSON",
     "(SELECT 1 LIMIT 1)", "(SELECT 1 ORDER BY 1)",
+    "@ -a", "% a", "a ~~ b = c", "a BETWEEN 0 AND 1 = b", "a = b NOT LIKE 'x'",
 ]
 
 # The contexts: `{}` is where the operand goes.
@@ -111,6 +112,7 @@ CONTEXTS = [
     "CREATE INDEX i ON t ({})", "SELECT xmlexists({} PASSING x)", "SELECT xmlexists('//a' PASSING {})",
     "SELECT xmlexists('//a' PASSING BY REF {} BY VALUE)", "SELECT * FROM XMLTABLE('/r' PASSING {} COLUMNS c INT)",
     "SELECT {} IS JSON IS NULL",
+    "SELECT {} >> 1", "SELECT @ {}", "SELECT {} ~~ 'a'", "SELECT 'a' !~~ {}", "SELECT {} = true",
 ]
 
 
