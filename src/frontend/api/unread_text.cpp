@@ -68,8 +68,7 @@ constexpr size_t NOT_FOUND = ~size_t{0};
 // a quote, stands at the input token after it). Where either text stops
 // scanning (a document's source that is not its tree's text), the tokens
 // before the stop are lined up.
-Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input,
-                                  Span failed) {
+Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input, Span failed) {
   const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
   // both texts are read a chunk at a time: a long script is not held as
   // two token lists
