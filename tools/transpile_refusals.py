@@ -12,7 +12,10 @@ refusal:
   bytes there (a long one cut to its head and tail around "…"), and the span that of a node of the input's tree (or
   of clause words that lie in none, GROUP BY ALL).
 
-    PYTHONPATH=.site python tools/transpile_refusals.py [--corpus PATH] [--classes N]
+    PYTHONPATH=.site python tools/transpile_refusals.py [--corpus PATH] [--classes N] [--after TEXT]
+
+`--after TEXT` puts TEXT (a comment, say `' -- c'`) after every statement first: the refusals must keep their
+places in the input.
 
 `--write-sample PATH` writes the statements of a sample that covers every refusal class (a few of each, up to
 `--per-class`) as JSON lines {"dialect", "target", "sql"}: tests/data/transpile_sample.jsonl, which the tests
@@ -147,9 +150,12 @@ def main() -> None:
     parser.add_argument("--write-sample", type=pathlib.Path, help="write a sample covering every class here")
     parser.add_argument("--per-class", type=int, default=1, help="statements of each class in the sample")
     parser.add_argument("--longest", type=int, default=1500, help="longest statement taken into the sample")
+    parser.add_argument("--after", default="", help="text put after every statement (a comment)")
     args = parser.parse_args()
 
     rows = read_corpus(args.corpus)
+    for row in rows:
+        row["sql"] += args.after
     classes: collections.Counter[str] = collections.Counter()
     examples: dict[str, list[tuple[int, str, str]]] = collections.defaultdict(list)
     faults: collections.Counter[str] = collections.Counter()

@@ -5,6 +5,8 @@ dialect, and the reported renderings exactly.
 The whole product is tools/round_trip_sweep.py's.
 """
 
+import re
+
 import pytest
 
 import korvel
@@ -210,8 +212,11 @@ def test_a_query_word_after_a_parenthesis_is_refused(dialect, sql, canonical):
     document = korvel.parse(sql, dialect=dialect)
     for call in (lambda: korvel.render_sql(sql, dialect=dialect, mode="parenthesized"),
                  lambda: korvel.render_document(document, dialect=dialect, mode="parenthesized")):
-        with pytest.raises(korvel.RenderError, match=dialect + " has no spelling of the name in parentheses"):
+        with pytest.raises(korvel.RenderError, match=dialect + " has no spelling of the name in parentheses") as info:
             call()
+        # the name quoted is the input's text at the bytes given
+        quoted, start, end = re.search(r"`([^`]*)` at bytes (\d+)\.\.(\d+)$", str(info.value)).groups()
+        assert sql[int(start):int(end)] == quoted
 
 
 # A prefix operator's operand that is one too is written as flat as it was

@@ -60,9 +60,33 @@ def refusal(sql, source, target):
      "mysql has no SELECT without a select list: `SELECT` at bytes 11..17"),
     ("postgres", "duckdb", "SELECT * FROM (SELECT FROM t) AS d",
      "duckdb has no SELECT without a select list: `SELECT FROM t` at bytes 15..28"),
+    # the target stops at the end of a text whose last statement a comment
+    # follows: the place is that statement's end in the input, not the
+    # transpiled text's bytes
+    ("duckdb", "postgres", "SELECT cast(1 as double) <=>--- cast(1 as decimal(3, 0)) FROM t",
+     "postgres has no `<=>` operator: `cast(1 as double) <=>` at bytes 7..28"),
+    ("postgres", "mysql", "select -- c", "mysql has no SELECT without a select list: `select` at bytes 0..6"),
+    ("postgres", "mysql", "SELECT 1; /* a */ SELECT /* b */ ; -- c",
+     "mysql has no SELECT without a select list: `SELECT` at bytes 18..24"),
+    ("lenient", "ansi", "/*!80000 SELECT/* c */ */", "ansi has no SELECT without a select list: `SELECT` at bytes 9..15"),
+    ("postgres", "mysql", "SELECT 1; " * 3000 + "SELECT -- c",
+     "mysql has no SELECT without a select list: `SELECT` at bytes 30000..30006"),
+    # in the second batch of a long script, statements after it
+    ("duckdb", "postgres", "SELECT 1;\n" * 110000 + "SELECT a <=> -- c\n;" + "SELECT 2;" * 3,
+     "postgres has no `<=>` operator: `a <=>` at bytes 1100007..1100012"),
+    # another count of statements read back: placed at the first statement
+    # the target reads otherwise (lenient's `#` comments out the rest)
+    ("postgres", "lenient", "SELECT# 1 /* c */; SELECT 2",
+     "lenient reads 1 statement, not 2, from this statement on: `SELECT# 1` at bytes 0..9"),
+    ("postgres", "lenient", "SELECT 1; SELECT# 1; SELECT 2; SELECT 3",
+     "lenient reads 2 statements, not 4, from this statement on: `SELECT# 1` at bytes 10..19"),
 ])
 def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
     assert refusal(sql, source, target) == message
+    # a document of the text refuses alike: its input is the document's source
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
+    assert str(info.value) == message
 
 
 @pytest.mark.parametrize("row", SAMPLE, ids=lambda row: f"{row['dialect']}-{row['target']}-{row['sql'][:40]}")
@@ -78,3 +102,19 @@ def test_a_refusal_over_the_sample_has_the_one_form(row):
     if message.startswith(refusal_form.CAPABILITY):
         return
     assert refusal_form.quotes_a_construct(message, sql, source)
+
+
+# A comment after the last statement moves no refusal: the target that stops
+# at the end of the transpiled text stops after the same statement of the
+# input, which the comment follows.
+@pytest.mark.parametrize("comment", [" -- c", "/* c */", "\n-- c\n", " /* c */ -- d"])
+def test_a_comment_after_the_sample_moves_no_refusal(comment):
+    for row in SAMPLE:
+        sql, source, target = row["sql"], row["dialect"], row["target"]
+        try:
+            korvel.transpile(sql, source_dialect=source, target_dialect=target)
+        except korvel.RenderError as e:
+            message = str(e)
+        else:
+            continue
+        assert refusal(sql + comment, source, target) == message, sql

@@ -107,3 +107,19 @@ def test_render_document_refuses_as_transpile_does(source, target, sql, message)
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
     assert str(info.value) == message
+
+
+# A document whose nodes' spans hold none of its source's text (written by
+# hand, spans all 0..0): no statement holds the place where the target
+# stopped, which is still the source's, with the target's expectation after.
+@pytest.mark.parametrize("source, target, sql, message", [
+    ("mysql", "postgres", "SELECT a XOR b FROM t",
+     "postgres does not read the transpiled text here: `b` at bytes 13..14 "
+     "(expected `;` or end of input after a statement, found b)"),
+])
+def test_a_document_without_spans_is_refused_at_its_sources_bytes(source, target, sql, message):
+    document = re.sub(r'"span":\{"start":\d+,"end":\d+\}', '"span":{"start":0,"end":0}',
+                      korvel.parse(sql, dialect=source))
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.render_document(document, dialect=target)
+    assert str(info.value) == message

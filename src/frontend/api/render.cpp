@@ -150,7 +150,7 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
                    false};
   if (!reread)
     return Refusal{pending(ErrorClass::RenderError,
-                           unread_text_message(text, target, input, reread.error(),
+                           unread_text_message(target, input, reread.error(),
                                                unread_input_span(text, target, input, reread.error()))),
                    true};
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
@@ -255,13 +255,14 @@ struct TranspileBatch {
 enum class Streamed { Passed, ParseFailed, RenderFailed, Refused, Whole };
 
 // A refusal of the read-back. Its message is made once what it quotes is
-// there: the transpiled text around a place (the excerpt reaches past it)
-// once the whole text is written, and the statement of the input that
+// there: the transpiled text around a nesting past the limit (the excerpt
+// reaches past it) once the whole text is written, and the statement of
+// the input that
 // holds the place (the lining up of tokens may find it ahead of the
 // statements held) once its batch is read.
 struct FoundRefusal {
   std::optional<Refusal> refusal{};
-  std::optional<ParseError> unread{};  // where the target stopped, to quote in the text
+  std::optional<ParseError> unread{};  // where the target stopped in the text
   std::optional<Span> place{};         // the input's place of `unread`, to find its statement
   bool too_deep = false;             // `unread` is the target's recursion limit
   bool read_otherwise = false;       // a statement: a place not read after it comes first
@@ -291,7 +292,7 @@ bool settle_place(FoundRefusal& found, std::span<const Statement> statements, st
   const Span last = statements.empty() ? Span{} : span_of(statements.back());
   if (!last_batch && !statements.empty() && !is_unknown(last) && found.place->start > last.end) return false;
   const StatementListInput input{statements, symbols, s.sql, s.source};
-  found.refusal->error = pending(ErrorClass::RenderError, unread_text_message({}, s.target, input, *found.unread, found.place));
+  found.refusal->error = pending(ErrorClass::RenderError, unread_text_message(s.target, input, *found.unread, *found.place));
   found.place.reset();
   found.unread.reset();
   return true;
@@ -313,7 +314,6 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
   std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
   held.insert(held.end(), after.begin(), after.end());
   found.place = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
-  if (!found.place) return ReadBack::Refused;  // the transpiled text is quoted
   const Span first = span_of(held.front());
   if (batch.start > 0 && (is_unknown(first) || found.place->start < first.start)) return ReadBack::Whole;
   // nothing after the batch: it is the script's last, and a place after its
@@ -533,13 +533,9 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
         refusal.refusal->error = pending(ErrorClass::RenderError, too_deep_message("transpiled", text, error.span(),
                                                                                    recursion_limit,
                                                                                    " in " + std::string(dialect_name(target))));
-      } else if (refusal.place) {
+      } else {
         // after every statement: the last batch's statements are still held
         settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
-      } else {
-        refusal.refusal->error = pending(ErrorClass::RenderError,
-                                         unread_text_message(text, target, StatementListInput{{}, {}, sql, source}, error,
-                                                             std::nullopt));
       }
     }
     return Streamed::Refused;

@@ -73,15 +73,28 @@ bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::st
 
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
                                                  const RenderOptions& target) {
-  if (expected.statements.size() != found.statements.size()) {
-    return refusal_text(Refusal::StatementCount,
-                        {found.dialect ? dialect_name(*found.dialect) : std::string_view("the target dialect"),
-                         std::to_string(found.statements.size()), std::to_string(expected.statements.size())});
-  }
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
   const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
-  tree_compare::Comparer comparer(a, b, target);
   const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
+  if (expected.statements.size() != found.statements.size() && !expected.statements.empty()) {
+    // placed at the first statement of the input read otherwise (or the
+    // last one, where those before it read as themselves)
+    auto same = [&](size_t i) {
+      return (i < found.compared.size() && found.compared[i]) ||
+             tree_compare::Comparer(a, b, target).same(expected.statements[i], found.statements[i]);
+    };
+    const size_t both = std::min(expected.statements.size(), found.statements.size());
+    size_t first = 0;
+    while (first < both && same(first)) ++first;
+    const Span span = span_of(expected.statements[std::min(first, expected.statements.size() - 1)]);
+    const size_t count = found.statements.size();
+    return refusal_text(Refusal::StatementCount,
+                        {found.dialect ? dialect_name(*found.dialect) : std::string_view("the target dialect"),
+                         std::to_string(count) + (count == 1 ? " statement" : " statements"),
+                         std::to_string(expected.statements.size()), refused_text(expected.source, span)}) +
+           at_bytes(span);
+  }
+  tree_compare::Comparer comparer(a, b, target);
   for (size_t i = 0; i < expected.statements.size(); ++i) {
     if (i < found.compared.size() && found.compared[i]) continue;
     if (!comparer.same(expected.statements[i], found.statements[i]))

@@ -65,10 +65,10 @@ constexpr size_t NOT_FOUND = ~size_t{0};
 // grammar stopped: the output's tokens before it are lined up with the
 // input's, in order, by their texts, and the failing one is looked for after
 // the last one lined up (a token the renderer wrote of its own, a CONCAT or
-// a quote, stands at the input token after it). Nothing when either text
-// does not tokenize.
-std::optional<Span> input_span_of(std::string_view output, Dialect target, const StatementListInput& input,
-                                  Span failed) {
+// a quote, stands at the input token after it). Where either text stops
+// scanning (a document's source that is not its tree's text), the tokens
+// before the stop are lined up.
+Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input, Span failed) {
   const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
   // both texts are read a chunk at a time: a long script is not held as
   // two token lists
@@ -94,7 +94,7 @@ std::optional<Span> input_span_of(std::string_view output, Dialect target, const
       in.forget_before(next_in);
     }
   }
-  std::optional<Span> at = [&]() -> std::optional<Span> {
+  return [&]() -> Span {
     const uint32_t end = static_cast<uint32_t>(input.source.size());
     if (stop >= output.size() || failed.end <= failed.start) {
       // the target wanted more at the end of the text
@@ -120,8 +120,6 @@ std::optional<Span> input_span_of(std::string_view output, Dialect target, const
     }
     return in[found].span;
   }();
-  if (!out.scans_to_end() || !in.scans_to_end()) return std::nullopt;
-  return at;
 }
 
 // The statement of the input that holds `at`.
@@ -134,21 +132,29 @@ const Statement* statement_at(const StatementListInput& input, uint32_t at) {
 }
 
 // The statement the target wanted more after: the last one ending before
-// `at` with only blanks and `;` between (the end of the input after
-// `SELECT`, read where a select list is optional).
+// `at` with only blanks, comments and `;` between (the end of the input
+// after `SELECT`, read where a select list is optional; a statement whose
+// comment runs to the end of the input). Only the last statement ending
+// before `at` can be so: any earlier one has its tokens between.
 const Statement* statement_before(const StatementListInput& input, uint32_t at) {
   const Statement* before = nullptr;
   for (const Statement& statement : input.statements) {
     const Span span = span_of(statement);
-    if (is_unknown(span) || span.end > at) continue;
-    bool blank = true;
-    for (uint32_t i = span.end; i < at && i < input.source.size(); ++i) {
-      const char c = input.source[i];
-      blank = blank && (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ';');
-    }
-    if (blank) before = &statement;
+    if (!is_unknown(span) && span.end <= at && (before == nullptr || span.end >= span_of(*before).end))
+      before = &statement;
   }
-  return before;
+  if (before == nullptr) return nullptr;
+  const uint32_t from = span_of(*before).end;
+  if (at > input.source.size()) return nullptr;
+  // read from the start of the input: a versioned comment opened before
+  // the statement closes after it
+  TokenRun tokens(input.source.substr(0, at), input.dialect.value_or(Dialect::Lenient));
+  for (size_t k = 0; tokens.has(k); ++k) {
+    tokens.forget_before(k);
+    const Token& token = tokens[k];
+    if (token.span.start >= from && !token.is_punctuation(PunctuationKind::Semicolon)) return nullptr;
+  }
+  return tokens.scans_to_end() ? before : nullptr;
 }
 
 // Whether `at` is one of the leading words of a statement (COPY, DROP
@@ -482,37 +488,36 @@ std::optional<Span> clause_words(const Statement& statement, const StatementList
 
 // The target's grammar stopped in the transpiled text: the input's construct
 // there that the target could not read, named by what the target has none
-// of, quoted and placed by the input's bytes. Where the place is not found
-// in the input (a document's text), the transpiled text around it is quoted.
-std::optional<Span> unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
-                                      const ParseError& error) {
-  std::optional<Span> at = input_span_of(text, target, input, error.span());
-  if (at) *at = balanced_span(input.source, *at);  // `(SELECT count(*))`, not `(SELECT count(*)`
-  return at;
+// of, quoted and placed by the input's bytes.
+Span unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
+                       const ParseError& error) {
+  // `(SELECT count(*))`, not `(SELECT count(*)`
+  return balanced_span(input.source, input_span_of(text, target, input, error.span()));
 }
 
-std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
-                                const ParseError& error, std::optional<Span> at) {
+std::string unread_text_message(Dialect target, const StatementListInput& input, const ParseError& error,
+                                Span place) {
+  Span at = place;
   const std::string_view name = dialect_name(target);
-  const Statement* statement = at ? statement_at(input, at->start) : nullptr;
-  if (at && statement == nullptr) {
-    statement = statement_before(input, at->start);
+  const Statement* statement = statement_at(input, at.start);
+  if (statement == nullptr) {
+    statement = statement_before(input, at.start);
     if (statement != nullptr) at = Span{span_of(*statement).end, span_of(*statement).end};
   }
   if (statement != nullptr) {
     const Span whole = span_of(*statement);
-    if (std::optional<Span> select = empty_select_list_at(*statement, input, *at)) {
+    if (std::optional<Span> select = empty_select_list_at(*statement, input, at)) {
       return refusal_text(Refusal::HasNo, {name, lacking_words("Select.projection"),
                                            refused_text(input.source, *select)}) +
              at_bytes(*select);
     }
-    if (leads_statement(input, whole, *at)) {
-      const Span head{whole.start, at->end};
+    if (leads_statement(input, whole, at)) {
+      const Span head{whole.start, at.end};
       return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),
                                                  refused_text(input.source, whole)}) +
              at_bytes(whole);
     }
-    if (std::optional<Unread> unread = unread_construct(*statement, input, target, *at)) {
+    if (std::optional<Unread> unread = unread_construct(*statement, input, target, at)) {
       const Span span = balanced_span(input.source, unread->construct.span);
       const std::string words = unread_words(unread->construct, input.source, target);
       if (!unread->read_as.empty()) {
@@ -521,7 +526,7 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
       }
       return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
     }
-    if (std::optional<Span> clause = clause_words(*statement, input, *at)) {
+    if (std::optional<Span> clause = clause_words(*statement, input, at)) {
       const std::string words = refused_text(input.source, *clause);
       return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
     }
@@ -532,14 +537,15 @@ std::string unread_text_message(std::string_view text, Dialect target, const Sta
     return refusal_text(Refusal::HasNo, {name, "such " + words, refused_text(input.source, whole)}) +
            at_bytes(whole);
   }
-  std::string message(name);
-  message += " does not read the transpiled text `";
-  message += quoted_excerpt(text, error.span());
-  message += "`: ";
-  std::optional<std::string> found;
-  if (error.found()) found = quoted_construct(*error.found());
-  message += render_parse_error_text(std::to_underlying(error.kind()), error.expected(), found, error.span());
-  return message;
+  // no statement of the input holds the place (a document's source that
+  // is not its tree's text): the input's text there, and what the target
+  // expected in the transpiled text
+  std::string message = refusal_text(Refusal::StopsReading, {name, refused_text(input.source, place)}) +
+                        at_bytes(place) + " (expected ";
+  message += error.expected();
+  message += ", found ";
+  message += error.found() ? quoted_construct(*error.found()) : std::string("end of input");
+  return message + ")";
 }
 
 }  // namespace korvel

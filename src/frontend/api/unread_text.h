@@ -13,13 +13,15 @@ namespace korvel {
 
 // Where in the input the target's grammar stopped in the transpiled text
 // `text` (the error's place): the input's tokens lined up with the text's,
-// the span balanced. Nothing where the place is not found in the input.
-std::optional<Span> unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
-                                      const ParseError& error);
+// the span balanced. Always a place in the input: where nothing lines up,
+// the input's end.
+Span unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
+                       const ParseError& error);
 
-// The message; `at` is unread_input_span's place, nothing to quote the
-// transpiled text around the error instead.
-std::string unread_text_message(std::string_view text, Dialect target, const StatementListInput& input,
-                                const ParseError& error, std::optional<Span> at);
+// The message, placed in the input: the construct of the statement that
+// holds `place` (unread_input_span's), or the input's text at `place`
+// where no statement holds it.
+std::string unread_text_message(Dialect target, const StatementListInput& input, const ParseError& error,
+                                Span place);
 
 }  // namespace korvel

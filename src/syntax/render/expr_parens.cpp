@@ -436,11 +436,12 @@ bool opens_query(const Ident& name, bool call, const RenderContext& ctx) {
 }
 
 // A name that would open a query after the parenthesis just written has no
-// spelling there: refused.
+// spelling there: refused, placed at the name it quotes (the construct's
+// place where the name has none).
 bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext& ctx, RenderOut& out) {
   return out.fail(RenderFailure{refusal_text(Refusal::QueryWordInParentheses,
                                              {dialect_name(ctx.options.dialect), resolve_symbol_text(ctx, name.sym)}),
-                                meta.span, RENDER_FAILURE_UNSUPPORTED});
+                                is_unknown(name.meta.span) ? meta.span : name.meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 
 }  // namespace korvel
