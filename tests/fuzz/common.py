@@ -1,6 +1,7 @@
 """What every fuzzing target shares: the dialects, the exceptions a call may
 raise for bad input, and a reader of fuzzer bytes."""
 
+import json
 import os
 import sys
 
@@ -20,14 +21,16 @@ EXPECTED = (korvel.KorvelError,)
 
 
 def seed_statements():
-    """(dialect, sql) pairs of the seed corpus, one `dialect<TAB>sql` a line."""
+    """(dialect, sql) pairs of the seed corpus, one `dialect<TAB>sql` a line; a
+    statement with line breaks (a line comment's end) is written as a JSON
+    string, in double quotes, which no statement starts with."""
     out = []
-    with open(os.path.join(HERE, "corpus", "seeds.tsv"), encoding="utf-8") as f:
+    with open(os.path.join(HERE, "corpus", "seeds.tsv"), encoding="utf-8", newline="") as f:
         for line in f:
             line = line.rstrip("\n")
             if line and not line.startswith("#"):
                 dialect, sql = line.split("\t", 1)
-                out.append((dialect, sql))
+                out.append((dialect, json.loads(sql) if sql.startswith('"') else sql))
     return out
 
 

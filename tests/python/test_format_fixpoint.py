@@ -201,6 +201,21 @@ FIXPOINT_ROWS = [
     # the first item, one item per line
     ("SELECT /*+ h */ DISTINCT /* c */ a", "SELECT /*+ h */ DISTINCT\n  /* c */\n  a"),
     ("SELECT /*+ h */ -- c\n a, b FROM t", "SELECT /*+ h */\n  -- c\n  a,\n  b\nFROM t"),
+    # comments written like hints where no hint stands (more in HINT_ROWS)
+    ("SELECT (/*+ a */ 2) IN /*+ b */ (DATE /* c */ '2020-01-01')", None),
+    ("SELECT /*+ a */ 2 + /*+ b */ DATE /* c */ '2020-01-01'", None),
+    ("INSERT /*+ h */ INTO t VALUES (1 -- c\r\n, DATE /* i */ '2020-01-01')", None),
+    # a line comment ends at its line's "\r\n" in every dialect: the comment on
+    # the next line stays with the node it stayed with
+    ("SELECT f(-- a\r\n/* b */) -- c\n, t", None),
+    ("SELECT a FROM t WHERE x -- c1\r\n AND y /* c2 */ -- c3\n", None),
+    # a comment on the line of the `)` that closes a query in parentheses
+    # ends it, there
+    ("SELECT 1 UNION (SELECT 2 UNION SELECT 3) -- c\nORDER BY 1",
+     "SELECT 1\nUNION\n(\n  SELECT 2\n  UNION\n  SELECT 3\n) -- c\nORDER BY 1"),
+    ("SELECT 1 UNION (SELECT 2 UNION SELECT 3 /* c */) LIMIT 1",
+     "SELECT 1\nUNION\n(\n  SELECT 2\n  UNION\n  SELECT 3\n) /* c */\nLIMIT 1"),
+    ("(SELECT 1 UNION SELECT 2) UNION (SELECT 2 UNION SELECT 3) -- c1\r\n /* c2 */ ORDER BY 1", None),
     # the comments between a subquery and its `)` stay inside: a quantified
     # comparison ends with its query, before the `)`
     ("SELECT 0 = ANY(SELECT t2 WHERE NOT/*c2*/ NULL)",
@@ -368,6 +383,23 @@ HINT_ROWS = [
     ("SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)", "SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)"),
     # a plain comment there moves before the keyword, as any other does
     ("SELECT /* c */ a FROM t", "/* c */\nSELECT a\nFROM t"),
+    # a comment written like a hint after a `(` is a comment, as any other
+    ("SELECT (/*+ a */ 2) IN /*+ b */ (DATE /* c */ '2020-01-01')",
+     "/*+ a */\n/*+ b */\nSELECT 2 IN (DATE /* c */ '2020-01-01')"),
+    ("SELECT DISTINCT (/*+ a */ 2)", "/*+ a */\nSELECT DISTINCT 2"),
+    # one that must come right after a hint (before the comment a literal's
+    # copied text holds) can stand nowhere else: it is written with the hints
+    ("SELECT /*+ a */ 2 + /*+ b */ DATE /* c */ '2020-01-01'",
+     "SELECT /*+ a */ /*+ b */ 2 + DATE /* c */ '2020-01-01'"),
+    ("SELECT /*+ a */ (/*+ b */ 2)", "SELECT /*+ a */ /*+ b */ 2"),
+    ("SELECT /*+ a */ /* x */ 2 + /*+ b */ DATE /* c */ '2020-01-01'",
+     "SELECT /*+ a */\n  /* x */\n  /*+ b */\n  2 + DATE /* c */ '2020-01-01'"),
+    # a statement written as one text: the comments before its copied one go
+    # after its hints
+    ("INSERT /*+ h */ /* c */ INTO t VALUES ((1), DATE /* i */ '2020-01-01')",
+     "INSERT /*+ h */ /* c */ INTO t VALUES (1, DATE /* i */ '2020-01-01')"),
+    ("INSERT /*+ h */ INTO t VALUES (1 -- c\n, DATE /* i */ '2020-01-01')",
+     "INSERT /*+ h */ -- c\nINTO t VALUES (1, DATE /* i */ '2020-01-01')"),
 ]
 
 

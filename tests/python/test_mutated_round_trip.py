@@ -28,6 +28,9 @@ import korvel
 from tree_compare import comparable, parse_or_none
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
+sys.path.insert(0, str(ROOT / "tests" / "fuzz"))
+from common import seed_statements  # noqa: E402  (the fuzzing targets' reader of the seed corpus)
+
 DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
 # Mutants tried per dialect in the suite (about one in ten parses): about
 # half a minute of CPU in all.
@@ -59,12 +62,8 @@ def _split_statements(text, dialect):
 def real_statements():
     """{dialect: [statement text]} of the seeds and the corpus files, each under its own dialect."""
     by_dialect = {d: [] for d in DIALECTS}
-    with open(ROOT / "tests/fuzz/corpus/seeds.tsv", encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\n")
-            if line and not line.startswith("#"):
-                dialect, sql = line.split("\t", 1)
-                by_dialect[dialect].append(sql)
+    for dialect, sql in seed_statements():
+        by_dialect[dialect].append(sql)
     for folder, pattern in _FIXTURE_FILES:
         for path in sorted((ROOT / folder).glob(pattern)):
             name = _CORPUS_DIALECT.match(path.stem).group(2)

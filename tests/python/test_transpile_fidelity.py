@@ -266,6 +266,30 @@ def test_transpile_returns_correct_output_unchanged(sql, source, target, expecte
     assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
 
 
+# A typed literal with comments between its words is written for another
+# dialect without them, as that dialect writes the literal: the source's
+# comment may read otherwise there (`#` in postgres, `--x` in mysql, a
+# nested block comment). The same dialect keeps them.
+@pytest.mark.parametrize(
+    "sql, source, target, expected",
+    [
+        ("SELECT DATE # c\n '2020-01-01'", "mysql", "postgres", "SELECT DATE '2020-01-01'"),
+        ("SELECT INTERVAL -- c\n '1' DAY", "postgres", "mysql", "SELECT INTERVAL '1' DAY"),
+        ("SELECT INTERVAL /* c */ '1' /* d */ DAY", "postgres", "mysql", "SELECT INTERVAL '1' DAY"),
+        ("SELECT TIMESTAMP /* a /* b */ c */ '2020-01-01'", "postgres", "mysql", "SELECT TIMESTAMP '2020-01-01'"),
+        ("SELECT TIMESTAMP WITH -- c\n TIME ZONE '2020-01-01'", "postgres", "duckdb",
+         "SELECT TIMESTAMP WITH TIME ZONE '2020-01-01'"),
+        ("SELECT INTERVAL -- c\n '1-2' YEAR TO MONTH", "ansi", "duckdb", "SELECT INTERVAL '1 year 2 months'"),
+        ("SELECT DATE /* c */ 'it''s -- no comment'", "postgres", "mysql", "SELECT DATE 'it''s -- no comment'"),
+        ("SELECT TIME # c\n '10:00'", "mysql", "bigquery", "SELECT TIME '10:00'"),
+        ("SELECT DATE # c\n '2020-01-01'", "mysql", "sqlite", "SELECT '2020-01-01'"),
+    ],
+)
+def test_typed_literal_is_written_without_its_comments_for_another_dialect(sql, source, target, expected):
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=target) == expected
+    assert korvel.transpile(sql, source_dialect=source, target_dialect=source) == sql
+
+
 # ---------------------------------------------------------------------------
 # A SELECT that lists nothing, followed by a word
 # ---------------------------------------------------------------------------

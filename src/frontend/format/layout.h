@@ -228,12 +228,18 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end);
 // copied texts write: each on a line of its own, to go before the node's
 // text, so that they keep their order with the copied one.
 Doc comments_before_copied(FormatContext& context, Span span);
+// The comments of `span` that come before the last one its copied texts
+// write (those comments_before_copied writes, written or not).
+CommentRange before_copied(const FormatContext& context, Span span);
 Doc comment_text_doc(const FormatContext& context, const Comment& comment, bool leading_blank);
 // An optimizer hint: a block comment opening with "/*+". Right after the
 // keyword it belongs to (SELECT, INSERT, UPDATE, DELETE, REPLACE) an engine
 // that reads hints takes it as one; anywhere else it is a plain comment, so
 // the layout keeps it where it stands.
 bool is_hint_comment(const FormatContext& context, const Comment& comment);
+// Whether only blanks stand between a word and the comment in the source
+// (a keyword's last letter: a hint right after it).
+bool follows_word(const FormatContext& context, const Comment& comment);
 
 // ---- list clauses ------------------------------------------------------------
 struct ListItem {

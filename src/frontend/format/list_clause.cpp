@@ -18,6 +18,17 @@ bool is_hint_comment(const FormatContext& context, const Comment& comment) {
   return context.source.substr(comment.span.start, 3) == "/*+";
 }
 
+bool follows_word(const FormatContext& context, const Comment& comment) {
+  const std::string_view source = context.source;
+  size_t p = comment.span.start;
+  while (p > 0 && (source[p - 1] == ' ' || source[p - 1] == '\t' || source[p - 1] == '\n' || source[p - 1] == '\r' ||
+                   source[p - 1] == '\f'))
+    --p;
+  if (p == 0) return false;
+  const char b = source[p - 1];
+  return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || (b >= '0' && b <= '9') || b == '_';
+}
+
 namespace {
 
 // The comments of one side of a slot not written yet, each as `piece`
@@ -191,12 +202,16 @@ Doc inner_comments_doc(FormatContext& context, uint32_t start, uint32_t end) {
   return out;
 }
 
-Doc comments_before_copied(FormatContext& context, Span span) {
+CommentRange before_copied(const FormatContext& context, Span span) {
   const std::vector<uint32_t>& copied = context.copied;
   auto past = std::lower_bound(copied.begin(), copied.end(), span.end);
-  if (past == copied.begin() || *std::prev(past) < span.start) return Doc{};
+  if (past == copied.begin() || *std::prev(past) < span.start) return CommentRange{};
+  return comments_starting_in(context, span.start, *std::prev(past));
+}
+
+Doc comments_before_copied(FormatContext& context, Span span) {
   Doc pieces;
-  for (const Comment& c : comments_starting_in(context, span.start, *std::prev(past))) {
+  for (const Comment& c : before_copied(context, span)) {
     if (context.emitted.contains(c.span.start)) continue;
     context.emitted.insert(c.span.start);
     pieces.append(doc_concat(comment_text_doc(context, c, false), doc_hard_line()));

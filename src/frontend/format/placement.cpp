@@ -383,7 +383,7 @@ class Placer {
       return put(*preceding, &CommentSlots::trailing, c);
     }
     const uint32_t prev_end = preceding->end;
-    if (!clause_between(k, prev_end, cs) && !line_feed_between(prev_end, cs))
+    if (!clause_between(k, prev_end, cs) && !line_feed_between(closed_end(prev_end, cs), cs))
       return put(*preceding, &CommentSlots::trailing, c);
     put(*following, &CommentSlots::leading, c);
   }
@@ -411,6 +411,23 @@ class Placer {
     return it != clauses_.end() && *it < high;
   }
 
+  // Where the text of a node ending at `end` ends, its closing parentheses
+  // included (a parenthesized operand's span leaves them out), before `to`:
+  // a comment on the line of a `)` that stands on a line of its own, as
+  // the layout writes it after a query in parentheses, is on the node's line.
+  uint32_t closed_end(uint32_t end, uint32_t to) const {
+    uint32_t closed = end;
+    for (uint32_t p = end; p < to && p < source_.size(); ++p) {
+      const char b = source_[p];
+      if (b == ')') {
+        closed = p + 1;
+      } else if (b != ' ' && b != '\t' && b != '\n' && b != '\r' && b != '\f') {
+        break;
+      }
+    }
+    return closed;
+  }
+
   // A line feed between two offsets, apart from those that end a line
   // comment: a comment on the line after a line comment that stays with a
   // node stays with it too, as the layout writes them, one after the other.
@@ -419,13 +436,15 @@ class Placer {
     index_line_feeds(from, to);
     for (auto it = std::lower_bound(line_feeds_.begin(), line_feeds_.end(), from);
          it != line_feeds_.end() && *it < to; ++it) {
-      uint32_t end = *it;
-      if (end > from && source_[end - 1] == '\r') --end;
+      // a line comment ends before its line feed, or before the carriage
+      // return of a "\r\n" where the dialect leaves that out of it
+      const uint32_t feed = *it;
+      const uint32_t end = feed > from && source_[feed - 1] == '\r' ? feed - 1 : feed;
       const size_t at = all.partition_point([&](const Comment& t) { return t.span.end < end; });
       if (at == all.size()) return true;
       const Comment comment = all[at];
-      const bool ends_line_comment =
-          comment.span.end == end && comment.is_line(source_) && comment.span.start >= from;
+      const bool ends_line_comment = (comment.span.end == end || comment.span.end == feed) &&
+                                     comment.is_line(source_) && comment.span.start >= from;
       if (!ends_line_comment) return true;
     }
     return false;

@@ -129,16 +129,27 @@ bool select_declines(const Select& s) {
 // among them. The hints that lead a node of the clause (DISTINCT, the first
 // item) or follow DISTINCT stay where they were, right after the words
 // before them: the layout would write them before the keyword, where they
-// are only comments. The other comments go before the keyword, as those
-// before the first item do; once a hint stays, those after it go below the
-// keyword instead, before the first item, where they keep their order with
-// it; a hint after them is only a comment there and goes below them too.
+// are only comments. A comment written like a hint after anything else (a
+// `(`) is no hint, and goes with the other comments. Those go before the
+// keyword, as those before the first item do; once a hint stays, those
+// after it go below the keyword instead, before the first item, where they
+// keep their order with it; a hint after them is only a comment there and
+// goes below them too. One written like a hint that would come first below
+// the hints is written with them: right after them the text formatted
+// again reads it as one, and no other place keeps the comments' order.
 struct SelectHead {
   std::string keyword = "SELECT";
   Doc before;                 // the comments before the keyword
   bool hinted = false;        // a hint stays on the keyword's line
   std::vector<Comment> below;  // after a hint: the comments below the keyword
 };
+
+void append_hint(FormatContext& context, SelectHead& head, const Comment& c) {
+  context.emitted.insert(c.span.start);
+  head.keyword += ' ';
+  head.keyword += context.source.substr(c.span.start, c.span.end - c.span.start);
+  head.hinted = true;
+}
 
 void append_hints(FormatContext& context, Span node, SelectHead& head,
                   CommentList CommentSlots::*list = &CommentSlots::leading) {
@@ -147,10 +158,23 @@ void append_hints(FormatContext& context, Span node, SelectHead& head,
   if (!slot) return;
   for (const Comment& c : (*slot).*list) {
     if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
-    context.emitted.insert(c.span.start);
-    head.keyword += ' ';
-    head.keyword += context.source.substr(c.span.start, c.span.end - c.span.start);
-    head.hinted = true;
+    if (!head.hinted && !follows_word(context, c)) break;
+    append_hint(context, head, c);
+  }
+}
+
+// After the hints, the comments written like hints that the first item's
+// copied text puts before it (comments_before_copied), when nothing else
+// of its comments comes first.
+void append_copied_hints(FormatContext& context, Span item, SelectHead& head) {
+  if (!head.hinted || !head.below.empty()) return;
+  if (const std::optional<CommentSlots> slot = context.table.slot_of_span(item.start, item.end))
+    for (const Comment& c : slot->leading)
+      if (!context.emitted.contains(c.span.start)) return;
+  for (const Comment& c : before_copied(context, item)) {
+    if (context.emitted.contains(c.span.start)) continue;
+    if (!is_hint_comment(context, c)) return;
+    append_hint(context, head, c);
   }
 }
 
@@ -314,7 +338,10 @@ std::optional<Doc> layout_select(FormatContext& context, const Select& s, DocStr
     append_hints(context, span, head, &CommentSlots::trailing);
     head_slot_comments(context, head, span, &CommentSlots::trailing);
   }
-  if (!s.projection.empty()) append_hints(context, node_span(s.projection[0]), head);
+  if (!s.projection.empty()) {
+    append_hints(context, node_span(s.projection[0]), head);
+    append_copied_hints(context, node_span(s.projection[0]), head);
+  }
   std::vector<Doc> clauses;
   clauses.reserve(5);  // the list, FROM, WHERE, GROUP BY and HAVING: one allocation
   auto select_item = [&](size_t i) {

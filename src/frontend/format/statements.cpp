@@ -21,7 +21,8 @@ bool is_word_byte(char c) {
 // The renderer's one-line text of a statement written from `span`. The
 // optimizer hints right after its first word (INSERT /*+ ... */ INTO) stay
 // there: after the text, with the other comments, an engine reads them as
-// plain comments.
+// plain comments. The comments that a copied text of it puts before it
+// (comments_before_copied) come after those hints: they go right after them.
 template <class T, class F>
 Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span) {
   const CommentRange inside = comments_starting_in(context, span.start, span.end);
@@ -49,8 +50,20 @@ Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span
     hints += context.source.substr(c.span.start, c.span.end - c.span.start);
     word = c.span.end;
   }
-  text.insert(first.size(), hints);
-  return doc_text(std::move(text));
+  Doc after_hints;
+  bool line_before = false;  // after a line comment the line starts with the next word
+  for (const Comment& c : before_copied(context, span)) {
+    if (context.emitted.contains(c.span.start)) continue;
+    context.emitted.insert(c.span.start);
+    after_hints.append(comment_text_doc(context, c, true));
+    line_before = c.is_line(context.source);
+  }
+  if (after_hints.nil()) {
+    text.insert(first.size(), hints);
+    return doc_text(std::move(text));
+  }
+  return doc_concat(doc_text(std::string(first) + hints), std::move(after_hints),
+                    doc_text(text.substr(first.size() + (line_before ? 1 : 0))));
 }
 
 // `stream`: the query prints as it is laid out (query_prints_as_laid_out),

@@ -556,6 +556,14 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
     return render_string_for_target(literal, text, ctx, out);
+  // The comments between a typed literal's words are the source's: another
+  // dialect may read them otherwise (`#`, nesting, `--x`), and the literal
+  // is written from its words alone, as the target writes it.
+  if (ctx.for_other_dialect()) {
+    const DialectFeatures& source = features_of(*ctx.options.source);
+    if (std::optional<std::string> words = literal_text_without_comments(text, source.string_literals, *source.scan))
+      return render_literal_for_target(literal, *words, ctx, out);
+  }
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
       interval && interval->fields && ctx.for_other_dialect()) {
     if (interval_literal_as_expression(ctx.options.dialect))

@@ -290,6 +290,83 @@ std::optional<Reading> read_literal(std::string_view text, const StringLiteralSy
 
 }  // namespace
 
+namespace {
+
+// The index after the comment at `at`, `at` itself where none opens there,
+// or npos for a block comment that does not close.
+size_t after_comment(std::string_view text, size_t at, const ScanFeatures& scan) {
+  const char c = text[at];
+  const char next = at + 1 < text.size() ? text[at + 1] : '\0';
+  const bool dashes = c == '-' && next == '-' &&
+                      (!scan.dash_comment_needs_space || at + 2 >= text.size() ||
+                       static_cast<unsigned char>(text[at + 2]) <= ' ');
+  if (dashes || (c == '#' && scan.hash_line_comments)) {
+    size_t i = at;
+    while (i < text.size() && text[i] != '\n' && !(text[i] == '\r' && scan.line_comment_ends_at_cr)) ++i;
+    return i;
+  }
+  if (c != '/' || next != '*') return at;
+  size_t depth = 1;
+  for (size_t i = at + 2; i + 1 < text.size(); ++i) {
+    if (text[i] == '*' && text[i + 1] == '/') {
+      if (--depth == 0) return i + 2;
+      ++i;
+    } else if (scan.nested_block_comments && text[i] == '/' && text[i + 1] == '*') {
+      ++depth;
+      ++i;
+    }
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+std::optional<std::string> literal_text_without_comments(std::string_view text, const StringLiteralSyntax& syntax,
+                                                         const ScanFeatures& scan) {
+  if (text.find_first_of("-#/") == std::string_view::npos) return std::nullopt;
+  std::string out;
+  bool commented = false;
+  size_t i = 0;
+  while (i < text.size()) {
+    const char c = text[i];
+    if (c == '\'' || (c == '"' && syntax.double_quoted_strings)) {
+      // a string part, skipped by its own rules; the letter before it (E, N,
+      // r, b) is a word of the text copied already
+      const bool escapes = syntax.backslash_escapes || (i > 0 && (text[i - 1] | 0x20) == 'e') ||
+                           syntax.raw_and_bytes_prefixes;
+      FactsReading part;
+      const size_t end = read_part(text, i, syntax, escapes ? Escapes::Backslash : Escapes::Doubled, part, true);
+      if (end == 0) return std::nullopt;
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    if (c == '$' && syntax.dollar_quoted_strings) {
+      const size_t tag_end = text.find('$', i + 1);
+      const size_t close = tag_end == std::string_view::npos ? tag_end : text.find(text.substr(i, tag_end + 1 - i), tag_end + 1);
+      if (close == std::string_view::npos) return std::nullopt;
+      const size_t end = close + (tag_end + 1 - i);
+      out.append(text.substr(i, end - i));
+      i = end;
+      continue;
+    }
+    const size_t after = after_comment(text, i, scan);
+    if (after == std::string_view::npos) return std::nullopt;
+    if (after == i) {
+      out.push_back(c);
+      ++i;
+      continue;
+    }
+    commented = true;
+    while (!out.empty() && is_gap_space(out.back())) out.pop_back();
+    i = after;
+    while (i < text.size() && is_gap_space(text[i])) ++i;
+    if (!out.empty() && i < text.size()) out.push_back(' ');
+  }
+  if (!commented) return std::nullopt;
+  return out;
+}
+
 std::optional<StringReading> read_string_literal(std::string_view text, const StringLiteralSyntax& syntax) {
   return read_literal<StringReading>(text, syntax);
 }

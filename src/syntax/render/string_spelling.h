@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "syntax/dialect/features.h"
+#include "syntax/dialect/scan_features.h"
 
 namespace korvel {
 
@@ -51,6 +52,14 @@ std::optional<std::string_view> unescaped_string_body(std::string_view text, con
 // three quotes: every dialect reads it as the same characters, so it needs
 // no reading.
 bool is_plain_string(std::string_view text);
+
+// The text of a literal of words and a string (DATE '...', INTERVAL '1'
+// DAY) with the comments between its words left out, read with the
+// source's string and comment rules: a comment and the blanks around it
+// become one blank. Nothing when it holds no comment, or when the text does
+// not read as words, strings and comments.
+std::optional<std::string> literal_text_without_comments(std::string_view text, const StringLiteralSyntax& syntax,
+                                                         const ScanFeatures& scan);
 
 enum class StringWriting { Written, HasNul, HasIntroducer, HasBytes };
 

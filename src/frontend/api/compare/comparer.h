@@ -565,6 +565,9 @@ class Comparer {
   // characters it stands for on each side, an identifier's quote as
   // delimited or not.
   bool same_literal_text(const Literal& a, const Literal& b) const;
+  // The text of a typed literal of one side without the comments between
+  // its words, as rendering for another dialect writes it.
+  static std::string literal_words(const Side& side, const Literal& literal);
   // mysql's 0x41, X'41', 0b101 or b'101' and the target's X'41' of the same
   // bytes, or the integer it spells.
   bool same_hex_bytes(const Literal& a, const Literal& b) const;

@@ -98,10 +98,10 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (lit == nullptr || interval == nullptr) return false;
     const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
     if (kind == nullptr || !kind->fields) return false;
+    const std::string words = literal_words(ls, lit->literal);
+    const std::string_view literal_value = interval_literal_value(words);
     // a leading field's precision that the value's digits fit in says nothing
-    if (kind->precision.has_value() &&
-        !interval_value_fits_precision(interval_literal_value(slice(ls.source, lit->literal.meta.span)),
-                                       *kind->precision))
+    if (kind->precision.has_value() && !interval_value_fits_precision(literal_value, *kind->precision))
       return false;
     // a whole number of a unit of two fields counts its last field
     // (syntax/render/target_forms.h)
@@ -114,8 +114,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
           !interval_field_range_literal(target_.dialect))
         return false;
       const std::string_view written = slice(es.source, value->literal.meta.span);
-      return interval_string_gives_every_field(written, interval->unit) &&
-             interval_literal_value(slice(ls.source, lit->literal.meta.span)) == written;
+      return interval_string_gives_every_field(written, interval->unit) && literal_value == written;
     }
     // the value: a literal, or a whole number with a minus sign
     const Expr* number = interval->value.get();
@@ -127,8 +126,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     const LiteralKind& vk = value->literal.kind;
     const bool integer = std::holds_alternative<LiteralKind::Integer>(vk.v);
     if (!integer && (negated || !std::holds_alternative<LiteralKind::String>(vk.v))) return false;
-    const std::optional<std::string_view> in_literal =
-        whole_number(interval_literal_value(slice(ls.source, lit->literal.meta.span)));
+    const std::optional<std::string_view> in_literal = whole_number(literal_value);
     const std::optional<std::string_view> in_expression = whole_number(slice(es.source, value->literal.meta.span));
     if (!in_literal || !in_expression) return false;
     if (!negated) return same_number(*in_literal, *in_expression);
@@ -508,8 +506,7 @@ bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const 
   const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
   if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !interval_in_words(*b_.dialect))
     return false;
-  const std::optional<std::string> words =
-      interval_words(interval_literal_value(slice(a_.source, a.meta.span)), *ka.fields);
+  const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
 }
 

@@ -51,7 +51,15 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
       bits && bits->radix == BitStringRadix::Hex &&
       target_reads(Spelling::HexString, *a_.dialect) != target_reads(Spelling::HexString, *b_.dialect))
     return false;
-  return ta == tb;
+  // a typed literal is written without the comments between its words
+  return ta == tb || literal_words(a_, a) == tb;
+}
+
+std::string Comparer::literal_words(const Side& side, const Literal& literal) {
+  const std::string_view text = slice(side.source, literal.meta.span);
+  if (!side.dialect) return std::string(text);
+  const DialectFeatures& features = features_of(*side.dialect);
+  return literal_text_without_comments(text, features.string_literals, *features.scan).value_or(std::string(text));
 }
 
 bool Comparer::same_hex_bytes(const Literal& a, const Literal& b) const {
