@@ -315,3 +315,34 @@ def test_an_explained_set_operation_is_not_led_by_a_parenthesis(dialect, sql, ex
     assert comparable(korvel.parse(text, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
     assert korvel.render_sql(text, dialect=dialect, mode="parenthesized") == text
     assert operand_contexts.fault(sql, dialect, compare_documents=True) is None
+
+
+# The same where a query follows a word that a `(` after would give another
+# reading: a second `(` after INSERT INTO t opens a column list (one opens a
+# query), one right inside the parentheses of an assigned row opens a row of
+# values, one after SUMMARIZE or DESCRIBE a name. In parenthesized mode the
+# chain leaves its left operands bare there; where it reads as written, it
+# is written as elsewhere.
+@pytest.mark.parametrize("dialect", operand_contexts.DIALECTS)
+@pytest.mark.parametrize("sql, expected", [
+    (f"INSERT INTO t {EXPLAINED} UNION SELECT 4", f"INSERT INTO t {EXPLAINED} UNION SELECT 4"),
+    (f"REPLACE INTO t {EXPLAINED} UNION SELECT 4", f"REPLACE INTO t {EXPLAINED} UNION SELECT 4"),
+    (f"INSERT INTO t {EXPLAINED} UNION SELECT 4 RETURNING *", f"INSERT INTO t {EXPLAINED} UNION SELECT 4 RETURNING *"),
+    (f"INSERT INTO t {EXPLAINED}", "INSERT INTO t (SELECT 1 UNION SELECT 2) UNION SELECT 3"),
+    (f"INSERT INTO t (a) {EXPLAINED} UNION SELECT 4", "INSERT INTO t (a) ((SELECT 1 UNION SELECT 2) UNION SELECT 3) UNION SELECT 4"),
+    (f"UPDATE t SET (a, b) = ({EXPLAINED})", f"UPDATE t SET (a, b) = ({EXPLAINED})"),
+    ("UPDATE t SET (a, b) = (SELECT 1 UNION SELECT 2)", "UPDATE t SET (a, b) = (SELECT 1 UNION SELECT 2)"),
+    (f"SUMMARIZE {EXPLAINED}", f"SUMMARIZE {EXPLAINED}"),
+    ("DESCRIBE SELECT 1 UNION SELECT 2 INTERSECT SELECT 3 UNION SELECT 4",
+     "DESCRIBE SELECT 1 UNION (SELECT 2 INTERSECT SELECT 3) UNION SELECT 4"),
+])
+def test_a_set_operation_is_not_led_by_a_parenthesis_read_otherwise(dialect, sql, expected):
+    document = parse_or_none(sql, dialect)
+    if document is None:
+        return
+    text = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    if dialect != "sqlite":  # which reads no parenthesised set operand
+        assert text == expected
+    assert comparable(korvel.parse(text, dialect=dialect)) == comparable(document)
+    assert korvel.render_document(document, dialect=dialect, mode="parenthesized") == text
+    assert operand_contexts.fault(sql, dialect, compare_documents=True) is None
