@@ -127,6 +127,18 @@ def test_a_typed_literal_with_a_time_zone_keeps_its_node(dialect, sql):
         == comparable(document)
 
 
+# A call of numbers alone before a string alias would read as a type and
+# its modifiers typing the string (lenient `foo(3) 'x'`): the alias takes AS,
+# from format's path too, which keeps a bare alias elsewhere.
+@pytest.mark.parametrize("dialect, sql, rendered, formatted", [
+    ("lenient", "SELECT TIMESTAMPTZ((3)) '2020-01-01'", "SELECT TIMESTAMPTZ(3) AS '2020-01-01'",
+     "SELECT TIMESTAMPTZ(3) AS '2020-01-01'"),
+    ("lenient", "SELECT f((1), 2) 'x', f(a) 'y'", "SELECT f(1, 2) AS 'x', f(a) AS 'y'", "SELECT f(1, 2) AS 'x', f(a) 'y'"),
+])
+def test_a_call_of_numbers_before_a_string_alias(dialect, sql, rendered, formatted):
+    reading_kept(sql, dialect, rendered, formatted)
+
+
 def test_transpile_to_the_same_dialect_agrees():
     for dialect, sql in (("duckdb", "SELECT (x+1).count(*)"), ("sqlite", "SELECT a IS (NULL)"),
                          ("bigquery", "SELECT INTERVAL (2) SECOND '1'")):
