@@ -15,7 +15,7 @@ it came from (or the call refuses with its own error):
   is a fixpoint of redacted rendering;
 - render_document of the parse document gives the canonical text, or refuses
   where render_sql does;
-- format's text reads as the same tree.
+- format's text reads as the same tree and is a fixpoint of format.
 
 "The same tree" is compared through parenthesized mode, which writes every
 compound node in a pair of parentheses of its own: two texts read as one tree
@@ -65,6 +65,7 @@ OPERANDS = [
     "*COLUMNS(*)", "*COLUMNS(*) + 1", "a IS JSON IS JSON", "a IS JSON IS NULL", "a IS DOCUMENT IS NOT JSON",
     "(SELECT 1 LIMIT 1)", "(SELECT 1 ORDER BY 1)",
     "@ -a", "% a", "a ~~ b = c", "a BETWEEN 0 AND 1 = b", "a = b NOT LIKE 'x'",
+    "'x' AND b", "'x' || b", "'x'::INT", "TIMESTAMPTZ '2020-01-01'", "TIMESTAMP WITH TIME ZONE '2020-01-01'",
 ]
 
 # The contexts: `{}` is where the operand goes.
@@ -113,6 +114,9 @@ CONTEXTS = [
     "SELECT xmlexists('//a' PASSING BY REF {} BY VALUE)", "SELECT * FROM XMLTABLE('/r' PASSING {} COLUMNS c INT)",
     "SELECT {} IS JSON IS NULL",
     "SELECT {} >> 1", "SELECT @ {}", "SELECT {} ~~ 'a'", "SELECT 'a' !~~ {}", "SELECT {} = true",
+    "SELECT @{}", "SELECT |/{} FROM t", "SELECT p XOR {}", "SELECT p REGEXP {}", "SELECT a LIKE p ESCAPE {}",
+    "INSERT INTO t SELECT 1 UNION SELECT 2 UNION SELECT 3 UNION SELECT {}",
+    "UPDATE t SET (a, b) = (SELECT 1 UNION SELECT 2 UNION SELECT {})", "SUMMARIZE SELECT 1 UNION SELECT 2 UNION SELECT {}",
 ]
 
 
@@ -227,6 +231,9 @@ def fault(sql, dialect, compare_documents=False):
         found = reads_as_source("format's", formatted)
         if found:
             return found
+        again, error = _call(korvel.format, formatted, dialect=dialect)
+        if again != formatted:
+            return f"format's text {formatted!r} is not a fixpoint: {again or error!s}"
     if compare_documents:
         for name, written in (("canonical", text), ("parenthesized", tree), ("format", formatted)):
             if written is None:

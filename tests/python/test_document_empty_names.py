@@ -66,3 +66,57 @@ def test_an_emptied_operator_schema_is_the_bare_form():
     expr = doc["statements"][0]["Query"]["query"]["body"]["Select"]["select"]["projection"][0]["Expr"]["expr"]
     expr["NamedOperator"]["named_operator"]["schema"] = []
     assert korvel.render_document(json.dumps(doc), "postgres") == "SELECT a OPERATOR(+) b"
+
+
+# Other lists the grammar reads one item of at least: emptied, each would be
+# written as a text that reads as nothing, and the document is refused as
+# one whose name was emptied, naming the member. (A foreign key's referenced
+# columns may be absent: emptied, that list is written as no list and reads.)
+PROJECTION = ["Query", "query", "body", "Select", "select", "projection", 0, "Expr", "expr"]
+ELEMENT = ["CreateTable", "create", "body", "Definition", "elements", 1, "Constraint", "constraint", "constraint"]
+UNREAD_EMPTY = [
+    ("SELECT * FROM a JOIN b USING (id)", "lenient",
+     ["Query", "query", "body", "Select", "select", "from", 0, "joins", 0, "operator", "Inner", "constraint", "Using",
+      "columns"], "JoinConstraint::Using", "columns"),
+    ("SELECT list_transform(l, x -> x + 1)", "duckdb",
+     PROJECTION + ["Function", "call", "args", 1, "value", "Lambda", "lambda", "params"], "LambdaExpr", "params"),
+    ("CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES u (b))", "lenient", ELEMENT + ["ForeignKey", "columns"],
+     "TableConstraint::ForeignKey", "columns"),
+    ("CREATE TABLE t (a INT, PRIMARY KEY (a))", "postgres", ELEMENT + ["PrimaryKey", "columns"],
+     "TableConstraint::PrimaryKey", "columns"),
+    ("CREATE TABLE t (a INT, UNIQUE (a))", "mysql", ELEMENT + ["Unique", "columns"], "TableConstraint::Unique", "columns"),
+    ("SELECT CAST(a AS foo bar)", "lenient", PROJECTION + ["Cast", "data_type", "Liberal", "words"], "DataType::Liberal",
+     "words"),
+    ("SELECT CASE WHEN a THEN 1 END", "ansi", PROJECTION + ["Case", "case", "when_clauses"], "CaseExpr", "when_clauses"),
+    ("WITH c AS (SELECT 1) SELECT * FROM c", "sqlite", ["Query", "query", "with", "ctes"], "With", "ctes"),
+]
+
+
+def emptied(sql, dialect, path):
+    doc = json.loads(korvel.parse(sql, dialect))
+    holder = doc["statements"][0]
+    for key in path[:-1]:
+        holder = holder[key]
+    assert holder[path[-1]], path
+    holder[path[-1]] = []
+    return json.dumps(doc)
+
+
+@pytest.mark.parametrize(("sql", "dialect", "path", "node", "member"), UNREAD_EMPTY,
+                         ids=[f"{c[3]}.{c[4]}" for c in UNREAD_EMPTY])
+def test_an_emptied_list_no_text_reads_is_refused(sql, dialect, path, node, member):
+    document = emptied(sql, dialect, path)
+    message = (f"failed to deserialize parse document: node {node} carries an empty list `{member}`, "
+               "which no text of it reads (expected one item at least)")
+    for target in (dialect, "lenient", "postgres"):
+        with pytest.raises(korvel.SerializationError) as info:
+            korvel.render_document(document, target)
+        assert str(info.value) == message
+    # the document as parse writes it renders
+    korvel.render_document(korvel.parse(sql, dialect), dialect)
+
+
+def test_emptied_referenced_columns_are_no_list():
+    sql = "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES u (b))"
+    document = emptied(sql, "lenient", ELEMENT + ["ForeignKey", "references", "columns"])
+    assert korvel.render_document(document, "lenient") == "CREATE TABLE t (a INTEGER, FOREIGN KEY (a) REFERENCES u)"

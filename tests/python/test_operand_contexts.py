@@ -179,6 +179,13 @@ FORMATTED = [
     ("duckdb", "SELECT ` x`, ! x, x !, x!", "SELECT ` x`, ! x, x !, x!"),
     ("postgres", "SELECT @(-1), @-1, |/ 4", "SELECT @ -1, @-1, |/ 4"),
     ("duckdb", "SELECT (x!)!", "SELECT x ! !"),
+    # ... but not where the operand is written in parentheses its source
+    # span has not (ones given it by the printer, or the source's own around
+    # it): the text formatted again keeps the blank
+    ("postgres", "SELECT @not t FROM x", "SELECT @ (NOT t)\nFROM x"),
+    ("postgres", "SELECT @(NOT t), |/not t, ||/ not t, #1[1]", "SELECT @ (NOT t), |/ (NOT t), ||/ (NOT t), # (1)[1]"),
+    ("duckdb", "SELECT !!not t, `not t, -`a`, x IN `a`", "SELECT !! (NOT t), ` (NOT t), -`a`, (x IN `a) `"),
+    ("postgres", "SELECT @(SELECT 1), @-1", "SELECT @(SELECT 1), @-1"),
     # the star key's pair
     ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "SELECT *\nFROM t\nORDER BY (*COLUMNS(*))"),
     ("lenient", "SELECT (a = b) <=> 1", "SELECT (a = b) <=> 1"),
@@ -192,6 +199,37 @@ def test_reported_formats(dialect, sql, expected):
     out = korvel.format(sql, dialect=dialect)
     assert out == expected
     assert comparable(korvel.parse(out, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
+    assert korvel.format(out, dialect=dialect) == out
+
+
+# Every prefix operator of postgres and duckdb before an operand it wraps
+# (NOT, flush against it or not, in the source's parentheses or not):
+# format's text is a fixpoint, one text for every spelling, and that of
+# render_sql, and reads back as the tree.
+PREFIX_OPERATORS = ["@", "!!", "|/", "||/", "#", "`", "!", "&", "|", "<<", ">>", "&&", "@@", "@>", "<@", "~~", "!~",
+                    "~*", "@-@", "**", "->", "->>", "|>", "<->", "!~~"]
+
+
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb"])
+@pytest.mark.parametrize("operand", ["not t", "NOT NOT t", "not a = b"])
+def test_a_prefix_operator_before_not_formats_to_a_fixpoint(dialect, operand):
+    checked = 0
+    for op in PREFIX_OPERATORS:
+        written = {}
+        for sql in (f"SELECT {op}{operand} FROM x", f"SELECT {op} {operand} FROM x", f"SELECT {op}({operand}) FROM x"):
+            document = parse_or_none(sql, dialect)
+            if document is None:
+                continue
+            checked += 1
+            out = korvel.format(sql, dialect=dialect)
+            assert korvel.format(out, dialect=dialect) == out, sql
+            assert comparable(korvel.parse(out, dialect=dialect)) == comparable(document), sql
+            written[sql] = out
+        assert len(set(written.values())) <= 1, written
+        if written:
+            (out,) = set(written.values())
+            assert out == korvel.render_sql(next(iter(written)), dialect=dialect).replace(" FROM", "\nFROM")
+    assert checked >= 40
 
 
 # A name that opens a query right after `(` has no spelling in parentheses:
@@ -281,4 +319,35 @@ def test_an_explained_set_operation_is_not_led_by_a_parenthesis(dialect, sql, ex
         assert text == expected
     assert comparable(korvel.parse(text, dialect=dialect)) == comparable(korvel.parse(sql, dialect=dialect))
     assert korvel.render_sql(text, dialect=dialect, mode="parenthesized") == text
+    assert operand_contexts.fault(sql, dialect, compare_documents=True) is None
+
+
+# The same where a query follows a word that a `(` after would give another
+# reading: a second `(` after INSERT INTO t opens a column list (one opens a
+# query), one right inside the parentheses of an assigned row opens a row of
+# values, one after SUMMARIZE or DESCRIBE a name. In parenthesized mode the
+# chain leaves its left operands bare there; where it reads as written, it
+# is written as elsewhere.
+@pytest.mark.parametrize("dialect", operand_contexts.DIALECTS)
+@pytest.mark.parametrize("sql, expected", [
+    (f"INSERT INTO t {EXPLAINED} UNION SELECT 4", f"INSERT INTO t {EXPLAINED} UNION SELECT 4"),
+    (f"REPLACE INTO t {EXPLAINED} UNION SELECT 4", f"REPLACE INTO t {EXPLAINED} UNION SELECT 4"),
+    (f"INSERT INTO t {EXPLAINED} UNION SELECT 4 RETURNING *", f"INSERT INTO t {EXPLAINED} UNION SELECT 4 RETURNING *"),
+    (f"INSERT INTO t {EXPLAINED}", "INSERT INTO t (SELECT 1 UNION SELECT 2) UNION SELECT 3"),
+    (f"INSERT INTO t (a) {EXPLAINED} UNION SELECT 4", "INSERT INTO t (a) ((SELECT 1 UNION SELECT 2) UNION SELECT 3) UNION SELECT 4"),
+    (f"UPDATE t SET (a, b) = ({EXPLAINED})", f"UPDATE t SET (a, b) = ({EXPLAINED})"),
+    ("UPDATE t SET (a, b) = (SELECT 1 UNION SELECT 2)", "UPDATE t SET (a, b) = (SELECT 1 UNION SELECT 2)"),
+    (f"SUMMARIZE {EXPLAINED}", f"SUMMARIZE {EXPLAINED}"),
+    ("DESCRIBE SELECT 1 UNION SELECT 2 INTERSECT SELECT 3 UNION SELECT 4",
+     "DESCRIBE SELECT 1 UNION (SELECT 2 INTERSECT SELECT 3) UNION SELECT 4"),
+])
+def test_a_set_operation_is_not_led_by_a_parenthesis_read_otherwise(dialect, sql, expected):
+    document = parse_or_none(sql, dialect)
+    if document is None:
+        return
+    text = korvel.render_sql(sql, dialect=dialect, mode="parenthesized")
+    if dialect != "sqlite":  # which reads no parenthesised set operand
+        assert text == expected
+    assert comparable(korvel.parse(text, dialect=dialect)) == comparable(document)
+    assert korvel.render_document(document, dialect=dialect, mode="parenthesized") == text
     assert operand_contexts.fault(sql, dialect, compare_documents=True) is None

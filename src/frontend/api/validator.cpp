@@ -6,6 +6,7 @@
 #include "frontend/api/reread_check.h"
 #include "frontend/api/validator_ops.h"
 #include "syntax/ast/all_types.h"
+#include "syntax/match.h"
 
 namespace korvel {
 
@@ -81,6 +82,35 @@ void DocumentValidator::note_free_text(const PrepareSource& node) {
 void DocumentValidator::note_free_text(const ExecuteUsingStatement& node) {
   for (const Ident& variable : node.using_) free_text_.insert(&variable);
 }
+
+template <class L>
+void DocumentValidator::check_not_empty(const L& list, std::string_view node, std::string_view member) {
+  if (error_ || !list.empty()) return;
+  std::string m = "node ";
+  m += node;
+  m += " carries an empty list `";
+  m += member;
+  m += "`, which no text of it reads (expected one item at least)";
+  error_ = std::move(m);
+}
+
+void DocumentValidator::check_lists(const JoinConstraint& node) {
+  if (const auto* u = std::get_if<JoinConstraint::Using>(&node.v)) check_not_empty(u->columns, "JoinConstraint::Using", "columns");
+}
+void DocumentValidator::check_lists(const LambdaExpr& node) { check_not_empty(node.params, "LambdaExpr", "params"); }
+void DocumentValidator::check_lists(const TableConstraint& node) {
+  match(
+      node.v,
+      [&](const TableConstraint::PrimaryKey& k) { check_not_empty(k.columns, "TableConstraint::PrimaryKey", "columns"); },
+      [&](const TableConstraint::Unique& k) { check_not_empty(k.columns, "TableConstraint::Unique", "columns"); },
+      [&](const TableConstraint::ForeignKey& k) { check_not_empty(k.columns, "TableConstraint::ForeignKey", "columns"); },
+      [](const auto&) {});
+}
+void DocumentValidator::check_lists(const DataType& node) {
+  if (const auto* t = std::get_if<DataType::Liberal>(&node.v)) check_not_empty(t->words, "DataType::Liberal", "words");
+}
+void DocumentValidator::check_lists(const CaseExpr& node) { check_not_empty(node.when_clauses, "CaseExpr", "when_clauses"); }
+void DocumentValidator::check_lists(const With& node) { check_not_empty(node.ctes, "With", "ctes"); }
 
 void DocumentValidator::check_span(std::string_view label, Span span) {
   if (error_) return;

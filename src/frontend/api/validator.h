@@ -24,6 +24,8 @@ namespace korvel {
 
 // statement families' types whose free text the validator notes
 struct CopyIntoTarget; struct CopyIntoSource; struct PrepareSource; struct ExecuteUsingStatement;
+// types holding a list the grammar never reads empty
+struct JoinConstraint; struct LambdaExpr; struct TableConstraint; struct DataType; struct CaseExpr; struct With;
 
 class DocumentValidator : public Visitor<DocumentValidator> {
  public:
@@ -64,6 +66,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   template <class T>
   bool node_entered(const T& node) {
     if (check_rereads_) note_free_text(node);
+    check_lists(node);
     return true;
   }
 
@@ -72,6 +75,20 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   bool check_node(std::string_view label, const T& node);
   void check_name(std::string_view label, const Ident& ident);
   void check_literal_text(std::string_view label, const Literal& literal);
+
+  // A list the grammar reads one item of at least, emptied, would be
+  // written as a text that reads as nothing (`USING ()`, `() -> x`): it is
+  // refused as an emptied name is, naming the member.
+  template <class T>
+  void check_lists(const T&) {}
+  void check_lists(const JoinConstraint& node);
+  void check_lists(const LambdaExpr& node);
+  void check_lists(const TableConstraint& node);
+  void check_lists(const DataType& node);
+  void check_lists(const CaseExpr& node);
+  void check_lists(const With& node);
+  template <class L>
+  void check_not_empty(const L& list, std::string_view node, std::string_view member);
 
   template <class T>
   void note_free_text(const T&) {}

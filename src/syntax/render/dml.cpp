@@ -52,7 +52,9 @@ bool starts_with_values(const Query& query) {
   return std::holds_alternative<SetExpr::Values>(body->v);
 }
 
-bool render_insert_source(const InsertSource& source, const RenderContext& ctx, RenderOut& out) {
+// `max_parens`: the opening parentheses a query source may begin with
+// (render_query_led_by_at_most).
+bool render_insert_source(const InsertSource& source, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   return match(
       source.v, [&](const InsertSource::DefaultValues&) { return out.put("DEFAULT VALUES"); },
       [&](const InsertSource::Values& v) {
@@ -61,7 +63,7 @@ bool render_insert_source(const InsertSource& source, const RenderContext& ctx, 
         return render_comma_list(rows, ctx, out, render_insert_row);
       },
       [&](const InsertSource::Query& q) {
-        if (!starts_with_values(*q.query)) return render_query(*q.query, ctx, out);
+        if (!starts_with_values(*q.query)) return render_query_led_by_at_most(*q.query, max_parens, ctx, out);
         out.put('(');
         KORVEL_RENDER_TRY(render_query(*q.query, ctx, out));
         return out.put(')');
@@ -207,7 +209,10 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
   const auto* query = std::get_if<InsertSource::Query>(&insert.source.v);
   const bool wrap = insert.row_alias && query != nullptr && !starts_with_values(*query->query);
   if (wrap) out.put('(');
-  KORVEL_RENDER_TRY(render_insert_source(insert.source, ctx, out));
+  // without a column list, a `(` after the table's name opens one unless a
+  // query starts right after it
+  const size_t max_parens = !target.columns.empty() ? ANY_PARENS : wrap ? 0 : 1;
+  KORVEL_RENDER_TRY(render_insert_source(insert.source, max_parens, ctx, out));
   if (wrap) out.put(')');
   if (!wrap && query != nullptr && (insert.upsert || insert.returning))
     KORVEL_RENDER_TRY(close_bare_select(*query->query, out));

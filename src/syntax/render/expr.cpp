@@ -173,10 +173,12 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
   return render_operand_before(*e.left, lo.power, lo.text, ctx, out);
 }
 
-// The right operand: cast where the written division asks for it, and kept
+// The right operand: cast where the written division asks for it, kept
 // from starting with a word the grammar tests for after the operator
-// (reads_on.h).
-bool render_right_operand(const Expr& right, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out) {
+// (reads_on.h), and from starting with a string where `after_name`, the
+// left operand ending with a name that would type it.
+bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+                          RenderOut& out) {
   const WrittenOperator& w = lo.w;
   if (ctx.for_other_dialect() &&
       zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
@@ -207,10 +209,32 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, const Rende
   if (concatenates(w) && boolean_as_number(right, ctx)) [[unlikely]] return render_boolean_number(right, ctx, out);
   const BindingPower power = lo.power;
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
+  const size_t at = out.written().size();
   if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
-    return render_operand(right, power, false, ctx, out);
+    KORVEL_RENDER_TRY(render_operand(right, power, false, ctx, out));
+  } else {
+    KORVEL_RENDER_TRY(render_expr_not_led_by(right, words, ctx, out));
   }
-  return render_expr_not_led_by(right, words, ctx, out);
+  return after_name ? wrap_string_led(at, out) : true;
+}
+
+// Whether the right operand of `e`, written after the text written so far,
+// which ends with its left operand, must not start with a string.
+bool right_after_name(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
+                      const RenderOut& out) {
+  return name_types_string_after(*e.left, out.written(), lo.text, ctx);
+}
+
+// Whether the text written for an operand begins (`at_end`: ends) with a
+// parenthesis that its source, at the operand's span, does not: one the
+// printer gave it. A prefix or postfix operator the formatter keeps flush
+// takes a blank before it, as it takes one where the source writes the
+// parentheses (`@(NOT t)` is read with `NOT t` apart from `@`): so the
+// text formatted again is laid out as it was.
+bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx) {
+  if (written.empty() || (at_end ? written.back() != ')' : written.front() != '(')) return false;
+  if (!span_is_copyable(ctx.source, span) || span.start == span.end) return true;
+  return ctx.source[at_end ? span.end - 1 : span.start] != (at_end ? ')' : '(');
 }
 
 // The variants that keep their text in a table of their own: one visitor.
@@ -246,10 +270,11 @@ struct ExprPrinter {
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
+    const bool after_name = right_after_name(e, lo, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, after_name, ctx, out));
     return close_p(ctx, out);
   }
   // `(NOT (a <=> b))` for `a IS DISTINCT FROM b` (expr_operators.h)
@@ -316,11 +341,7 @@ struct ExprPrinter {
       // operand starts with is wrapped, in every mode
       const size_t at = out.written().size();
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
-      if (starts_with_string(out.written().substr(at))) {
-        out.insert(at, "(");
-        out.put(')');
-      }
-      return true;
+      return wrap_string_led(at, out);
     }
     if (word || wrap) {
       KORVEL_RENDER_TRY(render_wrapped(*e.expr, wrap, ctx, out));
@@ -567,8 +588,11 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
     }
     if (m.escape) {
+      const bool after_name = name_types_string_after(*m.pattern, out.written(), "ESCAPE", ctx);
       out.put(" ESCAPE ");
+      const size_t at = out.written().size();
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
+      if (after_name) KORVEL_RENDER_TRY(wrap_string_led(at, out));
     } else if (backslash_escape) [[unlikely]] {
       out.put(" ESCAPE '\\'");
     } else if (no_escape) [[unlikely]] {
@@ -846,7 +870,9 @@ struct ExprPrinter {
     bool wrap = !ctx.parenthesized() &&
                 prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt, *p.operand);
     KORVEL_RENDER_TRY(render_wrapped(*p.operand, wrap, ctx, out));
-    if (flush && !scans_apart(features_of(ctx.options.dialect), op, out.written().substr(operand_at, SCAN_APART_LOOK)))
+    const std::string_view operand = out.written().substr(operand_at);
+    if (flush && (!scans_apart(features_of(ctx.options.dialect), op, operand.substr(0, SCAN_APART_LOOK)) ||
+                  parenthesis_added(operand, span_of(*p.operand), false, ctx)))
       out.insert_blank(operand_at);
     return own_parens ? close_p(ctx, out) : true;
   }
@@ -855,13 +881,15 @@ struct ExprPrinter {
     const PostfixOperatorExpr& p = *e.postfix_operator;
     const std::string_view text = resolve_symbol_text(ctx, p.op);
     open_p(ctx, out);
+    const size_t operand_at = out.written().size();
     KORVEL_RENDER_TRY(render_operand(*p.operand, postfix_power(f, text), true, ctx, out));
     // flush against the operand where the source has it so and the two
     // scan apart, on the formatter's path (as a prefix operator)
-    const std::string_view written = out.written();
-    const bool flush = ctx.keep_source_spelling() && !written.empty() &&
+    const std::string_view operand = out.written().substr(operand_at);
+    const bool flush = ctx.keep_source_spelling() && !operand.empty() &&
                        span_of(*p.operand).end + text.size() == p.meta.span.end &&
-                       scans_apart(features_of(ctx.options.dialect), written.substr(written.size() - 1), text);
+                       scans_apart(features_of(ctx.options.dialect), operand.substr(operand.size() - 1), text) &&
+                       !parenthesis_added(operand, span_of(*p.operand), true, ctx);
     if (!flush) out.put(' ');
     out.put_words(text);
     return close_p(ctx, out);
@@ -956,10 +984,11 @@ struct ExprPrinter {
   LinkOperator lo = link_operator(*link, ctx);
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
+    const bool after_name = right_after_name(*link, lo, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link->right, lo, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link->right, lo, after_name, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {

@@ -411,7 +411,8 @@ bool render_show_ref_body(const ShowRef& ref, const RenderContext& ctx, RenderOu
   static constexpr std::string_view keywords[] = {"DESCRIBE ", "SHOW ", "SUMMARIZE "};
   out.put_words(keywords[static_cast<size_t>(ref.kind)]);
   return match(
-      ref.target.v, [&](const ShowRefTarget::Query& q) { return render_query(*q.query, ctx, out); },
+      // a `(` after the keyword would open a name
+      ref.target.v, [&](const ShowRefTarget::Query& q) { return render_query_not_led_by_paren(*q.query, ctx, out); },
       [&](const ShowRefTarget::Name& n) { return render_qualified_name(n.name, ctx, out); });
 }
 

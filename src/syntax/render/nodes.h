@@ -73,6 +73,15 @@ bool render_parenthesized_query(const Query& query, const RenderContext& ctx, Re
 // its options): in parenthesized mode its chain of set operations leaves the
 // left operands bare where the operators do not ask for parentheses.
 bool render_query_not_led_by_paren(const Query& query, const RenderContext& ctx, RenderOut& out);
+// A query whose text may begin with `max_parens` opening parentheses at
+// most (after INSERT INTO t, a `(` opens a query, but `((` a column list):
+// where its chain of set operations would begin with more, it is written as
+// above.
+constexpr size_t ANY_PARENS = ~size_t{0};
+bool render_query_led_by_at_most(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out);
+// The same in parentheses of its own.
+bool render_parenthesized_query_led_by(const Query& query, size_t max_parens, const RenderContext& ctx,
+                                       RenderOut& out);
 // A query the statement writes a word after (WITH CHECK OPTION, WITH DATA):
 // a SELECT that lists nothing at its end takes parentheses, or its list
 // would read the word.

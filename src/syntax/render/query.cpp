@@ -387,7 +387,8 @@ bool render_update_tuple_source(const UpdateTupleSource& source, const RenderCon
         KORVEL_RENDER_TRY(render_comma_list(row.values, ctx, out, render_update_value));
         return out.put(')');
       },
-      [&](const UpdateTupleSource::Subquery& sub) { return render_parenthesized_query(*sub.query, ctx, out); },
+      // a `(` right inside would open a row of values
+      [&](const UpdateTupleSource::Subquery& sub) { return render_parenthesized_query_led_by(*sub.query, 0, ctx, out); },
       [&](const UpdateTupleSource::Default&) { return out.put("DEFAULT"); });
 }
 
@@ -441,13 +442,26 @@ namespace {
 
 bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out, bool bare_left);
 
-bool render_query_with(const Query& query, bool not_led_by_paren, const RenderContext& ctx, RenderOut& out) {
+// The opening parentheses the text of a chain of set operations begins
+// with, written link by link: one for each link on the way down that wraps
+// its left operand, and the leftmost operand's own.
+size_t leading_parens(const SetExpr& root, const RenderContext& ctx) {
+  using Link = SetExpr::SetOperation;
+  size_t count = 0;
+  const Link* link = std::get_if<Link>(&root.v);
+  for (const Link* next; (next = left_spine_next<SetExpr, Link>(*link)) != nullptr; link = next)
+    count += wraps_every_set_operand(ctx) || set_operand_needs_parens(link->op, next->op, true);
+  return count + std::holds_alternative<SetExpr::Query>(link->left->v);
+}
+
+bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (query.with) {
     KORVEL_RENDER_TRY(render_with(*query.with, ctx, out));
     out.put(' ');
   }
-  if (not_led_by_paren && !query.with && is_left_spine<SetExpr, SetExpr::SetOperation>(query.body)) [[unlikely]] {
+  if (max_parens != ANY_PARENS && !query.with && is_left_spine<SetExpr, SetExpr::SetOperation>(query.body) &&
+      (max_parens == 0 || leading_parens(query.body, ctx) > max_parens)) [[unlikely]] {
     KORVEL_RENDER_TRY(out.deeper());
     KORVEL_RENDER_TRY(render_set_spine(query.body, ctx, out, true));
   } else {
@@ -508,14 +522,23 @@ bool render_query_with(const Query& query, bool not_led_by_paren, const RenderCo
 }  // namespace
 
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
-  return render_query_with(query, false, ctx, out);
+  return render_query_with(query, ANY_PARENS, ctx, out);
 }
 
 bool render_query_not_led_by_paren(const Query& query, const RenderContext& ctx, RenderOut& out) {
-  return render_query_with(query, true, ctx, out);
+  return render_query_with(query, 0, ctx, out);
+}
+
+bool render_query_led_by_at_most(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
+  return render_query_with(query, max_parens, ctx, out);
 }
 
 bool render_parenthesized_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  return render_parenthesized_query_led_by(query, ANY_PARENS, ctx, out);
+}
+
+bool render_parenthesized_query_led_by(const Query& query, size_t max_parens, const RenderContext& ctx,
+                                       RenderOut& out) {
   out.put('(');
   if (out.holes != nullptr) [[unlikely]] {
     const size_t i = out.holes->index_of(query);
@@ -526,7 +549,7 @@ bool render_parenthesized_query(const Query& query, const RenderContext& ctx, Re
       if (out.holes->leave_out) return out.put(')');
     }
   }
-  KORVEL_RENDER_TRY(render_query(query, ctx, out));
+  KORVEL_RENDER_TRY(render_query_with(query, max_parens, ctx, out));
   return out.put(')');
 }
 

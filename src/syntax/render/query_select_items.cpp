@@ -15,6 +15,21 @@
 namespace korvel {
 namespace {
 
+// Whether a call, written, is a name and a list of numbers: the text of a
+// type with its modifiers.
+bool call_reads_as_type(const FunctionCall& call) {
+  if (call.args.empty() || call.quantifier || call.wildcard || !call.order_by.empty() || call.within_group ||
+      call.separator || call.filter || call.over || call.null_treatment || call.window_tail)
+    return false;
+  for (const FunctionArg& arg : call.args) {
+    const auto* literal = std::get_if<Expr::Literal>(&arg.value.v);
+    if (arg.name || arg.variadic || literal == nullptr ||
+        !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v))
+      return false;
+  }
+  return true;
+}
+
 // Whether a string after `e` reads as a typed literal: `e` ends with a
 // column (itself, or the operand written last), and the target lets such a
 // name type a string (`DATE '2024-01-01'`, lenient `a 'x'` and `"a" 'x'`).
@@ -29,6 +44,10 @@ bool types_a_string(const Expr& e, std::string_view written, const RenderContext
       break;
     }
   }
+  // (a call of numbers alone is a type with its modifiers where any name
+  // types a string: lenient `foo(3) 'x'`)
+  if (const auto* call = std::get_if<Expr::Function>(&last->v))
+    return string_typing_names(ctx.options.dialect) == StringTypingNames::Any && call_reads_as_type(*call->call);
   if (written.empty() || written.back() == ')') return false;
   const auto* column = std::get_if<Expr::Column>(&last->v);
   if (column == nullptr || column->name.parts.empty()) return false;

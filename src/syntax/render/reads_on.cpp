@@ -90,6 +90,12 @@ const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
 
 bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
                                        const DialectFeatures& f) {
+  const auto* literal = std::get_if<Expr::Literal>(&right.v);
+  return literal != nullptr && std::holds_alternative<LiteralKind::String>(literal->literal.kind.v) &&
+         column_and_word_type_a_string(left, op, f);
+}
+
+bool column_and_word_type_a_string(const Expr& left, std::string_view op, const DialectFeatures& f) {
   if (op.empty() || op[0] < 'A' || op[0] > 'Z') return false;
   // only a name and one word before a string are tried as a type, and only
   // where neither the name grammar nor the type grammar refuses the word
@@ -99,10 +105,21 @@ bool column_types_string_in_free_words(const Expr& left, std::string_view op, co
   if (word == NO_KEYWORD || f.reserved_identifiers.contains(word) || f.reserved_parameter_names.contains(word))
     return false;
   const auto* column = std::get_if<Expr::Column>(&left.v);
-  const auto* literal = std::get_if<Expr::Literal>(&right.v);
   // a quoted name types a string as a bare one does (`"a" REGEXP 'x'`)
-  return column != nullptr && column->name.parts.back().quote != QuoteStyle::Single && literal != nullptr &&
-         std::holds_alternative<LiteralKind::String>(literal->literal.kind.v);
+  return column != nullptr && column->name.parts.back().quote != QuoteStyle::Single;
+}
+
+bool name_types_string_after(const Expr& left, std::string_view written, std::string_view op,
+                             const RenderContext& ctx) {
+  if (!free_words_type_a_string(ctx.options.dialect) || ctx.redacted()) return false;
+  if (written.empty() || written.back() == ')') return false;
+  return column_and_word_type_a_string(operand_written_last(left, ctx), op, features_of(ctx.options.dialect));
+}
+
+bool wrap_string_led(size_t at, RenderOut& out) {
+  if (!starts_with_string(out.written().substr(at))) return true;
+  out.insert(at, "(");
+  return out.put(')');
 }
 
 }  // namespace korvel

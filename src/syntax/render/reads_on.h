@@ -53,6 +53,17 @@ std::span<const std::string_view> words_tested_after(OperatorCode op, const Rend
 // is tested inline: no other target reads so.
 bool column_types_string_in_free_words(const Expr& left, std::string_view op, const Expr& right,
                                        const DialectFeatures& f);
+// Whether `left` ends with a name that, with the free word `op` after it,
+// would type a string: the test above without the string.
+bool column_and_word_type_a_string(const Expr& left, std::string_view op, const DialectFeatures& f);
+// Whether a string written right after `left op ` would be typed by the
+// name `left` ends with (lenient: in `p XOR 'E' AND b` the type `p XOR`
+// takes 'E'); `written` is the text written up to the end of `left`, which
+// no longer ends with the name where `left` was wrapped.
+bool name_types_string_after(const Expr& left, std::string_view written, std::string_view op,
+                             const RenderContext& ctx);
+// The text written from `at` on, wrapped when it begins with a string.
+bool wrap_string_led(size_t at, RenderOut& out);
 // The operand `e`'s text ends with: down the right operands written bare
 // (in parenthesized mode `e` itself, as a compound form closes with its own
 // parenthesis).

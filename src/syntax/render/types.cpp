@@ -652,6 +652,18 @@ bool render_data_type_list(List<DataType> types, const RenderContext& ctx, Rende
 }
 
 bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  // A time or timestamp with a time zone named in one word (TIMESTAMPTZ,
+  // TIMETZ) before a string is a cast, while the standard words of the type
+  // there (TIMESTAMP WITH TIME ZONE '...') are a typed literal, another
+  // node: the dialect that read the word keeps it. (For another target the
+  // reading back decides.)
+  if (style_of(ctx) == Style::Standard && !ctx.for_other_dialect()) {
+    const auto* timestamp = std::get_if<DataType::Timestamp>(&type.v);
+    if (timestamp != nullptr && timestamp->spelling == TimestampSpelling::Timestamptz)
+      return render_timestamp_type(*timestamp, Style::Source, false, out);
+    const auto* time = std::get_if<DataType::Time>(&type.v);
+    if (time != nullptr && time->spelling == TimeSpelling::Timetz) return render_time_type(*time, Style::Source, out);
+  }
   const auto* interval = std::get_if<DataType::Interval>(&type.v);
   if (interval == nullptr || !interval->fields || !interval->precision) return render_data_type(type, ctx, out);
   out.put("INTERVAL ");

@@ -569,3 +569,18 @@ def test_exclude_errors(sql, expected):
 ])
 def test_a_query_before_with_data_keeps_its_reading(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
+
+
+# lenient reads columns without a type; a list of them is a query's column
+# list only before AS: before a table clause that does not follow such a list
+# it is the definition, as written again (it was refused where the clause's
+# reading after the list failed).
+@pytest.mark.parametrize("dialect, sql, rendered", [
+    ("lenient", "CREATE TABLE p (a, ) PARTITION BY HASH ((a + 1))", "CREATE TABLE p (a) PARTITION BY HASH ((a + 1))"),
+    ("lenient", "CREATE TABLE t (a) INHERITS (b)", "CREATE TABLE t (a) INHERITS (b)"),
+    ("lenient", "CREATE TABLE t (a) AS SELECT 1", "CREATE TABLE t (a) AS SELECT 1"),
+])
+def test_a_list_of_typeless_columns_before_a_table_clause(dialect, sql, rendered):
+    reading_kept(sql, dialect, rendered)
+    definition = "AsQuery" if " AS " in sql else "Definition"
+    assert definition in korvel.parse(sql, dialect)

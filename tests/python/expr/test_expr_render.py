@@ -79,6 +79,17 @@ def test_the_operand_of_is_spelt_like_its_keywords(dialect, sql, rendered):
     ("lenient", "SELECT (a) RLIKE 'x', (a) DIV 'x', a || 'x', a REGEXP b",
      "SELECT (a) RLIKE 'x', (a) DIV 'x', a || 'x', a REGEXP b"),
     ("mysql", "SELECT a REGEXP 'x'", "SELECT a REGEXP 'x'"),
+    # and an operand whose text begins with a string keeps its own after
+    # such a name and word
+    ("lenient", "SELECT p XOR ('E' AND b), p REGEXP ('E' || b), \"p\" RLIKE ('E'::INT)",
+     "SELECT p XOR ('E' AND b), p REGEXP ('E' || b), \"p\" RLIKE ('E'::INTEGER)"),
+    ("lenient", "SELECT a LIKE p ESCAPE ('x' || 'y'), NOT p NOT REGEXP (N'x' || b)",
+     "SELECT a LIKE p ESCAPE ('x' || 'y'), NOT NOT p REGEXP (N'x' || b)"),
+    ("lenient", "SELECT 1 + p XOR ('E' = b) XOR c, p DIV ('E' COLLATE c), p MOD ('E' BETWEEN 1 AND 2)",
+     "SELECT 1 + p XOR ('E' = b) XOR c, p DIV ('E' COLLATE c), p MOD ('E' BETWEEN 1 AND 2)"),
+    # (not where the name is written in parentheses, or the string is not first)
+    ("lenient", "SELECT (p) XOR ('E' AND b), p XOR (f('E') AND b), p XOR ('E')",
+     "SELECT p XOR ('E' AND b), p XOR f('E') AND b, (p) XOR 'E'"),
 ])
 def test_a_column_before_a_word_operator_and_a_string(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
@@ -94,6 +105,38 @@ def test_a_column_before_a_word_operator_and_a_string(dialect, sql, rendered):
 ])
 def test_typed_interval_literals_keep_their_precision_in_place(dialect, sql, rendered):
     reading_kept(sql, dialect, rendered)
+
+
+# A time or timestamp with a time zone in one word before a string is a cast;
+# the standard words of the type there are a typed literal, another node:
+# each spelling keeps its node in every dialect that reads both.
+ZONE_DIALECTS = ["ansi", "postgres", "duckdb", "bigquery", "hive", "clickhouse", "databricks", "mssql", "snowflake",
+                 "redshift", "lenient"]
+
+
+@pytest.mark.parametrize("dialect", ZONE_DIALECTS)
+@pytest.mark.parametrize("sql", [
+    "SELECT TIMESTAMPTZ '2020-01-01', TIMESTAMPTZ(3) '2020-01-01 00:00:00', TIMETZ '10:00'",
+    "SELECT TIMESTAMP WITH TIME ZONE '2020-01-01', TIME WITH TIME ZONE '10:00'",
+])
+def test_a_typed_literal_with_a_time_zone_keeps_its_node(dialect, sql):
+    reading_kept(sql, dialect, sql)
+    document = korvel.parse(sql, dialect=dialect)
+    assert korvel.render_document(document, dialect=dialect) == sql
+    assert comparable(korvel.parse(korvel.render_sql(sql, dialect=dialect, mode="parenthesized"), dialect=dialect)) \
+        == comparable(document)
+
+
+# A call of numbers alone before a string alias would read as a type and
+# its modifiers typing the string (lenient `foo(3) 'x'`): the alias takes AS,
+# from format's path too, which keeps a bare alias elsewhere.
+@pytest.mark.parametrize("dialect, sql, rendered, formatted", [
+    ("lenient", "SELECT TIMESTAMPTZ((3)) '2020-01-01'", "SELECT TIMESTAMPTZ(3) AS '2020-01-01'",
+     "SELECT TIMESTAMPTZ(3) AS '2020-01-01'"),
+    ("lenient", "SELECT f((1), 2) 'x', f(a) 'y'", "SELECT f(1, 2) AS 'x', f(a) AS 'y'", "SELECT f(1, 2) AS 'x', f(a) 'y'"),
+])
+def test_a_call_of_numbers_before_a_string_alias(dialect, sql, rendered, formatted):
+    reading_kept(sql, dialect, rendered, formatted)
 
 
 def test_transpile_to_the_same_dialect_agrees():

@@ -121,7 +121,15 @@ Result<std::optional<AsBody>> parse_create_table_as(Parser& p) {
   std::optional<CtasHead> head = TRY(parse_ctas_head(p));
   if (!head) return std::optional<AsBody>();
   std::optional<Ident> access_method = TRY(parse_access_method(p));
-  List<CreateTableOption> options = TRY(parse_table_options(p));
+  // options that do not read after a column list are the definition's
+  // (`(a) PARTITION BY HASH ((a + 1))`: a typeless column, then its
+  // partitioning), read from the list again
+  Result<List<CreateTableOption>> read_options = parse_table_options(p);
+  if (!read_options && head->column_list) {
+    head->mark.back();
+    return std::optional<AsBody>();
+  }
+  List<CreateTableOption> options = TRY(std::move(read_options));
   std::optional<CreateTableBody> body;
   if (TRY(p.peek_is_keyword(KW_AS)) && TRY(p.peek_nth_is_contextual_keyword(1, KW_EXECUTE))) {
     body = TRY(finish_ctas_execute(p, *head));
