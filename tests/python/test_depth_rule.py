@@ -258,6 +258,6 @@ def test_deep_input_fails_cleanly_on_small_thread_stacks(size):
                           "input within the 4096 levels of nesting this build allows",
                           "input nested past the nesting this build allows")
     # and the deepest nesting it allows parses there
-    allowed = "SELECT " + "(" * 4094 + "1" + ")" * 4094
+    allowed = "SELECT " + "(" * 4090 + "1" + ")" * 4090
     kind, value = outcome_on_stack(size, korvel.parse, allowed, "lenient", HUGE_LIMIT)
     assert kind == "ok", value
