@@ -246,9 +246,18 @@ def test_shallow_input_runs_on_small_thread_stacks(size, name, call, expected):
 
 @pytest.mark.parametrize("size", SMALL_STACKS, ids=[f"{s >> 10}k" for s in SMALL_STACKS])
 def test_deep_input_fails_cleanly_on_small_thread_stacks(size):
+    # Under a raised limit the build's nesting stops it, at the same level
+    # on every stack (a call that may go deeper than its thread's stack
+    # holds runs on a stack of its own).
     sql = "SELECT " + "(" * 5000 + "1" + ")" * 5000
     kind, value = outcome_on_stack(size, korvel.parse, sql, "lenient", HUGE_LIMIT)
     assert kind == "raised"
     assert isinstance(value, korvel.SqlParseError), value
-    assert value.code == "recursion_limit_exceeded"
-    assert value.message.startswith("input nested too deeply: parser recursion limit exceeded")
+    assert value.args == ("input nested too deeply: past the 4096 levels of nesting this build allows at bytes "
+                          "4101..4102", 4101, 4102, "recursion_limit_exceeded",
+                          "input within the 4096 levels of nesting this build allows",
+                          "input nested past the nesting this build allows")
+    # and the deepest nesting it allows parses there
+    allowed = "SELECT " + "(" * 4090 + "1" + ")" * 4090
+    kind, value = outcome_on_stack(size, korvel.parse, allowed, "lenient", HUGE_LIMIT)
+    assert kind == "ok", value

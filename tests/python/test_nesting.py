@@ -15,6 +15,11 @@ from nesting_cases import CASES, GENERATED, nest
 LEVELS = 20_000
 HUGE_LIMIT = 10**9
 SMALL_STACK = 1 << 20
+# What a parse refused past the caller's limit expected, and past the build's
+# nesting (a limit raised above it).
+LIMIT_EXPECTED = "input within the configured recursion-depth limit"
+BUILD_NESTING_EXPECTED = "input within the 4096 levels of nesting this build allows"
+BUILD_NESTING = 4096
 
 # Under a huge limit the small stack is what stops the parser, after some
 # hundreds of levels, so nestings that are still super-linear in the depth
@@ -46,7 +51,7 @@ def assert_clean_failure(outcome, returns_document=False):
         return
     if isinstance(value, korvel.SqlParseError):
         assert value.code == "recursion_limit_exceeded", (value.code, value.message)
-        assert value.expected == "input within the configured recursion-depth limit"
+        assert value.expected in (LIMIT_EXPECTED, BUILD_NESTING_EXPECTED)
         return
     for cls, words in STACK_GUARD_ERRORS.items():
         if isinstance(value, cls) and words in str(value):

@@ -13,6 +13,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/json/reader_document.h"
+#include "syntax/deep_stack.h"
 #include "syntax/render/capability.h"
 #include "syntax/render/context.h"
 #include "syntax/render/fragment.h"
@@ -62,11 +63,15 @@ StatementListInput document_input(const LoadedDocument& doc) {
                             doc.source};
 }
 
-// A text read back only past the caller's recursion limit: a form the
+// A text read back only past the caller's recursion limit (or the build's
+// nesting, when the limit was raised above it): a form the
 // dialect has no flatter spelling of (`x::int::int` as nested CASTs for a
 // target without `::`).
 std::string too_deep_message(std::string_view what, std::string_view text, Span at, uint64_t recursion_limit,
                              std::string_view where) {
+  if (recursion_limit > MAX_NESTING)
+    return refusal_text(Refusal::NestsPastBuildNesting,
+                        {what, std::to_string(MAX_NESTING), where, quoted_excerpt(text, at)});
   return refusal_text(Refusal::NestsPastLimit,
                       {what, std::to_string(recursion_limit), where, quoted_excerpt(text, at)});
 }

@@ -11,6 +11,7 @@
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/text.h"
+#include "syntax/deep_stack.h"
 #include "syntax/fault.h"
 #include "syntax/memory_pool.h"
 
@@ -18,6 +19,14 @@ namespace korvel::py {
 namespace {
 
 constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
+
+// The stack of a call that nests nothing (tokenize).
+constexpr size_t SHALLOW_STACK = stack_for_levels(0);
+// A parse document nests as deep as the parse that wrote it: at most the
+// build's nesting, and a level of a written document takes more than this
+// many bytes, so a short document needs only a short stack.
+constexpr size_t DOCUMENT_BYTES_PER_LEVEL = 16;
+size_t document_stack(const Text& doc) { return stack_for_levels(doc.utf8().size() / DOCUMENT_BYTES_PER_LEVEL); }
 
 // The result text becomes a str; its buffer then goes back to the thread's
 // pool for the next call.
@@ -31,8 +40,12 @@ PyObject* to_python(Outcome&& r) {
 // A result text (a document, rendered SQL) written straight into the str
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
+// `stack` is the native stack the call may need (deep_stack.h): a thread
+// with less left runs the call on a thread of its own, which writes into a
+// buffer (it must not touch Python), copied into the str here.
 template <class Write>
-PyObject* in_place_to_python(Write&& write) {
+PyObject* in_place_to_python(size_t stack, Write&& write) {
+  if (!stack_left_holds(stack)) return to_python(with_stack(stack, [&] { return write(nullptr); }));
   if (!ascii_fill_available()) return to_python(write(nullptr));
   StrStorage storage;
   Outcome doc = write(&storage);
@@ -108,8 +121,9 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     auto dialect = resolve_dialect(a.dialect.utf8());
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(a.sql)) return nullptr;
-    return in_place_to_python(
-        [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); });
+    return in_place_to_python(stack_for_levels(a.options.recursion_limit), [&](OutputStorage* into) {
+      return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into);
+    });
   });
 }
 
@@ -137,7 +151,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
-        [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); });
+        SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); });
   });
 }
 
@@ -151,8 +165,9 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return in_place_to_python(
-        [&](OutputStorage* into) { return render_document(doc.utf8(), *dialect, mode.utf8(), into); });
+    return in_place_to_python(document_stack(doc), [&](OutputStorage* into) {
+      return render_document(doc.utf8(), *dialect, mode.utf8(), into);
+    });
   });
 }
 
@@ -167,8 +182,9 @@ PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[3] && !to_text(slot[3], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return in_place_to_python(
-        [&](OutputStorage* into) { return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into); });
+    return in_place_to_python(document_stack(doc), [&](OutputStorage* into) {
+      return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into);
+    });
   });
 }
 
@@ -184,7 +200,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(sql)) return nullptr;
-    return in_place_to_python([&](OutputStorage* into) {
+    return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });
@@ -204,7 +220,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     auto target = resolve_dialect(target_name.utf8());
     if (!target) return raise_pending(target.error());
     if (!sql_readable(sql)) return nullptr;
-    return in_place_to_python([&](OutputStorage* into) {
+    return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
     });
   });
@@ -226,7 +242,8 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!kc) return raise_pending(kc.error());
     options.keyword_case = *kc;
     if (!sql_readable(sql)) return nullptr;
-    return in_place_to_python([&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); });
+    return in_place_to_python(stack_for_levels(DEFAULT_RECURSION_LIMIT),
+                              [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); });
   });
 }
 

@@ -73,7 +73,9 @@ std::string_view error_code_text(uint8_t kind) {
 std::string render_parse_error_text(uint8_t kind, std::string_view expected, std::optional<std::string_view> found,
                                     Span span) {
   std::string out;
-  if (kind == PARSE_ERROR_RECURSION_LIMIT) {
+  if (kind == PARSE_ERROR_RECURSION_LIMIT && expected == BUILD_NESTING_EXPECTED) {
+    out = "input nested too deeply: past the 4096 levels of nesting this build allows";
+  } else if (kind == PARSE_ERROR_RECURSION_LIMIT) {
     out = "input nested too deeply: parser recursion limit exceeded";
   } else {
     out = "expected ";

@@ -44,12 +44,18 @@ std::string lex_error_message(LexError error);
 inline constexpr uint8_t PARSE_ERROR_SYNTAX = 13;
 inline constexpr uint8_t PARSE_ERROR_RECURSION_LIMIT = 14;
 
+// What a parse error expected when the build's nesting (MAX_NESTING,
+// syntax/deep_stack.h) stopped the input, not the caller's recursion limit.
+inline constexpr std::string_view BUILD_NESTING_EXPECTED = "input within the 4096 levels of nesting this build allows";
+
 // The stable code of a parse error by its kind: 0..12 the lexical codes,
 // 13 "syntax", 14 "recursion_limit_exceeded".
 std::string_view error_code_text(uint8_t kind);
 
 // The display text of a parse error: for kind 14 "input nested too deeply:
-// parser recursion limit exceeded", otherwise "expected {expected}, found
+// parser recursion limit exceeded" (or, when the build's nesting stopped it,
+// "input nested too deeply: past the 4096 levels of nesting this build
+// allows"), otherwise "expected {expected}, found
 // {found}" (found absent: "end of input"); then " at bytes {start}..{end}",
 // or " at an unknown position" for the unknown span.
 std::string render_parse_error_text(uint8_t kind, std::string_view expected, std::optional<std::string_view> found,

@@ -3,8 +3,10 @@
 #include "frontend/parser/engine/kept_reading.h"
 #include "frontend/parser/expected/texts.h"
 #include "frontend/parser/grammar/grammar.h"
+#include "syntax/deep_stack.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/keywords.h"
+#include "syntax/vocab/lex_error.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -335,6 +337,18 @@ ParseError Parser::recursion_limit_error(Span at) {
                     ErrorText::of("input nested past the recursion-depth limit"), at, ParseErrorKind::RecursionLimit);
 }
 
+static_assert(expect::INPUT_WITHIN_BUILD_NESTING.view() == BUILD_NESTING_EXPECTED,
+              "the catalogue's text of the build's nesting is the one the message is made from");
+static_assert(MAX_NESTING == 4096, "the texts of the build's nesting name 4096 levels");
+
+// A limit above the build's nesting was given and the build's is what
+// stopped the input: the error says so, not the limit the caller raised.
+ParseError Parser::build_nesting_error(Span at) {
+  return ParseError(ErrorText::of(expect::INPUT_WITHIN_BUILD_NESTING),
+                    ErrorText::of("input nested past the nesting this build allows"), at,
+                    ParseErrorKind::RecursionLimit);
+}
+
 // `enter_recursion` refused a level: the limit is reached or the native
 // stack runs low. A large configured limit must not overflow the native
 // stack: running out of head-room is the same clean failure as reaching the
@@ -353,18 +367,23 @@ ParseError Parser::recursion_limit_error(Span at) {
 // nesting went past the limit, not the shallower place where a later
 // reading was refused at once.
 namespace {
-// That first refused level, for the one parse a thread runs at a time; it
-// holds while `stack_exhausted_` does.
+// That first refused level, and whether the build's nesting refused it, for
+// the one parse a thread runs at a time; they hold while `stack_exhausted_`
+// does.
 thread_local Span first_refusal;
+thread_local bool first_refusal_by_build = false;
 }  // namespace
 
 Result<RecursionLevel> Parser::refuse_recursion(Span at) {
   // No reading fits once the ids ran out; this refusal is no nesting limit.
   if (ids_ran_out_at_) return Fail(node_ids_error());
-  if (!stack_exhausted_) first_refusal = at;
+  if (!stack_exhausted_) {
+    first_refusal = at;
+    first_refusal_by_build = depth_ < limit_ && native_depth_ >= MAX_NESTING;
+  }
   stack_exhausted_ = true;
   recursion_reach_ = UINT64_MAX;
-  return Fail(recursion_limit_error(first_refusal));
+  return Fail(first_refusal_by_build ? build_nesting_error(first_refusal) : recursion_limit_error(first_refusal));
 }
 
 // ---------------------------------------------------------------------------

@@ -96,6 +96,7 @@
 #include "frontend/parser/engine/trial_memo.h"
 #include "frontend/tokenizer/token_cursor.h"
 #include "syntax/arena.h"
+#include "syntax/deep_stack.h"
 #include "syntax/ast/core.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
@@ -155,8 +156,8 @@ class Parser;
 // One level of the recursion guard; gives the level back when destroyed.
 class RecursionLevel {
  public:
-  explicit RecursionLevel(Parser* p) : p_(p) {}
-  RecursionLevel(RecursionLevel&& o) noexcept : p_(o.p_) { o.p_ = nullptr; }
+  explicit RecursionLevel(Parser* p, bool native = true) : p_(p), native_(native) {}
+  RecursionLevel(RecursionLevel&& o) noexcept : p_(o.p_), native_(o.native_) { o.p_ = nullptr; }
   RecursionLevel(const RecursionLevel&) = delete;
   RecursionLevel& operator=(const RecursionLevel&) = delete;
   RecursionLevel& operator=(RecursionLevel&&) = delete;
@@ -164,6 +165,7 @@ class RecursionLevel {
 
  private:
   Parser* p_;
+  bool native_;
 };
 
 // Sets a context flag for a scope and puts the old value back on every exit.
@@ -494,11 +496,23 @@ class Parser {
   // --- recursion guard ---
   // One level, or the recursion error at the span.
   Result<RecursionLevel> enter_recursion(Span at) {
-    if (depth_ < limit_ && !stack_exhausted_ && !ids_ran_out_at_ &&
+    if (depth_ < limit_ && native_depth_ < MAX_NESTING && !stack_exhausted_ && !ids_ran_out_at_ &&
         reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > stack_floor_) [[likely]] {
       ++depth_;
+      ++native_depth_;
       if (depth_ > recursion_reach_) recursion_reach_ = depth_;
       return RecursionLevel(this);
+    }
+    return refuse_recursion(at);
+  }
+  // A level a loop holds in one frame for each step (calls nested in their
+  // first arguments): the caller's limit counts it, the build's nesting,
+  // which bounds the native stack, does not.
+  Result<RecursionLevel> enter_looped_level(Span at) {
+    if (depth_ < limit_ && !stack_exhausted_ && !ids_ran_out_at_) [[likely]] {
+      ++depth_;
+      if (depth_ > recursion_reach_) recursion_reach_ = depth_;
+      return RecursionLevel(this, false);
     }
     return refuse_recursion(at);
   }
@@ -506,13 +520,12 @@ class Parser {
   // level was refused): sets it to `value`, returns the old one. A trial
   // reads it to remember how deep it went (types/interval.cpp).
   uint64_t recursion_reach() const { return recursion_reach_; }
-  // Whether `levels` more levels, each taking at most `frame_bytes` of native
-  // stack, would all be granted from here: for a reading that is known
-  // without being made, where the levels it would go down count.
-  bool levels_fit(uint64_t levels, size_t frame_bytes) const {
-    const uintptr_t frame = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
-    return depth_ + levels <= limit_ && !refusing_levels() && frame > stack_floor_ &&
-           (frame - stack_floor_) / frame_bytes > levels;
+  // Whether `levels` more levels would all be granted from here: for a
+  // reading that is known without being made, where the levels it would go
+  // down count. The limit alone decides: a call runs on a stack that holds
+  // every level the limit grants (syntax/deep_stack.h).
+  bool levels_fit(uint64_t levels) const {
+    return depth_ + levels <= limit_ && native_depth_ + levels <= MAX_NESTING && !refusing_levels();
   }
   // Notes `levels` levels below the current depth as reached, as a reading
   // that went down them (and came back) would have.
@@ -633,6 +646,7 @@ class Parser {
   void run_out_of_node_ids();
   ParseError error_expected_text(ErrorText expected);
   static ParseError recursion_limit_error(Span at);
+  static ParseError build_nesting_error(Span at);
 
   TokenCursor cursor_;
   std::string_view source_;
@@ -652,7 +666,11 @@ class Parser {
   // parser is back at depth 0, so no reading tried after it goes as deep
   // again (engine.cpp: that doubled the work per level past the limit).
   bool stack_exhausted_ = false;
+  // The caller's recursion limit.
   uint64_t limit_;
+  // The levels held that take native frames: at most the build's nesting
+  // (MAX_NESTING, syntax/deep_stack.h), which the call's stack holds.
+  uint64_t native_depth_ = 0;
   // The lowest frame address a level may start from: the thread's stack
   // bottom plus the head-room, read once per parse.
   uintptr_t stack_floor_;
@@ -669,7 +687,9 @@ class Parser {
 };
 
 inline RecursionLevel::~RecursionLevel() {
-  if (p_ != nullptr && --p_->depth_ == 0) p_->stack_exhausted_ = false;
+  if (p_ == nullptr) return;
+  if (native_) --p_->native_depth_;
+  if (--p_->depth_ == 0) p_->stack_exhausted_ = false;
 }
 
 // Whether `(` follows the current token, as after a word that opens a call form.

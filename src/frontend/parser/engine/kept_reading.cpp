@@ -238,7 +238,7 @@ std::optional<Expr> Trial::take_kept(uint64_t* tag) {
   const uint32_t counter = p.peek_node_counter();
   // Where the levels or the ids would not fit, the reading is made again,
   // and fails where it would.
-  if (depth + reading->reach > p.recursion_limit() || counter == 0 ||
+  if (depth + reading->reach > p.recursion_limit() || !p.levels_fit(reading->reach) || counter == 0 ||
       uint64_t{counter} + reading->ids > (uint64_t{1} << 32)) {
     return std::nullopt;
   }

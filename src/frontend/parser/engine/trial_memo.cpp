@@ -25,7 +25,7 @@ std::optional<TrialHit> find_trial(Parser& p, TrialKind kind, uint64_t position)
   if (p.owed_closing_angles != 0 || p.trials.size() == 0) return std::nullopt;
   const uint64_t depth = p.recursion_depth();
   std::optional<TrialHit> hit = p.trials.find(trial_key(p, kind, position));
-  if (hit && depth + hit->reach <= p.recursion_limit()) {
+  if (hit && depth + hit->reach <= p.recursion_limit() && p.levels_fit(hit->reach)) {
     // The skipped trial would have gone down `reach` levels from here.
     p.reach_levels(hit->reach);
     return hit;

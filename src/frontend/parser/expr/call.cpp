@@ -237,7 +237,7 @@ Result<FunctionArg> read_chained_argument(Parser& p) {
   std::optional<FunctionArg> arg;
   for (;;) {
     const Span begin = TRY(p.current_span());
-    RecursionLevel level = TRY(p.enter_recursion(begin));
+    RecursionLevel level = TRY(p.enter_looped_level(begin));
     ChainedCall slot{.position = p.position()};
     ChainedCall* const outer = std::exchange(p.chained_call, &slot);
     Result<Primary> operand = parse_operand_primary(p);

@@ -150,17 +150,13 @@ Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind) {
 
 namespace {
 
-// Native stack a level of the query grammar takes at most: about 2.6 KB in
-// an optimized build, bounded far above that for any build.
-constexpr size_t QUERY_LEVEL_STACK_BOUND = size_t(32) << 10;
-
 // The length of the run of `(` from the current one when the query reading
 // from it is known to fail without being made, else 0. Through a run of `(` the query grammar goes down one level per
 // `(` (each opens a parenthesized set operand) and, at the first token after
 // them, fails unless a query starts there, having built nothing: no node id,
 // no symbol, no anchor, no flag left set. So `((((a + 1` needs no reading as
 // a query at each of its levels. Where the levels it would go down do not
-// all fit under the limit or on the stack, the reading is made, so that it
+// all fit under the limit, the reading is made, so that it
 // is refused where it always was; it fits here, and the levels are noted as
 // reached, as the reading would note them. A lexical error on the way is
 // left for the reading to meet.
@@ -168,7 +164,7 @@ uint64_t run_where_query_reading_fails(Parser& p) {
   if (p.query_opened_by_paren || p.paren_operand_closed || p.owed_closing_angles != 0) return 0;
   Result<Parser::ParenRun> run = p.paren_run();
   if (!run || run->length == 0 || p.starts_query(run->after)) return 0;
-  if (!p.levels_fit(run->length, QUERY_LEVEL_STACK_BOUND)) return 0;
+  if (!p.levels_fit(run->length)) return 0;
   p.reach_levels(run->length);
   return run->length;
 }

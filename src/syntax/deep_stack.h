@@ -1,0 +1,68 @@
+// The nesting this build allows, and the native stack that holds it.
+//
+// How deep a call may nest must not depend on the thread it runs on or on
+// where the stack happened to start: the parser stops at a fixed number of
+// levels (the caller's recursion limit, at most MAX_NESTING), and every call
+// that may go deep runs on a stack known to hold that many levels of every
+// recursive algorithm (parser, writer, reader, walker, renderer, printer,
+// tree comparison). When the calling thread has less stack left than the
+// call may need, the call runs on a thread of its own with enough.
+// The StackGuard stays as the last line: it never fires within the bound.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <optional>
+#include <utility>
+
+namespace korvel {
+
+// Parser levels any call may nest, whatever recursion limit it was given.
+inline constexpr uint64_t MAX_NESTING = 4096;
+
+// Native stack one parser level costs at most in any of the recursive
+// algorithms: measured at about 2–4 KB in an optimized build (a
+// parenthesis, a subquery, CASE, EXISTS, an array constructor, through parse,
+// the writer, render_sql, transpile's read-back and comparison, and the
+// document reader); twice that is kept, and four times more in a build
+// without optimization or with sanitizers, whose frames are larger.
+#if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
+inline constexpr size_t LEVEL_STACK_BOUND = size_t(32) << 10;
+#else
+inline constexpr size_t LEVEL_STACK_BOUND = size_t(8) << 10;
+#endif
+
+// The stack a call of `levels` nesting levels needs: its levels, the frames
+// of the call around them and the guard's head-room.
+constexpr size_t stack_for_levels(uint64_t levels) {
+  const uint64_t capped = levels < MAX_NESTING ? levels : MAX_NESTING;
+  return size_t(capped) * LEVEL_STACK_BOUND + (size_t(1) << 20);
+}
+
+// Whether the calling thread has `bytes` of stack left below this frame.
+bool stack_left_holds(size_t bytes);
+
+// Runs `run(arg)` on a new thread whose stack is `bytes` large, and waits
+// for it; an exception it throws is thrown again here. Throws bad_alloc when
+// no such thread can be started.
+void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg);
+
+// `body()` on a stack that has `bytes` left: here when this thread has them,
+// else on a thread of its own. The body must not call into Python when it
+// may run elsewhere.
+template <class Body>
+auto with_stack(size_t bytes, Body&& body) -> decltype(body()) {
+  if (stack_left_holds(bytes)) return body();
+  using R = decltype(body());
+  struct Job {
+    Body* body;
+    std::optional<R> result;
+  } job{&body, std::nullopt};
+  run_on_own_stack(bytes, [](void* p) {
+    Job& j = *static_cast<Job*>(p);
+    j.result.emplace((*j.body)());
+  }, &job);
+  return std::move(*job.result);
+}
+
+}  // namespace korvel
