@@ -43,7 +43,13 @@ const StackBounds& thread_bounds() {
   return bounds;
 }
 
+thread_local bool ran_out = false;
+
 }  // namespace
+
+void note_stack_ran_out() { ran_out = true; }
+bool stack_ran_out() { return ran_out; }
+void clear_stack_ran_out() { ran_out = false; }
 
 uintptr_t thread_stack_low() { return thread_bounds().low; }
 

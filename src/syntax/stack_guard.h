@@ -11,6 +11,13 @@
 
 namespace korvel {
 
+// Whether a guard of the calling thread refused a level since the thread's
+// last clear_stack_ran_out: a call the native stack stopped is run again on
+// a stack that holds the build's nesting (bindings, syntax/deep_stack.h).
+void note_stack_ran_out();
+bool stack_ran_out();
+void clear_stack_ran_out();
+
 class StackGuard {
  public:
   // Head-room kept free below the deepest allowed frame: enough for the
@@ -27,9 +34,13 @@ class StackGuard {
   StackGuard() : StackGuard(thread_reserve()) {}
   explicit StackGuard(size_t reserve);
 
-  // True while the current frame lies above the reserved zone.
+  // True while the current frame lies above the reserved zone; a refusal is
+  // noted for the thread (stack_ran_out).
   bool ok() const {
-    return reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_;
+    if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > limit_) [[likely]]
+      return true;
+    note_stack_ran_out();
+    return false;
   }
 
   // Lowest address the stack may reach before ok() turns false.

@@ -115,8 +115,12 @@ def read_back_on_this_stack(sql, dialect):
     try:
         return korvel.render_document(document, dialect)
     except korvel.RenderError as e:
-        # the renderer's own guard is not the reader's
-        assert "nests too deeply to render" in str(e), e
+        # the renderer's own guard is not the reader's; a refusal of the tree
+        # itself (lenient's VALUES row of a call named VALUES) is render_sql's too
+        if "nests too deeply to render" not in str(e):
+            with pytest.raises(korvel.RenderError) as again:
+                korvel.render_sql(sql, dialect, recursion_limit=HUGE_LIMIT)
+            assert str(again.value) == str(e)
         return None
 
 

@@ -14,6 +14,7 @@
 #include "syntax/deep_stack.h"
 #include "syntax/fault.h"
 #include "syntax/memory_pool.h"
+#include "syntax/stack_guard.h"
 
 namespace korvel::py {
 namespace {
@@ -23,10 +24,8 @@ constexpr uint64_t DEFAULT_RECURSION_LIMIT = 128;
 // The stack of a call that nests nothing (tokenize).
 constexpr size_t SHALLOW_STACK = stack_for_levels(0);
 // A parse document nests as deep as the parse that wrote it: at most the
-// build's nesting, and a level of a written document takes more than this
-// many bytes, so a short document needs only a short stack.
-constexpr size_t DOCUMENT_BYTES_PER_LEVEL = 16;
-size_t document_stack(const Text& doc) { return stack_for_levels(doc.utf8().size() / DOCUMENT_BYTES_PER_LEVEL); }
+// build's nesting.
+constexpr size_t DOCUMENT_STACK = stack_for_levels(MAX_NESTING);
 
 // The result text becomes a str; its buffer then goes back to the thread's
 // pool for the next call.
@@ -40,16 +39,28 @@ PyObject* to_python(Outcome&& r) {
 // A result text (a document, rendered SQL) written straight into the str
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
-// `stack` is the native stack the call may need (deep_stack.h): a thread
-// with less left runs the call on a thread of its own, which writes into a
-// buffer (it must not touch Python), copied into the str here.
+// `stack` is the native stack the call may need (deep_stack.h). The call
+// runs here; where this thread has less left and the native stack stopped
+// the call, it runs again on a thread of its own with that stack, which
+// writes into a buffer (it must not touch Python), copied into the str
+// here. So the outcome is the same on every thread, and input that nests
+// within this thread's stack, the common case, never leaves it.
 template <class Write>
 PyObject* in_place_to_python(size_t stack, Write&& write) {
-  if (!stack_left_holds(stack)) return to_python(with_stack(stack, [&] { return write(nullptr); }));
-  if (!ascii_fill_available()) return to_python(write(nullptr));
+  const bool may_move = !stack_left_holds(stack);
+  if (may_move) clear_stack_ran_out();
+  auto on_own_stack = [&] { return to_python(with_stack(stack, [&] { return write(nullptr); })); };
+  if (!ascii_fill_available()) {
+    Outcome text = write(nullptr);
+    if (!text && may_move && stack_ran_out()) return on_own_stack();
+    return to_python(std::move(text));
+  }
   StrStorage storage;
   Outcome doc = write(&storage);
-  if (!doc) return raise_pending(doc.error());
+  if (!doc) {
+    if (may_move && stack_ran_out()) return on_own_stack();
+    return raise_pending(doc.error());
+  }
   return storage.release();
 }
 
@@ -165,7 +176,7 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[2] && !to_text(slot[2], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return in_place_to_python(document_stack(doc), [&](OutputStorage* into) {
+    return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_document(doc.utf8(), *dialect, mode.utf8(), into);
     });
   });
@@ -182,7 +193,7 @@ PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (slot[3] && !to_text(slot[3], "mode", mode)) return nullptr;
     auto dialect = resolve_dialect(dialect_name.utf8());
     if (!dialect) return raise_pending(dialect.error());
-    return in_place_to_python(document_stack(doc), [&](OutputStorage* into) {
+    return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into);
     });
   });

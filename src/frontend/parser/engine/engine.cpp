@@ -380,6 +380,8 @@ Result<RecursionLevel> Parser::refuse_recursion(Span at) {
   if (!stack_exhausted_) {
     first_refusal = at;
     first_refusal_by_build = depth_ < limit_ && native_depth_ >= MAX_NESTING;
+    // neither the limit nor the build's nesting: the native stack
+    if (depth_ < limit_ && native_depth_ < MAX_NESTING) note_stack_ran_out();
   }
   stack_exhausted_ = true;
   recursion_reach_ = UINT64_MAX;
