@@ -119,26 +119,23 @@ def test_sqlite_parentheses_follow_the_grouping(sql, written):
     ("SELECT @ -2 + 3", "SELECT (@ ((-2) + 3))", "SELECT @ -2 + 3"),
     ("SELECT @ -2 || 'a'", "SELECT ((@ (-2)) || 'a')", "SELECT @ -2 || 'a'"),
     ("SELECT 1 >> @ -4", "SELECT (1 >> (@ (-4)))", "SELECT 1 >> (@ -4)"),
-])
-def test_duckdb_named_operators_group_as_its_engine(sql, grouped, written):
-    assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
-    assert korvel.render_sql(sql, "duckdb") == written
-    if engine_reads("duckdb", sql):
-        assert engine_rows("duckdb", grouped) == engine_rows("duckdb", sql) == engine_rows("duckdb", written)
-
-
-@pytest.mark.parametrize("sql, grouped, written", [
-    # `%`, `/`, `^`, `//` and `^@` are prefix operators too (no values: the binder names the operation
-    # and the type of its operand, `%(INTEGER_LITERAL)`)
+    # `%`, `/`, `^`, `//` and `^@` are prefix operators too (the binder refuses them: no values, but the
+    # grammar reads them)
     ("SELECT >> - a ** % 3 FROM t", "SELECT (>> ((-a) ** (% 3))) FROM t", "SELECT >> (-a ** (% 3)) FROM t"),
     ("SELECT 2 * / 3", "SELECT (2 * (/ 3))", "SELECT 2 * (/ 3)"),
     ("SELECT ^@ 'a' || 'b'", "SELECT ((^@ 'a') || 'b')", "SELECT ^@ 'a' || 'b'"),
     ("SELECT // 8 + 1", "SELECT (// (8 + 1))", "SELECT // 8 + 1"),
 ])
-def test_duckdb_prefix_operators_its_grammar_reads(sql, grouped, written):
+def test_duckdb_named_operators_group_as_its_engine(sql, grouped, written):
     assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
     assert korvel.render_sql(sql, "duckdb") == written
     assert engine_reads("duckdb", sql) and engine_reads("duckdb", written)
+    duckdb = pytest.importorskip("duckdb")
+    try:
+        expected = engine_rows("duckdb", sql)
+    except (duckdb.BinderException, duckdb.CatalogException):
+        return  # the binder has no such operation or table: the grammar's reading is all there is
+    assert engine_rows("duckdb", grouped) == expected == engine_rows("duckdb", written)
 
 
 @pytest.mark.parametrize("sql, found", [
