@@ -2,12 +2,15 @@
 //
 // How deep a call may nest must not depend on the thread it runs on or on
 // where the stack happened to start: the parser stops at a fixed number of
-// levels (the caller's recursion limit, at most MAX_NESTING), and every call
-// that may go deep runs on a stack known to hold that many levels of every
-// recursive algorithm (parser, writer, reader, walker, renderer, printer,
-// tree comparison). When the calling thread has less stack left than the
-// call may need, the call runs on a thread of its own with enough.
-// The StackGuard stays as the last line: it never fires within the bound.
+// levels (the caller's recursion limit, at most MAX_NESTING), and a call
+// that went deeper than its thread's stack holds runs again on a stack known
+// to hold that many levels of every recursive algorithm (parser, writer,
+// reader, walker, renderer, printer, tree comparison). A call runs on the
+// calling thread first: where that thread has less stack left than the call
+// may need and a StackGuard stopped it (stack_ran_out, stack_guard.h), the
+// bindings run it again on a thread of its own with enough, where the guard
+// never fires within the bound. Shallow input never leaves the thread, so
+// its pools stay warm and its str is written in place.
 #pragma once
 #include <cstddef>
 #include <cstdint>

@@ -522,8 +522,9 @@ class Parser {
   uint64_t recursion_reach() const { return recursion_reach_; }
   // Whether `levels` more levels would all be granted from here: for a
   // reading that is known without being made, where the levels it would go
-  // down count. The limit alone decides: a call runs on a stack that holds
-  // every level the limit grants (syntax/deep_stack.h).
+  // down count. The limit alone decides: a call the native stack stopped
+  // runs again on a stack that holds every level the limit grants
+  // (syntax/deep_stack.h), so the outcome is that stack's.
   bool levels_fit(uint64_t levels) const {
     return depth_ + levels <= limit_ && native_depth_ + levels <= MAX_NESTING && !refusing_levels();
   }
@@ -669,7 +670,8 @@ class Parser {
   // The caller's recursion limit.
   uint64_t limit_;
   // The levels held that take native frames: at most the build's nesting
-  // (MAX_NESTING, syntax/deep_stack.h), which the call's stack holds.
+  // (MAX_NESTING, syntax/deep_stack.h), which the stack a stopped call runs
+  // again on holds.
   uint64_t native_depth_ = 0;
   // The lowest frame address a level may start from: the thread's stack
   // bottom plus the head-room, read once per parse.
