@@ -265,3 +265,23 @@ def test_deep_input_fails_cleanly_on_small_thread_stacks(size):
     allowed = "SELECT " + "(" * 4090 + "1" + ")" * 4090
     kind, value = outcome_on_stack(size, korvel.parse, allowed, "lenient", HUGE_LIMIT)
     assert kind == "ok", value
+
+
+def comparable_outcome(size, call, sql):
+    kind, value = outcome_on_stack(size, call, sql)
+    return (kind, value) if kind == "ok" else (kind, type(value).__name__, value.args)
+
+
+@pytest.mark.parametrize("call, levels", [
+    (lambda sql: korvel.parse_recovering(sql, "lenient", HUGE_LIMIT), 1500),
+    (lambda sql: korvel.format(sql, "lenient"), 60),
+    (lambda sql: korvel.transpile(sql, "lenient", "postgres", HUGE_LIMIT), 1500),
+], ids=["parse_recovering", "format", "transpile"])
+def test_what_a_small_stack_stops_is_done_again_on_one_that_holds_it(call, levels):
+    # a statement parse_recovering records as failed, or a layout format takes for want of stack, is
+    # what a large stack gives on every stack
+    sql = "SELECT " + "(SELECT " * levels + "1" + ")" * levels + "; SELECT 1"
+    expected = comparable_outcome(64 << 20, call, sql)
+    assert expected[0] == "ok"
+    for size in SMALL_STACKS:
+        assert comparable_outcome(size, call, sql) == expected

@@ -40,11 +40,13 @@ PyObject* to_python(Outcome&& r) {
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
 // `stack` is the native stack the call may need (deep_stack.h). The call
-// runs here; where this thread has less left and the native stack stopped
-// the call, it runs again on a thread of its own with that stack, which
-// writes into a buffer (it must not touch Python), copied into the str
-// here. So the outcome is the same on every thread, and input that nests
-// within this thread's stack, the common case, never leaves it.
+// runs here; where this thread has less left and a stack guard stopped
+// something on the way (a statement parse_recovering records as failed, a
+// layout format chose for want of stack, or the whole call), it runs again
+// on a thread of its own with that stack, which writes into a buffer (it
+// must not touch Python), copied into the str here. So the outcome is the
+// same on every thread, and input that nests within this thread's stack,
+// the common case, never leaves it.
 template <class Write>
 PyObject* in_place_to_python(size_t stack, Write&& write) {
   const bool may_move = !stack_left_holds(stack);
@@ -52,15 +54,13 @@ PyObject* in_place_to_python(size_t stack, Write&& write) {
   auto on_own_stack = [&] { return to_python(with_stack(stack, [&] { return write(nullptr); })); };
   if (!ascii_fill_available()) {
     Outcome text = write(nullptr);
-    if (!text && may_move && stack_ran_out()) return on_own_stack();
+    if (may_move && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
   StrStorage storage;
   Outcome doc = write(&storage);
-  if (!doc) {
-    if (may_move && stack_ran_out()) return on_own_stack();
-    return raise_pending(doc.error());
-  }
+  if (may_move && stack_ran_out()) return on_own_stack();
+  if (!doc) return raise_pending(doc.error());
   return storage.release();
 }
 
