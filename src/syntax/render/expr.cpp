@@ -12,6 +12,7 @@
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/division.h"
+#include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
@@ -34,6 +35,8 @@ namespace korvel {
 
 namespace {
 
+using namespace operator_forms;
+
 // A plain string of digits: '2'.
 bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) || !span_is_copyable(ctx.source, literal.meta.span))
@@ -45,65 +48,6 @@ bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
   return true;
 }
 
-std::string_view unary_text(UnaryOperator op) {
-  switch (op) {
-    case UnaryOperator::Not: return "NOT";
-    case UnaryOperator::Minus: return "-";
-    case UnaryOperator::Plus: return "+";
-    case UnaryOperator::BitwiseNot: return "~";
-    case UnaryOperator::Prior: return "PRIOR";
-  }
-  return "";
-}
-
-// A postfix operator's power as its operand's parent: the symbolic level's,
-// or the infix operator's of the same text where that binds tighter, since
-// an operand's right side read above the symbolic level takes it as infix
-// (duckdb: `(! 1) &`, not `! 1 &`).
-BindingPower postfix_power(const DialectFeatures& f, std::string_view text) {
-  BindingPower p = entry(f, prec::SYMBOLIC);
-  std::optional<prec::Row> row;
-  if (text == "|") row = prec::BITWISE_OR;
-  if (text == "&") row = prec::BITWISE_AND;
-  if (text == "<<" || text == ">>") row = prec::SHIFT;
-  if (row) p.left = std::max(p.left, entry(f, *row).left);
-  return p;
-}
-
-std::string_view in_text(bool negated) { return negated ? " NOT IN" : " IN"; }
-
-std::string_view quantifier_text(ComparisonQuantifier q) {
-  switch (q) {
-    case ComparisonQuantifier::Any: return "ANY";
-    case ComparisonQuantifier::All: return "ALL";
-    case ComparisonQuantifier::Some: return "SOME";
-  }
-  return "";
-}
-
-std::string_view like_text(LikeOperator op, bool negated) {
-  switch (op) {
-    case LikeOperator::Like: return negated ? " NOT LIKE " : " LIKE ";
-    case LikeOperator::ILike: return negated ? " NOT ILIKE " : " ILIKE ";
-    case LikeOperator::SimilarTo: return negated ? " NOT SIMILAR TO " : " SIMILAR TO ";
-  }
-  return "";
-}
-
-bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext& ctx, RenderOut& out) {
-  if (e.spelling == OperatorSpelling::Bare) {
-    out.put(' ');
-    out.put_words(resolve_symbol_text(ctx, e.op));
-    return out.put(' ');
-  }
-  out.put(" OPERATOR(");
-  for (const Ident& part : e.schema) {
-    KORVEL_RENDER_TRY(render_ident(part, ctx, out));
-    out.put('.');
-  }
-  out.put_words(resolve_symbol_text(ctx, e.op));
-  return out.put(") ");
-}
 
 bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("id");
@@ -134,108 +78,6 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
   return true;
 }
 
-// taken once per operation.
-struct LinkOperator {
-  WrittenOperator w;
-  BindingPower power;
-  std::string_view text;
-};
-
-LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  WrittenOperator w = written_operator(e, ctx);
-  const BindingPower power = operator_power(ctx.features(), w.op);
-  const std::string_view text = binary_operator_text(w.op, ctx);
-  return LinkOperator{std::move(w), power, text};
-}
-
-bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::StringConcat; }
-
-// The left operand of a binary operation written with the operator `lo`.
-bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
-                         RenderOut& out) {
-  if (source_hex_is_bytes(ctx)) [[unlikely]] {
-    bool written = false;
-    KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
-    if (written) return true;
-  }
-  if (concatenates(lo.w) && boolean_as_number(*e.left, ctx)) [[unlikely]] return render_boolean_number(*e.left, ctx, out);
-  if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
-      shifted_integer_literal(e) != nullptr) [[unlikely]] {
-    out.put("CAST(");
-    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
-    return out.put(" AS BIGINT)");
-  }
-  if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
-    out.put('(');  // in parenthesized mode too: a name has no pair of its own there
-    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
-    return out.put(')');
-  }
-  return render_operand_before(*e.left, lo.power, lo.text, ctx, out);
-}
-
-// The right operand: cast where the written division asks for it, kept
-// from starting with a word the grammar tests for after the operator
-// (reads_on.h), and from starting with a string where `after_name`, the
-// left operand ending with a name that would type it.
-bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
-                          RenderOut& out) {
-  const WrittenOperator& w = lo.w;
-  if (ctx.for_other_dialect() &&
-      zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
-    // the source's NULL of a division by zero (division.h)
-    if (w.cast_right) out.put("CAST(");
-    out.put("NULLIF(");
-    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
-    out.put(", 0)");
-    if (!w.cast_right) return true;
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
-    return out.put(')');
-  }
-  if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
-    bool written = false;
-    KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
-    if (written) return true;
-  }
-  if (w.cast_right) [[unlikely]] {
-    out.put("CAST(");
-    bool written = false;
-    if (source_hex_is_bytes(ctx)) KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
-    if (!written) KORVEL_RENDER_TRY(render_expr(right, ctx, out));
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
-    return out.put(')');
-  }
-  if (concatenates(w) && boolean_as_number(right, ctx)) [[unlikely]] return render_boolean_number(right, ctx, out);
-  const BindingPower power = lo.power;
-  const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
-  const size_t at = out.written().size();
-  if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
-    KORVEL_RENDER_TRY(render_operand(right, power, false, ctx, out));
-  } else {
-    KORVEL_RENDER_TRY(render_expr_not_led_by(right, words, ctx, out));
-  }
-  return after_name ? wrap_string_led(at, out) : true;
-}
-
-// Whether the right operand of `e`, written after the text written so far,
-// which ends with its left operand, must not start with a string.
-bool right_after_name(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
-                      const RenderOut& out) {
-  return name_types_string_after(*e.left, out.written(), lo.text, ctx);
-}
-
-// Whether the text written for an operand begins (`at_end`: ends) with a
-// parenthesis that its source, at the operand's span, does not: one the
-// printer gave it. A prefix or postfix operator the formatter keeps flush
-// takes a blank before it, as it takes one where the source writes the
-// parentheses (`@(NOT t)` is read with `NOT t` apart from `@`): so the
-// text formatted again is laid out as it was.
-bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx) {
-  if (written.empty() || (at_end ? written.back() != ')' : written.front() != '(')) return false;
-  if (!span_is_copyable(ctx.source, span) || span.start == span.end) return true;
-  return ctx.source[at_end ? span.end - 1 : span.start] != (at_end ? ')' : '(');
-}
 
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {

@@ -1,0 +1,46 @@
+// The texts and operands of the operator forms the expression printer
+// (expr.cpp) writes: the words of unary, LIKE, IN and quantified forms, a
+// named operator's text, a postfix operator's power, and the two operands
+// of a binary operation with what the target needs written around them.
+#pragma once
+#include <string_view>
+
+#include "syntax/render/context.h"
+#include "syntax/render/expr_operators.h"
+
+namespace korvel::operator_forms {
+
+std::string_view unary_text(UnaryOperator op);
+// A postfix operator's power as its operand's parent: the symbolic level's,
+// or the infix operator's of the same text where that binds tighter.
+BindingPower postfix_power(const DialectFeatures& f, std::string_view text);
+std::string_view in_text(bool negated);
+std::string_view quantifier_text(ComparisonQuantifier q);
+std::string_view like_text(LikeOperator op, bool negated);
+// ` op ` or ` OPERATOR(schema.op) `.
+bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext& ctx, RenderOut& out);
+
+// The operator a binary operation's link is written with, its binding power
+// and its text, taken once per operation.
+struct LinkOperator {
+  WrittenOperator w;
+  BindingPower power;
+  std::string_view text;
+};
+LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+bool concatenates(const WrittenOperator& w);
+// The left operand of a binary operation written with the operator `lo`.
+bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
+// The right operand (where `after_name`, the left operand ends with a name
+// that would type a string it starts with).
+bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+                          RenderOut& out);
+// Whether the right operand of `e`, written after the text written so far,
+// which ends with its left operand, must not start with a string.
+bool right_after_name(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
+                      const RenderOut& out);
+// Whether the text written for an operand begins (`at_end`: ends) with a
+// parenthesis that its source, at the operand's span, does not.
+bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);
+
+}  // namespace korvel::operator_forms
