@@ -119,7 +119,10 @@ CASES = [
     ("postgres", "1_000_000 1_0.2_5e1_0", ["Number:1_000_000", "Number:1_0.2_5e1_0"]),
     ("duckdb", "1__0", ["Number:1", "Word:__0"]),
     ("duckdb", "0x_FF", ["Number:0", "Word:x_FF"]),
-    ("duckdb", "1._5", ["Number:1._5"]),
+    # duckdb's engine reads no radix prefix, and no separator right after the point: `SELECT 0x41, 1._5` is
+    # 0 AS x41, 1. AS _5 there
+    ("duckdb", "0x41 0O17 0b101 1._5 1_0.5_5e1_0", ["Number:0", "Word:x41", "Number:0", "Word:O17", "Number:0",
+                                                    "Word:b101", "Number:1.", "Word:_5", "Number:1_0.5_5e1_0"]),
     ("lenient", "0x_FF 0b_1", ["Number:0x_FF", "Number:0b_1"]),
     ("ansi", "1_000", ["Number:1", "Word:_000"]),
     # money

@@ -628,6 +628,25 @@ def test_a_grammar_without_hexadecimal_numbers_reads_0x41_as_0_with_an_alias(sou
     assert engine_rows("duckdb", text) == engine_rows("duckdb", "SELECT 0x41") == [(0,)]
 
 
+# duckdb's engine reads no radix prefix (`SELECT 0xFF + 1` is a syntax error there) and no digit separator right
+# after the point: each text is a number and an alias there, which sqlite gives alike from the transpiled text.
+
+@pytest.mark.parametrize("number, alias", [
+    ("0x41", "x41"), ("0XFF", "XFF"), ("0b101", "b101"), ("0O17", "O17"), ("0x_1", "x_1"), ("1._5", "_5"),
+    ("0xg", "xg"), ("1e_5", "e_5"),
+])
+def test_duckdb_reads_its_numbers_as_its_engine(number, alias):
+    sql = f"SELECT {number}, 7"
+    db, _ = engine_connection("duckdb")
+    assert [d[0] for d in db.execute(sql).description] == [alias, "7"]
+    text = transpiled(sql, "duckdb", "sqlite")
+    assert text.endswith(f" AS {alias}, 7")
+    assert [tuple(float(v) for v in row) for row in engine_rows("sqlite", text)] == \
+        [tuple(float(v) for v in row) for row in engine_rows("duckdb", sql)]
+    with pytest.raises(korvel.SqlParseError):
+        korvel.parse(f"SELECT {number} + 1", dialect="duckdb")
+
+
 # ---- casts sqlite's affinity makes numbers ----------------------------------------------------------
 # sqlite: a type name without INT, CHAR, CLOB, TEXT, BLOB, REAL, FLOA or DOUB has the NUMERIC affinity,
 # so CAST('2024-05-17' AS DATE) is 2024 there.

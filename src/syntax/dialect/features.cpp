@@ -136,6 +136,7 @@ constexpr DialectRecord POSTGRES_FEATURES = [] {
   f.operator_runs = true;
   f.byte_classes[0x0B] = BC_WHITESPACE;
   f.separator_after_radix_prefix = true;
+  f.separator_only_after_digit = true;
   f.reject_trailing_junk = true;
   f.hash_operator = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
@@ -196,6 +197,7 @@ constexpr DialectRecord SQLITE_FEATURES = [] {
   f.double_equals_operator = true;
   f.byte_classes[0x0B] = BC_WHITESPACE_CONTINUE;
   f.digit_separators = true;
+  f.separator_only_after_digit = true;
   f.reject_trailing_junk = true;
   f.empty_quoted_identifiers = true;
   // sqlite's engine: `||`, `->` and `->>` bind tighter than `*`, `/` and
@@ -238,6 +240,13 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   f.byte_classes[0x0B] = BC_WHITESPACE | BC_MARKED_WHITESPACE;
   f.hash_positional_columns = true;
   f.named_operator_rows = DUCKDB_NAMED_OPERATORS;
+  // duckdb's engine reads no radix prefix: `0x41` is 0 with the alias x41
+  // (`SELECT 0xFF + 1` is a syntax error there), and `1._5` is `1.` with the
+  // alias _5
+  f.hex_integer_literals = false;
+  f.octal_integer_literals = false;
+  f.binary_integer_literals = false;
+  f.separator_only_after_digit = true;
   // duckdb's engine reads `==` as `=`, a comparison (`0 == 1 & 2` is
   // 0 == (1 & 2)), and binds `|`, `&`, `<<` and `>>` tighter than `||` and
   // the other symbolic operators, looser than `+` (`6 || 3 & 2` is

@@ -53,6 +53,9 @@ struct ScanFeatures {
   bool binary_integer_literals;       // 0b101
   bool digit_separators;              // 1_000
   bool separator_after_radix_prefix;  // 0x_FF
+  // A "_" joins a digit run only right after a digit of it: `1._5` is `1.`
+  // and the name `_5` (postgres, sqlite and duckdb read so).
+  bool separator_only_after_digit;
   bool reject_trailing_junk;          // 12abc is an error
 
   bool money_literals;            // $12.50

@@ -13,7 +13,7 @@ inline void Step::decimal_run() {
     if (is_ascii_digit(b)) {
       ++p;
       prev_digit = true;
-    } else if (b == '_' && s_.digit_separators && digit_at(p + 1) && (!s_.reject_trailing_junk || prev_digit)) {
+    } else if (b == '_' && s_.digit_separators && digit_at(p + 1) && (!s_.separator_only_after_digit || prev_digit)) {
       ++p;
       prev_digit = false;
     } else {
