@@ -33,6 +33,19 @@ def refusal(sql, source, target):
     # the target stops at the end, wanting an expression after ALL
     ("snowflake", "postgres", "SELECT a, count(*) FROM t GROUP BY ALL",
      "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 26..38"),
+    # ... and before the next clause, which it reads: the clause it lacks, and nothing of the next one
+    ("snowflake", "postgres", "SELECT a, count(*) FROM t GROUP BY ALL\nORDER BY a",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 26..38"),
+    ("duckdb", "postgres", "SELECT a, count(*) FROM t GROUP BY ALL HAVING count(*) > 1 ORDER BY ALL",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 26..38"),
+    ("duckdb", "postgres", "SELECT a FROM t GROUP BY ALL LIMIT 1", "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 16..28"),
+    ("duckdb", "postgres", "SELECT a FROM t GROUP BY ALL UNION SELECT 1",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 16..28"),
+    # ... in a WITH query or a derived table: the clause, not the construct holding the query
+    ("snowflake", "postgres", "WITH c AS (SELECT a, count(*) FROM t GROUP BY ALL) SELECT * FROM c",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 37..49"),
+    ("snowflake", "postgres", "SELECT * FROM (SELECT a, count(*) FROM t GROUP BY ALL) AS s",
+     "postgres has no GROUP BY ALL: `GROUP BY ALL` at bytes 41..53"),
     # the target reads QUALIFY as an alias of t, and stops at the call
     ("duckdb", "postgres", "SELECT a FROM t QUALIFY row_number() OVER () = 1",
      "postgres has no QUALIFY: `QUALIFY` at bytes 16..23"),

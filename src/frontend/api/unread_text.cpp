@@ -20,6 +20,7 @@
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/vocab/keyword_ids.h"
 #include "syntax/dialect/scan_features.h"
 
 namespace korvel {
@@ -452,36 +453,91 @@ std::string the(std::string_view words) {
 
 constexpr size_t MAX_CLAUSE_WORDS = 8;
 
+// Whether an expression or a name of the statement holds `at` (a column
+// named `offset`, not the clause).
+bool in_expression(const Statement& statement, Span at) {
+  for (const ConstructAt& node : constructs_around(statement, at, at.end)) {
+    if (node.category == ConstructAt::Category::Expr || names_only(node.kind)) return true;
+  }
+  return false;
+}
+
+// A keyword that opens a clause of a query of its own (and `X` of `X BY`).
+bool heads_clause(const Token& token) {
+  for (KeywordId id : {KW_HAVING, KW_WINDOW, KW_QUALIFY, KW_LIMIT, KW_OFFSET, KW_FETCH, KW_UNION, KW_EXCEPT,
+                       KW_INTERSECT}) {
+    if (token.is_keyword(id)) return true;
+  }
+  return false;
+}
+
 // The keywords of the input at `at` and right before it that lie in no
 // construct of the statement but its own (GROUP BY ALL, QUALIFY, DROP TABLE
 // IF EXISTS): a clause the target has no form of. Nothing where there are
-// none.
-std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at) {
+// none. `stop_heads_clause`: the token at `at` opens a clause of its own.
+std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at,
+                                 bool& stop_heads_clause) {
   const Span whole = span_of(statement);
+  // a keyword of the innermost query around it, in no construct of that
+  // query's: the constructs holding the query (a WITH query, a derived
+  // table) hold its clauses too
   auto free = [&](Span token) {
-    for (const ConstructAt& node : constructs_around(statement, token, token.end)) {
-      if (statement_level(node.kind) || (node.span.start == whole.start && node.span.end == whole.end)) continue;
+    const std::vector<ConstructAt> around = constructs_around(statement, token, token.end);
+    Span query = whole;
+    for (const ConstructAt& node : around) {
+      if (statement_level(node.kind) && node.span.end >= token.end && node.span.start >= query.start &&
+          node.span.end <= query.end)
+        query = node.span;
+    }
+    for (const ConstructAt& node : around) {
+      if (statement_level(node.kind) || (node.span.start <= query.start && node.span.end >= query.end)) continue;
       if (node.span.end >= token.end) return false;
     }
     return true;
   };
   if (at.end < whole.start || at.end > input.source.size()) return std::nullopt;
-  const std::string_view text = input.source.substr(whole.start, at.end - whole.start);
+  const size_t end = std::max<size_t>(at.end, std::min<size_t>(whole.end, input.source.size()));
+  const std::string_view text = input.source.substr(whole.start, end - whole.start);
   auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
   if (!tokens) return std::nullopt;
-  while (!tokens->empty() && tokens->back().is_end()) tokens->pop_back();
+  // the tokens up to the one the reading stopped at, and whether that one heads
+  // a clause of its own, `ORDER BY` after `GROUP BY ALL`: no word of the clause
+  // before it
+  size_t count = 0;
+  while (count < tokens->size() && !(*tokens)[count].is_end() && (*tokens)[count].span.start + whole.start < at.end)
+    ++count;
+  stop_heads_clause = count > 0 && (*tokens)[count - 1].span.start + whole.start == at.start &&
+                      (heads_clause((*tokens)[count - 1]) ||
+                       (count < tokens->size() && (*tokens)[count].is_keyword(KW_BY))) &&
+                      !in_expression(statement, at);
   std::optional<Span> run;
   // from the token the reading stopped at, or the last one before it, back
-  for (size_t i = tokens->size(), words = 0; i > 0 && words < MAX_CLAUSE_WORDS; --i, ++words) {
+  for (size_t i = count, words = 0; i > 0 && words < MAX_CLAUSE_WORDS; --i, ++words) {
     const Token& token = (*tokens)[i - 1];
     const Span span{token.span.start + whole.start, token.span.end + whole.start};
+    if (span.start == at.start && !run && stop_heads_clause) continue;
     if (token.kind != TokenKind::Keyword || !free(span)) {
       if (span.start == at.start && !run) continue;  // the token it stopped at is no clause word
       break;
     }
     run = run ? Span{span.start, run->end} : span;
   }
+  if (!run && stop_heads_clause) {  // the clause it stopped at is the one the target lacks
+    const Token& stop = (*tokens)[count - 1];
+    const Span span{stop.span.start + whole.start, stop.span.end + whole.start};
+    if (stop.kind == TokenKind::Keyword && free(span)) run = span;
+  }
   return run;
+}
+
+// Whether a construct of the statement, other than the statement, starts at
+// `at`.
+bool construct_starts_at(const Statement& statement, Span at) {
+  const Span whole = span_of(statement);
+  for (const ConstructAt& node : constructs_around(statement, at, at.end)) {
+    if (node.span.start == at.start && !(node.span.start == whole.start && node.span.end == whole.end)) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -517,6 +573,15 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
                                                  refused_text(input.source, whole)}) +
              at_bytes(whole);
     }
+    // clause words right before a place that starts no construct of the
+    // input (`GROUP BY ALL` before a WITH query's `)` or before ORDER BY) are
+    // the clause the target stopped after, not the construct holding them
+    bool stop_heads_clause = false;
+    const std::optional<Span> clause = clause_words(*statement, input, at, stop_heads_clause);
+    if (clause && clause->end <= at.start && (stop_heads_clause || !construct_starts_at(*statement, at))) {
+      const std::string words = refused_text(input.source, *clause);
+      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
+    }
     if (std::optional<Unread> unread = unread_construct(*statement, input, target, at)) {
       const Span span = balanced_span(input.source, unread->construct.span);
       const std::string words = unread_words(unread->construct, input.source, target);
@@ -526,7 +591,7 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
       }
       return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
     }
-    if (std::optional<Span> clause = clause_words(*statement, input, at)) {
+    if (clause) {
       const std::string words = refused_text(input.source, *clause);
       return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
     }
