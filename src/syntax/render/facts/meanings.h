@@ -12,7 +12,8 @@
 //   Asked  when the comparison asks it: First, before the two types' own
 //          words are compared; Fallback, where those words differ
 // The printer applies a place's rows in this order and writes the first that
-// applies; the comparison asks the rows of each moment in this order.
+// applies; the comparison asks the rows of each moment in this order, and
+// BuiltinName last of those asked First (a new row goes before it).
 //
 // The printer's part of a row is `TypeMeaningPrinter::Name` (render/types.cpp,
 // or render/cast_operands.cpp for a Cast row): nothing where the row does not
@@ -79,6 +80,16 @@ inline constexpr MeaningRow TYPE_MEANINGS[] = {
 #undef KORVEL_TYPE_MEANING_ROW_
 };
 inline constexpr size_t TYPE_MEANING_COUNT = sizeof(TYPE_MEANINGS) / sizeof(TYPE_MEANINGS[0]);
+
+// BuiltinName's comparison goes on to the end with the types the names mean,
+// so the rows after it would never be asked: a new row goes before it.
+constexpr bool builtin_name_asked_last() {
+  size_t last = TYPE_MEANING_COUNT;
+  for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i)
+    if (TYPE_MEANINGS[i].asked == MeaningAsked::First) last = i;
+  return last == static_cast<size_t>(TypeMeaning::BuiltinName);
+}
+static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked First: write a new row before it");
 
 // A side's table of its parts, one per row in the list's order: `Part` is
 // the side's function type, and each entry is `&Side::Name`.
