@@ -325,6 +325,8 @@ REFUSALS = [
      "postgres reads the type as a user-defined type: `UTINYINT` at bytes 29..37"),
     ("duckdb", "postgres", "CREATE TABLE t (b UTINYINT)",
      "postgres reads the type as a user-defined type: `UTINYINT` at bytes 18..26"),
+    ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT)",
+     "postgres reads the type as a user-defined type: `HUGEINT` at bytes 17..24"),
     # an interval whose value the dialects read otherwise, or whose unit
     # the target has in no literal
     ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",

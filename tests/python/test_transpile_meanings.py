@@ -429,7 +429,6 @@ MEANING_ROW_CASES = {
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
     "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
-    "Int128AsNumeric": ("duckdb", "postgres", "SELECT CAST(x AS HUGEINT)", "SELECT CAST(x AS NUMERIC(39, 0))"),
 }
 
 

@@ -295,10 +295,6 @@ inline bool shifted_literal_widened(Dialect source, Dialect target) {
 // The integer literal a shift `e` shifts, or null.
 const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
-// A 128-bit integer (duckdb's HUGEINT) for a target without one: NUMERIC(39,
-// 0) holds each of its values.
-inline bool int128_as_numeric(Dialect target) { return target == Dialect::Postgres; }
-
 // Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
 // type it has no storage class of is a number conversion there.
 inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }

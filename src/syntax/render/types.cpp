@@ -586,14 +586,6 @@ std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, 
   return render_name_with_length("SMALLINT", t->display_width, p.out);
 }
 
-// a 128-bit integer for a target without one
-std::optional<bool> TypeMeaningPrinter::Int128AsNumeric(const DataType& type, TypePrinter& p) {
-  const auto* t = std::get_if<DataType::FixedWidthInt>(&type.v);
-  if (t == nullptr || !t->signed_ || t->width != FixedIntWidth::W128 || !int128_as_numeric(p.ctx.options.dialect))
-    return std::nullopt;
-  return render_name_with_precision_scale(p.decimal_name(DataType::Decimal{DecimalSpelling::Numeric, std::nullopt, std::nullopt, t->meta}), 39, 0, p.out);
-}
-
 // A name that the source's engine reads as a built-in type is that type, in
 // the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
 // written as it stands, the target would read a name its engine may know as

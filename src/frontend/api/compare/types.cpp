@@ -189,19 +189,6 @@ std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_t
   return std::nullopt;
 }
 
-// a 128-bit integer, or a name meaning one, and the target's NUMERIC(39, 0)
-std::optional<bool> TypeMeaningComparison::Int128AsNumeric(const DataType& a_type, const DataType& b_type,
-                                                           Comparer& c) {
-  if (!cross_dialect(c.a_, c.b_) || !int128_as_numeric(*c.b_.dialect)) return std::nullopt;
-  const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
-  const auto* wide = std::get_if<DataType::FixedWidthInt>(&(meant.a ? *meant.a : a_type).v);
-  const auto* numeric = std::get_if<DataType::Decimal>(&b_type.v);
-  if (wide != nullptr && wide->signed_ && wide->width == FixedIntWidth::W128 && numeric != nullptr &&
-      numeric->precision == 39 && numeric->scale.value_or(0) == 0)
-    return true;
-  return std::nullopt;
-}
-
 // a name (or SIGNED alone) that a side's engine means a built-in type by,
 // compared as that type
 std::optional<bool> TypeMeaningComparison::BuiltinName(const DataType& a_type, const DataType& b_type, Comparer& c) {

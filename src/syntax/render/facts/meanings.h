@@ -48,9 +48,6 @@ namespace korvel {
   X(TinyintAsSmallint, Type, First, \
     "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
     "the target has no signed one-byte integer; SMALLINT holds each of its values") \
-  X(Int128AsNumeric, Type, First, \
-    "duckdb's HUGEINT", "NUMERIC(39, 0) (postgres)", \
-    "postgres has no 128-bit integer; NUMERIC(39, 0) holds each of its values") \
   X(BuiltinName, Type, First, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
