@@ -25,11 +25,12 @@ the MySQL 8.0 reference manual:
 
 import datetime
 import json
+import re
 
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES, engine_rows, transpile_refusal, transpiled
+from helpers import ENGINE_ORACLES, ROOT, engine_rows, transpile_refusal, transpiled
 
 try:
     import duckdb
@@ -410,6 +411,43 @@ WRITTEN = (FLOAT_ROWS + INTEGER_ROWS + DIVISION_ROWS + KEPT_DIVISION_ROWS + NULL
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, target, sql, text):
     assert transpiled(sql, source, target) == text
+    if target in ENGINE_ORACLES:
+        assert ENGINE_ORACLES[target]()(text), text
+
+
+# ---- the meaning rows ------------------------------------------------------------
+# A case of each row of the printer's and the comparison's one list of meanings
+# (src/syntax/render/facts/meanings.h), by the row's name: the printer writes the
+# target's form, and the read-back takes it as the source's (transpile refuses a
+# text it reads back as another tree).
+
+MEANING_ROW_CASES = {
+    "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "CastTargetWords": ("postgres", "mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
+    "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
+    "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
+    "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
+    "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
+}
+
+
+def _meaning_rows():
+    text = (ROOT / "src" / "syntax" / "render" / "facts" / "meanings.h").read_text(encoding="utf-8")
+    return re.findall(r"^\s*X\((\w+), (?:Type|Cast),", text, re.M)
+
+
+def test_every_meaning_row_has_a_case():
+    rows = _meaning_rows()
+    assert rows
+    assert [row for row in rows if row not in MEANING_ROW_CASES] == [], "meaning rows without a case here"
+    assert [row for row in MEANING_ROW_CASES if row not in rows] == [], "cases of no meaning row"
+
+
+@pytest.mark.parametrize("row", sorted(MEANING_ROW_CASES))
+def test_a_meaning_row_is_written_for_the_target_and_read_back_as_the_source(row):
+    source, target, sql, text = MEANING_ROW_CASES[row]
+    assert transpiled(sql, source, target) == text, row
     if target in ENGINE_ORACLES:
         assert ENGINE_ORACLES[target]()(text), text
 

@@ -74,31 +74,4 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
   return meant && numeric_affinity_only(*meant);
 }
 
-// The type of a cast, in the target's cast-target words where it has fewer
-// of them (cast_targets.h); a type it has none for is refused.
-bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() && cast_keeps_whole_string(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
-    const auto* c = std::get_if<DataType::Character>(&type.v);
-    if (c != nullptr && character_type_cuts(*c))
-      return out.put(restricted_cast_targets(ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
-  }
-  if (ctx.for_other_dialect() && cast_to_char_takes_varchar(*ctx.options.source, ctx.options.dialect)) [[unlikely]] {
-    const auto* c = std::get_if<DataType::Character>(&type.v);
-    if (c != nullptr && !c->size && !c->charset &&
-        (c->spelling == CharacterSpelling::Char || c->spelling == CharacterSpelling::Character))
-      return out.put("VARCHAR");
-  }
-  if (ctx.for_other_dialect() && restricted_cast_targets(ctx.options.dialect)) [[unlikely]] {
-    CastTarget target = cast_target_for(type, *ctx.options.source, ctx.resolver);
-    if (target.kind == CastTarget::Kind::Spelled) return out.put_words(target.text);
-    if (target.kind == CastTarget::Kind::None) {
-      const Span span = span_of(type);
-      return out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,
-                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
-                                    RENDER_FAILURE_UNSUPPORTED});
-    }
-  }
-  return render_data_type(type, ctx, out);
-}
-
 }  // namespace korvel

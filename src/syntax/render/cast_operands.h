@@ -25,7 +25,8 @@ bool numeric_affinity_only(const DataType& t);
 bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx);
 
 // The type of a cast, in the target's cast-target words where it has fewer
-// of them (cast_targets.h); a type it has none for is refused.
+// of them (cast_targets.h); a type it has none for is refused. The rows of
+// place Cast of facts/meanings.h, written with the type printer (types.cpp).
 bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

@@ -6,12 +6,15 @@
 #include <vector>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/cast_operands.h"
+#include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/capabilities.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
@@ -246,11 +249,44 @@ std::string type_source_text(const RenderContext& ctx, Span span, std::string_vi
   return refused_text(ctx.source, span);
 }
 
+struct TypePrinter;
+
+// The printer's part of each meaning row (facts/meanings.h): nothing where
+// the row does not apply to the type, else what writing it gave.
+struct TypeMeaningPrinter {
+#define KORVEL_TYPE_MEANING_PRINTER_(name, ...) static std::optional<bool> name(const DataType& type, TypePrinter& p);
+  KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_PRINTER_)
+#undef KORVEL_TYPE_MEANING_PRINTER_
+};
+using TypeMeaningPrinterPart = std::optional<bool> (*)(const DataType&, TypePrinter&);
+constexpr const auto& TYPE_MEANING_PRINTERS = TypeMeaningParts<TypeMeaningPrinter, TypeMeaningPrinterPart>::parts;
+
 struct TypePrinter {
   const RenderContext& ctx;
   RenderOut& out;
   Style style;
-  bool width_decided = false;  // a float's word is the target's already
+  bool as_written = false;  // the type is the target's already: no meaning row rewrites it
+
+  // The first row of `place` that rewrites the type writes it.
+  std::optional<bool> write_meaning(const DataType& type, MeaningPlace place) {
+    for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i) {
+      if (TYPE_MEANINGS[i].place != place) continue;
+      if (std::optional<bool> written = TYPE_MEANING_PRINTERS[i](type, *this)) return written;
+    }
+    return std::nullopt;
+  }
+  // One level of a type: for another dialect, what the source means by it.
+  bool level(const DataType& type) {
+    if (ctx.for_other_dialect() && !as_written) [[unlikely]] {
+      if (std::optional<bool> written = write_meaning(type, MeaningPlace::Type)) return *written;
+    }
+    return std::visit(*this, type.v);
+  }
+  // The target's type, written as it stands.
+  bool level_as_written(const DataType& type) {
+    TypePrinter written{ctx, out, style, true};
+    return written.level(type);
+  }
 
   // Whether the tree's word is written where the canonical style has one
   // word for several (facts/type_words.h).
@@ -261,10 +297,7 @@ struct TypePrinter {
   bool operator()(const DataType::Boolean& t) {
     return out.put(style == Style::Source && t.spelling == BooleanSpelling::Bool ? "BOOL" : "BOOLEAN");
   }
-  bool operator()(const DataType::TinyInt& t) {
-    const bool smallint = ctx.for_other_dialect() && tinyint_as_smallint(ctx.options.dialect);
-    return render_name_with_length(smallint ? "SMALLINT" : "TINYINT", t.display_width, out);
-  }
+  bool operator()(const DataType::TinyInt& t) { return render_name_with_length("TINYINT", t.display_width, out); }
   bool operator()(const DataType::SmallInt& t) { return render_name_with_length("SMALLINT", t.display_width, out); }
   bool operator()(const DataType::MediumInt& t) {
     return render_name_with_length("MEDIUMINT", t.display_width, out);
@@ -274,58 +307,22 @@ struct TypePrinter {
     bool int_spelling = t.spelling == IntegerSpelling::Int && keeps(&TargetTypeWords::int_word);
     return render_name_with_length(int_spelling ? "INT" : "INTEGER", t.display_width, out);
   }
-  bool operator()(const DataType::Decimal& t) {
+  std::string_view decimal_name(const DataType::Decimal& t) const {
     static constexpr std::string_view names[] = {"DECIMAL", "DEC", "NUMERIC"};
-    std::string_view name = style == Style::Source   ? names[static_cast<size_t>(t.spelling)]
-                            : style == Style::Standard ? "DECIMAL"
-                                                       : "NUMERIC";
-    // Without a precision, each engine has its own: for another dialect
-    // the source's is written out, or refused where the target's engine has
-    // no unbounded one.
-    if (!t.precision && ctx.for_other_dialect()) [[unlikely]] {
-      const std::optional<DecimalDefault> meant = default_decimal(*ctx.options.source);
-      const std::optional<DecimalDefault> read = default_decimal(ctx.options.dialect);
-      if (meant && meant != read) {
-        if (!meant->unbounded)
-          return render_name_with_precision_scale(name, meant->precision, meant->scale, out);
-        if (read) {
-          RenderOut written;
-          render_name_with_precision_scale(name, t.precision, t.scale, written);
-          std::string message = refusal_text(Refusal::NoUnboundedDecimal,
-                                             {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
-                                              type_source_text(ctx, t.meta.span, written.written())});
-          return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
-        }
-      }
-    }
-    return render_name_with_precision_scale(name, t.precision, t.scale, out);
+    return style == Style::Source     ? names[static_cast<size_t>(t.spelling)]
+           : style == Style::Standard ? "DECIMAL"
+                                      : "NUMERIC";
   }
-  // For another dialect, a floating-point word that the target's engine
-  // reads at another width than the source's (FLOAT: 8 bytes in postgres,
-  // 4 in duckdb) is the target's word of the source's width; where the
-  // target has no float of that width (sqlite, 4 bytes) it stands.
-  std::optional<DataType> float_in_target(const DataType& type) const {
-    if (width_decided || !ctx.options.source || *ctx.options.source == ctx.options.dialect) return std::nullopt;
-    const std::optional<uint8_t> meant = float_width(*ctx.options.source, type);
-    const std::optional<uint8_t> read = float_width(ctx.options.dialect, type);
-    if (!meant || !read || *meant == *read) return std::nullopt;
-    return float_of_width(ctx.options.dialect, *meant, *meta_of(type));
-  }
-  // The target's word, written as it stands.
-  bool in_width_of_source(const DataType& type) {
-    TypePrinter written{ctx, out, style, true};
-    return std::visit(written, type.v);
+  bool operator()(const DataType::Decimal& t) {
+    return render_name_with_precision_scale(decimal_name(t), t.precision, t.scale, out);
   }
   bool operator()(const DataType::Float& t) {
-    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
     return render_name_with_length("FLOAT", t.precision, out);
   }
   bool operator()(const DataType::Real& t) {
-    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
     return out.put("REAL");
   }
   bool operator()(const DataType::Double& t) {
-    if (std::optional<DataType> other = float_in_target(DataType{t})) return in_width_of_source(*other);
     // DOUBLE alone is a type name of its own where the target does not read
     // it as this type; the source style keeps the spelling
     const bool alone = t.spelling == DoubleSpelling::Double &&
@@ -404,22 +401,6 @@ struct TypePrinter {
     return render_charset_annotation(t.charset, ctx, out);
   }
   bool operator()(const DataType::NumericModifier& t) {
-    // For another dialect, SIGNED or UNSIGNED alone is the integer type the
-    // source's engine means by it (mysql: BIGINT, BIGINT UNSIGNED).
-    if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
-      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t)) {
-        // sqlite has no unsigned integer: its INTEGER keeps the sign that
-        // mysql's UNSIGNED wraps around
-        const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-        if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
-          std::string message = refusal_text(Refusal::NoUnsignedType,
-                                             {dialect_name(ctx.options.dialect),
-                                              type_source_text(ctx, t.meta.span, "UNSIGNED")});
-          return out.fail(RenderFailure{std::move(message), t.meta.span, RENDER_FAILURE_UNSUPPORTED});
-        }
-        return render_data_type(*meant, ctx, out);
-      }
-    }
     // A bare SIGNED / UNSIGNED / ZEROFILL is written without a leading blank.
     bool wrote = false;
     if (t.element.get() != nullptr) {
@@ -503,14 +484,6 @@ struct TypePrinter {
     return out.put_words(names[t.signed_ ? 1 : 0][static_cast<size_t>(t.width)]);
   }
   bool operator()(const DataType::UserDefined& t) {
-    // For another dialect, a name that the source's engine reads as a
-    // built-in type is that type, in the target's words (DOUBLE from duckdb
-    // is DOUBLE PRECISION for postgres): written as it stands, the target
-    // would read a name its engine may know as another type, or as none.
-    if (ctx.options.source && *ctx.options.source != ctx.options.dialect) {
-      if (std::optional<DataType> meant = builtin_meaning(*ctx.options.source, t, ctx.resolver))
-        return render_data_type(*meant, ctx, out);
-    }
     KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
     if (t.modifiers.empty()) return true;
     // The modifiers are part of the type, not data: their source text is
@@ -541,6 +514,105 @@ struct TypePrinter {
   bool operator()(const DataType::Other&) { return true; }
 };
 
+// ---- the printer's parts of the meaning rows (facts/meanings.h) ----------
+
+// mysql's cast to a bare CHAR keeps the whole string: VARCHAR
+std::optional<bool> TypeMeaningPrinter::CharAsVarchar(const DataType& type, TypePrinter& p) {
+  const auto* c = std::get_if<DataType::Character>(&type.v);
+  if (c == nullptr || !cast_to_char_takes_varchar(*p.ctx.options.source, p.ctx.options.dialect)) return std::nullopt;
+  if (c->size || c->charset || (c->spelling != CharacterSpelling::Char && c->spelling != CharacterSpelling::Character))
+    return std::nullopt;
+  return p.out.put("VARCHAR");
+}
+
+// duckdb's and sqlite's casts to a length keep the whole string: a string
+// of any length
+std::optional<bool> TypeMeaningPrinter::WholeString(const DataType& type, TypePrinter& p) {
+  const auto* c = std::get_if<DataType::Character>(&type.v);
+  if (c == nullptr || !cast_keeps_whole_string(*p.ctx.options.source, p.ctx.options.dialect) ||
+      !character_type_cuts(*c))
+    return std::nullopt;
+  return p.out.put(restricted_cast_targets(p.ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
+}
+
+// the target's cast-target words; a type it has none for is refused
+std::optional<bool> TypeMeaningPrinter::CastTargetWords(const DataType& type, TypePrinter& p) {
+  if (!restricted_cast_targets(p.ctx.options.dialect)) return std::nullopt;
+  CastTarget target = cast_target_for(type, *p.ctx.options.source, p.ctx.resolver);
+  if (target.kind == CastTarget::Kind::Spelled) return p.out.put_words(target.text);
+  if (target.kind != CastTarget::Kind::None) return std::nullopt;
+  const Span span = span_of(type);
+  return p.out.fail(RenderFailure{refusal_text(Refusal::NoCastTarget,
+                                               {dialect_name(p.ctx.options.dialect), refused_text(p.ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+// Without a precision, each engine has its own: the source's is written
+// out, or refused where the target's engine has no unbounded one.
+std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, TypePrinter& p) {
+  const auto* t = std::get_if<DataType::Decimal>(&type.v);
+  if (t == nullptr || t->precision) return std::nullopt;
+  const std::optional<korvel::DecimalDefault> meant = default_decimal(*p.ctx.options.source);
+  const std::optional<korvel::DecimalDefault> read = default_decimal(p.ctx.options.dialect);
+  if (!meant || meant == read) return std::nullopt;
+  if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
+  if (!read) return std::nullopt;
+  RenderOut written;
+  render_name_with_precision_scale(p.decimal_name(*t), t->precision, t->scale, written);
+  std::string message = refusal_text(Refusal::NoUnboundedDecimal,
+                                     {dialect_name(p.ctx.options.dialect), dialect_name(*p.ctx.options.source),
+                                      type_source_text(p.ctx, t->meta.span, written.written())});
+  return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+// A floating-point word that the target's engine reads at another width
+// than the source's (FLOAT: 8 bytes in postgres, 4 in duckdb) is the
+// target's word of the source's width, written as it stands; where the
+// target has no float of that width (sqlite, 4 bytes) the word stands.
+std::optional<bool> TypeMeaningPrinter::FloatWidth(const DataType& type, TypePrinter& p) {
+  const std::optional<uint8_t> meant = float_width(*p.ctx.options.source, type);
+  if (!meant) return std::nullopt;
+  const std::optional<uint8_t> read = float_width(p.ctx.options.dialect, type);
+  if (!read || *meant == *read) return std::nullopt;
+  const std::optional<DataType> other = float_of_width(p.ctx.options.dialect, *meant, *meta_of(type));
+  if (!other) return std::nullopt;
+  return p.level_as_written(*other);
+}
+
+// a TINYINT for a target without a signed one-byte integer
+std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
+  const auto* t = std::get_if<DataType::TinyInt>(&type.v);
+  if (t == nullptr || !tinyint_as_smallint(p.ctx.options.dialect)) return std::nullopt;
+  return render_name_with_length("SMALLINT", t->display_width, p.out);
+}
+
+// A name that the source's engine reads as a built-in type is that type, in
+// the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
+// written as it stands, the target would read a name its engine may know as
+// another type, or as none. So is SIGNED or UNSIGNED alone (mysql: BIGINT,
+// BIGINT UNSIGNED).
+std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePrinter& p) {
+  const RenderContext& ctx = p.ctx;
+  if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
+    std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+    if (!meant) return std::nullopt;
+    return render_data_type(*meant, ctx, p.out);
+  }
+  const auto* t = std::get_if<DataType::NumericModifier>(&type.v);
+  if (t == nullptr) return std::nullopt;
+  std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
+  if (!meant) return std::nullopt;
+  // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
+  // UNSIGNED wraps around
+  const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
+  if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
+    std::string message = refusal_text(Refusal::NoUnsignedType,
+                                       {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
+    return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return render_data_type(*meant, ctx, p.out);
+}
+
 }  // namespace
 
 namespace {
@@ -558,7 +630,7 @@ thread_local HeadOnly head_only;
 bool render_data_type_head(const DataType& type, const RenderContext& ctx, RenderOut& out,
                            std::vector<uint32_t>& places) {
   const HeadOnly outer = std::exchange(head_only, HeadOnly{&out, &places});
-  const bool ok = std::visit(TypePrinter{ctx, out, style_of(ctx)}, type.v);
+  const bool ok = TypePrinter{ctx, out, style_of(ctx)}.level(type);
   head_only = outer;
   return ok;
 }
@@ -572,10 +644,10 @@ bool render_data_type(const DataType& type, const RenderContext& ctx, RenderOut&
   KORVEL_RENDER_TRY(out.deeper());
   if (starts_chain(type)) {
     return render_chain(
-        type, out, [&](const DataType& link, RenderOut& link_out) { return std::visit(TypePrinter{ctx, link_out, style_of(ctx)}, link.v); },
+        type, out, [&](const DataType& link, RenderOut& link_out) { return TypePrinter{ctx, link_out, style_of(ctx)}.level(link); },
         [&](const DataType& node) { return render_data_type(node, ctx, out); });
   }
-  return std::visit(TypePrinter{ctx, out, style_of(ctx)}, type.v);
+  return TypePrinter{ctx, out, style_of(ctx)}.level(type);
 }
 
 namespace {
@@ -645,6 +717,14 @@ bool type_takes_word(const DataType& type, std::string_view next, const RenderCo
   // a type that fails to print fails again, and is reported, where it is printed
   if (!render_data_type(type, ctx, text)) return false;
   return is_type_name_word_run(f, text.written());
+}
+
+bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    TypePrinter p{ctx, out, style_of(ctx)};
+    if (std::optional<bool> written = p.write_meaning(type, MeaningPlace::Cast)) return *written;
+  }
+  return render_data_type(type, ctx, out);
 }
 
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {

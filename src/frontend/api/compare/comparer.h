@@ -100,6 +100,8 @@ struct HasEquivalences<Expr> : std::true_type {};
 template <>
 struct HasEquivalences<SessionStatement> : std::true_type {};
 
+// The comparison's parts of the meaning rows (compare/types.cpp).
+struct TypeMeaningComparison;
 
 class Comparer {
  public:
@@ -599,8 +601,13 @@ class Comparer {
   bool equivalent(const SessionStatement& a, const SessionStatement& b);
   bool same_operator_call(const Expr& op, const Expr& call);
 
-  // Data types (compare/types.cpp).
+  // Data types (compare/types.cpp). The meaning rows' parts
+  // (syntax/render/facts/meanings.h) are asked first; same_meant_type
+  // compares `a` and `b`, the types the two sides mean by `a_type` and
+  // `b_type`.
+  friend struct TypeMeaningComparison;
   bool same_type(const DataType& a, const DataType& b);
+  bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>
   bool same_nested_types(const P& a, const P& b);
   std::string type_text(const DataType& type, const Side& side) const;

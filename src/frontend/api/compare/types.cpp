@@ -3,6 +3,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
@@ -59,78 +60,171 @@ bool same_float_width(uint8_t source, uint8_t target, Dialect target_dialect) {
 
 }  // namespace
 
-// Two types are the same when the target writes both in one text (BLOB and
-// BYTEA as BYTEA, TIMESTAMPTZ as TIMESTAMP WITH TIME ZONE) and the types they
-// hold are the same. A free-form type name and a user-defined one print
-// alike but are different trees, so they are compared member by member.
-// Each level's own words are compared without the types it holds, which are
-// compared as trees: the work is the size of the type, however deep.
+// The comparison's part of each meaning row (syntax/render/facts/meanings.h):
+// nothing where the row says nothing of the two types, else whether they
+// are one (a difference is recorded).
+struct TypeMeaningComparison {
+#define KORVEL_TYPE_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const DataType& a, const DataType& b, Comparer& c);
+  KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_COMPARISON_)
+#undef KORVEL_TYPE_MEANING_COMPARISON_
+  // The first verdict of the rows asked at `asked`, in their order.
+  static std::optional<bool> asked(MeaningAsked asked, const DataType& a, const DataType& b, Comparer& c);
+};
+
+namespace {
+
+using TypeMeaningComparisonPart = std::optional<bool> (*)(const DataType&, const DataType&, Comparer&);
+constexpr const auto& TYPE_MEANING_COMPARISONS =
+    TypeMeaningParts<TypeMeaningComparison, TypeMeaningComparisonPart>::parts;
+
+// The types the two sides' engines mean by `a` and `b` (the built-in type of
+// a name, BuiltinName), where either is compared as that: two names are
+// compared as names, unless the source's engine reads its name as a
+// built-in type and the target's reads its name as none (TINYINT is a type
+// in duckdb and no type in postgres).
+struct MeantTypes {
+  std::optional<DataType> a, b;
+};
+MeantTypes meant_types(const DataType& a, const DataType& b, const Side& a_side, const Side& b_side) {
+  MeantTypes meant{meaning_of(a, a_side), meaning_of(b, b_side)};
+  if (a.v.index() == b.v.index() && (!meant.a || meant.b)) return {};
+  return meant;
+}
+
+bool cross_dialect(const Side& a, const Side& b) { return a.dialect && b.dialect && *a.dialect != *b.dialect; }
+
+// Two character types of two dialects between which `fact` holds, both null
+// where the types or dialects are not such.
+struct CharacterPair {
+  const DataType::Character* source = nullptr;
+  const DataType::Character* target = nullptr;
+};
+CharacterPair character_pair(const DataType& a, const DataType& b, const Side& a_side, const Side& b_side,
+                             bool (*fact)(Dialect, Dialect)) {
+  const auto* source = std::get_if<DataType::Character>(&a.v);
+  const auto* target = std::get_if<DataType::Character>(&b.v);
+  if (source == nullptr || target == nullptr || !cross_dialect(a_side, b_side) || !fact(*a_side.dialect, *b_side.dialect))
+    return {};
+  return {source, target};
+}
+
+}  // namespace
+
+std::optional<bool> TypeMeaningComparison::asked(MeaningAsked asked, const DataType& a, const DataType& b,
+                                                 Comparer& c) {
+  for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i) {
+    if (TYPE_MEANINGS[i].asked != asked) continue;
+    if (std::optional<bool> same = TYPE_MEANING_COMPARISONS[i](a, b, c)) return same;
+  }
+  return std::nullopt;
+}
+
+// mysql's cast to a bare CHAR and the target's to VARCHAR
+std::optional<bool> TypeMeaningComparison::CharAsVarchar(const DataType& a, const DataType& b, Comparer& c) {
+  const auto [chars, varchar] = character_pair(a, b, c.a_, c.b_, cast_to_char_takes_varchar);
+  if (chars == nullptr) return std::nullopt;
+  if (!chars->size && !chars->charset && !varchar->size && !varchar->charset &&
+      (chars->spelling == CharacterSpelling::Char || chars->spelling == CharacterSpelling::Character) &&
+      varchar->spelling == CharacterSpelling::Varchar)
+    return true;
+  return std::nullopt;
+}
+
+// duckdb's and sqlite's cast to a length, which keeps the whole string, and
+// the target's to a string of any length
+std::optional<bool> TypeMeaningComparison::WholeString(const DataType& a, const DataType& b, Comparer& c) {
+  const auto [chars, varchar] = character_pair(a, b, c.a_, c.b_, cast_keeps_whole_string);
+  if (chars == nullptr) return std::nullopt;
+  if (character_type_cuts(*chars) && !varchar->size && !varchar->charset &&
+      (varchar->spelling == CharacterSpelling::Varchar ||
+       (restricted_cast_targets(*c.b_.dialect) &&
+        (varchar->spelling == CharacterSpelling::Char || varchar->spelling == CharacterSpelling::Character))))
+    return true;
+  return std::nullopt;
+}
+
+// A cast's type that the target names in its own cast-target words
+// (same_cast_target), asked where the types' own words differ.
+std::optional<bool> TypeMeaningComparison::CastTargetWords(const DataType& a, const DataType& b, Comparer& c) {
+  if (c.same_cast_target(a, b)) return true;
+  return std::nullopt;
+}
+
+// a DECIMAL without a precision and the source engine's default written out
+std::optional<bool> TypeMeaningComparison::DecimalDefault(const DataType& a, const DataType& b, Comparer& c) {
+  const auto* bare = std::get_if<DataType::Decimal>(&a.v);
+  const auto* written = std::get_if<DataType::Decimal>(&b.v);
+  if (bare == nullptr || written == nullptr || bare->precision || !written->precision || !cross_dialect(c.a_, c.b_))
+    return std::nullopt;
+  const std::optional<korvel::DecimalDefault> meant = default_decimal(*c.a_.dialect);
+  if (meant && !meant->unbounded && *written->precision == meant->precision &&
+      written->scale.value_or(0) == meant->scale)
+    return true;
+  return std::nullopt;
+}
+
+// two floating-point types of known widths: one where the widths are
+std::optional<bool> TypeMeaningComparison::FloatWidth(const DataType& a, const DataType& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect) return std::nullopt;
+  const std::optional<uint8_t> a_width = float_width(*c.a_.dialect, a);
+  if (!a_width) return std::nullopt;
+  const std::optional<uint8_t> b_width = float_width(*c.b_.dialect, b);
+  if (!b_width) return std::nullopt;
+  if (same_float_width(*a_width, *b_width, *c.b_.dialect)) return true;
+  return c.differs(span_of(a), span_of(b), Comparer::kind_of(a),
+                   "a float of " + std::to_string(*b_width) + " bytes, not " + std::to_string(*a_width));
+}
+
+// a TINYINT, or a name meaning one, and the target's SMALLINT
+std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_type, const DataType& b_type,
+                                                             Comparer& c) {
+  if (!cross_dialect(c.a_, c.b_) || !tinyint_as_smallint(*c.b_.dialect)) return std::nullopt;
+  const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
+  const DataType& a = meant.a ? *meant.a : a_type;
+  const DataType& b = meant.b ? *meant.b : b_type;
+  const auto* tiny = std::get_if<DataType::TinyInt>(&a.v);
+  const auto* small = std::get_if<DataType::SmallInt>(&b.v);
+  if (tiny != nullptr && small != nullptr && tiny->display_width == small->display_width) return true;
+  return std::nullopt;
+}
+
+// a name (or SIGNED alone) that a side's engine means a built-in type by,
+// compared as that type
+std::optional<bool> TypeMeaningComparison::BuiltinName(const DataType& a_type, const DataType& b_type, Comparer& c) {
+  const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
+  if (!meant.a && !meant.b) return std::nullopt;
+  return c.same_meant_type(a_type, b_type, meant.a ? *meant.a : a_type, meant.b ? *meant.b : b_type);
+}
+
+// Two types are the same when a meaning row takes them as one, or the target
+// writes both in one text (BLOB and BYTEA as BYTEA, TIMESTAMPTZ as TIMESTAMP
+// WITH TIME ZONE) and the types they hold are the same. A free-form type
+// name and a user-defined one print alike but are different trees, so they
+// are compared member by member. Each level's own words are compared
+// without the types it holds, which are compared as trees: the work is the
+// size of the type, however deep.
 bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
-  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
-    // a DECIMAL without a precision and the source engine's default written
-    // out (syntax/render/type_meanings.h)
-    // mysql's cast to a bare CHAR and the target's to VARCHAR
-    const auto* chars = std::get_if<DataType::Character>(&a_type.v);
-    const auto* varchar = std::get_if<DataType::Character>(&b_type.v);
-    if (chars != nullptr && varchar != nullptr && cast_to_char_takes_varchar(*a_.dialect, *b_.dialect) &&
-        !chars->size && !chars->charset && !varchar->size && !varchar->charset &&
-        (chars->spelling == CharacterSpelling::Char || chars->spelling == CharacterSpelling::Character) &&
-        varchar->spelling == CharacterSpelling::Varchar)
-      return true;
-    // duckdb's and sqlite's cast to a length, which keeps the whole string,
-    // and the target's to a string of any length (target_forms.h)
-    if (chars != nullptr && varchar != nullptr && cast_keeps_whole_string(*a_.dialect, *b_.dialect) &&
-        character_type_cuts(*chars) && !varchar->size && !varchar->charset &&
-        (varchar->spelling == CharacterSpelling::Varchar ||
-         (restricted_cast_targets(*b_.dialect) && (varchar->spelling == CharacterSpelling::Char ||
-                                                    varchar->spelling == CharacterSpelling::Character))))
-      return true;
-    const auto* bare = std::get_if<DataType::Decimal>(&a_type.v);
-    const auto* written = std::get_if<DataType::Decimal>(&b_type.v);
-    if (bare != nullptr && written != nullptr && !bare->precision && written->precision) {
-      const std::optional<DecimalDefault> meant = default_decimal(*a_.dialect);
-      if (meant && !meant->unbounded && *written->precision == meant->precision &&
-          written->scale.value_or(0) == meant->scale)
-        return true;
-    }
-  }
-  if (a_.dialect && b_.dialect) {
-    const std::optional<uint8_t> a_width = float_width(*a_.dialect, a_type);
-    const std::optional<uint8_t> b_width = float_width(*b_.dialect, b_type);
-    if (a_width && b_width) {
-      if (same_float_width(*a_width, *b_width, *b_.dialect)) return true;
-      return differs(span_of(a_type), span_of(b_type), kind_of(a_type),
-                     "a float of " + std::to_string(*b_width) + " bytes, not " + std::to_string(*a_width));
-    }
-  }
-  std::optional<DataType> a_meaning = meaning_of(a_type, a_);
-  std::optional<DataType> b_meaning = meaning_of(b_type, b_);
-  if (a_type.v.index() == b_type.v.index() && (!a_meaning || b_meaning)) {
-    // Two names are compared as names, unless the source's engine reads its
-    // name as a built-in type and the target's reads its name as none:
-    // TINYINT is a type in duckdb and no type in postgres.
-    a_meaning.reset();
-    b_meaning.reset();
-  }
-  const DataType& a = a_meaning ? *a_meaning : a_type;
-  const DataType& b = b_meaning ? *b_meaning : b_type;
+  if (std::optional<bool> same = TypeMeaningComparison::asked(MeaningAsked::First, a_type, b_type, *this))
+    return *same;
+  return same_meant_type(a_type, b_type, a_type, b_type);
+}
+
+bool Comparer::same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b) {
   const bool free_form = is_free_form(a) || is_free_form(b);
-  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
-    // a TINYINT and the target's SMALLINT (syntax/render/facts/type_words.h)
-    const auto* tiny = std::get_if<DataType::TinyInt>(&a.v);
-    const auto* small = std::get_if<DataType::SmallInt>(&b.v);
-    if (tiny != nullptr && small != nullptr && tinyint_as_smallint(*b_.dialect) &&
-        tiny->display_width == small->display_width)
-      return true;
-  }
   if (a.v.index() != b.v.index()) {
     // one text ends the comparison either way, so it is rendered whole
     if (!free_form && type_text(a, a_) == type_text(b, b_)) return true;
-    if (same_cast_target(a_type, b_type)) return true;
+    if (std::optional<bool> same = TypeMeaningComparison::asked(MeaningAsked::Fallback, a_type, b_type, *this))
+      return *same;
     return differs(span_of(a_type), span_of(b_type), kind_of(a), kind_of(b));
   }
   if (!free_form && !same_type_head(a, b))
-    return same_cast_target(a_type, b_type) || differs(span_of(a_type), span_of(b_type), kind_of(a));
+  {
+    if (std::optional<bool> same = TypeMeaningComparison::asked(MeaningAsked::Fallback, a_type, b_type, *this))
+      return *same;
+    return differs(span_of(a_type), span_of(b_type), kind_of(a));
+  }
   return EnumInfo<DataType>::visit(a, [&](std::string_view, const auto& pa) -> bool {
     using P = std::remove_cvref_t<decltype(pa)>;
     const P& pb = *std::get_if<P>(&b.v);

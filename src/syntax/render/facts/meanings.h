@@ -1,0 +1,103 @@
+// The meanings transpile writes in other words: each row names what the
+// source says, what the target writes for it, and why the two are the same.
+// The printer and the tree comparison both take their part of a row from
+// this list (each side expands it into a table of its own: a row without a
+// part of either side, or a part without a row, does not build), so a
+// substitution the printer writes is one the read-back accepts.
+//
+// A row of types is `X(Name, Place, Asked, "source says", "target writes",
+// "why")`:
+//   Place  where the printer writes it: Type, wherever a type is written;
+//          Cast, only as the type of a cast (render_cast_type)
+//   Asked  when the comparison asks it: First, before the two types' own
+//          words are compared; Fallback, where those words differ
+// The printer applies a place's rows in this order and writes the first that
+// applies; the comparison asks the rows of each moment in this order, and
+// BuiltinName last of those asked First (a new row goes before it).
+//
+// The printer's part of a row is `TypeMeaningPrinter::Name` (render/types.cpp,
+// or render/cast_operands.cpp for a Cast row): nothing where the row does not
+// apply, else what writing gave. The comparison's part is
+// `TypeMeaningComparison::Name` (frontend/api/compare/types.cpp): nothing
+// where the row says nothing of the two types, else whether they are one.
+// tests/python/test_transpile_meanings.py holds a case of each row by name.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace korvel {
+
+// clang-format off
+#define KORVEL_TYPE_MEANINGS(X) \
+  X(CharAsVarchar, Cast, First, \
+    "mysql's CAST(x AS CHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
+    "mysql's bare CHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
+  X(WholeString, Cast, First, \
+    "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
+    "those engines' casts keep the whole string whatever the length; the target's cut it") \
+  X(CastTargetWords, Cast, Fallback, \
+    "CAST(x AS INTEGER)", "CAST(x AS SIGNED) (mysql; render/cast_targets.h)", \
+    "the target's casts name fewer types than its columns: its word for the same type") \
+  X(DecimalDefault, Type, First, \
+    "DECIMAL without a precision", "DECIMAL(p, s) of the source engine's default", \
+    "each engine has its own default precision and scale (render/type_meanings.h)") \
+  X(FloatWidth, Type, First, \
+    "FLOAT (4 bytes in duckdb)", "the target's float of that width: REAL for postgres", \
+    "the same float word has other widths in other engines") \
+  X(TinyintAsSmallint, Type, First, \
+    "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
+    "the target has no signed one-byte integer; SMALLINT holds each of its values") \
+  X(BuiltinName, Type, First, \
+    "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
+    "that built-in type in the target's words", \
+    "written as a name, the target would read a type of its own, or none")
+// clang-format on
+
+enum class TypeMeaning : uint8_t {
+#define KORVEL_TYPE_MEANING_ENUM_(name, ...) name,
+  KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_ENUM_)
+#undef KORVEL_TYPE_MEANING_ENUM_
+};
+
+// Where the printer writes a row, and when the comparison asks it.
+enum class MeaningPlace : uint8_t { Type, Cast };
+enum class MeaningAsked : uint8_t { First, Fallback };
+
+struct MeaningRow {
+  std::string_view name;
+  MeaningPlace place;
+  MeaningAsked asked;
+  std::string_view source_says;
+  std::string_view target_writes;
+  std::string_view why;
+};
+
+inline constexpr MeaningRow TYPE_MEANINGS[] = {
+#define KORVEL_TYPE_MEANING_ROW_(name, place, asked, says, writes, why) \
+  {#name, MeaningPlace::place, MeaningAsked::asked, says, writes, why},
+    KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_ROW_)
+#undef KORVEL_TYPE_MEANING_ROW_
+};
+inline constexpr size_t TYPE_MEANING_COUNT = sizeof(TYPE_MEANINGS) / sizeof(TYPE_MEANINGS[0]);
+
+// BuiltinName's comparison goes on to the end with the types the names mean,
+// so the rows after it would never be asked: a new row goes before it.
+constexpr bool builtin_name_asked_last() {
+  size_t last = TYPE_MEANING_COUNT;
+  for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i)
+    if (TYPE_MEANINGS[i].asked == MeaningAsked::First) last = i;
+  return last == static_cast<size_t>(TypeMeaning::BuiltinName);
+}
+static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked First: write a new row before it");
+
+// A side's table of its parts, one per row in the list's order: `Part` is
+// the side's function type, and each entry is `&Side::Name`.
+#define KORVEL_TYPE_MEANING_PART_(name, ...) &Side::name,
+template <class Side, class Part>
+struct TypeMeaningParts {
+  static constexpr Part parts[] = {KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_PART_)};
+  static_assert(sizeof(parts) / sizeof(parts[0]) == TYPE_MEANING_COUNT, "a part for every row");
+};
+
+}  // namespace korvel
