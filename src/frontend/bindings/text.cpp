@@ -11,9 +11,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "syntax/fault.h"
 #include "syntax/outside_buffer.h"
@@ -333,21 +330,21 @@ bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length
   }
 }
 
-// Asks for the pages of a mapped block this large to be huge ones: a text
-// wider than its UTF-8 is written into fresh pages on every call (the
-// allocator maps a block of that size anew each time), and a huge page is
-// faulted in and zeroed once where small ones would be faulted in by the
-// thousand.
-void back_with_huge_pages(char* data, size_t n) {
-#if defined(MADV_HUGEPAGE)
-  constexpr uintptr_t HUGE = uintptr_t(2) << 20;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + HUGE - 1) & ~(HUGE - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + n) & ~(HUGE - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)n;
-#endif
+// Where the text of a compact ASCII str starts, from the str's address
+// (0 until the module has made one).
+size_t ascii_data_offset = 0;
+
+// The text bytes a str from ALWAYS_MAPPED_MIN on is made with when it needs
+// `want` (a whole number of `width`-byte characters) and takes `overhead`
+// bytes more (its fields and final zero): as many more as make its block,
+// with the C allocator's few bytes before it, a whole number of huge pages.
+// The system places such a mapping on a huge page's boundary, so every page
+// of it can be a huge one.
+size_t huge_fitted(size_t want, size_t overhead, unsigned width) {
+  constexpr size_t ALLOCATOR_ROOM = 64;  // the allocator's header and rounding, with room to spare
+  if (want > SIZE_MAX / 2) return want;
+  const size_t block = (overhead + want + ALLOCATOR_ROOM + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  return (block - ALLOCATOR_ROOM - overhead) / width * width;
 }
 
 // A new str of UTF-8 text that is not ASCII: its length and width counted
@@ -367,7 +364,8 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(shape.length), maxchar);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
-  if (shape.length * shape.width >= ALWAYS_MAPPED_MIN) back_with_huge_pages(out, shape.length * shape.width);
+  // Mapped afresh for every call: faulted in a huge page at a time.
+  if (always_mapped(bytes)) advise_huge_range(str, bytes);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) return str;
   // A str of its kind must hold only code points of its kind when freed.
   std::memset(out, 0, shape.length * shape.width);
@@ -431,6 +429,7 @@ void probe_ascii_fill() {
   if (char* data = ascii_data(s, SAMPLE.size())) {
     std::memcpy(data, SAMPLE.data(), SAMPLE.size());
     ascii_fill_works = PyUnicode_CompareWithASCIIString(s, SAMPLE.data()) == 0;
+    if (ascii_fill_works) ascii_data_offset = static_cast<size_t>(data - reinterpret_cast<char*>(s));
   }
   PyErr_Clear();
   Py_DECREF(s);
@@ -503,6 +502,9 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
 
 char* StrStorage::resize(size_t want) {
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
+  // fields before the text, and the final zero
+  const size_t overhead = (wide() ? compact_data_offset : ascii_data_offset) + width_;
+  if (always_mapped(want)) want = huge_fitted(want, overhead, width_);
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   let_heap_serve(want + STR_HEADER_ROOM);
   const size_t units = (want + width_ - 1) / width_;
@@ -517,6 +519,9 @@ char* StrStorage::resize(size_t want) {
   capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
   want = capacity_;
+  // A str this large is mapped afresh for every call (the caller keeps it, or
+  // the allocator gives it back): it is faulted in a huge page at a time.
+  if (always_mapped(want)) advise_huge_range(str_, overhead + want);
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from.
   if (!always_mapped(want)) dirty_ = want;
