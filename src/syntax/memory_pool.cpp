@@ -100,9 +100,8 @@ size_t mapped_length(size_t size) {
   return rounded > SIZE_MAX - HUGE_PAGE ? 0 : (rounded + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
 }
 
-// Makes the huge page at `at` (a huge page's boundary) one now, where its
-// range asked for huge pages: a page of it written before the advice would
-// keep the rest of it in small pages, each faulted in alone.
+}  // namespace
+
 void collapse_huge_page(uintptr_t at) {
 #if defined(__linux__)
   constexpr int COLLAPSE = 25;  // MADV_COLLAPSE, which older C headers do not name
@@ -111,6 +110,8 @@ void collapse_huge_page(uintptr_t at) {
   (void)at;
 #endif
 }
+
+namespace {
 
 void* map_pages(size_t size) {
   void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

@@ -53,6 +53,10 @@ inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
 // whole), and the huge page at its start, which may hold bytes written
 // before the advice, made huge at once.
 void advise_huge_range(void* p, size_t n);
+// Makes the huge page at `at` (a huge page's boundary) one now, where its
+// range asked for huge pages: a page of it written before the advice would
+// keep the rest of it in small pages, each faulted in alone.
+void collapse_huge_page(uintptr_t at);
 // Gives the system back the whole pages below byte `to` of the buffer `p`
 // of `size` bytes, where it is mapped, from the page byte `from` lies in
 // (those before were given back): they read as zero again.

@@ -464,8 +464,19 @@ StrStorage::~StrStorage() {
   }
 }
 
+void StrStorage::offer_all() {
+  if (offered_ >= capacity_) return;
+  collapse_huge_page(reinterpret_cast<uintptr_t>(data_ + offered_));
+  offered_ = capacity_;
+}
+
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
+  if (str_ != nullptr && min_capacity <= capacity_) {
+    offer_all();
+    capacity = capacity_;
+    return data_;
+  }
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
   // The first block is made at the writer's estimate; a large one is mapped
@@ -496,7 +507,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
     if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
       heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
   }
-  capacity = capacity_;
+  capacity = offered_;
   return data;
 }
 
@@ -521,7 +532,14 @@ char* StrStorage::resize(size_t want) {
   want = capacity_;
   // A str this large is mapped afresh for every call (the caller keeps it, or
   // the allocator gives it back): it is faulted in a huge page at a time.
-  if (always_mapped(want)) advise_huge_range(str_, overhead + want);
+  offered_ = capacity_;
+  if (always_mapped(want)) {
+    advise_huge_range(str_, overhead + want);
+    // the huge page of the final zero
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
+    if (last > reinterpret_cast<uintptr_t>(data_))
+      offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+  }
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from.
   if (!always_mapped(want)) dirty_ = want;
@@ -569,6 +587,7 @@ PyObject* StrStorage::release_wide() {
                                               : str_from_utf8(data_, used_);
   const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
   if (used_ + shift > capacity_) resize(used_ + shift);
+  if (used_ + shift > offered_) offer_all();
   std::memmove(data_ + shift, data_, used_);
   used_ += shift;  // what the str must be cleared of, should the decoding fail
   if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + shift), used_ - shift, data_, shape.length,

@@ -47,10 +47,16 @@ class StrStorage final : public OutputStorage {
   bool wide() const { return maxchar_ > 127; }
   // release() of a text made for a width wider than ASCII.
   PyObject* release_wide();
+  // Offers the whole str, its last huge page made one first.
+  void offer_all();
 
   PyObject* str_ = nullptr;
   char* data_ = nullptr;
   size_t capacity_ = 0;
+  // What the writer is told it has: short of the last huge page of a mapped
+  // str until the text reaches it (the str's final zero, written when it was
+  // made, left that page in small pages, made huge when it is needed).
+  size_t offered_ = 0;
   size_t used_ = 0;
   size_t first_want_ = 0;  // the estimate the first block was made at
   size_t dirty_ = 0;  // the leading bytes that may hold something other than zero
