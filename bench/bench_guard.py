@@ -372,6 +372,61 @@ def _non_ascii_names(korvel):
     return lambda: korvel.parse(text, "postgres")
 
 
+# Scripts of short statements whose documents are 16 to 128 MB, made again
+# and again: past 32 MB a str is mapped afresh for every call, and the faults
+# of its fresh pages once cost more than the rest of the call. Then the same
+# of a 1 MB script with Latin, CJK or astral characters, whose document is a
+# str of its source's width, written once.
+def short_statements(count, name="cafe"):
+    return "".join("SELECT \"na_%d\", 'u_%d', %s_%d FROM t_%d;\n" % (i, i, name, i, i) for i in range(count))
+
+
+def _short_statements(count, call, name="cafe"):
+    def build(korvel):
+        text = short_statements(count, name)
+        return lambda: call(korvel, text)
+
+    return build
+
+
+def _astral_statements(call):
+    def build(korvel):
+        text = "".join("SELECT '\U0001f600', a%d FROM t%d;\n" % (i, i) for i in range(30_000))
+        return lambda: call(korvel, text)
+
+    return build
+
+
+def _parse(korvel, text):
+    korvel.parse(text, "postgres")
+
+
+def _tokenize(korvel, text):
+    korvel.tokenize(text, "postgres")
+
+
+def _repeated_sizes():
+    rows = {}
+    for count, mb in ((8_000, 16), (16_000, 32), (32_000, 64), (64_000, 128)):
+        rows["parse, a %d MB document of %s short statements" % (mb, format(count, ","))] = _short_statements(
+            count, _parse)
+    rows["parse_recovering, the same 64 MB document"] = _short_statements(
+        32_000, lambda k, t: k.parse_recovering(t, "postgres"))
+    rows["tokenize, a 50 MB token list of 64,000 short statements"] = _short_statements(64_000, _tokenize)
+    rows["parse, a 1 MB script of short statements with Latin names"] = _short_statements(
+        20_000, _parse, "caf\u00e9")
+    rows["parse, a 1 MB script of short statements with CJK names"] = _short_statements(
+        20_000, _parse, "\u5496\u5561")
+    rows["parse, a 1 MB script of statements with an astral character each"] = _astral_statements(_parse)
+    rows["tokenize, the same script with CJK names"] = _short_statements(20_000, _tokenize, "\u5496\u5561")
+    rows["render_sql, a 4 MB SELECT of 500,000 columns, made again and again"] = _statement_of(
+        _select_text, lambda k, t: k.render_sql(t, "postgres"))
+    rows["format, the same 4 MB SELECT"] = _statement_of(_select_text, lambda k, t: k.format(t, "postgres"))
+    rows["transpile, the same 4 MB SELECT"] = _statement_of(
+        _select_text, lambda k, t: k.transpile(t, "postgres", "duckdb"))
+    return rows
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -439,6 +494,7 @@ WORKLOADS = {
     "render_sql, 0.5 MB of select items in 124 parentheses": _parens(124, "render_sql"),
     "parse, 0.5 MB of select items in 3,968 parentheses": _parens(3968),
     "parse, 0.5 MB of statements with CJK names": _non_ascii_names,
+    **_repeated_sizes(),
 }
 # The workloads run on a thread with a large native stack.
 DEEP_STACK = {"parse, 0.5 MB of select items in 3,968 parentheses"}

@@ -46,7 +46,10 @@ around a statement, shapes of mysql, sqlite, duckdb, snowflake and
 bigquery, and a select list of calls): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
-at 4 and 24 MB, whose memory beyond input and output stays the same.
+at 4 and 24 MB, whose memory beyond input and output stays the same; then
+parse and tokenize of 2 MB scripts of short statements with ASCII, Latin and
+CJK names and an astral character each (a non-ASCII document is its str, in
+its width, and nothing beside it).
 
     PYTHONPATH=python python bench/bench_scaling.py --audit [MB] [--shape NAME]
 """
@@ -494,7 +497,29 @@ SCRIPT_NAMES = {
     "script of 10 names": lambda size: dense_list("", lambda i: "SELECT a{0}.x{0}, y{0} FROM s{0}.t{0} AS a{0}"
                                                   .format(100000 + i % 10), "; ", ";", size),
 }
-SHAPES = {**DENSE_SHAPES, **BIG_STATEMENTS, **SCRIPT_NAMES}
+
+
+# Scripts of short statements whose names are ASCII, Latin or CJK, or that
+# hold one astral character each: a document or token list of non-ASCII
+# source is a str of its source's width from the start, its text written
+# once (--audit, at an eighth of its size).
+def width_script(name):
+    def item(i):
+        if name is None:
+            return "SELECT '\U0001f600', a%d FROM t%d" % (i, i)
+        return "SELECT \"na_%d\", 'u_%d', %s_%d FROM t_%d" % (i, i, name, i, i)
+
+    return lambda size: dense_list("", item, ";\n", ";", size)
+
+
+WIDTH_SCRIPTS = {
+    "statements, ASCII names": width_script("cafe"),
+    "statements, Latin names": width_script("caf\u00e9"),
+    "statements, CJK names": width_script("\u5496\u5561"),
+    "statements, one astral": width_script(None),
+}
+WIDTH_OPS = ("parse", "tokenize")
+SHAPES = {**DENSE_SHAPES, **BIG_STATEMENTS, **SCRIPT_NAMES, **WIDTH_SCRIPTS}
 AUDIT_OPS = ("tokenize", "parse", "parse_recovering", "render_sql", "render_document", "render_fragment",
              "transpile duckdb", "transpile sqlite", "transpile mysql", "format", "format lower", "format preserve")
 SCRIPT_OPS = ("render_sql", "format", "transpile duckdb")
@@ -653,6 +678,16 @@ def audit_figures(mb, cold=False, shapes=None):
                 f = audit_one(op, size, shape, cold)
                 cells.append("%d MB: %s" % (size, "failed" if f is None else "+%.1f MB %.2fs" % (f[0] / 2**20, f[2])))
             print("%-22s %-18s %s" % (shape, op, "   ".join(cells)))
+            sys.stdout.flush()
+    # beyond the output counted a character a byte: a wide str's own width is in it
+    for shape in [s for s in WIDTH_SCRIPTS if not shapes or s in shapes]:
+        for op in WIDTH_OPS:
+            f = audit_one(op, max(mb // 8, 1), shape, cold)
+            if f is None:
+                print("%-22s %-18s %12s" % (shape, op, "failed"))
+                continue
+            beyond, size, seconds = f
+            print("%-22s %-18s %12.1f %9.2fx %10s %7.2fs" % (shape, op, beyond / 2**20, beyond / size, "-", seconds))
             sys.stdout.flush()
 
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -90,6 +91,28 @@ size_t page_rounded(size_t size) {
   return size > SIZE_MAX - page ? 0 : (size + page - 1) / page * page;
 }
 
+// The length a buffer of `size` bytes is mapped at: whole pages, and whole
+// huge pages from HUGE_MAPPING_MIN on, so that the system can place it on a
+// huge page's boundary and lend it nothing but huge pages.
+size_t mapped_length(size_t size) {
+  const size_t rounded = page_rounded(size);
+  if (rounded < HUGE_MAPPING_MIN) return rounded;
+  return rounded > SIZE_MAX - HUGE_PAGE ? 0 : (rounded + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+}
+
+}  // namespace
+
+void collapse_huge_page(uintptr_t at) {
+#if defined(__linux__)
+  constexpr int COLLAPSE = 25;  // MADV_COLLAPSE, which older C headers do not name
+  madvise(reinterpret_cast<void*>(at), HUGE_PAGE, COLLAPSE);
+#else
+  (void)at;
+#endif
+}
+
+namespace {
+
 void* map_pages(size_t size) {
   void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return p == MAP_FAILED ? nullptr : p;
@@ -99,11 +122,31 @@ bool mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= MAPPED_BUFFE
 
 }  // namespace
 
+void advise_huge_range(void* p, size_t n) {
+#if defined(MADV_HUGEPAGE)
+  static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (n < HUGE_MAPPING_MIN) return;
+  const uintptr_t from = reinterpret_cast<uintptr_t>(p) / page * page;
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n + page - 1) / page * page;
+  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
+  // (the last one is left: a text made at an estimate seldom reaches it)
+  if (from % HUGE_PAGE == 0) collapse_huge_page(from);
+#else
+  (void)p;
+  (void)n;
+#endif
+}
+
 void* allocate_outside_buffer(size_t& size) {
   if (!mapped(size)) return std::malloc(size);
-  const size_t rounded = page_rounded(size);
+  const size_t rounded = mapped_length(size);
   void* p = rounded == 0 ? nullptr : map_pages(rounded);
-  if (p != nullptr) size = rounded;
+  if (p == nullptr) return nullptr;
+#if defined(MADV_HUGEPAGE)
+  // (nothing is written yet: no huge page needs making at once)
+  if (rounded >= HUGE_MAPPING_MIN) madvise(p, rounded, MADV_HUGEPAGE);
+#endif
+  size = rounded;
   return p;
 }
 
@@ -120,16 +163,22 @@ void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size) {
     std::free(p);
     return n;
   }
-  const size_t rounded = page_rounded(size);
+  const size_t rounded = mapped_length(size);
   if (rounded == 0) return nullptr;
+  // (the length as mapped: a vector's allocator names the size it asked for)
+  const size_t old_length = mapped_length(old_size);
 #if defined(__linux__)
-  void* n = mremap(p, old_size, rounded, MREMAP_MAYMOVE);
+  void* n = mremap(p, old_length, rounded, MREMAP_MAYMOVE);
   if (n == MAP_FAILED) return nullptr;
 #else
   void* n = map_pages(rounded);
   if (n == nullptr) return nullptr;
   std::memcpy(n, p, old_size);
-  munmap(p, old_size);
+  munmap(p, old_length);
+#endif
+#if defined(MADV_HUGEPAGE)
+  // a mapping that grew past the size that asks for huge pages asks now
+  if (rounded >= HUGE_MAPPING_MIN && old_length < HUGE_MAPPING_MIN) madvise(n, rounded, MADV_HUGEPAGE);
 #endif
   size = rounded;
   return n;
@@ -140,7 +189,7 @@ void free_outside_buffer(void* p, size_t size) {
   if (!mapped(size)) {
     std::free(p);
   } else {
-    munmap(p, size);
+    munmap(p, mapped_length(size));
   }
 }
 

@@ -39,6 +39,24 @@ void free_outside_buffer(void* p, size_t size);
 // Whether a buffer of `size` bytes is pages mapped for it alone (which
 // read as zero until written).
 bool outside_buffer_mapped(size_t size);
+// From this size on a mapped buffer is a whole number of huge pages and asks
+// the system for them (where it lends them on advice): a buffer mapped afresh
+// is then faulted in 2 MB at a time, not 4 KB, which is most of what its
+// fresh pages cost. Below it the last huge page's unwritten part would weigh
+// too much beside the buffer.
+inline constexpr size_t HUGE_PAGE = size_t(2) << 20;
+inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
+// Asks for the whole pages of [p, p + n) to be huge ones where the system
+// has them (advice: the contents stay as they are). For a range that begins
+// and ends inside pages of its own mapping, its first and last pages taken
+// whole, so that the mapping is not split (a split one cannot be remapped
+// whole), and the huge page at its start, which may hold bytes written
+// before the advice, made huge at once.
+void advise_huge_range(void* p, size_t n);
+// Makes the huge page at `at` (a huge page's boundary) one now, where its
+// range asked for huge pages: a page of it written before the advice would
+// keep the rest of it in small pages, each faulted in alone.
+void collapse_huge_page(uintptr_t at);
 // Gives the system back the whole pages below byte `to` of the buffer `p`
 // of `size` bytes, where it is mapped, from the page byte `from` lies in
 // (those before were given back): they read as zero again.

@@ -54,6 +54,11 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param("SELECT '\U0001f600' AS x, " + in_list(LONG)[7:], id="long-four-bytes-wide-first"),
         # a document whose wide str is larger than the allocator ever keeps warm
         pytest.param("SELECT \u540d\u524d, \u5e74 AS \u6b73 FROM \u8868;\n" * 10_000, id="huge-two-bytes-wide"),
+        # a document far past its first estimate, in a str of its source's width
+        # from the start, its UTF-8 moved up before it is decoded in place
+        pytest.param("SELECT '\u540d', " + ",".join(["1"] * 5_000), id="growing-two-bytes-wide"),
+        pytest.param("SELECT " + ",".join(["1"] * 5_000) + ", '\U0001f600'", id="growing-four-bytes-wide-at-end"),
+        pytest.param("SELECT '\u00e9', " + ",".join(["1"] * 5_000), id="growing-one-byte-wide"),
     ],
 )
 def test_parse_document_str(sql):
@@ -71,6 +76,22 @@ def test_ascii_source_with_a_non_ascii_message():
     tree = check_str(doc, sql)
     assert not doc.isascii()
     assert "\u2026" in tree["errors"][0]["message"]
+
+
+@pytest.mark.parametrize(
+    "sql, narrowest",
+    [
+        # a message wider than the source: the document is not of its source's width
+        pytest.param("CREATE EVENT e ON SCHEDULE EVERY 1 BOGUS DO SELECT 'caf\u00e9'", "\u2026", id="one-byte-source"),
+        pytest.param("CREATE EVENT e ON SCHEDULE EVERY 1 BOGUS DO SELECT '\U0001f600'", "\U0001f600", id="astral-source"),
+    ],
+)
+def test_non_ascii_source_with_a_wider_message(sql, narrowest):
+    doc = korvel.parse_recovering(sql, dialect="mysql")
+    tree = check_str(doc, sql)
+    assert "\u2026" in tree["errors"][0]["message"]
+    assert max(doc) == max(sql + "\u2026")
+    assert narrowest in doc
 
 
 def test_documents_do_not_share_text():

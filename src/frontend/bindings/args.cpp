@@ -136,6 +136,7 @@ bool to_text(PyObject* o, const char* param, Text& out) {
   Py_ssize_t n = 0;
   if (const char* u = PyUnicode_AsUTF8AndSize(o, &n)) [[likely]] {
     out.utf8_ = std::string_view(u, static_cast<size_t>(n));
+    out.ascii_ = PyUnicode_GetLength(o) == n;
     return true;
   }
   Text::Surrogate first{};
@@ -150,6 +151,7 @@ bool to_text(PyObject* o, const char* param, Text& out) {
   out.holder_ = holder;
   out.utf8_ = std::string_view(bytes, static_cast<size_t>(n));
   out.surrogate_ = first;
+  out.ascii_ = false;
   return true;
 }
 

@@ -45,11 +45,15 @@ class Text {
     uint32_t code_point;
   };
   const std::optional<Surrogate>& surrogate() const { return surrogate_; }
+  // Whether every character is ASCII (the str said so: its UTF-8 is as long
+  // as it is).
+  bool ascii() const { return ascii_; }
 
  private:
   friend bool to_text(PyObject* o, const char* param, Text& out);
   std::string_view utf8_;
   std::optional<Surrogate> surrogate_;
+  bool ascii_ = true;
   PyObject* holder_ = nullptr;
 };
 

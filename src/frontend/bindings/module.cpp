@@ -46,9 +46,11 @@ PyObject* to_python(Outcome&& r) {
 // on a thread of its own with that stack, which writes into a buffer (it
 // must not touch Python), copied into the str here. So the outcome is the
 // same on every thread, and input that nests within this thread's stack,
-// the common case, never leaves it.
+// the common case, never leaves it. `maxchar` is the widest character the
+// text holds where it is known before it is written (a document holds its
+// source): the str is made that wide at once.
 template <class Write>
-PyObject* in_place_to_python(size_t stack, Write&& write) {
+PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127) {
   const bool may_move = !stack_left_holds(stack);
   if (may_move) clear_stack_ran_out();
   auto on_own_stack = [&] { return to_python(with_stack(stack, [&] { return write(nullptr); })); };
@@ -57,7 +59,7 @@ PyObject* in_place_to_python(size_t stack, Write&& write) {
     if (may_move && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
-  StrStorage storage;
+  StrStorage storage(maxchar);
   Outcome doc = write(&storage);
   if (may_move && stack_ran_out()) return on_own_stack();
   if (!doc) return raise_pending(doc.error());
@@ -89,6 +91,9 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
   raise_pending(lone_surrogate_error(cls, sql.surrogate()->offset, sql.surrogate()->code_point));
   return false;
 }
+
+// The widest character of a text, which a document written of it holds.
+Py_UCS4 source_maxchar(const Text& sql) { return sql.ascii() ? 127 : str_maxchar(sql.utf8()); }
 
 #define KORVEL_COLLECT(sig)                                             \
   PyObject* slot[MAX_PARAMS];                                           \
@@ -132,9 +137,10 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     auto dialect = resolve_dialect(a.dialect.utf8());
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(a.sql)) return nullptr;
-    return in_place_to_python(stack_for_levels(a.options.recursion_limit), [&](OutputStorage* into) {
-      return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into);
-    });
+    return in_place_to_python(
+        stack_for_levels(a.options.recursion_limit),
+        [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
+        source_maxchar(a.sql));
   });
 }
 
@@ -162,7 +168,8 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
-        SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); });
+        SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); },
+        source_maxchar(sql));
   });
 }
 

@@ -11,9 +11,6 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
-#if defined(__linux__)
-#include <sys/mman.h>
-#endif
 
 #include "syntax/fault.h"
 #include "syntax/outside_buffer.h"
@@ -295,21 +292,59 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
   return o == length;
 }
 
-// Asks for the pages of a mapped block this large to be huge ones: a text
-// wider than its UTF-8 is written into fresh pages on every call (the
-// allocator maps a block of that size anew each time), and a huge page is
-// faulted in and zeroed once where small ones would be faulted in by the
-// thousand.
-void back_with_huge_pages(char* data, size_t n) {
-#if defined(MADV_HUGEPAGE)
-  constexpr uintptr_t HUGE = uintptr_t(2) << 20;
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(data) + HUGE - 1) & ~(HUGE - 1);
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(data) + n) & ~(HUGE - 1);
-  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE);
-#else
-  (void)data;
-  (void)n;
+// How far UTF-8 text must be moved up in its buffer before it is decoded
+// there, front to back, into code units of `width` bytes, so that no unit is
+// stored over a byte not yet read: the most by which the units of a prefix
+// outgrow its UTF-8 (counted per byte, which overstates it by at most three).
+size_t in_place_shift(const unsigned char* s, size_t n, unsigned width) {
+  ptrdiff_t ahead = 0, most = 0;  // units' bytes minus UTF-8 bytes so far
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(v) == 0) {
+      ahead += 16 * (static_cast<ptrdiff_t>(width) - 1);
+      most = std::max(most, ahead);
+      continue;
+    }
+    for (size_t j = i; j < i + 16; ++j) {
+      ahead += ((s[j] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
+      most = std::max(most, ahead);
+    }
+  }
 #endif
+  for (; i < n; ++i) {
+    ahead += ((s[i] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
+    most = std::max(most, ahead);
+  }
+  return static_cast<size_t>(most);
+}
+
+// Decodes n bytes of UTF-8 at s into `length` code units of `width` bytes
+// at out (which may overlap s as in_place_shift allows).
+bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width) {
+  switch (width) {
+    case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length);
+    case 2: return decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
+    default: return decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
+  }
+}
+
+// Where the text of a compact ASCII str starts, from the str's address
+// (0 until the module has made one).
+size_t ascii_data_offset = 0;
+
+// The text bytes a str from ALWAYS_MAPPED_MIN on is made with when it needs
+// `want` (a whole number of `width`-byte characters) and takes `overhead`
+// bytes more (its fields and final zero): as many more as make its block,
+// with the C allocator's few bytes before it, a whole number of huge pages.
+// The system places such a mapping on a huge page's boundary, so every page
+// of it can be a huge one.
+size_t huge_fitted(size_t want, size_t overhead, unsigned width) {
+  constexpr size_t ALLOCATOR_ROOM = 64;  // the allocator's header and rounding, with room to spare
+  if (want > SIZE_MAX / 2) return want;
+  const size_t block = (overhead + want + ALLOCATOR_ROOM + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  return (block - ALLOCATOR_ROOM - overhead) / width * width;
 }
 
 // A new str of UTF-8 text that is not ASCII: its length and width counted
@@ -329,14 +364,9 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(shape.length), maxchar);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
-  if (shape.length * shape.width >= ALWAYS_MAPPED_MIN) back_with_huge_pages(out, shape.length * shape.width);
-  bool decoded = false;
-  switch (shape.width) {
-    case 1: decoded = decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), shape.length); break;
-    case 2: decoded = decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), shape.length); break;
-    default: decoded = decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), shape.length); break;
-  }
-  if (decoded) return str;
+  // Mapped afresh for every call: faulted in a huge page at a time.
+  if (always_mapped(bytes)) advise_huge_range(str, bytes);
+  if (decode_utf8_into(s, n, out, shape.length, shape.width)) return str;
   // A str of its kind must hold only code points of its kind when freed.
   std::memset(out, 0, shape.length * shape.width);
   Py_DECREF(str);
@@ -399,12 +429,26 @@ void probe_ascii_fill() {
   if (char* data = ascii_data(s, SAMPLE.size())) {
     std::memcpy(data, SAMPLE.data(), SAMPLE.size());
     ascii_fill_works = PyUnicode_CompareWithASCIIString(s, SAMPLE.data()) == 0;
+    if (ascii_fill_works) ascii_data_offset = static_cast<size_t>(data - reinterpret_cast<char*>(s));
   }
   PyErr_Clear();
   Py_DECREF(s);
 }
 
 bool ascii_fill_available() { return ascii_fill_works; }
+
+Py_UCS4 str_maxchar(std::string_view utf8) {
+  const Utf8Shape shape = utf8_shape(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
+  if (shape.ascii) return 127;
+  return shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
+}
+
+StrStorage::StrStorage(Py_UCS4 maxchar) {
+  // (a str wider than ASCII is filled only where its text was found)
+  if (maxchar <= 127 || compact_data_offset == 0) return;
+  maxchar_ = maxchar;
+  width_ = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
+}
 
 StrStorage::~StrStorage() {
   if (str_ != nullptr) {
@@ -420,8 +464,19 @@ StrStorage::~StrStorage() {
   }
 }
 
+void StrStorage::offer_all() {
+  if (offered_ >= capacity_) return;
+  collapse_huge_page(reinterpret_cast<uintptr_t>(data_ + offered_));
+  offered_ = capacity_;
+}
+
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
+  if (str_ != nullptr && min_capacity <= capacity_) {
+    offer_all();
+    capacity = capacity_;
+    return data_;
+  }
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
   // The first block is made at the writer's estimate; a large one is mapped
@@ -429,6 +484,9 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   // FIRST_MAPPED_MAX. An estimate runs to about twice its text: up to twice
   // what the heap serves, the text mostly fits the heap's largest block, and
   // starts there (one that outgrows it moves to mapped pages once).
+  // A wide str's text is first written as UTF-8, then decoded in place at
+  // up to `width_` bytes a character: its first block is made that large.
+  if (str_ == nullptr && want <= SIZE_MAX / width_) want *= width_;
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
   size_t room = str_room(want);
@@ -449,24 +507,39 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
     if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
       heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
   }
-  capacity = capacity_;
+  capacity = offered_;
   return data;
 }
 
 char* StrStorage::resize(size_t want) {
   if (want == 0) want = 1;  // PyUnicode_New(0) is the shared empty str
+  // fields before the text, and the final zero
+  const size_t overhead = (wide() ? compact_data_offset : ascii_data_offset) + width_;
+  if (always_mapped(want)) want = huge_fitted(want, overhead, width_);
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   let_heap_serve(want + STR_HEADER_ROOM);
+  const size_t units = (want + width_ - 1) / width_;
   if (str_ == nullptr) {
-    str_ = PyUnicode_New(static_cast<Py_ssize_t>(want), 127);
+    str_ = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar_);
     if (str_ == nullptr) throw std::bad_alloc();
-  } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(want)) < 0) {
+  } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
     throw std::bad_alloc();  // the str and its data are as they were
   }
   // the str may have moved: its old data is gone
-  data_ = ascii_data(str_, want);
-  capacity_ = data_ != nullptr ? want : 0;
+  data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, want);
+  capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
+  want = capacity_;
+  // A str this large is mapped afresh for every call (the caller keeps it, or
+  // the allocator gives it back): it is faulted in a huge page at a time.
+  offered_ = capacity_;
+  if (always_mapped(want)) {
+    advise_huge_range(str_, overhead + want);
+    // the huge page of the final zero
+    const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
+    if (last > reinterpret_cast<uintptr_t>(data_))
+      offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+  }
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from.
   if (!always_mapped(want)) dirty_ = want;
@@ -493,11 +566,36 @@ PyObject* StrStorage::release() {
     if (static_cast<unsigned char>(data_[i]) > 0x7F) internal_fault("a document said to be ASCII is not");
   }
 #endif
+  if (wide()) return release_wide();
   if (!ascii_) return str_from_utf8(data_, used_);
   if (used_ == 0) return PyUnicode_FromStringAndSize("", 0);
   if (used_ != capacity_) {
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(used_)) < 0) return nullptr;
   }
+  PyObject* out = str_;
+  str_ = nullptr;
+  return out;
+}
+
+PyObject* StrStorage::release_wide() {
+  const auto* utf8 = reinterpret_cast<const unsigned char*>(data_);
+  const Utf8Shape shape = utf8_shape(utf8, used_);
+  // A text narrower than the str made for it (its widest character was
+  // not written) is a str of its own.
+  const bool fits = !shape.ascii && shape.width == width_;
+  if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
+                                              : str_from_utf8(data_, used_);
+  const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
+  if (used_ + shift > capacity_) resize(used_ + shift);
+  if (used_ + shift > offered_) offer_all();
+  std::memmove(data_ + shift, data_, used_);
+  used_ += shift;  // what the str must be cleared of, should the decoding fail
+  if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + shift), used_ - shift, data_, shape.length,
+                        width_)) {
+    internal_fault("a document is not well-formed UTF-8");
+  }
+  if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
+    return nullptr;
   PyObject* out = str_;
   str_ = nullptr;
   return out;

@@ -20,10 +20,16 @@ bool ascii_fill_available();
 // last cut to the text's length by PyUnicode_Resize. A large one is mapped
 // pages of its own, as large buffers outside the arena are, so that growing
 // and cutting it remaps its pages rather than copying them. A text that
-// turns out not to be ASCII is decoded into a str of its own instead.
+// turns out not to be ASCII is decoded into a str of its own instead,
+// unless the storage was made for text as wide as it is: then the str is of
+// that width from the start, the writer's UTF-8 is kept in its data and
+// decoded there, in place, so that the text exists once.
 class StrStorage final : public OutputStorage {
  public:
   StrStorage() = default;
+  // For a text whose widest character is `maxchar` (the source's, where the
+  // text holds the source), as str_maxchar gives it.
+  explicit StrStorage(Py_UCS4 maxchar);
   StrStorage(const StrStorage&) = delete;
   StrStorage& operator=(const StrStorage&) = delete;
   ~StrStorage();
@@ -38,16 +44,32 @@ class StrStorage final : public OutputStorage {
   PyObject* release();
 
  private:
+  bool wide() const { return maxchar_ > 127; }
+  // release() of a text made for a width wider than ASCII.
+  PyObject* release_wide();
+  // Offers the whole str, its last huge page made one first.
+  void offer_all();
+
   PyObject* str_ = nullptr;
   char* data_ = nullptr;
   size_t capacity_ = 0;
+  // What the writer is told it has: short of the last huge page of a mapped
+  // str until the text reaches it (the str's final zero, written when it was
+  // made, left that page in small pages, made huge when it is needed).
+  size_t offered_ = 0;
   size_t used_ = 0;
   size_t first_want_ = 0;  // the estimate the first block was made at
   size_t dirty_ = 0;  // the leading bytes that may hold something other than zero
   bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
   bool ascii_ = false;
+  Py_UCS4 maxchar_ = 127;  // the str's kind
+  unsigned width_ = 1;  // the bytes of one of its characters
 };
+
+// The maxchar of a str that holds this UTF-8 text: 127, 0xFF, 0xFFFF or
+// 0x10FFFF.
+Py_UCS4 str_maxchar(std::string_view utf8);
 
 // A result text as a new str (copied once into a StrStorage, its ASCII
 // checked while copying), or nullptr with the Python error set.
