@@ -3,8 +3,9 @@
 Select items nested in parentheses (`(((a + 1)))`, as generated SQL and ORMs
 write them) at depths 1, 8, 32 and 124, and at 3,968 with a raised recursion
 limit (on a thread with a large native stack), each as about 0.5 MB of
-postgres statements; and 0.5 MB of statements whose identifiers or strings
-are not ASCII. Each is timed through parse, render_sql, transpile (to
+postgres statements; 0.5 MB of statements whose identifiers or strings
+are not ASCII; and scripts of 5,000 to 40,000 short statements with ASCII,
+Latin or CJK names (documents of 10 to 90 MB). Each is timed through parse, render_sql, transpile (to
 duckdb) and format, and pglast's `parse_sql_json` reads the same text. Every
 figure is the best of --rounds fresh processes (one pinned core with --cpu),
 each the best of --repetitions calls after a warm one; a row prints the
@@ -59,6 +60,16 @@ NON_ASCII = {
     "non-ASCII identifiers (CJK)": "SELECT 名前, 年齢 AS 歳, c + 1 FROM 表 WHERE 列 = 1;\n",
 }
 
+# Scripts of many short statements, whose documents pass 32 MB from about
+# 15,000 statements: the names ASCII, Latin or CJK.
+SCRIPT_COUNTS = (5_000, 10_000, 20_000, 40_000)
+SCRIPT_NAMES = {"ASCII": "cafe", "Latin": "caf\u00e9", "CJK": "\u5496\u5561"}
+
+
+def script(count: int, name: str) -> str:
+    return "".join("SELECT \"na_%d\", 'u_%d', %s_%d FROM t_%d;\n" % (i, i, name, i, i) for i in range(count))
+
+
 # name -> (text, parenthesis levels or 0, recursion limit or None)
 def shapes() -> dict[str, tuple[str, int, int | None]]:
     out = {}
@@ -68,6 +79,9 @@ def shapes() -> dict[str, tuple[str, int, int | None]]:
         out["parens depth %d" % depth] = (text, text.count("("), limit)
     for name, stmt in NON_ASCII.items():
         out[name] = (stmt * (SIZE // len(stmt.encode("utf-8"))), 0, None)
+    for label, name in SCRIPT_NAMES.items():
+        for count in SCRIPT_COUNTS:
+            out["%s short statements, %s" % (format(count, ","), label)] = (script(count, name), 0, None)
     return out
 
 
