@@ -14,7 +14,8 @@ ranges for
   GRAPHEME_EXTEND  the Grapheme_Extend property (combining marks that the
                    debug quoting escapes)
 
-Usage: python3 tools/gen_unicode.py [UNICODE_DATA_DIR]
+Usage: python3 tools/gen_unicode.py [--check] [UNICODE_DATA_DIR]
+(--check writes nothing and exits 1 when the file differs from what it would write.)
 """
 import pathlib
 import re
@@ -88,11 +89,14 @@ def emit(name, ranges):
     return out
 
 
-def main() -> int:
-    base = pathlib.Path(sys.argv[1] if len(sys.argv) > 1 else "/usr/share/unicode")
-    udata = base / "UnicodeData.txt"
-    derived = base / "DerivedCoreProperties.txt"
-    proplist = base / "PropList.txt"
+DATA = pathlib.Path("/usr/share/unicode")
+DATA_FILES = ("UnicodeData.txt", "DerivedCoreProperties.txt", "PropList.txt")
+REGENERATE = "python3 tools/gen_unicode.py"
+
+
+def written(base=DATA) -> str:
+    """The text of unicode_tables.inc from the database files in `base`."""
+    udata, derived, proplist = (base / name for name in DATA_FILES)
     for p in (udata, derived, proplist):
         if not p.exists():
             sys.exit(f"missing {p}: install the unicode-data package")
@@ -117,7 +121,20 @@ def main() -> int:
         ("GRAPHEME_EXTEND", grapheme_extend),
     ):
         lines += emit(name, merge(pts))
-    OUT.write_text("\n".join(lines) + "\n")
+    return "\n".join(lines) + "\n"
+
+
+def main(argv=None) -> int:
+    argv = sys.argv[1:] if argv is None else argv
+    check = "--check" in argv
+    folders = [a for a in argv if a != "--check"]
+    text = written(pathlib.Path(folders[0]) if folders else DATA)
+    if check:
+        if OUT.read_text(encoding="utf-8") != text:
+            print(f"{OUT.relative_to(ROOT)} is not what {REGENERATE} writes: run it")
+            return 1
+        return 0
+    OUT.write_text(text)
     print(f"wrote {OUT.relative_to(ROOT)}")
     return 0
 

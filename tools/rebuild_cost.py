@@ -8,9 +8,10 @@ DIR/build with ninja, builds it once from scratch (the "fresh" row), then
 for each EDIT applies it as a patch to the copy, builds again, reverts the
 patch and builds once more, so that every edit starts from the same built
 tree. The compiler cache is off throughout (CCACHE_DISABLE=1): the figures
-are the compiler's own, not the cache's. An EDIT is a patch file, or the
-name of one in tools/rebuild_cost/ without its .patch suffix (default: every
-patch there):
+are the compiler's own, not the cache's. An EDIT is the name of one of
+tools/rebuild_cost/edits.py (default: every one there), whose steps are
+placed by anchors, so they go on applying while the tree moves on (a test
+applies each to today's tree), or a patch file of one's own:
 
   new_statement   a statement of one dialect: its node, its routine and rule
                   row in the dialect's folder, its printer
@@ -18,8 +19,9 @@ patch there):
   render_fact     a member of a render-side record of target facts, read by
                   one printer
   new_operator    a binary operator of two dialects with a binding power of
-                  its own: its operator row, its precedence row and the
-                  records' powers, its scanner test
+                  its own: its operator row, its precedence row, the
+                  records' powers and its scanning
+  new_file        a new file of the parser, a helper of one folder
 
 For each build: the units compiled (the objects and precompiled headers the
 build wrote anew), and the CPU seconds (user +
@@ -39,6 +41,7 @@ unit whose text is one the cache has seen is not compiled again).
 import argparse
 import json
 import os
+import pathlib
 import resource
 import shutil
 import subprocess
@@ -47,7 +50,9 @@ import tempfile
 import time
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
-EDITS = os.path.join(ROOT, "tools", "rebuild_cost")
+sys.path.insert(0, os.path.join(ROOT, "tools", "rebuild_cost"))
+
+import edits as anchored  # noqa: E402
 
 
 def run(cmd, **kw):
@@ -148,21 +153,46 @@ def build_once(build, jobs, label):
             "wall_s": round(wall, 1), "peak_mb": peak_mb, "objects": objects + headers}
 
 
-def edit_path(edit):
+class Patch:
+    """A patch file of one's own, applied with git apply and reverted with -R."""
+
+    def __init__(self, path):
+        self.path = os.path.abspath(path)
+
+    def apply(self, src):
+        self._git_apply(src)
+
+    def revert(self, src):
+        self._git_apply(src, reverse=True)
+
+    def _git_apply(self, src, reverse=False):
+        cmd = ["git", "apply", "--whitespace=nowarn"] + (["-R"] if reverse else []) + [self.path]
+        # the copy is no repository: a work folder inside a checkout must not make
+        # git apply the patch there (it would skip every path, the copy unpatched)
+        env = dict(os.environ, GIT_CEILING_DIRECTORIES=os.path.dirname(os.path.abspath(src)))
+        run(cmd, cwd=src, env=env)
+
+
+class Anchored:
+    """An edit of tools/rebuild_cost/edits.py; revert writes the files back."""
+
+    def __init__(self, name):
+        self.name, self.old = name, None
+
+    def apply(self, src):
+        self.old = anchored.apply(self.name, pathlib.Path(src))
+
+    def revert(self, src):
+        anchored.revert(pathlib.Path(src), self.old)
+
+
+def edit_of(edit):
+    if edit in anchored.EDITS:
+        return Anchored(edit)
     if os.path.isfile(edit):
-        return os.path.abspath(edit)
-    path = os.path.join(EDITS, edit + ".patch")
-    if not os.path.isfile(path):
-        raise SystemExit(f"no edit {edit} (a patch file, or a name in tools/rebuild_cost/)")
-    return path
-
-
-def apply_patch(src, patch, reverse=False):
-    cmd = ["git", "apply", "--whitespace=nowarn"] + (["-R"] if reverse else []) + [patch]
-    # the copy is no repository: a work folder inside a checkout must not make
-    # git apply the patch there (it would skip every path, the copy unpatched)
-    env = dict(os.environ, GIT_CEILING_DIRECTORIES=os.path.dirname(os.path.abspath(src)))
-    run(cmd, cwd=src, env=env)
+        return Patch(edit)
+    raise SystemExit(f"no edit {edit} (a name of tools/rebuild_cost/edits.py: {', '.join(anchored.EDITS)}; "
+                     "or a patch file)")
 
 
 def main():
@@ -179,10 +209,10 @@ def main():
     args = ap.parse_args()
     global CACHE_DIR
     CACHE_DIR = os.path.abspath(args.ccache) if args.ccache else None
-    edits = args.edits or sorted(f[:-6] for f in os.listdir(EDITS) if f.endswith(".patch"))
+    edits = args.edits or sorted(anchored.EDITS)
     if args.edits == ["none"]:
         edits = []
-    patches = [(e, edit_path(e)) for e in edits]
+    patches = [(e, edit_of(e)) for e in edits]
 
     work = args.work or tempfile.mkdtemp(prefix="rebuild_cost.")
     src, build = os.path.join(work, "src"), os.path.join(work, "build")
@@ -201,11 +231,11 @@ def main():
             build_once(build, args.jobs, "up to date")
         for name, patch in patches:
             try:
-                apply_patch(src, patch)
-            except subprocess.CalledProcessError:
+                patch.apply(src)
+            except (subprocess.CalledProcessError, anchored.EditError) as e:
                 if not args.keep_going:
                     raise
-                print(f"{name}: the patch does not apply", file=sys.stderr)
+                print(f"{name}: the edit does not apply: {e}", file=sys.stderr)
                 continue
             try:
                 results.append(build_once(build, args.jobs, name))
@@ -213,9 +243,9 @@ def main():
             except RuntimeError as e:
                 print(e, file=sys.stderr)
                 if not args.keep_going:
-                    apply_patch(src, patch, reverse=True)
+                    patch.revert(src)
                     raise SystemExit(1)
-            apply_patch(src, patch, reverse=True)
+            patch.revert(src)
             results.append(build_once(build, args.jobs, name + " reverted"))
             report(results[-1])
     finally:

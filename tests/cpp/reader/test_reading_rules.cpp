@@ -213,15 +213,32 @@ INSTANTIATE_TEST_SUITE_P(
         Case{R"({"Plus": })", "expected value at line 1 column 10"}),
     case_name);
 
+// Every bare operator name reads as the variant at its place in the list, or
+// is refused as a spelled variant that needs its spelling.
+TEST(ReadingRules, EveryBareOperatorNameReadsAsItsVariant) {
+  Arena arena;
+  size_t bare = 0;
+  for (size_t i = 0; i < EnumInfo<BinaryOperator>::count; ++i) {
+    const std::string name(EnumInfo<BinaryOperator>::names[i]);
+    auto read = read_json_text<BinaryOperator>("\"" + name + "\"", arena);
+    if (read) {
+      EXPECT_EQ(read->v.index(), i) << name;
+      ++bare;
+    } else {
+      EXPECT_EQ(read.error().text(), "invalid type: unit variant, expected newtype variant at line 1 column " +
+                                         std::to_string(name.size() + 2))
+          << name;
+    }
+  }
+  EXPECT_GT(bare, 0u);
+}
+
 TEST(ReadingRules, BinaryOperatorValuesAndBudget) {
   Arena arena;
   auto mod = read_json_text<BinaryOperator>(R"({"Modulo": {"Mod": null}})", arena);
   ASSERT_TRUE(mod);
-  ASSERT_EQ(mod->v.index(), 4u);
+  ASSERT_EQ(mod->v.index(), (variant_index_v<BinaryOperator, BinaryOperator::Modulo>));
   EXPECT_EQ(std::get<BinaryOperator::Modulo>(mod->v).spelling, ModuloSpelling::Mod);
-  auto last = read_json_text<BinaryOperator>(R"("Or")", arena);
-  ASSERT_TRUE(last);
-  EXPECT_EQ(last->v.index(), 41u);
   const std::string depth = "deserialization exceeded the configured recursion-depth limit";
   EXPECT_EQ(error_of<BinaryOperator>(R"("Plus")", 1), "ok");
   EXPECT_EQ(error_of<BinaryOperator>(R"({"Plus": null})", 1), "ok");
@@ -312,11 +329,11 @@ INSTANTIATE_TEST_SUITE_P(
     case_name);
 
 TEST(ReadingRules, UnknownExprVariantListsAllNames) {
-  std::string got = error_of<Expr>(R"("select")");
-  EXPECT_EQ(got.rfind("unknown variant `select`, expected one of `Column`, `Literal`, `BinaryOp`, `UnaryOp`, ", 0), 0u)
-      << got;
-  EXPECT_NE(got.find("`XmlFunc`, `IsDocument`, `StringFunc`, `Other` at line 1 column 8"), std::string::npos) << got;
-  EXPECT_EQ(std::count(got.begin(), got.end(), '`'), 2 + 2 * 51);
+  std::string expected = "unknown variant `select`, expected one of ";
+  for (size_t i = 0; i < EnumInfo<Expr>::count; ++i) {
+    expected += (i ? ", `" : "`") + std::string(EnumInfo<Expr>::names[i]) + "`";
+  }
+  EXPECT_EQ(error_of<Expr>(R"("select")"), expected + " at line 1 column 8");
 }
 
 // ---------------------------------------------------------------------------

@@ -48,27 +48,66 @@ TEST(Reflect, MembersInDeclarationOrder) {
   EXPECT_EQ(keys_of<Span>(), (std::vector<std::string>{"start", "end"}));
 }
 
+// The counts and names follow the declarations: each enumeration's line names
+// every alternative of its variant, in order, and a payload's reflected name is
+// the variant's name qualified by its enumeration.
+template <class E, std::size_t... I>
+void expect_names_follow_the_variant(std::index_sequence<I...>) {
+  using V = decltype(E::v);
+  static_assert(EnumInfo<E>::count == std::variant_size_v<V>);
+  (
+      [] {
+        using P = std::variant_alternative_t<I, V>;
+        static_assert(variant_index_v<E, P> == I);
+        if constexpr (Reflect<P>::declared && !std::is_same_v<P, NoExtensionVariant>) {
+          const std::string qualified = std::string(EnumInfo<E>::name) + "::" + std::string(EnumInfo<E>::names[I]);
+          EXPECT_EQ(json_key(Reflect<P>::name), json_key(qualified)) << EnumInfo<E>::name << " variant " << I;
+        }
+      }(),
+      ...);
+}
+template <class E>
+void expect_names_follow_the_variant() {
+  expect_names_follow_the_variant<E>(std::make_index_sequence<std::variant_size_v<decltype(E::v)>>{});
+}
+
 TEST(Reflect, NamesAndCounts) {
   EXPECT_EQ(Reflect<Span>::name, "Span");
   EXPECT_EQ(Reflect<Expr::BinaryOp>::name, "Expr::BinaryOp");
-  EXPECT_EQ(Reflect<Expr::BinaryOp>::count, 4u);
-  EXPECT_EQ(EnumInfo<Expr>::count, 51u);
-  EXPECT_EQ(EnumInfo<DataType>::count, 36u);
-  EXPECT_EQ(EnumInfo<BinaryOperator>::count, 42u);
-  EXPECT_EQ(EnumInfo<Expr>::names[0], "Column");
-  EXPECT_EQ(EnumInfo<Expr>::names[50], "Other");
-  EXPECT_EQ(EnumInfo<DataType>::names[35], "Other");
-  EXPECT_EQ(UnitInfo<DateTimeField>::count, 24u);
-  EXPECT_EQ(UnitInfo<DateTimeField>::names[23], "SecondToMicrosecond");
+  EXPECT_EQ(Reflect<Expr::BinaryOp>::count, Reflect<Expr::BinaryOp>::keys.size());
+  EXPECT_EQ(Reflect<Expr::BinaryOp>::keys.back(), "meta");
+  expect_names_follow_the_variant<Expr>();
+  expect_names_follow_the_variant<DataType>();
+  expect_names_follow_the_variant<BinaryOperator>();
+  expect_names_follow_the_variant<Statement>();
+  expect_names_follow_the_variant<LiteralKind>();
+  EXPECT_EQ((EnumInfo<Expr>::names[variant_index_v<Expr, Expr::Column>]), "Column");
+  EXPECT_EQ((EnumInfo<Expr>::names[variant_index_v<Expr, Expr::Other>]), "Other");
+  EXPECT_EQ((EnumInfo<DataType>::names[variant_index_v<DataType, DataType::Other>]), "Other");
+  EXPECT_EQ(UnitInfo<DateTimeField>::name_of(DateTimeField::SecondToMicrosecond), "SecondToMicrosecond");
+  EXPECT_EQ(UnitInfo<DateTimeField>::names.size(), UnitInfo<DateTimeField>::count);
   EXPECT_EQ(reflected_name<QuoteStyle>(), "QuoteStyle");
   EXPECT_EQ(reflected_name<LiteralKind>(), "LiteralKind");
 }
 
+// An operator's code is its variant's place, whatever the list holds today.
+template <std::size_t... I>
+void expect_codes_are_places(std::index_sequence<I...>) {
+  using V = decltype(BinaryOperator::v);
+  (
+      [] {
+        using P = std::variant_alternative_t<I, V>;
+        if constexpr (std::is_default_constructible_v<P>) {
+          EXPECT_EQ(BinaryOperator{P{}}.code(), I) << EnumInfo<BinaryOperator>::names[I];
+        }
+      }(),
+      ...);
+}
+
 TEST(Reflect, OperatorCodesFollowDeclarationOrder) {
-  EXPECT_EQ(BinaryOperator{BinaryOperator::Or{}}.code(), 41);
-  EXPECT_EQ(BinaryOperator{BinaryOperator::And{}}.code(), 39);
-  EXPECT_EQ(BinaryOperator{BinaryOperator::Plus{}}.code(), 0);
-  EXPECT_EQ(EnumInfo<BinaryOperator>::names[34], "IsNotDistinctFrom");
+  expect_codes_are_places(std::make_index_sequence<std::variant_size_v<decltype(BinaryOperator::v)>>{});
+  EXPECT_EQ((EnumInfo<BinaryOperator>::names[variant_index_v<BinaryOperator, BinaryOperator::IsNotDistinctFrom>]),
+            "IsNotDistinctFrom");
 }
 
 TEST(Reflect, PayloadShapes) {
@@ -114,8 +153,9 @@ TEST(Reflect, MetaAndSpanOfAnyNode) {
 
 TEST(Reflect, VariantIndicesAndMemberChecks) {
   static_assert(variant_index_v<Statement, Statement::Query> == 0);
-  static_assert(variant_index_v<BinaryOperator, BinaryOperator::Or> ==
-                std::variant_size_v<decltype(BinaryOperator::v)> - 1);  // the last alternative listed
+  using Operators = decltype(BinaryOperator::v);
+  constexpr std::size_t last = std::variant_size_v<Operators> - 1;
+  static_assert(variant_index_v<BinaryOperator, std::variant_alternative_t<last, Operators>> == last);
   static_assert(reflect_detail::has_member_count<Ident, 3>());
   static_assert(!reflect_detail::has_member_count<Ident, 2>());  // a line without `meta` would fail
   static_assert(!reflect_detail::has_member_count<Ident, 4>());
