@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "syntax/dialect/binding.h"
 #include "syntax/dialect/keyword_sets.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/fault.h"
@@ -79,6 +80,7 @@ constexpr DialectRecord standard_features() {
   f.binding_powers[prec::IS] = ABSENT;
   f.binding_powers[prec::PREFIX] = {L, 80, 46};
   f.binding_powers[prec::OPERATOR_PREFIX] = {L, 45, 46};
+  f.binding_powers[prec::POSTFIX] = {L, 45, 46};
   return f;
 }
 
@@ -208,6 +210,9 @@ constexpr DialectRecord SQLITE_FEATURES = [] {
   f.binding_powers[prec::CONCAT] = {L, 62, 63};
   f.binding_powers[prec::SYMBOLIC] = {L, 62, 63};
   f.binding_powers[prec::JSON_GET] = {L, 62, 63};
+  // it reads no postfix operator: one written for it stands at its symbolic
+  // level, as the other symbolic operators
+  f.binding_powers[prec::POSTFIX] = {L, 62, 63};
   return f;
 }();
 
@@ -404,6 +409,16 @@ static_assert(quotes_open_with_non_letters());
 KORVEL_DIALECTS(KORVEL_RECORD_ROWS_ARE_SET_)
 #undef KORVEL_RECORD_ROWS_ARE_SET_
 #undef KORVEL_ROW_IS_SET_
+
+// The parser reads back every operand the renderer writes bare beside a
+// prefix or postfix form, under every pair of the record's rows
+// (binding.h).
+#define KORVEL_RECORD_READS_BACK_(name, prefix, text)                                               \
+  static_assert(binding_sweep::parser_reads_renderer_forms(prefix##_FEATURES),                      \
+                #prefix "_FEATURES has rows under which a prefix or postfix form written bare reads " \
+                        "back as another tree: the parser and the renderer disagree on its powers");
+KORVEL_DIALECTS(KORVEL_RECORD_READS_BACK_)
+#undef KORVEL_RECORD_READS_BACK_
 
 }  // namespace
 

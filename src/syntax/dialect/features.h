@@ -93,8 +93,42 @@ inline constexpr uint8_t CAST_LEFT = 88;        // postfix `::`
 inline constexpr uint8_t FIELD_LEFT = 92;       // `.member`
 }  // namespace power
 
+// The one binding rule the parser and the renderer share. An operator of
+// left power `left` is read into an operand being read at the minimum
+// `min_bp`: the precedence loops go on with it, and the renderer wraps an
+// operand exactly where, written bare, this rule would read it otherwise
+// (the records are swept against it at compile time, features.cpp).
+constexpr bool binds_into(uint8_t min_bp, uint8_t left) { return min_bp <= left; }
+
+// Whether the powers alone wrap an operand on the `left` or right of
+// `parent`: one that operators bind into from `loosest` up (a binary
+// operation's own left power, a prefix form's operand power) and whose last
+// operand is read at `reach`. Bare on the left, it would take the parent's
+// operator into that last operand; bare on the right, read at the parent's
+// right power, it would end before the loosest operator it holds, or take in
+// one that follows which the parent's right operand would not.
+constexpr bool operand_wrapped(BindingPower parent, uint8_t loosest, uint8_t reach, bool left) {
+  return left ? binds_into(reach, parent.left) : !binds_into(parent.right, loosest);
+}
+
+// Whether a child whose own operator has the pair `pair` is wrapped as the
+// left or right operand of a parent of power `parent`: by the rule above,
+// and on the parent's own level where the parent does not chain to that side
+// (mysql: `&`'s right power is the left power of `->`, so a parent on that
+// very level is taken into the child's right operand).
+constexpr bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
+  const bool same = pair.left == parent.left && pair.right == parent.right;
+  return operand_wrapped(parent, pair.left, pair.right, left) ||
+         (same && parent.assoc != (left ? Assoc::Left : Assoc::Right));
+}
+
 // OVERLAPS, which has no row: at the lenient range predicates' level in every dialect.
 inline constexpr BindingPower OVERLAPS_POWER{Assoc::None, power::RANGE_LEFT, power::RANGE_RIGHT};
+
+// The set operators, grouped alike in every dialect: UNION and EXCEPT below
+// INTERSECT.
+inline constexpr BindingPower UNION_EXCEPT_POWER{Assoc::Left, 10, 11};
+inline constexpr BindingPower INTERSECT_POWER{Assoc::Left, 20, 21};
 
 // The scanner's own facts (syntax/dialect/scan_features.h).
 struct ScanFeatures;

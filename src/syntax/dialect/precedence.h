@@ -43,6 +43,7 @@ namespace korvel {
   X(PREFIX, __VA_ARGS__)          /* sign operators (left), `~` (right); NOT is power::PREFIX_NOT */ \
   X(OPERATOR_PREFIX, __VA_ARGS__) /* prefix operators of operator characters (`@`, `|/`): */    \
                                   /* their operand is read at the right power */                \
+  X(POSTFIX, __VA_ARGS__)         /* postfix operators of operator characters (`5 !`) */        \
   X(ORDERING, __VA_ARGS__)        /* Lt, LtEq, Gt, GtEq: with the comparisons but in sqlite, */ \
                                   /* whose engine binds them tighter than = and IS */
 // clang-format on

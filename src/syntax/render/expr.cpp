@@ -28,6 +28,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
+#include "syntax/dialect/binding.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/operator_codes.h"
 
@@ -176,7 +177,7 @@ struct ExprPrinter {
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
     out.put_words(op);
     if (word) out.put(' ');
-    bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_power(f, e.op), e.op, *e.expr);
+    bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_operand_power(f, e.op), e.op, *e.expr);
     if (word && !own_parens && !wrap) {
       // the bare right side of IN: a word and then a string would make it
       // an IN list missing its parentheses (`x IN NOT 'a'`), so a string the

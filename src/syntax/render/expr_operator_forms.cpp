@@ -41,12 +41,12 @@ std::string_view unary_text(UnaryOperator op) {
   return "";
 }
 
-// A postfix operator's power as its operand's parent: the symbolic level's,
-// or the infix operator's of the same text where that binds tighter, since
-// an operand's right side read above the symbolic level takes it as infix
+// A postfix operator's power as its operand's parent: its row's, or the
+// infix operator's of the same text where that binds tighter, since an
+// operand's right side read above the postfix row takes it as infix
 // (duckdb: `(! 1) &`, not `! 1 &`).
 BindingPower postfix_power(const DialectFeatures& f, std::string_view text) {
-  BindingPower p = entry(f, prec::SYMBOLIC);
+  BindingPower p = entry(f, prec::POSTFIX);
   std::optional<prec::Row> row;
   if (text == "|") row = prec::BITWISE_OR;
   if (text == "&") row = prec::BITWISE_AND;

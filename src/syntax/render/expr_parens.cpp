@@ -7,6 +7,7 @@
 #include <cctype>
 #include <vector>
 
+#include "syntax/dialect/binding.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/match.h"
 #include "syntax/render/expr_operators.h"
@@ -83,7 +84,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
           // a prefix form on the right, written bare, reads as far as its
           // own power allows: `a IN NOT b = 1` is a IN NOT (b = 1)
           BindingPower p = IN_EXPR_POWER;
-          if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_power(f, u->op));
+          if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_operand_power(f, u->op));
           if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
             p.right = std::min(p.right, entry(f, prec::OPERATOR_PREFIX).right);
           return p;
@@ -136,18 +137,6 @@ BindingPower named_operator_operand_pair(const DialectFeatures& f) {
   return p;
 }
 
-uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op) {
-  BindingPower p = entry(f, prec::PREFIX);
-  switch (op) {
-    case UnaryOperator::Not:
-      return power::PREFIX_NOT;
-    case UnaryOperator::BitwiseNot:
-      return p.right;
-    default:
-      return p.left;
-  }
-}
-
 // A prefix form reaches to the right as far as its own power allows, so a
 // looser one (NOT under a minus, NOT under a prefix operator) is wrapped:
 // `-NOT a + b` would read back as -(NOT (a + b)).
@@ -159,17 +148,17 @@ bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::option
       [&](const Expr::UnaryOp& inner) {
         // two signs take a blank between them, not parentheses (`- -a`, as
         // flat as it was read); the printer writes it
-        return prefix_power(f, inner.op) < u;
+        return wrapped_under_prefix(u, prefix_operand_power(f, inner.op));
       },
       // a prefix operator reads its own operand as far as its row's right
       // power: under one of its own level it needs no pair (`! ! a`, as
       // flat as it was read)
-      [&](const Expr::PrefixOperator&) { return entry(f, prec::OPERATOR_PREFIX).right < u; },
-      [&](const Expr::PostfixOperator&) { return entry(f, prec::SYMBOLIC).left < u; },
-      [&](const Expr::FieldSelection& s) { return is_star(s) || entry(f, prec::FIELD).left < u; },
+      [&](const Expr::PrefixOperator&) { return wrapped_under_prefix(u, entry(f, prec::OPERATOR_PREFIX).right); },
+      [&](const Expr::PostfixOperator&) { return wrapped_under_prefix(u, postfix_operator_power(f)); },
+      [&](const Expr::FieldSelection& s) { return is_star(s) || wrapped_under_prefix(u, entry(f, prec::FIELD).left); },
       [&](const auto&) {
         auto pair = child_pair(f, child);
-        return pair && pair->left < u;
+        return pair && wrapped_under_prefix(u, pair->left);
       });
 }
 
@@ -242,14 +231,12 @@ bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr
   // at their own level, as the source writes them.
   if (left && (std::holds_alternative<Expr::IsJson>(child.v) || std::holds_alternative<Expr::IsDocument>(child.v)))
     [[unlikely]]
-    return row_or_compare(f, prec::IS).right <= parent.left;
+    return binds_into(row_or_compare(f, prec::IS).right, parent.left);
   return match(
       child.v,
-      [&](const Expr::UnaryOp& unary) { return prefix_power(f, unary.op) < (left ? parent.left : parent.right); },
-      [&](const Expr::PrefixOperator&) {
-        return f.binding_powers[prec::OPERATOR_PREFIX].left < (left ? parent.left : parent.right);
-      },
-      [&](const Expr::PostfixOperator&) { return !left && f.binding_powers[prec::SYMBOLIC].left < parent.right; },
+      [&](const Expr::UnaryOp& unary) { return prefix_form_wrapped(parent, prefix_operand_power(f, unary.op), left); },
+      [&](const Expr::PrefixOperator&) { return prefix_operator_wrapped(f, parent, left); },
+      [&](const Expr::PostfixOperator&) { return postfix_operator_wrapped(f, parent, left); },
       [&](const Expr::FieldSelection& s) {
         return is_star(s) || pair_needs_parens(parent, entry(f, prec::FIELD), left);
       },
@@ -257,15 +244,6 @@ bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr
         std::optional<BindingPower> pair = child_pair(f, child);
         return pair && pair_needs_parens(parent, *pair, left);
       });
-}
-
-bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left) {
-  bool same = pair.left == parent.left && pair.right == parent.right;
-  // The child's right operand is read while the next operator's left power
-  // is at least the child's right power, so a parent on that very level is
-  // taken in as well (mysql: `&`'s right power is that of `->`).
-  if (left) return pair.right <= parent.left || (same && parent.assoc != Assoc::Left);
-  return pair.left < parent.right || (same && parent.assoc != Assoc::Right);
 }
 
 namespace {
@@ -308,7 +286,7 @@ bool operand_takes_word(const Expr& operand, std::string_view next, const Render
           if (!child_needs_parens(f, operator_power(f, b.op), *b.right, false)) down = b.right.get();
         },
         [&](const Expr::UnaryOp& u) {
-          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+          if (!prefix_operand_needs_parens(f, prefix_operand_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
         [&](const Expr::PrefixOperator& p) {
           if (!prefix_operand_needs_parens(f, entry(f, prec::OPERATOR_PREFIX).right, std::nullopt, *p.prefix_operator->operand))
@@ -370,7 +348,7 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
         },
         [&](const Expr::UnaryOp& u) {
           if (u.op == UnaryOperator::Not) return true;
-          bare(*u.expr, prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr));
+          bare(*u.expr, prefix_operand_needs_parens(f, prefix_operand_power(f, u.op), u.op, *u.expr));
           return false;
         },
         [&](const Expr::Cast& c) {
@@ -387,7 +365,7 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
         },
         [&](const Expr::PostfixOperator& p) {
           bare(*p.postfix_operator->operand,
-               child_needs_parens(f, entry(f, prec::SYMBOLIC), *p.postfix_operator->operand, true));
+               child_needs_parens(f, entry(f, prec::POSTFIX), *p.postfix_operator->operand, true));
           return false;
         },
         [&](const Expr::PrefixOperator& p) {

@@ -59,7 +59,6 @@ inline BindingPower operator_power(const DialectFeatures& f, OperatorCode op) {
 inline BindingPower operand_power(const DialectFeatures& f, OperatorCode op) {
   return spelled_is_power(f, op, &BindingPower::left);
 }
-uint8_t prefix_power(const DialectFeatures& f, UnaryOperator op);
 
 // A named operator's pair as the parent of its operands: a bare one's row
 // where the record binds its text at one, else the symbolic level's.
@@ -68,11 +67,6 @@ BindingPower named_operator_power(const DialectFeatures& f, const NamedOperatorE
 // symbolic level's and of the rows the record binds named operators at, so
 // it is wrapped wherever its own would wrap it.
 BindingPower named_operator_operand_pair(const DialectFeatures& f);
-
-// Whether a child whose own operator has the pair `pair` is wrapped as the
-// left or right operand of a parent of power `parent` (child_needs_parens
-// for a child with a pair).
-bool pair_needs_parens(BindingPower parent, BindingPower pair, bool left);
 
 // Whether the operand of a prefix form of power `u` is wrapped.
 bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::optional<UnaryOperator> unary,

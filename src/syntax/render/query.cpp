@@ -15,17 +15,10 @@
 namespace korvel {
 namespace {
 
-// Every dialect groups set operations alike: UNION and EXCEPT below INTERSECT.
-constexpr BindingPower UNION_EXCEPT_POWER{Assoc::Left, 10, 11};
-constexpr BindingPower INTERSECT_POWER{Assoc::Left, 20, 21};
-
 BindingPower set_power(SetOperator op) { return op == SetOperator::Intersect ? INTERSECT_POWER : UNION_EXCEPT_POWER; }
 
 bool set_operand_needs_parens(SetOperator parent_op, SetOperator child_op, bool left) {
-  BindingPower p = set_power(parent_op), c = set_power(child_op);
-  bool same = c.left == p.left && c.right == p.right;
-  if (left) return c.right < p.left || (same && p.assoc != Assoc::Left);
-  return c.left < p.right || (same && p.assoc != Assoc::Right);
+  return pair_needs_parens(set_power(parent_op), set_power(child_op), left);
 }
 
 // Parenthesized mode wraps every set operation that is an operand, where the

@@ -14,6 +14,7 @@
 #include "syntax/vocab/keywords.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/operator_codes.h"
+#include "syntax/dialect/binding.h"
 #include "syntax/dialect/precedence.h"
 
 namespace korvel {
@@ -69,7 +70,7 @@ const Expr& operand_written_last(const Expr& e, const RenderContext& ctx) {
             down = b.right.get();
         },
         [&](const Expr::UnaryOp& u) {
-          if (!prefix_operand_needs_parens(f, prefix_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
+          if (!prefix_operand_needs_parens(f, prefix_operand_power(f, u.op), u.op, *u.expr)) down = u.expr.get();
         },
         [&](const Expr::NamedOperator& n) {
           if (!child_needs_parens(f, named_operator_power(f, *n.named_operator, ctx), *n.named_operator->right, false))

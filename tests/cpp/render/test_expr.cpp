@@ -4,6 +4,8 @@
 
 #include "render_fixture.h"
 #include "syntax/ast/binary_operator.h"
+#include "syntax/dialect/binding.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 namespace {
@@ -48,6 +50,50 @@ TEST(RenderExpr, ParenthesesFollowTheTargetsBindingPowers) {
       {f.un(UnaryOperator::Plus, f.un(UnaryOperator::Minus, a)), Dialect::Ansi, "+-a"},
   };
   for (const Case& k : cases) EXPECT_EQ(f.expr(k.e, k.d), k.expected);
+}
+
+// An operator on the very power a prefix form reads its operand at is read
+// into that operand (the parser goes on while the minimum is at most the
+// operator's left power), so the prefix form keeps its parentheses. No row
+// sits there today: the cases give duckdb's shift row the right power of its
+// prefix row (`~` at 48) or of its prefix operators, and hold each such
+// record against the parser with the sweep of the records.
+TEST(RenderExpr, PrefixFormOnItsParentsPowerKeepsItsParentheses) {
+  Fixture f;
+  Expr one = f.num("1");
+  const BinaryOperator shl{BinaryOperator::BitwiseShiftLeft{}};
+  struct Case {
+    Expr e;
+    BindingPower shift;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {f.bin(f.un(UnaryOperator::BitwiseNot, one), shl, one), {Assoc::Left, 48, 49}, "(~1) << 1"},
+      {f.bin(f.un(UnaryOperator::BitwiseNot, one), shl, one), {Assoc::Left, 47, 48}, "~1 << 1"},
+      {f.bin(f.un(UnaryOperator::BitwiseNot, one), shl, one), {Assoc::Left, 49, 50}, "(~1) << 1"},
+      {f.un(UnaryOperator::BitwiseNot, f.bin(one, shl, one)), {Assoc::Left, 48, 49}, "~1 << 1"},
+      {f.un(UnaryOperator::BitwiseNot, f.bin(one, shl, one)), {Assoc::Left, 47, 48}, "~(1 << 1)"},
+      {f.bin(f.un(UnaryOperator::Minus, one), shl, one), {Assoc::Left, 80, 81}, "(-1) << 1"},
+  };
+  for (const Case& k : cases) {
+    RenderOptions options = make_render_options(Dialect::Duckdb, RenderMode::Canonical, true);
+    options.features.binding_powers[prec::SHIFT] = k.shift;
+    SymbolResolver resolver(f.symbols);
+    RenderContext ctx{resolver, f.source, options, false};
+    RenderOut out;
+    ASSERT_TRUE(render_expr(k.e, ctx, out));
+    EXPECT_EQ(out.take_text(), k.expected);
+    EXPECT_TRUE(binding_sweep::parser_reads_renderer_forms(options.features));
+  }
+}
+
+// The sweep refuses a record whose postfix form rows leave the powers the
+// parser reads those forms at.
+TEST(RenderExpr, SweepRefusesAPostfixFormRowOffTheParsersPower) {
+  DialectFeatures features = features_of(Dialect::Duckdb);
+  EXPECT_TRUE(binding_sweep::parser_reads_renderer_forms(features));
+  features.binding_powers[prec::CAST] = {Assoc::Left, 90, 91};
+  EXPECT_FALSE(binding_sweep::parser_reads_renderer_forms(features));
 }
 
 // IS JSON, IS DOCUMENT and a quantified comparison over a list take

@@ -163,10 +163,10 @@ Result<Expr> parse_prefix_operator_signs_and_tilde(Parser& p, OperatorKind kind)
 Result<Expr> parse_prefix_operator_postgres_like(Parser& p, OperatorKind kind);
 // The operator token at hand as a generic prefix operator.
 Result<Expr> parse_operator_run_prefix(Parser& p);
-// NOT 30, signs 80, `~` 46, PRIOR 80.
+// Its operand at the power the renderer reads too (prefix_operand_power,
+// dialect/binding.h): NOT 30, signs and PRIOR at the prefix row's left
+// power, `~` at its right.
 Result<Expr> parse_unary(Parser& p, UnaryOperator op);
-// NOT 30, every other operator 80 (mysql, sqlite).
-Result<Expr> parse_unary_flat(Parser& p, UnaryOperator op);
 // With the row constructor `(a, b)` (lenient, duckdb, postgres) or without.
 Result<Primary> parse_grouped_lenient(Parser& p);
 Result<Primary> parse_grouped_standard(Parser& p);

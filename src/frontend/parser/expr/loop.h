@@ -75,7 +75,7 @@ template <const ExprLoop& L>
         if (t.is_keyword(KW_IN) || (t.is_keyword(KW_NOT) && TRY(p.peek_nth(1)).is_keyword(KW_IN))) {
           const bool negated = t.is_keyword(KW_NOT);
           if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
-            if (min_bp > power::RANGE_LEFT || p.restrict_and_or) break;
+            if (!binds_into(min_bp, power::RANGE_LEFT) || p.restrict_and_or) break;
             lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated));
             lhs_parenthesized = false;
             continue;
@@ -87,7 +87,7 @@ template <const ExprLoop& L>
       if (t.kind == TokenKind::Keyword && TRY(peek_predicate_keyword(p))) {
         if (p.restrict_and_or && !(t.is_keyword(KW_IS) && TRY(is_distinct_predicate(p)))) break;
         const PredicateLevel at = TRY(L.predicate_level(p, t));
-        if (min_bp > at.level) break;
+        if (!binds_into(min_bp, at.level)) break;
         if (at.non_associative && !lhs_parenthesized &&
             comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
           return Fail(p.error_expected(expect::END_OF_COMPARISON));
@@ -115,7 +115,7 @@ template <const ExprLoop& L>
       // OPERATOR(schema.op) and the bare operators, at the symbolic level.
       if constexpr (L.operator_keyword) {
         if (t.is_keyword(KW_OPERATOR) && TRY(p.peek_nth(1)).is_punctuation(PunctuationKind::LParen)) {
-          if (min_bp > power::SYMBOLIC_LEFT) break;
+          if (!binds_into(min_bp, power::SYMBOLIC_LEFT)) break;
           lhs = TRY(parse_operator_keyword_form(p, std::move(lhs)));
           lhs_parenthesized = false;
           continue;
@@ -124,7 +124,7 @@ template <const ExprLoop& L>
       if constexpr (L.bare_operators) {
         if (TRY(peek_bare_infix_operator(p))) {
           const BindingPower bp = bare_operator_binding(p, t);
-          if (min_bp > bp.left) break;
+          if (!binds_into(min_bp, bp.left)) break;
           if (bp.assoc == Assoc::None && !lhs_parenthesized &&
               comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(bp.left)) {
             return Fail(p.error_expected(expect::END_OF_COMPARISON));

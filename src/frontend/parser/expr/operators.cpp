@@ -19,7 +19,7 @@ using namespace expr_support;
 std::optional<BindingPower> expr_support::infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp) {
   if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
   BindingPower bp = binding_power(p.features(), op);
-  if (min_bp > bp.left || bp.assoc == Assoc::Absent) return std::nullopt;
+  if (!binds_into(min_bp, bp.left) || bp.assoc == Assoc::Absent) return std::nullopt;
   return bp;
 }
 

@@ -183,31 +183,31 @@ Result<Expr> parse_postfix_access(Parser& p, Expr operand, PostfixForm form) {
 Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, uint8_t min_bp) {
   const PostfixForms& f = p.g.expr.postfix;
   if (t.is_punctuation(PunctuationKind::DoubleColon)) {
-    if (f.cast && min_bp <= power::CAST_LEFT) return PostfixForm::Cast;
+    if (f.cast && binds_into(min_bp, power::CAST_LEFT)) return PostfixForm::Cast;
     return std::nullopt;
   }
   if (t.is_punctuation(PunctuationKind::LBracket)) {
-    if (f.subscript && min_bp <= power::SUBSCRIPT_LEFT) return PostfixForm::Subscript;
+    if (f.subscript && binds_into(min_bp, power::SUBSCRIPT_LEFT)) return PostfixForm::Subscript;
     return std::nullopt;
   }
   if (t.is_punctuation(PunctuationKind::Colon)) {
-    if (!f.colon_path || min_bp > power::SUBSCRIPT_LEFT) return std::nullopt;
+    if (!f.colon_path || !binds_into(min_bp, power::SUBSCRIPT_LEFT)) return std::nullopt;
     if (!is_member_name(TRY(p.peek_nth(1)))) return std::nullopt;
     return PostfixForm::Path;
   }
   if (t.is_keyword(KW_COLLATE)) {
-    if (!f.collate || min_bp > power::COLLATE_LEFT) return std::nullopt;
+    if (!f.collate || !binds_into(min_bp, power::COLLATE_LEFT)) return std::nullopt;
     Token t1 = TRY(p.peek_nth(1));
     if (!is_identifier_token_with(p.features().reserved_identifiers, t1.kind, t1.keyword)) return std::nullopt;
     return PostfixForm::Collate;
   }
   if (t.is_keyword(KW_AT)) {
-    if (!f.at_time_zone || min_bp > power::AT_TIME_ZONE_LEFT) return std::nullopt;
+    if (!f.at_time_zone || !binds_into(min_bp, power::AT_TIME_ZONE_LEFT)) return std::nullopt;
     if (!TRY(p.peek_nth(1)).is_keyword(KW_TIME) || !TRY(p.peek_nth(2)).is_keyword(KW_ZONE)) return std::nullopt;
     return PostfixForm::AtTimeZone;
   }
   if (t.is_punctuation(PunctuationKind::Dot)) {
-    if (!f.member || min_bp > power::FIELD_LEFT) return std::nullopt;
+    if (!f.member || !binds_into(min_bp, power::FIELD_LEFT)) return std::nullopt;
     Token t1 = TRY(p.peek_nth(1));
     if (is_member_name(t1)) return PostfixForm::Member;
     if (f.member_star && t1.is_operator(OperatorKind::Star) && !p.in_select_item) return PostfixForm::Star;

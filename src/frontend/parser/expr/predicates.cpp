@@ -149,7 +149,7 @@ Result<bool> continues_null(Parser& p, uint8_t min_bp) {
   if (next.is_keyword(KW_COLLATE)) return p.g.expr.postfix.collate;
   if (next.kind != TokenKind::Operator) return false;
   const std::optional<OperatorCode> op = punctuation_operator(next.operator_kind(), p.features());
-  return op.has_value() && binding_power(p.features(), *op).left >= min_bp;
+  return op.has_value() && binds_into(min_bp, binding_power(p.features(), *op).left);
 }
 
 // IS [NOT] at the current IS: DISTINCT FROM, then as the record allows TRUE /

@@ -12,6 +12,7 @@
 #include "frontend/parser/expr/loop.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/dialect/binding.h"
 #include "syntax/dialect/precedence.h"
 
 namespace korvel {
@@ -48,30 +49,15 @@ Result<Primary> parse_primary(Parser& p) {
   }
 }
 
-namespace {
-
-// `~`'s operand is bounded by the dialect's prefix row, which the renderer
-// reads too.
-uint8_t unary_power(const Parser& p, UnaryOperator op, bool flat) {
-  if (op == UnaryOperator::Not) return power::PREFIX_NOT;
-  if (op == UnaryOperator::BitwiseNot && !flat) return p.features().binding_powers[prec::PREFIX].right;
-  return power::PREFIX_SIGN;
-}
-
-Result<Expr> unary(Parser& p, UnaryOperator op, bool flat) {
+Result<Expr> parse_unary(Parser& p, UnaryOperator op) {
   Token t = TRY(p.peek());
   if (t.is_end()) internal_fault("parse_unary is reached only with a current operator token");
   consume(p);
-  Expr operand = TRY(p.g.expr.parse(p, unary_power(p, op, flat)));
+  Expr operand = TRY(p.g.expr.parse(p, prefix_operand_power(p.features(), op)));
   Span span = join_spans(t.span, span_of(operand));
   Box<Expr> inner = box_expr(p, std::move(operand));
   return make_unary_expr(op, inner, Meta{span, p.next_node_id()});
 }
-
-}  // namespace
-
-Result<Expr> parse_unary(Parser& p, UnaryOperator op) { return unary(p, op, false); }
-Result<Expr> parse_unary_flat(Parser& p, UnaryOperator op) { return unary(p, op, true); }
 
 Result<bool> peek_star_columns(Parser& p) {
   Token t1 = TRY(p.peek_nth(1));

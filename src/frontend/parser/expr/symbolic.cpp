@@ -5,6 +5,7 @@
 #include "frontend/parser/engine/trial.h"
 #include "frontend/parser/expr/expr.h"
 #include "frontend/parser/expr/support.h"
+#include "syntax/dialect/binding.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -58,7 +59,7 @@ Result<Token> consume_text_operator(Parser& p, std::string_view missing) {
 }  // namespace
 
 Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
-  if (min_bp > power::SYMBOLIC_LEFT) return false;
+  if (!binds_into(min_bp, postfix_operator_power(p.features()))) return false;
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Operator || !is_postfix_candidate(t.operator_kind())) return false;
   if (starts_operand(TRY(p.peek_nth(1)))) return false;

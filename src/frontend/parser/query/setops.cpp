@@ -15,16 +15,14 @@ namespace {
 
 struct SetOp {
   SetOperator op;
-  uint8_t left_bp;
-  uint8_t right_bp;
+  BindingPower bp;
 };
 
-// UNION 10/11, EXCEPT 10/11, INTERSECT 20/21.
 Result<std::optional<SetOp>> peek_set_operator(Parser& p) {
   Token t = TRY(p.peek());
-  if (t.is_keyword(KW_UNION)) return SetOp{SetOperator::Union, 10, 11};
-  if (t.is_keyword(KW_INTERSECT)) return SetOp{SetOperator::Intersect, 20, 21};
-  if (t.is_keyword(KW_EXCEPT)) return SetOp{SetOperator::Except, 10, 11};
+  if (t.is_keyword(KW_UNION)) return SetOp{SetOperator::Union, UNION_EXCEPT_POWER};
+  if (t.is_keyword(KW_INTERSECT)) return SetOp{SetOperator::Intersect, INTERSECT_POWER};
+  if (t.is_keyword(KW_EXCEPT)) return SetOp{SetOperator::Except, UNION_EXCEPT_POWER};
   return std::optional<SetOp>{};
 }
 
@@ -38,7 +36,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
   PieceReader* pieces = nullptr;  // the chain's reader, once it took the first operand
   for (bool first = true;; first = false) {
     std::optional<SetOp> op = TRY(peek_set_operator(p));
-    if (!op || op->left_bp < min_bp) break;
+    if (!op || !binds_into(min_bp, op->bp.left)) break;
     // a query's chain (not an operand's) offers its first operand to the
     // reader waiting, once an operator shows it is a chain
     if (first && min_bp == 0 && p.operand_reader != nullptr) [[unlikely]]
@@ -51,7 +49,7 @@ Result<SetExpr> set_operation_chain(Parser& p, uint8_t min_bp, bool by_name_allo
       by_name = true;
     }
     before = p.arena().position();
-    SetExpr right = TRY(p.g.query.set_operation_chain(p, op->right_bp));
+    SetExpr right = TRY(p.g.query.set_operation_chain(p, op->bp.right));
     if (pieces) right = hand_over_operand(p, pieces, SetLink{op->op, all, by_name}, std::move(right), before);
     Span span = join_spans(span_of(left), span_of(right));
     Box<SetExpr> l = box<SetExpr>(p.arena(), std::move(left));

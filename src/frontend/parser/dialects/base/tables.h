@@ -340,14 +340,13 @@ constexpr DialectGrammar standard_table() {
 }
 
 // The server dialects (mysql, sqlite): the ANSI-like forms with the core
-// temporal literals, signs and `~` as prefix operators with NOT
-// below every other unary operator, and no MERGE (its dispatcher has no
+// temporal literals, signs and `~` as prefix operators (their records bind
+// `~` as the signs, NOT below every other unary operator), and no MERGE (its dispatcher has no
 // MERGE, and WITH refuses it). Each dialect names its own loop.
 constexpr DialectGrammar server_table() {
   DialectGrammar g = standard_table();
   g.stmt.merge = &no_merge;
   g.expr.prefix_operator = &parse_prefix_operator_signs_and_tilde;
-  g.expr.unary = &parse_unary_flat;
   g.expr.try_temporal_literal = &try_parse_temporal_literal;
   return g;
 }
