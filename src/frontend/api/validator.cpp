@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <initializer_list>
+#include <string_view>
 
 #include "frontend/api/reread_check.h"
 #include "frontend/api/validator_ops.h"
@@ -17,6 +19,17 @@ namespace {
 constexpr Symbol VOCABULARY_LAST = DYNAMIC_SYMBOL_BASE - 1;  // the vocabulary's symbols need no table entry
 
 std::string decimal(uint64_t n) { return std::to_string(n); }
+
+// "node <label>" and the words about it, as one message.
+std::string node_says(std::string_view label, std::initializer_list<std::string_view> words) {
+  size_t size = 5 + label.size();
+  for (std::string_view w : words) size += w.size();
+  std::string m;
+  m.reserve(size);
+  m.append("node ").append(label);
+  for (std::string_view w : words) m.append(w);
+  return m;
+}
 
 }  // namespace
 
@@ -46,22 +59,16 @@ void DocumentValidator::check_name(std::string_view label, const Ident& ident) {
   const size_t entry = ident.sym - DYNAMIC_SYMBOL_BASE;
   if (name_checked_[entry] == 0) name_checked_[entry] = rereads_as_one_word(symbols_[entry]) ? 1 : 2;
   if (name_checked_[entry] == 1) return;
-  std::string m = "node ";
-  m += label;
-  m += " carries the unquoted name of symbol " + decimal(ident.sym) +
-       ", whose text would not read back as one name (quote it, or give it a quote style)";
-  error_ = std::move(m);
+  error_ = node_says(label, {" carries the unquoted name of symbol ", decimal(ident.sym),
+                             ", whose text would not read back as one name (quote it, or give it a quote style)"});
 }
 
 void DocumentValidator::check_literal_text(std::string_view label, const Literal& literal) {
   if (error_ || !check_rereads_) return;
   const Span span = literal.meta.span;
   if (source_slice_error(source_, span) || rereads_as_one_literal(source_, span, literal.kind)) return;
-  std::string m = "node ";
-  m += label;
-  m += " carries span " + decimal(span.start) + ".." + decimal(span.end) +
-       ", whose source text would not read back as one literal of its kind";
-  error_ = std::move(m);
+  error_ = node_says(label, {" carries span ", decimal(span.start), "..", decimal(span.end),
+                             ", whose source text would not read back as one literal of its kind"});
 }
 
 void DocumentValidator::note_free_text(const AccountName& node) {
@@ -86,12 +93,7 @@ void DocumentValidator::note_free_text(const ExecuteUsingStatement& node) {
 template <class L>
 void DocumentValidator::check_not_empty(const L& list, std::string_view node, std::string_view member) {
   if (error_ || !list.empty()) return;
-  std::string m = "node ";
-  m += node;
-  m += " carries an empty list `";
-  m += member;
-  m += "`, which no text of it reads (expected one item at least)";
-  error_ = std::move(m);
+  error_ = node_says(node, {" carries an empty list `", member, "`, which no text of it reads (expected one item at least)"});
 }
 
 void DocumentValidator::check_lists(const JoinConstraint& node) {
@@ -116,11 +118,8 @@ void DocumentValidator::check_span(std::string_view label, Span span) {
   if (error_) return;
   if (is_unknown(span)) return;  // made without a source position
   if (span.start <= span.end && span.end <= source_.size()) return;
-  std::string m = "node ";
-  m += label;
-  m += " carries span " + decimal(span.start) + ".." + decimal(span.end) + ", out of bounds for the " +
-       decimal(source_.size()) + "-byte source (requires start <= end <= source length)";
-  error_ = std::move(m);
+  error_ = node_says(label, {" carries span ", decimal(span.start), "..", decimal(span.end), ", out of bounds for the ",
+                             decimal(source_.size()), "-byte source (requires start <= end <= source length)"});
 }
 
 void DocumentValidator::check_symbol(Symbol symbol) {
@@ -136,15 +135,13 @@ void DocumentValidator::check_literal(std::string_view label, const Literal& lit
   const std::optional<SourceSliceError> unreadable = source_slice_error(source_, literal.meta.span);
   if (!unreadable) return check_literal_text(label, literal);
   const Span span = literal.meta.span;
-  std::string m = "node ";
-  m += label;
   if (*unreadable == SourceSliceError::NoPosition) {
-    m += " carries span 4294967295..0 (no source position), but a literal's text is the source under its span";
+    error_ = node_says(label, {" carries span 4294967295..0 (no source position), but a literal's text is the source "
+                               "under its span"});
   } else {
-    m += " carries span " + decimal(span.start) + ".." + decimal(span.end) + ", which splits a UTF-8 character of the " +
-         decimal(source_.size()) + "-byte source";
+    error_ = node_says(label, {" carries span ", decimal(span.start), "..", decimal(span.end),
+                               ", which splits a UTF-8 character of the ", decimal(source_.size()), "-byte source"});
   }
-  error_ = std::move(m);
 }
 
 void DocumentValidator::visit_unwalked_literal(const Literal& literal) { check_literal("visit_literal", literal); }
