@@ -93,11 +93,7 @@ struct ExprPrinter {
     return render_column_name(e.name, ctx, out);
   }
   bool operator()(const Expr::Literal& e) {
-    // a DATE '...' for a target whose values of time are text (target_forms.h)
-    if (ctx.for_other_dialect() && is_temporal_literal(e.literal) && !ctx.redacted()) [[unlikely]] {
-      if (std::optional<std::string_view> text = temporal_literal_text(e.literal, ctx.source, ctx.options.dialect))
-        return out.put(*text);
-    }
+    if (ctx.for_other_dialect()) [[unlikely]] return render_literal_expression_for_target(e.literal, ctx, out);
     return render_literal(e.literal, ctx, out);
   }
   bool operator()(const Expr::BinaryOp& e) {

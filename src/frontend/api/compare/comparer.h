@@ -102,6 +102,7 @@ struct HasEquivalences<SessionStatement> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct TypeMeaningComparison;
+struct LiteralMeaningComparison;
 
 class Comparer {
  public:
@@ -282,12 +283,13 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Literal>) {
       // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
       // and 65 (two kinds): the same bytes or number (compare/names.cpp)
-      if (a_.dialect == Dialect::Mysql && same_hex_bytes(a, b)) [[unlikely]] return true;
-      if (a.kind.v.index() != b.kind.v.index()) {
-        if (same_temporal_text(a, b)) return true;
-        return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      // the literal meaning rows (syntax/render/facts/meanings.h): mysql's
+      // b'101' and the target's X'05', DATE '...' and the target's text of
+      // it, ... (compare/names.cpp)
+      if (b_.dialect) [[unlikely]] {
+        if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
       }
-      if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
+      if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
@@ -606,6 +608,9 @@ class Comparer {
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
   friend struct TypeMeaningComparison;
+  friend struct LiteralMeaningComparison;
+  // The first verdict of the literal meaning rows (compare/names.cpp).
+  std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

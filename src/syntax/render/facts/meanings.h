@@ -1,4 +1,5 @@
-// The meanings transpile writes in other words: each row names what the
+// The meanings transpile writes in other words, one list of rows per kind
+// of substitution (types, literals' spellings): each row names what the
 // source says, what the target writes for it, and why the two are the same.
 // The printer and the tree comparison both take their part of a row from
 // this list (each side expands it into a table of its own: a row without a
@@ -91,13 +92,72 @@ constexpr bool builtin_name_asked_last() {
 }
 static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked First: write a new row before it");
 
-// A side's table of its parts, one per row in the list's order: `Part` is
-// the side's function type, and each entry is `&Side::Name`.
-#define KORVEL_TYPE_MEANING_PART_(name, ...) &Side::name,
-template <class Side, class Part>
-struct TypeMeaningParts {
-  static constexpr Part parts[] = {KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_PART_)};
-  static_assert(sizeof(parts) / sizeof(parts[0]) == TYPE_MEANING_COUNT, "a part for every row");
+// A side's table of its parts of one list's rows, in the list's order:
+// `Part` is the side's function type, and each entry is `&Side::Name`. A
+// row without its part names a function the side does not declare, and a
+// declared part without a definition fails the link.
+#define KORVEL_MEANING_PART_(name, ...) &Side::name,
+#define KORVEL_MEANING_PARTS(Parts, LIST, COUNT)                                   \
+  template <class Side, class Part>                                                \
+  struct Parts {                                                                   \
+    static constexpr Part parts[] = {LIST(KORVEL_MEANING_PART_)};                  \
+    static_assert(sizeof(parts) / sizeof(parts[0]) == COUNT, "a part for every row"); \
+  };
+KORVEL_MEANING_PARTS(TypeMeaningParts, KORVEL_TYPE_MEANINGS, TYPE_MEANING_COUNT)
+
+// ---- literals' spellings ---------------------------------------------------
+// A row of literals is `X(Name, Place, "source says", "target writes", "why")`:
+//   Place  where the printer writes it: Expr, a literal standing as an
+//          expression (render/expr.cpp); Literal, wherever a literal is
+//          written for another dialect (render/context.cpp), after its
+//          comments are left out
+// The printer applies a place's rows in this order and writes the first
+// that applies; the comparison asks every row, in this order, before the
+// two literals' kinds and texts are compared.
+//
+// The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
+// nothing where the row does not apply, else what writing gave. The
+// comparison's part is `LiteralMeaningComparison::Name`
+// (frontend/api/compare/names.cpp): nothing where the row says nothing of
+// the two literals, else whether they are one.
+// clang-format off
+#define KORVEL_LITERAL_MEANINGS(X) \
+  X(HexBytes, Literal, \
+    "mysql's 0x41, 0b1000001 and b'1000001' as a value", "X'41', refused where the target reads no bytes so", \
+    "mysql's hexadecimal and binary literals are bytes; the target's 0x41 is a number or nothing") \
+  X(TemporalText, Expr, \
+    "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
+    "the target's values of time are text: its DATE '...' is the string, or no literal") \
+  X(IntervalInWords, Literal, \
+    "INTERVAL '1-6' YEAR TO MONTH", "INTERVAL '1 year 6 months' (duckdb)", \
+    "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
+  X(HexInteger, Literal, \
+    "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
+    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same")
+// clang-format on
+
+enum class LiteralMeaning : uint8_t {
+#define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
+#undef KORVEL_LITERAL_MEANING_ENUM_
 };
+
+enum class LiteralPlace : uint8_t { Expr, Literal };
+
+struct LiteralMeaningRow {
+  std::string_view name;
+  LiteralPlace place;
+  std::string_view source_says;
+  std::string_view target_writes;
+  std::string_view why;
+};
+
+inline constexpr LiteralMeaningRow LITERAL_MEANINGS[] = {
+#define KORVEL_LITERAL_MEANING_ROW_(name, place, says, writes, why) {#name, LiteralPlace::place, says, writes, why},
+    KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ROW_)
+#undef KORVEL_LITERAL_MEANING_ROW_
+};
+inline constexpr size_t LITERAL_MEANING_COUNT = sizeof(LITERAL_MEANINGS) / sizeof(LITERAL_MEANINGS[0]);
+KORVEL_MEANING_PARTS(LiteralMeaningParts, KORVEL_LITERAL_MEANINGS, LITERAL_MEANING_COUNT)
 
 }  // namespace korvel
