@@ -436,10 +436,16 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
+    # operators
+    "OperatorAsCall": ("postgres", "mysql", "SELECT a || b FROM t", "SELECT CONCAT(a, b) FROM t"),
+    # sqlite's tree holds a comparison with TRUE, the target's a truth test
+    "TruthTest": ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
+    "TruncatingDivision": ("mysql", "sqlite", "SELECT a DIV b FROM t", "SELECT CAST(a / b AS INTEGER) FROM t"),
+    "NegatedNullSafe": ("postgres", "mysql", "SELECT a IS DISTINCT FROM b FROM t", "SELECT (NOT (a <=> b)) FROM t"),
 }
 
 # Each kind's list of rows in the header, by the macro that holds it.
-MEANING_LISTS = ("KORVEL_TYPE_MEANINGS", "KORVEL_LITERAL_MEANINGS")
+MEANING_LISTS = ("KORVEL_TYPE_MEANINGS", "KORVEL_LITERAL_MEANINGS", "KORVEL_OPERATOR_MEANINGS")
 
 
 def _meaning_rows():

@@ -27,6 +27,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
@@ -103,6 +104,7 @@ struct HasEquivalences<SessionStatement> : std::true_type {};
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct TypeMeaningComparison;
 struct LiteralMeaningComparison;
+struct OperatorMeaningComparison;
 
 class Comparer {
  public:
@@ -206,7 +208,9 @@ class Comparer {
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
         return same(*operand, b);
       }
-      if (std::optional<bool> negated = same_negated_null_safe(a, b)) return *negated;
+      // the operator meaning rows asked of every two expressions
+      // (syntax/render/facts/meanings.h): IS DISTINCT FROM and NOT (a <=> b)
+      if (std::optional<bool> meant = same_operator_meaning(OperatorAsked::Expr, a, b)) return *meant;
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -609,6 +613,10 @@ class Comparer {
   // `b_type`.
   friend struct TypeMeaningComparison;
   friend struct LiteralMeaningComparison;
+  friend struct OperatorMeaningComparison;
+  // The first verdict of the operator meaning rows asked at `asked`
+  // (compare/equivalences.cpp).
+  std::optional<bool> same_operator_meaning(OperatorAsked asked, const Expr& a, const Expr& b);
   // The first verdict of the literal meaning rows (compare/names.cpp).
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);

@@ -1,5 +1,5 @@
 // The meanings transpile writes in other words, one list of rows per kind
-// of substitution (types, literals' spellings): each row names what the
+// of substitution (types, literals' spellings, operators): each row names what the
 // source says, what the target writes for it, and why the two are the same.
 // The printer and the tree comparison both take their part of a row from
 // this list (each side expands it into a table of its own: a row without a
@@ -159,5 +159,61 @@ inline constexpr LiteralMeaningRow LITERAL_MEANINGS[] = {
 };
 inline constexpr size_t LITERAL_MEANING_COUNT = sizeof(LITERAL_MEANINGS) / sizeof(LITERAL_MEANINGS[0]);
 KORVEL_MEANING_PARTS(LiteralMeaningParts, KORVEL_LITERAL_MEANINGS, LITERAL_MEANING_COUNT)
+
+// ---- operators -------------------------------------------------------------
+// An operation the target writes as another construct (a call, a truth test,
+// a cast, a negation), which stands alone and ends a chain of operations. A
+// row is `X(Name, Asked, "source says", "target writes", "why")`:
+//   Asked  when the comparison asks it: Expr, of every two expressions before
+//          their chains are followed (compare/comparer.h); Differs, where the
+//          two expressions' kinds differ (compare/equivalences.cpp)
+// The printer writes an operation by the first row that applies to it
+// (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
+// test, not the negation of `<=>` its IS NOT would be). Each
+// row has two printer parts: `OperatorMeaningWhen::Name`
+// (render/expr_operators.cpp), whether the row applies to the operation,
+// and `OperatorMeaningPrinter::Name` (render/expr.cpp), which writes it. The
+// comparison's part is `OperatorMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
+// of the two expressions, else whether they are one.
+// clang-format off
+#define KORVEL_OPERATOR_MEANINGS(X) \
+  X(OperatorAsCall, Differs, \
+    "a || b || c, a ^ b (postgres, duckdb, ...)", "CONCAT(a, b, c), POWER(a, b) (mysql), xor(a, b) (duckdb)", \
+    "the target's grammar reads the operator as another one, or not at all; its call of the same name means it") \
+  X(TruthTest, Differs, \
+    "sqlite's x IS TRUE, a comparison with TRUE in its tree", "x IS TRUE, the target's truth test", \
+    "sqlite's engine tests the truth of x there; the target's IS compares no values") \
+  X(TruncatingDivision, Differs, \
+    "mysql's a DIV b of operands the text does not show to be integers", "CAST(a / b AS INTEGER) (sqlite)", \
+    "the target has no DIV; its cast to an integer truncates toward zero as DIV does") \
+  X(NegatedNullSafe, Expr, \
+    "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
+    "the target's engine has only the null-safe equality; its negation is the same test")
+// clang-format on
+
+enum class OperatorMeaning : uint8_t {
+#define KORVEL_OPERATOR_MEANING_ENUM_(name, ...) name,
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ENUM_)
+#undef KORVEL_OPERATOR_MEANING_ENUM_
+};
+
+enum class OperatorAsked : uint8_t { Expr, Differs };
+
+struct OperatorMeaningRow {
+  std::string_view name;
+  OperatorAsked asked;
+  std::string_view source_says;
+  std::string_view target_writes;
+  std::string_view why;
+};
+
+inline constexpr OperatorMeaningRow OPERATOR_MEANINGS[] = {
+#define KORVEL_OPERATOR_MEANING_ROW_(name, asked, says, writes, why) {#name, OperatorAsked::asked, says, writes, why},
+    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ROW_)
+#undef KORVEL_OPERATOR_MEANING_ROW_
+};
+inline constexpr size_t OPERATOR_MEANING_COUNT = sizeof(OPERATOR_MEANINGS) / sizeof(OPERATOR_MEANINGS[0]);
+KORVEL_MEANING_PARTS(OperatorMeaningParts, KORVEL_OPERATOR_MEANINGS, OPERATOR_MEANING_COUNT)
 
 }  // namespace korvel
