@@ -564,20 +564,10 @@ struct LiteralMeaningPrinter {
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_PRINTER_)
 #undef KORVEL_LITERAL_MEANING_PRINTER_
 };
-using LiteralMeaningPrinterPart = std::optional<bool> (*)(const Literal&, std::string_view, const RenderContext&,
-                                                          RenderOut&);
-constexpr const auto& LITERAL_MEANING_PRINTERS =
-    LiteralMeaningParts<LiteralMeaningPrinter, LiteralMeaningPrinterPart>::parts;
-
 // The first row of `place` that rewrites the literal writes it.
-std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, LiteralPlace place,
-                                          const RenderContext& ctx, RenderOut& out) {
-  for (size_t i = 0; i < LITERAL_MEANING_COUNT; ++i) {
-    if (LITERAL_MEANINGS[i].place != place) continue;
-    if (std::optional<bool> written = LITERAL_MEANING_PRINTERS[i](literal, text, ctx, out)) return written;
-  }
-  return std::nullopt;
-}
+template <LiteralPlace place>
+std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                                          RenderOut& out);
 
 // mysql's 0x41, 0b1000001 and b'1000001' as a value are bytes
 std::optional<bool> LiteralMeaningPrinter::HexBytes(const Literal& literal, std::string_view text,
@@ -632,6 +622,18 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
                         ctx, out);
 }
 
+template <LiteralPlace place>
+std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                                          RenderOut& out) {
+#define KORVEL_LITERAL_MEANING_WRITE_(name, row_place, ...)                                   \
+  if constexpr (place == LiteralPlace::row_place) {                                           \
+    if (std::optional<bool> written = LiteralMeaningPrinter::name(literal, text, ctx, out)) return written; \
+  }
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_WRITE_)
+#undef KORVEL_LITERAL_MEANING_WRITE_
+  return std::nullopt;
+}
+
 bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
@@ -647,7 +649,7 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
       interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
     return render_interval_for_expression_target(*interval, text, out);
-  if (std::optional<bool> written = write_literal_meaning(literal, text, LiteralPlace::Literal, ctx, out))
+  if (std::optional<bool> written = write_literal_meaning<LiteralPlace::Literal>(literal, text, ctx, out))
     return *written;
   const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
   if (bits && bits->radix == BitStringRadix::Hex) {
@@ -679,7 +681,7 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 }
 
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
-  if (std::optional<bool> written = write_literal_meaning(literal, {}, LiteralPlace::Expr, ctx, out)) return *written;
+  if (std::optional<bool> written = write_literal_meaning<LiteralPlace::Expr>(literal, {}, ctx, out)) return *written;
   return render_literal(literal, ctx, out);
 }
 

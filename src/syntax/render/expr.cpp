@@ -748,9 +748,14 @@ struct OperatorMeaningPrinter {
 };
 
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
-  using Part = bool (*)(const Expr::BinaryOp&, ExprPrinter&);
-  constexpr const auto& parts = OperatorMeaningParts<OperatorMeaningPrinter, Part>::parts;
-  return parts[static_cast<size_t>(row)](e, *this);
+  switch (row) {
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, ...) \
+  case OperatorMeaning::name:                      \
+    return OperatorMeaningPrinter::name(e, *this);
+    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
+#undef KORVEL_OPERATOR_MEANING_WRITE_
+  }
+  return false;  // every row is a case
 }
 
 // POWER(a, b), CONCAT(a, b, c)

@@ -204,10 +204,10 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
 }
 
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  using Part = bool (*)(const Expr::BinaryOp&, const RenderContext&);
-  constexpr const auto& whens = OperatorMeaningParts<OperatorMeaningWhen, Part>::parts;
-  for (size_t i = 0; i < OPERATOR_MEANING_COUNT; ++i)
-    if (whens[i](e, ctx)) return static_cast<OperatorMeaning>(i);
+#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, ...) \
+  if (OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
+#undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;
 }
 

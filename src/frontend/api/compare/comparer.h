@@ -208,9 +208,12 @@ class Comparer {
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
         return same(*operand, b);
       }
-      // the operator meaning rows asked of every two expressions
-      // (syntax/render/facts/meanings.h): IS DISTINCT FROM and NOT (a <=> b)
-      if (std::optional<bool> meant = same_operator_meaning(OperatorAsked::Expr, a, b)) return *meant;
+      // the operator meaning rows asked of two expressions of different
+      // kinds before their chains are followed (syntax/render/facts/meanings.h):
+      // IS DISTINCT FROM and NOT (a <=> b)
+      if (a.v.index() != b.v.index()) [[unlikely]] {
+        if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Expr>(a, b)) return *meant;
+      }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -616,7 +619,8 @@ class Comparer {
   friend struct OperatorMeaningComparison;
   // The first verdict of the operator meaning rows asked at `asked`
   // (compare/equivalences.cpp).
-  std::optional<bool> same_operator_meaning(OperatorAsked asked, const Expr& a, const Expr& b);
+  template <OperatorAsked asked>
+  std::optional<bool> same_operator_meaning(const Expr& a, const Expr& b);
   // The first verdict of the literal meaning rows (compare/names.cpp).
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);

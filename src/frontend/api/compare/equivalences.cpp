@@ -100,15 +100,17 @@ struct OperatorMeaningComparison {
 #undef KORVEL_OPERATOR_MEANING_COMPARISON_
 };
 
-std::optional<bool> Comparer::same_operator_meaning(OperatorAsked asked, const Expr& a, const Expr& b) {
-  using Part = std::optional<bool> (*)(const Expr&, const Expr&, Comparer&);
-  constexpr const auto& parts = OperatorMeaningParts<OperatorMeaningComparison, Part>::parts;
-  for (size_t i = 0; i < OPERATOR_MEANING_COUNT; ++i) {
-    if (OPERATOR_MEANINGS[i].asked != asked) continue;
-    if (std::optional<bool> same = parts[i](a, b, *this)) return same;
+template <OperatorAsked asked>
+std::optional<bool> Comparer::same_operator_meaning(const Expr& a, const Expr& b) {
+#define KORVEL_OPERATOR_MEANING_ASK_(name, row_asked, ...)                                     \
+  if constexpr (asked == OperatorAsked::row_asked) {                                           \
+    if (std::optional<bool> same = OperatorMeaningComparison::name(a, b, *this)) return same;   \
   }
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ASK_)
+#undef KORVEL_OPERATOR_MEANING_ASK_
   return std::nullopt;
 }
+template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Expr>(const Expr&, const Expr&);
 
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b)
 std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) {
@@ -212,7 +214,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  if (std::optional<bool> meant = same_operator_meaning(OperatorAsked::Differs, a, b)) return *meant;
+  if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30

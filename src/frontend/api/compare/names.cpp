@@ -20,17 +20,11 @@ struct LiteralMeaningComparison {
 #undef KORVEL_LITERAL_MEANING_COMPARISON_
 };
 
-namespace {
-
-using LiteralMeaningComparisonPart = std::optional<bool> (*)(const Literal&, const Literal&, Comparer&);
-constexpr const auto& LITERAL_MEANING_COMPARISONS =
-    LiteralMeaningParts<LiteralMeaningComparison, LiteralMeaningComparisonPart>::parts;
-
-}  // namespace
-
 std::optional<bool> Comparer::same_literal_meaning(const Literal& a, const Literal& b) {
-  for (const LiteralMeaningComparisonPart part : LITERAL_MEANING_COMPARISONS)
-    if (std::optional<bool> same = part(a, b, *this)) return same;
+#define KORVEL_LITERAL_MEANING_ASK_(name, ...) \
+  if (std::optional<bool> same = LiteralMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ASK_)
+#undef KORVEL_LITERAL_MEANING_ASK_
   return std::nullopt;
 }
 

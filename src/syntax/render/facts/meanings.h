@@ -105,6 +105,11 @@ static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked Firs
   };
 KORVEL_MEANING_PARTS(TypeMeaningParts, KORVEL_TYPE_MEANINGS, TYPE_MEANING_COUNT)
 
+// The lists below are asked by expanding them into a call of each row's
+// part in order (a row without its part names a function the side does not
+// declare, a declared part without a definition fails the link), so the
+// compiler sees every part and the rows cost a transpile no indirect calls.
+
 // ---- literals' spellings ---------------------------------------------------
 // A row of literals is `X(Name, Place, "source says", "target writes", "why")`:
 //   Place  where the printer writes it: Expr, a literal standing as an
@@ -158,15 +163,14 @@ inline constexpr LiteralMeaningRow LITERAL_MEANINGS[] = {
 #undef KORVEL_LITERAL_MEANING_ROW_
 };
 inline constexpr size_t LITERAL_MEANING_COUNT = sizeof(LITERAL_MEANINGS) / sizeof(LITERAL_MEANINGS[0]);
-KORVEL_MEANING_PARTS(LiteralMeaningParts, KORVEL_LITERAL_MEANINGS, LITERAL_MEANING_COUNT)
 
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
 // a cast, a negation), which stands alone and ends a chain of operations. A
 // row is `X(Name, Asked, "source says", "target writes", "why")`:
-//   Asked  when the comparison asks it: Expr, of every two expressions before
-//          their chains are followed (compare/comparer.h); Differs, where the
-//          two expressions' kinds differ (compare/equivalences.cpp)
+//   Asked  when the comparison asks it, of two expressions of different
+//          kinds: Expr, before their chains are followed (compare/comparer.h);
+//          Differs, after (compare/equivalences.cpp)
 // The printer writes an operation by the first row that applies to it
 // (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
 // test, not the negation of `<=>` its IS NOT would be). Each
@@ -214,6 +218,5 @@ inline constexpr OperatorMeaningRow OPERATOR_MEANINGS[] = {
 #undef KORVEL_OPERATOR_MEANING_ROW_
 };
 inline constexpr size_t OPERATOR_MEANING_COUNT = sizeof(OPERATOR_MEANINGS) / sizeof(OPERATOR_MEANINGS[0]);
-KORVEL_MEANING_PARTS(OperatorMeaningParts, KORVEL_OPERATOR_MEANINGS, OPERATOR_MEANING_COUNT)
 
 }  // namespace korvel
