@@ -444,19 +444,14 @@ MEANING_ROW_CASES = {
     "NegatedNullSafe": ("postgres", "mysql", "SELECT a IS DISTINCT FROM b FROM t", "SELECT (NOT (a <=> b)) FROM t"),
 }
 
-# Each kind's list of rows in the header, by the macro that holds it.
-MEANING_LISTS = ("KORVEL_TYPE_MEANINGS", "KORVEL_LITERAL_MEANINGS", "KORVEL_OPERATOR_MEANINGS")
-
-
 def _meaning_rows():
+    """The rows of every kind's list in the header (each a `#define KORVEL_..._MEANINGS(X)`)."""
     text = (ROOT / "src" / "syntax" / "render" / "facts" / "meanings.h").read_text(encoding="utf-8")
-    rows = {}
-    for macro in MEANING_LISTS:
-        body = re.search(r"^#define " + macro + r"\(X\)((?:.*\\\n)*.*)$", text, re.M)
-        assert body, macro
-        rows[macro] = re.findall(r"^\s*X\((\w+),", body.group(1), re.M)
-        assert rows[macro], macro
-    return [row for names in rows.values() for row in names]
+    lists = re.findall(r"^#define KORVEL_\w+_MEANINGS\(X\)((?:.*\\\n)*.*)$", text, re.M)
+    assert len(lists) >= 3
+    rows = [re.findall(r"^\s*X\((\w+),", body, re.M) for body in lists]
+    assert all(rows)
+    return [row for names in rows for row in names]
 
 
 def test_every_meaning_row_has_a_case():
