@@ -1,10 +1,11 @@
 // The meanings transpile writes in other words, one list of rows per kind
-// of substitution (types, literals' spellings, operators): each row names what the
-// source says, what the target writes for it, and why the two are the same.
-// The printer and the tree comparison both take their part of a row from
-// this list (each side expands it into a table of its own: a row without a
-// part of either side, or a part without a row, does not build), so a
-// substitution the printer writes is one the read-back accepts.
+// of substitution (types, literals' spellings, operations): each row names
+// what the source says, what the target writes for it, and why the two are
+// the same. The printer and the tree comparison both take their part of a
+// row from its list (each side expands the list into a table of its parts,
+// or into calls of them: a row without a part of either side, or a part
+// without a row, does not build), so a substitution the printer writes is
+// one the read-back accepts.
 //
 // A row of types is `X(Name, Place, Asked, "source says", "target writes",
 // "why")`:
@@ -92,18 +93,14 @@ constexpr bool builtin_name_asked_last() {
 }
 static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked First: write a new row before it");
 
-// A side's table of its parts of one list's rows, in the list's order:
-// `Part` is the side's function type, and each entry is `&Side::Name`. A
-// row without its part names a function the side does not declare, and a
-// declared part without a definition fails the link.
-#define KORVEL_MEANING_PART_(name, ...) &Side::name,
-#define KORVEL_MEANING_PARTS(Parts, LIST, COUNT)                                   \
-  template <class Side, class Part>                                                \
-  struct Parts {                                                                   \
-    static constexpr Part parts[] = {LIST(KORVEL_MEANING_PART_)};                  \
-    static_assert(sizeof(parts) / sizeof(parts[0]) == COUNT, "a part for every row"); \
-  };
-KORVEL_MEANING_PARTS(TypeMeaningParts, KORVEL_TYPE_MEANINGS, TYPE_MEANING_COUNT)
+// A side's table of its parts, one per row in the list's order: `Part` is
+// the side's function type, and each entry is `&Side::Name`.
+#define KORVEL_TYPE_MEANING_PART_(name, ...) &Side::name,
+template <class Side, class Part>
+struct TypeMeaningParts {
+  static constexpr Part parts[] = {KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_PART_)};
+  static_assert(sizeof(parts) / sizeof(parts[0]) == TYPE_MEANING_COUNT, "a part for every row");
+};
 
 // The lists below are asked by expanding them into a call of each row's
 // part in order (a row without its part names a function the side does not
@@ -141,28 +138,7 @@ KORVEL_MEANING_PARTS(TypeMeaningParts, KORVEL_TYPE_MEANINGS, TYPE_MEANING_COUNT)
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same")
 // clang-format on
 
-enum class LiteralMeaning : uint8_t {
-#define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
-  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
-#undef KORVEL_LITERAL_MEANING_ENUM_
-};
-
 enum class LiteralPlace : uint8_t { Expr, Literal };
-
-struct LiteralMeaningRow {
-  std::string_view name;
-  LiteralPlace place;
-  std::string_view source_says;
-  std::string_view target_writes;
-  std::string_view why;
-};
-
-inline constexpr LiteralMeaningRow LITERAL_MEANINGS[] = {
-#define KORVEL_LITERAL_MEANING_ROW_(name, place, says, writes, why) {#name, LiteralPlace::place, says, writes, why},
-    KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ROW_)
-#undef KORVEL_LITERAL_MEANING_ROW_
-};
-inline constexpr size_t LITERAL_MEANING_COUNT = sizeof(LITERAL_MEANINGS) / sizeof(LITERAL_MEANINGS[0]);
 
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
@@ -203,20 +179,5 @@ enum class OperatorMeaning : uint8_t {
 };
 
 enum class OperatorAsked : uint8_t { Expr, Differs };
-
-struct OperatorMeaningRow {
-  std::string_view name;
-  OperatorAsked asked;
-  std::string_view source_says;
-  std::string_view target_writes;
-  std::string_view why;
-};
-
-inline constexpr OperatorMeaningRow OPERATOR_MEANINGS[] = {
-#define KORVEL_OPERATOR_MEANING_ROW_(name, asked, says, writes, why) {#name, OperatorAsked::asked, says, writes, why},
-    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ROW_)
-#undef KORVEL_OPERATOR_MEANING_ROW_
-};
-inline constexpr size_t OPERATOR_MEANING_COUNT = sizeof(OPERATOR_MEANINGS) / sizeof(OPERATOR_MEANINGS[0]);
 
 }  // namespace korvel
