@@ -422,6 +422,7 @@ def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, ta
 # text it reads back as another tree).
 
 MEANING_ROW_CASES = {
+    # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "CastTargetWords": ("postgres", "mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
@@ -429,17 +430,32 @@ MEANING_ROW_CASES = {
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
     "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
+    # literals' spellings
+    "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),
+    "TemporalText": ("postgres", "sqlite", "SELECT DATE '2024-01-02'", "SELECT '2024-01-02'"),
+    "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
+                        "SELECT INTERVAL '1 year 6 months'"),
+    "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
+    # operators
+    "OperatorAsCall": ("postgres", "mysql", "SELECT a || b FROM t", "SELECT CONCAT(a, b) FROM t"),
+    # sqlite's tree holds a comparison with TRUE, the target's a truth test
+    "TruthTest": ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
+    "TruncatingDivision": ("mysql", "sqlite", "SELECT a DIV b FROM t", "SELECT CAST(a / b AS INTEGER) FROM t"),
+    "NegatedNullSafe": ("postgres", "mysql", "SELECT a IS DISTINCT FROM b FROM t", "SELECT (NOT (a <=> b)) FROM t"),
 }
 
-
 def _meaning_rows():
+    """The rows of every kind's list in the header (each a `#define KORVEL_..._MEANINGS(X)`)."""
     text = (ROOT / "src" / "syntax" / "render" / "facts" / "meanings.h").read_text(encoding="utf-8")
-    return re.findall(r"^\s*X\((\w+), (?:Type|Cast),", text, re.M)
+    lists = re.findall(r"^#define KORVEL_\w+_MEANINGS\(X\)((?:.*\\\n)*.*)$", text, re.M)
+    assert len(lists) >= 3
+    rows = [re.findall(r"^\s*X\((\w+),", body, re.M) for body in lists]
+    assert all(rows)
+    return [row for names in rows for row in names]
 
 
 def test_every_meaning_row_has_a_case():
     rows = _meaning_rows()
-    assert rows
     assert [row for row in rows if row not in MEANING_ROW_CASES] == [], "meaning rows without a case here"
     assert [row for row in MEANING_ROW_CASES if row not in rows] == [], "cases of no meaning row"
 

@@ -11,6 +11,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
@@ -552,6 +553,87 @@ bool render_hex_binary(const Literal& literal, std::string_view text, std::strin
   return out.put('\'');
 }
 
+// The printer's part of each literal meaning row (facts/meanings.h):
+// nothing where the row does not apply to the literal, else what writing it
+// gave. `text` is the literal's words (without comments) at the Literal
+// place, and empty at the Expr place, whose parts read the literal's span.
+struct LiteralMeaningPrinter {
+#define KORVEL_LITERAL_MEANING_PRINTER_(name, ...)                                                  \
+  static std::optional<bool> name(const Literal& literal, std::string_view text, const RenderContext& ctx, \
+                                  RenderOut& out);
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_PRINTER_)
+#undef KORVEL_LITERAL_MEANING_PRINTER_
+};
+// The first row of `place` that rewrites the literal writes it.
+template <LiteralPlace place>
+std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                                          RenderOut& out);
+
+// mysql's 0x41, 0b1000001 and b'1000001' as a value are bytes
+std::optional<bool> LiteralMeaningPrinter::HexBytes(const Literal& literal, std::string_view text,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+      (bits == nullptr || bits->radix != BitStringRadix::Binary))
+    return std::nullopt;
+  const std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
+  if (!digits) return std::nullopt;
+  return render_hex_binary(literal, text, *digits, ctx, out);
+}
+
+// a DATE '...' for a target whose values of time are text (target_forms.h)
+std::optional<bool> LiteralMeaningPrinter::TemporalText(const Literal& literal, std::string_view,
+                                                        const RenderContext& ctx, RenderOut& out) {
+  if (!is_temporal_literal(literal) || ctx.redacted()) return std::nullopt;
+  const std::optional<std::string_view> text = temporal_literal_text(literal, ctx.source, ctx.options.dialect);
+  if (!text) return std::nullopt;
+  return out.put(*text);
+}
+
+// duckdb's engine has no X TO Y interval literal, though its grammar reads
+// one: a value of every field is written in words (target_forms.h), any
+// other refused
+std::optional<bool> LiteralMeaningPrinter::IntervalInWords(const Literal& literal, std::string_view text,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
+  if (interval == nullptr || !interval->fields || !ctx.for_other_dialect() ||
+      interval_literal_as_expression(ctx.options.dialect) || !last_interval_field(*interval->fields) ||
+      interval_field_range_literal(ctx.options.dialect))
+    return std::nullopt;
+  if (std::optional<std::string> words = interval_literal_words(*interval, text);
+      words && interval_in_words(ctx.options.dialect)) {
+    out.put("INTERVAL ");
+    return out.put(*words);
+  }
+  return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
+}
+
+// sqlite's 0x41 is the number it spells, for a target that reads 0x41
+// otherwise; one past 64 bits is refused
+std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, std::string_view text,
+                                                      const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
+  const std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text);
+  if (!digits) return std::nullopt;
+  if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
+  return refuse_literal(literal, text,
+                        hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
+                                                               : Refusal::HexIntegerPastSixtyFourBits,
+                        ctx, out);
+}
+
+template <LiteralPlace place>
+std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
+                                          RenderOut& out) {
+#define KORVEL_LITERAL_MEANING_WRITE_(name, row_place, ...)                                   \
+  if constexpr (place == LiteralPlace::row_place) {                                           \
+    if (std::optional<bool> written = LiteralMeaningPrinter::name(literal, text, ctx, out)) return written; \
+  }
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_WRITE_)
+#undef KORVEL_LITERAL_MEANING_WRITE_
+  return std::nullopt;
+}
+
 bool render_literal_for_target(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                RenderOut& out) {
   if (std::holds_alternative<LiteralKind::String>(literal.kind.v))
@@ -565,38 +647,11 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
       return render_literal_for_target(literal, *words, ctx, out);
   }
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
-      interval && interval->fields && ctx.for_other_dialect()) {
-    if (interval_literal_as_expression(ctx.options.dialect))
-      return render_interval_for_expression_target(*interval, text, out);
-    // duckdb's engine has no X TO Y interval literal, though its grammar
-    // reads one: a value of every field is written in words
-    // (target_forms.h), any other refused
-    if (last_interval_field(*interval->fields) && !interval_field_range_literal(ctx.options.dialect)) {
-      if (std::optional<std::string> words = interval_literal_words(*interval, text);
-          words && interval_in_words(ctx.options.dialect)) {
-        out.put("INTERVAL ");
-        return out.put(*words);
-      }
-      return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
-    }
-  }
-  if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) {
-    if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
-      return render_hex_binary(literal, text, *digits, ctx, out);
-    if (std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text)) {
-      if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
-      return refuse_literal(literal, text,
-                            hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
-                                                                   : Refusal::HexIntegerPastSixtyFourBits,
-                            ctx, out);
-    }
-    return out.put(text);
-  }
+      interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
+    return render_interval_for_expression_target(*interval, text, out);
+  if (std::optional<bool> written = write_literal_meaning<LiteralPlace::Literal>(literal, text, ctx, out))
+    return *written;
   const auto* bits = std::get_if<LiteralKind::BitString>(&literal.kind.v);
-  if (bits && bits->radix == BitStringRadix::Binary) {
-    if (std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text))
-      return render_hex_binary(literal, text, *digits, ctx, out);
-  }
   if (bits && bits->radix == BitStringRadix::Hex) {
     const HexReading meant = hex_reading(*ctx.options.source);
     const HexReading read = hex_reading(ctx.options.dialect);
@@ -623,6 +678,11 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   if (!span_is_copyable(ctx.source, literal.meta.span)) return render_literal_fallback(literal, out);
   if (ctx.options.source) return render_literal_for_target(literal, *literal_text(ctx.source, literal), ctx, out);
   return out.put_source(ctx.source, literal.meta.span);
+}
+
+bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
+  if (std::optional<bool> written = write_literal_meaning<LiteralPlace::Expr>(literal, {}, ctx, out)) return *written;
+  return render_literal(literal, ctx, out);
 }
 
 bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written) {

@@ -322,6 +322,9 @@ inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
 // reads before `(` as a call, is not.
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words = true);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
+// A literal standing as an expression, for another dialect: the literal
+// meaning rows of that place first (facts/meanings.h), else render_literal.
+bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // sqlite's negation of a hex literal it reads as a negative integer, for a
 // target that reads the literal otherwise: the positive number
 // (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which sqlite's

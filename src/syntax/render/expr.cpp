@@ -94,22 +94,11 @@ struct ExprPrinter {
     return render_column_name(e.name, ctx, out);
   }
   bool operator()(const Expr::Literal& e) {
-    // a DATE '...' for a target whose values of time are text (target_forms.h)
-    if (ctx.for_other_dialect() && is_temporal_literal(e.literal) && !ctx.redacted()) [[unlikely]] {
-      if (std::optional<std::string_view> text = temporal_literal_text(e.literal, ctx.source, ctx.options.dialect))
-        return out.put(*text);
-    }
+    if (ctx.for_other_dialect()) [[unlikely]] return render_literal_expression_for_target(e.literal, ctx, out);
     return render_literal(e.literal, ctx, out);
   }
   bool operator()(const Expr::BinaryOp& e) {
-    if (written_operator_call(e, ctx) != OperatorCall::None) [[unlikely]] return render_operator_call(e, ctx, out);
-    if (ctx.for_other_dialect()) [[unlikely]] {
-      // a truth test before the negation of `<=>` that IS NOT would be
-      if (std::optional<TruthTest> t = written_as_truth_test(e, ctx))
-        return (*this)(Expr::IsTruth{e.left, t->value, t->negated, e.meta});
-      if (const DataType* type = written_as_truncating_cast(e, ctx)) return truncating_cast(e, *type);
-    }
-    if (written_as_negated_null_safe(e, ctx)) [[unlikely]] return negated_null_safe(e);
+    if (std::optional<OperatorMeaning> row = written_apart_as(e, ctx)) [[unlikely]] return write_meaning(*row, e);
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
@@ -120,24 +109,8 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, after_name, ctx, out));
     return close_p(ctx, out);
   }
-  // `(NOT (a <=> b))` for `a IS DISTINCT FROM b` (expr_operators.h)
-  bool negated_null_safe(const Expr::BinaryOp& e) {
-    Expr::BinaryOp equal = e;
-    equal.op = BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq}};
-    out.put("(NOT (");
-    KORVEL_RENDER_TRY((*this)(equal));
-    return out.put("))");
-  }
-  // `CAST(a / b AS INTEGER)` for `a DIV b` (expr_operators.h)
-  bool truncating_cast(const Expr::BinaryOp& e, const DataType& type) {
-    Expr::BinaryOp quotient = e;
-    quotient.op = BinaryOperator{BinaryOperator::Divide{}};
-    out.put("CAST(");
-    KORVEL_RENDER_TRY((*this)(quotient));
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_data_type(type, ctx, out));
-    return out.put(')');
-  }
+  // An operation by the operator meaning row that applies to it.
+  bool write_meaning(OperatorMeaning row, const Expr::BinaryOp& e);
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
@@ -766,6 +739,56 @@ struct ExprPrinter {
   bool operator()(const Expr::StringFunc& e) { return render_string_func(*e.string_func, ctx, out); }
   bool operator()(const Expr::Other&) { return true; }
 };
+
+// The printer's part of each operator meaning row (facts/meanings.h), for
+// an operation the row applies to (expr_operators.h).
+struct OperatorMeaningPrinter {
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, ...) static bool name(const Expr::BinaryOp& e, ExprPrinter& p);
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
+#undef KORVEL_OPERATOR_MEANING_PRINTER_
+};
+
+bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
+  switch (row) {
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, ...) \
+  case OperatorMeaning::name:                      \
+    return OperatorMeaningPrinter::name(e, *this);
+    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
+#undef KORVEL_OPERATOR_MEANING_WRITE_
+  }
+  return false;  // every row is a case
+}
+
+// POWER(a, b), CONCAT(a, b, c)
+bool OperatorMeaningPrinter::OperatorAsCall(const Expr::BinaryOp& e, ExprPrinter& p) {
+  return render_operator_call(e, p.ctx, p.out);
+}
+
+// the target's truth test, `x IS TRUE`
+bool OperatorMeaningPrinter::TruthTest(const Expr::BinaryOp& e, ExprPrinter& p) {
+  const korvel::TruthTest t = *written_as_truth_test(e, p.ctx);
+  return p(Expr::IsTruth{e.left, t.value, t.negated, e.meta});
+}
+
+// `CAST(a / b AS INTEGER)` for `a DIV b`
+bool OperatorMeaningPrinter::TruncatingDivision(const Expr::BinaryOp& e, ExprPrinter& p) {
+  Expr::BinaryOp quotient = e;
+  quotient.op = BinaryOperator{BinaryOperator::Divide{}};
+  p.out.put("CAST(");
+  KORVEL_RENDER_TRY(p(quotient));
+  p.out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*written_as_truncating_cast(e, p.ctx), p.ctx, p.out));
+  return p.out.put(')');
+}
+
+// `(NOT (a <=> b))` for `a IS DISTINCT FROM b`
+bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, ExprPrinter& p) {
+  Expr::BinaryOp equal = e;
+  equal.op = BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq}};
+  p.out.put("(NOT (");
+  KORVEL_RENDER_TRY(p(equal));
+  return p.out.put("))");
+}
 
 
 // A chain of binary operations down the left operand, in a loop: on the way

@@ -183,6 +183,34 @@ const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const Render
   return type;
 }
 
+// Whether each operator meaning row applies to an operation (facts/meanings.h).
+struct OperatorMeaningWhen {
+#define KORVEL_OPERATOR_MEANING_WHEN_(name, ...) static bool name(const Expr::BinaryOp& e, const RenderContext& ctx);
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_)
+#undef KORVEL_OPERATOR_MEANING_WHEN_
+};
+
+bool OperatorMeaningWhen::OperatorAsCall(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return written_operator_call(e, ctx) != OperatorCall::None;
+}
+bool OperatorMeaningWhen::TruthTest(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && written_as_truth_test(e, ctx).has_value();
+}
+bool OperatorMeaningWhen::TruncatingDivision(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && written_as_truncating_cast(e, ctx) != nullptr;
+}
+bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return written_as_negated_null_safe(e, ctx);
+}
+
+std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, ...) \
+  if (OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
+#undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
+  return std::nullopt;
+}
+
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
     return WrittenOperator{form->op, form->cast_right};

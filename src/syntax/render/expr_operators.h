@@ -10,6 +10,7 @@
 #include "syntax/ast/binary_operator.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -78,13 +79,19 @@ inline OperatorCall written_operator_call(const Expr::BinaryOp& e, const RenderC
   return call;
 }
 
-// An operation written as another construct for the target (a call, a
-// negation, a truth test, a cast): it stands alone, and ends a chain of
-// operations.
+// The operator meaning row (facts/meanings.h) an operation is written by for
+// the target, as another construct (a call, a negation, a truth test, a
+// cast): it stands alone, and ends a chain of operations. Nothing for an
+// operation written as itself.
+std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx);
+inline std::optional<OperatorMeaning> written_apart_as(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // for its own dialect, only a call can apply
+  if (!ctx.for_other_dialect() && written_operator_call(e, ctx) == OperatorCall::None) [[likely]]
+    return std::nullopt;
+  return operator_meaning_row(e, ctx);
+}
 inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (written_operator_call(e, ctx) != OperatorCall::None || written_as_negated_null_safe(e, ctx)) return true;
-  if (!ctx.for_other_dialect()) return false;
-  return written_as_truth_test(e, ctx).has_value() || written_as_truncating_cast(e, ctx) != nullptr;
+  return written_apart_as(e, ctx).has_value();
 }
 
 // An operator the target spells as a function (target_forms.h): POWER(a, b);

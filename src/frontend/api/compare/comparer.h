@@ -27,6 +27,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
@@ -102,6 +103,8 @@ struct HasEquivalences<SessionStatement> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct TypeMeaningComparison;
+struct LiteralMeaningComparison;
+struct OperatorMeaningComparison;
 
 class Comparer {
  public:
@@ -205,7 +208,12 @@ class Comparer {
         while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
         return same(*operand, b);
       }
-      if (std::optional<bool> negated = same_negated_null_safe(a, b)) return *negated;
+      // the operator meaning rows asked of two expressions of different
+      // kinds before their chains are followed (syntax/render/facts/meanings.h):
+      // IS DISTINCT FROM and NOT (a <=> b)
+      if (a.v.index() != b.v.index()) [[unlikely]] {
+        if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Expr>(a, b)) return *meant;
+      }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -282,12 +290,13 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Literal>) {
       // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
       // and 65 (two kinds): the same bytes or number (compare/names.cpp)
-      if (a_.dialect == Dialect::Mysql && same_hex_bytes(a, b)) [[unlikely]] return true;
-      if (a.kind.v.index() != b.kind.v.index()) {
-        if (same_temporal_text(a, b)) return true;
-        return differs(a.meta.span, b.meta.span, "Expr::Literal");
+      // the literal meaning rows (syntax/render/facts/meanings.h): mysql's
+      // b'101' and the target's X'05', DATE '...' and the target's text of
+      // it, ... (compare/names.cpp)
+      if (b_.dialect) [[unlikely]] {
+        if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
       }
-      if (std::holds_alternative<LiteralKind::Interval>(a.kind.v) && same_interval_in_words(a, b)) return true;
+      if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
@@ -606,6 +615,14 @@ class Comparer {
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
   friend struct TypeMeaningComparison;
+  friend struct LiteralMeaningComparison;
+  friend struct OperatorMeaningComparison;
+  // The first verdict of the operator meaning rows asked at `asked`
+  // (compare/equivalences.cpp).
+  template <OperatorAsked asked>
+  std::optional<bool> same_operator_meaning(const Expr& a, const Expr& b);
+  // The first verdict of the literal meaning rows (compare/names.cpp).
+  std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

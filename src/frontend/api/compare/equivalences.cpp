@@ -3,6 +3,7 @@
 // and SetVariables, the type names whose engine means a built-in type, and
 // sqlite's unary plus.
 #include "frontend/api/compare/equivalences.h"
+#include "syntax/render/facts/meanings.h"
 
 #include <array>
 #include <string_view>
@@ -89,6 +90,87 @@ bool same_number(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+// The comparison's part of each operator meaning row
+// (syntax/render/facts/meanings.h): nothing where the row says nothing of
+// the two expressions, else whether they are one.
+struct OperatorMeaningComparison {
+#define KORVEL_OPERATOR_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_COMPARISON_)
+#undef KORVEL_OPERATOR_MEANING_COMPARISON_
+};
+
+template <OperatorAsked asked>
+std::optional<bool> Comparer::same_operator_meaning(const Expr& a, const Expr& b) {
+#define KORVEL_OPERATOR_MEANING_ASK_(name, row_asked, ...)                                     \
+  if constexpr (asked == OperatorAsked::row_asked) {                                           \
+    if (std::optional<bool> same = OperatorMeaningComparison::name(a, b, *this)) return same;   \
+  }
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ASK_)
+#undef KORVEL_OPERATOR_MEANING_ASK_
+  return std::nullopt;
+}
+template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Expr>(const Expr&, const Expr&);
+
+// a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b)
+std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) {
+  if (!c.same_operator_call(a, b)) return std::nullopt;
+  return true;
+}
+
+// sqlite's `x IS TRUE`, a truth test, and another dialect's, either way
+std::optional<bool> OperatorMeaningComparison::TruthTest(const Expr& a, const Expr& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect) return std::nullopt;
+  auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
+    const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
+    const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
+    if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
+    const auto* right = std::get_if<Expr::Literal>(&op->right->v);
+    const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
+    const bool distinct = op->op.code == opcode::IsDistinctFrom;
+    const bool equal = op->op.code == opcode::IsNotDistinctFrom;
+    const bool is = (distinct && op->op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is)) ||
+                    (equal && op->op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is));
+    return boolean && is && truth->negated == distinct &&
+           truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
+           (&is_expr == &a ? c.same(*op->left, *truth->expr) : c.same(*truth->expr, *op->left));
+  };
+  if (truth_test(a, *c.a_.dialect, b) || truth_test(b, *c.b_.dialect, a)) return true;
+  return std::nullopt;
+}
+
+// mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
+std::optional<bool> OperatorMeaningComparison::TruncatingDivision(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
+  const auto* cast = std::get_if<Expr::Cast>(&b.v);
+  if (op == nullptr || cast == nullptr || !c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect)
+    return std::nullopt;
+  const Side& a_ = c.a_;
+  const Side& b_ = c.b_;
+  auto same = [&](const Expr& x, const Expr& y) { return c.same(x, y); };
+    if (op && cast && op->op.code == opcode::IntegerDivide && !cast->try_cast &&
+        truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
+        std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
+      const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
+      if (quotient && quotient->op.code == opcode::Divide) {
+        // the quotient of a DECIMAL, a fractional division for the target
+        // (syntax/render/division.h): its divisor cast to a float
+        const Expr* divisor = quotient->right.get();
+        const auto* real = std::get_if<Expr::Cast>(&divisor->v);
+        if (real != nullptr && !real->try_cast && std::holds_alternative<DataType::Real>(real->data_type->v) &&
+            decimal_division_fractional(*a_.dialect, *b_.dialect, *quotient))
+          divisor = real->expr.get();
+        return same(*op->left, *quotient->left) && same(*op->right, *divisor);
+      }
+    }
+  return std::nullopt;
+}
+
+// a IS DISTINCT FROM b and mysql's NOT (a <=> b)
+std::optional<bool> OperatorMeaningComparison::NegatedNullSafe(const Expr& a, const Expr& b, Comparer& c) {
+  return c.same_negated_null_safe(a, b);
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -132,8 +214,8 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_) || same_operator_call(a, b))
-    return true;
+  if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
+  if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
     // minutes' (syntax/render/target_forms.h)
@@ -169,24 +251,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       const std::optional<std::string> text = negated_hex_integer_text(*a_.dialect, *b_.dialect, *negation, a_.source);
       if (text && !text->empty()) return *text == slice(b_.source, positive->literal.meta.span);
     }
-    // sqlite's `x IS TRUE`, a truth test, and another dialect's
-    // (target_forms.h), either way
-    auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
-      const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
-      const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
-      if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
-      const auto* right = std::get_if<Expr::Literal>(&op->right->v);
-      const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
-      const bool distinct = op->op.code == opcode::IsDistinctFrom;
-      const bool equal = op->op.code == opcode::IsNotDistinctFrom;
-      const bool is = (distinct && op->op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is)) ||
-                      (equal && op->op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is));
-      return boolean && is && truth->negated == distinct &&
-             truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
-             (&is_expr == &a ? same(*op->left, *truth->expr) : same(*truth->expr, *op->left));
-    };
-    if (truth_test(a, *a_.dialect, b) || truth_test(b, *b_.dialect, a)) return true;
-    const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
     // snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
     // renderer writes under a cast to a string (syntax/render/target_forms.h)
     const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
@@ -206,7 +270,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
           return same(*path->semi_structured_access->base, c.args.begin()[0].value);
       }
     }
-    // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
     // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
     // source's NULL (syntax/render/division.h)
@@ -238,21 +301,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
         std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) &&
         std::holds_alternative<DataType::BigInt>(cast->data_type->v))
       return same(a, *cast->expr);
-    if (op && cast && op->op.code == opcode::IntegerDivide && !cast->try_cast &&
-        truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
-        std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
-      const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
-      if (quotient && quotient->op.code == opcode::Divide) {
-        // the quotient of a DECIMAL, a fractional division for the target
-        // (syntax/render/division.h): its divisor cast to a float
-        const Expr* divisor = quotient->right.get();
-        const auto* real = std::get_if<Expr::Cast>(&divisor->v);
-        if (real != nullptr && !real->try_cast && std::holds_alternative<DataType::Real>(real->data_type->v) &&
-            decimal_division_fractional(*a_.dialect, *b_.dialect, *quotient))
-          divisor = real->expr.get();
-        return same(*op->left, *quotient->left) && same(*op->right, *divisor);
-      }
-    }
   }
   // N'text' read as a string typed N, where the engine reads a national
   // string, and as a string: the same characters.

@@ -3,11 +3,64 @@
 // in the target's spelling (syntax/render/target_forms.h), so the read-back
 // is compared by what those spellings mean.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel::tree_compare {
+
+// The comparison's part of each literal meaning row
+// (syntax/render/facts/meanings.h): nothing where the row says nothing of
+// the two literals, else whether they are one (a difference is recorded).
+struct LiteralMeaningComparison {
+#define KORVEL_LITERAL_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const Literal& a, const Literal& b, Comparer& c);
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_COMPARISON_)
+#undef KORVEL_LITERAL_MEANING_COMPARISON_
+};
+
+std::optional<bool> Comparer::same_literal_meaning(const Literal& a, const Literal& b) {
+#define KORVEL_LITERAL_MEANING_ASK_(name, ...) \
+  if (std::optional<bool> same = LiteralMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ASK_)
+#undef KORVEL_LITERAL_MEANING_ASK_
+  return std::nullopt;
+}
+
+// mysql's b'101' and the target's X'05' (one kind, two radixes), X'41' and
+// 65 where arithmetic took it (two kinds): the same bytes or number
+std::optional<bool> LiteralMeaningComparison::HexBytes(const Literal& a, const Literal& b, Comparer& c) {
+  if (c.a_.dialect != Dialect::Mysql || !c.same_hex_bytes(a, b)) return std::nullopt;
+  return true;
+}
+
+// DATE '2024-01-02' and the string a target whose values of time are text
+// gets for it
+std::optional<bool> LiteralMeaningComparison::TemporalText(const Literal& a, const Literal& b, Comparer& c) {
+  if (a.kind.v.index() == b.kind.v.index() || !c.same_temporal_text(a, b)) return std::nullopt;
+  return true;
+}
+
+// INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
+std::optional<bool> LiteralMeaningComparison::IntervalInWords(const Literal& a, const Literal& b, Comparer& c) {
+  if (!std::holds_alternative<LiteralKind::Interval>(a.kind.v) ||
+      !std::holds_alternative<LiteralKind::Interval>(b.kind.v) || !c.same_interval_in_words(a, b))
+    return std::nullopt;
+  return true;
+}
+
+// sqlite's 0x41 and the number it spells
+std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const Literal& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||
+      !std::holds_alternative<LiteralKind::Integer>(a.kind.v) || !std::holds_alternative<LiteralKind::Integer>(b.kind.v))
+    return std::nullopt;
+  const std::string_view ta = slice(c.a_.source, a.meta.span);
+  const std::optional<std::string_view> digits = hex_integer_digits(*c.a_.dialect, *c.b_.dialect, ta);
+  if (!digits) return std::nullopt;
+  const std::optional<std::string> number = hex_integer_text(*c.a_.dialect, *digits);
+  return (number && slice(c.b_.source, b.meta.span) == *number) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
+}
 
 bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   const std::string_view ta = slice(a_.source, a.meta.span);
@@ -37,13 +90,6 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
       // a dialect without an engine keeps the text as a value
       const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
       return kept || (number && tb == *number);
-    }
-  }
-  // sqlite's 0x41, written as the number it spells (syntax/render/target_forms.h)
-  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
-    if (std::optional<std::string_view> digits = hex_integer_digits(*a_.dialect, *b_.dialect, ta)) {
-      const std::optional<std::string> number = hex_integer_text(*a_.dialect, *digits);
-      return number && tb == *number;
     }
   }
   // X'...' is bytes in some dialects and a bit string in others.

@@ -1,9 +1,11 @@
-// The meanings transpile writes in other words: each row names what the
-// source says, what the target writes for it, and why the two are the same.
-// The printer and the tree comparison both take their part of a row from
-// this list (each side expands it into a table of its own: a row without a
-// part of either side, or a part without a row, does not build), so a
-// substitution the printer writes is one the read-back accepts.
+// The meanings transpile writes in other words, one list of rows per kind
+// of substitution (types, literals' spellings, operations): each row names
+// what the source says, what the target writes for it, and why the two are
+// the same. The printer and the tree comparison both take their part of a
+// row from its list (each side expands the list into a table of its parts,
+// or into calls of them: a row without a part of either side, or a part
+// without a row, does not build), so a substitution the printer writes is
+// one the read-back accepts.
 //
 // A row of types is `X(Name, Place, Asked, "source says", "target writes",
 // "why")`:
@@ -99,5 +101,83 @@ struct TypeMeaningParts {
   static constexpr Part parts[] = {KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_PART_)};
   static_assert(sizeof(parts) / sizeof(parts[0]) == TYPE_MEANING_COUNT, "a part for every row");
 };
+
+// The lists below are asked by expanding them into a call of each row's
+// part in order (a row without its part names a function the side does not
+// declare, a declared part without a definition fails the link), so the
+// compiler sees every part and the rows cost a transpile no indirect calls.
+
+// ---- literals' spellings ---------------------------------------------------
+// A row of literals is `X(Name, Place, "source says", "target writes", "why")`:
+//   Place  where the printer writes it: Expr, a literal standing as an
+//          expression (render/expr.cpp); Literal, wherever a literal is
+//          written for another dialect (render/context.cpp), after its
+//          comments are left out
+// The printer applies a place's rows in this order and writes the first
+// that applies; the comparison asks every row, in this order, before the
+// two literals' kinds and texts are compared.
+//
+// The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
+// nothing where the row does not apply, else what writing gave. The
+// comparison's part is `LiteralMeaningComparison::Name`
+// (frontend/api/compare/names.cpp): nothing where the row says nothing of
+// the two literals, else whether they are one.
+// clang-format off
+#define KORVEL_LITERAL_MEANINGS(X) \
+  X(HexBytes, Literal, \
+    "mysql's 0x41, 0b1000001 and b'1000001' as a value", "X'41', refused where the target reads no bytes so", \
+    "mysql's hexadecimal and binary literals are bytes; the target's 0x41 is a number or nothing") \
+  X(TemporalText, Expr, \
+    "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
+    "the target's values of time are text: its DATE '...' is the string, or no literal") \
+  X(IntervalInWords, Literal, \
+    "INTERVAL '1-6' YEAR TO MONTH", "INTERVAL '1 year 6 months' (duckdb)", \
+    "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
+  X(HexInteger, Literal, \
+    "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
+    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same")
+// clang-format on
+
+enum class LiteralPlace : uint8_t { Expr, Literal };
+
+// ---- operators -------------------------------------------------------------
+// An operation the target writes as another construct (a call, a truth test,
+// a cast, a negation), which stands alone and ends a chain of operations. A
+// row is `X(Name, Asked, "source says", "target writes", "why")`:
+//   Asked  when the comparison asks it, of two expressions of different
+//          kinds: Expr, before their chains are followed (compare/comparer.h);
+//          Differs, after (compare/equivalences.cpp)
+// The printer writes an operation by the first row that applies to it
+// (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
+// test, not the negation of `<=>` its IS NOT would be). Each
+// row has two printer parts: `OperatorMeaningWhen::Name`
+// (render/expr_operators.cpp), whether the row applies to the operation,
+// and `OperatorMeaningPrinter::Name` (render/expr.cpp), which writes it. The
+// comparison's part is `OperatorMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
+// of the two expressions, else whether they are one.
+// clang-format off
+#define KORVEL_OPERATOR_MEANINGS(X) \
+  X(OperatorAsCall, Differs, \
+    "a || b || c, a ^ b (postgres, duckdb, ...)", "CONCAT(a, b, c), POWER(a, b) (mysql), xor(a, b) (duckdb)", \
+    "the target's grammar reads the operator as another one, or not at all; its call of the same name means it") \
+  X(TruthTest, Differs, \
+    "sqlite's x IS TRUE, a comparison with TRUE in its tree", "x IS TRUE, the target's truth test", \
+    "sqlite's engine tests the truth of x there; the target's IS compares no values") \
+  X(TruncatingDivision, Differs, \
+    "mysql's a DIV b of operands the text does not show to be integers", "CAST(a / b AS INTEGER) (sqlite)", \
+    "the target has no DIV; its cast to an integer truncates toward zero as DIV does") \
+  X(NegatedNullSafe, Expr, \
+    "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
+    "the target's engine has only the null-safe equality; its negation is the same test")
+// clang-format on
+
+enum class OperatorMeaning : uint8_t {
+#define KORVEL_OPERATOR_MEANING_ENUM_(name, ...) name,
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ENUM_)
+#undef KORVEL_OPERATOR_MEANING_ENUM_
+};
+
+enum class OperatorAsked : uint8_t { Expr, Differs };
 
 }  // namespace korvel
