@@ -1,7 +1,7 @@
 // The token and operator rows (vocab/token_rows.h, vocab/operator_rows.h)
 // against the scanner: every operator token a dialect reads as a binary
-// operator it binds, and whose row says the dialect scans, scans as that one
-// token there.
+// operator it binds, and whose row says the dialect scans (its scan table,
+// drawn from the rows), scans as that one token there.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "frontend/parser/expr/expr.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/features.h"
+#include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/ast/binary_operator.h"
 
@@ -19,22 +20,17 @@ struct TokenRow {
   OperatorKind kind;
   const char* name;
   std::string_view text;
-  // Whether the row says a dialect of this record that binds the token's
-  // operator scans the token.
-  bool (*scanned)(const DialectFeatures&);
 };
 
-#define KORVEL_SCAN_scanned [](const DialectFeatures&) { return true; }
-#define KORVEL_SCAN_scanned_if(flag) [](const DialectFeatures& f) { return f.flag; }
-#define KORVEL_SCAN_scanned_where_bound [](const DialectFeatures&) { return true; }
-#define KORVEL_SCAN_not_scanned [](const DialectFeatures&) { return false; }
-#define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) \
-  TokenRow{operator_token::kind, #kind, text, KORVEL_SCAN_##scan},
-#define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
-constexpr TokenRow TOKEN_ROWS[] = {KORVEL_TOKEN_ROWS(KORVEL_TOKEN_ROW_OF_TOKEN_) KORVEL_OPERATOR_ROWS(
-    KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+#define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) TokenRow{operator_token::kind, #kind, text},
+#define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text},
+#define KORVEL_TOKEN_ROW_OF_SPELLING_(kind, text, scan) TokenRow{OperatorKind::kind, #kind, text},
+constexpr TokenRow TOKEN_ROWS[] = {KORVEL_TOKEN_ROWS(KORVEL_TOKEN_ROW_OF_TOKEN_) KORVEL_TOKEN_SPELLINGS(
+    KORVEL_TOKEN_ROW_OF_SPELLING_) KORVEL_OPERATOR_ROWS(KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                        KORVEL_OPERATOR_ROW_SKIPPED_)};
 #undef KORVEL_TOKEN_ROW_OF_OPERATOR_
 #undef KORVEL_TOKEN_ROW_OF_TOKEN_
+#undef KORVEL_TOKEN_ROW_OF_SPELLING_
 
 struct OperatorRow {
   const char* name;
@@ -71,7 +67,7 @@ TEST(OperatorRows, EveryOperatorTokenADialectBindsScansAsItsToken) {
       const std::optional<OperatorCode> op = punctuation_operator(row.kind, features_of(d));
       if (!op) continue;
       if (binding_power(features_of(d), *op).assoc == Assoc::Absent) continue;
-      if (!row.scanned(features_of(d))) continue;
+      if (!features_of(d).scan->operators.scans(static_cast<uint8_t>(row.kind))) continue;
       EXPECT_EQ(scanned(row.text, d), row.name)
           << "OperatorKind::" << row.name << " `" << row.text << "` in " << dialect_name(d);
     }
