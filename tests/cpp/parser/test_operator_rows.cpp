@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/parser/expr/expr.h"
+#include "test_expr_harness.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/scan_features.h"
@@ -89,6 +90,51 @@ TEST(OperatorRows, EveryOperatorWrittenAsATokenIsReadFromIt) {
       EXPECT_TRUE(read) << "BinaryOperator::" << op.name << " `" << op.text << "` is read from OperatorKind::"
                         << token.name << " in no dialect";
     }
+  }
+}
+
+// One reading of each operator of a token of its own: a dialect that scans
+// and binds it, and the operand text around it.
+struct Reading {
+  const char* variant;
+  Dialect dialect;
+  const char* sql;
+};
+constexpr Reading READINGS[] = {
+    {"Contains", Dialect::Postgres, "a @> b"},
+    {"ContainedBy", Dialect::Postgres, "a <@ b"},
+    {"JsonGet", Dialect::Mysql, "a -> b"},
+    {"JsonGetText", Dialect::Sqlite, "a ->> b"},
+    {"JsonExists", Dialect::Postgres, "a ? b"},
+    {"JsonExistsAny", Dialect::Postgres, "a ?| b"},
+    {"JsonExistsAll", Dialect::Postgres, "a ?& b"},
+    {"JsonPathExists", Dialect::Postgres, "a @? b"},
+    {"JsonPathMatch", Dialect::Postgres, "a @@ b"},
+    {"JsonExtractPath", Dialect::Postgres, "a #> b"},
+    {"JsonExtractPathText", Dialect::Postgres, "a #>> b"},
+    {"JsonDeletePath", Dialect::Postgres, "a #- b"},
+};
+
+TEST(OperatorRows, EachOperatorOfItsOwnTokenReadsAsItsVariant) {
+  for (const Reading& r : READINGS) {
+    const std::string tree = expr_test::run(r.sql, {.dialect = r.dialect});
+    EXPECT_NE(tree.find(std::string("\"op\":\"") + r.variant + "\""), std::string::npos)
+        << r.sql << " in " << dialect_name(r.dialect) << ": " << tree;
+    EXPECT_EQ(tree.find("rest@"), std::string::npos) << r.sql << " in " << dialect_name(r.dialect) << ": " << tree;
+  }
+}
+
+// A new OPERATOR row comes with its reading above.
+TEST(OperatorRows, EveryOperatorRowOfItsOwnTokenHasAReading) {
+#define KORVEL_OPERATOR_ROW_NAME_(kind, variant, entry, text, scan) #variant,
+  constexpr const char* OWN_TOKEN_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_NAME_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                                 KORVEL_OPERATOR_ROW_SKIPPED_)};
+#undef KORVEL_OPERATOR_ROW_NAME_
+  for (std::string_view variant : OWN_TOKEN_ROWS) {
+    bool read = false;
+    for (const Reading& r : READINGS) read = read || variant == r.variant;
+    EXPECT_TRUE(read) << "the operator row BinaryOperator::" << variant
+                      << " has no reading in READINGS (tests/cpp/parser/test_operator_rows.cpp): add one";
   }
 }
 
