@@ -18,8 +18,11 @@ patch there):
   render_fact     a member of a render-side record of target facts, read by
                   one printer
   new_operator    a binary operator of two dialects with a binding power of
-                  its own: its operator row, its precedence row and the
-                  records' powers, its scanner test
+                  its own: its operator row (scanned where it is bound), its
+                  precedence row and the records' powers
+  new_operator_flag  the same operator scanned under a flag of its own: the
+                  flag in the records' operator spellings, set by the two
+                  dialects, and its reading in the operator rows' test
 
 For each build: the units compiled (the objects and precompiled headers the
 build wrote anew), and the CPU seconds (user +
