@@ -15,11 +15,8 @@ inline uint8_t Step::operator_text_at(uint32_t s, uint32_t& n) const {
   const OperatorScanTable::Start start = table.starts[src_[s] & 0x7F];
   for (uint32_t i = start.first, e = start.first + start.count; i < e; ++i) {
     const OperatorScanTable::Text& text = table.texts[i];
-    if (text.length > len_ - s) continue;
-    uint32_t k = 1;
-    while (k < text.length && src_[s + k] == text.rest[k - 1]) ++k;
-    if (k == text.length) {
-      n = k;
+    if (text.length <= len_ - s && rest_at(text, s)) {
+      n = text.length;
       return text.kind;
     }
   }
@@ -81,10 +78,7 @@ inline Token Step::scan_operator_run() {
   } else if (n <= OperatorScanTable::MAX_LENGTH) {
     for (uint32_t i = start.first, e = start.first + start.count; i < e; ++i) {
       const OperatorScanTable::Text& text = table.texts[i];
-      if (text.length != n) continue;
-      uint32_t k = 1;
-      while (k < n && src_[s + k] == text.rest[k - 1]) ++k;
-      if (k == n) {
+      if (text.length == n && rest_at(text, s)) {
         kind = text.kind;
         break;
       }
