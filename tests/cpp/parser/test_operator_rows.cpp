@@ -113,6 +113,7 @@ constexpr Reading READINGS[] = {
     {"JsonExtractPath", Dialect::Postgres, "a #> b"},
     {"JsonExtractPathText", Dialect::Postgres, "a #>> b"},
     {"JsonDeletePath", Dialect::Postgres, "a #- b"},
+    {"ShiftPipe", Dialect::Duckdb, "a <<| b"},
 };
 
 TEST(OperatorRows, EachOperatorOfItsOwnTokenReadsAsItsVariant) {
