@@ -82,7 +82,6 @@ constexpr DialectRecord standard_features() {
   f.binding_powers[prec::IS] = ABSENT;
   f.binding_powers[prec::PREFIX] = {L, 80, 46};
   f.binding_powers[prec::OPERATOR_PREFIX] = {L, 45, 46};
-  f.binding_powers[prec::SHIFT_PIPE] = ABSENT;
   return f;
 }
 
@@ -143,9 +142,7 @@ constexpr DialectRecord POSTGRES_FEATURES = [] {
   f.separator_after_radix_prefix = true;
   f.reject_trailing_junk = true;
   f.hash_operator = true;
-  f.shift_pipe_operator = true;
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};
   f.caret_meaning = CaretMeaning::Exponent;
   return f;
 }();
@@ -262,8 +259,6 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   // ('x' LIKE 'x') = 1, `6 = 3 BETWEEN 0 AND 1` is 6 = (3 BETWEEN 0 AND 1))
   f.binding_powers[prec::RANGE] = {N, 42, 43};
   f.binding_powers[prec::JSON_GET] = {L, 4, 5};
-  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};
-  f.shift_pipe_operator = true;
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;
   return f;

@@ -18,7 +18,6 @@ struct OperatorSpellings {
   bool named_argument_arrows;  // =>
   bool colon_equals_operator;  // :=
   bool operator_runs;          // a run of operator characters is one operator
-  bool shift_pipe_operator;    // <<|
 };
 
 }  // namespace korvel

@@ -33,7 +33,6 @@ namespace korvel {
   X(BITWISE_AND, __VA_ARGS__)     /* BitwiseAnd */                                             \
   X(SHIFT, __VA_ARGS__)           /* BitwiseShiftLeft, BitwiseShiftRight */                    \
   X(BITWISE_XOR, __VA_ARGS__)     /* BitwiseXor */                                             \
-  X(SHIFT_PIPE, __VA_ARGS__)      /* ShiftPipe */                                              \
   X(AT_TIME_ZONE, __VA_ARGS__)    /* AT TIME ZONE */                                           \
   X(COLLATE, __VA_ARGS__)         /* COLLATE and semi-structured access */                     \
   X(SUBSCRIPT, __VA_ARGS__)       /* subscripts */                                             \

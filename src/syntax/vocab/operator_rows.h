@@ -53,7 +53,6 @@
   OPERATOR(HashGt, JsonExtractPath, prec(SYMBOLIC), "#>", scanned_if(jsonb_operators))                                 \
   OPERATOR(HashGtGt, JsonExtractPathText, prec(SYMBOLIC), "#>>", scanned_if(jsonb_operators))                          \
   OPERATOR(HashMinus, JsonDeletePath, prec(SYMBOLIC), "#-", scanned_if(jsonb_operators))                               \
-  OPERATOR(ShiftPipe, ShiftPipe, prec(SHIFT_PIPE), "<<|", scanned_if(shift_pipe_operator))                             \
   BINARY(BitwiseOr, prec(BITWISE_OR), "|")                                                                             \
   BINARY(BitwiseAnd, prec(BITWISE_AND), "&")                                                                           \
   BINARY(BitwiseShiftLeft, prec(SHIFT), "<<")                                                                          \

@@ -113,7 +113,6 @@ constexpr Reading READINGS[] = {
     {"JsonExtractPath", Dialect::Postgres, "a #> b"},
     {"JsonExtractPathText", Dialect::Postgres, "a #>> b"},
     {"JsonDeletePath", Dialect::Postgres, "a #- b"},
-    {"ShiftPipe", Dialect::Duckdb, "a <<| b"},
 };
 
 TEST(OperatorRows, EachOperatorOfItsOwnTokenReadsAsItsVariant) {
