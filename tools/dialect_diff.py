@@ -52,9 +52,10 @@ ROUTINE_RECORD_HEADERS = [PARSER / "expr/expr.h", PARSER / "expr/forms.h", PARSE
                           PARSER / "statement/create_dispatch.h"]
 RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "grammar/grammar.h",
                   ROOT / "src/syntax/dialect/features.h", ROOT / "src/syntax/dialect/scan_features.h",
+                  ROOT / "src/syntax/dialect/operator_spellings.h",
                   *ROUTINE_RECORD_HEADERS]
 # A record features.cpp sets as one, and the records it is made of (its bases).
-JOINED_RECORDS = {"DialectRecord": ("DialectFeatures", "ScanFeatures")}
+JOINED_RECORDS = {"DialectRecord": ("DialectFeatures", "ScanFeatures", "OperatorSpellings")}
 # The base records a dialect's records start from, declared beside the routines that read them, then the
 # base tables and each dialect's one table.
 BASE_RECORD_SOURCES = [PARSER / "expr/loop.h", PARSER / "expr/forms.h", PARSER / "dml/dml_forms.h",

@@ -19,8 +19,11 @@ applies each to today's tree), or a patch file of one's own:
   render_fact     a member of a render-side record of target facts, read by
                   one printer
   new_operator    a binary operator of two dialects with a binding power of
-                  its own: its operator row, its precedence row, the
-                  records' powers and its scanning
+                  its own: its operator row (scanned where it is bound), its
+                  precedence row and the records' powers
+  new_operator_flag  the same operator scanned under a flag of its own: the
+                  flag in the records' operator spellings, set by the two
+                  dialects, and its reading in the operator rows' test
   new_file        a new file of the parser, a helper of one folder
 
 For each build: the units compiled (the objects and precompiled headers the

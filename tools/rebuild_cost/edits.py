@@ -126,11 +126,9 @@ EDITS = {
                 'out.put(s.force && target_spellings(ctx.options.dialect).force_checkpoint ? "FORCE CHECKPOINT"'),
     ],
     # a binary operator of two dialects with a binding power of its own: its
-    # operator row, its precedence row, the records' powers and its scanning
+    # operator row (scanned where it is bound), its precedence row and the
+    # records' powers
     "new_operator": [
-        Insert("src/frontend/tokenizer/scan/operators.h", r"^    return op_token\(OperatorKind::Custom, s, j\);$",
-               "    if (binds(f_, prec::SHIFT_PIPE) && is3('<', '<', '|')) "
-               "return op_token(operator_token::ShiftPipe, s, j);\n", before=True, occurrence=0),
         Insert("src/syntax/dialect/features.cpp", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = ABSENT;\n"),
         Insert("src/syntax/dialect/features.cpp",
@@ -143,6 +141,29 @@ EDITS = {
                "  X(SHIFT_PIPE, __VA_ARGS__) /* ShiftPipe */ \\\n", before=True),
         Insert("src/syntax/vocab/operator_rows.h", r"^  BINARY\(BitwiseOr, ",
                '  OPERATOR(ShiftPipe, ShiftPipe, prec(SHIFT_PIPE), "<<|", scanned_where_bound) \\\n', before=True),
+        Insert("tests/cpp/parser/test_operator_rows.cpp", r"^constexpr Reading READINGS\[\] = \{$",
+               '    {"ShiftPipe", Dialect::Duckdb, "a <<| b"},\n'),
+    ],
+    # the same operator scanned under a flag of its own: the flag in the
+    # records' operator spellings, set by the two dialects
+    "new_operator_flag": [
+        Insert("src/syntax/dialect/features.cpp", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
+               "  f.binding_powers[prec::SHIFT_PIPE] = ABSENT;\n"),
+        Insert("src/syntax/dialect/features.cpp",
+               r"^constexpr DialectRecord POSTGRES_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+               "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n  f.shift_pipe_operator = true;\n"),
+        Insert("src/syntax/dialect/features.cpp",
+               r"^constexpr DialectRecord DUCKDB_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+               "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n  f.shift_pipe_operator = true;\n"),
+        Insert("src/syntax/dialect/operator_spellings.h", r"^struct OperatorSpellings \{$",
+               "  bool shift_pipe_operator;  // <<|\n"),
+        Insert("src/syntax/dialect/precedence.h", r"^  X\(AT_TIME_ZONE, __VA_ARGS__\)",
+               "  X(SHIFT_PIPE, __VA_ARGS__) /* ShiftPipe */ \\\n", before=True),
+        Insert("src/syntax/vocab/operator_rows.h", r"^  BINARY\(BitwiseOr, ",
+               '  OPERATOR(ShiftPipe, ShiftPipe, prec(SHIFT_PIPE), "<<|", scanned_if(shift_pipe_operator)) \\\n',
+               before=True),
+        Insert("tests/cpp/parser/test_operator_rows.cpp", r"^constexpr Reading READINGS\[\] = \{$",
+               '    {"ShiftPipe", Dialect::Duckdb, "a <<| b"},\n'),
     ],
     # a new file of the parser, a helper of one folder
     "new_file": [

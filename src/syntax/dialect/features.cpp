@@ -4,6 +4,8 @@
 
 #include "syntax/dialect/binding.h"
 #include "syntax/dialect/keyword_sets.h"
+#include "syntax/dialect/operator_scan.h"
+#include "syntax/dialect/operator_spellings.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/fault.h"
 #include "syntax/dialect/precedence.h"
@@ -35,9 +37,10 @@ constexpr QuotePair BR{'[', ']'};
 constexpr Assoc L = Assoc::Left, N = Assoc::None;
 constexpr BindingPower ABSENT{Assoc::Absent, 0, 0};
 
-// A dialect's two records as its facts are set: the scan record apart
-// (scan_features.h) and the rest.
-struct DialectRecord : DialectFeatures, ScanFeatures {};
+// A dialect's records as its facts are set: the scan record apart
+// (scan_features.h), the operator spellings its scan table is drawn from
+// (operator_spellings.h) and the rest.
+struct DialectRecord : DialectFeatures, ScanFeatures, OperatorSpellings {};
 
 // ---- bases ------------------------------------------------------------------
 // Each record is its base's plus the facts where the dialect differs; every
@@ -105,7 +108,7 @@ constexpr DialectRecord server_features() {
 
 // The postgres dialects' (postgres, duckdb and the lenient grammar): E'..',
 // dollar-quoted, U&'..' and B'..' strings, `$1` parameters, the bitwise
-// operators and `=>`, hex, octal and binary integers with digit separators,
+// operators, `=>` and `:=`, hex, octal and binary integers with digit separators,
 // `$` in names and the IS predicates on a level of their own.
 constexpr DialectRecord postgres_base_features() {
   DialectRecord f = standard_features();
@@ -116,6 +119,7 @@ constexpr DialectRecord postgres_base_features() {
   f.dollar_positional_parameters = true;
   f.bitwise_operators = true;
   f.named_argument_arrows = true;
+  f.colon_equals_operator = true;
   f.hex_integer_literals = true;
   f.octal_integer_literals = true;
   f.binary_integer_literals = true;
@@ -366,8 +370,15 @@ constexpr DialectRecord LENIENT_FEATURES = [] {
   return f;
 }();
 
+// A record's scan record, with the operator table drawn from its rows.
+constexpr ScanFeatures scan_record(const DialectRecord& f) {
+  ScanFeatures scan = f;
+  scan.operators = operator_scan::operator_table(f);
+  return scan;
+}
+
 constexpr ScanFeatures SCAN_FEATURES[DIALECT_COUNT] = {
-#define KORVEL_DIALECT_SCAN_FEATURES_(name, prefix, text) prefix##_FEATURES,
+#define KORVEL_DIALECT_SCAN_FEATURES_(name, prefix, text) scan_record(prefix##_FEATURES),
     KORVEL_DIALECTS(KORVEL_DIALECT_SCAN_FEATURES_)
 #undef KORVEL_DIALECT_SCAN_FEATURES_
 };
@@ -419,6 +430,43 @@ KORVEL_DIALECTS(KORVEL_RECORD_ROWS_ARE_SET_)
                         "back as another tree: the parser and the renderer disagree on its powers");
 KORVEL_DIALECTS(KORVEL_RECORD_READS_BACK_)
 #undef KORVEL_RECORD_READS_BACK_
+
+// The scanner sends each byte of the operator class to the operator rule,
+// which takes at least that byte as a text where runs are not scanned.
+constexpr bool operator_class_bytes_scan() {
+  for (const ScanFeatures& scan : SCAN_FEATURES) {
+    for (size_t b = 0; b < 128; ++b) {
+      if ((scan.byte_classes[b] & BC_OPERATOR) && scan.operators.starts[b].single == OperatorScanTable::NONE)
+        return false;
+    }
+  }
+  return true;
+}
+static_assert(operator_class_bytes_scan(),
+              "a byte of the operator class is a one-byte text no token row scans: give its row `scanned`");
+
+// A run reads as one text, or as one unknown operator: `=>` would be one
+// where a record scans runs without it.
+constexpr bool runs_scan_arrows() {
+  for (const ScanFeatures& scan : SCAN_FEATURES) {
+    if (scan.operators.runs && !scan.operators.scans(static_cast<uint8_t>(OperatorKind::Arrow))) return false;
+  }
+  return true;
+}
+static_assert(runs_scan_arrows(), "a record that scans operator runs scans `=>` too");
+
+// A token some record scans.
+constexpr bool scanned_somewhere(OperatorKind kind) {
+  for (const ScanFeatures& scan : SCAN_FEATURES) {
+    if (scan.operators.scans(static_cast<uint8_t>(kind))) return true;
+  }
+  return false;
+}
+#define KORVEL_SCANNED_SOMEWHERE_(kind, variant, entry, text, scan)                       \
+  static_assert(scanned_somewhere(operator_token::kind), "no record scans the operator row " #kind \
+                ": set its flag in a record, or bind it where it is scanned_where_bound");
+KORVEL_OPERATOR_ROWS(KORVEL_SCANNED_SOMEWHERE_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)
+#undef KORVEL_SCANNED_SOMEWHERE_
 
 }  // namespace
 

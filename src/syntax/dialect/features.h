@@ -167,21 +167,14 @@ struct DialectFeatures {
 
   bool anonymous_question_parameters;  // ? (also keeps "?" out of operator runs)
 
-  // Operator spellings.
-  bool containment_operators;   // @> <@
-  bool arrow_operators;         // -> ->>
-  bool jsonb_operators;         // #> #>> #- ?| ?& @? @@ and ? @ as operator characters
+  // Operator spellings the parser or the renderer reads too; those only the
+  // scanner reads are the records' OperatorSpellings
+  // (dialect/operator_spellings.h).
   bool double_equals_operator;  // ==
-  bool double_slash_operator;   // //
-  bool caret_at_operator;       // ^@
   bool spaceship_operator;      // <=>
   bool is_compares_values;      // `a IS b`, `a IS NOT b` compare two values
   bool between_bound_nests;     // BETWEEN, LIKE, IN, REGEXP after BETWEEN's upper bound nest in it
   bool bitwise_operators;       // | & << >> are infix operators
-  bool operator_runs;           // a run of operator characters is one operator
-  bool named_argument_arrows;   // => is an operator; := is scanned as one
-
-  bool colon_equals_operator;     // := is scanned as an operator
 
   bool hash_positional_columns;  // #1 (also keeps "#" out of operator runs)
 

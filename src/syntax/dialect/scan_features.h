@@ -1,6 +1,6 @@
 // The facts of a dialect only the scanner and the checks of what a target
-// scans read: comments, parameter and variable styles, number rules and
-// byte classes (ScanFeatures). A header of its own, outside the parser's
+// scans read: comments, parameter and variable styles, number rules, byte
+// classes and the operator texts it makes tokens of (ScanFeatures). A header of its own, outside the parser's
 // precompiled header, so that a change to one recompiles the scanner and
 // those checks only; the dialect's record points at its scan record
 // (DialectFeatures::scan), and both are filled in features.cpp.
@@ -20,6 +20,59 @@ inline constexpr uint8_t BC_OPERATOR = 0x10;
 inline constexpr uint8_t BC_WHITESPACE_CONTINUE = 0x20;
 inline constexpr uint8_t BC_PUNCTUATION = 0x40;
 inline constexpr uint8_t BC_MARKED_WHITESPACE = 0x80;
+
+// Bytes that may continue an operator run (where the dialect scans runs).
+constexpr bool continues_operator_run(uint8_t c) {
+  switch (c) {
+    case '!': case '#': case '%': case '&': case '*': case '+': case '-': case '/': case '<':
+    case '=': case '>': case '?': case '@': case '^': case '`': case '|': case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+// A run holding one of these keeps its trailing signs.
+constexpr bool keeps_run_signs(uint8_t c) {
+  switch (c) {
+    case '!': case '#': case '%': case '&': case '?': case '@': case '^': case '`': case '|': case '~':
+      return true;
+    default:
+      return false;
+  }
+}
+
+// The operator texts a dialect's scanner makes tokens of, drawn when
+// features.cpp compiles from the rows of vocab/token_rows.h and
+// vocab/operator_rows.h and the record's flags (dialect/operator_scan.h):
+// rows and dialects come and go without changing its layout.
+struct OperatorScanTable {
+  static constexpr uint8_t NONE = 255;
+  static constexpr int MAX_LENGTH = 4;
+  static constexpr int TEXT_CAPACITY = 64;
+  // A text of two bytes or more: its length, the bytes after its first, and
+  // its token's OperatorKind.
+  struct Text {
+    uint8_t length;
+    uint8_t rest[MAX_LENGTH - 1];
+    uint8_t kind;
+  };
+  // The texts a byte starts: texts[first, first + count), longest first; the
+  // kind of the one-byte text, or NONE.
+  struct Start {
+    uint8_t first;
+    uint8_t count;
+    uint8_t single;
+  };
+  // A run of operator characters is one token: a text where it is one, else
+  // OperatorKind::Custom.
+  bool runs;
+  std::array<Start, 128> starts;
+  std::array<Text, TEXT_CAPACITY> texts;
+  // The OperatorKinds the dialect scans, one bit each.
+  std::array<uint64_t, 4> scanned;
+
+  constexpr bool scans(uint8_t kind) const { return (scanned[kind >> 6] >> (kind & 63)) & 1; }
+};
 
 struct ScanFeatures {
   // The version "/*!NNNNN" comments are judged against; none: no versioned
@@ -64,6 +117,8 @@ struct ScanFeatures {
   bool dollar_in_identifiers;     // $ continues an unquoted identifier
   bool empty_quoted_identifiers;  // "" is a valid identifier
   bool stage_references;          // @stage, @~, @%table
+
+  OperatorScanTable operators;
 };
 
 }  // namespace korvel

@@ -15,7 +15,8 @@
 //   no_binary                          no binary operator
 // and scan as in vocab/operator_rows.h; tests/cpp/parser/test_operator_rows.cpp
 // holds the scanner to it. Custom, the last, is any other run of operator
-// characters.
+// characters. KORVEL_TOKEN_SPELLINGS(SPELLING) expands SPELLING(kind, text,
+// scan) for each other text the scanner makes a token of.
 #pragma once
 
 // clang-format off
@@ -49,4 +50,6 @@
   TOKEN(ColonEquals, ":=", no_binary, scanned_if(colon_equals_operator))                                               \
   TOKEN(PipeArrow, "|>", no_binary, not_scanned)                                                                       \
   TOKEN(Custom, "", no_binary, scanned)
+#define KORVEL_TOKEN_SPELLINGS(SPELLING)                                                                               \
+  SPELLING(NotEq, "!=", scanned)
 // clang-format on

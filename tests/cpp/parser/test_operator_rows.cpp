@@ -1,14 +1,16 @@
 // The token and operator rows (vocab/token_rows.h, vocab/operator_rows.h)
 // against the scanner: every operator token a dialect reads as a binary
-// operator it binds, and whose row says the dialect scans, scans as that one
-// token there.
+// operator it binds, and whose row says the dialect scans (its scan table,
+// drawn from the rows), scans as that one token there.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "frontend/parser/expr/expr.h"
+#include "test_expr_harness.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/features.h"
+#include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/ast/binary_operator.h"
 
@@ -19,22 +21,17 @@ struct TokenRow {
   OperatorKind kind;
   const char* name;
   std::string_view text;
-  // Whether the row says a dialect of this record that binds the token's
-  // operator scans the token.
-  bool (*scanned)(const DialectFeatures&);
 };
 
-#define KORVEL_SCAN_scanned [](const DialectFeatures&) { return true; }
-#define KORVEL_SCAN_scanned_if(flag) [](const DialectFeatures& f) { return f.flag; }
-#define KORVEL_SCAN_scanned_where_bound [](const DialectFeatures&) { return true; }
-#define KORVEL_SCAN_not_scanned [](const DialectFeatures&) { return false; }
-#define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) \
-  TokenRow{operator_token::kind, #kind, text, KORVEL_SCAN_##scan},
-#define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text, KORVEL_SCAN_##scan},
-constexpr TokenRow TOKEN_ROWS[] = {KORVEL_TOKEN_ROWS(KORVEL_TOKEN_ROW_OF_TOKEN_) KORVEL_OPERATOR_ROWS(
-    KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_, KORVEL_OPERATOR_ROW_SKIPPED_)};
+#define KORVEL_TOKEN_ROW_OF_OPERATOR_(kind, variant, entry, text, scan) TokenRow{operator_token::kind, #kind, text},
+#define KORVEL_TOKEN_ROW_OF_TOKEN_(kind, text, reading, scan) TokenRow{OperatorKind::kind, #kind, text},
+#define KORVEL_TOKEN_ROW_OF_SPELLING_(kind, text, scan) TokenRow{OperatorKind::kind, #kind, text},
+constexpr TokenRow TOKEN_ROWS[] = {KORVEL_TOKEN_ROWS(KORVEL_TOKEN_ROW_OF_TOKEN_) KORVEL_TOKEN_SPELLINGS(
+    KORVEL_TOKEN_ROW_OF_SPELLING_) KORVEL_OPERATOR_ROWS(KORVEL_TOKEN_ROW_OF_OPERATOR_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                        KORVEL_OPERATOR_ROW_SKIPPED_)};
 #undef KORVEL_TOKEN_ROW_OF_OPERATOR_
 #undef KORVEL_TOKEN_ROW_OF_TOKEN_
+#undef KORVEL_TOKEN_ROW_OF_SPELLING_
 
 struct OperatorRow {
   const char* name;
@@ -71,7 +68,7 @@ TEST(OperatorRows, EveryOperatorTokenADialectBindsScansAsItsToken) {
       const std::optional<OperatorCode> op = punctuation_operator(row.kind, features_of(d));
       if (!op) continue;
       if (binding_power(features_of(d), *op).assoc == Assoc::Absent) continue;
-      if (!row.scanned(features_of(d))) continue;
+      if (!features_of(d).scan->operators.scans(static_cast<uint8_t>(row.kind))) continue;
       EXPECT_EQ(scanned(row.text, d), row.name)
           << "OperatorKind::" << row.name << " `" << row.text << "` in " << dialect_name(d);
     }
@@ -93,6 +90,51 @@ TEST(OperatorRows, EveryOperatorWrittenAsATokenIsReadFromIt) {
       EXPECT_TRUE(read) << "BinaryOperator::" << op.name << " `" << op.text << "` is read from OperatorKind::"
                         << token.name << " in no dialect";
     }
+  }
+}
+
+// One reading of each operator of a token of its own: a dialect that scans
+// and binds it, and the operand text around it.
+struct Reading {
+  const char* variant;
+  Dialect dialect;
+  const char* sql;
+};
+constexpr Reading READINGS[] = {
+    {"Contains", Dialect::Postgres, "a @> b"},
+    {"ContainedBy", Dialect::Postgres, "a <@ b"},
+    {"JsonGet", Dialect::Mysql, "a -> b"},
+    {"JsonGetText", Dialect::Sqlite, "a ->> b"},
+    {"JsonExists", Dialect::Postgres, "a ? b"},
+    {"JsonExistsAny", Dialect::Postgres, "a ?| b"},
+    {"JsonExistsAll", Dialect::Postgres, "a ?& b"},
+    {"JsonPathExists", Dialect::Postgres, "a @? b"},
+    {"JsonPathMatch", Dialect::Postgres, "a @@ b"},
+    {"JsonExtractPath", Dialect::Postgres, "a #> b"},
+    {"JsonExtractPathText", Dialect::Postgres, "a #>> b"},
+    {"JsonDeletePath", Dialect::Postgres, "a #- b"},
+};
+
+TEST(OperatorRows, EachOperatorOfItsOwnTokenReadsAsItsVariant) {
+  for (const Reading& r : READINGS) {
+    const std::string tree = expr_test::run(r.sql, {.dialect = r.dialect});
+    EXPECT_NE(tree.find(std::string("\"op\":\"") + r.variant + "\""), std::string::npos)
+        << r.sql << " in " << dialect_name(r.dialect) << ": " << tree;
+    EXPECT_EQ(tree.find("rest@"), std::string::npos) << r.sql << " in " << dialect_name(r.dialect) << ": " << tree;
+  }
+}
+
+// A new OPERATOR row comes with its reading above.
+TEST(OperatorRows, EveryOperatorRowOfItsOwnTokenHasAReading) {
+#define KORVEL_OPERATOR_ROW_NAME_(kind, variant, entry, text, scan) #variant,
+  constexpr const char* OWN_TOKEN_ROWS[] = {KORVEL_OPERATOR_ROWS(KORVEL_OPERATOR_ROW_NAME_, KORVEL_OPERATOR_ROW_SKIPPED_,
+                                                                 KORVEL_OPERATOR_ROW_SKIPPED_)};
+#undef KORVEL_OPERATOR_ROW_NAME_
+  for (std::string_view variant : OWN_TOKEN_ROWS) {
+    bool read = false;
+    for (const Reading& r : READINGS) read = read || variant == r.variant;
+    EXPECT_TRUE(read) << "the operator row BinaryOperator::" << variant
+                      << " has no reading in READINGS (tests/cpp/parser/test_operator_rows.cpp): add one";
   }
 }
 

@@ -105,7 +105,7 @@ Token Step::scan_after_trivia() {
     case '?':
       if (f_.anonymous_question_parameters) return scan_parameter();
       if (s_.question_numbered_parameters && digit_at(s + 1)) return scan_parameter();
-      if (f_.jsonb_operators) return scan_operator();
+      if (operator_starts_at(s)) return scan_operator();
       break;
     case '@':
       if (s_.stage_references && (next_is(s + 1, '%') || next_is(s + 1, '~') || ident_starts_at(s + 1))) {
@@ -114,9 +114,7 @@ Token Step::scan_after_trivia() {
       if (s_.system_variables && next_is(s + 1, '@') && ident_starts_at(s + 2)) return scan_variable();
       if (s_.user_variables && ident_starts_at(s + 1)) return scan_variable();
       if (s_.at_named_parameters && ident_starts_at(s + 1)) return scan_parameter();
-      if (f_.containment_operators && next_is(s + 1, '>')) return scan_operator();
-      if (f_.jsonb_operators && (next_is(s + 1, '?') || next_is(s + 1, '@'))) return scan_operator();
-      if (f_.operator_runs) return scan_operator();
+      if (s_.operators.runs || operator_starts_at(s)) return scan_operator();
       if (s_.user_variables) {
         p = s + 1;
         return punct_token(PunctuationKind::At, s, p);
@@ -139,14 +137,14 @@ Token Step::scan_after_trivia() {
   if (c & BC_DIGIT) return scan_number();
   if (b == '#') {
     if (f_.hash_positional_columns && digit_at(s + 1)) return scan_positional_column();
-    if (f_.hash_operator) return scan_operator();
+    if (operator_starts_at(s)) return scan_operator();
   } else if (b == '.') {
     if (s + 1 < len_ && (cls_[src_[s + 1]] & BC_DIGIT)) return scan_number();
   } else if (b == '`') {
-    if (f_.operator_runs) return scan_operator();
+    if (s_.operators.runs) return scan_operator();
   }
   if (c & BC_OPERATOR) return scan_operator();
-  if (c & BC_PUNCTUATION) return scan_punctuation(f_.named_argument_arrows || f_.colon_equals_operator);
+  if (c & BC_PUNCTUATION) return scan_punctuation();
   return fail(LexErrorKind::StrayByte, s, s + 1);
 }
 

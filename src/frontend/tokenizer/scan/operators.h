@@ -1,100 +1,45 @@
-// Operators (single ones, or runs where the dialect scans runs) and
-// punctuation.
+// Operators (the longest text of the dialect's table, or runs where the
+// dialect scans runs) and punctuation.
 #pragma once
 
 #include "frontend/tokenizer/scan/step.h"
 #include "syntax/fault.h"
-#include "syntax/dialect/precedence.h"
-#include "syntax/vocab/operator_codes.h"
 
 namespace korvel::scan_detail {
 
-// Bytes that may continue an operator run (when the dialect scans runs).
-inline bool in_run_set(u8 c) {
-  switch (c) {
-    case '!': case '#': case '%': case '&': case '*': case '+': case '-': case '/': case '<':
-    case '=': case '>': case '?': case '@': case '^': case '`': case '|': case '~':
-      return true;
-    default:
-      return false;
+// The operator texts of the dialect's table (ScanFeatures::operators, drawn
+// from the token and operator rows) are the only ones matched here.
+
+inline uint8_t Step::operator_text_at(uint32_t s, uint32_t& n) const {
+  const OperatorScanTable& table = s_.operators;
+  const OperatorScanTable::Start start = table.starts[src_[s] & 0x7F];
+  for (uint32_t i = start.first, e = start.first + start.count; i < e; ++i) {
+    const OperatorScanTable::Text& text = table.texts[i];
+    if (text.length <= len_ - s && rest_at(text, s)) {
+      n = text.length;
+      return text.kind;
+    }
   }
-}
-// A run holding one of these keeps its trailing signs.
-inline bool blocks_trimming(u8 c) {
-  switch (c) {
-    case '!': case '#': case '%': case '&': case '?': case '@': case '^': case '`': case '|': case '~':
-      return true;
-    default:
-      return false;
-  }
+  n = 1;
+  return start.single;
 }
 
+inline bool Step::operator_starts_at(uint32_t s) const {
+  const OperatorScanTable::Start start = s_.operators.starts[src_[s] & 0x7F];
+  if (start.single != OperatorScanTable::NONE) return true;
+  if (s_.operators.runs) return start.count != 0;
+  uint32_t n;
+  return operator_text_at(s, n) != OperatorScanTable::NONE;
+}
 
 inline Token Step::scan_operator() {
-  if (f_.operator_runs) return scan_operator_run();
-  uint32_t s = p;
-  u8 b = src_[p];
-  auto two = [&](u8 c) { return next_is(s + 1, c); };
-  auto three = [&](u8 c1, u8 c2) { return next_is(s + 1, c1) && next_is(s + 2, c2); };
-  auto emit = [&](OperatorKind k, uint32_t n) {
-    p = s + n;
-    return op_token(k, s, p);
-  };
-  switch (b) {
-    case '!': return two('=') ? emit(OperatorKind::NotEq, 2) : emit(OperatorKind::Bang, 1);
-    case '#':
-      if (f_.jsonb_operators) {
-        if (two('-')) return emit(operator_token::HashMinus, 2);
-        if (three('>', '>')) return emit(operator_token::HashGtGt, 3);
-        if (two('>')) return emit(operator_token::HashGt, 2);
-      }
-      return emit(OperatorKind::Hash, 1);
-    case '%': return emit(OperatorKind::Percent, 1);
-    case '&': return two('&') ? emit(OperatorKind::AmpAmp, 2) : emit(OperatorKind::Amp, 1);
-    case '*': return emit(OperatorKind::Star, 1);
-    case '+': return emit(OperatorKind::Plus, 1);
-    case '-':
-      if (f_.arrow_operators) {
-        if (three('>', '>')) return emit(operator_token::MinusGtGt, 3);
-        if (two('>')) return emit(operator_token::MinusGt, 2);
-      }
-      return emit(OperatorKind::Minus, 1);
-    case '/':
-      if (f_.double_slash_operator && two('/')) return emit(OperatorKind::SlashSlash, 2);
-      return emit(OperatorKind::Slash, 1);
-    case '<':
-      if (two('<')) return emit(OperatorKind::ShiftLeft, 2);
-      if (f_.spaceship_operator && three('=', '>')) return emit(OperatorKind::LtEqGt, 3);
-      if (two('=')) return emit(OperatorKind::LtEq, 2);
-      if (two('>')) return emit(OperatorKind::NotEq, 2);
-      if (f_.containment_operators && two('@')) return emit(operator_token::LtAt, 2);
-      return emit(OperatorKind::Lt, 1);
-    case '=':
-      if (f_.named_argument_arrows && two('>')) return emit(OperatorKind::Arrow, 2);
-      if (f_.double_equals_operator && two('=')) return emit(OperatorKind::EqEq, 2);
-      return emit(OperatorKind::Eq, 1);
-    case '>':
-      if (two('>')) return emit(OperatorKind::ShiftRight, 2);
-      if (two('=')) return emit(OperatorKind::GtEq, 2);
-      return emit(OperatorKind::Gt, 1);
-    case '?':
-      if (two('&')) return emit(operator_token::QuestionAmp, 2);
-      if (two('|')) return emit(operator_token::QuestionPipe, 2);
-      return emit(operator_token::Question, 1);
-    case '@':
-      if (two('>')) return emit(operator_token::AtGt, 2);
-      if (two('?')) return emit(operator_token::AtQuestion, 2);
-      if (two('@')) return emit(operator_token::AtAt, 2);
-      internal_fault("the `@` dispatch arms route only `@>`/`@?`/`@@` to scan_operator");
-    case '^':
-      if (f_.caret_at_operator && two('@')) return emit(OperatorKind::CaretAt, 2);
-      return emit(OperatorKind::Caret, 1);
-    case '|':
-      if (two('|')) return emit(OperatorKind::Concat, 2);
-      return emit(OperatorKind::Pipe, 1);
-    case '~': return emit(OperatorKind::Tilde, 1);
-    default: internal_fault("dispatch routes only operator-class bytes to scan_operator");
-  }
+  if (s_.operators.runs) return scan_operator_run();
+  const uint32_t s = p;
+  uint32_t n;
+  const uint8_t kind = operator_text_at(s, n);
+  if (kind == OperatorScanTable::NONE) internal_fault("dispatch routes only the start of an operator text to scan_operator");
+  p = s + n;
+  return op_token(static_cast<OperatorKind>(kind), s, p);
 }
 
 inline Token Step::scan_operator_run() {
@@ -107,14 +52,14 @@ inline Token Step::scan_operator_run() {
     return op_token(src_[s] == '+' ? OperatorKind::Plus : OperatorKind::Minus, s, p);
   }
   uint32_t j = s + 1;
-  bool keep_signs = blocks_trimming(src_[s]);
+  bool keep_signs = keeps_run_signs(src_[s]);
   while (j < len_) {
     u8 c = src_[j];
-    if (!in_run_set(c)) break;
+    if (!continues_operator_run(c)) break;
     if (c == '#' && f_.hash_positional_columns) break;
     if (c == '?' && f_.anonymous_question_parameters) break;
     if ((c == '-' && next_is(j + 1, '-')) || (c == '/' && next_is(j + 1, '*'))) break;
-    keep_signs = keep_signs || blocks_trimming(c);
+    keep_signs = keep_signs || keeps_run_signs(c);
     ++j;
   }
   if (!keep_signs) {
@@ -122,72 +67,27 @@ inline Token Step::scan_operator_run() {
     while (j - s > 1 && (src_[j - 1] == '+' || src_[j - 1] == '-')) --j;
     if (j < run_end) sign_tail_ = SignTail{j, run_end};
   }
-  uint32_t n = j - s;
+  const uint32_t n = j - s;
   p = j;
-  const u8* t = src_ + s;
-  auto is2 = [&](char a, char b) { return t[0] == u8(a) && t[1] == u8(b); };
-  auto is3 = [&](char a, char b, char c) { return t[0] == u8(a) && t[1] == u8(b) && t[2] == u8(c); };
-  if (n == 3) {
-    if (f_.spaceship_operator && is3('<', '=', '>')) return op_token(OperatorKind::LtEqGt, s, j);
-    if (f_.arrow_operators && is3('-', '>', '>')) return op_token(operator_token::MinusGtGt, s, j);
-    if (f_.jsonb_operators && is3('#', '>', '>')) return op_token(operator_token::HashGtGt, s, j);
-    return op_token(OperatorKind::Custom, s, j);
-  }
-  if (n == 2) {
-    if (is2('!', '=') || is2('<', '>')) return op_token(OperatorKind::NotEq, s, j);
-    if (is2('&', '&')) return op_token(OperatorKind::AmpAmp, s, j);
-    if (is2('<', '<')) return op_token(OperatorKind::ShiftLeft, s, j);
-    if (is2('<', '=')) return op_token(OperatorKind::LtEq, s, j);
-    if (is2('>', '=')) return op_token(OperatorKind::GtEq, s, j);
-    if (is2('>', '>')) return op_token(OperatorKind::ShiftRight, s, j);
-    if (is2('|', '|')) return op_token(OperatorKind::Concat, s, j);
-    if (f_.jsonb_operators) {
-      if (is2('#', '-')) return op_token(operator_token::HashMinus, s, j);
-      if (is2('#', '>')) return op_token(operator_token::HashGt, s, j);
-      if (is2('?', '&')) return op_token(operator_token::QuestionAmp, s, j);
-      if (is2('?', '|')) return op_token(operator_token::QuestionPipe, s, j);
-      if (is2('@', '?')) return op_token(operator_token::AtQuestion, s, j);
-      if (is2('@', '@')) return op_token(operator_token::AtAt, s, j);
-    }
-    if (f_.arrow_operators && is2('-', '>')) return op_token(operator_token::MinusGt, s, j);
-    if (f_.double_slash_operator && is2('/', '/')) return op_token(OperatorKind::SlashSlash, s, j);
-    if (f_.containment_operators) {
-      if (is2('<', '@')) return op_token(operator_token::LtAt, s, j);
-      if (is2('@', '>')) return op_token(operator_token::AtGt, s, j);
-    }
-    if (f_.double_equals_operator && is2('=', '=')) return op_token(OperatorKind::EqEq, s, j);
-    if (is2('=', '>')) {
-      if (f_.named_argument_arrows) return op_token(OperatorKind::Arrow, s, j);
-      p = s + 1;
-      return op_token(OperatorKind::Eq, s, s + 1);
-    }
-    if (f_.caret_at_operator && is2('^', '@')) return op_token(OperatorKind::CaretAt, s, j);
-    return op_token(OperatorKind::Custom, s, j);
-  }
+  // The run is one text of the table, or an operator the table does not name.
+  const OperatorScanTable& table = s_.operators;
+  const OperatorScanTable::Start start = table.starts[src_[s] & 0x7F];
+  uint8_t kind = OperatorScanTable::NONE;
   if (n == 1) {
-    switch (t[0]) {
-      case '!': return op_token(OperatorKind::Bang, s, j);
-      case '%': return op_token(OperatorKind::Percent, s, j);
-      case '&': return op_token(OperatorKind::Amp, s, j);
-      case '*': return op_token(OperatorKind::Star, s, j);
-      case '+': return op_token(OperatorKind::Plus, s, j);
-      case '-': return op_token(OperatorKind::Minus, s, j);
-      case '/': return op_token(OperatorKind::Slash, s, j);
-      case '<': return op_token(OperatorKind::Lt, s, j);
-      case '=': return op_token(OperatorKind::Eq, s, j);
-      case '>': return op_token(OperatorKind::Gt, s, j);
-      case '^': return op_token(OperatorKind::Caret, s, j);
-      case '|': return op_token(OperatorKind::Pipe, s, j);
-      case '~': return op_token(OperatorKind::Tilde, s, j);
-      case '#': return op_token(f_.hash_operator ? OperatorKind::Hash : OperatorKind::Custom, s, j);
-      case '?': return op_token(f_.jsonb_operators ? operator_token::Question : OperatorKind::Custom, s, j);
-      default: return op_token(OperatorKind::Custom, s, j);
+    kind = start.single;
+  } else if (n <= OperatorScanTable::MAX_LENGTH) {
+    for (uint32_t i = start.first, e = start.first + start.count; i < e; ++i) {
+      const OperatorScanTable::Text& text = table.texts[i];
+      if (text.length == n && rest_at(text, s)) {
+        kind = text.kind;
+        break;
+      }
     }
   }
-  return op_token(OperatorKind::Custom, s, j);
+  return op_token(kind == OperatorScanTable::NONE ? OperatorKind::Custom : static_cast<OperatorKind>(kind), s, j);
 }
 
-inline Token Step::scan_punctuation(bool colon_equals) {
+inline Token Step::scan_punctuation() {
   uint32_t s = p++;
   switch (src_[s]) {
     case '(': return punct_token(PunctuationKind::LParen, s, p);
@@ -204,9 +104,13 @@ inline Token Step::scan_punctuation(bool colon_equals) {
         ++p;
         return punct_token(PunctuationKind::DoubleColon, s, p);
       }
-      if (colon_equals && next_is(p, '=')) {
-        ++p;
-        return op_token(OperatorKind::ColonEquals, s, p);
+      {
+        uint32_t n;
+        const uint8_t kind = operator_text_at(s, n);
+        if (kind != OperatorScanTable::NONE) {
+          p = s + n;
+          return op_token(static_cast<OperatorKind>(kind), s, p);
+        }
       }
       return punct_token(PunctuationKind::Colon, s, p);
     default: internal_fault("dispatch routes only punctuation-class bytes to scan_punctuation");

@@ -166,9 +166,21 @@ class Step {
   std::optional<LexError> scan_versioned_comment(uint32_t configured);
 
   // --- operators and punctuation (operators.h) -------------------------------
+  // The bytes after s are the rest of the table's text (which fits).
+  bool rest_at(const OperatorScanTable::Text& text, uint32_t s) const {
+    uint32_t k = 1;
+    while (k < text.length && src_[s + k] == text.rest[k - 1]) ++k;
+    return k == text.length;
+  }
+  // The kind of the longest text of the dialect's operator table at s, its
+  // length in n (1 when none: OperatorScanTable::NONE).
+  uint8_t operator_text_at(uint32_t s, uint32_t& n) const;
+  // An operator token starts at s: a text of the table, or where runs are
+  // scanned a byte that starts one.
+  bool operator_starts_at(uint32_t s) const;
   Token scan_operator();
   HOT_PART Token scan_operator_run();
-  HOT_PART Token scan_punctuation(bool colon_equals);
+  HOT_PART Token scan_punctuation();
 
   // --- parameters, variables, stage references (sigils.cpp) ------------------
   Token scan_parameter();
