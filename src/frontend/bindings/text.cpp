@@ -450,18 +450,27 @@ StrStorage::StrStorage(Py_UCS4 maxchar) {
   width_ = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
 }
 
-StrStorage::~StrStorage() {
-  if (str_ != nullptr) {
-    // a text never handed out may hold anything: cleared to ASCII first,
-    // as far as it was written and the heap's block left it (a large
-    // block's pages past the text were never touched and are zero: an
-    // error must not fault in the whole estimate of a document)
-    if (data_ != nullptr) {
-      const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
-      std::memset(data_, 0, std::min(dirty, capacity_));
-    }
-    Py_DECREF(str_);
+StrStorage::~StrStorage() { drop(); }
+
+void StrStorage::drop() {
+  if (str_ == nullptr) return;
+  // a text never handed out may hold anything: cleared to ASCII first, as
+  // far as it was written and the heap's block left it (a large block's
+  // pages past the text were never touched and are zero: an error must not
+  // fault in the whole estimate of a document)
+  if (data_ != nullptr) {
+    const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
+    std::memset(data_, 0, std::min(dirty, capacity_));
   }
+  Py_CLEAR(str_);
+  data_ = nullptr;
+  capacity_ = offered_ = 0;
+}
+
+void StrStorage::note_heap_outgrown() {
+  release_free_heap_pages();
+  if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
+    heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
 }
 
 void StrStorage::offer_all() {
@@ -502,11 +511,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   char* data = resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
-  if (leaves_heap) {
-    release_free_heap_pages();
-    if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
-      heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
-  }
+  if (leaves_heap) note_heap_outgrown();
   capacity = offered_;
   return data;
 }
@@ -519,6 +524,9 @@ char* StrStorage::resize(size_t want) {
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   let_heap_serve(want + STR_HEADER_ROOM);
   const size_t units = (want + width_ - 1) / width_;
+  // A mapped str whose last huge page, that of its final zero, is not yet
+  // one: growing it puts that page inside the text.
+  const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar_);
     if (str_ == nullptr) throw std::bad_alloc();
@@ -539,6 +547,11 @@ char* StrStorage::resize(size_t want) {
     const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
     if (last > reinterpret_cast<uintptr_t>(data_))
       offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+    // (the page the old final zero kept small would be faulted in 4 KB at
+    // a time as the text crosses it)
+    const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
+    if (grown_from != 0 && grown_from < capacity_ && old_last > reinterpret_cast<uintptr_t>(data_) && old_last < last)
+      collapse_huge_page(old_last);
   }
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from.
@@ -586,6 +599,17 @@ PyObject* StrStorage::release_wide() {
   if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
                                               : str_from_utf8(data_, used_);
   const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
+  // A heap block grown past what the heap serves would be copied by the
+  // allocator into fresh mapped pages before they could ask for huge ones,
+  // each faulted in alone: the text is decoded from the heap straight into
+  // a str of its own, mapped and advised first, and the next estimate as
+  // large starts in mapped pages.
+  if (used_ + shift > capacity_ && !always_mapped(capacity_) && always_mapped(used_ + shift)) {
+    PyObject* out = str_from_utf8(data_, used_);
+    drop();
+    note_heap_outgrown();
+    return out;
+  }
   if (used_ + shift > capacity_) resize(used_ + shift);
   if (used_ + shift > offered_) offer_all();
   std::memmove(data_ + shift, data_, used_);
