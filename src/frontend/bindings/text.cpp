@@ -359,19 +359,34 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   const Utf8Shape shape = utf8_shape(s, n);
   if (shape.ascii) return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
   const Py_UCS4 maxchar = shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
-  const size_t bytes = (shape.length + 1) * shape.width + compact_data_offset;
-  if (str_room(bytes) == bytes) let_heap_serve(bytes);
-  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(shape.length), maxchar);
+  const size_t overhead = compact_data_offset + shape.width;  // fields and final zero
+  const size_t bytes = shape.length * shape.width + overhead;
+  const size_t room = str_room(bytes);
+  if (room == bytes) let_heap_serve(bytes);
+  // A str the heap does not serve, short of the size the allocator always
+  // maps, is made that large and cut to its text once decoded: made at its
+  // own size it would be served from fresh heap pages that ask for no huge
+  // ones (in a thread's arena, a heap of its own, mapped and unmapped with it).
+  const size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
+  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
   // Mapped afresh for every call: faulted in a huge page at a time.
-  if (always_mapped(bytes)) advise_huge_range(str, bytes);
-  if (decode_utf8_into(s, n, out, shape.length, shape.width)) return str;
+  if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
+  if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
+    if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) return str;
+    std::memset(out, 0, units * shape.width);
+    Py_DECREF(str);
+    return nullptr;
+  }
   // A str of its kind must hold only code points of its kind when freed.
-  std::memset(out, 0, shape.length * shape.width);
+  std::memset(out, 0, units * shape.width);
   Py_DECREF(str);
   return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
 }
+
+// Whether str_from_utf8 makes the str of `bytes` bytes in mapped pages.
+bool str_mapped(size_t bytes) { return always_mapped(str_room(bytes)); }
 
 // Finds where a compact str keeps its text, from a decoded one of each
 // width, and keeps it only if a str made by PyUnicode_New and filled there
@@ -599,15 +614,15 @@ PyObject* StrStorage::release_wide() {
   if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
                                               : str_from_utf8(data_, used_);
   const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
-  // A heap block grown past what the heap serves would be copied by the
-  // allocator into fresh mapped pages before they could ask for huge ones,
-  // each faulted in alone: the text is decoded from the heap straight into
-  // a str of its own, mapped and advised first, and the next estimate as
-  // large starts in mapped pages.
-  if (used_ + shift > capacity_ && !always_mapped(capacity_) && always_mapped(used_ + shift)) {
+  // A heap block too small to decode the text in is not grown: the
+  // allocator would copy it, into fresh pages it cannot advise first where
+  // the text is past what the heap serves. The text is decoded from it
+  // straight into a str of its own; when that one is mapped, the next
+  // estimate as large starts in mapped pages.
+  if (used_ + shift > capacity_ && !always_mapped(capacity_)) {
     PyObject* out = str_from_utf8(data_, used_);
     drop();
-    note_heap_outgrown();
+    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
     return out;
   }
   if (used_ + shift > capacity_) resize(used_ + shift);
