@@ -6,6 +6,7 @@ place the same way; other results are copied into their str. Every way must
 give the same, well-formed str."""
 
 import json
+import threading
 
 import pytest
 
@@ -13,6 +14,8 @@ import korvel
 
 LONG = 200_000
 HUGE = 1_500_000  # its document outgrows the largest first str
+# a statement whose strings are CJK: 0.5 MB of it makes a document just short of 32 MB wide
+NEAR_MAPPED = "SELECT a, '\u3053\u3093\u306b\u3061\u306f\u4e16\u754c' AS b, c + 1 FROM t WHERE d = '\u65e5\u672c\u8a9e\u306e\u30c6\u30ad\u30b9\u30c8';\n"
 
 
 def in_list(n_bytes: int, tail: str = "") -> str:
@@ -67,6 +70,29 @@ def test_parse_document_str(sql):
     assert korvel.render_document(doc, dialect="postgres") == korvel.render_sql(
         sql, dialect="postgres", recursion_limit=100_000
     )
+
+
+@pytest.mark.parametrize(
+    "sql",
+    [
+        # its decoded text just short of what the allocator always maps
+        pytest.param(NEAR_MAPPED * (512 * 1024 // len(NEAR_MAPPED.encode("utf-8"))), id="near-mapped"),
+        # its decoded text past it, its UTF-8 within what the heap serves
+        pytest.param("".join("SELECT \"na_%d\", \u5496\u5561_%d FROM t_%d;\n" % (i, i, i) for i in range(10_000)), id="past-mapped"),
+        pytest.param("".join("SELECT \"na_%d\", \U0001d400_%d FROM t_%d;\n" % (i, i, i) for i in range(5_000)), id="astral"),
+    ],
+)
+def test_wide_document_made_again(sql):
+    # a size met before starts in the heap, whose block the decoded text may
+    # outgrow; a thread's heap is another one: every call gives the same str
+    first = korvel.parse(sql, dialect="postgres")
+    check_str(first, sql)
+    again = [korvel.parse(sql, dialect="postgres") for _ in range(2)]
+    in_thread = []
+    worker = threading.Thread(target=lambda: in_thread.extend(korvel.parse(sql, dialect="postgres") for _ in range(2)))
+    worker.start()
+    worker.join()
+    assert again + in_thread == [first] * 4
 
 
 def test_ascii_source_with_a_non_ascii_message():

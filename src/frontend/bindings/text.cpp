@@ -359,19 +359,34 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   const Utf8Shape shape = utf8_shape(s, n);
   if (shape.ascii) return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
   const Py_UCS4 maxchar = shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
-  const size_t bytes = (shape.length + 1) * shape.width + compact_data_offset;
-  if (str_room(bytes) == bytes) let_heap_serve(bytes);
-  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(shape.length), maxchar);
+  const size_t overhead = compact_data_offset + shape.width;  // fields and final zero
+  const size_t bytes = shape.length * shape.width + overhead;
+  const size_t room = str_room(bytes);
+  if (room == bytes) let_heap_serve(bytes);
+  // A str the heap does not serve, short of the size the allocator always
+  // maps, is made that large and cut to its text once decoded: made at its
+  // own size it would be served from fresh heap pages that ask for no huge
+  // ones (in a thread's arena, a heap of its own, mapped and unmapped with it).
+  const size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
+  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
   // Mapped afresh for every call: faulted in a huge page at a time.
-  if (always_mapped(bytes)) advise_huge_range(str, bytes);
-  if (decode_utf8_into(s, n, out, shape.length, shape.width)) return str;
+  if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
+  if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
+    if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) return str;
+    std::memset(out, 0, units * shape.width);
+    Py_DECREF(str);
+    return nullptr;
+  }
   // A str of its kind must hold only code points of its kind when freed.
-  std::memset(out, 0, shape.length * shape.width);
+  std::memset(out, 0, units * shape.width);
   Py_DECREF(str);
   return PyUnicode_DecodeUTF8(data, static_cast<Py_ssize_t>(n), nullptr);
 }
+
+// Whether str_from_utf8 makes the str of `bytes` bytes in mapped pages.
+bool str_mapped(size_t bytes) { return always_mapped(str_room(bytes)); }
 
 // Finds where a compact str keeps its text, from a decoded one of each
 // width, and keeps it only if a str made by PyUnicode_New and filled there
@@ -450,18 +465,27 @@ StrStorage::StrStorage(Py_UCS4 maxchar) {
   width_ = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
 }
 
-StrStorage::~StrStorage() {
-  if (str_ != nullptr) {
-    // a text never handed out may hold anything: cleared to ASCII first,
-    // as far as it was written and the heap's block left it (a large
-    // block's pages past the text were never touched and are zero: an
-    // error must not fault in the whole estimate of a document)
-    if (data_ != nullptr) {
-      const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
-      std::memset(data_, 0, std::min(dirty, capacity_));
-    }
-    Py_DECREF(str_);
+StrStorage::~StrStorage() { drop(); }
+
+void StrStorage::drop() {
+  if (str_ == nullptr) return;
+  // a text never handed out may hold anything: cleared to ASCII first, as
+  // far as it was written and the heap's block left it (a large block's
+  // pages past the text were never touched and are zero: an error must not
+  // fault in the whole estimate of a document)
+  if (data_ != nullptr) {
+    const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
+    std::memset(data_, 0, std::min(dirty, capacity_));
   }
+  Py_CLEAR(str_);
+  data_ = nullptr;
+  capacity_ = offered_ = 0;
+}
+
+void StrStorage::note_heap_outgrown() {
+  release_free_heap_pages();
+  if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
+    heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
 }
 
 void StrStorage::offer_all() {
@@ -502,11 +526,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   char* data = resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
-  if (leaves_heap) {
-    release_free_heap_pages();
-    if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
-      heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
-  }
+  if (leaves_heap) note_heap_outgrown();
   capacity = offered_;
   return data;
 }
@@ -519,6 +539,9 @@ char* StrStorage::resize(size_t want) {
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
   let_heap_serve(want + STR_HEADER_ROOM);
   const size_t units = (want + width_ - 1) / width_;
+  // A mapped str whose last huge page, that of its final zero, is not yet
+  // one: growing it puts that page inside the text.
+  const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
   if (str_ == nullptr) {
     str_ = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar_);
     if (str_ == nullptr) throw std::bad_alloc();
@@ -539,6 +562,11 @@ char* StrStorage::resize(size_t want) {
     const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
     if (last > reinterpret_cast<uintptr_t>(data_))
       offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+    // (the page the old final zero kept small would be faulted in 4 KB at
+    // a time as the text crosses it)
+    const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
+    if (grown_from != 0 && grown_from < capacity_ && old_last > reinterpret_cast<uintptr_t>(data_) && old_last < last)
+      collapse_huge_page(old_last);
   }
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from.
@@ -586,6 +614,17 @@ PyObject* StrStorage::release_wide() {
   if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
                                               : str_from_utf8(data_, used_);
   const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
+  // A heap block too small to decode the text in is not grown: the
+  // allocator would copy it, into fresh pages it cannot advise first where
+  // the text is past what the heap serves. The text is decoded from it
+  // straight into a str of its own; when that one is mapped, the next
+  // estimate as large starts in mapped pages.
+  if (used_ + shift > capacity_ && !always_mapped(capacity_)) {
+    PyObject* out = str_from_utf8(data_, used_);
+    drop();
+    if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
+    return out;
+  }
   if (used_ + shift > capacity_) resize(used_ + shift);
   if (used_ + shift > offered_) offer_all();
   std::memmove(data_ + shift, data_, used_);

@@ -49,6 +49,11 @@ class StrStorage final : public OutputStorage {
   PyObject* release_wide();
   // Offers the whole str, its last huge page made one first.
   void offer_all();
+  // Gives up the str, cleared as far as it may hold anything.
+  void drop();
+  // After the text left a block of the heap for mapped pages: the heap's
+  // free pages go back, and an estimate as large starts mapped from now on.
+  void note_heap_outgrown();
 
   PyObject* str_ = nullptr;
   char* data_ = nullptr;
