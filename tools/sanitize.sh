@@ -17,9 +17,11 @@ flags="-pipe -O0 -fno-omit-frame-pointer -fsanitize=address,undefined -fno-sanit
 # megabytes, and many parallel compiles fill a small disk's /tmp with them.
 # The links pack their relative relocations (glibc 2.36 and later read them):
 # the undefined-behaviour checks' records at -O0 are some ten million pointers,
-# which would otherwise be a third of every binary.
+# which would otherwise be a third of every binary. Whether each header
+# compiles alone does not depend on these flags: the plain build of
+# tools/test.sh checks it.
 link="-fsanitize=address,undefined -Wl,-z,pack-relative-relocs"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DKORVEL_BUILD_TESTS=ON \
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Sanitize -DKORVEL_BUILD_TESTS=ON -DKORVEL_HEADER_CHECK=OFF \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="$link" \
   -DCMAKE_SHARED_LINKER_FLAGS="$link" -DCMAKE_MODULE_LINKER_FLAGS="$link" \
   -DKORVEL_MODULE_DIR="$PWD/$pkg" ${KORVEL_COMPILE_JOBS:+-DKORVEL_COMPILE_JOBS=$KORVEL_COMPILE_JOBS} >/dev/null

@@ -10,13 +10,9 @@
 
 namespace korvel {
 
-std::string statement_text(const FormatContext& context, const Statement& statement) {
-  return rendered(context, statement, render_statement);
-}
 std::string query_text(const FormatContext& context, const Query& query) {
   return rendered(context, query, render_query);
 }
-std::string expr_text(const FormatContext& context, const Expr& expr) { return rendered(context, expr, render_expr); }
 
 void collect_subqueries(const Expr& root, std::vector<const Query*>& out) {
   // Operator chains can nest far deeper than the call stack: an explicit

@@ -207,9 +207,7 @@ Doc rendered_doc(const FormatContext& context, const T& node, F print) {
   return storage.take();
 }
 
-std::string statement_text(const FormatContext& context, const Statement& statement);
 std::string query_text(const FormatContext& context, const Query& query);
-std::string expr_text(const FormatContext& context, const Expr& expr);
 
 // ---- comments --------------------------------------------------------------
 // The comments whose start lies in [start, end), by binary search over the

@@ -83,8 +83,4 @@ std::expected<std::vector<Token>, LexError> tokenize_for_dialect(std::string_vie
   return tokenize_all(source, features_of(dialect));
 }
 
-std::expected<TokenStream, LexError> tokenize_for_dialect_with_trivia(std::string_view source, Dialect dialect) {
-  return tokenize_all_with_trivia(source, features_of(dialect));
-}
-
 }  // namespace korvel

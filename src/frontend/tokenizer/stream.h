@@ -61,6 +61,5 @@ class CommentScan {
 };
 
 std::expected<std::vector<Token>, LexError> tokenize_for_dialect(std::string_view source, Dialect dialect);
-std::expected<TokenStream, LexError> tokenize_for_dialect_with_trivia(std::string_view source, Dialect dialect);
 
 }  // namespace korvel

@@ -181,7 +181,6 @@ class TokenCursor {
   }
 
   // Trivia captured so far (present only when capturing).
-  bool captures_trivia() const { return capture_trivia_; }
   std::vector<Trivia>& trivia() { return trivia_; }
   std::vector<Trivia> take_trivia() { return std::move(trivia_); }
 

@@ -19,14 +19,6 @@
 
 namespace korvel {
 
-// The index of alternative P in the variant type V.
-template <class P, class... Ts>
-consteval size_t variant_index_of(const std::variant<Ts...>*) {
-  size_t i = 0;
-  ((std::is_same_v<P, Ts> ? false : (++i, true)) && ...);
-  return i;
-}
-
 // Whether `e` is a link P whose left operand is a link P again: a spine
 // worth walking in a loop (a single link goes the ordinary way).
 template <class E, class P>
@@ -240,7 +232,6 @@ const E* spine_operand(const E& e) {
   with_spine_link(e, [&](const auto&, const auto*, const E& next) { operand = &next; });
   return operand;
 }
-
 
 // ---- links along a declared path ----------------------------------------------
 // A link whose operand sits deeper than the rules above look: a method call

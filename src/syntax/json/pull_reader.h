@@ -153,7 +153,6 @@ class PullReader {
   // (bounded by the same guard) wrote.
   void lift_bracket_limit() { brackets_ = NO_BRACKET_LIMIT; }
   void leave_bracket() { ++brackets_; }
-  uint32_t brackets_left() const { return brackets_; }
 
   // --- scalars -------------------------------------------------------------
   // Reads the rest of a literal whose first byte was consumed: "expected

@@ -791,13 +791,6 @@ bool render_name_with_length(std::string_view name, std::optional<uint32_t> leng
   return true;
 }
 
-bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out) {
-  return render_comma_list(symbols, ctx, out, [&](const auto& symbol) {
-    out.put(ctx.redacted() ? std::string_view("?") : resolve_symbol_text(ctx, symbol));
-    return true;
-  });
-}
-
 bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out) {
   switch (zone) {
     case TimeZoneSpec::Unspecified:

@@ -358,7 +358,6 @@ inline bool render_alias(OptBox<Ident> alias, AliasSpelling spelling, const Rend
   return render_alias(alias.get(), spelling, ctx, out);
 }
 bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out);
-bool render_symbol_list(List<Symbol> symbols, const RenderContext& ctx, RenderOut& out);
 bool render_time_zone_suffix(TimeZoneSpec zone, RenderOut& out);
 
 // `text` with every `quote` byte replaced by `doubled`.

@@ -46,14 +46,6 @@ struct Utf8Check {
     --need;
     return true;
   }
-  bool feed_code_point(uint32_t cp) {
-    char buf[4];
-    int n = encode_utf8(cp, buf);
-    for (int i = 0; i < n; ++i) {
-      if (!feed(static_cast<unsigned char>(buf[i]))) return false;
-    }
-    return true;
-  }
   bool complete() const { return need == 0; }
 };
 

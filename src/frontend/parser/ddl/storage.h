@@ -11,6 +11,7 @@
 #include "frontend/parser/engine/engine.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/ddl_storage.h"
+#include "syntax/ast/statement_shared.h"
 
 namespace korvel {
 

@@ -381,10 +381,6 @@ class Parser {
     return peek_nth_is_op_unbuffered(n, k);
   }
   Result<bool> peek_nth_is_contextual_keyword(uint64_t n, SpelledWord word);
-  Result<bool> peek_next_is_op(OperatorKind k) { return peek_nth_is_op(1, k); }
-  Result<bool> try_peek_is_contextual_keyword(SpelledWord word) {
-    return peek_nth_is_contextual_keyword(1, word);
-  }
 
   // --- consuming ---
   Result<bool> eat_keyword(KeywordId id) {

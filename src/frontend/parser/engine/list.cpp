@@ -10,8 +10,6 @@ Result<Ident> parse_identifier_item(Parser& p) {
   return parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER);
 }
 
-Result<Ident> parse_name_item(Parser& p) { return parse_name_or_string(p); }
-
 Result<ObjectName> parse_qualified_name_item(Parser& p) {
   return parse_qualified_name(p, p.features().reserved_identifiers);
 }

@@ -89,7 +89,6 @@ inline constexpr EndsUnlessRowOpener ends_unless_row_opener{};
 
 // Built-in items.
 Result<Ident> parse_identifier_item(Parser& p);      // reserved_identifiers, "an identifier"
-Result<Ident> parse_name_item(Parser& p);            // '...'/"..." string name or identifier
 Result<ObjectName> parse_qualified_name_item(Parser& p);
 // A whole expression with both expression-restriction flags cleared (and
 // restored afterwards, on failure too).

@@ -249,10 +249,6 @@ Result<TableFactor> table_factor(Parser& p, Span start, bool core) {
 Result<TableFactor> parse_table_factor_lenient(Parser& p, Span start) { return table_factor(p, start, true); }
 Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start) { return table_factor(p, start, false); }
 
-Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor) {
-  return suffixes(p, start, factor, true);
-}
-
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span) {
   Span start = TRY(p.current_span());
   Token t = TRY(p.peek());

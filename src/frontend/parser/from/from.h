@@ -61,8 +61,6 @@ Result<TableFactor> parse_table_factor_duckdb_form(Parser& p, Span start);
 Result<TableFactor> parse_table_factor_narrow(Parser& p, Span start);
 bool is_special_function_keyword(KeywordId id);
 Result<TableFactor> parse_special_function_factor(Parser& p, Span start, bool lateral, KeywordId keyword);
-// The suffix loop (PIVOT, UNPIVOT, MATCH_RECOGNIZE) on a factor.
-Result<TableFactor> parse_table_factor_suffixes(Parser& p, Span start, TableFactor factor);
 Result<TableFactor> parse_parenthesized_table_factor_lenient(Parser& p, Span start, bool lateral);
 Result<TableFactor> parse_parenthesized_table_factor_shared(Parser& p, Span start, bool lateral);
 Result<TableFactor> finish_derived_table(Parser& p, Span start, bool lateral, Query query);

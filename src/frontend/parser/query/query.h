@@ -19,7 +19,6 @@
 
 namespace korvel {
 
-
 // ---- entry and assembly (query.cpp) ------------------------------------------
 // One query: recursion level, optional WITH, then the dialect's query core.
 Result<Query> parse_query(Parser& p);
@@ -149,7 +148,6 @@ inline constexpr CteForm STANDARD_CTE = [] {
   f.body = &parse_cte_query_body;
   return f;
 }();
-bool is_identifier_like_token(TokenKind kind, KeywordId keyword);
 Result<Statement> parse_statement_starting_with_with_lenient(Parser& p);
 Result<Statement> parse_statement_starting_with_with_standard(Parser& p);
 

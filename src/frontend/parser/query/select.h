@@ -94,7 +94,6 @@ Result<Expr> parse_keyword_condition(Parser& p, uint8_t anchor);
 // True at end of input, `)`, `;` and the keywords that end a clause list;
 // `offset` 0 tests the current token, 1 the next one.
 Result<bool> peek_is_clause_end(Parser& p, uint64_t offset);
-Result<bool> peek_is_rparen(Parser& p);
 // A Select that begins with FROM (on FROM).
 Result<Select> parse_from_first_select(Parser& p);
 

@@ -264,8 +264,6 @@ Result<bool> peek_is_clause_end(Parser& p, uint64_t offset) {
   }
 }
 
-Result<bool> peek_is_rparen(Parser& p) { return p.peek_is_punct(PunctuationKind::RParen); }
-
 Result<Select> parse_from_first_select(Parser& p) {
   uint32_t anchor_mark = p.anchor_count();
   Span start = TRY(p.current_span());

@@ -191,10 +191,6 @@ Result<CteBody> parse_cte_query_body(Parser& p) {
   return wrap_query_body(p, TRY(p.g.query.parse(p)));
 }
 
-bool is_identifier_like_token(TokenKind kind, KeywordId) {
-  return kind == TokenKind::Word || kind == TokenKind::Keyword || kind == TokenKind::QuotedIdent;
-}
-
 Result<Statement> parse_statement_starting_with_with_lenient(Parser& p) {
   static constexpr AfterWithRows EVERY_ROW{true, true};
   return statement_starting_with_with(p, EVERY_ROW);

@@ -34,8 +34,6 @@ Result<ObjectName> parse_component_variable_name(Parser& p);
 // LOCAL, or SESSION when AUTHORIZATION does not follow; none otherwise.
 Result<std::optional<SetScope>> parse_set_scope(Parser& p);
 Result<SessionStatement> parse_set_role(Parser& p, Span start, std::optional<SetScope> scope);
-Result<SessionStatement> parse_set_time_zone(Parser& p, Span start, std::optional<SetScope> scope);
-Result<SessionStatement> parse_set_session_authorization(Parser& p, Span start, std::optional<SetScope> scope);
 Result<SessionStatement> parse_set_session_characteristics(Parser& p, Span start);
 Result<SessionStatement> parse_set_resource_group(Parser& p, Span start);
 
@@ -45,8 +43,6 @@ enum class SpecialWord : uint8_t { Default, Local, None };
 Result<SetParameterValue> parse_set_parameter_value(Parser& p);
 // DEFAULT, or one or more parameter values separated by `,`.
 Result<SetValue> parse_set_value(Parser& p);
-// One of `words` (tested in order), else a parameter value.
-Result<SpecialSetValue> parse_special_set_value(Parser& p, std::initializer_list<SpecialWord> words);
 // ALL or a dotted name.
 Result<ConfigParameter> parse_config_parameter(Parser& p);
 // `=` or TO.

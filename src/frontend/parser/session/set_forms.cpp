@@ -42,20 +42,12 @@ Result<SessionStatement> parse_set_role_with(Parser& p, Span start, std::optiona
   return finish(p, start, SessionStatement::SetRole{scope, role, {}});
 }
 
-Result<SessionStatement> parse_set_time_zone(Parser& p, Span start, std::optional<SetScope> scope) {
-  return parse_set_time_zone_with(p, start, scope, parse_set_parameter_value);
-}
-
 Result<SessionStatement> parse_set_time_zone_with(Parser& p, Span start, std::optional<SetScope> scope,
                                                   SetParameterValueFn value) {
   TRY_VOID(p.expect_contextual_keyword(KW_TIME));
   TRY_VOID(p.expect_contextual_keyword(KW_ZONE));
   SpecialSetValue zone = TRY(parse_special_set_value_with(p, {SpecialWord::Local, SpecialWord::Default}, value));
   return finish(p, start, SessionStatement::SetTimeZone{scope, zone, {}});
-}
-
-Result<SessionStatement> parse_set_session_authorization(Parser& p, Span start, std::optional<SetScope> scope) {
-  return parse_set_session_authorization_with(p, start, scope, parse_set_parameter_value);
 }
 
 Result<SessionStatement> parse_set_session_authorization_with(Parser& p, Span start, std::optional<SetScope> scope,

@@ -55,10 +55,6 @@ Result<SetValue> parse_set_value_with(Parser& p, SetParameterValueFn value) {
   return SetValue{SetValue::Values{values, p.finish_meta(start)}};
 }
 
-Result<SpecialSetValue> parse_special_set_value(Parser& p, std::initializer_list<SpecialWord> words) {
-  return parse_special_set_value_with(p, words, parse_set_parameter_value);
-}
-
 Result<SpecialSetValue> parse_special_set_value_with(Parser& p, std::initializer_list<SpecialWord> words,
                                                      SetParameterValueFn read_value) {
   Span start = TRY(p.current_span());

@@ -190,26 +190,4 @@ std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, ui
   return std::nullopt;
 }
 
-Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
-                                                      const ParseOptions& options, Arena& arena) {
-  if (source.size() >= MAX_SOURCE) return Fail(source_too_long_error());
-  Parser p(source, dialect, grammar_of(dialect), arena, options.recursion_limit, options.capture_trivia,
-           /*collect_anchors=*/false, options.parse_float_as_decimal);
-  RecoveringParseOutput out(source);
-  for (;;) {
-    Result<std::optional<Statement>> r = parse_statement_root(p);
-    if (r) {
-      if (!*r) break;
-      out.statements.push_back(**r);
-      continue;
-    }
-    if (!recover_after_failure(p, std::move(r.error()), out.errors)) break;
-  }
-  out.trivia = p.take_trivia();
-  out.symbols = p.finish_symbols();
-  out.source = source;
-  out.string_literals = features_of(dialect).string_literals;
-  return out;
-}
-
 }  // namespace korvel

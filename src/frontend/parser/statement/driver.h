@@ -42,9 +42,6 @@ Result<ParseOutput> parse_driver(std::string_view source, Dialect dialect, const
 // reads only in parentheses); only a text whose parentheses nest deep enough
 // to reach the limit is read back to know.
 std::optional<Span> reread_nests_past(std::string_view text, Dialect dialect, uint64_t recursion_limit);
-// Fails only for a source of 2^32 bytes or more.
-Result<RecoveringParseOutput> parse_recovering_driver(std::string_view source, Dialect dialect,
-                                                      const ParseOptions& options, Arena& arena);
 
 // A text read statement by statement, for callers that use each statement
 // and give its arena memory back before the next one (render_sql, format,
@@ -74,7 +71,7 @@ class StatementBatch {
 
 class StatementStream {
  public:
-  // `recovering`: read as parse_recovering_driver reads (no comment anchors).
+  // `recovering`: read as parse_recovering reads (no comment anchors).
   StatementStream(std::string_view source, Dialect dialect, const ParseOptions& options, Arena& arena,
                   bool recovering = false);
   // The next statement; nothing at the end of input.
@@ -89,7 +86,7 @@ class StatementStream {
   Result<bool> read_batch(StatementBatch& batch, size_t bytes) { return read_batch(batch.statements(), bytes); }
   // The source is too long to be read at all (the first `next` says so).
   bool too_long() const { return too_long_.has_value(); }
-  // After a failed statement, as parse_recovering_driver goes on: records
+  // After a failed statement, as parse_recovering goes on: records
   // the error (and a lexical one met while skipping), skips to just after
   // the next `;`, and whether reading goes on.
   bool recover(ParseError error, ErrorLog& errors);

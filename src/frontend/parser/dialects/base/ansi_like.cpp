@@ -43,12 +43,4 @@ Result<AlterColumnTarget> parse_single_column_target(Parser& p) {
   return AlterColumnTarget{copy_list(p.arena(), &part, 1), p.finish_meta(start)};
 }
 
-Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword) {
-  Span column_start = TRY(p.current_span());
-  Ident name = TRY(parse_identifier(p, p.features().reserved_identifiers, expect::IDENTIFIER));
-  ColumnDef column = TRY(p.g.stmt.column_def_body(p, column_start, name));
-  return AlterTableAction{
-      AlterTableAction::AddColumn{false, column_keyword, std::nullopt, column, p.finish_meta(start)}};
-}
-
 }  // namespace korvel

@@ -19,8 +19,5 @@ inline constexpr CreateForms STANDARD_CREATE{
 Result<Statement> parse_create_schema_standard(Parser& p, Span lead);
 // One identifier as an ALTER TABLE column target (a following `.` is left).
 Result<AlterColumnTarget> parse_single_column_target(Parser& p);
-// ADD [COLUMN] name type options: after ADD (and COLUMN when written);
-// `start` is where the action began.
-Result<AlterTableAction> parse_add_column_action(Parser& p, Span start, bool column_keyword);
 
 }  // namespace korvel
