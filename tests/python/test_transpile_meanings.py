@@ -404,7 +404,31 @@ MYSQL_FORM_ROWS = [
     ("mysql", "postgres", "SELECT a MOD b FROM t", "SELECT a % b FROM t"),
 ]
 
-WRITTEN = (FLOAT_ROWS + INTEGER_ROWS + DIVISION_ROWS + KEPT_DIVISION_ROWS + NULL_ORDER_ROWS + UNARY_PLUS_ROWS
+# ---- the target's own words for what its grammar spells otherwise ----------------------
+# postgres's `^@` is starts_with ("String Functions and Operators"), as duckdb's; sqlite
+# reads `x IS UNKNOWN` as a comparison with a column `unknown` and has no POSITION(a IN b),
+# its instr(X, Y) being "the number of prior characters plus 1, or 0" ("Built-In Scalar SQL
+# Functions"); sqlite's `x IN ()` is 0 and `x NOT IN ()` 1 for any x, NULL too.
+
+OTHER_WORDS_ROWS = [
+    ("duckdb", "postgres", "SELECT 'abc' ^@ 'a', NOT a ^@ b, a || b ^@ c, a + 1 ^@ b FROM t",
+     "SELECT 'abc' ^@ 'a', NOT a ^@ b, a || b ^@ c, a + 1 ^@ b FROM t"),
+    ("postgres", "duckdb", "SELECT a ^@ 'x' = TRUE FROM t", "SELECT a ^@ 'x' = TRUE FROM t"),
+    ("postgres", "sqlite", "SELECT x IS UNKNOWN, NOT x IS NOT UNKNOWN, (a = b) IS UNKNOWN FROM t",
+     "SELECT x IS NULL, NOT x IS NOT NULL, a = b IS NULL FROM t"),
+    ("duckdb", "sqlite", "SELECT x IS UNKNOWN FROM t", "SELECT x IS NULL FROM t"),
+    ("postgres", "sqlite", "SELECT POSITION('b' IN 'a' || 'bc'), POSITION(x IN y) + 1 FROM t",
+     "SELECT instr('a' || 'bc', 'b'), instr(y, x) + 1 FROM t"),
+    ("sqlite", "postgres", "SELECT 1 IN (), NULL NOT IN (), x IN () AND y FROM t", "SELECT FALSE, TRUE, FALSE AND y FROM t"),
+    ("sqlite", "duckdb", "SELECT NOT 1 IN (), (NULL IN ()) IS NULL", "SELECT NOT FALSE, FALSE IS NULL"),
+    # the target reads them as they stand: kept
+    ("duckdb", "duckdb", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t"),
+    ("sqlite", "lenient", "SELECT 1 IN ()", "SELECT 1 IN ()"),
+    ("postgres", "duckdb", "SELECT x IS NOT UNKNOWN, POSITION(a IN b) FROM t",
+     "SELECT x IS NOT UNKNOWN, POSITION(a IN b) FROM t"),
+]
+
+WRITTEN = (OTHER_WORDS_ROWS + FLOAT_ROWS + INTEGER_ROWS + DIVISION_ROWS + KEPT_DIVISION_ROWS + NULL_ORDER_ROWS + UNARY_PLUS_ROWS
            + NAME_ROWS + HEX_ROWS + TARGET_FORM_ROWS + INSIDE_FORM_ROWS + SQLITE_MEANING_ROWS + MYSQL_FORM_ROWS)
 
 
@@ -442,6 +466,12 @@ MEANING_ROW_CASES = {
     "TruthTest": ("sqlite", "postgres", "SELECT x IS NOT FALSE FROM t", "SELECT x IS NOT FALSE FROM t"),
     "TruncatingDivision": ("mysql", "sqlite", "SELECT a DIV b FROM t", "SELECT CAST(a / b AS INTEGER) FROM t"),
     "NegatedNullSafe": ("postgres", "mysql", "SELECT a IS DISTINCT FROM b FROM t", "SELECT (NOT (a <=> b)) FROM t"),
+    # postgres's grammar reads `^@` as an operator of its own, its engine as starts_with
+    "StartsWithOperator": ("duckdb", "postgres", "SELECT a ^@ b FROM t", "SELECT a ^@ b FROM t"),
+    # expressions
+    "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
+    "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
+    "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
 }
 
 def _meaning_rows():
@@ -720,6 +750,31 @@ def test_the_target_engine_runs_the_sources_meaning(source, target, sql, rows):
     assert engine_rows(target, transpiled(sql, source, target)) == rows
     if source in ("sqlite", "duckdb"):
         assert engine_rows(source, sql) == rows
+
+
+# The source's engine and the target's give one row, each side's NULL among the operands.
+OTHER_WORDS_RUNS = [
+    ("duckdb", "sqlite", "SELECT x IS UNKNOWN, x IS NOT UNKNOWN FROM (SELECT NULL AS x UNION ALL SELECT 1 = 1) AS v"),
+    ("duckdb", "sqlite", "SELECT (x > 0) IS UNKNOWN FROM (SELECT NULL AS x UNION ALL SELECT 2) AS v"),
+    ("duckdb", "sqlite",
+     "SELECT POSITION('b' IN 'abcb'), POSITION('z' IN 'abc'), POSITION('' IN 'abc'), POSITION(NULL IN 'a'), "
+     "POSITION('é' IN 'aéb')"),
+    ("sqlite", "duckdb", "SELECT 1 IN (), 1 NOT IN (), NULL IN (), NULL NOT IN ()"),
+    ("sqlite", "duckdb", "SELECT x FROM (SELECT NULL AS x UNION ALL SELECT 1) AS v WHERE x NOT IN () ORDER BY x"),
+    ("duckdb", "sqlite", "SELECT count(*) FROM (SELECT 1) AS v WHERE 1 IN (SELECT 1 WHERE FALSE)"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql", OTHER_WORDS_RUNS)
+def test_the_targets_other_words_give_the_sources_rows(source, target, sql):
+    assert engine_rows(target, transpiled(sql, source, target)) == engine_rows(source, sql)
+
+
+def test_starts_with_is_the_same_in_postgres_and_duckdb():
+    # pglast reads the operator; duckdb's engine gives starts_with's value
+    text = transpiled("SELECT 'abc' ^@ 'ab', 'abc' ^@ 'b'", "duckdb", "postgres")
+    assert ENGINE_ORACLES["postgres"]()(text)
+    assert engine_rows("duckdb", transpiled(text, "postgres", "duckdb")) == [(1, 0)]
 
 
 def test_int8_stores_a_64_bit_integer_in_duckdb():

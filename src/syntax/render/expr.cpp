@@ -80,6 +80,22 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
 }
 
 
+struct ExprPrinter;
+
+// The printer's parts of each expression meaning row (facts/meanings.h):
+// whether the row applies to a node of its kind, and the node written so.
+struct ExpressionMeaningWhen {
+#define KORVEL_EXPRESSION_MEANING_WHEN_(name, node, ...) \
+  static bool name(const Expr::node& e, const RenderContext& ctx);
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_WHEN_)
+#undef KORVEL_EXPRESSION_MEANING_WHEN_
+};
+struct ExpressionMeaningPrinter {
+#define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, ExprPrinter& p);
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)
+#undef KORVEL_EXPRESSION_MEANING_PRINTER_
+};
+
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
@@ -111,6 +127,18 @@ struct ExprPrinter {
   }
   // An operation by the operator meaning row that applies to it.
   bool write_meaning(OperatorMeaning row, const Expr::BinaryOp& e);
+  // A node by the first expression meaning row of its kind that applies to
+  // it; nothing where none does.
+  template <class Node>
+  std::optional<bool> write_expression_meaning(const Node& e) {
+#define KORVEL_EXPRESSION_MEANING_ASK_(name, node, ...)                                   \
+  if constexpr (std::is_same_v<Node, Expr::node>) {                                      \
+    if (ExpressionMeaningWhen::name(e, ctx)) return ExpressionMeaningPrinter::name(e, *this); \
+  }
+    KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ASK_)
+#undef KORVEL_EXPRESSION_MEANING_ASK_
+    return std::nullopt;
+  }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
@@ -329,6 +357,8 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
     out.put(e.negated ? " IS NOT " : " IS ");
@@ -417,6 +447,8 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::InList& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     open_p(ctx, out);
     const InListItems& items = *e.items;
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(items.negated), ctx, out));
@@ -736,7 +768,11 @@ struct ExprPrinter {
     out.put(e.negated ? " IS NOT DOCUMENT" : " IS DOCUMENT");
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::StringFunc& e) { return render_string_func(*e.string_func, ctx, out); }
+  bool operator()(const Expr::StringFunc& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+    return render_string_func(*e.string_func, ctx, out);
+  }
   bool operator()(const Expr::Other&) { return true; }
 };
 
@@ -790,6 +826,41 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, ExprPrinte
   return p.out.put("))");
 }
 
+// `a ^@ b`: the operator's own text, which the target reads as its operator
+// of the same meaning (the comparison's part takes the two readings as one)
+bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, ExprPrinter& p) {
+  return p(e);
+}
+
+// `x IS NULL` for `x IS UNKNOWN`
+bool ExpressionMeaningWhen::UnknownAsNull(const Expr::IsTruth& e, const RenderContext& ctx) {
+  return e.value == TruthValue::Unknown && unknown_written_as_null(ctx.options.dialect);
+}
+bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, ExprPrinter& p) {
+  return p(Expr::IsNull{e.expr, e.negated, IsNullSpelling::Is, e.meta});
+}
+
+// `instr(b, a)` for `POSITION(a IN b)`
+bool ExpressionMeaningWhen::PositionAsInstr(const Expr::StringFunc& e, const RenderContext& ctx) {
+  return std::holds_alternative<StringFunc::Position>(e.string_func->v) &&
+         position_written_as_instr(ctx.options.dialect);
+}
+bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, ExprPrinter& p) {
+  const auto& position = std::get<StringFunc::Position>(e.string_func->v);
+  p.out.put("instr(");
+  KORVEL_RENDER_TRY(render_expr(*position.string, p.ctx, p.out));
+  p.out.put(", ");
+  KORVEL_RENDER_TRY(render_expr(*position.substr, p.ctx, p.out));
+  return p.out.put(')');
+}
+
+// FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
+bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
+  return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
+}
+bool ExpressionMeaningPrinter::EmptyListAsTruth(const Expr::InList& e, ExprPrinter& p) {
+  return p.out.put_words(e.items->negated ? "TRUE" : "FALSE");
+}
 
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on

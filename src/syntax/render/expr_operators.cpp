@@ -203,6 +203,9 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
   return written_as_negated_null_safe(e, ctx);
 }
 
+// the operator is written in its own text: nothing to write apart
+bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp&, const RenderContext&) { return false; }
+
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
 #define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, ...) \
   if (OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;

@@ -343,6 +343,22 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
 }
 
+// The expressions a target says in other words (facts/meanings.h):
+// - x IS [NOT] UNKNOWN for a target whose IS takes UNKNOWN as a name
+//   (sqlite: a column `unknown`, or no such column): x IS [NOT] NULL, the
+//   truth value unknown being the boolean NULL;
+// - POSITION(a IN b) for a target whose grammar has no keyword form of it
+//   (sqlite): instr(b, a) (sqlite's "core functions": the number of
+//   characters before the first b in a, plus one, or 0; NULL of a NULL);
+// - sqlite's x IN () and x NOT IN () for a target whose grammar reads no
+//   empty list (every one but sqlite and lenient): FALSE and TRUE, the values
+//   sqlite's engine gives whatever x is, NULL too.
+inline bool unknown_written_as_null(Dialect target) { return target == Dialect::Sqlite; }
+inline bool position_written_as_instr(Dialect target) { return target == Dialect::Sqlite; }
+inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
+  return source == Dialect::Sqlite && target != Dialect::Sqlite && target != Dialect::Lenient;
+}
+
 // ILIKE for a target whose grammar reads none and whose engine's LIKE
 // ignores the case of ASCII letters and of no others (sqlite: 'A' LIKE 'a'
 // is 1, 'É' LIKE 'é' is 0): LIKE, where the tree shows that no other letter's

@@ -105,6 +105,7 @@ struct HasEquivalences<SessionStatement> : std::true_type {};
 struct TypeMeaningComparison;
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
+struct ExpressionMeaningComparison;
 
 class Comparer {
  public:
@@ -617,6 +618,10 @@ class Comparer {
   friend struct TypeMeaningComparison;
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
+  friend struct ExpressionMeaningComparison;
+  // The first verdict of the expression meaning rows, asked of two
+  // expressions of different kinds (compare/equivalences.cpp).
+  std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
   // The first verdict of the operator meaning rows asked at `asked`
   // (compare/equivalences.cpp).
   template <OperatorAsked asked>

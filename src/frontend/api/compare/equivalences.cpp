@@ -171,6 +171,77 @@ std::optional<bool> OperatorMeaningComparison::NegatedNullSafe(const Expr& a, co
   return c.same_negated_null_safe(a, b);
 }
 
+// duckdb's starts-with operation and postgres's operator `^@` of its own,
+// either way
+std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a, const Expr& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect) return std::nullopt;
+  auto starts_with = [&](const Expr& op_expr, const Expr& named_expr, const Side& named_side) {
+    const auto* op = std::get_if<Expr::BinaryOp>(&op_expr.v);
+    const auto* named = std::get_if<Expr::NamedOperator>(&named_expr.v);
+    if (op == nullptr || named == nullptr || op->op.code != opcode::StartsWith) return false;
+    const NamedOperatorExpr& n = *named->named_operator;
+    const std::optional<std::string_view> text = named_side.resolver.lookup(n.op);
+    if (!n.schema.parts.empty() || !text || *text != "^@") return false;
+    if (&op_expr == &a) return c.same(*op->left, *n.left) && c.same(*op->right, *n.right);
+    return c.same(*n.left, *op->left) && c.same(*n.right, *op->right);
+  };
+  if (starts_with(a, b, c.b_) || starts_with(b, a, c.a_)) return true;
+  return std::nullopt;
+}
+
+// The comparison's part of each expression meaning row
+// (syntax/render/facts/meanings.h).
+struct ExpressionMeaningComparison {
+#define KORVEL_EXPRESSION_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_COMPARISON_)
+#undef KORVEL_EXPRESSION_MEANING_COMPARISON_
+};
+
+std::optional<bool> Comparer::same_expression_meaning(const Expr& a, const Expr& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+#define KORVEL_EXPRESSION_MEANING_ASK_(name, ...) \
+  if (std::optional<bool> same = ExpressionMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ASK_)
+#undef KORVEL_EXPRESSION_MEANING_ASK_
+  return std::nullopt;
+}
+
+// x IS [NOT] UNKNOWN and sqlite's x IS [NOT] NULL
+std::optional<bool> ExpressionMeaningComparison::UnknownAsNull(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* truth = std::get_if<Expr::IsTruth>(&a.v);
+  const auto* null = std::get_if<Expr::IsNull>(&b.v);
+  if (truth == nullptr || null == nullptr || truth->value != TruthValue::Unknown ||
+      !unknown_written_as_null(*c.b_.dialect))
+    return std::nullopt;
+  return (truth->negated == null->negated && c.same(*truth->expr, *null->expr)) ||
+         c.differs(truth->meta.span, null->meta.span, "Expr::IsTruth");
+}
+
+// POSITION(a IN b) and sqlite's instr(b, a)
+std::optional<bool> ExpressionMeaningComparison::PositionAsInstr(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* func = std::get_if<Expr::StringFunc>(&a.v);
+  const auto* call = std::get_if<Expr::Function>(&b.v);
+  const auto* position = func ? std::get_if<StringFunc::Position>(&func->string_func->v) : nullptr;
+  if (position == nullptr || call == nullptr || !position_written_as_instr(*c.b_.dialect)) return std::nullopt;
+  const FunctionCall& instr = *call->call;
+  if (!call_named(instr, c.b_, "instr", 2)) return std::nullopt;
+  return (c.same(*position->string, instr.args.begin()[0].value) &&
+          c.same(*position->substr, instr.args.begin()[1].value)) ||
+         c.differs(position->meta.span, call->meta.span, "StringFunc::Position");
+}
+
+// sqlite's x IN () and FALSE, x NOT IN () and TRUE
+std::optional<bool> ExpressionMeaningComparison::EmptyListAsTruth(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* in = std::get_if<Expr::InList>(&a.v);
+  const auto* lit = std::get_if<Expr::Literal>(&b.v);
+  const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+  if (in == nullptr || boolean == nullptr || !in->items->list.empty() ||
+      !empty_in_list_written_as_truth(*c.a_.dialect, *c.b_.dialect))
+    return std::nullopt;
+  return boolean->value == in->items->negated;
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -215,6 +286,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
+  if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30

@@ -169,7 +169,11 @@ enum class LiteralPlace : uint8_t { Expr, Literal };
     "the target has no DIV; its cast to an integer truncates toward zero as DIV does") \
   X(NegatedNullSafe, Expr, \
     "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
-    "the target's engine has only the null-safe equality; its negation is the same test")
+    "the target's engine has only the null-safe equality; its negation is the same test") \
+  X(StartsWithOperator, Expr, \
+    "duckdb's a ^@ b, postgres's a ^@ b", "a ^@ b", \
+    "postgres's grammar reads ^@ as an operator of its own, duckdb's as its starts-with operation; each engine's " \
+    "^@ of two strings is starts_with: the text is written as it stands")
 // clang-format on
 
 enum class OperatorMeaning : uint8_t {
@@ -179,5 +183,32 @@ enum class OperatorMeaning : uint8_t {
 };
 
 enum class OperatorAsked : uint8_t { Expr, Differs };
+
+// ---- expressions the target says in other words ----------------------------
+// A predicate or a keyword form the target's grammar has not, where it has
+// another construct of the same value. A row is `X(Name, Node, "source
+// says", "target writes", "why")`:
+//   Node  the member of Expr the row applies to (Expr::Node): the printer
+//         asks the rows of a node's kind where it writes that node
+// The printer writes a node by the first row of its kind that applies. Each
+// row has two printer parts in render/expr.cpp: `ExpressionMeaningWhen::Name`,
+// whether the row applies to the node, and `ExpressionMeaningPrinter::Name`,
+// which writes it. The comparison's part is `ExpressionMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp), asked of two expressions of
+// different kinds: nothing where the row says nothing of them, else whether
+// they are one.
+// clang-format off
+#define KORVEL_EXPRESSION_MEANINGS(X) \
+  X(UnknownAsNull, IsTruth, \
+    "x IS [NOT] UNKNOWN", "x IS [NOT] NULL (sqlite)", \
+    "the truth value unknown is the boolean NULL: the target without the word tests the same") \
+  X(PositionAsInstr, StringFunc, \
+    "POSITION(a IN b)", "instr(b, a) (sqlite)", \
+    "the target has no keyword form; its instr is the place of the first a in b counted from 1, 0 for none, " \
+    "NULL of a NULL") \
+  X(EmptyListAsTruth, InList, \
+    "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
+    "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value")
+// clang-format on
 
 }  // namespace korvel
