@@ -9,11 +9,8 @@ lint = load_tool("dead_functions")
 
 # Left to the rewrites of render/target_forms.cpp (into the dialects' facts records) and of the binding predicate
 # (dialect/precedence.h), which remove or call them.
-PENDING = {"engine_reserved_words", "spelling_forms", "binds"}
-
-
 def test_every_function_is_named_beyond_its_declaration():
-    assert [site for site in lint.dead() if site.split("`")[1] not in PENDING] == []
+    assert lint.dead() == []
 
 
 @pytest.mark.parametrize(

@@ -55,10 +55,6 @@ enum Row : uint8_t { KORVEL_PRECEDENCE_ROWS(KORVEL_PRECEDENCE_ROW_, _) COUNT };
 inline constexpr int BINDING_POWER_COUNT = prec::COUNT;
 static_assert(BINDING_POWER_COUNT <= PRECEDENCE_ROW_CAPACITY, "raise PRECEDENCE_ROW_CAPACITY (features.h)");
 
-// Whether the record binds the operators of `row`: the scanner's test for a
-// token of an operator of a row of its own (`scanned_where_bound`).
-inline bool binds(const DialectFeatures& f, prec::Row row) { return f.binding_powers[row].assoc != Assoc::Absent; }
-
 // A predicate row (prec::RANGE, prec::IS), or the comparisons' row where the
 // dialect has none of its own.
 inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {

@@ -474,8 +474,6 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 }  // namespace
 
-std::span<const SpellingForm> spelling_forms() { return SPELLING_FORMS; }
-
 // databricks reads "..." as a string outside its ANSI mode, and sqlite where
 // no column of that name is in scope.
 bool engine_may_read_as_string(Dialect target, char open) {
@@ -836,14 +834,6 @@ constexpr bool sorted_words(std::span<const std::string_view> words) {
 static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "the words are listed in order");
 
 }  // namespace
-
-std::span<const std::string_view> engine_reserved_words(Dialect target) {
-  switch (target) {
-    case Dialect::Duckdb: return DUCKDB_RESERVED;
-    case Dialect::Sqlite: return SQLITE_RESERVED;
-    default: return {};
-  }
-}
 
 bool engine_reserves(Dialect target, std::string_view word) {
   if (word.empty() || word.size() > MAX_RESERVED_LENGTH) return false;

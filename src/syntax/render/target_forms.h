@@ -7,7 +7,6 @@
 // target_forms.cpp.
 #pragma once
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
@@ -178,7 +177,6 @@ struct SpellingForm {
   std::string_view otherwise;              // what is written for a target that does not
 };
 
-std::span<const SpellingForm> spelling_forms();
 // Whether `target` reads the spelling as written (the row's test).
 bool target_reads(Spelling spelling, Dialect target);
 
@@ -476,15 +474,14 @@ inline bool quoted_name_is_path(Dialect dialect) { return dialect == Dialect::Bi
 // between two dots is empty.
 bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count);
 
-// The words a target's engine reads as its own where korvel writes a name
-// (a column, a table, an alias after AS, a column definition), asked of the
-// engine itself: duckdb's and sqlite's (test_transpile_engine_meanings.py
+// Whether a target's engine reads `word` as its own where korvel writes a
+// name (a column, a table, an alias after AS, a column definition), asked of
+// the engine itself: duckdb's and sqlite's words (test_transpile_engine_meanings.py
 // asks again, for every word of the vocabulary and of the engines' keyword
-// lists); empty for a target whose engine does not run here. A bare name
+// lists); none for a target whose engine does not run here. A bare name
 // among them is written in the target's name quote for it (pivot, qualify,
 // semi for duckdb; autoincrement, raise for sqlite), but for a function's
 // name, which the engine reads as a call before `(`.
-std::span<const std::string_view> engine_reserved_words(Dialect target);
 bool engine_reserves(Dialect target, std::string_view word);
 
 // How a dialect folds a bare name, and so whether a quoted name means what

@@ -48,7 +48,6 @@
   TOKEN(Hash, "#", reads_if(hash_operator, BitwiseXor{BitwiseXorSpelling::Hash}), scanned_if(hash_operator))           \
   TOKEN(Arrow, "=>", no_binary, scanned_if(named_argument_arrows))                                                     \
   TOKEN(ColonEquals, ":=", no_binary, scanned_if(colon_equals_operator))                                               \
-  TOKEN(PipeArrow, "|>", no_binary, not_scanned)                                                                       \
   TOKEN(Custom, "", no_binary, scanned)
 #define KORVEL_TOKEN_SPELLINGS(SPELLING)                                                                               \
   SPELLING(NotEq, "!=", scanned)

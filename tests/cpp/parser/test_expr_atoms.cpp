@@ -251,7 +251,7 @@ TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   EXPECT_EQ(name(operator_token::MinusGtGt, Dialect::Lenient), "JsonGetText");
   EXPECT_EQ(name(operator_token::AtGt, Dialect::Ansi), "Contains");
   for (K k : {K::Pipe, K::Amp, K::ShiftLeft, K::ShiftRight, K::AmpAmp, K::Caret, K::Hash, K::Bang, K::Tilde,
-              K::Arrow, K::ColonEquals, K::PipeArrow, K::Custom}) {
+              K::Arrow, K::ColonEquals, K::Custom}) {
     EXPECT_EQ(name(k, Dialect::Ansi), "none") << static_cast<int>(k);
   }
 }
