@@ -509,7 +509,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     // a typed literal by its type's words: TIME WITH TIME ZONE literal
     std::string_view head = text.substr(0, text.find('\''));
     while (!head.empty() && is_blank(head.back())) head.remove_suffix(1);
-    if (head.size() < text.size() && is_word_text(head)) return upper(head) + " literal";
+    if (head.size() < text.size() && is_word_text(head)) return "such " + upper(head) + " literal";
     if (istarts(text, "interval")) return "INTERVAL of an expression";
   }
   if (kind.starts_with("Expr::Json")) return "SQL/JSON form of " + call_name(text);
@@ -798,9 +798,10 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
                        input.source.substr(whole.start, std::max(whole.start, span.start) - whole.start), target);
       if (!unread->read_as.empty()) {
         // a typed literal the target reads as another construct: it has none
-        if (words.ends_with(" literal") && !words.starts_with("such ") && words != "list literal" &&
-            words != "struct literal")
-          return refusal_text(Refusal::NoLiteral, {name, words, unread->read_as, refused_text(input.source, span)}) +
+        // (read so, it has none of the kind at all)
+        const std::string_view kind = std::string_view(words).substr(words.starts_with("such ") ? 5 : 0);
+        if (kind.ends_with(" literal") && kind != "literal" && kind != "list literal" && kind != "struct literal")
+          return refusal_text(Refusal::NoLiteral, {name, kind, unread->read_as, refused_text(input.source, span)}) +
                  at_bytes(span);
         return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
                at_bytes(span);
