@@ -84,7 +84,7 @@ def test_a_parse_error_comes_before_a_refusal(call):
         ("SELECT $1; " + "SELECT 1; " * 20000, "lenient", "ansi",
          "target does not support positional $n parameters at bytes 7..9"),
         ("SELECT 1; " * 20000 + "SELECT a[1]; SELECT 2", "postgres", "ansi",
-         "ansi has no such subscript: `a[1]` at bytes 200007..200011"),
+         "ansi has no subscript `[...]`: `a[1]` at bytes 200007..200011"),
     ],
     ids=["last capability", "first capability", "late read back"],
 )

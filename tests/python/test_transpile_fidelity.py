@@ -196,7 +196,7 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
          "lenient has no such account name: `'bob'@'localhost'` at bytes 12..29"),
         ("SELECT a[1]", "postgres", "ansi",
-         "ansi has no such subscript: `a[1]` at bytes 7..11"),
+         "ansi has no subscript `[...]`: `a[1]` at bytes 7..11"),
         # a type inside a wrapper is compared as a type of its own
         ("SELECT CAST(a AS TINYINT) FROM t", "lenient", "clickhouse",
          "clickhouse reads the type as a user-defined type: `TINYINT` at bytes 17..24"),
@@ -221,12 +221,12 @@ def test_transpile_refuses_text_the_target_reads_differently(sql, source, target
     "sql, source, target, message",
     [
         ("SELECT 1;\n" * 100000 + "SELECT a[1]", "postgres", "ansi",
-         "ansi has no such subscript: `a[1]` at bytes 1000007..1000011"),
+         "ansi has no subscript `[...]`: `a[1]` at bytes 1000007..1000011"),
         ("SELECT " + "x, " * 100 + "a[1]" + ", b" * 100, "postgres", "ansi",
-         "ansi has no such subscript: `a[1]` at bytes 307..311"),
+         "ansi has no subscript `[...]`: `a[1]` at bytes 307..311"),
         # bytes of the input, two a letter
         ("SELECT 'é" + "é" * 300 + "'[1] FROM t", "postgres", "ansi",
-         "ansi has no such subscript: `'" + "é" * 29 + "…" + "é" * 28 + "'[1]` at bytes 7..614"),
+         "ansi has no subscript `[...]`: `'" + "é" * 29 + "…" + "é" * 28 + "'[1]` at bytes 7..614"),
         # the input's construct, with its backslash escape, shortened
         ("SELECT 1 AS 'a\\'" + "b" * 300 + "'", "mysql", "postgres",
          "postgres has no such select item: `1 AS 'a\\'" + "b" * 51 + "…" + "b" * 59 + "'` at bytes 7..317"),

@@ -632,9 +632,9 @@ REFUSAL_ROWS = [
     # mysql has no interval whose value overflows its precision, nor one whose
     # string gives only some of its fields
     ("postgres", "mysql", "SELECT d - INTERVAL '9000' DAY (3)",
-     "mysql has no such literal: `INTERVAL '9000' DAY (3)` at bytes 11..34"),
+     "mysql has no such INTERVAL literal: `INTERVAL '9000' DAY (3)` at bytes 11..34"),
     ("postgres", "mysql", "SELECT d + INTERVAL '2' HOUR TO MINUTE",
-     "mysql has no such literal: `INTERVAL '2' HOUR TO MINUTE` at bytes 11..38"),
+     "mysql has no such INTERVAL literal: `INTERVAL '2' HOUR TO MINUTE` at bytes 11..38"),
     # duckdb has no interval of two fields: one whose value does not give
     # every field in digits has no spelling there
     ("mysql", "duckdb", "SELECT d + INTERVAL '-1:30' HOUR_MINUTE",

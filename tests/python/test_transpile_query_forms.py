@@ -124,26 +124,26 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
 # the input's bytes.
 @pytest.mark.parametrize("source, target, sql, message", [
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST 3 ROWS WITH TIES",
-     "mysql has no such limit: `FETCH FIRST 3 ROWS WITH TIES` at bytes 27..55"),
+     "mysql has no such FETCH FIRST: `FETCH FIRST 3 ROWS WITH TIES` at bytes 27..55"),
     ("postgres", "sqlite", "SELECT a FROM t ORDER BY a OFFSET 5 ROWS",
-     "sqlite has no such limit: `OFFSET 5 ROWS` at bytes 27..40"),
+     "sqlite has no OFFSET without LIMIT: `OFFSET 5 ROWS` at bytes 27..40"),
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a OFFSET 5",
-     "mysql has no such limit: `OFFSET 5` at bytes 27..35"),
+     "mysql has no OFFSET without LIMIT: `OFFSET 5` at bytes 27..35"),
     ("lenient", "postgres", "SELECT a FROM t LIMIT 10 PERCENT",
-     "postgres has no such limit: `LIMIT 10 PERCENT` at bytes 16..32"),
+     "postgres has no LIMIT ... PERCENT: `LIMIT 10 PERCENT` at bytes 16..32"),
     # mysql counts only a literal or a placeholder
     ("postgres", "mysql", "SELECT a FROM t ORDER BY a FETCH FIRST (SELECT 1) ROWS ONLY",
-     "mysql has no such limit: `FETCH FIRST (SELECT 1) ROWS ONLY` at bytes 27..59"),
+     "mysql has no such FETCH FIRST: `FETCH FIRST (SELECT 1) ROWS ONLY` at bytes 27..59"),
     # WITH ROLLUP rolls up every grouping item
     ("postgres", "mysql", "SELECT a, b FROM t GROUP BY a, ROLLUP (b)",
      "mysql reads the ROLLUP grouping as a grouping expression: `ROLLUP (b)` at bytes 31..41"),
     ("postgres", "sqlite", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)",
      "sqlite reads the ROLLUP grouping as a grouping expression: `ROLLUP (a, b)` at bytes 28..41"),
     ("mysql", "sqlite", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP",
-     "sqlite has no such ROLLUP grouping: `a, b WITH ROLLUP` at bytes 28..44"),
+     "sqlite has no ROLLUP: `a, b WITH ROLLUP` at bytes 28..44"),
     # the star's options are duckdb's
     ("duckdb", "postgres", "FROM t SELECT * EXCLUDE (a)",
-     "postgres has no such `*` select item: `* EXCLUDE (a)` at bytes 14..27"),
+     "postgres has no `* EXCLUDE`: `* EXCLUDE (a)` at bytes 14..27"),
 ])
 def test_a_form_without_a_counterpart_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
@@ -180,7 +180,7 @@ def test_a_document_for_another_dialect_is_refused_as_transpile_refuses(shape, m
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_document(document, dialect="mysql", mode=mode)
     assert str(info.value) == str(expected.value) == (
-        "mysql has no such limit: `OFFSET 5` at bytes 27..35")
+        "mysql has no OFFSET without LIMIT: `OFFSET 5` at bytes 27..35")
 
 
 @pytest.mark.parametrize("shape", [lambda d: d, _without_dialect, _dialect_last], ids=["own", "none", "last"])

@@ -9,7 +9,7 @@ import pathlib
 import pytest
 
 import korvel
-from helpers import load_tool
+from helpers import ENGINE_ORACLES, engine_connection, engine_rows, load_tool
 
 refusal_form = load_tool("transpile_refusals")
 
@@ -22,6 +22,100 @@ def refusal(sql, source, target):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     return str(info.value)
+
+
+# A refusal in the target's words for what it lacks, with the construct's
+# own span, and a statement the target's engine refuses (or reads otherwise)
+# for that lack: the words are the engine's truth.
+LACKING_ROWS = [
+    # the qualifier that names no updated table is left: duckdb's SET takes a
+    # bare column
+    ("snowflake", "duckdb", "UPDATE o SET x.d = 1 FROM t AS x",
+     "duckdb has no qualified column name in SET: `x.d = 1` at bytes 13..20",
+     "UPDATE o SET x.d = 1 FROM t AS x"),
+    # duckdb's struct is `{'a': 1}` or struct_pack(a := 1)
+    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)",
+     "duckdb has no STRUCT(...) constructor: `STRUCT(1 AS a, 2 AS b)` at bytes 7..29", "SELECT STRUCT(1 AS a)"),
+    ("bigquery", "duckdb", "SELECT STRUCT<a INT64>(1)",
+     "duckdb has no typed STRUCT<...>(...) constructor: `STRUCT<a INT64>(1)` at bytes 7..25",
+     "SELECT STRUCT<a INTEGER>(1)"),
+    # the operand is the cause, not the operator between it and the number
+    ("duckdb", "sqlite", "SELECT (interval '1 days') * 0.5",
+     "sqlite has no INTERVAL literal and reads it as a name with an alias: `interval '1 days'` at bytes 8..25",
+     "SELECT (interval '1 days') * 0.5"),
+    ("duckdb", "sqlite", "SELECT 0.5 * (interval '1 days')",
+     "sqlite has no INTERVAL literal and reads it as a name: `interval '1 days'` at bytes 14..31",
+     "SELECT interval '1 days'"),
+    # sqlite's LIKE folds ASCII letters only
+    ("duckdb", "sqlite", "SELECT s ILIKE 'straße' FROM t",
+     "sqlite has no ILIKE of text not ASCII: `s ILIKE 'straße'` at bytes 7..24", "SELECT s ILIKE 'straße' FROM t"),
+    ("duckdb", "sqlite", "SELECT s ILIKE pat FROM t",
+     "sqlite has no ILIKE of text not known to be ASCII: `s ILIKE pat` at bytes 7..18", "SELECT s ILIKE pat FROM t"),
+    ("duckdb", "sqlite", "SELECT count(*) FROM parent.child.t2",
+     "sqlite has no names of 3 parts here: `parent.child.t2` at bytes 21..36", "SELECT count(*) FROM parent.child.t2"),
+    ("duckdb", "sqlite", "CREATE TABLE parent.child.t1 (i INTEGER)",
+     "sqlite has no names of 3 parts here: `parent.child.t1` at bytes 13..28",
+     "CREATE TABLE parent.child.t1 (i INTEGER)"),
+    ("duckdb", "sqlite", "SELECT * FROM (VALUES (1, 10)) AS tbl(i, j)",
+     "sqlite has no column names in a table alias: `tbl(i, j)` at bytes 34..43",
+     "SELECT * FROM (VALUES (1, 10)) AS tbl(i, j)"),
+    ("duckdb", "sqlite", "SELECT a FROM test LIMIT 40 PERCENT",
+     "sqlite has no LIMIT ... PERCENT: `LIMIT 40 PERCENT` at bytes 19..35", "SELECT 1 LIMIT 40 PERCENT"),
+    ("duckdb", "postgres", "CREATE TABLE unit (price INTEGER, total AS (price * 2))",
+     "postgres has no generated column `AS (...)`: `AS (price * 2)` at bytes 40..54",
+     "CREATE TABLE unit (price INTEGER, total AS (price * 2))"),
+    ("postgres", "sqlite", "CREATE TABLE p (a int) PARTITION BY LIST (a)",
+     "sqlite has no such PARTITION BY: `PARTITION BY LIST (a)` at bytes 23..44",
+     "CREATE TABLE p (a int) PARTITION BY LIST (a)"),
+    ("postgres", "duckdb", "SELECT * FROM atest2 FOR UPDATE",
+     "duckdb has no row locking (FOR UPDATE, FOR SHARE): `FOR UPDATE` at bytes 21..31", "SELECT 1 FOR UPDATE"),
+    ("duckdb", "postgres", "SELECT TRY_CAST(i AS USMALLINT) FROM t",
+     "postgres has no TRY_CAST: `TRY_CAST(i AS USMALLINT)` at bytes 7..31", "SELECT TRY_CAST(1 AS INT)"),
+    ("duckdb", "sqlite", "SELECT CAST(a AS MAP(VARCHAR, VARCHAR)) FROM t",
+     "sqlite has no such MAP type: `MAP(VARCHAR, VARCHAR)` at bytes 17..38", "SELECT CAST(a AS MAP(VARCHAR, VARCHAR))"),
+    ("duckdb", "postgres", "SELECT CAST(a AS UNION(n INTEGER, s VARCHAR)) FROM t",
+     "postgres has no such UNION type: `UNION(n INTEGER, s VARCHAR)` at bytes 17..44",
+     "SELECT CAST(a AS UNION(n INTEGER, s VARCHAR))"),
+    ("mysql", "sqlite", "CREATE TABLE t2 (a int) engine=ndbcluster",
+     "sqlite has no ENGINE table option: `engine=ndbcluster` at bytes 24..41",
+     "CREATE TABLE t2 (a int) engine=ndbcluster"),
+    ("mysql", "sqlite", "CREATE TABLE src (c1 INT NOT NULL AUTO_INCREMENT)",
+     "sqlite has no AUTO_INCREMENT: `AUTO_INCREMENT` at bytes 34..48",
+     "CREATE TABLE src (c1 INT NOT NULL AUTO_INCREMENT)"),
+    ("duckdb", "sqlite", "SELECT * EXCLUDE (a) FROM t", "sqlite has no `* EXCLUDE`: `* EXCLUDE (a)` at bytes 7..20",
+     "SELECT * EXCLUDE (a) FROM t"),
+    ("postgres", "duckdb", "SELECT JSON_QUERY(jsonb '[]', '$[*]' ERROR ON EMPTY ERROR ON ERROR)",
+     "duckdb has no SQL/JSON form of JSON_QUERY: `JSON_QUERY(jsonb '[]', '$[*]' ERROR ON EMPTY ERROR ON ERROR)` "
+     "at bytes 7..67", "SELECT JSON_QUERY('[]', '$[*]' ERROR ON EMPTY ERROR ON ERROR)"),
+    # mysql's engine does not run here: it has no SET SESSION AUTHORIZATION
+    # (its SET takes variables), no `[...]` subscripts and no collation NOACCENT
+    ("postgres", "mysql", "SET SESSION AUTHORIZATION regress_user",
+     "mysql has no SET SESSION AUTHORIZATION: `regress_user` at bytes 26..38", None),
+    ("duckdb", "mysql", "SELECT m[1] FROM t", "mysql has no subscript `[...]`: `m[1]` at bytes 7..11", None),
+    ("duckdb", "mysql", "SELECT s COLLATE NOACCENT FROM t",
+     "mysql has no collation NOACCENT: `s COLLATE NOACCENT` at bytes 7..25", None),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, message, lacking", [
+    row for row in LACKING_ROWS if row[4] is not None], ids=lambda v: v if isinstance(v, str) else None)
+def test_the_target_engine_lacks_what_the_refusal_names(source, target, sql, message, lacking):
+    # duckdb and sqlite run the statement (on an empty database: a missing
+    # table is a reading of the text, not a syntax error); postgres's parser
+    # reads it
+    if target == "postgres":
+        assert not ENGINE_ORACLES["postgres"]()(lacking)
+        return
+    db, error = engine_connection(target)
+    with pytest.raises(error) as info:
+        db.execute(lacking)
+    for missing in ("no such table", "does not exist", "Catalog Error"):
+        assert missing not in str(info.value)
+
+
+def test_sqlite_like_folds_ascii_letters_only():
+    # why an ILIKE of text not ASCII has no sqlite form: its LIKE leaves é and É apart
+    assert engine_rows("sqlite", "SELECT 'A' LIKE 'a', 'É' LIKE 'é'") == [(1, 0)]
 
 
 @pytest.mark.parametrize("source, target, sql, message", [
@@ -56,7 +150,7 @@ def refusal(sql, source, target):
     # the target's tokenizer has no `^@`
     ("postgres", "lenient", "SELECT NULL ^@ 'h'", "lenient has no `^@` operator: `NULL ^@ 'h'` at bytes 7..18"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
-     "postgres has no such table option: `ENGINE=InnoDB` at bytes 23..36"),
+     "postgres has no ENGINE table option: `ENGINE=InnoDB` at bytes 23..36"),
     ("sqlite", "postgres", "PRAGMA table_info('t')", "postgres has no PRAGMA statement: `PRAGMA table_info('t')` at bytes 0..22"),
     # a select list left out where it is optional: the target stops at the
     # end of the text, after the last statement, in a script of one batch or
@@ -93,6 +187,8 @@ def refusal(sql, source, target):
      "lenient reads 1 statement, not 2, from this statement on: `SELECT# 1` at bytes 0..9"),
     ("postgres", "lenient", "SELECT 1; SELECT# 1; SELECT 2; SELECT 3",
      "lenient reads 2 statements, not 4, from this statement on: `SELECT# 1` at bytes 10..19"),
+    # what the target lacks in its SQL words, not the kind's name
+    *[(source, target, sql, message) for source, target, sql, message, _ in LACKING_ROWS],
 ])
 def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):
     assert refusal(sql, source, target) == message

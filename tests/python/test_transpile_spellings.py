@@ -160,7 +160,7 @@ def test_strings_are_written_as_the_target_reads_the_same_characters(source, tar
          'sqlite has no spelling of the NUL character in a string: `\'a\' "\\0"` at bytes 7..15'),
         # with the names requoted, the refusal names what still stops the text
         ("postgres", "mysql", "SELECT \"a\", x FROM t ORDER BY x OFFSET 5",
-         "mysql has no such limit: `OFFSET 5` at bytes 32..40"),
+         "mysql has no OFFSET without LIMIT: `OFFSET 5` at bytes 32..40"),
         # quoted, the word would keep its capitals, which postgres folds away
         ("mysql", "postgres", "SELECT Offset FROM t",
          "postgres has no such name: `Offset` at bytes 7..13"),

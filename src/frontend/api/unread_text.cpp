@@ -260,6 +260,26 @@ struct Unread {
   std::string read_as;  // what the target reads it as, where it reads it
 };
 
+// An operand of an operation that the target does not read alone: the
+// cause of the operation's refusal (`(INTERVAL '1 days') * 0.5` where sqlite
+// reads no INTERVAL literal), not its operator. One level down: the
+// operation itself was read alone before.
+std::optional<Unread> unread_operand(const ConstructAt& operation, const Statement& statement,
+                                     const StatementListInput& input, Dialect target) {
+  if (operation.category != ConstructAt::Category::Expr || operation.node == nullptr) return std::nullopt;
+  const auto* binary = std::get_if<Expr::BinaryOp>(&static_cast<const Expr*>(operation.node)->v);
+  if (binary == nullptr) return std::nullopt;
+  for (const Expr* operand : {binary->left.get(), binary->right.get()}) {
+    const Span span = span_of(*operand);
+    for (ConstructAt& c : constructs_around(statement, span, span.end)) {
+      if (c.node != operand) continue;
+      AloneReading alone = read_alone(c, statement, input, target);
+      if (!alone.reads) return Unread{std::move(c), std::move(alone.as)};
+    }
+  }
+  return std::nullopt;
+}
+
 // The innermost construct around `at` that the target could not read: the
 // first expression, type or query, from the innermost out, whose own text
 // it does not read; else the innermost construct of another kind that
@@ -281,7 +301,10 @@ std::optional<Unread> unread_construct(const Statement& statement, const Stateme
     // a refusal reads a bounded part of the statement again
     if (++trials > MAX_TRIALS || c.span.end - c.span.start > MAX_TRIED_BYTES) break;
     AloneReading alone = read_alone(c, statement, input, target);
-    if (!alone.reads) return Unread{c, std::move(alone.as)};
+    if (!alone.reads) {
+      if (std::optional<Unread> operand = unread_operand(c, statement, input, target)) return operand;
+      return Unread{c, std::move(alone.as)};
+    }
   }
   // of the same span, the outer one: the table option, not its key and value
   std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
@@ -409,10 +432,143 @@ std::optional<std::string_view> unread_literal_words(std::string_view text, Dial
   return std::nullopt;
 }
 
+bool istarts(std::string_view text, std::string_view prefix) { return ascii_istarts_with(text, prefix); }
+
+bool icontains(std::string_view text, std::string_view word) {
+  for (size_t i = 0; i + word.size() <= text.size(); ++i)
+    if (ascii_istarts_with(text.substr(i), word)) return true;
+  return false;
+}
+
+// The text's leading keywords in capitals (PARTITION BY LIST, FOR UPDATE),
+// at most `most` of them; empty where it starts with no keyword.
+std::string leading_keywords(std::string_view text, Dialect dialect, size_t most = 4) {
+  std::string out;
+  auto tokens = tokenize_for_dialect(text, dialect);
+  if (!tokens) return out;
+  size_t n = 0;
+  for (const Token& token : *tokens) {
+    if (token.is_end() || token.kind != TokenKind::Keyword || n == most) break;
+    if (!out.empty()) out += ' ';
+    out += upper(token_text(text, token.span));
+    ++n;
+  }
+  return out;
+}
+
+// The first word of a call's text, in capitals: JSON_QUERY of
+// `JSON_QUERY(js, '$')`.
+std::string call_name(std::string_view text) {
+  size_t n = 0;
+  while (n < text.size() && text[n] != '(' && !is_blank(text[n])) ++n;
+  return upper(text.substr(0, n));
+}
+
+bool has_non_ascii(std::string_view text) {
+  for (char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return true;
+  return false;
+}
+
+// An ILIKE the target has no form of: where an operand's text is not ASCII,
+// or not known to be (a column, a parameter), that is what it lacks (sqlite's
+// and mysql's LIKE fold other letters than ILIKE does).
+std::string ilike_words(const Expr::Like& like, SourceText source) {
+  const Expr* operands[] = {like.expr.get(), like.match->pattern.get()};
+  bool known = true;
+  for (const Expr* operand : operands) {
+    const Span span = span_of(*operand);
+    if (has_non_ascii(source.substr(span.start, span.end - span.start))) return "ILIKE of text not ASCII";
+    known = known && std::holds_alternative<Expr::Literal>(operand->v);
+  }
+  return known ? "ILIKE operator" : "ILIKE of text not known to be ASCII";
+}
+
+// The words of a construct that its text tells (a type's name, a TRY_CAST,
+// a collation, an INTERVAL of an expression, a qualified SET column);
+// nothing where its kind's words hold.
+std::optional<std::string> text_words(const ConstructAt& c, std::string_view text, std::string_view before,
+                                      Dialect source_dialect) {
+  const std::string_view kind = c.kind;
+  if (kind == "DataType::UserDefined") return "type " + call_name(text);
+  if (c.category == ConstructAt::Category::Type && !lacking_row(kind) && kind.starts_with("DataType::")) {
+    std::string words = "such ";  // DataType::Map: such MAP type
+    for (char ch : kind.substr(10)) {
+      if (ch >= 'A' && ch <= 'Z' && words.size() > 5) words += ' ';
+      words += ascii_upper(ch);
+    }
+    return words + " type";
+  }
+  if (kind == "Expr::Cast" && istarts(text, "try_cast")) return "TRY_CAST";
+  if (kind == "Expr::Collate") {
+    size_t n = text.size();
+    while (n > 0 && !is_blank(text[n - 1])) --n;
+    return "collation " + upper(text.substr(n));
+  }
+  if (kind == "Expr::Literal") {
+    // a typed literal by its type's words: TIME WITH TIME ZONE literal
+    std::string_view head = text.substr(0, text.find('\''));
+    while (!head.empty() && is_blank(head.back())) head.remove_suffix(1);
+    if (head.size() < text.size() && is_word_text(head)) return "such " + upper(head) + " literal";
+    if (istarts(text, "interval")) return "INTERVAL of an expression";
+  }
+  if (kind.starts_with("Expr::Json")) return "SQL/JSON form of " + call_name(text);
+  if (kind == "Expr::XmlFunc") return "SQL/XML form of " + call_name(text);
+  if (kind == "Expr::StringFunc") return "keyword form of " + call_name(text);
+  if (kind == "Expr::Function" && (text.find(":=") != std::string_view::npos || text.find("=>") != std::string_view::npos))
+    return "named arguments in a call";
+  if (kind == "Expr::StructConstructor" && text.size() > 6 && text[6] == '<') return "typed STRUCT<...>(...) constructor";
+  if (kind == "Expr::Array")
+    return text.starts_with('[') ? "list literal" : text.find('[') < text.find('(') ? "ARRAY[...] constructor"
+                                                                                      : "ARRAY(subquery) constructor";
+  if (kind == "UpdateAssignment::Single") {
+    const std::string_view column = text.substr(0, text.find('='));
+    if (column.find('.') != std::string_view::npos) return "qualified column name in SET";
+  }
+  if (kind == "SelectItem::Wildcard") {
+    for (std::string_view word : {"exclude", "replace", "rename"})
+      if (icontains(text, word)) return "`* " + upper(word) + "`";
+    if (icontains(text, " as ")) return "alias of `*`";
+  }
+  if (kind == "Cte" && icontains(text, "using key")) return "USING KEY in a recursive WITH query";
+  if (kind == "Limit") {
+    if (icontains(text, "percent")) return "LIMIT ... PERCENT";
+    if (istarts(text, "offset")) return "OFFSET without LIMIT";
+  }
+  if ((kind == "TableConstraint::PrimaryKey" || kind == "TableConstraint::Unique") && icontains(text, "include"))
+    return "INCLUDE columns of a key";
+  if (kind == "CreateTableOption") {
+    if (istarts(text, "with")) return "table storage parameters WITH (...)";
+    size_t n = 0;
+    while (n < text.size() && text[n] != '=' && text[n] != '(' && text[n] != '\'') ++n;
+    std::string_view option = text.substr(0, n);
+    while (!option.empty() && is_blank(option.back())) option.remove_suffix(1);
+    if (is_word_text(option)) return upper(option) + " table option";
+  }
+  if (kind == "ColumnConstraint" && istarts(text, "as")) return "generated column `AS (...)`";
+  if (kind == "AlterTableAction::AddColumn" || kind == "AlterTableAction::DropColumn") {
+    if (text.find('.') != std::string_view::npos) return "qualified column name in ALTER TABLE";
+  }
+  if (kind == "GrantObject::Named") return "GRANT ON " + leading_keywords(text, source_dialect);
+  if (kind == "SpecialSetValue::Value") {
+    const std::string words = leading_keywords(before, source_dialect);
+    if (!words.empty()) return words;
+  }
+  if (kind == "Join") {
+    const std::string words = leading_keywords(text, source_dialect);
+    if (!words.empty()) return words;
+  }
+  if (kind.starts_with("ExplainOption::")) return "EXPLAIN option " + leading_keywords(text, source_dialect, 1);
+  return std::nullopt;
+}
+
 // What the target has none of, in SQL words: the XOR operator, a list
-// literal, a `:` path, a spelling of a literal its records lack; else
-// "such" and the construct's words.
-std::string unread_words(const ConstructAt& c, SourceText source, Dialect target) {
+// literal, a `:` path, a spelling of a literal its records lack, the words
+// of the construct's text; else the kind's row, or "such" and the
+// construct's leading keywords or its words. `before`: the statement's text
+// before the construct.
+std::string unread_words(const ConstructAt& c, SourceText source, Dialect source_dialect, std::string_view before,
+                         Dialect target) {
   const std::string_view text = source.substr(c.span.start, c.span.end - c.span.start);
   if (c.category == ConstructAt::Category::Expr && c.node != nullptr) {
     const Expr& e = *static_cast<const Expr*>(c.node);
@@ -430,7 +586,8 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect target
       return operator_words(between(source, c.span.start, span_of(*p->prefix_operator->operand).start));
     if (const auto* p = std::get_if<Expr::PostfixOperator>(&e.v))
       return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
-    if (std::holds_alternative<Expr::Array>(e.v)) return text.starts_with('[') ? "list literal" : "such array";
+    if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::ILike)
+      return ilike_words(*like, source);
     if (std::holds_alternative<Expr::Struct>(e.v) && text.starts_with('{')) return "struct literal";
     if (std::holds_alternative<Expr::SemiStructuredAccess>(e.v) && text.find(':') != std::string_view::npos)
       return "`:` path";
@@ -439,6 +596,15 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect target
   }
   if (c.kind.ends_with("::SystemVariable")) return "system variables";
   if (c.kind.ends_with("::UserVariable")) return "user variables";
+  if (std::optional<std::string> words = text_words(c, text, before, source_dialect)) return std::move(*words);
+  if (c.category == ConstructAt::Category::Other && !lacking_row(c.kind)) {
+    // a clause by its own words: two keywords at least (PARTITION BY, DROP
+    // COLUMN), or one word that is all of it (AUTO_INCREMENT)
+    const std::string words = leading_keywords(text, source_dialect);
+    if (words.find(' ') != std::string::npos && !words.starts_with("SELECT ") && !words.starts_with("WITH "))
+      return "such " + words;
+    if (!text.empty() && is_word_text(text) && text.find(' ') == std::string_view::npos) return upper(text);
+  }
   return lacking_words(c.kind);
 }
 
@@ -530,6 +696,43 @@ std::optional<Span> clause_words(const Statement& statement, const StatementList
   return run;
 }
 
+// The dot-separated parts of a name's text, quoted parts taken whole.
+size_t name_parts(std::string_view text) {
+  size_t parts = 1;
+  char quote = 0;
+  for (char c : text) {
+    if (quote != 0) {
+      if (c == quote || (quote == '[' && c == ']')) quote = 0;
+    } else if (c == '"' || c == '`' || c == '[') {
+      quote = c;
+    } else if (c == '.') {
+      ++parts;
+    }
+  }
+  return parts;
+}
+
+// The place, where it is a name of three parts or more whose text the
+// target does not read as a name (`db.schema.table` for sqlite): it has no
+// such names there.
+std::optional<Span> name_of_parts_at(const StatementListInput& input, Dialect target, Span at) {
+  if (at.end > input.source.size() || at.start >= at.end) return std::nullopt;
+  const std::string_view text = input.source.substr(at.start, at.end - at.start);
+  if (name_parts(text) < 3) return std::nullopt;
+  auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return std::nullopt;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    const bool part = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
+                      token.kind == TokenKind::Keyword;
+    if (!part && token_text(text, token.span) != ".") return std::nullopt;
+  }
+  const std::string read = "SELECT * FROM " + std::string(text);
+  Arena arena(1024);
+  if (parse_driver(read, target, ParseOptions{128, false, false}, arena)) return std::nullopt;
+  return at;
+}
+
 // Whether a construct of the statement, other than the statement, starts at
 // `at`.
 bool construct_starts_at(const Statement& statement, Span at) {
@@ -582,10 +785,24 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
       const std::string words = refused_text(input.source, *clause);
       return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
     }
+    if (std::optional<Span> long_name = name_of_parts_at(input, target, at)) {
+      const std::string parts = std::to_string(name_parts(refused_text(input.source, *long_name)));
+      return refusal_text(Refusal::HasNo, {name, "names of " + parts + " parts here",
+                                           refused_text(input.source, *long_name)}) +
+             at_bytes(*long_name);
+    }
     if (std::optional<Unread> unread = unread_construct(*statement, input, target, at)) {
       const Span span = balanced_span(input.source, unread->construct.span);
-      const std::string words = unread_words(unread->construct, input.source, target);
+      const std::string words =
+          unread_words(unread->construct, input.source, input.dialect.value_or(Dialect::Lenient),
+                       input.source.substr(whole.start, std::max(whole.start, span.start) - whole.start), target);
       if (!unread->read_as.empty()) {
+        // a typed literal the target reads as another construct: it has none
+        // (read so, it has none of the kind at all)
+        const std::string_view kind = std::string_view(words).substr(words.starts_with("such ") ? 5 : 0);
+        if (kind.ends_with(" literal") && kind != "literal" && kind != "list literal" && kind != "struct literal")
+          return refusal_text(Refusal::NoLiteral, {name, kind, unread->read_as, refused_text(input.source, span)}) +
+                 at_bytes(span);
         return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
                at_bytes(span);
       }

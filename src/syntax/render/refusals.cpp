@@ -114,9 +114,14 @@ std::string construct_words(std::string_view kind) {
   return "the " + lower_words(kind);
 }
 
-std::string lacking_words(std::string_view kind) {
+std::optional<std::string_view> lacking_row(std::string_view kind) {
   for (const LackingRow& row : LACKING)
-    if (row.kind == kind) return std::string(row.words);
+    if (row.kind == kind) return row.words;
+  return std::nullopt;
+}
+
+std::string lacking_words(std::string_view kind) {
+  if (std::optional<std::string_view> words = lacking_row(kind)) return std::string(*words);
   std::string words = construct_words(kind);
   if (words.starts_with("the ")) words.erase(0, 4);
   return "such " + words;

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,8 @@ std::string construct_words(std::string_view kind);
 // What a target lacks where its grammar stops in a node of the kind
 // ("ORDER BY ALL"); "such" and the construct words where no row names it.
 std::string lacking_words(std::string_view kind);
+// The words of the kind's row alone: nothing where no row names it.
+std::optional<std::string_view> lacking_row(std::string_view kind);
 std::string reading_words(std::string_view kind);
 
 // A node's span with the parentheses its text opens or closes and leaves
