@@ -235,6 +235,13 @@ bool common_escapes_only(std::string_view text);
 inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
   return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
 }
+// The words of mysql's bare CHAR there: CHAR, CHARACTER, and NCHAR, the same
+// string in the national character set ("NCHAR is like CHAR", its cast
+// reference; without a length a string of any length too).
+inline bool cast_char_word(CharacterSpelling spelling) {
+  return spelling == CharacterSpelling::Char || spelling == CharacterSpelling::Character ||
+         spelling == CharacterSpelling::Nchar;
+}
 
 // duckdb's and sqlite's casts to a character type keep the whole string
 // whatever length the type says (their engines answer 'hello' for

@@ -33,8 +33,8 @@ namespace korvel {
 // clang-format off
 #define KORVEL_TYPE_MEANINGS(X) \
   X(CharAsVarchar, Cast, First, \
-    "mysql's CAST(x AS CHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
-    "mysql's bare CHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
+    "mysql's CAST(x AS CHAR), CAST(x AS NCHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
+    "mysql's bare CHAR or NCHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
   X(WholeString, Cast, First, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
