@@ -565,6 +565,15 @@ struct LiteralMeaningPrinter {
 #undef KORVEL_LITERAL_MEANING_PRINTER_
 };
 // The first row of `place` that rewrites the literal writes it.
+// an integer past 64 bits, exact in the source, a float in the target
+std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, std::string_view text,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) ||
+      !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
+    return std::nullopt;
+  return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
+}
+
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out);

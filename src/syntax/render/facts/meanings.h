@@ -135,7 +135,10 @@ struct TypeMeaningParts {
     "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
   X(HexInteger, Literal, \
     "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
-    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same")
+    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
+  X(WideInteger, Literal, \
+    "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
+    "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number")
 // clang-format on
 
 enum class LiteralPlace : uint8_t { Expr, Literal };
