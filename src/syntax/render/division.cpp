@@ -163,7 +163,11 @@ bool sqlite_integer_string(Dialect dialect, const Literal& l, std::string_view t
   if (dialect != Dialect::Sqlite || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
       text.front() != '\'' || text.back() != '\'')
     return false;
-  return small_integer_text(text.substr(1, text.size() - 2));
+  // its conversion passes over spaces around the digits (' 2' is 2)
+  std::string_view digits = text.substr(1, text.size() - 2);
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  return small_integer_text(digits);
 }
 
 bool is_null_literal(const Expr& e) {
