@@ -67,6 +67,9 @@ FLOAT_ROWS = [
 # postgres has no unsigned integer type.
 
 INTEGER_ROWS = [
+    # the least 64-bit integer is sqlite's integer too, negated (its magnitude alone is a float there)
+    ("duckdb", "sqlite", "SELECT -9223372036854775808, -(9223372036854775808), 9223372036854775807",
+     "SELECT -9223372036854775808, -9223372036854775808, 9223372036854775807"),
     ("sqlite", "duckdb", "CREATE TABLE t (a INT8)", "CREATE TABLE t (a BIGINT)"),
     ("mysql", "duckdb", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
     ("mysql", "postgres", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
@@ -739,6 +742,8 @@ RUN_ROWS = [
      "SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
      [(18446744073709551615, -9223372036854775808)]),
     ("sqlite", "duckdb", "SELECT +'abc'", [("abc",)]),
+    ("duckdb", "sqlite", "SELECT -9223372036854775808, -(9223372036854775808), 9223372036854775807",
+     [(-9223372036854775808, -9223372036854775808, 9223372036854775807)]),
     ("mysql", "sqlite", "SELECT 0x4142, 0x41 + 1", [(b"AB", 66)]),
     # `<=>`: 1 for equal values and for two NULLs, 0 for one NULL
     ("mysql", "duckdb", "SELECT 1 <=> 1, NULL <=> NULL, 1 <=> NULL", [(1, 1, 0)]),

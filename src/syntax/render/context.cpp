@@ -694,6 +694,15 @@ bool render_literal_expression_for_target(const Literal& literal, const RenderCo
   return render_literal(literal, ctx, out);
 }
 
+bool negated_least_integer(const Expr& operand, const RenderContext& ctx) {
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const Span s = l->literal.meta.span;
+  if (!span_is_copyable(ctx.source, s)) return false;
+  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
+  return text == "9223372036854775808" && wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text);
+}
+
 bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written) {
   if (ctx.redacted() || ctx.lenient_symbols) return true;
   const std::optional<std::string> number =
