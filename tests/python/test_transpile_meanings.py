@@ -67,6 +67,9 @@ FLOAT_ROWS = [
 # postgres has no unsigned integer type.
 
 INTEGER_ROWS = [
+    # the least 64-bit integer is sqlite's integer too, negated (its magnitude alone is a float there)
+    ("duckdb", "sqlite", "SELECT -9223372036854775808, -(9223372036854775808), 9223372036854775807",
+     "SELECT -9223372036854775808, -9223372036854775808, 9223372036854775807"),
     ("sqlite", "duckdb", "CREATE TABLE t (a INT8)", "CREATE TABLE t (a BIGINT)"),
     ("mysql", "duckdb", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
     ("mysql", "postgres", "SELECT CAST(a AS SIGNED)", "SELECT CAST(a AS BIGINT)"),
@@ -129,6 +132,31 @@ DIVISION_ROWS += [
     ("mysql", "mssql", "SELECT -7 DIV 2", "SELECT -7 / 2"),
     ("postgres", "redshift", "SELECT 7 / 2", "SELECT 7 / 2"),
     ("mssql", "duckdb", "SELECT 7 / 2 * 2", "SELECT 7 // 2 * 2"),
+]
+
+# MIN and MAX of integers are integers in every engine, SUM of them in sqlite and duckdb (a HUGEINT) and, of
+# integers below bigint, postgres ("sum(integer) → bigint, sum(bigint) → numeric", Aggregate Functions); sqlite's
+# arithmetic takes a string of digits as the integer it spells (7 / '2' is 3). postgres's NULLIF(1, 2.2) "yields
+# numeric, because there is no integer = numeric operator" (Conditional Expressions), where sqlite's and duckdb's
+# NULLIF has its first argument's type (their engines answer below): a NULLIF is an integer in postgres only where
+# both arguments are.
+DIVISION_ROWS += [
+    ("sqlite", "duckdb", "SELECT MAX(-34) / 20, SUM(5) / 2, MIN(7) / 2", "SELECT MAX(-34) // 20, SUM(5) // 2, MIN(7) // 2"),
+    ("sqlite", "duckdb", "SELECT 7 / '2', '7' / 2, 7 / '2.5', 7 / ' 2'", "SELECT 7 // '2', '7' // 2, 7 / '2.5', 7 // ' 2'"),
+    ("sqlite", "duckdb", "SELECT NULLIF(7, 2.5) / 2, NULLIF(count(*), AVG(3.5)) / 2",
+     "SELECT NULLIF(7, 2.5) // 2, NULLIF(count(*), AVG(3.5)) // 2"),
+    ("duckdb", "sqlite", "SELECT MAX(7) // 2, SUM(5) // 2, NULLIF(7, 2.5) // 2",
+     "SELECT MAX(7) / 2, SUM(5) / 2, NULLIF(7, 2.5) / 2"),
+    ("postgres", "duckdb", "SELECT MIN(7) / 2, SUM(5) / 2, NULLIF(7, 2) / 2, NULLIF(7, NULL) / 2",
+     "SELECT MIN(7) // 2, SUM(5) // 2, NULLIF(7, 2) // 2, NULLIF(7, NULL) // 2"),
+    # postgres's fraction: duckdb's `/`, sqlite's division by a REAL
+    ("postgres", "duckdb",
+     "SELECT NULLIF(7, 2.5) / 2, NULLIF(count(*), AVG(3.5)) / 2, SUM(CAST(5 AS BIGINT)) / 2, SUM(5000000000) / 2",
+     "SELECT NULLIF(7, 2.5) / 2, NULLIF(count(*), AVG(3.5)) / 2, SUM(CAST(5 AS BIGINT)) / 2, SUM(5000000000) / 2"),
+    ("postgres", "sqlite", "SELECT NULLIF(7, 2.5) / 2, 2 / NULLIF(7, -2.5), NULLIF(7, 2) / 2",
+     "SELECT NULLIF(7, 2.5) / CAST(2 AS REAL), 2 / CAST(NULLIF(7, -2.5) AS REAL), NULLIF(7, 2) / 2"),
+    # mysql's SUM of integers is a DECIMAL, its `/` a fraction anyway
+    ("mysql", "duckdb", "SELECT SUM(5) / 2, MAX(7) DIV 2", "SELECT SUM(5) / 2, MAX(7) // 2"),
 ]
 
 KEPT_DIVISION_ROWS = [
@@ -445,6 +473,10 @@ def test_transpile_writes_the_sources_meaning_in_the_targets_spelling(source, ta
 # target's form, and the read-back takes it as the source's (transpile refuses a
 # text it reads back as another tree).
 
+class Refused(str):
+    """A case of a row whose target has no spelling of the source's meaning: transpile's refusal message."""
+
+
 MEANING_ROW_CASES = {
     # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
@@ -460,6 +492,9 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
+    "WideInteger": ("duckdb", "sqlite", "SELECT 99999999999999999999",
+                    Refused("sqlite reads an integer past 64 bits as a float, not the exact number: "
+                            "`99999999999999999999` at bytes 7..27")),
     # operators
     "OperatorAsCall": ("postgres", "mysql", "SELECT a || b FROM t", "SELECT CONCAT(a, b) FROM t"),
     # sqlite's tree holds a comparison with TRUE, the target's a truth test
@@ -493,6 +528,9 @@ def test_every_meaning_row_has_a_case():
 @pytest.mark.parametrize("row", sorted(MEANING_ROW_CASES))
 def test_a_meaning_row_is_written_for_the_target_and_read_back_as_the_source(row):
     source, target, sql, text = MEANING_ROW_CASES[row]
+    if isinstance(text, Refused):
+        assert transpile_refusal(sql, source, target) == text, row
+        return
     assert transpiled(sql, source, target) == text, row
     if target in ENGINE_ORACLES:
         assert ENGINE_ORACLES[target]()(text), text
@@ -616,6 +654,17 @@ REFUSAL_ROWS = [
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
      "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
+    # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both
+    ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM t",
+     "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
+     "`NULLIF(count(*), AVG(3.5)) / 2` at bytes 7..37"),
+    ("sqlite", "postgres", "SELECT 1 + 7 / NULLIF(7, 2.5)",
+     "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
+     "`7 / NULLIF(7, 2.5)` at bytes 11..29"),
+    # past 64 bits sqlite reads a float (1e20): the exact number of the source has no spelling there
+    *[(source, "sqlite", "SELECT 9223372036854775808 + 1",
+       "sqlite reads an integer past 64 bits as a float, not the exact number: `9223372036854775808` at bytes 7..26")
+      for source in ("duckdb", "postgres", "mysql")],
     # a cast to a type mysql's CAST has no name for is refused, at the type
     ("postgres", "mysql", "SELECT CAST(a AS BOOLEAN)",
      "mysql has no cast to this type: `BOOLEAN` at bytes 17..24"),
@@ -723,6 +772,8 @@ RUN_ROWS = [
      "SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
      [(18446744073709551615, -9223372036854775808)]),
     ("sqlite", "duckdb", "SELECT +'abc'", [("abc",)]),
+    ("duckdb", "sqlite", "SELECT -9223372036854775808, -(9223372036854775808), 9223372036854775807",
+     [(-9223372036854775808, -9223372036854775808, 9223372036854775807)]),
     ("mysql", "sqlite", "SELECT 0x4142, 0x41 + 1", [(b"AB", 66)]),
     # `<=>`: 1 for equal values and for two NULLs, 0 for one NULL
     ("mysql", "duckdb", "SELECT 1 <=> 1, NULL <=> NULL, 1 <=> NULL", [(1, 1, 0)]),
@@ -775,6 +826,22 @@ def test_starts_with_is_the_same_in_postgres_and_duckdb():
     text = transpiled("SELECT 'abc' ^@ 'ab', 'abc' ^@ 'b'", "duckdb", "postgres")
     assert ENGINE_ORACLES["postgres"]()(text)
     assert engine_rows("duckdb", transpiled(text, "postgres", "duckdb")) == [(1, 0)]
+
+
+# The engines' own answers the rows above rest on: NULLIF's type, SUM's and MIN's, sqlite's digit strings and
+# its float past 64 bits, whose largest integer stays one.
+@pytest.mark.parametrize("engine, sql, rows", [
+    ("sqlite", "SELECT typeof(NULLIF(7, 2.5)), typeof(SUM(5)), typeof(MIN(7)), typeof('2' + 0), 7 / '2'",
+     [("integer", "integer", "integer", "integer", 3)]),
+    ("duckdb", "SELECT typeof(NULLIF(7, 2.5)), typeof(SUM(5)), typeof(MIN(7)), 7 // '2', MAX(-34) // 20",
+     [("INTEGER", "HUGEINT", "INTEGER", 3, -1)]),
+    ("sqlite", "SELECT typeof(99999999999999999999), typeof(9223372036854775807), 99999999999999999999 || ''",
+     [("real", "integer", "1.0e+20")]),
+    ("duckdb", "SELECT typeof(99999999999999999999), 99999999999999999999 || ''",
+     [("HUGEINT", "99999999999999999999")]),
+])
+def test_the_engines_give_the_types_the_division_rows_rest_on(engine, sql, rows):
+    assert engine_rows(engine, sql) == rows
 
 
 def test_int8_stores_a_64_bit_integer_in_duckdb():

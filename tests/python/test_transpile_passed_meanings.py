@@ -89,6 +89,10 @@ LENGTH_ROWS = [
     ("sqlite", "postgres", "SELECT CAST('hello' AS CHAR(3)), CAST('' AS CHAR), CAST(a AS NCHAR(2)) FROM t",
      "SELECT CAST('hello' AS VARCHAR), CAST('' AS VARCHAR), CAST(a AS VARCHAR) FROM t"),
     ("sqlite", "snowflake", "SELECT CAST('hello' AS CHARACTER VARYING(3))", "SELECT CAST('hello' AS VARCHAR)"),
+    # mysql's NCHAR is its CHAR in the national character set ("NCHAR is like CHAR"): alone, any string
+    ("mysql", "postgres", "SELECT CAST('abc' AS NCHAR), CAST(x AS NCHAR) FROM t",
+     "SELECT CAST('abc' AS VARCHAR), CAST(x AS VARCHAR) FROM t"),
+    ("mysql", "snowflake", "SELECT CAST(x AS NCHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     # a column's length is the column's, as it stands
     ("duckdb", "postgres", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))"),
 ]
@@ -194,6 +198,11 @@ ZERO_ROWS = [
     ("mysql", "postgres", "SELECT 7 / 0, 7 DIV 0, 7 MOD 0",
      "SELECT 7 / CAST(NULLIF(0, 0) AS DOUBLE PRECISION), 7 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
     ("mysql", "duckdb", "SELECT 7 / 0, 7 DIV 0", "SELECT 7 / NULLIF(0, 0), 7 // NULLIF(0, 0)"),
+    # a zero under signs, in parentheses or not, is zero
+    ("sqlite", "postgres", "SELECT 5 / - 0, 5 % - 0, 5 / -(0), 5 / + - 0.0",
+     "SELECT 5 / NULLIF(-0, 0), 5 % NULLIF(-0, 0), 5 / NULLIF(-0, 0), 5 / NULLIF(-0.0, 0)"),
+    ("sqlite", "duckdb", "SELECT 5 / - 0, 5 % -(0)", "SELECT 5 // NULLIF(-0, 0), 5 % NULLIF(-0, 0)"),
+    ("mysql", "duckdb", "SELECT 5 / - 0, 5 DIV -(0)", "SELECT 5 / NULLIF(-0, 0), 5 // NULLIF(-0, 0)"),
     # a divisor not shown to be zero, or a source whose division by zero is no NULL: as it stands
     ("sqlite", "duckdb", "SELECT 7 / 10, 7 / 0.5, 7 / a FROM t", "SELECT 7 // 10, 7 / 0.5, 7 / a FROM t"),
     ("postgres", "duckdb", "SELECT 7.5 / 0", "SELECT 7.5 / 0"),
@@ -201,6 +210,7 @@ ZERO_ROWS = [
 
 ZERO_RUNS = [
     ("sqlite", "duckdb", "SELECT 7.5 / 0, CAST(7 AS REAL) % 0, 7 / 0, 7 % 0, -7.5 / 0.0"),
+    ("sqlite", "duckdb", "SELECT 5 / - 0, 5 % - 0, 5 / -(0), 5.5 / - 0.0"),
 ]
 
 

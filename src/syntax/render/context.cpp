@@ -565,6 +565,15 @@ struct LiteralMeaningPrinter {
 #undef KORVEL_LITERAL_MEANING_PRINTER_
 };
 // The first row of `place` that rewrites the literal writes it.
+// an integer past 64 bits, exact in the source, a float in the target
+std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, std::string_view text,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) ||
+      !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
+    return std::nullopt;
+  return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
+}
+
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out);
@@ -683,6 +692,15 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   if (std::optional<bool> written = write_literal_meaning<LiteralPlace::Expr>(literal, {}, ctx, out)) return *written;
   return render_literal(literal, ctx, out);
+}
+
+bool negated_least_integer(const Expr& operand, const RenderContext& ctx) {
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const Span s = l->literal.meta.span;
+  if (!span_is_copyable(ctx.source, s)) return false;
+  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
+  return text == "9223372036854775808" && wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text);
 }
 
 bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written) {

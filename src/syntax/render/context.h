@@ -331,6 +331,10 @@ bool render_literal_expression_for_target(const Literal& literal, const RenderCo
 // engine refuses as a hex literal too big, refused (target_forms.h).
 // `written` stays false for any other negation (nothing written).
 bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written);
+// Whether `operand` of a minus is the integer literal 9223372036854775808
+// where the target reads that literal alone as a float (the WideInteger
+// row), so the negation, the least 64-bit integer, is written whole.
+bool negated_least_integer(const Expr& operand, const RenderContext& ctx);
 // A string the source wrote N'text' and its grammar read as a string typed N
 // (target_forms.h): N'text' for its own dialect and for a target with
 // national strings, else the plain string.

@@ -96,16 +96,78 @@ bool integer_valued_function(std::string_view name) {
 }
 
 // The functions whose result is an integer where their arguments are:
-// COALESCE and IFNULL (any of them) and NULLIF (its first) give one of
-// them, ABS the magnitude of its one in its type (an integer in every
-// engine for an integer: each engine's function reference; the tests ask
-// sqlite's typeof and duckdb's again). SIGN is not: postgres's takes a
-// numeric or a double.
-enum class PassedArguments : uint8_t { None, All, First };
-PassedArguments passed_arguments(std::string_view name) {
-  if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull")) return PassedArguments::All;
-  if (ascii_iequals(name, "nullif") || ascii_iequals(name, "abs")) return PassedArguments::First;
+// COALESCE and IFNULL (any of them) give one of them, ABS the magnitude of
+// its one in its type, MIN and MAX one of their values (an integer in every
+// engine for integers: each engine's function reference; the tests ask
+// sqlite's typeof and duckdb's again). NULLIF gives its first in the type
+// of its first in sqlite, duckdb, mysql and mssql, and in the common type of
+// both in postgres and redshift (NULLIF(7, 2.5) is a numeric there): an
+// integer there only where both are. SUM of integers is an integer in
+// sqlite, duckdb (a HUGEINT) and mssql, and in postgres and redshift of
+// integers below BIGINT's (their SUM of a bigint is a numeric); mysql's SUM
+// of integers is a DECIMAL. SIGN is not: postgres's takes a numeric or a
+// double.
+enum class PassedArguments : uint8_t { None, All, First, Narrow };
+PassedArguments passed_arguments(Dialect dialect, std::string_view name) {
+  if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "min") ||
+      ascii_iequals(name, "max"))
+    return PassedArguments::All;
+  if (ascii_iequals(name, "abs")) return PassedArguments::First;
+  if (ascii_iequals(name, "nullif")) return nullif_common_type(dialect) ? PassedArguments::All : PassedArguments::First;
+  if (ascii_iequals(name, "sum")) {
+    switch (dialect) {
+      case Dialect::Sqlite:
+      case Dialect::Duckdb:
+      case Dialect::Mssql: return PassedArguments::All;
+      case Dialect::Postgres:
+      case Dialect::Redshift: return PassedArguments::Narrow;
+      default: return PassedArguments::None;
+    }
+  }
   return PassedArguments::None;
+}
+
+// The text of a literal under its span; empty where the span is not in the
+// source.
+std::string_view literal_text(const Literal& l, SourceText source) {
+  const Span s = l.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+// An operand under its signs (`-0`, `- +1`, `-(0)`: the tree keeps no
+// parentheses).
+const Expr& under_signs(const Expr& e) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
+// An integer literal that every engine reads as a 4-byte integer, signed
+// or not: at most 9 digits.
+bool narrow_integer_literal(const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = literal_text(l->literal, source);
+  return text.size() <= 9 && small_integer_text(text);
+}
+
+// sqlite's string of decimal digits, which its arithmetic takes as the
+// integer it spells (7 / '2' is 3, typeof('2' + 0) integer: "Type Affinity
+// ... of expressions", the operands of arithmetic are converted as by a
+// cast to NUMERIC); within small_integer_text's reach.
+bool sqlite_integer_string(Dialect dialect, const Literal& l, std::string_view text) {
+  if (dialect != Dialect::Sqlite || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
+      text.front() != '\'' || text.back() != '\'')
+    return false;
+  // its conversion passes over spaces around the digits (' 2' is 2)
+  std::string_view digits = text.substr(1, text.size() - 2);
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  return small_integer_text(digits);
 }
 
 bool is_null_literal(const Expr& e) {
@@ -170,16 +232,19 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
                 (small_integer_text(text) || small_hex_integer(dialect, text))) ||
-               small_binary_number(dialect, l.literal, text);
+               small_binary_number(dialect, l.literal, text) || sqlite_integer_string(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
         const FunctionCall& call = *f.call;
         const std::string_view name = bare_name_text(call.name, source);
         if (name.empty() || call.within_group.has_value()) return false;
         if (integer_valued_function(name)) return true;
-        const PassedArguments passed = passed_arguments(name);
+        const PassedArguments passed = passed_arguments(dialect, name);
         if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
           return false;
+        if (passed == PassedArguments::Narrow)
+          return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
+                 narrow_integer_literal(call.args.begin()[0].value, source);
         const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
         return integer_or_null(dialect, call.args.begin(), looked, source, guard);
       },
@@ -367,6 +432,53 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   return scale;
 }
 
+bool nullif_common_type(Dialect dialect) { return dialect == Dialect::Postgres || dialect == Dialect::Redshift; }
+
+namespace {
+
+// A value the text shows to be a fraction's type: a decimal or float
+// literal, or an AVG (a numeric or a double in every engine).
+bool shown_fractional(const Expr& e, SourceText source) {
+  const Expr& bare = under_signs(e);
+  if (const auto* l = std::get_if<Expr::Literal>(&bare.v))
+    return std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+           std::holds_alternative<LiteralKind::Float>(l->literal.kind.v);
+  const auto* f = std::get_if<Expr::Function>(&bare.v);
+  return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "avg");
+}
+
+// A NULLIF of an integer and a fraction.
+bool integer_nullif_of_fraction(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* f = std::get_if<Expr::Function>(&under_signs(e).v);
+  if (f == nullptr) return false;
+  const FunctionCall& call = *f->call;
+  if (call.args.size() != 2 || call.wildcard || call.over.has_value() ||
+      !ascii_iequals(bare_name_text(call.name, source), "nullif"))
+    return false;
+  const FunctionArg& first = call.args.begin()[0];
+  const FunctionArg& second = call.args.begin()[1];
+  return !first.name && !second.name && visibly_integer(dialect, first.value, source) &&
+         shown_fractional(second.value, source);
+}
+
+}  // namespace
+
+bool nullif_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  return e.op.code == opcode::Divide && nullif_common_type(source) && !nullif_common_type(target) &&
+         integer_quotient(source, e.op) == Quotient::Truncated &&
+         (integer_nullif_of_fraction(source, *e.left, source_text) ||
+          integer_nullif_of_fraction(source, *e.right, source_text));
+}
+
+bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (e.op.code != opcode::Divide || nullif_common_type(source) || !nullif_common_type(target) ||
+      integer_quotient(source, e.op) != Quotient::Truncated || integer_quotient(target, e.op) != Quotient::Truncated)
+    return false;
+  return (integer_nullif_of_fraction(source, *e.left, source_text) &&
+          visibly_integer(source, *e.right, source_text)) ||
+         (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
+}
+
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
   return e.op.code == opcode::Divide && decimal_cast_rounds(source) &&
          decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
@@ -388,7 +500,8 @@ bool divides(OperatorCode op) {
 }
 
 bool literal_zero(const Expr& e, SourceText source) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  // a sign of zero is zero: 5 / -0 and 5 / -(0) divide by it
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (l == nullptr) return false;
   const LiteralKind& k = l->literal.kind;
   if (!std::holds_alternative<LiteralKind::Integer>(k.v) && !std::holds_alternative<LiteralKind::Float>(k.v) &&
@@ -414,7 +527,8 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
                                                 SourceText source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
-  if (decimal_division_fractional(source, target, e)) return division_form(target, Quotient::Fractional);
+  if (decimal_division_fractional(source, target, e) || nullif_division_fractional(source, target, e, source_text))
+    return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;
   // the target's reading of the source's operator, where it is the same

@@ -76,6 +76,23 @@ class VisiblyIntegerScope {
   VisiblyIntegerScope* outer_;
 };
 
+// Whether `dialect`'s NULLIF has the common type of both its arguments
+// (postgres's and redshift's: NULLIF(7, 2.5) is a numeric), not its first
+// one's (sqlite, duckdb, mysql, mssql: an integer, 7).
+bool nullif_common_type(Dialect dialect);
+
+// Whether the division `e` (`/`), read in `source`, divides a NULLIF whose
+// first argument is an integer and whose second the text shows to be none
+// (a decimal or float literal, an AVG), a fraction there, where `target`'s
+// NULLIF is the integer: the target's fractional division then writes it.
+bool nullif_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// The other way: `source`'s NULLIF is the integer and `target`'s the
+// fraction, under a division of integers that truncates in both. The
+// target's division of the fraction is fractional, and it has no integer
+// division of one: refused.
+bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {

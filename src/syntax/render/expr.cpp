@@ -163,6 +163,13 @@ struct ExprPrinter {
       bool written = false;
       KORVEL_RENDER_TRY(render_negated_hex_integer(e, ctx, out, written));
       if (written) return true;
+      // the least 64-bit integer is one in sqlite too, negated: only its
+      // magnitude alone is past 64 bits (WideInteger)
+      if (negated_least_integer(written_operand(f, *e.expr), ctx)) {
+        if (own_parens) open_p(ctx, out);
+        out.put("-9223372036854775808");
+        return own_parens ? close_p(ctx, out) : true;
+      }
     }
     if (own_parens) open_p(ctx, out);
     const std::string_view op = unary_text(e.op);

@@ -580,6 +580,26 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
   return bits_in_bytes(digits);
 }
 
+bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text) {
+  if (target != Dialect::Sqlite) return false;
+  switch (source) {
+    case Dialect::Duckdb:
+    case Dialect::Postgres:
+    case Dialect::Mysql:
+    case Dialect::Mssql:
+    case Dialect::Redshift: break;
+    default: return false;
+  }
+  size_t first = 0;
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  const std::string_view digits = text.substr(first);
+  for (char c : digits)
+    if (c < '0' || c > '9') return false;
+  // past 9223372036854775807: more digits, or as many and greater
+  static constexpr std::string_view LARGEST = "9223372036854775807";
+  return digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST);
+}
+
 namespace {
 
 // The engine's 0x41 is the integer 65 (bigquery's and clickhouse's too), and

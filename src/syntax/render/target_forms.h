@@ -233,6 +233,13 @@ bool common_escapes_only(std::string_view text);
 inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
   return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
 }
+// The words of mysql's bare CHAR there: CHAR, CHARACTER, and NCHAR, the same
+// string in the national character set ("NCHAR is like CHAR", its cast
+// reference; without a length a string of any length too).
+inline bool cast_char_word(CharacterSpelling spelling) {
+  return spelling == CharacterSpelling::Char || spelling == CharacterSpelling::Character ||
+         spelling == CharacterSpelling::Nchar;
+}
 
 // duckdb's and sqlite's casts to a character type keep the whole string
 // whatever length the type says (their engines answer 'hello' for
@@ -450,6 +457,13 @@ inline bool bit_literal_text(std::string_view text) {
 // refuses one past 64 bits ("hex literal too big"), so a target whose
 // engine reads 0x... as the unsigned number gets those in decimal too.
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
+// An integer literal past 64 bits (99999999999999999999): sqlite's engine
+// reads it as a float, 1e20 ("Literal Values": an integer that does not fit
+// a 64-bit signed integer is a REAL), where duckdb's is a HUGEINT, and
+// postgres's, mysql's, mssql's and redshift's an exact numeric or decimal.
+// Whether a decimal integer literal `text` read in `source` is such a
+// number `target` reads as a float.
+bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
 // Whether `dialect`'s engine reads 0x... as a 64-bit two's complement.
 bool hex_integer_wraps(Dialect dialect);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.

@@ -496,7 +496,8 @@ bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) 
 
 std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a);
+  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
+                       nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
   const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
   const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);

@@ -62,6 +62,12 @@ std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const
   return (number && slice(c.b_.source, b.meta.span) == *number) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
 }
 
+// an integer past 64 bits for a target that reads a float: the printer
+// refuses it, so no read-back holds the two
+std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const Literal&, Comparer&) {
+  return std::nullopt;
+}
+
 bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
   const std::string_view ta = slice(a_.source, a.meta.span);
   const std::string_view tb = slice(b_.source, b.meta.span);

@@ -120,12 +120,11 @@ std::optional<bool> TypeMeaningComparison::asked(MeaningAsked asked, const DataT
   return std::nullopt;
 }
 
-// mysql's cast to a bare CHAR and the target's to VARCHAR
+// mysql's cast to a bare CHAR or NCHAR and the target's to VARCHAR
 std::optional<bool> TypeMeaningComparison::CharAsVarchar(const DataType& a, const DataType& b, Comparer& c) {
   const auto [chars, varchar] = character_pair(a, b, c.a_, c.b_, cast_to_char_takes_varchar);
   if (chars == nullptr) return std::nullopt;
-  if (!chars->size && !chars->charset && !varchar->size && !varchar->charset &&
-      (chars->spelling == CharacterSpelling::Char || chars->spelling == CharacterSpelling::Character) &&
+  if (!chars->size && !chars->charset && !varchar->size && !varchar->charset && cast_char_word(chars->spelling) &&
       varchar->spelling == CharacterSpelling::Varchar)
     return true;
   return std::nullopt;

@@ -33,8 +33,8 @@ namespace korvel {
 // clang-format off
 #define KORVEL_TYPE_MEANINGS(X) \
   X(CharAsVarchar, Cast, First, \
-    "mysql's CAST(x AS CHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
-    "mysql's bare CHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
+    "mysql's CAST(x AS CHAR), CAST(x AS NCHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
+    "mysql's bare CHAR or NCHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
   X(WholeString, Cast, First, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
@@ -135,7 +135,10 @@ struct TypeMeaningParts {
     "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
   X(HexInteger, Literal, \
     "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
-    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same")
+    "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
+  X(WideInteger, Literal, \
+    "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
+    "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number")
 // clang-format on
 
 enum class LiteralPlace : uint8_t { Expr, Literal };
