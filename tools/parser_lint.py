@@ -10,6 +10,8 @@ change at run time is a catalogue entry, never a literal handed to `error_expect
 A statement routine (`Result<Statement> parse_x(...)`, declared in a header of parser/) is named somewhere besides
 its declaration and definition: by a rule row, a grammar table or a routine that calls it. One named nowhere is a
 statement no input reaches, most often a rule row left out of its dialect's list (dialects/<dialect>/rule_lists.h).
+And a statement routine a header names (a row takes its address) is declared in a header: a row whose routine
+only its .cpp declares builds when the unity batch compiles that file first, and fails file by file.
 
     python tools/parser_lint.py        every site: file:line what
 """
@@ -85,9 +87,39 @@ def unreached_statement_routines(files=None) -> list[str]:
     return out
 
 
+def undeclared_statement_routines(files=None) -> list[str]:
+    """Every statement routine a .cpp defines that a header names (a rule row of a dialect's rule_lists.h) while
+    no header declares it: `path:line: what`. Compiled in a batch after the file that defines it, the header still
+    builds, and the build file by file (-DKORVEL_UNITY=OFF) is the one that fails."""
+    files = files if files is not None else sorted(p for p in PARSER.rglob("*") if p.suffix in (".cpp", ".h"))
+    texts = {path: strip_comments(path.read_text(encoding="utf-8")) for path in files}
+    declared = {m.group(1) for path, text in texts.items() if path.suffix == ".h"
+                for m in STATEMENT_ROUTINE.finditer(text)}
+    defined = {}
+    for path, text in texts.items():
+        if path.suffix == ".cpp":
+            for m in STATEMENT_ROUTINE.finditer(text):
+                if m.group(1) not in declared:
+                    defined.setdefault(m.group(1), path)
+    if not defined:
+        return []
+    # a routine a row or table names is taken by its address
+    name = re.compile(r"&\s*(" + "|".join(sorted(defined, key=len, reverse=True)) + r")\b")
+    out = []
+    for path, text in texts.items():
+        if path.suffix == ".h":
+            for m in name.finditer(text):
+                where = path.relative_to(ROOT) if ROOT in path.parents else path.name
+                home = defined[m.group(1)]
+                out.append(f"{where}:{text.count(chr(10), 0, m.start()) + 1}: `{m.group(1)}` (defined in "
+                           f"{home.relative_to(ROOT) if ROOT in home.parents else home.name}) is declared in no header:"
+                           " declare it in the dialect's header")
+    return out
+
+
 def main() -> int:
-    found = sites() + unreached_statement_routines()
-    print("\n".join(found) or "no site bypasses the engine, and every statement routine is reached")
+    found = sites() + unreached_statement_routines() + undeclared_statement_routines()
+    print("\n".join(found) or "no site bypasses the engine, and every statement routine is reached and declared")
     return 1 if found else 0
 
 

@@ -9,10 +9,12 @@ into the rest of the document, which it decodes as usual. The result equals
 must not be changed.
 """
 
+import functools
 import importlib
 import json
 import os
 import pathlib
+import re
 import subprocess
 import sys
 
@@ -92,7 +94,32 @@ def load_tool(name):
     if tools not in sys.path:
         sys.path.insert(0, tools)
     return importlib.import_module(name)
+
+
+# The rows of the Statement variants (src/syntax/ast/*_groups.h): the row of a
+# variant with a payload of its own, S(X, a, Variant, Payload, key, printer, position),
+# and of one written out or shared, V(X, a, Variant, position[, Payload, key, printer]).
+_GROUP_ROWS = re.compile(r"^#define KORVEL_STATEMENT_ROWS_(\w+)\(S, V, X, a\)((?:[^\n]*\\\n)*[^\n]*)", re.M)
+_STATEMENT_ROW = re.compile(r"\b(?:S\(X, a, (\w+), [\w:]+, \w+, (\w+), \d+\)"
+                            r"|V\(X, a, (\w+), \d+(?:, [\w:]+, \w+, (\w+))?\))")
+
+
+@functools.cache
+def statement_rows():
+    """{variant: (group, printer)} of every Statement variant but `Other`, from its
+    group's row list; the printer is None for a variant render_payload prints."""
+    rows = {}
+    for name in ("query_groups.h", "statement_groups.h"):
+        text = (ROOT / "src" / "syntax" / "ast" / name).read_text(encoding="utf-8")
+        for group in _GROUP_ROWS.finditer(text):
+            for row in _STATEMENT_ROW.finditer(group.group(2)):
+                rows[row.group(1) or row.group(3)] = (group.group(1).lower(), row.group(2) or row.group(4))
+    return rows
+
+
 SCHEMA_DUMP_BUILDS = ("dev", "wheel")
+# The tables are written from the declarations: a node added to the tree is this command away from them.
+WRITE_READER_TABLES = "python tools/gen_reader_tables.py --write"
 READER_TABLES = {table.stem: json.loads(table.read_text())
                  for table in sorted(pathlib.Path(__file__).with_name("reader_tables").glob("*.json"))}
 

@@ -11,6 +11,7 @@ import pytest
 import korvel
 from big_stack import ONE_MB, outcome_on_stack
 from test_round_trip import HARVEST, DIALECTS, _comparable, _parse
+from tree_compare import writes_nothing
 
 LAYOUTS = [
     ("", ""),
@@ -329,7 +330,7 @@ def _format_fault(sql, document, dialect):
     if reparsed is None:
         return f"formatted text does not parse: {out!r}"
     if _comparable(reparsed) != _comparable(document):
-        return f"formatted text parses to another tree: {out!r}"
+        return f"{writes_nothing(document, out)}formatted text parses to another tree: {out!r}"
     again = korvel.format(out, dialect=dialect)
     if again != out:
         return f"formatting is not stable: {out!r} then {again!r}"

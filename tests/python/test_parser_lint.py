@@ -65,3 +65,29 @@ def test_a_statement_routine_no_row_names_is_found(tmp_path, rows, unreached):
     source = tmp_path / "scratch.cpp"
     source.write_text("Result<Statement> parse_ping(Parser& p) { return finish(p); }\n" + rows)
     assert lint.unreached_statement_routines([header, source]) == unreached
+
+
+def test_every_statement_routine_a_row_names_is_declared():
+    assert lint.undeclared_statement_routines() == []
+
+
+@pytest.mark.parametrize(
+    "declaration, undeclared",
+    [
+        # the routine's declaration left out of the dialect's header: the unity batch that compiles its .cpp
+        # before the rule list still builds
+        ("", ["rule_lists.h:2: `parse_ping` (defined in statements.cpp) is declared in no header: "
+              "declare it in the dialect's header"]),
+        ("Result<Statement> parse_ping(Parser& p);\n", []),
+    ],
+)
+def test_a_statement_routine_only_its_source_declares_is_found(tmp_path, declaration, undeclared):
+    header = tmp_path / "dialect.h"
+    header.write_text("// one routine of the dialect\n" + declaration)
+    rows = tmp_path / "rule_lists.h"
+    rows.write_text('#include "dialect.h"\ninline constexpr auto ROWS = part({{"ping", nullptr, &parse_ping}});\n'
+                    "// &parse_ping in a comment names nothing\n")
+    source = tmp_path / "statements.cpp"
+    source.write_text("Result<Statement> parse_ping(Parser& p) { return finish(p); }\n"
+                      "static Result<Statement> parse_pong(Parser& p) { return parse_ping(p); }\n")
+    assert lint.undeclared_statement_routines([header, rows, source]) == undeclared

@@ -16,7 +16,7 @@ import re
 import pytest
 
 import korvel
-from helpers import READER_TABLES as TABLES
+from helpers import READER_TABLES as TABLES, WRITE_READER_TABLES
 
 PREFIX = "failed to deserialize parse document: "
 EXPECTED = TABLES["expectation_texts"]
@@ -94,7 +94,7 @@ def count_texts(reader_probes):
 
 
 def test_type_texts_are_the_full_list(reader_probes):
-    assert sorted(type_texts(reader_probes).values()) == listed_type_texts()
+    assert sorted(type_texts(reader_probes).values()) == listed_type_texts(), f"run `{WRITE_READER_TABLES}`"
 
 
 def test_count_texts_follow_the_type_texts(reader_probes):
@@ -110,7 +110,8 @@ def test_count_texts_follow_the_type_texts(reader_probes):
 
 def test_count_texts_by_number_of_elements(reader_probes):
     got = collections.Counter(n for _, n, _ in count_texts(reader_probes).values())
-    assert {str(n): c for n, c in sorted(got.items())} == EXPECTED["count_texts_by_elements"]
+    assert {str(n): c for n, c in sorted(got.items())} == EXPECTED["count_texts_by_elements"], (
+        f"run `{WRITE_READER_TABLES}`")
 
 
 def test_count_texts_agree_with_the_element_counts(reader_probes):

@@ -13,7 +13,7 @@ reader is generated from it.
 
 import pytest
 
-from helpers import READER_TABLES as TABLES
+from helpers import READER_TABLES as TABLES, WRITE_READER_TABLES
 from helpers import run_schema_dump, schema_dump_missing, schema_dump_path
 
 
@@ -55,7 +55,8 @@ def members_of(schema_types, name):
 
 
 def check(section, name, got, expected):
-    assert got == expected, f"{section} {name}"
+    assert got == expected, (f"{section} {name}: the reader tables are not what the declarations give:"
+                             f" run `{WRITE_READER_TABLES}`")
 
 
 @pytest.mark.parametrize("enum", sorted(TABLES["variant_names"]))

@@ -51,11 +51,15 @@ def test_the_new_statement_survives_a_real_statement_beside_it(tmp_path):
     groups = src / "src/syntax/ast/statement_groups.h"
     position = edits.next_statement_position(src)
     text = groups.read_text()
-    last = re.search(r"^  S\(X, a, UnlockTables, [^\n]*\)$", text, re.M)
-    groups.write_text(text[:last.end()] + f" \\\n  S(X, a, Pong, PongStatement, pong, render_pong, {position})"
-                      + text[last.end():])
+    # the last row of the group the edit's statement joins, whichever statement it is
+    group = re.search(r"^#define KORVEL_STATEMENT_ROWS_UTILITY_MAINTENANCE\(.*?[^\\]\n", text, re.M | re.S)
+    last = group.start() + group.group(0).rstrip("\n").rfind(")") + 1
+    groups.write_text(text[:last] + f" \\\n  S(X, a, Pong, PongStatement, pong, render_pong, {position})"
+                      + text[last:])
     rules = src / "src/frontend/parser/dialects/postgres/rule_lists.h"
-    rules.write_text(rules.read_text().replace("EXPLAIN_RULE);", 'EXPLAIN_RULE, part({{"pong", nullptr, &pong}}));'))
+    listed = rules.read_text()
+    end = listed.index(");", listed.index("POSTGRES_ROWS = rule_table("))
+    rules.write_text(listed[:end] + ', part({{"pong", nullptr, &pong}})' + listed[end:])
     edits.apply("new_statement", src)
     assert f"S(X, a, Ping, PingStatement, ping, render_ping, {position + 1})" in groups.read_text()
     assert '"pong"' in rules.read_text() and '"ping"' in rules.read_text()

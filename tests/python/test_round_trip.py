@@ -23,7 +23,9 @@ import pytest
 
 import korvel
 import parse_manifest
+from helpers import READER_TABLES, statement_rows
 from tree_compare import comparable as _comparable, parse_or_none as _parse, round_trip_fault as _round_trip_fault  # noqa: F401
+from tree_compare import writes_nothing
 
 TESTS = pathlib.Path(__file__).resolve().parent.parent
 DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
@@ -119,3 +121,63 @@ def test_what_parsed_still_parses(dialect, manifest_texts):
             lost.append(f"{text!r}: read as {parse_manifest.FORM_NAMES[before]}, now as {parse_manifest.FORM_NAMES[after]}")
     assert not lost, (f"{len(lost)} texts that parsed in {dialect} no longer parse as they did:\n" + "\n".join(lost[:40])
                       + "\nif that is meant, run `python tools/parse_manifest.py` and review the diff it prints")
+
+
+# A statement no text of the suite reads as takes part in no round trip, so a printer that writes it wrong (or
+# not at all) goes unseen: every Statement variant is what some text reads as, as a statement of some dialect or
+# (the statements of stored programs) in the body of a procedure. Only the first statement of a text and the
+# variant's first member are looked at, on the document's text, to keep the sweep short.
+_FIRST_STATEMENT = re.compile(r'"statements":\[\{"(\w+)":\{"(\w+)":')
+_ANY_STATEMENT = re.compile(r'"([A-Z]\w*)":\{"(\w+)":')
+PROCEDURE = ("mysql", "CREATE PROCEDURE p() {}")
+
+
+def _statements_read(texts):
+    """(variant, first member) of each statement the texts read as."""
+    seen = set()
+    for dialect in DIALECTS:
+        for text in texts:
+            document = _parse(text, dialect)
+            if document is not None and (m := _FIRST_STATEMENT.search(document)):
+                seen.add(m.groups())
+    dialect, pattern = PROCEDURE
+    for text in texts:
+        if (document := _parse(pattern.format(text), dialect)) is not None:
+            seen.update(_ANY_STATEMENT.findall(document))
+    return seen
+
+
+def unread_statements(texts):
+    members = READER_TABLES["variants"]["Statement"]
+    seen = _statements_read(texts)
+    return [f"Statement::{name} (a row of the {group} statements, printed by {printer or 'render_payload'}) is what"
+            f" no text of the tests reads as: add its cases to tests/python/{group.split('_')[0]}/ or"
+            f" tests/python/dialects/test_<dialect>_statements.py"
+            for name, (group, printer) in statement_rows().items() if (name, members[name]["members"][0]) not in seen]
+
+
+def test_every_statement_is_read_from_a_text_of_the_suite():
+    assert unread_statements(HARVEST) == []
+
+
+@pytest.mark.parametrize("texts, read", [
+    (["CHECKPOINT", "not a statement"], {"Checkpoint"}),
+    # read in a procedure's body, the procedure around it too
+    (["l1: LOOP LEAVE l1; END LOOP l1"], {"Loop", "Leave", "CreateProcedure"}),
+    ([], set()),
+])
+def test_a_statement_no_text_reads_as_is_named(texts, read):
+    named = {line.split(" ", 1)[0].removeprefix("Statement::") for line in unread_statements(texts)}
+    assert named == set(statement_rows()) - read
+    assert ("Statement::Checkpoint (a row of the utility_maintenance statements, printed by render_checkpoint) is"
+            " what no text of the tests reads as: add its cases to tests/python/utility/ or"
+            " tests/python/dialects/test_<dialect>_statements.py") in unread_statements([])
+
+
+@pytest.mark.parametrize("text, fault", [
+    ("", "the printer of Statement::Checkpoint (render_checkpoint) writes nothing: "),
+    (" \n", "the printer of Statement::Checkpoint (render_checkpoint) writes nothing: "),
+    ("CHECKPOINT", ""),
+])
+def test_a_printer_that_writes_nothing_is_named(text, fault):
+    assert writes_nothing(korvel.parse("CHECKPOINT; CHECKPOINT", dialect="postgres"), text) == fault

@@ -3,7 +3,7 @@ spans, node ids, symbol numbering and the source spellings it writes one way.
 Shared by the round-trip, transpile-fidelity and transpile-property tests."""
 
 import korvel
-from helpers import keyword_texts, load_document
+from helpers import keyword_texts, load_document, statement_rows
 
 # Members that only record how the source spelt something; canonical
 # rendering writes one spelling for each (AS before aliases, INTEGER for INT,
@@ -58,6 +58,17 @@ def comparable(document):
     return strip(doc["statements"])
 
 
+def writes_nothing(document, text):
+    """When `text`, written from `document`, holds nothing but blanks: the printers of
+    the document's statements, named as the fault; else ""."""
+    if text.strip():
+        return ""
+    rows = statement_rows()
+    named = [f"Statement::{v} ({rows[v][1] or 'render_payload'})"
+             for v in dict.fromkeys(next(iter(s)) for s in load_document(document)["statements"]) if v in rows]
+    return f"the printer of {', '.join(named)} writes nothing: "
+
+
 def parse_or_none(sql, dialect):
     """The parse document of `sql` under `dialect`, or None when it does not parse."""
     try:
@@ -78,7 +89,7 @@ def round_trip_fault(sql, document, dialect):
         return f"rendered text does not parse: {text!r}"
     tree = comparable(document)
     if comparable(reparsed) != tree:
-        return f"rendered text parses to another tree: {text!r}"
+        return f"{writes_nothing(document, text)}rendered text parses to another tree: {text!r}"
     again = korvel.render_sql(text, dialect=dialect)
     if again != text:
         return f"rendering is not stable: {text!r} then {again!r}"

@@ -13,7 +13,7 @@ import pytest
 import korvel
 from helpers import ident, load_document
 from document_helpers import error, kinds, statement, statements
-from tree_compare import comparable
+from tree_compare import comparable, writes_nothing
 
 PG = "postgres"
 DUMP = pathlib.Path(__file__).parent / "fixtures" / "pg_dump_schema.sql"
@@ -24,7 +24,7 @@ def round_trips(sql):
     the same from the document, and is a fixpoint."""
     document = korvel.parse(sql, dialect=PG)
     text = korvel.render_sql(sql, dialect=PG)
-    assert comparable(korvel.parse(text, dialect=PG)) == comparable(document), text
+    assert comparable(korvel.parse(text, dialect=PG)) == comparable(document), writes_nothing(document, text) + text
     assert korvel.render_document(document, dialect=PG) == text
     assert korvel.render_sql(text, dialect=PG) == text
     return text
