@@ -149,6 +149,7 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
 bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Sqlite; }
 
 bool index_needs_name(Dialect target) { return target == Dialect::Duckdb; }
+bool reads_start_transaction(Dialect target) { return target != Dialect::Sqlite; }
 bool reads_partial_index(Dialect target) { return target != Dialect::Duckdb; }
 bool reads_tablespace(Dialect target) { return target != Dialect::Duckdb; }
 bool reads_stored_generated(Dialect target) { return target != Dialect::Duckdb; }

@@ -385,6 +385,9 @@ bool drops_one_object_at_a_time(Dialect target);
 //                         database part (a syntax error at `.`)
 // A construct the target lacks so is refused naming it.
 bool index_needs_name(Dialect target);
+// Whether the target's engine reads START TRANSACTION: not sqlite's, whose
+// one spelling of it is BEGIN [TRANSACTION] ("near START: syntax error").
+bool reads_start_transaction(Dialect target);
 bool reads_partial_index(Dialect target);
 bool reads_tablespace(Dialect target);
 bool reads_stored_generated(Dialect target);
