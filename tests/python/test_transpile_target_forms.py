@@ -296,6 +296,13 @@ def test_the_target_engines_form_of_the_statement(source, target, sql, text):
     assert not engine_reads(target, sql.split("; ")[0])
 
 
+def test_postgres_comment_leaves_sqlite_a_select_without_a_list():
+    # postgres reads `--7 / 2` as a comment: a SELECT of no items, which sqlite does not read
+    assert not engine_reads("sqlite", "SELECT")
+    assert transpile_refusal("SELECT --7 / 2", "postgres", "sqlite") == (
+        "sqlite has no SELECT without a select list: `SELECT` at bytes 0..6")
+
+
 def test_the_same_dialect_keeps_start_transaction():
     assert transpiled("START TRANSACTION", "sqlite", "sqlite") == "START TRANSACTION"
 
