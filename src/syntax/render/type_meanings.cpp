@@ -178,9 +178,11 @@ DataType timestamp_of(std::optional<uint32_t> digits, Meta meta) {
 
 }  // namespace
 
-std::optional<MssqlTypeMeaning> mssql_type_meaning(const DataType::UserDefined& type, const SymbolResolver& resolver,
-                                                   SourceText source, Dialect target) {
-  if (!mssql_type_meaning_target(target)) return std::nullopt;
+bool mssql_type_meaning_target(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
+
+std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
+                                                   const SymbolResolver& resolver, SourceText text, Dialect target) {
+  if (source != Dialect::Mssql || !mssql_type_meaning_target(target)) return std::nullopt;
   if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None || type.modifiers.size() > 1)
     return std::nullopt;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
@@ -192,10 +194,10 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(const DataType::UserDefined& 
   std::optional<uint32_t> size;
   if (!type.modifiers.empty()) {
     const Literal& modifier = type.modifiers.begin()[0];
-    const auto text = literal_text(source, modifier);
-    if (!std::holds_alternative<LiteralKind::Integer>(modifier.kind.v) || !text) return std::nullopt;
+    const auto digits = literal_text(text, modifier);
+    if (!std::holds_alternative<LiteralKind::Integer>(modifier.kind.v) || !digits) return std::nullopt;
     uint32_t n = 0;
-    for (char c : *text) {
+    for (char c : *digits) {
       if (c < '0' || c > '9' || n > 100000) return std::nullopt;
       n = n * 10 + static_cast<uint32_t>(c - '0');
     }

@@ -18,20 +18,19 @@ namespace korvel {
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
 
-// What postgres and duckdb write for a type name that mssql's engine reads
-// as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),
+// What postgres and duckdb write for a type name of `source` that mssql's
+// engine reads as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),
 // ...): `type`, the target's type of the same values (NUMERIC(19, 4), UUID,
 // TIMESTAMP(3), VARCHAR(5)), or no type where the target has none of them
 // (sql_variant, datetimeoffset, which keeps its offset). Nothing where
-// `type` is no such name, or for another target.
+// `type` is no such name, or for another source or target.
 struct MssqlTypeMeaning {
   std::optional<DataType> type;
 };
-inline bool mssql_type_meaning_target(Dialect target) {
-  return target == Dialect::Postgres || target == Dialect::Duckdb;
-}
-std::optional<MssqlTypeMeaning> mssql_type_meaning(const DataType::UserDefined& type, const SymbolResolver& resolver,
-                                                   SourceText source, Dialect target);
+// Whether `target` is one mssql_type_meaning writes for.
+bool mssql_type_meaning_target(Dialect target);
+std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
+                                                   const SymbolResolver& resolver, SourceText text, Dialect target);
 
 // The integer type that `dialect`'s engine means by SIGNED or UNSIGNED
 // written alone as a cast target (mysql: a 64-bit integer), or nothing.

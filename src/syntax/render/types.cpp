@@ -591,8 +591,8 @@ std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, 
 // BIT, 1 for any value but 0, as it is in a cast.
 std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypePrinter& p) {
   const RenderContext& ctx = p.ctx;
-  if (*ctx.options.source != Dialect::Mssql) return std::nullopt;
-  if (std::holds_alternative<DataType::Bit>(type.v) && mssql_type_meaning_target(ctx.options.dialect)) {
+  if (std::holds_alternative<DataType::Bit>(type.v) && bit_type_is_number(*ctx.options.source) &&
+      mssql_type_meaning_target(ctx.options.dialect)) {
     const Span span = span_of(type);
     return p.out.fail(RenderFailure{
         refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
@@ -600,7 +600,8 @@ std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypeP
   }
   const auto* named = std::get_if<DataType::UserDefined>(&type.v);
   if (named == nullptr) return std::nullopt;
-  const std::optional<MssqlTypeMeaning> meant = mssql_type_meaning(*named, ctx.resolver, ctx.source, ctx.options.dialect);
+  const std::optional<MssqlTypeMeaning> meant =
+      mssql_type_meaning(*ctx.options.source, *named, ctx.resolver, ctx.source, ctx.options.dialect);
   if (!meant) return std::nullopt;
   if (meant->type) return p.level_as_written(*meant->type);
   const Span span = named->meta.span;

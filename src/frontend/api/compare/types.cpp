@@ -193,8 +193,9 @@ std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_t
 // the same values
 std::optional<bool> TypeMeaningComparison::MssqlBuiltin(const DataType& a, const DataType& b, Comparer& c) {
   const auto* named = std::get_if<DataType::UserDefined>(&a.v);
-  if (named == nullptr || !cross_dialect(c.a_, c.b_) || *c.a_.dialect != Dialect::Mssql) return std::nullopt;
-  const std::optional<MssqlTypeMeaning> meant = mssql_type_meaning(*named, c.a_.resolver, c.a_.source, *c.b_.dialect);
+  if (named == nullptr || !cross_dialect(c.a_, c.b_)) return std::nullopt;
+  const std::optional<MssqlTypeMeaning> meant =
+      mssql_type_meaning(*c.a_.dialect, *named, c.a_.resolver, c.a_.source, *c.b_.dialect);
   if (!meant || !meant->type) return std::nullopt;
   return c.same_meant_type(a, b, *meant->type, b);
 }
