@@ -485,6 +485,8 @@ MEANING_ROW_CASES = {
     "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
     "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
+    "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
+                     "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
     # literals' spellings
     "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),

@@ -7,7 +7,7 @@ one postgres's documentation gives, cited beside the row).
 
 import pytest
 
-from helpers import ENGINE_DIALECTS, engine_reads, engine_rows, transpile_refusal, transpiled
+from helpers import ENGINE_DIALECTS, engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
 
 RUNNING = ("sqlite", "duckdb")
 
@@ -213,15 +213,23 @@ def test_a_left_join_of_unnest_on_true_keeps_every_row():
 
 # ---- DROP of several objects -------------------------------------------------------------
 
+@pytest.mark.parametrize("target", ["duckdb", "sqlite"])
 @pytest.mark.parametrize("sql, span", [
     ("DROP TABLE t1, t2", "0..17"),
     ("DROP TABLE IF EXISTS t1, t2, t3 CASCADE", "0..39"),
     ("SELECT 1; DROP VIEW v1, v2", "10..26"),
 ])
-def test_duckdb_drops_one_object_at_a_time(sql, span):
-    message = transpile_refusal(sql, "mysql", "duckdb")
+def test_duckdb_and_sqlite_drop_one_object_at_a_time(sql, span, target):
+    message = transpile_refusal(sql, "mysql", target)
     start, end = map(int, span.split(".."))
+    assert message.startswith(target + " drops one object at a time")
     assert "`%s`" % sql[start:end] in message and message.endswith(" at bytes " + span)
+
+
+def test_sqlites_engine_refuses_a_drop_of_two():
+    assert not engine_reads("sqlite", "DROP TABLE IF EXISTS t1, t2")
+    assert not engine_reads("sqlite", "DROP VIEW v1, v2")
+    assert transpiled("DROP TABLE IF EXISTS t1", "postgres", "sqlite") == "DROP TABLE IF EXISTS t1"
 
 
 def test_duckdbs_engine_refuses_a_drop_of_two():
@@ -267,3 +275,152 @@ def test_a_path_cast_to_a_string_is_duckdbs_json_string(sql, text):
 def test_a_path_whose_value_the_engines_read_otherwise_is_refused(sql, span):
     message = transpile_refusal(sql, "snowflake", "duckdb")
     assert message.endswith(" at bytes " + span)
+
+
+# ---- statements the target's engine refuses though korvel's grammar of it reads them ---------------------------
+# Each is the target's own form where it has one, else a refusal naming the construct; the engine is asked of the
+# input's form and of what is written.
+
+STATEMENT_FORM_ROWS = [
+    # sqlite: "BEGIN [DEFERRED | IMMEDIATE | EXCLUSIVE] [TRANSACTION]", no START
+    ("postgres", "sqlite", "START TRANSACTION", "BEGIN TRANSACTION"),
+    ("mysql", "sqlite", "START TRANSACTION; COMMIT", "BEGIN TRANSACTION; COMMIT"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", STATEMENT_FORM_ROWS)
+def test_the_target_engines_form_of_the_statement(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+    for statement in text.split("; "):
+        assert engine_reads(target, statement), statement
+    assert not engine_reads(target, sql.split("; ")[0])
+
+
+def test_postgres_comment_leaves_sqlite_a_select_without_a_list():
+    # postgres reads `--7 / 2` as a comment: a SELECT of no items, which sqlite does not read
+    assert not engine_reads("sqlite", "SELECT")
+    assert transpile_refusal("SELECT --7 / 2", "postgres", "sqlite") == (
+        "sqlite has no SELECT without a select list: `SELECT` at bytes 0..6")
+
+
+def test_the_same_dialect_keeps_start_transaction():
+    assert transpiled("START TRANSACTION", "sqlite", "sqlite") == "START TRANSACTION"
+
+
+# (source, target, input, the construct's text, its span, the engine's message where it runs)
+STATEMENT_REFUSAL_ROWS = [
+    ("postgres", "duckdb", "CREATE INDEX ON t (a)", "CREATE INDEX without a name", "0..21",
+     "Please provide an index name"),
+    ("postgres", "duckdb", "CREATE INDEX i ON t (a) WHERE a > 1", "partial index", "30..35",
+     "partial indexes is not supported"),
+    ("postgres", "duckdb", "CREATE TABLE t1 (a INTEGER) TABLESPACE ts1", "TABLESPACE", "28..42", "syntax error"),
+    ("postgres", "duckdb", "CREATE TABLE t1 (a INTEGER, b INTEGER GENERATED ALWAYS AS (a + 1) STORED)",
+     "STORED generated column", "38..72", "STORED generated column"),
+    # postgres: a schema's name is one identifier (CREATE SCHEMA schema_name); pglast stops at the `.`
+    ("snowflake", "postgres", "CREATE SCHEMA db1.s1", "database part in a schema's name", "14..17", None),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, construct, span, engine_says", STATEMENT_REFUSAL_ROWS)
+def test_a_statement_the_targets_engine_refuses_is_refused_naming_it(source, target, sql, construct, span,
+                                                                     engine_says):
+    message = transpile_refusal(sql, source, target)
+    start, end = map(int, span.split(".."))
+    assert message == "%s has no %s: `%s` at bytes %s" % (target, construct, sql[start:end], span)
+    if target == "postgres":
+        assert not engine_reads("postgres", sql)
+        return
+    db, error = engine_connection(target)
+    db.execute("CREATE TABLE t (a INTEGER)")
+    with pytest.raises(error, match=engine_says):
+        db.execute(sql)
+
+
+@pytest.mark.parametrize("source, target, sql", [
+    ("postgres", "duckdb", "CREATE INDEX i ON t (a)"),
+    ("mysql", "duckdb", "CREATE TABLE t1 (a INTEGER, b INTEGER GENERATED ALWAYS AS (a + 1) VIRTUAL)"),
+    ("snowflake", "postgres", "CREATE SCHEMA s1"),
+])
+def test_the_statements_neighbours_the_engine_reads_are_kept(source, target, sql):
+    assert transpiled(sql, source, target) == sql
+    assert engine_reads(target, sql)
+
+
+# ---- mssql's built-in types -------------------------------------------------------------------------------------
+# Each type mssql's engine reads as built-in (mssql's documentation of its data types; mssql does not run here) is
+# the target's type of the same values, in columns and casts alike, or refused naming it.
+
+MSSQL_TYPE_ROWS = [
+    # money: 19 digits, 4 of them decimals; smallmoney: 10 and 4
+    ("money", "NUMERIC(19, 4)", "DECIMAL(19,4)"),
+    ("smallmoney", "NUMERIC(10, 4)", "DECIMAL(10,4)"),
+    ("image", "BYTEA", "BLOB"),
+    ("uniqueidentifier", "UUID", "UUID"),
+    # tinyint: 0 to 255
+    ("tinyint", "SMALLINT", "SMALLINT"),
+    # datetime2: 7 digits of a second's fractions by default, finer than either engine's microseconds
+    ("datetime2", "TIMESTAMP", "TIMESTAMP"),
+    ("datetime2(3)", "TIMESTAMP(3)", "TIMESTAMP_MS"),
+    ("datetime", "TIMESTAMP(3)", "TIMESTAMP_MS"),
+    ("smalldatetime", "TIMESTAMP(0)", "TIMESTAMP_S"),
+    ("nvarchar(5)", "VARCHAR(5)", "VARCHAR"),
+    ("ntext", "TEXT", "VARCHAR"),
+    # sysname: nvarchar(128)
+    ("sysname", "VARCHAR(128)", "VARCHAR"),
+    # float is float(53), 8 bytes; duckdb's FLOAT is 4
+    ("float", None, "DOUBLE"),
+]
+
+
+@pytest.mark.parametrize("mssql, written, duckdb_type", MSSQL_TYPE_ROWS)
+def test_an_mssql_type_is_the_targets_type_of_its_values(mssql, written, duckdb_type):
+    sql = "CREATE TABLE t (c %s)" % mssql
+    for target in ("postgres", "duckdb"):
+        text = transpiled(sql, "mssql", target)
+        if written is not None:
+            assert text == "CREATE TABLE t (c %s)" % written
+        assert engine_reads(target, text), text
+        cast = transpiled("SELECT CAST(x AS %s) FROM t" % mssql, "mssql", target)
+        assert engine_reads(target, cast), cast
+        if target == "duckdb":
+            db, _ = engine_connection("duckdb")
+            db.execute(text)
+            assert db.execute("SELECT typeof(c) FROM t").fetchall() in ([], [(duckdb_type,)])
+            db.execute("INSERT INTO t VALUES (NULL)")
+            assert db.execute("SELECT typeof(c) FROM t").fetchall() == [(duckdb_type,)]
+
+
+@pytest.mark.parametrize("target", ["postgres", "duckdb"])
+@pytest.mark.parametrize("sql, span", [
+    ("CREATE TABLE t (d bit)", "18..21"),
+    ("CREATE TABLE t (a INT, o datetimeoffset)", "25..39"),
+    ("CREATE TABLE t (v sql_variant)", "18..29"),
+    ("SELECT CAST(x AS hierarchyid) FROM t", "17..28"),
+    ("CREATE TABLE t (g geography, r rowversion)", "18..27"),
+])
+def test_an_mssql_type_the_target_has_no_type_of_is_refused(sql, span, target):
+    message = transpile_refusal(sql, "mssql", target)
+    start, end = map(int, span.split(".."))
+    assert message.startswith(target + " ") and message.endswith("`%s` at bytes %s" % (sql[start:end], span))
+
+
+def test_postgres_keeps_mssqls_xml_and_duckdb_has_none():
+    assert transpiled("CREATE TABLE t (x xml)", "mssql", "postgres") == "CREATE TABLE t (x xml)"
+    assert engine_reads("postgres", "CREATE TABLE t (x xml)")
+    assert transpile_refusal("CREATE TABLE t (x xml)", "mssql", "duckdb").endswith("`xml` at bytes 18..21")
+
+
+def test_the_engines_have_no_mssql_type_names():
+    db, error = engine_connection("duckdb")
+    for name in ("money", "image", "uniqueidentifier", "datetime2", "smalldatetime", "sql_variant"):
+        with pytest.raises(error, match="does not exist"):
+            db.execute("CREATE TABLE t (c %s)" % name)
+    # duckdb's own TINYINT is signed: mssql's 200 is out of its range
+    with pytest.raises(error, match="out of range"):
+        db.execute("SELECT CAST(200 AS TINYINT)")
+    assert db.execute("SELECT CAST(200 AS SMALLINT)").fetchall() == [(200,)]
+    # pglast reads any name as a type; a built-in type is pg_catalog's
+    pglast = pytest.importorskip("pglast")
+    column = pglast.parser.parse_sql("CREATE TABLE t (c image)")[0].stmt.tableElts[0]
+    assert [n.sval for n in column.typeName.names] == ["image"]
+    assert transpiled("CREATE TABLE t (c bit)", "mssql", "mssql") == "CREATE TABLE t (c BIT)"

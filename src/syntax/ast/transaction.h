@@ -84,7 +84,7 @@ struct TransactionStatement {
   std::variant<Begin, Commit, Rollback, Savepoint, Release, SetCharacteristics> v;
 };
 KORVEL_RECORD(TransactionStatement::Begin, syntax, mode, block, modes, meta)
-KORVEL_SPELLING(TransactionStatement::Begin, "block")
+KORVEL_SPELLING(TransactionStatement::Begin, "syntax", "block")
 KORVEL_RECORD(TransactionStatement::Commit, block, meta)
 KORVEL_SPELLING(TransactionStatement::Commit, "block")
 KORVEL_RECORD(TransactionStatement::Rollback, block, savepoint_keyword, to_savepoint, meta)

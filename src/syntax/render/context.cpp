@@ -868,3 +868,13 @@ std::string_view special_function_text(SpecialFunctionKind kind) {
 }
 
 }  // namespace korvel
+
+namespace korvel {
+
+bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out) {
+  return out.fail(RenderFailure{
+      refusal_text(Refusal::HasNo, {dialect_name(ctx.options.dialect), words, refused_text(ctx.source, span)}), span,
+      RENDER_FAILURE_UNSUPPORTED});
+}
+
+}  // namespace korvel

@@ -9,6 +9,8 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 namespace {
@@ -81,6 +83,9 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       },
       [&](const O::Generated& generated) {
         const GeneratedColumn& g = *generated.generated;
+        if (g.storage == GeneratedStorage::Stored && ctx.for_other_dialect() &&
+            !reads_stored_generated(ctx.options.dialect)) [[unlikely]]
+          return refuse_lacking("STORED generated column", generated.meta.span, ctx, out);
         out.put(g.spelling == GeneratedSpelling::GeneratedAlways ? "GENERATED ALWAYS AS (" : "AS (");
         KORVEL_RENDER_TRY(render_expr(*g.expr, ctx, out));
         out.put(')');

@@ -2,7 +2,9 @@
 // options) and ALTER SCHEMA, CREATE / DROP SECRET, CREATE VIRTUAL TABLE, and
 // COMMENT ON a table, column, database or procedure.
 #include "syntax/ast/ddl_databases.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -138,6 +140,9 @@ bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, Rende
   out.put("CREATE SCHEMA");
   if (s.if_not_exists) out.put(" IF NOT EXISTS");
   if (s.name) {
+    // db.s: the part before the schema's own names its database
+    if (s.name->size() > 1 && ctx.for_other_dialect() && one_part_schema_names(ctx.options.dialect)) [[unlikely]]
+      return refuse_lacking("database part in a schema's name", s.name->begin()[0].meta.span, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));
   }

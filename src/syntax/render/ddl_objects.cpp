@@ -3,6 +3,7 @@
 // ALTER ... SET SCHEMA.
 #include "syntax/ast/ddl_objects.h"
 #include "syntax/fault.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
@@ -77,6 +78,12 @@ bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& 
 }
 
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    if (!s.name && index_needs_name(ctx.options.dialect))
+      return refuse_lacking("CREATE INDEX without a name", s.meta.span, ctx, out);
+    if (s.predicate && !reads_partial_index(ctx.options.dialect))
+      return refuse_lacking("partial index", span_of(*s.predicate), ctx, out);
+  }
   out.put("CREATE");
   if (s.unique) out.put(" UNIQUE");
   out.put(" INDEX");

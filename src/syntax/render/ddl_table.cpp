@@ -6,6 +6,7 @@
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -296,6 +297,8 @@ bool render_table_option(const CreateTableOptionKind& kind, const RenderContext&
         return out.put_words(actions[static_cast<size_t>(commit.action)]);
       },
       [&](const K::Tablespace& space) {
+        if (ctx.for_other_dialect() && !reads_tablespace(ctx.options.dialect)) [[unlikely]]
+          return refuse_lacking("TABLESPACE", space.meta.span, ctx, out);
         out.put("TABLESPACE ");
         return render_ident(space.tablespace, ctx, out);
       },

@@ -44,4 +44,11 @@ Span balanced_span(SourceText source, Span span);
 // " at bytes S..E" of a known span, else nothing.
 std::string at_bytes(Span span);
 
+struct RenderContext;
+class RenderOut;
+// Fails the rendering with the refusal that the target has none of `words`
+// ("duckdb has no partial index: `...`"), quoting and placed at the input's
+// text under `span`.
+bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
+
 }  // namespace korvel

@@ -146,7 +146,14 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
   return {};
 }
 
-bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb; }
+bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Sqlite; }
+
+bool index_needs_name(Dialect target) { return target == Dialect::Duckdb; }
+bool reads_start_transaction(Dialect target) { return target != Dialect::Sqlite; }
+bool reads_partial_index(Dialect target) { return target != Dialect::Duckdb; }
+bool reads_tablespace(Dialect target) { return target != Dialect::Duckdb; }
+bool reads_stored_generated(Dialect target) { return target != Dialect::Duckdb; }
+bool one_part_schema_names(Dialect target) { return target == Dialect::Postgres; }
 
 bool join_needs_condition(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
 

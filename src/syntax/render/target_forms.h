@@ -388,8 +388,31 @@ inline bool is_temporal_literal(const Literal& literal) {
 
 // Whether the target's engine drops one object per DROP statement, though
 // its grammar here reads a list: duckdb ("Can only drop one object at a
-// time"). A DROP of several is refused for it.
+// time"), sqlite (its DROP names one object: `near ","`). A DROP of several
+// is refused for it.
 bool drops_one_object_at_a_time(Dialect target);
+
+// The statements the target's engine refuses though its grammar here reads
+// them, each with the engine's words (the read-back cannot see these):
+//   index_needs_name      CREATE INDEX ON t (a): duckdb, "Please provide an
+//                         index name"
+//   reads_partial_index   CREATE INDEX ... WHERE p: not duckdb, "Creating
+//                         partial indexes is not supported"
+//   reads_tablespace      CREATE TABLE ... TABLESPACE ts: not duckdb, a
+//                         syntax error at TABLESPACE
+//   reads_stored_generated  a GENERATED ALWAYS AS (...) STORED column: not
+//                         duckdb, "Can not create a STORED generated column"
+//   one_part_schema_names CREATE SCHEMA db.s: postgres, whose schema has no
+//                         database part (a syntax error at `.`)
+// A construct the target lacks so is refused naming it.
+bool index_needs_name(Dialect target);
+// Whether the target's engine reads START TRANSACTION: not sqlite's, whose
+// one spelling of it is BEGIN [TRANSACTION] ("near START: syntax error").
+bool reads_start_transaction(Dialect target);
+bool reads_partial_index(Dialect target);
+bool reads_tablespace(Dialect target);
+bool reads_stored_generated(Dialect target);
+bool one_part_schema_names(Dialect target);
 
 // snowflake's `v:a.b[0]::string`, the string of a path's value (a JSON
 // string's characters, any other value's JSON text, NULL for a JSON null),

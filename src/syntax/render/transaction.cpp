@@ -1,9 +1,11 @@
 // Transaction control, the transaction modes and the XA statements.
 // BEGIN versus START TRANSACTION and XA START versus XA BEGIN are kept in
-// every mode; the noise words WORK / TRANSACTION and the short forms of
+// every mode (START TRANSACTION is BEGIN TRANSACTION for a target whose
+// engine reads no START); the noise words WORK / TRANSACTION and the short forms of
 // ROLLBACK TO and RELEASE are kept only on the source-preserving path.
 #include "syntax/ast/transaction.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/target_forms.h"
 
 namespace korvel {
 
@@ -73,7 +75,12 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
   return match(
       stmt.v,
       [&](const TransactionStatement::Begin& s) {
-        out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
+        if (s.syntax == BeginSpelling::Start && ctx.for_other_dialect() &&
+            !reads_start_transaction(ctx.options.dialect)) [[unlikely]] {
+          out.put("BEGIN TRANSACTION");  // the target's one spelling
+        } else {
+          out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
+        }
         if (s.mode) out.put_words(behavior_text(*s.mode));
         if (s.syntax == BeginSpelling::Begin && source) render_transaction_keyword(s.block, out);
         return render_transaction_modes(s.modes, out);

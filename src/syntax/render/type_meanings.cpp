@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "syntax/vocab/ascii.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 namespace {
@@ -128,6 +129,108 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
   return std::nullopt;
 }
 
+namespace {
+
+// mssql's built-in types that its grammar reads as names, by mssql's
+// documentation of its data types, and the type of the same values in
+// postgres and duckdb (asked of both engines again in
+// tests/python/test_transpile_target_forms.py):
+//   money, smallmoney      fixed point of 4 decimals, 19 and 10 digits: NUMERIC(19, 4), NUMERIC(10, 4)
+//   image                  bytes: BYTEA (duckdb's BLOB)
+//   uniqueidentifier       a 16-byte GUID: UUID
+//   tinyint                0 to 255: SMALLINT holds each
+//   datetime2[(p)]         p digits of fractions (7 by default): TIMESTAMP(p), or the
+//                          engines' finest, microseconds, for 7
+//   datetime, smalldatetime  thousandths and whole minutes: TIMESTAMP(3), TIMESTAMP(0)
+//   nvarchar[(n)], ntext, sysname  strings: VARCHAR(n), TEXT, VARCHAR(128)
+// and the ones neither engine has a type of: datetimeoffset (a time with its
+// own offset, which TIMESTAMPTZ drops), sql_variant, hierarchyid, geography,
+// geometry, rowversion (a row's version, set by the engine), and xml for duckdb.
+enum class MssqlType : uint8_t {
+  Money, SmallMoney, Image, UniqueIdentifier, TinyInt, Datetime2, Datetime, SmallDatetime, NVarchar, NText, Sysname,
+  Xml, None,
+};
+
+struct MssqlTypeWord {
+  std::string_view word;
+  MssqlType type;
+  bool sized;  // takes one number: nvarchar(n), datetime2(p)
+};
+
+constexpr MssqlTypeWord MSSQL_TYPE_WORDS[] = {
+    {"money", MssqlType::Money, false},          {"smallmoney", MssqlType::SmallMoney, false},
+    {"image", MssqlType::Image, false},          {"uniqueidentifier", MssqlType::UniqueIdentifier, false},
+    {"tinyint", MssqlType::TinyInt, false},      {"datetime2", MssqlType::Datetime2, true},
+    {"datetime", MssqlType::Datetime, false},    {"smalldatetime", MssqlType::SmallDatetime, false},
+    {"nvarchar", MssqlType::NVarchar, true},     {"ntext", MssqlType::NText, false},
+    {"sysname", MssqlType::Sysname, false},      {"xml", MssqlType::Xml, false},
+    {"datetimeoffset", MssqlType::None, true},   {"sql_variant", MssqlType::None, false},
+    {"hierarchyid", MssqlType::None, false},     {"geography", MssqlType::None, false},
+    {"geometry", MssqlType::None, false},        {"rowversion", MssqlType::None, false},
+};
+
+// The finest fraction of a second postgres's and duckdb's TIMESTAMP keep.
+constexpr uint32_t TIMESTAMP_DIGITS = 6;
+
+DataType timestamp_of(std::optional<uint32_t> digits, Meta meta) {
+  return DataType{DataType::Timestamp{TimestampSpelling::Timestamp, digits, TimeZoneSpec::Unspecified, meta}};
+}
+
+}  // namespace
+
+bool mssql_type_meaning_target(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
+
+std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
+                                                   const SymbolResolver& resolver, SourceText text, Dialect target) {
+  if (source != Dialect::Mssql || !mssql_type_meaning_target(target)) return std::nullopt;
+  if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None || type.modifiers.size() > 1)
+    return std::nullopt;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return std::nullopt;
+  const MssqlTypeWord* row = nullptr;
+  for (const MssqlTypeWord& w : MSSQL_TYPE_WORDS)
+    if (ascii_iequals(w.word, *word)) row = &w;
+  if (row == nullptr || (!type.modifiers.empty() && !row->sized)) return std::nullopt;
+  std::optional<uint32_t> size;
+  if (!type.modifiers.empty()) {
+    const Literal& modifier = type.modifiers.begin()[0];
+    const auto digits = literal_text(text, modifier);
+    if (!std::holds_alternative<LiteralKind::Integer>(modifier.kind.v) || !digits) return std::nullopt;
+    uint32_t n = 0;
+    for (char c : *digits) {
+      if (c < '0' || c > '9' || n > 100000) return std::nullopt;
+      n = n * 10 + static_cast<uint32_t>(c - '0');
+    }
+    size = n;
+  }
+  const Meta meta = type.meta;
+  auto decimal = [&](int32_t precision) {
+    return DataType{DataType::Decimal{DecimalSpelling::Decimal, precision, 4, meta}};
+  };
+  switch (row->type) {
+    case MssqlType::Money: return MssqlTypeMeaning{decimal(19)};
+    case MssqlType::SmallMoney: return MssqlTypeMeaning{decimal(10)};
+    case MssqlType::Image: return MssqlTypeMeaning{DataType{DataType::Binary{BinarySpelling::Varbinary, std::nullopt, meta}}};
+    case MssqlType::UniqueIdentifier: return MssqlTypeMeaning{DataType{DataType::Uuid{meta}}};
+    case MssqlType::TinyInt: return MssqlTypeMeaning{DataType{DataType::SmallInt{std::nullopt, meta}}};
+    case MssqlType::Datetime2:
+      return MssqlTypeMeaning{timestamp_of(size && *size < TIMESTAMP_DIGITS + 1 ? size : std::nullopt, meta)};
+    case MssqlType::Datetime: return MssqlTypeMeaning{timestamp_of(3, meta)};
+    case MssqlType::SmallDatetime: return MssqlTypeMeaning{timestamp_of(0, meta)};
+    case MssqlType::NVarchar:
+      return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Varchar, size, std::nullopt, meta}}};
+    case MssqlType::NText: return MssqlTypeMeaning{DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}}};
+    case MssqlType::Sysname:
+      return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Varchar, 128, std::nullopt, meta}}};
+    case MssqlType::Xml:
+      // postgres's XML holds the same documents; duckdb has none
+      if (target == Dialect::Postgres) return std::nullopt;
+      return MssqlTypeMeaning{};
+    case MssqlType::None: return MssqlTypeMeaning{};
+  }
+  return std::nullopt;
+}
+
 // mysql's CAST(x AS SIGNED) is a BIGINT and CAST(x AS UNSIGNED) a BIGINT
 // UNSIGNED (its cast reference: "produces a signed/unsigned 64-bit integer").
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type) {
@@ -153,6 +256,7 @@ namespace {
 //   sqlite    8           8                      8     8
 //   snowflake 8           8                      8     8
 //   redshift  8           4 for p <= 24, else 8  4     8
+//   mssql     8           4 for p <= 24, else 8  4     8
 // (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set; snowflake
 // "uses double-precision (64 bit) IEEE 754 floating-point numbers" for
 // FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE alike; redshift's REAL and FLOAT4
@@ -176,6 +280,7 @@ constexpr FloatWidths FLOAT_WIDTHS[] = {
     {Dialect::Sqlite, 8, false, 8, FloatWord::None, FloatWord::Real},
     {Dialect::Snowflake, 8, false, 8, FloatWord::None, FloatWord::Double},
     {Dialect::Redshift, 8, true, 4, FloatWord::Real, FloatWord::Double},
+    {Dialect::Mssql, 8, true, 4, FloatWord::Real, FloatWord::Float},
 };
 
 const FloatWidths* float_widths(Dialect dialect) {

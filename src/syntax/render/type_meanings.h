@@ -8,6 +8,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -16,6 +17,20 @@ namespace korvel {
 // `type` (one bare word, no modifiers), or nothing.
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
+
+// What postgres and duckdb write for a type name of `source` that mssql's
+// engine reads as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),
+// ...): `type`, the target's type of the same values (NUMERIC(19, 4), UUID,
+// TIMESTAMP(3), VARCHAR(5)), or no type where the target has none of them
+// (sql_variant, datetimeoffset, which keeps its offset). Nothing where
+// `type` is no such name, or for another source or target.
+struct MssqlTypeMeaning {
+  std::optional<DataType> type;
+};
+// Whether `target` is one mssql_type_meaning writes for.
+bool mssql_type_meaning_target(Dialect target);
+std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
+                                                   const SymbolResolver& resolver, SourceText text, Dialect target);
 
 // The integer type that `dialect`'s engine means by SIGNED or UNSIGNED
 // written alone as a cast target (mysql: a 64-bit integer), or nothing.

@@ -585,6 +585,30 @@ std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, 
   return render_name_with_length("SMALLINT", t->display_width, p.out);
 }
 
+// A name that mssql's engine reads as a built-in type is the target's type
+// of the same values, or refused where the target has none; so is mssql's
+// BIT, 1 for any value but 0, as it is in a cast.
+std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypePrinter& p) {
+  const RenderContext& ctx = p.ctx;
+  if (std::holds_alternative<DataType::Bit>(type.v) && bit_type_is_number(*ctx.options.source) &&
+      mssql_type_meaning_target(ctx.options.dialect)) {
+    const Span span = span_of(type);
+    return p.out.fail(RenderFailure{
+        refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
+        RENDER_FAILURE_UNSUPPORTED});
+  }
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  if (named == nullptr) return std::nullopt;
+  const std::optional<MssqlTypeMeaning> meant =
+      mssql_type_meaning(*ctx.options.source, *named, ctx.resolver, ctx.source, ctx.options.dialect);
+  if (!meant) return std::nullopt;
+  if (meant->type) return p.level_as_written(*meant->type);
+  const Span span = named->meta.span;
+  return p.out.fail(RenderFailure{refusal_text(Refusal::NoMssqlType, {dialect_name(ctx.options.dialect),
+                                                                      type_source_text(ctx, span, "the type")}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 // A name that the source's engine reads as a built-in type is that type, in
 // the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
 // written as it stands, the target would read a name its engine may know as

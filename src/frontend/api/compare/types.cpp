@@ -188,6 +188,17 @@ std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_t
   return std::nullopt;
 }
 
+// a name mssql's engine reads as a built-in type and the target's type of
+// the same values
+std::optional<bool> TypeMeaningComparison::MssqlBuiltin(const DataType& a, const DataType& b, Comparer& c) {
+  const auto* named = std::get_if<DataType::UserDefined>(&a.v);
+  if (named == nullptr || !cross_dialect(c.a_, c.b_)) return std::nullopt;
+  const std::optional<MssqlTypeMeaning> meant =
+      mssql_type_meaning(*c.a_.dialect, *named, c.a_.resolver, c.a_.source, *c.b_.dialect);
+  if (!meant || !meant->type) return std::nullopt;
+  return c.same_meant_type(a, b, *meant->type, b);
+}
+
 // a name (or SIGNED alone) that a side's engine means a built-in type by,
 // compared as that type
 std::optional<bool> TypeMeaningComparison::BuiltinName(const DataType& a_type, const DataType& b_type, Comparer& c) {

@@ -50,6 +50,10 @@ namespace korvel {
   X(TinyintAsSmallint, Type, First, \
     "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
     "the target has no signed one-byte integer; SMALLINT holds each of its values") \
+  X(MssqlBuiltin, Type, First, \
+    "mssql's money, uniqueidentifier, image, datetime2(3), nvarchar(5), bit, ...", \
+    "NUMERIC(19, 4), UUID, BYTEA, TIMESTAMP(3), VARCHAR(5) (postgres, duckdb), or a refusal naming the type", \
+    "mssql's engine reads the names as its built-in types; written as names, the target reads a type of its own or none") \
   X(BuiltinName, Type, First, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
