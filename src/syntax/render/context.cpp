@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/meanings.h"
@@ -541,7 +542,7 @@ std::optional<std::string> interval_literal_words(const LiteralKind::Interval& i
 bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
                        RenderOut& out) {
   const Dialect target = ctx.options.dialect;
-  if (!has_engine(target)) return out.put(text);
+  if (!target_facts(target).has_engine) return out.put(text);
   if (!target_reads(Spelling::HexString, target)) {
     if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v))
       return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
@@ -755,7 +756,7 @@ bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& 
 }  // namespace
 
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
-  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
 }
 
@@ -764,7 +765,7 @@ bool render_column_name(const ObjectName& name, const RenderContext& ctx, Render
 }
 
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
-  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out, false);
 }
 

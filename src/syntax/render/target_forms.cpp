@@ -1,3 +1,4 @@
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
@@ -559,7 +560,7 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 }  // namespace
 
 std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
-  if (!hex_literals_are_bytes(source) || text.size() < 3) return std::nullopt;
+  if (!target_facts(source).hex_literals_are_bytes || text.size() < 3) return std::nullopt;
   if (text[1] == '\'') {
     // X'41', b'101': one quoted run and nothing after it (not `X'41' 'a'`)
     if (text.back() != '\'') return std::nullopt;

@@ -9,6 +9,7 @@
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -604,7 +605,7 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
   // UNSIGNED wraps around
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-  if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
+  if (fixed != nullptr && !fixed->signed_ && target_facts(ctx.options.dialect).integers_keep_sign) {
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
     return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});

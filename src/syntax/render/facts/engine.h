@@ -1,0 +1,68 @@
+// What each target's engine means where its grammar says nothing: the facts
+// the printers and the tree comparison ask of a dialect by the fact's name
+// (TargetFacts). One record per dialect, built from a base in
+// facts/records.cpp; a header of its own, so that a new member recompiles
+// only the printers that read the record.
+#pragma once
+#include <cstddef>
+
+#include "syntax/dialect/registry.h"
+
+namespace korvel {
+
+struct TargetFacts {
+  // an engine stands behind the dialect: every dialect but ansi and lenient,
+  // which are grammars only (an engine's meaning of a text is nothing to
+  // keep for them)
+  bool has_engine;
+  // the engine casts by type affinity (sqlite): a cast to a type it has no
+  // storage class of is a number conversion there
+  bool casts_by_affinity;
+  // the engine casts to the type named: every engine but sqlite's
+  bool casts_to_named_type;
+  // the integer types all keep a sign (sqlite's affinity: its INTEGER keeps
+  // the sign that mysql's UNSIGNED wraps around), so an unsigned integer
+  // type has no meaning there
+  bool integers_keep_sign;
+  // `x IS TRUE`, `x IS FALSE` and their IS NOT forms test the truth of x
+  // where the grammar reads `IS [NOT] expr`: sqlite's engine takes any
+  // number but 0 as true there (`2 IS TRUE` is 1, while `2 IS 1` is 0), so
+  // its `x IS TRUE` is the truth test of the other engines
+  bool is_tests_truth;
+  // the unary plus is its operand as it is, of any type: sqlite's `+col` on
+  // a text column is the text. Other engines have no `+` for text, so for
+  // them the operand is written alone, in the parentheses its parent would
+  // give it there (RenderFeatures::unary_plus_as_operand), and the
+  // comparison of the text read back meets the operand in its place
+  bool unary_plus_is_operand;
+  // T-SQL's engine reads the select item `x = a + 1` as the column x of
+  // a + 1, where the grammar here, and every other engine, reads a comparison
+  bool select_item_assigns_alias;
+  // T-SQL's engine reads `[a-c]` and `[^a-c]` in a LIKE pattern as a class
+  // of characters, which no other engine's LIKE has
+  bool like_reads_character_classes;
+  // T-SQL's BIT is a number, 0, 1 or NULL, where the other engines' BIT is a
+  // string of bits
+  bool bit_type_is_number;
+  // the hexadecimal and bit literals are bytes: mysql's (hex_binary_digits)
+  bool hex_literals_are_bytes;
+  // bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
+  // of the names between its dots (project, dataset and table): a target
+  // reads one name there, so each name of the path is written in its own
+  // quotes
+  bool quoted_name_is_path;
+  // x IS [NOT] UNKNOWN is written x IS [NOT] NULL: the target's IS takes
+  // UNKNOWN as a name (sqlite: a column `unknown`, or no such column), the
+  // truth value unknown being the boolean NULL (facts/meanings.h)
+  bool unknown_written_as_null;
+  // POSITION(a IN b) is written instr(b, a): the target's grammar has no
+  // keyword form of it (sqlite; its "core functions": the number of
+  // characters before the first b in a, plus one, or 0; NULL of a NULL)
+  bool position_written_as_instr;
+};
+
+extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];
+
+inline const TargetFacts& target_facts(Dialect dialect) { return TARGET_FACTS[static_cast<size_t>(dialect)]; }
+
+}  // namespace korvel
