@@ -608,10 +608,10 @@ std::optional<bool> LiteralMeaningPrinter::IntervalInWords(const Literal& litera
   const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
   if (interval == nullptr || !interval->fields || !ctx.for_other_dialect() ||
       interval_literal_as_expression(ctx.options.dialect) || !last_interval_field(*interval->fields) ||
-      interval_field_range_literal(ctx.options.dialect))
+      target_facts(ctx.options.dialect).interval_field_range_literal)
     return std::nullopt;
   if (std::optional<std::string> words = interval_literal_words(*interval, text);
-      words && interval_in_words(ctx.options.dialect)) {
+      words && target_facts(ctx.options.dialect).interval_in_words) {
     out.put("INTERVAL ");
     return out.put(*words);
   }
@@ -627,7 +627,7 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
   if (!digits) return std::nullopt;
   if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
   return refuse_literal(literal, text,
-                        hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
+                        target_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
                                                                : Refusal::HexIntegerPastSixtyFourBits,
                         ctx, out);
 }

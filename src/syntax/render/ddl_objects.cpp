@@ -4,6 +4,7 @@
 #include "syntax/ast/ddl_objects.h"
 #include "syntax/fault.h"
 #include "syntax/render/ddl_table.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
@@ -117,7 +118,7 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
                                                "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
                                                "DROP TRIGGER"};
-  if (s.names.size() > 1 && ctx.for_other_dialect() && drops_one_object_at_a_time(ctx.options.dialect)) [[unlikely]] {
+  if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]] {
     const std::string count = std::to_string(s.names.size()) + " objects";
     return out.fail(RenderFailure{refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), count,
                                                                          refused_text(ctx.source, s.meta.span)}),

@@ -4,6 +4,7 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/target_forms.h"
@@ -45,7 +46,7 @@ bool is_bare_key_part(const Expr& key, const RenderContext& ctx) {
   if (function == nullptr) return false;
   const FunctionCall& call = *function->call;
   if (call.filter || call.over || call.within_group) return false;
-  return !call_key_part_is_prefix_length(ctx.options.dialect) || is_prefix_length(call);
+  return !target_facts(ctx.options.dialect).call_key_part_is_prefix_length || is_prefix_length(call);
 }
 
 }  // namespace

@@ -588,7 +588,7 @@ struct ExprPrinter {
     // of every field of a range, for a target with no literal of a range,
     // the fields in words (INTERVAL '1 hour 30 minutes', target_forms.h).
     if (const auto* value = std::get_if<Expr::Literal>(&e.value->v);
-        value && !interval_field_range_literal(ctx.options.dialect) && interval_in_words(ctx.options.dialect) &&
+        value && !target_facts(ctx.options.dialect).interval_field_range_literal && target_facts(ctx.options.dialect).interval_in_words &&
         !ctx.redacted() &&
         span_is_copyable(ctx.source, value->literal.meta.span)) {
       const Span s = value->literal.meta.span;

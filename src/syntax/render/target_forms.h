@@ -20,16 +20,6 @@
 
 namespace korvel {
 
-// A subscript follows only a name, a parameter, a subquery, a field
-// selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
-// That is the postgres engine's reading; the parser reads both.
-bool subscript_needs_primary_base(Dialect target);
-
-// A bare call in an index key part is a column with a prefix length, so
-// every other call is a functional key part, written in parentheses: the
-// mysql engine's reading of `a(10)` there, where the grammar reads a call.
-bool call_key_part_is_prefix_length(Dialect target);
-
 // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
 // f(x, 1) may not: empty where the target reads no method calls.
 const KeywordSet& method_only_names(Dialect target);
@@ -71,17 +61,14 @@ NullSafeEquality null_safe_equality(Dialect target);
 // string of them, `'1 hour 30 minutes'`, `'1 year 6 months'`; nothing for a
 // value that does not give every field of the range in digits.
 std::optional<std::string> interval_words(std::string_view token, DateTimeField fields);
-// Whether the target reads an interval of a range of fields written in words.
-bool interval_in_words(Dialect target);
 
 // An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
 // reads interval literals only: a whole number is the count of the unit's
 // last field (INTERVAL 2 DAY_HOUR is two hours, INTERVAL '2' HOUR); a string
 // of every field ('1:30' HOUR_MINUTE) is the standard literal of the same
 // fields (INTERVAL '1:30' HOUR TO MINUTE) where the target's engine has
-// that, and its fields in words where it has none (duckdb has no X TO Y
-// interval: INTERVAL '1 hour 30 minutes').
-bool interval_field_range_literal(Dialect target);
+// that (TargetFacts::interval_field_range_literal), and its fields in words
+// where it has none.
 // The last field of such a unit (HOUR of DAY_HOUR); nothing for a unit of
 // one field and for the units ending in microseconds, whose numbers mysql
 // reads otherwise.
@@ -341,11 +328,6 @@ inline bool is_temporal_literal(const Literal& literal) {
          std::holds_alternative<LiteralKind::Timestamp>(literal.kind.v);
 }
 
-// Whether the target's engine drops one object per DROP statement, though
-// its grammar here reads a list: duckdb ("Can only drop one object at a
-// time"). A DROP of several is refused for it.
-bool drops_one_object_at_a_time(Dialect target);
-
 // snowflake's `v:a.b[0]::string`, the string of a path's value (a JSON
 // string's characters, any other value's JSON text, NULL for a JSON null),
 // for duckdb, whose engine gives the same as json_extract_string(v,
@@ -376,7 +358,6 @@ inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 // not, so their ORDER BY keeps the target's default).
 enum class NullOrder : uint8_t { Unknown, Low, High, Last };
 NullOrder default_null_order(Dialect dialect);
-bool spells_null_order(Dialect dialect);
 // Whether NULLs come first in `dialect` for a key without NULLS FIRST/LAST
 // (`ascending`: no DESC); nothing where the dialect has no known default.
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
@@ -418,8 +399,6 @@ std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect targe
 // Whether a decimal integer literal `text` read in `source` is such a
 // number `target` reads as a float.
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
-// Whether `dialect`'s engine reads 0x... as a 64-bit two's complement.
-bool hex_integer_wraps(Dialect dialect);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 // The number `source`'s engine reads 0x`digits` as, in decimal: negative

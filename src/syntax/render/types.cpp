@@ -582,7 +582,7 @@ std::optional<bool> TypeMeaningPrinter::FloatWidth(const DataType& type, TypePri
 // a TINYINT for a target without a signed one-byte integer
 std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
   const auto* t = std::get_if<DataType::TinyInt>(&type.v);
-  if (t == nullptr || !tinyint_as_smallint(p.ctx.options.dialect)) return std::nullopt;
+  if (t == nullptr || !target_facts(p.ctx.options.dialect).tinyint_as_smallint) return std::nullopt;
   return render_name_with_length("SMALLINT", t->display_width, p.out);
 }
 

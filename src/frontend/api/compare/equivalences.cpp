@@ -265,7 +265,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       // a string of every field, where the target's literal has the fields
       const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
       if (value == nullptr || !std::holds_alternative<LiteralKind::String>(value->literal.kind.v) ||
-          !interval_field_range_literal(target_.dialect))
+          !target_facts(target_.dialect).interval_field_range_literal)
         return false;
       const std::string_view written = slice(es.source, value->literal.meta.span);
       return interval_string_gives_every_field(written, interval->unit) && literal_value == written;
@@ -294,7 +294,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     // minutes' (syntax/render/target_forms.h)
     const auto* interval = std::get_if<Expr::Interval>(&a.v);
     const auto* lit = std::get_if<Expr::Literal>(&b.v);
-    if (interval && lit && interval_in_words(*b_.dialect)) {
+    if (interval && lit && target_facts(*b_.dialect).interval_in_words) {
       const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
       const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
       if (kind && !kind->fields && value) {
@@ -561,7 +561,7 @@ std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr:
 // needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
 // JOIN, an outer one and the same join ON TRUE.
 std::optional<bool> Comparer::same_open_join(const JoinOperator& a, const JoinOperator& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !join_needs_condition(*b_.dialect))
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !target_facts(*b_.dialect).join_needs_condition)
     return std::nullopt;
   return std::visit(
       [&](const auto& ja) -> std::optional<bool> {
@@ -626,7 +626,7 @@ bool Comparer::writes_operations_apart() const {
 bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {
   const auto& ka = std::get<LiteralKind::Interval>(a.kind.v);
   const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
-  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !interval_in_words(*b_.dialect))
+  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !target_facts(*b_.dialect).interval_in_words)
     return false;
   const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;

@@ -59,6 +59,40 @@ struct TargetFacts {
   // keyword form of it (sqlite; its "core functions": the number of
   // characters before the first b in a, plus one, or 0; NULL of a NULL)
   bool position_written_as_instr;
+  // a subscript follows only a name, a parameter, a subquery, a field
+  // selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
+  // That is the postgres engine's reading; the parser reads both
+  bool subscript_needs_primary_base;
+  // a bare call in an index key part is a column with a prefix length, so
+  // every other call is a functional key part, written in parentheses: the
+  // mysql engine's reading of `a(10)` there, where the grammar reads a call
+  bool call_key_part_is_prefix_length;
+  // the target reads an interval of a range of fields written in words
+  // (duckdb: interval_words in target_forms.h)
+  bool interval_in_words;
+  // the engine has the standard literal of a range of fields (INTERVAL
+  // '1:30' HOUR TO MINUTE); duckdb has no X TO Y interval, and reads
+  // INTERVAL '1 hour 30 minutes' instead
+  bool interval_field_range_literal;
+  // the engine drops one object per DROP statement, though its grammar here
+  // reads a list: duckdb ("Can only drop one object at a time"). A DROP of
+  // several is refused for it
+  bool drops_one_object_at_a_time;
+  // the target spells NULLS FIRST / NULLS LAST (mysql and mssql do not, so
+  // their ORDER BY keeps the target's default null order)
+  bool spells_null_order;
+  // the engine reads 0x... as a 64-bit two's complement (sqlite)
+  bool hex_integer_wraps;
+  // the engine refuses a join without a condition, though its grammar here
+  // reads it (postgres and duckdb: "syntax error at or near WHERE" after
+  // `a JOIN b`), where snowflake's, bigquery's, mysql's and sqlite's take it
+  // (an inner one as a cross join): CROSS JOIN for an inner join, ON TRUE
+  // after an outer one
+  bool join_needs_condition;
+  // a TINYINT is written SMALLINT, which holds each of its values: the
+  // engine has no signed one-byte integer (postgres and redshift have none,
+  // the standard neither, and mssql's TINYINT is 0 to 255)
+  bool tinyint_as_smallint;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

@@ -9,10 +9,16 @@ namespace {
 
 // ---- bases ------------------------------------------------------------------
 
-// A grammar without an engine behind it (ansi, lenient): no meaning to keep.
-constexpr TargetFacts grammar_facts() { return TargetFacts{}; }
+// A grammar without an engine behind it (ansi, lenient): no meaning to keep;
+// it writes the standard interval of a range of fields and NULLS FIRST/LAST.
+constexpr TargetFacts grammar_facts() {
+  TargetFacts f{};
+  f.interval_field_range_literal = true;
+  f.spells_null_order = true;
+  return f;
+}
 
-// An engine's: it casts to the type named; every other fact is off.
+// An engine's: it casts to the type named; every other fact is the grammar's.
 constexpr TargetFacts engine_facts() {
   TargetFacts f = grammar_facts();
   f.has_engine = true;
@@ -22,12 +28,25 @@ constexpr TargetFacts engine_facts() {
 
 // ---- dialects -----------------------------------------------------------------
 
-constexpr TargetFacts ANSI_FACTS = grammar_facts();
-constexpr TargetFacts POSTGRES_FACTS = engine_facts();
+constexpr TargetFacts ANSI_FACTS = [] {
+  TargetFacts f = grammar_facts();
+  f.tinyint_as_smallint = true;
+  return f;
+}();
+
+constexpr TargetFacts POSTGRES_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.subscript_needs_primary_base = true;
+  f.join_needs_condition = true;
+  f.tinyint_as_smallint = true;
+  return f;
+}();
 
 constexpr TargetFacts MYSQL_FACTS = [] {
   TargetFacts f = engine_facts();
   f.hex_literals_are_bytes = true;
+  f.call_key_part_is_prefix_length = true;
+  f.spells_null_order = false;
   return f;
 }();
 
@@ -40,10 +59,18 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.unary_plus_is_operand = true;
   f.unknown_written_as_null = true;
   f.position_written_as_instr = true;
+  f.hex_integer_wraps = true;
   return f;
 }();
 
-constexpr TargetFacts DUCKDB_FACTS = engine_facts();
+constexpr TargetFacts DUCKDB_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.interval_in_words = true;
+  f.interval_field_range_literal = false;
+  f.drops_one_object_at_a_time = true;
+  f.join_needs_condition = true;
+  return f;
+}();
 
 constexpr TargetFacts BIGQUERY_FACTS = [] {
   TargetFacts f = engine_facts();
@@ -60,11 +87,17 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.select_item_assigns_alias = true;
   f.like_reads_character_classes = true;
   f.bit_type_is_number = true;
+  f.spells_null_order = false;
+  f.tinyint_as_smallint = true;
   return f;
 }();
 
 constexpr TargetFacts SNOWFLAKE_FACTS = engine_facts();
-constexpr TargetFacts REDSHIFT_FACTS = engine_facts();
+constexpr TargetFacts REDSHIFT_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.tinyint_as_smallint = true;
+  return f;
+}();
 constexpr TargetFacts LENIENT_FACTS = grammar_facts();
 
 }  // namespace
