@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/meanings.h"
@@ -541,7 +542,7 @@ std::optional<std::string> interval_literal_words(const LiteralKind::Interval& i
 bool render_hex_binary(const Literal& literal, std::string_view text, std::string_view digits, const RenderContext& ctx,
                        RenderOut& out) {
   const Dialect target = ctx.options.dialect;
-  if (!has_engine(target)) return out.put(text);
+  if (!target_facts(target).has_engine) return out.put(text);
   if (!target_reads(Spelling::HexString, target)) {
     if (std::holds_alternative<LiteralKind::Integer>(literal.kind.v))
       return refuse_literal(literal, text, Refusal::HexAsNumber, ctx, out);
@@ -607,10 +608,10 @@ std::optional<bool> LiteralMeaningPrinter::IntervalInWords(const Literal& litera
   const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
   if (interval == nullptr || !interval->fields || !ctx.for_other_dialect() ||
       interval_literal_as_expression(ctx.options.dialect) || !last_interval_field(*interval->fields) ||
-      interval_field_range_literal(ctx.options.dialect))
+      target_facts(ctx.options.dialect).interval_field_range_literal)
     return std::nullopt;
   if (std::optional<std::string> words = interval_literal_words(*interval, text);
-      words && interval_in_words(ctx.options.dialect)) {
+      words && target_facts(ctx.options.dialect).interval_in_words) {
     out.put("INTERVAL ");
     return out.put(*words);
   }
@@ -626,7 +627,7 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
   if (!digits) return std::nullopt;
   if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
   return refuse_literal(literal, text,
-                        hex_integer_wraps(*ctx.options.source) ? Refusal::HexLiteralTooBig
+                        target_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
                                                                : Refusal::HexIntegerPastSixtyFourBits,
                         ctx, out);
 }
@@ -755,7 +756,7 @@ bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& 
 }  // namespace
 
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
-  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
 }
 
@@ -764,7 +765,7 @@ bool render_column_name(const ObjectName& name, const RenderContext& ctx, Render
 }
 
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
-  const bool paths = ctx.for_other_dialect() && quoted_name_is_path(*ctx.options.source) && !ctx.redacted();
+  const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out, false);
 }
 

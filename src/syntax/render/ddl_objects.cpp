@@ -5,6 +5,7 @@
 #include "syntax/fault.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/ddl_table.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
@@ -79,9 +80,9 @@ bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& 
 
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
-    if (!s.name && index_needs_name(ctx.options.dialect))
+    if (!s.name && target_facts(ctx.options.dialect).index_needs_name)
       return refuse_lacking("CREATE INDEX without a name", s.meta.span, ctx, out);
-    if (s.predicate && !reads_partial_index(ctx.options.dialect))
+    if (s.predicate && !target_facts(ctx.options.dialect).reads_partial_index)
       return refuse_lacking("partial index", span_of(*s.predicate), ctx, out);
   }
   out.put("CREATE");
@@ -124,7 +125,7 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
                                                "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
                                                "DROP TRIGGER"};
-  if (s.names.size() > 1 && ctx.for_other_dialect() && drops_one_object_at_a_time(ctx.options.dialect)) [[unlikely]] {
+  if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]] {
     const std::string count = std::to_string(s.names.size()) + " objects";
     return out.fail(RenderFailure{refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), count,
                                                                          refused_text(ctx.source, s.meta.span)}),

@@ -16,6 +16,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -257,7 +258,7 @@ struct ExprPrinter {
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
-    if (ctx.options.source && casts_by_affinity(ctx.options.dialect) &&
+    if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
         std::holds_alternative<DataType::Boolean>(e.data_type->v)) [[unlikely]] {
       return out.fail(RenderFailure{refusal_text(Refusal::NoBooleanType, {dialect_name(ctx.options.dialect),
                                                                          refused_text(ctx.source, e.meta.span)}),
@@ -266,7 +267,7 @@ struct ExprPrinter {
     // ... nor a date, time, interval, bit, UUID or JSON type: a cast to
     // one takes the NUMERIC affinity there, CAST('2024-05-17' AS DATE) is
     // 2024 (sqlite's datatypes page, "Type Affinity")
-    if (ctx.options.source && casts_by_affinity(ctx.options.dialect) && numeric_affinity_only(*e.data_type))
+    if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity && numeric_affinity_only(*e.data_type))
         [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
@@ -278,8 +279,8 @@ struct ExprPrinter {
     // ... and the mirror: sqlite's cast to such a type, or to BOOLEAN, is a
     // number conversion (CAST('2024-05-17' AS DATE) is 2024 there), which a
     // target with the type reads as a cast to it
-    if (ctx.for_other_dialect() && casts_by_affinity(*ctx.options.source) &&
-        casts_to_named_type(ctx.options.dialect) && affinity_number_type(e, ctx)) [[unlikely]] {
+    if (ctx.for_other_dialect() && target_facts(*ctx.options.source).casts_by_affinity &&
+        target_facts(ctx.options.dialect).casts_to_named_type && affinity_number_type(e, ctx)) [[unlikely]] {
       const Span type_span = span_of(*e.data_type);
       return out.fail(RenderFailure{
           refusal_text(Refusal::SourceNumberConversionCast,
@@ -287,7 +288,7 @@ struct ExprPrinter {
                         refused_text(ctx.source, e.meta.span)}),
           e.meta.span, RENDER_FAILURE_UNSUPPORTED});
     }
-    if (ctx.for_other_dialect() && bit_type_is_number(*ctx.options.source) &&
+    if (ctx.for_other_dialect() && target_facts(*ctx.options.source).bit_type_is_number &&
         std::holds_alternative<DataType::Bit>(e.data_type->v)) [[unlikely]] {
       const Span span = span_of(*e.data_type);
       return out.fail(RenderFailure{
@@ -404,7 +405,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Like& e) {
     BindingPower p = row_or_compare(f, prec::RANGE);
     const LikePattern& m = *e.match;
-    if (ctx.for_other_dialect() && like_reads_character_classes(*ctx.options.source) && m.spelling == LikeOperator::Like &&
+    if (ctx.for_other_dialect() && target_facts(*ctx.options.source).like_reads_character_classes && m.spelling == LikeOperator::Like &&
         pattern_has_bracket(*m.pattern, ctx)) [[unlikely]] {
       const Span span = span_of(*m.pattern);
       return out.fail(RenderFailure{refusal_text(Refusal::LikeCharacterClass,
@@ -587,7 +588,7 @@ struct ExprPrinter {
     // of every field of a range, for a target with no literal of a range,
     // the fields in words (INTERVAL '1 hour 30 minutes', target_forms.h).
     if (const auto* value = std::get_if<Expr::Literal>(&e.value->v);
-        value && !interval_field_range_literal(ctx.options.dialect) && interval_in_words(ctx.options.dialect) &&
+        value && !target_facts(ctx.options.dialect).interval_field_range_literal && target_facts(ctx.options.dialect).interval_in_words &&
         !ctx.redacted() &&
         span_is_copyable(ctx.source, value->literal.meta.span)) {
       const Span s = value->literal.meta.span;
@@ -841,7 +842,7 @@ bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, ExprPri
 
 // `x IS NULL` for `x IS UNKNOWN`
 bool ExpressionMeaningWhen::UnknownAsNull(const Expr::IsTruth& e, const RenderContext& ctx) {
-  return e.value == TruthValue::Unknown && unknown_written_as_null(ctx.options.dialect);
+  return e.value == TruthValue::Unknown && target_facts(ctx.options.dialect).unknown_written_as_null;
 }
 bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, ExprPrinter& p) {
   return p(Expr::IsNull{e.expr, e.negated, IsNullSpelling::Is, e.meta});
@@ -850,7 +851,7 @@ bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, ExprPrinter
 // `instr(b, a)` for `POSITION(a IN b)`
 bool ExpressionMeaningWhen::PositionAsInstr(const Expr::StringFunc& e, const RenderContext& ctx) {
   return std::holds_alternative<StringFunc::Position>(e.string_func->v) &&
-         position_written_as_instr(ctx.options.dialect);
+         target_facts(ctx.options.dialect).position_written_as_instr;
 }
 bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, ExprPrinter& p) {
   const auto& position = std::get<StringFunc::Position>(e.string_func->v);

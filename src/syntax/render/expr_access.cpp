@@ -11,6 +11,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -46,7 +47,7 @@ bool wraps_itself_when_parenthesized(const Expr& e, Dialect target) {
 // (postgres refuses `f(x)[1]` and `ARRAY[1, 2][1]`).
 bool base_needs_own_parens(const Expr& base, bool wrapped, const RenderContext& ctx) {
   if (std::holds_alternative<Expr::Case>(base.v)) return true;
-  if (!subscript_needs_primary_base(ctx.options.dialect)) return false;
+  if (!target_facts(ctx.options.dialect).subscript_needs_primary_base) return false;
   const bool primary = std::visit(
       [](const auto& v) {
         using T = std::decay_t<decltype(v)>;

@@ -9,6 +9,7 @@
 #include "syntax/match.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
@@ -79,7 +80,7 @@ bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, Re
   written = false;
   const std::optional<HexOperand> operand = hex_number_operand(e, ctx);
   if (!operand) return true;
-  const bool engine = has_engine(ctx.options.dialect);
+  const bool engine = target_facts(ctx.options.dialect).has_engine;
   const std::string_view target = dialect_name(ctx.options.dialect);
   if (is_comparison(op) && engine && (operand->bits || !operand->quoted)) {
     // mysql compares it as a number or as bytes by the other side's type,
@@ -158,7 +159,7 @@ std::string_view binary_operator_text(OperatorCode code, const RenderContext& ct
 }
 
 std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (!is_tests_truth(*ctx.options.source) || ctx.features().is_compares_values) return std::nullopt;
+  if (!target_facts(*ctx.options.source).is_tests_truth || ctx.features().is_compares_values) return std::nullopt;
   bool negated = false;
   const BinaryOperator op = e.op;
   if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v)) {

@@ -10,6 +10,7 @@
 #include "syntax/ast/binary_operator.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/target_forms.h"
 
@@ -113,7 +114,7 @@ struct HexOperand {
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
 // Whether the rendering's source reads such literals as bytes.
 inline bool source_hex_is_bytes(const RenderContext& ctx) {
-  return ctx.options.source && hex_literals_are_bytes(*ctx.options.source);
+  return ctx.options.source && target_facts(*ctx.options.source).hex_literals_are_bytes;
 }
 
 // Where `e` is such an operand of `op`: writes it as the number it spells

@@ -2,6 +2,7 @@
 // queries and expressions is in fragment_query_walk.cpp).
 #include "syntax/render/fragment.h"
 
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/fragment_printer.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/ast/all_types.h"
@@ -25,7 +26,7 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   if (input.dialect && *input.dialect != dialect) {
     options.source = input.dialect;
     options.requote_names = true;
-    options.features.unary_plus_as_operand = unary_plus_is_operand(*input.dialect);
+    options.features.unary_plus_as_operand = target_facts(*input.dialect).unary_plus_is_operand;
   }
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};

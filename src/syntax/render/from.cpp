@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 
@@ -27,7 +28,7 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
 // outer one; nothing to change for any other.
 enum class OpenJoin : uint8_t { Kept, Cross, OnTrue };
 OpenJoin open_join_written(const JoinOperator& op, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect() || !join_needs_condition(ctx.options.dialect)) [[likely]]
+  if (!ctx.for_other_dialect() || !target_facts(ctx.options.dialect).join_needs_condition) [[likely]]
     return OpenJoin::Kept;
   const JoinConstraint* c = constraint_of(op);
   if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoin::Kept;

@@ -13,6 +13,7 @@
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility.h"
@@ -100,7 +101,7 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
   if (source && *source != target) {
     options_.source = *source;
     options_.requote_names = requote_names;
-    options_.features.unary_plus_as_operand = unary_plus_is_operand(*source);
+    options_.features.unary_plus_as_operand = target_facts(*source).unary_plus_is_operand;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
@@ -15,10 +16,6 @@
 #include "syntax/dialect/scan_features.h"
 
 namespace korvel {
-
-bool subscript_needs_primary_base(Dialect target) { return target == Dialect::Postgres; }
-
-bool call_key_part_is_prefix_length(Dialect target) { return target == Dialect::Mysql; }
 
 namespace {
 
@@ -144,22 +141,6 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
     case OperatorCall::None: break;
   }
   return {};
-}
-
-bool drops_one_object_at_a_time(Dialect target) { return target == Dialect::Duckdb || target == Dialect::Sqlite; }
-
-bool index_needs_name(Dialect target) { return target == Dialect::Duckdb; }
-bool reads_start_transaction(Dialect target) { return target != Dialect::Sqlite; }
-bool reads_partial_index(Dialect target) { return target != Dialect::Duckdb; }
-bool reads_tablespace(Dialect target) { return target != Dialect::Duckdb; }
-bool reads_stored_generated(Dialect target) { return target != Dialect::Duckdb; }
-bool one_part_schema_names(Dialect target) { return target == Dialect::Postgres; }
-
-bool join_needs_condition(Dialect target) { return target == Dialect::Postgres || target == Dialect::Duckdb; }
-
-bool tinyint_as_smallint(Dialect target) {
-  return target == Dialect::Ansi || target == Dialect::Postgres || target == Dialect::Mssql ||
-         target == Dialect::Redshift;
 }
 
 namespace {
@@ -313,10 +294,6 @@ bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, 
 NullSafeEquality null_safe_equality(Dialect target) {
   return target == Dialect::Mysql ? NullSafeEquality::Spaceship : NullSafeEquality::Keywords;
 }
-
-bool interval_field_range_literal(Dialect target) { return target != Dialect::Duckdb; }
-
-bool interval_in_words(Dialect target) { return target == Dialect::Duckdb; }
 
 namespace {
 
@@ -519,8 +496,6 @@ NullOrder default_null_order(Dialect dialect) {
   return NullOrder::Unknown;
 }
 
-bool spells_null_order(Dialect dialect) { return dialect != Dialect::Mysql && dialect != Dialect::Mssql; }
-
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
   switch (default_null_order(dialect)) {
     case NullOrder::Low: return ascending;
@@ -532,7 +507,7 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
 }
 
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending) {
-  if (source == target || !spells_null_order(target)) return std::nullopt;
+  if (source == target || !target_facts(target).spells_null_order) return std::nullopt;
   const std::optional<bool> meant = default_nulls_first(source, ascending);
   const std::optional<bool> read = default_nulls_first(target, ascending);
   if (!meant || !read || *meant == *read) return std::nullopt;
@@ -566,7 +541,7 @@ bool is_hex_digit(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= '
 }  // namespace
 
 std::optional<std::string> hex_binary_digits(Dialect source, std::string_view text) {
-  if (!hex_literals_are_bytes(source) || text.size() < 3) return std::nullopt;
+  if (!target_facts(source).hex_literals_are_bytes || text.size() < 3) return std::nullopt;
   if (text[1] == '\'') {
     // X'41', b'101': one quoted run and nothing after it (not `X'41' 'a'`)
     if (text.back() != '\'') return std::nullopt;
@@ -643,15 +618,13 @@ bool reaches_sign_bit(std::string_view digits) {
 
 }  // namespace
 
-bool hex_integer_wraps(Dialect d) { return d == Dialect::Sqlite; }
-
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
   // the text first: most integers are no 0x..., and the dialects' rows cost more
   if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source))
     return std::nullopt;
   const std::string_view digits = text.substr(2);
   if (hex_is_integer(target) &&
-      (hex_integer_wraps(source) == hex_integer_wraps(target) || !reaches_sign_bit(digits)))
+      (target_facts(source).hex_integer_wraps == target_facts(target).hex_integer_wraps || !reaches_sign_bit(digits)))
     return std::nullopt;
   return digits;
 }
@@ -666,13 +639,13 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
   const std::optional<uint64_t> value = hex_value(digits);
   if (!value) return std::nullopt;
   // the 64-bit two's complement reading: its negative value
-  if (hex_integer_wraps(source) && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
+  if (target_facts(source).hex_integer_wraps && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
   return std::to_string(*value);
 }
 
 std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
                                                     SourceText text) {
-  if (e.op != UnaryOperator::Minus || !hex_integer_wraps(source)) return std::nullopt;
+  if (e.op != UnaryOperator::Minus || !target_facts(source).hex_integer_wraps) return std::nullopt;
   // sqlite's unary plus is its operand
   const Expr* operand = e.expr.get();
   bool through_plus = false;

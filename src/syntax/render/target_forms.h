@@ -20,16 +20,6 @@
 
 namespace korvel {
 
-// A subscript follows only a name, a parameter, a subquery, a field
-// selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
-// That is the postgres engine's reading; the parser reads both.
-bool subscript_needs_primary_base(Dialect target);
-
-// A bare call in an index key part is a column with a prefix length, so
-// every other call is a functional key part, written in parentheses: the
-// mysql engine's reading of `a(10)` there, where the grammar reads a call.
-bool call_key_part_is_prefix_length(Dialect target);
-
 // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a call
 // f(x, 1) may not: empty where the target reads no method calls.
 const KeywordSet& method_only_names(Dialect target);
@@ -65,36 +55,20 @@ std::string_view operator_call_name(OperatorCall call, Dialect target);
 enum class NullSafeEquality : uint8_t { Keywords, Spaceship };
 NullSafeEquality null_safe_equality(Dialect target);
 
-// Whether `x IS TRUE`, `x IS FALSE` and their IS NOT forms test the truth of
-// x in the dialect's engine where its grammar reads `IS [NOT] expr`: sqlite's
-// engine takes any number but 0 as true there (`2 IS TRUE` is 1, while
-// `2 IS 1` is 0), so its `x IS TRUE` is the truth test of the other engines.
-inline bool is_tests_truth(Dialect dialect) { return dialect == Dialect::Sqlite; }
-
-// Whether the dialect's unary plus is its operand as it is, of any type:
-// sqlite's `+col` on a text column is the text. Other engines have no `+`
-// for text, so for them the operand is written alone, in the parentheses
-// its parent would give it there (RenderFeatures::unary_plus_as_operand),
-// and the comparison of the text read back meets the operand in its place.
-inline bool unary_plus_is_operand(Dialect dialect) { return dialect == Dialect::Sqlite; }
-
 // An interval of every field of a range (mysql's '1:30' HOUR_MINUTE,
 // postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no
 // literal of a range of fields but reads the fields in words (duckdb): the
 // string of them, `'1 hour 30 minutes'`, `'1 year 6 months'`; nothing for a
 // value that does not give every field of the range in digits.
 std::optional<std::string> interval_words(std::string_view token, DateTimeField fields);
-// Whether the target reads an interval of a range of fields written in words.
-bool interval_in_words(Dialect target);
 
 // An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
 // reads interval literals only: a whole number is the count of the unit's
 // last field (INTERVAL 2 DAY_HOUR is two hours, INTERVAL '2' HOUR); a string
 // of every field ('1:30' HOUR_MINUTE) is the standard literal of the same
 // fields (INTERVAL '1:30' HOUR TO MINUTE) where the target's engine has
-// that, and its fields in words where it has none (duckdb has no X TO Y
-// interval: INTERVAL '1 hour 30 minutes').
-bool interval_field_range_literal(Dialect target);
+// that (TargetFacts::interval_field_range_literal), and its fields in words
+// where it has none.
 // The last field of such a unit (HOUR of DAY_HOUR); nothing for a unit of
 // one field and for the units ending in microseconds, whose numbers mysql
 // reads otherwise.
@@ -300,32 +274,6 @@ inline bool shifted_literal_widened(Dialect source, Dialect target) {
 // The integer literal a shift `e` shifts, or null.
 const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
-// Whether `dialect`'s engine casts by type affinity (sqlite): a cast to a
-// type it has no storage class of is a number conversion there.
-inline bool casts_by_affinity(Dialect dialect) { return dialect == Dialect::Sqlite; }
-// Whether an engine stands behind `dialect`: every dialect but ansi and
-// lenient, which are grammars only (an engine's meaning of a text is
-// nothing to keep for them).
-inline bool has_engine(Dialect dialect) { return dialect != Dialect::Ansi && dialect != Dialect::Lenient; }
-// Whether `dialect`'s engine casts to the type named: every engine but
-// sqlite's.
-inline bool casts_to_named_type(Dialect dialect) { return !casts_by_affinity(dialect) && has_engine(dialect); }
-// Whether `dialect`'s integer types all keep a sign (sqlite's affinity:
-// its INTEGER keeps the sign that mysql's UNSIGNED wraps around), so that
-// an unsigned integer type has no meaning there.
-inline bool integers_keep_sign(Dialect dialect) { return casts_by_affinity(dialect); }
-
-// T-SQL's engine reads the select item `x = a + 1` as the column x of
-// a + 1, where the grammar here, and every other engine, reads a
-// comparison.
-inline bool select_item_assigns_alias(Dialect source) { return source == Dialect::Mssql; }
-// T-SQL's engine reads `[a-c]` and `[^a-c]` in a LIKE pattern as a class of
-// characters, which no other engine's LIKE has.
-inline bool like_reads_character_classes(Dialect source) { return source == Dialect::Mssql; }
-// T-SQL's BIT is a number, 0, 1 or NULL, where the other engines' BIT is a
-// string of bits.
-inline bool bit_type_is_number(Dialect source) { return source == Dialect::Mssql; }
-
 // The escape character of a LIKE pattern written without ESCAPE, as each
 // engine's documentation gives it: the backslash in mysql ("\% matches one
 // %") and postgres ("the default escape character is the backslash"), none
@@ -348,18 +296,12 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
   return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
 }
 
-// The expressions a target says in other words (facts/meanings.h):
-// - x IS [NOT] UNKNOWN for a target whose IS takes UNKNOWN as a name
-//   (sqlite: a column `unknown`, or no such column): x IS [NOT] NULL, the
-//   truth value unknown being the boolean NULL;
-// - POSITION(a IN b) for a target whose grammar has no keyword form of it
-//   (sqlite): instr(b, a) (sqlite's "core functions": the number of
-//   characters before the first b in a, plus one, or 0; NULL of a NULL);
+// The expressions a target says in other words (facts/meanings.h; the
+// others are TargetFacts::unknown_written_as_null and
+// position_written_as_instr):
 // - sqlite's x IN () and x NOT IN () for a target whose grammar reads no
 //   empty list (every one but sqlite and lenient): FALSE and TRUE, the values
 //   sqlite's engine gives whatever x is, NULL too.
-inline bool unknown_written_as_null(Dialect target) { return target == Dialect::Sqlite; }
-inline bool position_written_as_instr(Dialect target) { return target == Dialect::Sqlite; }
 inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
   return source == Dialect::Sqlite && target != Dialect::Sqlite && target != Dialect::Lenient;
 }
@@ -385,34 +327,6 @@ inline bool is_temporal_literal(const Literal& literal) {
          std::holds_alternative<LiteralKind::Time>(literal.kind.v) ||
          std::holds_alternative<LiteralKind::Timestamp>(literal.kind.v);
 }
-
-// Whether the target's engine drops one object per DROP statement, though
-// its grammar here reads a list: duckdb ("Can only drop one object at a
-// time"), sqlite (its DROP names one object: `near ","`). A DROP of several
-// is refused for it.
-bool drops_one_object_at_a_time(Dialect target);
-
-// The statements the target's engine refuses though its grammar here reads
-// them, each with the engine's words (the read-back cannot see these):
-//   index_needs_name      CREATE INDEX ON t (a): duckdb, "Please provide an
-//                         index name"
-//   reads_partial_index   CREATE INDEX ... WHERE p: not duckdb, "Creating
-//                         partial indexes is not supported"
-//   reads_tablespace      CREATE TABLE ... TABLESPACE ts: not duckdb, a
-//                         syntax error at TABLESPACE
-//   reads_stored_generated  a GENERATED ALWAYS AS (...) STORED column: not
-//                         duckdb, "Can not create a STORED generated column"
-//   one_part_schema_names CREATE SCHEMA db.s: postgres, whose schema has no
-//                         database part (a syntax error at `.`)
-// A construct the target lacks so is refused naming it.
-bool index_needs_name(Dialect target);
-// Whether the target's engine reads START TRANSACTION: not sqlite's, whose
-// one spelling of it is BEGIN [TRANSACTION] ("near START: syntax error").
-bool reads_start_transaction(Dialect target);
-bool reads_partial_index(Dialect target);
-bool reads_tablespace(Dialect target);
-bool reads_stored_generated(Dialect target);
-bool one_part_schema_names(Dialect target);
 
 // snowflake's `v:a.b[0]::string`, the string of a path's value (a JSON
 // string's characters, any other value's JSON text, NULL for a JSON null),
@@ -444,7 +358,6 @@ inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 // not, so their ORDER BY keeps the target's default).
 enum class NullOrder : uint8_t { Unknown, Low, High, Last };
 NullOrder default_null_order(Dialect dialect);
-bool spells_null_order(Dialect dialect);
 // Whether NULLs come first in `dialect` for a key without NULLS FIRST/LAST
 // (`ascending`: no DESC); nothing where the dialect has no known default.
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
@@ -453,7 +366,6 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
 // Whether `source`'s hexadecimal and bit literals are bytes (below): mysql's.
-inline bool hex_literals_are_bytes(Dialect source) { return source == Dialect::Mysql; }
 // mysql's hexadecimal literals 0x41 and X'41' and bit literals 0b1000001
 // and b'1000001' are a binary string, and the number they spell where
 // arithmetic takes them; other dialects read 0x41 as a number (postgres,
@@ -487,8 +399,6 @@ std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect targe
 // Whether a decimal integer literal `text` read in `source` is such a
 // number `target` reads as a float.
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
-// Whether `dialect`'s engine reads 0x... as a 64-bit two's complement.
-bool hex_integer_wraps(Dialect dialect);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 // The number `source`'s engine reads 0x`digits` as, in decimal: negative
@@ -503,11 +413,7 @@ std::optional<std::string> hex_integer_text(Dialect source, std::string_view dig
 std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
                                                     SourceText text);
 
-// bigquery reads a quoted name of a table path, `proj.ds.tbl`, as the path
-// of the names between its dots (project, dataset and table): a target reads
-// one name there, so each name of the path is written in its own quotes.
-inline bool quoted_name_is_path(Dialect dialect) { return dialect == Dialect::Bigquery; }
-// The names of such a path: nothing where `text` holds no dot or a name
+// The names of a quoted table path (TargetFacts::quoted_name_is_path): nothing where `text` holds no dot or a name
 // between two dots is empty.
 bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size_t& count);
 

@@ -9,6 +9,7 @@
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -581,7 +582,7 @@ std::optional<bool> TypeMeaningPrinter::FloatWidth(const DataType& type, TypePri
 // a TINYINT for a target without a signed one-byte integer
 std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
   const auto* t = std::get_if<DataType::TinyInt>(&type.v);
-  if (t == nullptr || !tinyint_as_smallint(p.ctx.options.dialect)) return std::nullopt;
+  if (t == nullptr || !target_facts(p.ctx.options.dialect).tinyint_as_smallint) return std::nullopt;
   return render_name_with_length("SMALLINT", t->display_width, p.out);
 }
 
@@ -590,7 +591,7 @@ std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, 
 // BIT, 1 for any value but 0, as it is in a cast.
 std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypePrinter& p) {
   const RenderContext& ctx = p.ctx;
-  if (std::holds_alternative<DataType::Bit>(type.v) && bit_type_is_number(*ctx.options.source) &&
+  if (std::holds_alternative<DataType::Bit>(type.v) && target_facts(*ctx.options.source).bit_type_is_number &&
       mssql_type_meaning_target(ctx.options.dialect)) {
     const Span span = span_of(type);
     return p.out.fail(RenderFailure{
@@ -628,7 +629,7 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
   // UNSIGNED wraps around
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-  if (fixed != nullptr && !fixed->signed_ && integers_keep_sign(ctx.options.dialect)) {
+  if (fixed != nullptr && !fixed->signed_ && target_facts(ctx.options.dialect).integers_keep_sign) {
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
     return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});

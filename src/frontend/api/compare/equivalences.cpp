@@ -3,6 +3,7 @@
 // and SetVariables, the type names whose engine means a built-in type, and
 // sqlite's unary plus.
 #include "frontend/api/compare/equivalences.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 
 #include <array>
@@ -124,7 +125,7 @@ std::optional<bool> OperatorMeaningComparison::TruthTest(const Expr& a, const Ex
   auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
     const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
     const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
-    if (op == nullptr || truth == nullptr || !is_tests_truth(is_dialect)) return false;
+    if (op == nullptr || truth == nullptr || !target_facts(is_dialect).is_tests_truth) return false;
     const auto* right = std::get_if<Expr::Literal>(&op->right->v);
     const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
     const bool distinct = op->op.code == opcode::IsDistinctFrom;
@@ -212,7 +213,7 @@ std::optional<bool> ExpressionMeaningComparison::UnknownAsNull(const Expr& a, co
   const auto* truth = std::get_if<Expr::IsTruth>(&a.v);
   const auto* null = std::get_if<Expr::IsNull>(&b.v);
   if (truth == nullptr || null == nullptr || truth->value != TruthValue::Unknown ||
-      !unknown_written_as_null(*c.b_.dialect))
+      !target_facts(*c.b_.dialect).unknown_written_as_null)
     return std::nullopt;
   return (truth->negated == null->negated && c.same(*truth->expr, *null->expr)) ||
          c.differs(truth->meta.span, null->meta.span, "Expr::IsTruth");
@@ -223,7 +224,7 @@ std::optional<bool> ExpressionMeaningComparison::PositionAsInstr(const Expr& a, 
   const auto* func = std::get_if<Expr::StringFunc>(&a.v);
   const auto* call = std::get_if<Expr::Function>(&b.v);
   const auto* position = func ? std::get_if<StringFunc::Position>(&func->string_func->v) : nullptr;
-  if (position == nullptr || call == nullptr || !position_written_as_instr(*c.b_.dialect)) return std::nullopt;
+  if (position == nullptr || call == nullptr || !target_facts(*c.b_.dialect).position_written_as_instr) return std::nullopt;
   const FunctionCall& instr = *call->call;
   if (!call_named(instr, c.b_, "instr", 2)) return std::nullopt;
   return (c.same(*position->string, instr.args.begin()[0].value) &&
@@ -264,7 +265,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       // a string of every field, where the target's literal has the fields
       const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
       if (value == nullptr || !std::holds_alternative<LiteralKind::String>(value->literal.kind.v) ||
-          !interval_field_range_literal(target_.dialect))
+          !target_facts(target_.dialect).interval_field_range_literal)
         return false;
       const std::string_view written = slice(es.source, value->literal.meta.span);
       return interval_string_gives_every_field(written, interval->unit) && literal_value == written;
@@ -293,7 +294,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     // minutes' (syntax/render/target_forms.h)
     const auto* interval = std::get_if<Expr::Interval>(&a.v);
     const auto* lit = std::get_if<Expr::Literal>(&b.v);
-    if (interval && lit && interval_in_words(*b_.dialect)) {
+    if (interval && lit && target_facts(*b_.dialect).interval_in_words) {
       const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
       const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
       if (kind && !kind->fields && value) {
@@ -560,7 +561,7 @@ std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr:
 // needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
 // JOIN, an outer one and the same join ON TRUE.
 std::optional<bool> Comparer::same_open_join(const JoinOperator& a, const JoinOperator& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !join_needs_condition(*b_.dialect))
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !target_facts(*b_.dialect).join_needs_condition)
     return std::nullopt;
   return std::visit(
       [&](const auto& ja) -> std::optional<bool> {
@@ -616,7 +617,7 @@ std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& 
 
 bool Comparer::writes_operations_apart() const {
   return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
-         (is_tests_truth(*a_.dialect) || is_tests_truth(*b_.dialect) ||
+         (target_facts(*a_.dialect).is_tests_truth || target_facts(*b_.dialect).is_tests_truth ||
           truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
 }
 
@@ -625,7 +626,7 @@ bool Comparer::writes_operations_apart() const {
 bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {
   const auto& ka = std::get<LiteralKind::Interval>(a.kind.v);
   const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
-  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !interval_in_words(*b_.dialect))
+  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !target_facts(*b_.dialect).interval_in_words)
     return false;
   const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
@@ -642,7 +643,7 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
 // A unary plus that is its operand in the source (sqlite's, of any type)
 // is written as its operand for another target (syntax/render/target_forms.h).
 const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
-  if (!a_.dialect || !unary_plus_is_operand(*a_.dialect) || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
+  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
   const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
   return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
 }

@@ -3,6 +3,7 @@
 // in the target's spelling (syntax/render/target_forms.h), so the read-back
 // is compared by what those spellings mean.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
@@ -151,7 +152,7 @@ bool Comparer::same_ident(const Ident& a, const Ident& b) const {
 }
 
 std::optional<bool> Comparer::same_quoted_path(const ObjectName& a, const ObjectName& b) {
-  if (!a_.dialect || !b_.dialect || !quoted_name_is_path(*a_.dialect) || quoted_name_is_path(*b_.dialect))
+  if (!a_.dialect || !b_.dialect || !target_facts(*a_.dialect).quoted_name_is_path || target_facts(*b_.dialect).quoted_name_is_path)
     return std::nullopt;
   // a path written as its names makes the target's name longer
   if (a.size() == b.size()) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
@@ -178,7 +179,7 @@ std::optional<bool> TypeMeaningComparison::FloatWidth(const DataType& a, const D
 // a TINYINT, or a name meaning one, and the target's SMALLINT
 std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_type, const DataType& b_type,
                                                              Comparer& c) {
-  if (!cross_dialect(c.a_, c.b_) || !tinyint_as_smallint(*c.b_.dialect)) return std::nullopt;
+  if (!cross_dialect(c.a_, c.b_) || !target_facts(*c.b_.dialect).tinyint_as_smallint) return std::nullopt;
   const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
   const DataType& a = meant.a ? *meant.a : a_type;
   const DataType& b = meant.b ? *meant.b : b_type;

@@ -79,11 +79,4 @@ const TargetQueryForms& target_query_forms(Dialect target);
 // read-back takes the two as one table of rows.
 inline bool values_query_rows_take_row(Dialect target) { return target_query_forms(target).values_row; }
 
-// A join without a condition, which snowflake's, bigquery's, mysql's and
-// sqlite's engines take (an inner one as a cross join), for a target whose
-// engine refuses it though its grammar here reads it (postgres and duckdb:
-// "syntax error at or near WHERE" after `a JOIN b`): CROSS JOIN for an inner
-// join, ON TRUE after an outer one.
-bool join_needs_condition(Dialect target);
-
 }  // namespace korvel

@@ -53,9 +53,4 @@ struct TargetTypeWords {
 
 const TargetTypeWords& target_type_words(Dialect target);
 
-// A TINYINT for a target whose engine has no signed one-byte integer
-// (postgres and redshift have none, the standard neither, and mssql's
-// TINYINT is 0 to 255): SMALLINT, which holds each of its values.
-bool tinyint_as_smallint(Dialect target);
-
 }  // namespace korvel
