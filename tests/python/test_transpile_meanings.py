@@ -509,6 +509,13 @@ MEANING_ROW_CASES = {
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    # calls
+    "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
+                          "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),
+    "JsonPathAsCall": ("snowflake", "duckdb", "SELECT v:a.b::string FROM t",
+                       "SELECT json_extract_string(v, '$.a.b')::string FROM t"),
+    "DecimalCastRounded": ("postgres", "sqlite", "SELECT CAST(x AS DECIMAL(5, 1)) FROM t",
+                           "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
 }
 
 def _meaning_rows():

@@ -11,6 +11,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/meta_of.h"
 
@@ -26,20 +27,100 @@ bool render_boolean_number(const Expr& operand, const RenderContext& ctx, Render
   return out.put(" AS INTEGER)");
 }
 
+// The printer's part of each call meaning row (facts/meanings.h).
+struct CallMeaningPrinter {
+#define KORVEL_CALL_MEANING_PRINTER_(name, ...) \
+  static std::optional<bool> name(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_PRINTER_)
+#undef KORVEL_CALL_MEANING_PRINTER_
+};
+
+namespace {
+// `e` (or its operand) by the first call meaning row of `Place` that
+// applies; nothing where none does.
+template <CallPlace Place>
+std::optional<bool> render_call_meaning(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+#define KORVEL_CALL_MEANING_ASK_(name, place, ...)                                                   \
+  if constexpr (CallPlace::place == Place) {                                                         \
+    if (std::optional<bool> written = CallMeaningPrinter::name(e, ctx, out)) return written;          \
+  }
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ASK_)
+#undef KORVEL_CALL_MEANING_ASK_
+  return std::nullopt;
+}
+}  // namespace
+
+std::optional<bool> render_cast_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (!ctx.for_other_dialect()) return std::nullopt;
+  return render_call_meaning<CallPlace::Cast>(e, ctx, out);
+}
+
+std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (!ctx.for_other_dialect()) return std::nullopt;
+  return render_call_meaning<CallPlace::Operand>(e, ctx, out);
+}
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (boolean_as_number(*e.expr, ctx) && makes_text(*e.data_type)) [[unlikely]]
     return render_boolean_number(*e.expr, ctx, out);
   if (ctx.for_other_dialect()) [[unlikely]] {
-    if (std::optional<int32_t> scale =
-            decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source)) {
-      out.put("ROUND(");
-      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
-      out.put(", ");
-      out.put(std::to_string(*scale));
-      return out.put(')');
-    }
+    if (std::optional<bool> written = render_call_meaning<CallPlace::Operand>(e, ctx, out)) return *written;
   }
   return render_expr(*e.expr, ctx, out);
+}
+
+// postgres's and mysql's cut of a string cast to a length, for a target
+// whose cast keeps the whole string (target_forms.h)
+std::optional<bool> CallMeaningPrinter::StringCutAsSubstr(const Expr::Cast& e, const RenderContext& ctx,
+                                                          RenderOut& out) {
+  if (e.try_cast || (e.syntax != CastSyntax::Call && e.syntax != CastSyntax::DoubleColon)) return std::nullopt;
+  const auto* c = std::get_if<DataType::Character>(&e.data_type->v);
+  const std::optional<StringCut> cut =
+      c ? string_cast_cut(*ctx.options.source, ctx.options.dialect, *c) : std::nullopt;
+  if (!cut) return std::nullopt;
+  out.put("substr(CAST(");
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+  out.put(')');
+  if (cut->padded) {
+    out.put(" || '");
+    out.put(std::string(cut->length, ' '));
+    out.put('\'');
+  }
+  out.put(", 1, ");
+  out.put(std::to_string(cut->length));
+  return out.put(')');
+}
+
+// snowflake's `v:a::string` as the target's call of the same string (target_forms.h)
+std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, const RenderContext& ctx,
+                                                       RenderOut& out) {
+  const auto* access = std::get_if<Expr::SemiStructuredAccess>(&e.expr->v);
+  if (access == nullptr || ctx.redacted()) return std::nullopt;
+  const SemiStructuredAccessExpr& path = *access->semi_structured_access;
+  const std::optional<std::string> string_path = semi_structured_string_path(
+      path, *e.data_type, *ctx.options.source, ctx.options.dialect, ctx.source, ctx.resolver);
+  if (!string_path) return std::nullopt;
+  out.put_words(JSON_STRING_CALL);
+  out.put('(');
+  KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
+  out.put(", '");
+  for (char c : *string_path) c == '\'' ? out.put("''") : out.put(c);
+  return out.put("')");
+}
+
+// a number a DECIMAL's cast truncates, rounded to its scale first (division.h)
+std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, const RenderContext& ctx,
+                                                           RenderOut& out) {
+  const std::optional<int32_t> scale =
+      decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!scale) return std::nullopt;
+  out.put("ROUND(");
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  out.put(", ");
+  out.put(std::to_string(*scale));
+  return out.put(')');
 }
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC

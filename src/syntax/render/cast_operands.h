@@ -2,6 +2,8 @@
 // cast or beside `||`: a boolean made text as the target's number of it
 // (boolean_text.h), a number a DECIMAL's cast rounds, rounded (division.h).
 #pragma once
+#include <optional>
+
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 
@@ -15,6 +17,12 @@ bool render_boolean_number(const Expr& operand, const RenderContext& ctx, Render
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+
+// The cast `e`, or its operand, as the call of the first call meaning row
+// of that place that applies to it (facts/meanings.h); nothing where none
+// does. render_cast_operand asks the operand's rows itself.
+std::optional<bool> render_cast_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC
 // affinity there.

@@ -232,29 +232,9 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
-  // postgres's and mysql's cut of a string cast to a length, for a target
-  // whose cast keeps the whole string (target_forms.h)
-  bool cut_cast(const Expr::Cast& e, const StringCut& cut) {
-    out.put("substr(CAST(");
-    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
-    out.put(')');
-    if (cut.padded) {
-      out.put(" || '");
-      out.put(std::string(cut.length, ' '));
-      out.put('\'');
-    }
-    out.put(", 1, ");
-    out.put(std::to_string(cut.length));
-    return out.put(')');
-  }
   bool operator()(const Expr::Cast& e) {
-    if (ctx.for_other_dialect() && !e.try_cast &&
-        (e.syntax == CastSyntax::Call || e.syntax == CastSyntax::DoubleColon)) [[unlikely]] {
-      if (const auto* c = std::get_if<DataType::Character>(&e.data_type->v))
-        if (std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c))
-          return cut_cast(e, *cut);
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      if (std::optional<bool> call = render_cast_as_call(e, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
@@ -295,25 +275,13 @@ struct ExprPrinter {
           refusal_text(Refusal::MssqlBit, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
           RENDER_FAILURE_UNSUPPORTED});
     }
-    // snowflake's `v:a::string` as the target's call of the same string (target_forms.h)
-    std::optional<std::string> string_path;
-    if (ctx.for_other_dialect() && !ctx.redacted()) [[unlikely]] {
-      if (const auto* path = std::get_if<Expr::SemiStructuredAccess>(&e.expr->v))
-        string_path = semi_structured_string_path(*path->semi_structured_access, *e.data_type, *ctx.options.source,
-                                                  ctx.options.dialect, ctx.source, ctx.resolver);
-    }
+    // after `(` the operand's rows are render_cast_operand's
     auto operand = [&](bool after_paren) {
-      if (!string_path) {
-        return after_paren ? render_cast_operand(e, ctx, out)
-                           : render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
+      if (after_paren) return render_cast_operand(e, ctx, out);
+      if (ctx.for_other_dialect()) [[unlikely]] {
+        if (std::optional<bool> call = render_operand_as_call(e, ctx, out)) return *call;
       }
-      const auto& path = *std::get_if<Expr::SemiStructuredAccess>(&e.expr->v)->semi_structured_access;
-      out.put_words(JSON_STRING_CALL);
-      out.put('(');
-      KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
-      out.put(", '");
-      for (char c : *string_path) c == '\'' ? out.put("''") : out.put(c);
-      return out.put("')");
+      return render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
     };
     switch (written_cast_syntax(e.syntax, ctx.options.dialect)) {
       case CastSyntax::Call:

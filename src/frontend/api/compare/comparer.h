@@ -106,6 +106,7 @@ struct TypeMeaningComparison;
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
 struct ExpressionMeaningComparison;
+struct CallMeaningComparison;
 
 class Comparer {
  public:
@@ -246,7 +247,7 @@ class Comparer {
     if constexpr (std::is_same_v<T, Expr::Cast>) {
       // a cast to DECIMAL and the target's of the number rounded to its
       // scale (syntax/render/division.h)
-      if (std::optional<bool> rounded = same_rounded_cast(a, b)) return *rounded;
+      if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
     }
     if constexpr (std::is_same_v<T, JoinOperator>) {
       // a join without a condition and the target's CROSS JOIN or ON TRUE
@@ -594,10 +595,11 @@ class Comparer {
   // the same pattern with ESCAPE '' (compare/equivalences.cpp);
   // nothing where the two are not such a pair.
   std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
-  // A cast to DECIMAL(p, s) whose source engine rounds to the scale, and
-  // the target's cast of ROUND(x, s) (compare/equivalences.cpp); nothing
-  // where the two are not such a pair.
-  std::optional<bool> same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b);
+  // The first verdict of the call meaning rows asked of two `T`s (two
+  // expressions of different kinds, or two casts) at `Asked`
+  // (compare/equivalences.cpp); nothing where none says anything.
+  template <CallAsked Asked, class T>
+  std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
   std::optional<bool> same_open_join(const JoinOperator& a, const JoinOperator& b);
@@ -619,6 +621,7 @@ class Comparer {
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
   friend struct ExpressionMeaningComparison;
+  friend struct CallMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);

@@ -243,6 +243,74 @@ std::optional<bool> ExpressionMeaningComparison::EmptyListAsTruth(const Expr& a,
   return boolean->value == in->items->negated;
 }
 
+// The comparison's part of each call meaning row
+// (syntax/render/facts/meanings.h), taking two expressions or two casts by
+// the row's Asked.
+template <CallAsked>
+struct CallCompared;
+template <>
+struct CallCompared<CallAsked::Differs> {
+  using type = Expr;
+};
+template <>
+struct CallCompared<CallAsked::Cast> {
+  using type = Expr::Cast;
+};
+struct CallMeaningComparison {
+#define KORVEL_CALL_MEANING_COMPARISON_(name, place, asked, ...)                          \
+  static std::optional<bool> name(const CallCompared<CallAsked::asked>::type& a,          \
+                                  const CallCompared<CallAsked::asked>::type& b, Comparer& c);
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_COMPARISON_)
+#undef KORVEL_CALL_MEANING_COMPARISON_
+};
+
+template <CallAsked Asked, class T>
+std::optional<bool> Comparer::same_call_meaning(const T& a, const T& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+#define KORVEL_CALL_MEANING_ASK_(name, place, asked, ...)                                    \
+  if constexpr (CallAsked::asked == Asked) {                                                 \
+    if (std::optional<bool> same = CallMeaningComparison::name(a, b, *this)) return same;    \
+  }
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ASK_)
+#undef KORVEL_CALL_MEANING_ASK_
+  return std::nullopt;
+}
+template std::optional<bool> Comparer::same_call_meaning<CallAsked::Differs>(const Expr&, const Expr&);
+template std::optional<bool> Comparer::same_call_meaning<CallAsked::Cast>(const Expr::Cast&, const Expr::Cast&);
+
+// postgres's and mysql's cast to a length and the target's cut of it
+// (syntax/render/target_forms.h)
+std::optional<bool> CallMeaningComparison::StringCutAsSubstr(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* cut_cast = std::get_if<Expr::Cast>(&a.v);
+  const auto* substr = std::get_if<Expr::Function>(&b.v);
+  if (cut_cast == nullptr || substr == nullptr || cut_cast->try_cast) return std::nullopt;
+  const auto* chars = std::get_if<DataType::Character>(&cut_cast->data_type->v);
+  const std::optional<StringCut> cut = chars ? string_cast_cut(*c.a_.dialect, *c.b_.dialect, *chars) : std::nullopt;
+  if (const Expr* whole = cut ? c.cut_string(*substr->call, *cut) : nullptr) return c.same(a, *whole);
+  return std::nullopt;
+}
+
+// snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
+// renderer writes under a cast to a string (syntax/render/target_forms.h)
+std::optional<bool> CallMeaningComparison::JsonPathAsCall(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
+  const auto* call = std::get_if<Expr::Function>(&b.v);
+  if (path == nullptr || call == nullptr) return std::nullopt;
+  const FunctionCall& f = *call->call;
+  const std::optional<std::string> json = semi_structured_json_path(
+      *path->semi_structured_access, *c.a_.dialect, *c.b_.dialect, c.a_.source, c.a_.resolver);
+  const std::optional<std::string_view> name =
+      f.name.size() == 1 ? c.b_.resolver.lookup(f.name.begin()[0].sym) : std::nullopt;
+  if (!json || !name || !ascii_iequals(*name, JSON_STRING_CALL) || f.args.size() != 2 || f.args.begin()[1].name)
+    return std::nullopt;
+  const auto* text = std::get_if<Expr::Literal>(&f.args.begin()[1].value.v);
+  std::string quoted = "'";
+  for (char ch : *json) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
+  quoted += '\'';
+  if (text == nullptr || slice(c.b_.source, text->literal.meta.span) != quoted) return std::nullopt;
+  return c.same(*path->semi_structured_access->base, f.args.begin()[0].value);
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -288,6 +356,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   };
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
+  if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
@@ -324,25 +393,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       const std::optional<std::string> text = negated_hex_integer_text(*a_.dialect, *b_.dialect, *negation, a_.source);
       if (text && !text->empty()) return *text == slice(b_.source, positive->literal.meta.span);
     }
-    // snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
-    // renderer writes under a cast to a string (syntax/render/target_forms.h)
-    const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
-    const auto* call = std::get_if<Expr::Function>(&b.v);
-    if (path && call) {
-      const FunctionCall& c = *call->call;
-      const std::optional<std::string> json = semi_structured_json_path(
-          *path->semi_structured_access, *a_.dialect, *b_.dialect, a_.source, a_.resolver);
-      const std::optional<std::string_view> name =
-          c.name.size() == 1 ? b_.resolver.lookup(c.name.begin()[0].sym) : std::nullopt;
-      if (json && name && ascii_iequals(*name, JSON_STRING_CALL) && c.args.size() == 2 && !c.args.begin()[1].name) {
-        const auto* text = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
-        std::string quoted = "'";
-        for (char ch : *json) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
-        quoted += '\'';
-        if (text && slice(b_.source, text->literal.meta.span) == quoted)
-          return same(*path->semi_structured_access->base, c.args.begin()[0].value);
-      }
-    }
     const auto* cast = std::get_if<Expr::Cast>(&b.v);
     // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
     // source's NULL (syntax/render/division.h)
@@ -352,15 +402,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       const FunctionCall& c = *nullif->call;
       if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);
-    }
-    // postgres's and mysql's cast to a length and the target's cut of it
-    // (syntax/render/target_forms.h)
-    const auto* cut_cast = std::get_if<Expr::Cast>(&a.v);
-    const auto* substr = std::get_if<Expr::Function>(&b.v);
-    if (cut_cast && substr && !cut_cast->try_cast) {
-      const auto* c = std::get_if<DataType::Character>(&cut_cast->data_type->v);
-      const std::optional<StringCut> cut = c ? string_cast_cut(*a_.dialect, *b_.dialect, *c) : std::nullopt;
-      if (const Expr* whole = cut ? cut_string(*substr->call, *cut) : nullptr) return same(a, *whole);
     }
     // sqlite's and mysql's boolean made text and the target's number of it
     // (syntax/render/boolean_text.h)
@@ -544,17 +585,20 @@ std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const Li
   return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
 }
 
-std::optional<bool> Comparer::same_rounded_cast(const Expr::Cast& a, const Expr::Cast& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const std::optional<int32_t> scale = decimal_cast_rounding(*a_.dialect, *b_.dialect, a, a_.source);
+// a cast to DECIMAL(p, s) whose source engine rounds to the scale, and the
+// target's cast of ROUND(x, s)
+std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& a, const Expr::Cast& b,
+                                                              Comparer& c) {
+  const std::optional<int32_t> scale = decimal_cast_rounding(*c.a_.dialect, *c.b_.dialect, a, c.a_.source);
   if (!scale) return std::nullopt;
   const auto* round = std::get_if<Expr::Function>(&b.expr->v);
   if (round == nullptr) return std::nullopt;
-  const FunctionCall& c = *round->call;
-  if (!call_named(c, b_, "round", 2)) return std::nullopt;
-  const auto* digits = std::get_if<Expr::Literal>(&c.args.begin()[1].value.v);
-  if (digits == nullptr || slice(b_.source, digits->literal.meta.span) != std::to_string(*scale)) return std::nullopt;
-  return a.try_cast == b.try_cast && same(*a.data_type, *b.data_type) && same(*a.expr, c.args.begin()[0].value);
+  const FunctionCall& call = *round->call;
+  if (!call_named(call, c.b_, "round", 2)) return std::nullopt;
+  const auto* digits = std::get_if<Expr::Literal>(&call.args.begin()[1].value.v);
+  if (digits == nullptr || slice(c.b_.source, digits->literal.meta.span) != std::to_string(*scale))
+    return std::nullopt;
+  return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
 }
 
 // A join without a condition and the target's form of it, where its engine

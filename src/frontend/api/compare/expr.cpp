@@ -36,7 +36,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
     }
     if (ca->v.index() != cb->v.index()) break;
     if (const auto* cast = std::get_if<Expr::Cast>(&ca->v)) [[unlikely]] {
-      rounded = same_rounded_cast(*cast, *std::get_if<Expr::Cast>(&cb->v));
+      rounded = same_call_meaning<CallAsked::Cast>(*cast, *std::get_if<Expr::Cast>(&cb->v));
       if (rounded) break;
     }
     const Expr* na = below(*ca);

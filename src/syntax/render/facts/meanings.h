@@ -218,4 +218,40 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value")
 // clang-format on
 
+// ---- calls the target writes a cast by ----------------------------------------
+// A cast, or the operand of one, whose meaning the target's cast alone does
+// not give: it writes a call of its own around it. A row is `X(Name, Place,
+// Asked, "source says", "target writes", "why")`:
+//   Place  what the call stands for: Cast, the whole cast (written where the
+//          cast is, render/expr.cpp); Operand, the cast's operand
+//          (render_cast_operand and the operand of a `::` cast)
+//   Asked  what the comparison takes: Differs, two expressions of different
+//          kinds (compare/equivalences.cpp, the source's and the target's
+//          node); Cast, two casts (their operands are not compared on their
+//          own: compare/comparer.h and the chain of compare/expr.cpp)
+// The printer writes a cast, then its operand, by the first row of the place
+// that applies. The printer's part is `CallMeaningPrinter::Name`
+// (render/cast_operands.cpp): nothing where the row does not apply, else
+// what writing gave. The comparison's part is `CallMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp): nothing where the row says
+// nothing of the two, else whether they are one.
+// clang-format off
+#define KORVEL_CALL_MEANINGS(X) \
+  X(StringCutAsSubstr, Cast, Differs, \
+    "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
+    "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
+    "those engines' casts cut the string to the length (a CHAR pads it); the target's cast keeps the whole string, " \
+    "its substr cuts it") \
+  X(JsonPathAsCall, Operand, Differs, \
+    "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
+    "the target reads no path of a semi-structured value; its call gives the same string of the same path") \
+  X(DecimalCastRounded, Operand, Cast, \
+    "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
+    "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
+    "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding")
+// clang-format on
+
+enum class CallPlace : uint8_t { Cast, Operand };
+enum class CallAsked : uint8_t { Differs, Cast };
+
 }  // namespace korvel
