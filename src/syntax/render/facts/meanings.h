@@ -50,6 +50,11 @@ namespace korvel {
   X(TinyintAsSmallint, Type, First, \
     "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
     "the target has no signed one-byte integer; SMALLINT holds each of its values") \
+  X(IntegerOfRange, Type, First, \
+    "duckdb's UTINYINT, USMALLINT, UINTEGER, UBIGINT, HUGEINT, UHUGEINT, INT16 ... UINT128", \
+    "SMALLINT, INTEGER, BIGINT or NUMERIC(20, 0) ... (postgres), INTEGER (sqlite), refused past 64 bits there", \
+    "the target has integers of other widths; its type that holds every value of the range is the same type " \
+    "where the source's casts refuse a value outside it") \
   X(BuiltinName, Type, First, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
@@ -136,6 +141,9 @@ struct TypeMeaningParts {
   X(HexInteger, Literal, \
     "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
+  X(IntervalNumberAsString, Literal, \
+    "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
+    "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number")
