@@ -474,6 +474,11 @@ OTHER_WORDS_ROWS = [
      "SELECT instr('a' || 'bc', 'b'), instr(y, x) + 1 FROM t"),
     ("sqlite", "postgres", "SELECT 1 IN (), NULL NOT IN (), x IN () AND y FROM t", "SELECT FALSE, TRUE, FALSE AND y FROM t"),
     ("sqlite", "duckdb", "SELECT NOT 1 IN (), (NULL IN ()) IS NULL", "SELECT NOT FALSE, FALSE IS NULL"),
+    # bigquery's struct constructor as duckdb's struct literal; a typed one cast to its struct type
+    ("bigquery", "duckdb", "SELECT STRUCT(x AS a, STRUCT(1 AS c) AS b), STRUCT('it''s' AS `we ird`) FROM t",
+     "SELECT {'a': x, 'b': {'c': 1}}, {'we ird': 'it''s'} FROM t"),
+    ("bigquery", "duckdb", "SELECT STRUCT<a INT64, b STRING>(1, 'x')",
+     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a INT64, b STRING))"),
     # the target reads them as they stand: kept
     ("duckdb", "duckdb", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t"),
     ("sqlite", "lenient", "SELECT 1 IN ()", "SELECT 1 IN ()"),
@@ -533,6 +538,7 @@ MEANING_ROW_CASES = {
     # expressions
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
+    "StructAsBraces": ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)", "SELECT {'a': 1, 'b': 2}"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
 }
 
@@ -660,6 +666,13 @@ def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
 REFUSAL_ROWS = [
     ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
      "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
+    # duckdb's struct has no field without a name, nor one name twice
+    ("bigquery", "duckdb", "SELECT STRUCT(1, 2)",
+     "duckdb has no struct of a field without a name: `STRUCT(1, 2)` at bytes 7..19"),
+    ("bigquery", "duckdb", "SELECT STRUCT<INT64>(1)",
+     "duckdb has no struct of a field without a name: `STRUCT<INT64>(1)` at bytes 7..23"),
+    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS a)",
+     "duckdb has no struct of two fields named a: `STRUCT(1 AS a, 2 AS a)` at bytes 7..29"),
     # past a signed 64-bit range sqlite has no integer: the range is named
     ("duckdb", "sqlite", "CREATE TABLE t (a INTEGER, b UBIGINT)",
      "sqlite has no integer type of the range 0 to 18446744073709551615: `UBIGINT` at bytes 29..36"),
@@ -856,6 +869,19 @@ OTHER_WORDS_RUNS = [
 @pytest.mark.parametrize("source, target, sql", OTHER_WORDS_RUNS)
 def test_the_targets_other_words_give_the_sources_rows(source, target, sql):
     assert engine_rows(target, transpiled(sql, source, target)) == engine_rows(source, sql)
+
+
+# bigquery's STRUCT(1 AS a, 'x' AS b) is a struct of the fields a and b in that order, of those values; the typed
+# STRUCT<a INT64, b STRING>(...) has the fields' types (its struct-type reference): duckdb's reading of the text
+# written for it
+@pytest.mark.parametrize("sql, rows", [
+    ("SELECT STRUCT(1 AS a, 'x' AS b)", [({"a": 1, "b": "x"}, "STRUCT(a INTEGER, b VARCHAR)")]),
+    ("SELECT STRUCT<a INT64, b STRING>(1, 'x')", [({"a": 1, "b": "x"}, "STRUCT(a BIGINT, b VARCHAR)")]),
+    ("SELECT STRUCT(STRUCT(2 AS c) AS `B`)", [({"B": {"c": 2}}, "STRUCT(B STRUCT(c INTEGER))")]),
+])
+def test_a_struct_constructor_is_duckdbs_struct_of_the_same_fields(sql, rows):
+    text = transpiled(sql, "bigquery", "duckdb")
+    assert engine_rows("duckdb", f"SELECT v, typeof(v) FROM ({text}) AS q(v)") == rows
 
 
 def test_starts_with_is_the_same_in_postgres_and_duckdb():

@@ -371,6 +371,12 @@ inline bool position_written_as_instr(Dialect target) { return target == Dialect
 inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
   return source == Dialect::Sqlite && target != Dialect::Sqlite && target != Dialect::Lenient;
 }
+// A struct constructor of another dialect (bigquery's STRUCT(1 AS a)) for a
+// target whose structs are written {'a': 1} (duckdb: a struct of the named
+// fields in order, whose keys are names of any case, a name once).
+inline bool struct_written_in_braces(Dialect source, Dialect target) {
+  return target == Dialect::Duckdb && source != Dialect::Duckdb;
+}
 
 // ILIKE for a target whose grammar reads none and whose engine's LIKE
 // ignores the case of ASCII letters and of no others (sqlite: 'A' LIKE 'a'

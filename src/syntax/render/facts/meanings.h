@@ -219,7 +219,11 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
     "NULL of a NULL") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
-    "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value")
+    "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
+  X(StructAsBraces, StructConstructor, \
+    "bigquery's STRUCT(1 AS a, 2 AS b), STRUCT<a INT64>(1)", \
+    "{'a': 1, 'b': 2}, CAST({'a': 1} AS STRUCT(a BIGINT)) (duckdb); refused of a field without a name or of a name twice", \
+    "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types")
 // clang-format on
 
 }  // namespace korvel
