@@ -21,7 +21,7 @@ import re
 import pytest
 
 import korvel
-from helpers import ENGINE_ORACLES
+from helpers import ENGINE_ORACLES, engine_rows
 
 
 def transpiled(sql, source, target):
@@ -171,7 +171,26 @@ INTERVAL_ROWS = [
     ("mysql", "duckdb", "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE",
      "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE"),
     ("mysql", "postgres", "SELECT DATE_ADD(d, INTERVAL 10 SECOND)", "SELECT DATE_ADD(d, INTERVAL '10' SECOND)"),
+    # duckdb's number of one field, as postgres's literal takes it: a string
+    ("duckdb", "postgres", "SELECT INTERVAL 1 DAY, d + INTERVAL 2 HOUR, f(INTERVAL 30 minutes) FROM t",
+     "SELECT INTERVAL '1' DAY, d + INTERVAL '2' HOUR, f(INTERVAL '30' MINUTE) FROM t"),
+    ("duckdb", "postgres", "SELECT INTERVAL 3 MONTHS, INTERVAL 10 years, INTERVAL 5 SECOND",
+     "SELECT INTERVAL '3' MONTH, INTERVAL '10' YEAR, INTERVAL '5' SECOND"),
+    ("duckdb", "redshift", "SELECT d - INTERVAL 1 DAY FROM t", "SELECT d - INTERVAL '1' DAY FROM t"),
+    ("duckdb", "duckdb", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL 1 DAY"),
 ]
+
+
+# duckdb reads the string the target is given as the same interval as its
+# number (postgres's reading of INTERVAL '1' DAY is the documented one: the
+# string is the count of the field)
+@pytest.mark.parametrize("sql", ["SELECT INTERVAL 1 DAY, INTERVAL 2 HOUR, INTERVAL 30 minutes",
+                                 "SELECT INTERVAL 3 MONTHS, INTERVAL 10 years, INTERVAL 5 SECOND",
+                                 "SELECT DATE '2024-01-31' + INTERVAL 1 MONTH"])
+def test_an_interval_number_written_as_a_string_is_the_same_interval(sql):
+    text = transpiled(sql, "duckdb", "postgres")
+    assert ENGINE_ORACLES["postgres"]()(text)
+    assert engine_rows("duckdb", text) == engine_rows("duckdb", sql)
 
 SETTING_ROWS = [
     ("mysql", "postgres", "SET sql_mode = TRADITIONAL", "SET sql_mode = TRADITIONAL"),
@@ -269,8 +288,9 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     ("duckdb", "lenient", "SELECT CAST(c AS DOUBLE)", "SELECT CAST(c AS DOUBLE)"),
     ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
     ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", "SELECT CAST(c AS SMALLINT)"),
-    ("duckdb", "sqlite", "SELECT CAST(c AS uint8)",
-     "sqlite reads the name differently: `uint8` at bytes 17..22"),
+    ("duckdb", "sqlite", "SELECT CAST(c AS uint8)", "SELECT CAST(c AS INTEGER)"),
+    ("duckdb", "sqlite", "SELECT CAST(c AS uint64)",
+     "sqlite has no integer type of the range 0 to 18446744073709551615: `uint64` at bytes 17..23"),
 ])
 def test_a_name_with_a_builtin_meaning_is_written_as_that_type(source, target, sql, text):
     if " at bytes " in text:
@@ -319,14 +339,9 @@ REFUSALS = [
     # a word no engine here was asked about stays a name
     ("mysql", "postgres", "CREATE TABLE t (a mediumint)",
      "postgres reads the type as a user-defined type: `mediumint` at bytes 18..27"),
-    # duckdb's integer names are types there and no types in postgres (its
-    # TINYINT is postgres's SMALLINT)
-    ("duckdb", "postgres", "CREATE TABLE t (a TINYINT, b UTINYINT, c HUGEINT)",
-     "postgres reads the type as a user-defined type: `UTINYINT` at bytes 29..37"),
-    ("duckdb", "postgres", "CREATE TABLE t (b UTINYINT)",
-     "postgres reads the type as a user-defined type: `UTINYINT` at bytes 18..26"),
-    ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT)",
-     "postgres reads the type as a user-defined type: `HUGEINT` at bytes 17..24"),
+    # sqlite's INT16 is a name of its one 64-bit INTEGER, no 16-bit type
+    ("sqlite", "postgres", "CREATE TABLE t (a INT16)",
+     "postgres reads the type as a user-defined type: `INT16` at bytes 18..23"),
     # an interval whose value the dialects read otherwise, or whose unit
     # the target has in no literal
     ("mysql", "postgres", "SELECT d + INTERVAL '1.5' DAY",
@@ -341,6 +356,13 @@ REFUSALS = [
      "postgres has no such interval: `INTERVAL -'1' DAY` at bytes 11..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
      "postgres has no such interval: `INTERVAL x DAY` at bytes 11..25"),
+    # duckdb's interval of an expression, and of a field postgres's literal has not
+    ("duckdb", "postgres", "SELECT INTERVAL (i) DAY FROM t",
+     "postgres has no INTERVAL of an expression: `INTERVAL (i) DAY` at bytes 7..23"),
+    ("duckdb", "postgres", "SELECT f(INTERVAL (i + 1) HOUR) FROM t",
+     "postgres has no INTERVAL of an expression: `INTERVAL (i + 1) HOUR` at bytes 9..30"),
+    ("duckdb", "postgres", "SELECT INTERVAL 1 WEEK",
+     "postgres has no INTERVAL of an expression: `INTERVAL 1 WEEK` at bytes 7..22"),
     # LOCAL is the session in mysql, the transaction in postgres
     ("mysql", "postgres", "SET LOCAL x = 1",
      "postgres reads the SET statement as a setting: `SET LOCAL x = 1` at bytes 0..15"),

@@ -26,6 +26,7 @@ the MySQL 8.0 reference manual:
 import datetime
 import json
 import re
+import sqlite3
 
 import pytest
 
@@ -66,6 +67,19 @@ FLOAT_ROWS = [
 # mysql: CAST(x AS SIGNED) "produces a signed 64-bit integer", UNSIGNED an unsigned one;
 # postgres has no unsigned integer type.
 
+# duckdb's integers of a fixed width (typeof names each), postgres's type that holds each
+# one's range (its numeric types' table: SMALLINT 2 bytes, INTEGER 4, BIGINT 8; NUMERIC(p, 0)
+# every integer of p digits), and whether a signed 64-bit integer, sqlite's INTEGER, does.
+SIZED_INTEGERS = [
+    ("UTINYINT", "SMALLINT", True), ("USMALLINT", "INTEGER", True), ("UINTEGER", "BIGINT", True),
+    ("UBIGINT", "NUMERIC(20, 0)", False), ("HUGEINT", "NUMERIC(39, 0)", False), ("UHUGEINT", "NUMERIC(39, 0)", False),
+    ("INT16", "SMALLINT", True), ("INT32", "INTEGER", True), ("INT64", "BIGINT", True),
+    ("UINT8", "SMALLINT", True), ("UINT16", "INTEGER", True), ("UINT32", "BIGINT", True),
+    ("UINT64", "NUMERIC(20, 0)", False), ("UINT128", "NUMERIC(39, 0)", False), ("INT128", "NUMERIC(39, 0)", False),
+]
+POSTGRES_INTEGER_RANGES = {"SMALLINT": (-2**15, 2**15 - 1), "INTEGER": (-2**31, 2**31 - 1),
+                           "BIGINT": (-2**63, 2**63 - 1)}
+
 INTEGER_ROWS = [
     # the least 64-bit integer is sqlite's integer too, negated (its magnitude alone is a float there)
     ("duckdb", "sqlite", "SELECT -9223372036854775808, -(9223372036854775808), 9223372036854775807",
@@ -78,6 +92,17 @@ INTEGER_ROWS = [
     ("mysql", "duckdb",
      "SELECT CAST('18446744073709551615' AS UNSIGNED), CAST('-9223372036854775808' AS SIGNED)",
      "SELECT CAST('18446744073709551615' AS UInt64), CAST('-9223372036854775808' AS BIGINT)"),
+    # duckdb's integers of a fixed width: the target's type that holds the range
+    ("duckdb", "postgres", "CREATE TABLE t (a TINYINT, b UTINYINT, c HUGEINT)",
+     "CREATE TABLE t (a SMALLINT, b SMALLINT, c NUMERIC(39, 0))"),
+    ("duckdb", "postgres", "SELECT CAST(c AS HUGEINT), CAST(c AS UHUGEINT), CAST(c AS UINT128), CAST(c AS INT128)",
+     "SELECT CAST(c AS NUMERIC(39, 0)), CAST(c AS NUMERIC(39, 0)), CAST(c AS NUMERIC(39, 0)), CAST(c AS NUMERIC(39, 0))"),
+    ("duckdb", "postgres", f"CREATE TABLE t ({', '.join(f'c{i} {word}' for i, (word, _, _) in enumerate(SIZED_INTEGERS))})",
+     f"CREATE TABLE t ({', '.join(f'c{i} {held}' for i, (_, held, _) in enumerate(SIZED_INTEGERS))})"),
+    ("duckdb", "sqlite", f"CREATE TABLE t ({', '.join(f'c{i} {word}' for i, (word, _, kept) in enumerate(SIZED_INTEGERS) if kept)})",
+     f"CREATE TABLE t ({', '.join(f'c{i} INTEGER' for i, (_, _, kept) in enumerate(SIZED_INTEGERS) if kept)})"),
+    ("duckdb", "sqlite", "SELECT CAST(a AS UINTEGER) + CAST(b AS INT64) FROM t",
+     "SELECT CAST(a AS INTEGER) + CAST(b AS INTEGER) FROM t"),
 ]
 
 # ---- division of visible integers ---------------------------------------------------
@@ -449,6 +474,11 @@ OTHER_WORDS_ROWS = [
      "SELECT instr('a' || 'bc', 'b'), instr(y, x) + 1 FROM t"),
     ("sqlite", "postgres", "SELECT 1 IN (), NULL NOT IN (), x IN () AND y FROM t", "SELECT FALSE, TRUE, FALSE AND y FROM t"),
     ("sqlite", "duckdb", "SELECT NOT 1 IN (), (NULL IN ()) IS NULL", "SELECT NOT FALSE, FALSE IS NULL"),
+    # bigquery's struct constructor as duckdb's struct literal; a typed one cast to its struct type
+    ("bigquery", "duckdb", "SELECT STRUCT(x AS a, STRUCT(1 AS c) AS b), STRUCT('it''s' AS `we ird`) FROM t",
+     "SELECT {'a': x, 'b': {'c': 1}}, {'we ird': 'it''s'} FROM t"),
+    ("bigquery", "duckdb", "SELECT STRUCT<a INT64, b STRING>(1, 'x')",
+     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a INT64, b STRING))"),
     # the target reads them as they stand: kept
     ("duckdb", "duckdb", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t"),
     ("sqlite", "lenient", "SELECT 1 IN ()", "SELECT 1 IN ()"),
@@ -487,6 +517,7 @@ MEANING_ROW_CASES = {
     "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
     "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
                      "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
+    "IntegerOfRange": ("duckdb", "postgres", "CREATE TABLE t (x UBIGINT)", "CREATE TABLE t (x NUMERIC(20, 0))"),
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
     # literals' spellings
     "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),
@@ -494,6 +525,7 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
+    "IntervalNumberAsString": ("duckdb", "postgres", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL '1' DAY"),
     "WideInteger": ("duckdb", "sqlite", "SELECT 99999999999999999999",
                     Refused("sqlite reads an integer past 64 bits as a float, not the exact number: "
                             "`99999999999999999999` at bytes 7..27")),
@@ -508,6 +540,7 @@ MEANING_ROW_CASES = {
     # expressions
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
+    "StructAsBraces": ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)", "SELECT {'a': 1, 'b': 2}"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     # calls
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
@@ -642,6 +675,23 @@ def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
 REFUSAL_ROWS = [
     ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
      "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
+    # duckdb's struct has no field without a name, nor one name twice
+    ("bigquery", "duckdb", "SELECT STRUCT(1, 2)",
+     "duckdb has no struct of a field without a name: `STRUCT(1, 2)` at bytes 7..19"),
+    ("bigquery", "duckdb", "SELECT STRUCT<INT64>(1)",
+     "duckdb has no struct of a field without a name: `STRUCT<INT64>(1)` at bytes 7..23"),
+    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS a)",
+     "duckdb has no struct of two fields named a: `STRUCT(1 AS a, 2 AS a)` at bytes 7..29"),
+    # past a signed 64-bit range sqlite has no integer: the range is named
+    ("duckdb", "sqlite", "CREATE TABLE t (a INTEGER, b UBIGINT)",
+     "sqlite has no integer type of the range 0 to 18446744073709551615: `UBIGINT` at bytes 29..36"),
+    ("duckdb", "sqlite", "SELECT CAST(a AS HUGEINT) FROM t",
+     "sqlite has no integer type of the range -170141183460469231731687303715884105728 to "
+     "170141183460469231731687303715884105727: `HUGEINT` at bytes 17..24"),
+    ("duckdb", "sqlite", "SELECT CAST(a AS uint128) FROM t",
+     "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `uint128` at bytes 17..24"),
+    ("duckdb", "sqlite", "CREATE TABLE t (a UHUGEINT, b UINT64)",
+     "sqlite has no integer type of the range 0 to 340282366920938463463374607431768211455: `UHUGEINT` at bytes 18..26"),
     # an integer division whose operands the text does not show to be integers
     ("mysql", "duckdb", "SELECT a DIV b FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `a DIV b` at bytes 7..14"),
@@ -830,6 +880,19 @@ def test_the_targets_other_words_give_the_sources_rows(source, target, sql):
     assert engine_rows(target, transpiled(sql, source, target)) == engine_rows(source, sql)
 
 
+# bigquery's STRUCT(1 AS a, 'x' AS b) is a struct of the fields a and b in that order, of those values; the typed
+# STRUCT<a INT64, b STRING>(...) has the fields' types (its struct-type reference): duckdb's reading of the text
+# written for it
+@pytest.mark.parametrize("sql, rows", [
+    ("SELECT STRUCT(1 AS a, 'x' AS b)", [({"a": 1, "b": "x"}, "STRUCT(a INTEGER, b VARCHAR)")]),
+    ("SELECT STRUCT<a INT64, b STRING>(1, 'x')", [({"a": 1, "b": "x"}, "STRUCT(a BIGINT, b VARCHAR)")]),
+    ("SELECT STRUCT(STRUCT(2 AS c) AS `B`)", [({"B": {"c": 2}}, "STRUCT(B STRUCT(c INTEGER))")]),
+])
+def test_a_struct_constructor_is_duckdbs_struct_of_the_same_fields(sql, rows):
+    text = transpiled(sql, "bigquery", "duckdb")
+    assert engine_rows("duckdb", f"SELECT v, typeof(v) FROM ({text}) AS q(v)") == rows
+
+
 def test_starts_with_is_the_same_in_postgres_and_duckdb():
     # pglast reads the operator; duckdb's engine gives starts_with's value
     text = transpiled("SELECT 'abc' ^@ 'ab', 'abc' ^@ 'b'", "duckdb", "postgres")
@@ -851,6 +914,41 @@ def test_starts_with_is_the_same_in_postgres_and_duckdb():
 ])
 def test_the_engines_give_the_types_the_division_rows_rest_on(engine, sql, rows):
     assert engine_rows(engine, sql) == rows
+
+
+# each word's sign and width in bits
+SIZED_INTEGER_BITS = {"UTINYINT": (False, 8), "USMALLINT": (False, 16), "UINTEGER": (False, 32), "UBIGINT": (False, 64),
+                      "HUGEINT": (True, 128), "UHUGEINT": (False, 128), "INT16": (True, 16), "INT32": (True, 32),
+                      "INT64": (True, 64), "UINT8": (False, 8), "UINT16": (False, 16), "UINT32": (False, 32),
+                      "UINT64": (False, 64), "UINT128": (False, 128), "INT128": (True, 128)}
+
+
+@pytest.mark.parametrize("word, held, fits", SIZED_INTEGERS)
+def test_a_sized_integer_keeps_its_extreme_values_in_the_target(word, held, fits):
+    signed, bits = SIZED_INTEGER_BITS[word]
+    low, high = (-2 ** (bits - 1), 2 ** (bits - 1) - 1) if signed else (0, 2 ** bits - 1)
+    con = duckdb.connect() if duckdb else pytest.skip("duckdb is not installed")
+    # duckdb's range is that one: its ends cast, the values past them do not
+    assert con.execute(f"SELECT TRY_CAST('{low}' AS {word}), TRY_CAST('{high}' AS {word}), "
+                       f"TRY_CAST('{low - 1}' AS {word}), TRY_CAST('{high + 1}' AS {word})").fetchone() == \
+        (low, high, None, None)
+    # postgres's type holds it (its numeric types' table; NUMERIC(p, 0) every integer of p digits)
+    create = transpiled(f"CREATE TABLE t (a {word})", "duckdb", "postgres")
+    assert create == f"CREATE TABLE t (a {held})" and ENGINE_ORACLES["postgres"]()(create)
+    least, greatest = POSTGRES_INTEGER_RANGES.get(held, (None, None))
+    if least is None:
+        digits = int(held[len("NUMERIC("):held.index(",")])
+        least, greatest = -(10 ** digits - 1), 10 ** digits - 1
+    assert least <= low and high <= greatest
+    # sqlite's INTEGER keeps both ends as integers; past 64 bits the word is refused
+    if not fits:
+        assert transpile_refusal(f"CREATE TABLE t (a {word})", "duckdb", "sqlite").startswith(
+            f"sqlite has no integer type of the range {low} to {high}: ")
+        return
+    db = sqlite3.connect(":memory:")
+    db.execute(transpiled(f"CREATE TABLE t (a {word})", "duckdb", "sqlite"))
+    db.execute(f"INSERT INTO t VALUES ({low}), ({high})")
+    assert db.execute("SELECT a, typeof(a) FROM t").fetchall() == [(low, "integer"), (high, "integer")]
 
 
 def test_int8_stores_a_64_bit_integer_in_duckdb():

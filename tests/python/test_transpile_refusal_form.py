@@ -33,12 +33,14 @@ LACKING_ROWS = [
     ("snowflake", "duckdb", "UPDATE o SET x.d = 1 FROM t AS x",
      "duckdb has no qualified column name in SET: `x.d = 1` at bytes 13..20",
      "UPDATE o SET x.d = 1 FROM t AS x"),
-    # duckdb's struct is `{'a': 1}` or struct_pack(a := 1)
-    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)",
-     "duckdb has no STRUCT(...) constructor: `STRUCT(1 AS a, 2 AS b)` at bytes 7..29", "SELECT STRUCT(1 AS a)"),
-    ("bigquery", "duckdb", "SELECT STRUCT<a INT64>(1)",
-     "duckdb has no typed STRUCT<...>(...) constructor: `STRUCT<a INT64>(1)` at bytes 7..25",
-     "SELECT STRUCT<a INTEGER>(1)"),
+    # duckdb's struct is `{'a': 1}`: each field named, a name once (of any case)
+    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2)",
+     "duckdb has no struct of a field without a name: `STRUCT(1 AS a, 2)` at bytes 7..24", "SELECT {'a': 1, 2}"),
+    ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS A)",
+     "duckdb has no struct of two fields named A: `STRUCT(1 AS a, 2 AS A)` at bytes 7..29", "SELECT {'a': 1, 'A': 2}"),
+    ("bigquery", "duckdb", "SELECT STRUCT<a INT64>(1 AS a)",
+     "duckdb has no typed STRUCT<...>(...) constructor: `STRUCT<a INT64>(1 AS a)` at bytes 7..30",
+     "SELECT STRUCT<a INTEGER>(1 AS a)"),
     # the operand is the cause, not the operator between it and the number
     ("duckdb", "sqlite", "SELECT (interval '1 days') * 0.5",
      "sqlite has no INTERVAL literal and reads it as a name with an alias: `interval '1 days'` at bytes 8..25",

@@ -632,6 +632,23 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
                         ctx, out);
 }
 
+// duckdb's INTERVAL 1 DAY, a number of one field, for a target whose
+// interval literal takes a string only: INTERVAL '1' DAY (an expression's
+// value, INTERVAL (i) DAY, stays as written for the read-back to refuse)
+std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal& literal, std::string_view text,
+                                                                  const RenderContext& ctx, RenderOut& out) {
+  const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
+  if (interval == nullptr || !interval->fields || interval->precision || !ctx.for_other_dialect() ||
+      !interval_number_as_string(*ctx.options.source, ctx.options.dialect, *interval->fields))
+    return std::nullopt;
+  const std::optional<std::string_view> number = interval_literal_number(text);
+  if (!number) return std::nullopt;
+  out.put("INTERVAL '");
+  out.put(*number);
+  out.put('\'');
+  return out.put_words(interval_unit_keyword(*interval->fields));
+}
+
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out) {

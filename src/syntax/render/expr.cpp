@@ -606,6 +606,9 @@ struct ExprPrinter {
     return out.put('}');
   }
   bool operator()(const Expr::StructConstructor& e) {
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+    }
     out.put("STRUCT");
     const StructConstructorExpr& c = *e.constructor;
     if (!c.fields.empty()) {
@@ -836,6 +839,61 @@ bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const Render
 }
 bool ExpressionMeaningPrinter::EmptyListAsTruth(const Expr::InList& e, ExprPrinter& p) {
   return p.out.put_words(e.items->negated ? "TRUE" : "FALSE");
+}
+
+// `{'a': 1, 'b': 2}` for STRUCT(1 AS a, 2 AS b), and CAST({'a': 1} AS
+// STRUCT(a BIGINT)) for the typed STRUCT<a INT64>(1), whose names are the
+// type's (a typed one of as many values as fields, none named apart)
+bool ExpressionMeaningWhen::StructAsBraces(const Expr::StructConstructor& e, const RenderContext& ctx) {
+  const StructConstructorExpr& c = *e.constructor;
+  if (!ctx.options.source || !struct_written_in_braces(*ctx.options.source, ctx.options.dialect)) return false;
+  if (c.fields.empty()) return true;
+  if (c.fields.size() != c.args.size()) return false;
+  for (const StructConstructorArg& arg : c.args)
+    if (arg.alias) return false;
+  return true;
+}
+bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, ExprPrinter& p) {
+  const StructConstructorExpr& c = *e.constructor;
+  const bool typed = !c.fields.empty();
+  auto name_of = [&](size_t i) -> const std::optional<Ident>& {
+    return typed ? c.fields.begin()[i].name : c.args.begin()[i].alias;
+  };
+  const Dialect target = p.ctx.options.dialect;
+  for (size_t i = 0; i < c.args.size(); ++i) {
+    const std::optional<Ident>& name = name_of(i);
+    if (!name)
+      return p.out.fail(RenderFailure{
+          refusal_text(Refusal::NoUnnamedStructField, {dialect_name(target), refused_text(p.ctx.source, e.meta.span)}),
+          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    const std::string_view text = resolve_symbol_text(p.ctx, name->sym);
+    for (size_t j = 0; j < i; ++j) {
+      if (!ascii_iequals(resolve_symbol_text(p.ctx, name_of(j)->sym), text)) continue;
+      return p.out.fail(RenderFailure{refusal_text(Refusal::RepeatedStructField,
+                                                   {dialect_name(target), std::string(text),
+                                                    refused_text(p.ctx.source, e.meta.span)}),
+                                      e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
+  }
+  if (typed) p.out.put("CAST(");
+  p.out.put('{');
+  for (size_t i = 0; i < c.args.size(); ++i) {
+    if (i > 0) p.out.put(", ");
+    p.out.put('\'');
+    p.out.put(escape_quoted(resolve_symbol_text(p.ctx, name_of(i)->sym), '\'', "''"));
+    p.out.put("': ");
+    KORVEL_RENDER_TRY(render_expr(*c.args.begin()[i].value, p.ctx, p.out));
+  }
+  p.out.put('}');
+  if (!typed) return true;
+  p.out.put(" AS STRUCT(");
+  for (size_t i = 0; i < c.fields.size(); ++i) {
+    if (i > 0) p.out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(*c.fields.begin()[i].name, p.ctx, p.out));
+    p.out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(c.fields.begin()[i].ty, p.ctx, p.out));
+  }
+  return p.out.put("))");
 }
 
 // A chain of binary operations down the left operand, in a loop: on the way

@@ -378,6 +378,34 @@ bool interval_literal_as_expression(Dialect target) {
   return s.interval_expression && !s.interval_literal;
 }
 
+bool interval_number_as_string(Dialect source, Dialect target, DateTimeField field) {
+  const TargetSpellings& s = target_spellings(target);
+  if (!target_spellings(source).interval_number || s.interval_number || s.interval_expression || !s.interval_literal)
+    return false;
+  switch (field) {
+    case DateTimeField::Year:
+    case DateTimeField::Month:
+    case DateTimeField::Day:
+    case DateTimeField::Hour:
+    case DateTimeField::Minute:
+    case DateTimeField::Second: return true;
+    default: return false;
+  }
+}
+
+std::optional<std::string_view> interval_literal_number(std::string_view text) {
+  auto ascii_is_alpha = [](char c) { return ascii_lower(c) >= 'a' && ascii_lower(c) <= 'z'; };
+  auto ascii_is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  size_t i = 0;
+  while (i < text.size() && ascii_is_alpha(text[i])) ++i;  // INTERVAL
+  if (i == 0 || i == text.size() || !ascii_is_space(text[i])) return std::nullopt;
+  while (i < text.size() && ascii_is_space(text[i])) ++i;
+  const size_t start = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == start || i == text.size() || !ascii_is_space(text[i])) return std::nullopt;
+  return text.substr(start, i - start);
+}
+
 std::optional<DateTimeField> last_interval_field(DateTimeField unit) {
   switch (unit) {
     case DateTimeField::YearToMonth: return DateTimeField::Month;

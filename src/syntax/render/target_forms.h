@@ -86,6 +86,14 @@ bool interval_value_fits_precision(std::string_view token, uint32_t precision);
 // words (mysql): an interval literal is written INTERVAL '1-6' YEAR_MONTH,
 // INTERVAL '90' DAY (for '90' DAY(3)), where the value gives its fields.
 bool interval_literal_as_expression(Dialect target);
+// A whole number of one field in an interval literal of `source` (duckdb's
+// INTERVAL 1 DAY), for a target whose interval literal takes its value as a
+// string only (postgres): INTERVAL '1' DAY counts the same field, for the
+// fields every such grammar has (YEAR to SECOND).
+bool interval_number_as_string(Dialect source, Dialect target, DateTimeField field);
+// The whole number an interval literal's text gives its field, `1` of
+// INTERVAL 1 DAY; nothing for a string or an expression.
+std::optional<std::string_view> interval_literal_number(std::string_view text);
 
 // ---- Spellings of names and strings for another dialect ---------------------
 //
@@ -304,6 +312,12 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
 //   sqlite's engine gives whatever x is, NULL too.
 inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
   return source == Dialect::Sqlite && target != Dialect::Sqlite && target != Dialect::Lenient;
+}
+// A struct constructor of another dialect (bigquery's STRUCT(1 AS a)) for a
+// target whose structs are written {'a': 1} (duckdb: a struct of the named
+// fields in order, whose keys are names of any case, a name once).
+inline bool struct_written_in_braces(Dialect source, Dialect target) {
+  return target == Dialect::Duckdb && source != Dialect::Duckdb;
 }
 
 // ILIKE for a target whose grammar reads none and whose engine's LIKE

@@ -330,4 +330,60 @@ std::optional<DecimalDefault> default_decimal(Dialect dialect) {
   }
 }
 
+bool fixed_width_integer_held(Dialect source, Dialect target) {
+  return source == Dialect::Duckdb && (target == Dialect::Postgres || target == Dialect::Sqlite);
+}
+
+namespace {
+
+// Each width's range, unsigned then signed, and the digits of its largest
+// magnitude (the precision of the NUMERIC that holds it).
+struct IntegerRange {
+  std::string_view words;
+  uint8_t digits;
+};
+constexpr IntegerRange INTEGER_RANGES[2][6] = {
+    {{"0 to 255", 3},
+     {"0 to 65535", 5},
+     {"0 to 4294967295", 10},
+     {"0 to 18446744073709551615", 20},
+     {"0 to 340282366920938463463374607431768211455", 39},
+     {"0 to 115792089237316195423570985008687907853269984665640564039457584007913129639935", 78}},
+    {{"-128 to 127", 3},
+     {"-32768 to 32767", 5},
+     {"-2147483648 to 2147483647", 10},
+     {"-9223372036854775808 to 9223372036854775807", 19},
+     {"-170141183460469231731687303715884105728 to 170141183460469231731687303715884105727", 39},
+     {"-57896044618658097711785492504343953926634992332820282019728792003956564819968 to "
+      "57896044618658097711785492504343953926634992332820282019728792003956564819967",
+      77}},
+};
+
+const IntegerRange& range_of(const DataType::FixedWidthInt& type) {
+  return INTEGER_RANGES[type.signed_ ? 1 : 0][static_cast<size_t>(type.width)];
+}
+
+// The bits of a signed integer that holds the range of `type`: an
+// unsigned range needs one more than its width.
+unsigned bits_needed(const DataType::FixedWidthInt& type) {
+  static constexpr unsigned widths[] = {8, 16, 32, 64, 128, 256};
+  return widths[static_cast<size_t>(type.width)] + (type.signed_ ? 0 : 1);
+}
+
+}  // namespace
+
+std::optional<DataType> integer_type_holding(Dialect target, const DataType::FixedWidthInt& type) {
+  const unsigned bits = bits_needed(type);
+  if (target == Dialect::Sqlite) {
+    if (bits > 64) return std::nullopt;
+    return DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, type.meta}};
+  }
+  if (bits <= 16) return DataType{DataType::SmallInt{std::nullopt, type.meta}};
+  if (bits <= 32) return DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, type.meta}};
+  if (bits <= 64) return DataType{DataType::BigInt{std::nullopt, type.meta}};
+  return DataType{DataType::Decimal{DecimalSpelling::Numeric, static_cast<int32_t>(range_of(type).digits), 0, type.meta}};
+}
+
+std::string_view fixed_width_range(const DataType::FixedWidthInt& type) { return range_of(type).words; }
+
 }  // namespace korvel

@@ -5,6 +5,7 @@
 // stands for, and the tree comparison takes the two as one type.
 #pragma once
 #include <optional>
+#include <string_view>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
@@ -59,5 +60,23 @@ struct DecimalDefault {
   friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
 };
 std::optional<DecimalDefault> default_decimal(Dialect dialect);
+
+// Whether `source`'s engine gives its integers of a fixed width (duckdb's
+// UTINYINT, HUGEINT, INT16, ...) exactly their range, a cast of a value
+// outside it failing ("Conversion Error: ... out of range"), and `target`'s
+// engine has integers of other widths only: the target's type that holds
+// every value of the range is the same type there (duckdb into postgres
+// and sqlite). mysql's UNSIGNED wraps a cast around instead, and sqlite's
+// INT16 is a name of its one INTEGER.
+bool fixed_width_integer_held(Dialect source, Dialect target);
+
+// `target`'s type that holds every value of the integer `type` (postgres:
+// SMALLINT, INTEGER, BIGINT or NUMERIC(p, 0) of the digits of the range;
+// sqlite: INTEGER, its 64-bit integer), or nothing where the target has
+// none (sqlite past a signed 64-bit range).
+std::optional<DataType> integer_type_holding(Dialect target, const DataType::FixedWidthInt& type);
+
+// The range of the integer `type` in words ("0 to 255"), for a refusal.
+std::string_view fixed_width_range(const DataType::FixedWidthInt& type);
 
 }  // namespace korvel

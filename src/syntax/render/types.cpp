@@ -610,6 +610,22 @@ std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypeP
                                   span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+// an integer of a fixed width (a name meaning one, through BuiltinName) for
+// a target with integers of other widths: its type holding the range, or a
+// refusal naming the range
+std::optional<bool> TypeMeaningPrinter::IntegerOfRange(const DataType& type, TypePrinter& p) {
+  const auto* t = std::get_if<DataType::FixedWidthInt>(&type.v);
+  if (t == nullptr || !fixed_width_integer_held(*p.ctx.options.source, p.ctx.options.dialect)) return std::nullopt;
+  if (std::optional<DataType> holding = integer_type_holding(p.ctx.options.dialect, *t))
+    return p.level_as_written(*holding);
+  RenderOut written;
+  TypePrinter{p.ctx, written, p.style, true}(*t);
+  std::string message = refusal_text(Refusal::NoIntegerOfRange,
+                                     {dialect_name(p.ctx.options.dialect), fixed_width_range(*t),
+                                      type_source_text(p.ctx, t->meta.span, written.written())});
+  return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 // A name that the source's engine reads as a built-in type is that type, in
 // the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
 // written as it stands, the target would read a name its engine may know as

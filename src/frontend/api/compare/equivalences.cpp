@@ -311,6 +311,37 @@ std::optional<bool> CallMeaningComparison::JsonPathAsCall(const Expr& a, const E
   return c.same(*path->semi_structured_access->base, f.args.begin()[0].value);
 }
 
+// bigquery's STRUCT(1 AS a) and duckdb's {'a': 1}; the typed STRUCT<a
+// INT64>(1) and CAST({'a': 1} AS STRUCT(a BIGINT))
+std::optional<bool> ExpressionMeaningComparison::StructAsBraces(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* constructor = std::get_if<Expr::StructConstructor>(&a.v);
+  if (constructor == nullptr || !struct_written_in_braces(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
+  const StructConstructorExpr& k = *constructor->constructor;
+  const bool typed = !k.fields.empty();
+  const Expr* braces = &b;
+  const DataType::Struct* type = nullptr;
+  if (typed) {
+    const auto* cast = std::get_if<Expr::Cast>(&b.v);
+    if (cast == nullptr || cast->try_cast) return std::nullopt;
+    braces = cast->expr.get();
+    type = std::get_if<DataType::Struct>(&cast->data_type->v);
+    if (type == nullptr || type->fields.size() != k.fields.size()) return std::nullopt;
+  }
+  const auto* literal = std::get_if<Expr::Struct>(&braces->v);
+  if (literal == nullptr || literal->struct_->fields.size() != k.args.size()) return std::nullopt;
+  for (size_t i = 0; i < k.args.size(); ++i) {
+    const std::optional<Ident>& name = typed ? k.fields.begin()[i].name : k.args.begin()[i].alias;
+    const StructField& field = literal->struct_->fields.begin()[i];
+    if (!name || c.a_.resolver.lookup(name->sym) != c.b_.resolver.lookup(field.key))
+      return c.differs(constructor->meta.span, span_of(b), "Expr::StructConstructor");
+    if (!c.same(*k.args.begin()[i].value, *field.value)) return false;
+    if (typed && (!c.same_ident(*name, type->fields.begin()[i].name) ||
+                  !c.same(k.fields.begin()[i].ty, type->fields.begin()[i].ty)))
+      return c.differs(constructor->meta.span, span_of(b), "Expr::StructConstructor");
+  }
+  return true;
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {

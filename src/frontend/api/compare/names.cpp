@@ -51,6 +51,24 @@ std::optional<bool> LiteralMeaningComparison::IntervalInWords(const Literal& a, 
   return true;
 }
 
+// duckdb's INTERVAL 1 DAY and the target's INTERVAL '1' DAY
+std::optional<bool> LiteralMeaningComparison::IntervalNumberAsString(const Literal& a, const Literal& b, Comparer& c) {
+  const auto* ka = std::get_if<LiteralKind::Interval>(&a.kind.v);
+  const auto* kb = std::get_if<LiteralKind::Interval>(&b.kind.v);
+  if (ka == nullptr || kb == nullptr || !ka->fields || ka->precision || ka->fields != kb->fields || kb->precision ||
+      !c.a_.dialect || !c.b_.dialect || !interval_number_as_string(*c.a_.dialect, *c.b_.dialect, *ka->fields))
+    return std::nullopt;
+  const std::string words = Comparer::literal_words(c.a_, a);
+  const std::optional<std::string_view> number = interval_literal_number(words);
+  if (!number) return std::nullopt;
+  const std::string_view tb = slice(c.b_.source, b.meta.span);
+  const size_t open = tb.find('\'');
+  if (open != std::string_view::npos && tb.substr(open + 1, number->size()) == *number &&
+      tb.substr(open + 1 + number->size(), 1) == "'")
+    return true;
+  return std::nullopt;
+}
+
 // sqlite's 0x41 and the number it spells
 std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||

@@ -200,6 +200,20 @@ std::optional<bool> TypeMeaningComparison::MssqlBuiltin(const DataType& a, const
   return c.same_meant_type(a, b, *meant->type, b);
 }
 
+// an integer of a fixed width, or a name meaning one, and the target's type
+// that holds its range
+std::optional<bool> TypeMeaningComparison::IntegerOfRange(const DataType& a_type, const DataType& b_type,
+                                                          Comparer& c) {
+  if (!cross_dialect(c.a_, c.b_) || !fixed_width_integer_held(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
+  const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
+  const auto* fixed = std::get_if<DataType::FixedWidthInt>(&(meant.a ? *meant.a : a_type).v);
+  if (fixed == nullptr) return std::nullopt;
+  const std::optional<DataType> holding = integer_type_holding(*c.b_.dialect, *fixed);
+  if (!holding || holding->v.index() != b_type.v.index()) return std::nullopt;
+  if (c.type_text(*holding, c.b_) == c.type_text(b_type, c.b_)) return true;
+  return std::nullopt;
+}
+
 // a name (or SIGNED alone) that a side's engine means a built-in type by,
 // compared as that type
 std::optional<bool> TypeMeaningComparison::BuiltinName(const DataType& a_type, const DataType& b_type, Comparer& c) {

@@ -54,6 +54,11 @@ namespace korvel {
     "mssql's money, uniqueidentifier, image, datetime2(3), nvarchar(5), bit, ...", \
     "NUMERIC(19, 4), UUID, BYTEA, TIMESTAMP(3), VARCHAR(5) (postgres, duckdb), or a refusal naming the type", \
     "mssql's engine reads the names as its built-in types; written as names, the target reads a type of its own or none") \
+  X(IntegerOfRange, Type, First, \
+    "duckdb's UTINYINT, USMALLINT, UINTEGER, UBIGINT, HUGEINT, UHUGEINT, INT16 ... UINT128", \
+    "SMALLINT, INTEGER, BIGINT or NUMERIC(20, 0) ... (postgres), INTEGER (sqlite), refused past 64 bits there", \
+    "the target has integers of other widths; its type that holds every value of the range is the same type " \
+    "where the source's casts refuse a value outside it") \
   X(BuiltinName, Type, First, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
@@ -140,6 +145,9 @@ struct TypeMeaningParts {
   X(HexInteger, Literal, \
     "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
+  X(IntervalNumberAsString, Literal, \
+    "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
+    "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number")
@@ -215,7 +223,11 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
     "NULL of a NULL") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
-    "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value")
+    "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
+  X(StructAsBraces, StructConstructor, \
+    "bigquery's STRUCT(1 AS a, 2 AS b), STRUCT<a INT64>(1)", \
+    "{'a': 1, 'b': 2}, CAST({'a': 1} AS STRUCT(a BIGINT)) (duckdb); refused of a field without a name or of a name twice", \
+    "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types")
 // clang-format on
 
 // ---- calls the target writes a cast by ----------------------------------------
