@@ -2,6 +2,8 @@
 // mysql's hexadecimal literals as operands of arithmetic (expr_operators.h).
 #include "syntax/render/expr_operators.h"
 
+#include "syntax/render/cast_operands.h"
+
 #include <string>
 
 #include "syntax/ast/binary_operator.h"
@@ -235,12 +237,20 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
       leftmost = link->left.get();
     }
   }
+  // a concatenation's operands are made text: the target's text of each
+  auto operand = [&](const Expr& x) {
+    if (call == OperatorCall::Concat) [[unlikely]] {
+      if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
+        return render_text_operand(*row, x, ctx, out);
+    }
+    return render_expr(x, ctx, out);
+  };
   out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');
-  KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
+  KORVEL_RENDER_TRY(operand(*leftmost));
   while (const Expr::BinaryOp* link = links.pop(&left_spine_next<Expr, Expr::BinaryOp>)) {
     out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*link->right, ctx, out));
+    KORVEL_RENDER_TRY(operand(*link->right));
   }
   return out.put(')');
 }
