@@ -314,11 +314,15 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
   }
-  const bool unknown = integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (unknown || nullif_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+  const Dialect source = *ctx.options.source;
+  const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
+  const bool strings = !unknown && integer_division_of_strings_unbound(source, ctx.options.dialect, e, ctx.source);
+  if (unknown || strings || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
     const Span span = with_left_parentheses(ctx.source, e.meta.span);
-    return out.fail(RenderFailure{refusal_text(unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction,
-                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+    const Refusal refusal = unknown ? Refusal::IntegerDivisionOfUnknown
+                            : strings ? Refusal::IntegerDivisionOfStrings
+                                      : Refusal::NullifOfFraction;
+    return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
   return out.put_words(text);
