@@ -549,6 +549,10 @@ MEANING_ROW_CASES = {
                        "SELECT json_extract_string(v, '$.a.b')::string FROM t"),
     "DecimalCastRounded": ("postgres", "sqlite", "SELECT CAST(x AS DECIMAL(5, 1)) FROM t",
                            "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
+    # operands made text
+    "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),
+    "BooleanAsWord": ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR)",
+                      "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
 }
 
 def _meaning_rows():
@@ -662,6 +666,15 @@ def test_sqlites_grouping_and_truth_tests_give_the_sources_rows(source, target, 
     assert engine_rows(target, text) == engine_rows(source, sql), (sql, text)
 
 
+def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
+    assert engine_rows("sqlite", "SELECT '7' / '2', 7 / '2'") == [(3, 3)]
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    assert engine_rows("duckdb", "SELECT 7 // '2', '7' // 2") == [(3, 3)]
+    with pytest.raises(duckdb.Error, match="best candidate"):
+        engine_rows("duckdb", "SELECT '7' // '2'")
+
+
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
     assert engine_rows("sqlite", "SELECT 1 + 2 || 'x'") == [(3,)]
     if duckdb is None:
@@ -713,6 +726,14 @@ REFUSAL_ROWS = [
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
      "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
+    # sqlite's arithmetic takes the strings as their integers; duckdb's `//` binds a string beside an
+    # integer, not two strings
+    ("sqlite", "duckdb", "SELECT '7' / '2'",
+     "duckdb has no integer division of two strings, which the source engine reads as their numbers: "
+     "`'7' / '2'` at bytes 7..16"),
+    ("sqlite", "duckdb", "SELECT 1 + (+'7') / ' 2'",
+     "duckdb has no integer division of two strings, which the source engine reads as their numbers: "
+     "`(+'7') / ' 2'` at bytes 11..24"),
     # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both
     ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM t",
      "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "

@@ -241,12 +241,28 @@ BOOLEAN_TEXT_ROWS = [
     # a boolean that stays a number, or text that is no boolean, as it stands
     ("sqlite", "duckdb", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
      "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
+    ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
+     "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
+    # the other way: duckdb's and postgres's word, the target's CASE of its 1 and 0 (NULL stays NULL)
+    ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR), TRUE || '', 'a' || (a IS NULL) || 'b' FROM t",
+     "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING), "
+     "CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || '', "
+     "'a' || CASE a IS NULL WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || 'b' FROM t"),
+    ("postgres", "sqlite", "SELECT CAST(TRUE AS VARCHAR(3)), CAST(a IN (1, 2) AS TEXT) FROM t",
+     "SELECT substr(CAST(CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING(3)), 1, 3), "
+     "CAST(CASE a IN (1, 2) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT) FROM t"),
+    ("postgres", "mysql", "SELECT CAST(1 = 1 AS VARCHAR), FALSE || 'x' FROM t",
+     "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER), "
+     "CONCAT(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, 'x') FROM t"),
 ]
 
 BOOLEAN_TEXT_RUNS = [
     ("sqlite", "duckdb", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (2 < 1), CAST(NULL IS NULL AS TEXT)"),
     ("sqlite", "duckdb", f"SELECT CAST(a > 1 AS TEXT) || '|' || (a IN (1, 3)) FROM {THREE_ROWS} ORDER BY a"),
     ("sqlite", "duckdb", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (1 = 1) || (2 = 2)"),
+    ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR), TRUE || '', CAST(TRUE AS VARCHAR(3)), CAST(NULL = 1 AS TEXT)"),
+    ("duckdb", "sqlite", f"SELECT CAST(a > 1 AS TEXT) || '|' || (a IN (1, 3)) FROM {THREE_ROWS} ORDER BY a"),
+    ("duckdb", "sqlite", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (1 = 1) || (2 = 2)"),
 ]
 
 

@@ -4,8 +4,10 @@
 // FALSE evaluate to 1 and 0"); postgres's and duckdb's text of a boolean is
 // 'true' or 'false' ('truex'). Where the tree shows a boolean made text (an
 // operand of `||`, the operand of a cast to a character type), it is written
-// CAST(x AS INTEGER) for them, whose text is 1 or 0; the tree comparison
-// takes the two as one.
+// CAST(x AS INTEGER) for postgres and duckdb from them, whose text is 1 or 0,
+// and CASE x WHEN 1 THEN 'true' WHEN 0 THEN 'false' END for them from
+// postgres and duckdb (NULL stays NULL); the tree comparison takes each pair
+// as one (the rows of facts/meanings.h's operands made text).
 #pragma once
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
@@ -19,6 +21,9 @@ BooleanText boolean_text(Dialect dialect);
 
 inline bool boolean_text_written_as_number(Dialect source, Dialect target) {
   return boolean_text(source) == BooleanText::Number && boolean_text(target) == BooleanText::Word;
+}
+inline bool boolean_text_written_as_word(Dialect source, Dialect target) {
+  return boolean_text(source) == BooleanText::Word && boolean_text(target) == BooleanText::Number;
 }
 
 // Whether the tree shows `e` to be a boolean: TRUE or FALSE, a comparison,

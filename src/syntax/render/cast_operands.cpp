@@ -17,11 +17,44 @@
 
 namespace korvel {
 
-bool boolean_as_number(const Expr& operand, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
+// The printer's parts of each row of operands made text (facts/meanings.h).
+struct TextOperandMeaningWhen {
+#define KORVEL_TEXT_OPERAND_MEANING_WHEN_(name, ...) static bool name(const Expr& operand, const RenderContext& ctx);
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_WHEN_)
+#undef KORVEL_TEXT_OPERAND_MEANING_WHEN_
+};
+struct TextOperandMeaningPrinter {
+#define KORVEL_TEXT_OPERAND_MEANING_PRINTER_(name, ...) \
+  static bool name(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_PRINTER_)
+#undef KORVEL_TEXT_OPERAND_MEANING_PRINTER_
+};
+
+std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx) {
+  if (!ctx.for_other_dialect()) return std::nullopt;
+#define KORVEL_TEXT_OPERAND_MEANING_ASK_(name, ...) \
+  if (TextOperandMeaningWhen::name(operand, ctx)) return TextOperandMeaning::name;
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ASK_)
+#undef KORVEL_TEXT_OPERAND_MEANING_ASK_
+  return std::nullopt;
+}
+
+bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  switch (row) {
+#define KORVEL_TEXT_OPERAND_MEANING_WRITE_(name, ...) \
+  case TextOperandMeaning::name:                    \
+    return TextOperandMeaningPrinter::name(operand, ctx, out);
+    KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_WRITE_)
+#undef KORVEL_TEXT_OPERAND_MEANING_WRITE_
+  }
+  return false;
+}
+
+bool TextOperandMeaningWhen::BooleanAsNumber(const Expr& operand, const RenderContext& ctx) {
+  return boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
          shows_boolean(written_operand(ctx.features(), operand));
 }
-bool render_boolean_number(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
   return out.put(" AS INTEGER)");
@@ -60,9 +93,22 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
   return render_call_meaning<CallPlace::Operand>(e, ctx, out);
 }
 
+bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderContext& ctx) {
+  return boolean_text_written_as_word(*ctx.options.source, ctx.options.dialect) &&
+         shows_boolean(written_operand(ctx.features(), operand));
+}
+// The operand once, NULL kept: the target's CASE of 1 and 0.
+bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CASE ");
+  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
+}
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
-  if (boolean_as_number(*e.expr, ctx) && makes_text(*e.data_type)) [[unlikely]]
-    return render_boolean_number(*e.expr, ctx, out);
+  if (makes_text(*e.data_type)) [[unlikely]] {
+    if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
+      return render_text_operand(*row, *e.expr, ctx, out);
+  }
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (std::optional<bool> written = render_call_meaning<CallPlace::Operand>(e, ctx, out)) return *written;
   }

@@ -1,18 +1,20 @@
 // The operands the renderer writes otherwise for another dialect inside a
-// cast or beside `||`: a boolean made text as the target's number of it
+// cast or beside `||`: a boolean made text as the target's text of it
 // (boolean_text.h), a number a DECIMAL's cast rounds, rounded (division.h).
 #pragma once
 #include <optional>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/meanings.h"
 
 namespace korvel {
 
-// Whether `operand`, a boolean made text, is written CAST(x AS INTEGER) for
-// the target; render_boolean_number writes it so.
-bool boolean_as_number(const Expr& operand, const RenderContext& ctx);
-bool render_boolean_number(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// The row of facts/meanings.h's operands made text by which `operand`, made
+// text by its parent (a cast to a character type, `||`), is written for the
+// target; nothing where none applies. render_text_operand writes it so.
+std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx);
+bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out);
 
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.

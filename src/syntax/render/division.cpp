@@ -545,6 +545,17 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   return form;
 }
 
+bool integer_division_of_strings_unbound(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text) {
+  auto string = [](const Expr& x) {
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(x).v);
+    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
+  };
+  if (target != Dialect::Duckdb || !string(*e.left) || !string(*e.right)) return false;
+  const std::optional<DivisionForm> form = division_for_target(source, target, e, source_text);
+  return form && form->op.code == opcode::IntegerDivide;
+}
+
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target || e.op.code != opcode::IntegerDivide) return false;
   const Quotient meant = integer_quotient(source, e.op);

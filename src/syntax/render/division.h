@@ -113,6 +113,14 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
+// Whether the division `e`, read in `source`, is written as `target`'s
+// integer division of two string literals, which its binder refuses:
+// sqlite's arithmetic takes '7' / '2' as 7 / 2, duckdb's `//` binds a
+// string against an integer (7 // '2' is 3) but chooses no operator for two
+// strings ('7' // '2' is an error there).
+bool integer_division_of_strings_unbound(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text);
+
 // What a division or remainder by zero gives in `dialect`'s engine: NULL in
 // sqlite ("division by zero yields NULL") and mysql ("Division by zero
 // produces a NULL result", with a warning); an error in postgres ("division

@@ -929,12 +929,12 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
     return read;
   };
   // a link written as a call for the target is an operand of the chain, as
-  // is a comparison made text, which is written as its number
+  // is a comparison made text, which is written as the target's text of it
   // (render_left_operand)
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
     if (next == nullptr || written_apart(*next, ctx)) return nullptr;
-    if (boolean_as_number(*link.left, ctx) && concatenates(written_operator(link, ctx))) [[unlikely]] return nullptr;
+    if (text_operand_meaning(*link.left, ctx) && concatenates(written_operator(link, ctx))) [[unlikely]] return nullptr;
     return next;
   };
   ChainTrail<Link> trail;

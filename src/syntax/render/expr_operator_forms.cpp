@@ -107,7 +107,10 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
     if (written) return true;
   }
-  if (concatenates(lo.w) && boolean_as_number(*e.left, ctx)) [[unlikely]] return render_boolean_number(*e.left, ctx, out);
+  if (concatenates(lo.w)) [[unlikely]] {
+    if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
+      return render_text_operand(*row, *e.left, ctx, out);
+  }
   if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
       shifted_integer_literal(e) != nullptr) [[unlikely]] {
     out.put("CAST(");
@@ -155,7 +158,10 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');
   }
-  if (concatenates(w) && boolean_as_number(right, ctx)) [[unlikely]] return render_boolean_number(right, ctx, out);
+  if (concatenates(w)) [[unlikely]] {
+    if (std::optional<TextOperandMeaning> row = text_operand_meaning(right, ctx))
+      return render_text_operand(*row, right, ctx, out);
+  }
   const BindingPower power = lo.power;
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
   const size_t at = out.written().size();

@@ -2,6 +2,8 @@
 // mysql's hexadecimal literals as operands of arithmetic (expr_operators.h).
 #include "syntax/render/expr_operators.h"
 
+#include "syntax/render/cast_operands.h"
+
 #include <string>
 
 #include "syntax/ast/binary_operator.h"
@@ -236,12 +238,20 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
       leftmost = link->left.get();
     }
   }
+  // a concatenation's operands are made text: the target's text of each
+  auto operand = [&](const Expr& x) {
+    if (call == OperatorCall::Concat) [[unlikely]] {
+      if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
+        return render_text_operand(*row, x, ctx, out);
+    }
+    return render_expr(x, ctx, out);
+  };
   out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');
-  KORVEL_RENDER_TRY(render_expr(*leftmost, ctx, out));
+  KORVEL_RENDER_TRY(operand(*leftmost));
   while (const Expr::BinaryOp* link = links.pop(&left_spine_next<Expr, Expr::BinaryOp>)) {
     out.put(", ");
-    KORVEL_RENDER_TRY(render_expr(*link->right, ctx, out));
+    KORVEL_RENDER_TRY(operand(*link->right));
   }
   return out.put(')');
 }
@@ -305,11 +315,15 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
   }
-  const bool unknown = integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (unknown || nullif_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+  const Dialect source = *ctx.options.source;
+  const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
+  const bool strings = !unknown && integer_division_of_strings_unbound(source, ctx.options.dialect, e, ctx.source);
+  if (unknown || strings || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
     const Span span = with_left_parentheses(ctx.source, e.meta.span);
-    return out.fail(RenderFailure{refusal_text(unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction,
-                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+    const Refusal refusal = unknown ? Refusal::IntegerDivisionOfUnknown
+                            : strings ? Refusal::IntegerDivisionOfStrings
+                                      : Refusal::NullifOfFraction;
+    return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
   return out.put_words(text);

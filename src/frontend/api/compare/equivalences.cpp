@@ -342,6 +342,53 @@ std::optional<bool> ExpressionMeaningComparison::StructAsBraces(const Expr& a, c
   return true;
 }
 
+// The comparison's part of each row of operands made text
+// (syntax/render/facts/meanings.h, syntax/render/boolean_text.h).
+struct TextOperandMeaningComparison {
+#define KORVEL_TEXT_OPERAND_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_COMPARISON_)
+#undef KORVEL_TEXT_OPERAND_MEANING_COMPARISON_
+};
+
+std::optional<bool> Comparer::same_text_operand_meaning(const Expr& a, const Expr& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+#define KORVEL_TEXT_OPERAND_MEANING_ASK_(name, ...) \
+  if (std::optional<bool> same = TextOperandMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ASK_)
+#undef KORVEL_TEXT_OPERAND_MEANING_ASK_
+  return std::nullopt;
+}
+
+// sqlite's and mysql's boolean made text and the target's CAST(x AS INTEGER)
+std::optional<bool> TextOperandMeaningComparison::BooleanAsNumber(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* cast = std::get_if<Expr::Cast>(&b.v);
+  if (cast == nullptr || cast->try_cast || !std::holds_alternative<DataType::Integer>(cast->data_type->v) ||
+      !boolean_text_written_as_number(*c.a_.dialect, *c.b_.dialect) || !shows_boolean(a))
+    return std::nullopt;
+  return c.same(a, *cast->expr);
+}
+
+// duckdb's and postgres's boolean made text and the target's
+// CASE x WHEN 1 THEN 'true' WHEN 0 THEN 'false' END
+std::optional<bool> TextOperandMeaningComparison::BooleanAsWord(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* written = std::get_if<Expr::Case>(&b.v);
+  if (written == nullptr || !boolean_text_written_as_word(*c.a_.dialect, *c.b_.dialect) || !shows_boolean(a))
+    return std::nullopt;
+  const CaseExpr& e = *written->case_;
+  auto text = [&](const Expr& x) -> std::string_view {
+    const auto* l = std::get_if<Expr::Literal>(&x.v);
+    return l != nullptr ? slice(c.b_.source, l->literal.meta.span) : std::string_view{};
+  };
+  if (!e.operand || e.else_result || e.when_clauses.size() != 2) return std::nullopt;
+  const WhenClause& yes = e.when_clauses.begin()[0];
+  const WhenClause& no = e.when_clauses.begin()[1];
+  if (text(*yes.condition) != "1" || text(*yes.result) != "'true'" || text(*no.condition) != "0" ||
+      text(*no.result) != "'false'")
+    return std::nullopt;
+  return c.same(a, *e.operand);
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -388,6 +435,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
+  if (std::optional<bool> meant = same_text_operand_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
@@ -434,11 +482,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
       if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);
     }
-    // sqlite's and mysql's boolean made text and the target's number of it
-    // (syntax/render/boolean_text.h)
-    if (cast && !cast->try_cast && std::holds_alternative<DataType::Integer>(cast->data_type->v) &&
-        boolean_text_written_as_number(*a_.dialect, *b_.dialect) && shows_boolean(a))
-      return same(a, *cast->expr);
     // sqlite's integer literal shifted and the target's BIGINT of it
     // (syntax/render/target_forms.h)
     const auto* integer = std::get_if<Expr::Literal>(&a.v);

@@ -266,4 +266,33 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
 enum class CallPlace : uint8_t { Cast, Operand };
 enum class CallAsked : uint8_t { Differs, Cast };
 
+// ---- operands made text ----------------------------------------------------
+// An operand that a cast to a character type or `||` makes text, whose text
+// the target's engine writes otherwise than the source's. A row is
+// `X(Name, "source says", "target writes", "why")`. The printer asks the
+// rows where it writes such an operand (a cast's, render/cast_operands.cpp;
+// a `||`'s, render/expr_operator_forms.cpp) and writes it by the first that
+// applies: `TextOperandMeaningWhen::Name`, whether the row applies to the
+// operand, and `TextOperandMeaningPrinter::Name`, which writes it (both in
+// render/cast_operands.cpp). The comparison's part is
+// `TextOperandMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
+// asked of two expressions of different kinds: nothing where the row says
+// nothing of them, else whether they are one.
+// clang-format off
+#define KORVEL_TEXT_OPERAND_MEANINGS(X) \
+  X(BooleanAsNumber, \
+    "sqlite's and mysql's TRUE || 'x', CAST(1 = 1 AS CHAR)", "CAST(TRUE AS INTEGER) || 'x' (postgres, duckdb)", \
+    "their booleans are the integers 1 and 0, whose text is '1' and '0'; the target's text of a boolean is a word") \
+  X(BooleanAsWord, \
+    "duckdb's and postgres's TRUE || 'x', CAST(1 = 1 AS VARCHAR)", \
+    "CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || 'x' (sqlite, mysql)", \
+    "their text of a boolean is 'true' or 'false'; the target's boolean is the integer 1 or 0, and its text a digit")
+// clang-format on
+
+enum class TextOperandMeaning : uint8_t {
+#define KORVEL_TEXT_OPERAND_MEANING_ENUM_(name, ...) name,
+  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ENUM_)
+#undef KORVEL_TEXT_OPERAND_MEANING_ENUM_
+};
+
 }  // namespace korvel
