@@ -160,6 +160,9 @@ def test_sqlite_like_folds_ascii_letters_only():
     ("postgres", "mysql", "select\n", "mysql has no SELECT without a select list: `select` at bytes 0..6"),
     ("postgres", "mysql", "INSERT INTO t SELECT ",
      "mysql has no SELECT without a select list: `SELECT` at bytes 14..20"),
+    # a comment between the empty select and the set operation after it
+    ("postgres", "ansi", "SELECT /* c */\nUNION\nSELECT\n 1", "ansi has no SELECT without a select list: `SELECT` at bytes 0..6"),
+    ("postgres", "ansi", "(SELECT -- c\n) UNION SELECT 1", "ansi has no SELECT without a select list: `SELECT` at bytes 1..7"),
     ("postgres", "mysql", "SELECT 1; " * 30000 + "SELECT",
      "mysql has no SELECT without a select list: `SELECT` at bytes 300000..300006"),
     ("postgres", "sqlite", "SELECT FROM t WHERE a > 1",

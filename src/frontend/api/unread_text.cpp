@@ -356,9 +356,14 @@ std::optional<Span> empty_select_list_at(const Statement& statement, const State
   const Span span = span_of(*select->select);
   if (is_unknown(span) || span.start > at.start || at.start > input.source.size()) return std::nullopt;
   // the words before the place: SELECT, and DISTINCT or ALL; after the
-  // select, only its closing parentheses: `(SELECT) UNION ...`
-  for (uint32_t i = span.end; i < at.start; ++i)
-    if (!is_blank(input.source[i]) && input.source[i] != ')') return std::nullopt;
+  // select, only its closing parentheses and comments: `(SELECT) UNION ...`
+  if (span.end < at.start) {
+    const auto after = tokenize_for_dialect(input.source.substr(span.end, at.start - span.end),
+                                            input.dialect.value_or(Dialect::Lenient));
+    if (!after) return std::nullopt;
+    for (const Token& token : *after)
+      if (!token.is_end() && !token.is_punctuation(PunctuationKind::RParen)) return std::nullopt;
+  }
   std::string_view head = input.source.substr(span.start, std::min(at.start, span.end) - span.start);
   size_t words = 0;
   for (;;) {
