@@ -234,6 +234,10 @@ FIXPOINT_ROWS = [
     # a clause without items keeps a comment after its keyword on its line
     ("(SELECT /*+ BROADCAST(x) */) INTERSECT (SELECT )", "SELECT /*+ BROADCAST(x) */\nINTERSECT\nSELECT"),
     ("SELECT /* c */ UNION SELECT -- c2\n", "SELECT /* c */\nUNION\nSELECT -- c2"),
+    # a USING operator of two tokens is written as its text, the comment
+    # between them included, and only there
+    ("SELECT a FROM t ORDER BY a USING < -- c1\n = /* c2 */", "SELECT a\nFROM t\nORDER BY a USING < -- c1\n = /* c2 */"),
+    ("SELECT a FROM t ORDER BY a USING < /* c1 */ =, b", "SELECT a\nFROM t\nORDER BY a USING < /* c1 */ =, b"),
 ]
 
 

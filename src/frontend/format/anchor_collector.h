@@ -53,6 +53,10 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     // a virtual table's module arguments are texts, not walked as nodes
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
       for (const auto& arg : node.args) raw_texts_->push_back(arg.meta.span);
+    // a USING operator of several tokens is written as its source text, the
+    // comments between them included; without a schema its span is that text
+    if constexpr (std::is_same_v<T, OrderByUsing>)
+      if (!node.schema) raw_texts_->push_back(node.meta.span);
     if constexpr (std::is_same_v<T, Literal>) {
       if (node.meta.span.end - node.meta.span.start > 1 && anchors_->may_hold_comment(node.meta.span))
         literals_->push_back(&node);
