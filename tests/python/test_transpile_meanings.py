@@ -553,6 +553,17 @@ MEANING_ROW_CASES = {
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),
     "BooleanAsWord": ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR)",
                       "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
+    # statement forms
+    "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
+                  "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),
+    "SetAsAssignment": ("postgres", "mysql", "SET x = 1", "SET x = 1"),
+    "NullsOrder": ("sqlite", "duckdb", "SELECT x FROM t ORDER BY x, y DESC",
+                   "SELECT x FROM t ORDER BY x NULLS FIRST, y DESC"),
+    # the inner join's relation is a join of its own, closed before the cross join's end
+    "OpenJoin": ("mysql", "postgres", "SELECT * FROM a JOIN b LEFT JOIN c",
+                 "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
+    "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
+                     "SELECT x FROM t LIMIT 2 OFFSET 1"),
 }
 
 def _meaning_rows():

@@ -7,6 +7,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/statement_meanings.h"
 
 namespace korvel {
 namespace {
@@ -26,17 +27,17 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
 // A join without a condition for a target whose engine needs one
 // (facts/query_forms.h): CROSS JOIN for an inner join, ON TRUE after an
 // outer one; nothing to change for any other.
-enum class OpenJoin : uint8_t { Kept, Cross, OnTrue };
-OpenJoin open_join_written(const JoinOperator& op, const RenderContext& ctx) {
+enum class OpenJoinForm : uint8_t { Kept, Cross, OnTrue };
+OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx) {
   if (!ctx.for_other_dialect() || !target_facts(ctx.options.dialect).join_needs_condition) [[likely]]
-    return OpenJoin::Kept;
+    return OpenJoinForm::Kept;
   const JoinConstraint* c = constraint_of(op);
-  if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoin::Kept;
-  if (const auto* inner = std::get_if<JoinOperator::Inner>(&op.v)) return inner->straight ? OpenJoin::Kept : OpenJoin::Cross;
+  if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoinForm::Kept;
+  if (const auto* inner = std::get_if<JoinOperator::Inner>(&op.v)) return inner->straight ? OpenJoinForm::Kept : OpenJoinForm::Cross;
   return std::holds_alternative<JoinOperator::LeftOuter>(op.v) || std::holds_alternative<JoinOperator::RightOuter>(op.v) ||
                  std::holds_alternative<JoinOperator::FullOuter>(op.v)
-             ? OpenJoin::OnTrue
-             : OpenJoin::Kept;
+             ? OpenJoinForm::OnTrue
+             : OpenJoinForm::Kept;
 }
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
@@ -661,7 +662,7 @@ const TableWithJoins* unparenthesized_nested_join(const Join& join, bool last, c
   if (nested == nullptr || nested->alias || nested->table->joins.empty()) return nullptr;
   if (!target_readings(ctx.options.dialect).joins_nest_after_relation || !nests_following_joins(join.operator_)) return nullptr;
   // a condition written for the target closes the join before the nested one
-  if (open_join_written(join.operator_, ctx) != OpenJoin::Kept) [[unlikely]] return nullptr;
+  if (applies_statement_meaning(join, ctx)) [[unlikely]] return nullptr;
   const JoinConstraint* own = constraint_of(join.operator_);
   const bool open = own != nullptr && std::holds_alternative<JoinConstraint::None>(own->v);
   if (open && last) return &*nested->table;
@@ -715,7 +716,6 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
       op.v,
       [&](const JoinOperator::Inner& j) {
         if (j.straight) return out.put("STRAIGHT_JOIN");
-        if (open_join_written(op, ctx) == OpenJoin::Cross) [[unlikely]] return out.put("CROSS JOIN");
         return out.put(keep && j.inner ? "INNER JOIN" : "JOIN");
       },
       [&](const JoinOperator::LeftOuter& j) { return out.put(keep && j.outer ? "LEFT OUTER JOIN" : "LEFT JOIN"); },
@@ -764,12 +764,11 @@ bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, Re
       },
       // NATURAL is written before the join keyword; no constraint writes nothing.
       [&](const JoinConstraint::Natural&) { return true; },
-      [&](const JoinConstraint::None&) {
-        return open_join_written(op, ctx) == OpenJoin::OnTrue ? out.put(" ON TRUE") : true;
-      });
+      [&](const JoinConstraint::None&) { return true; });
 }
 
 bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {
+  if (std::optional<bool> written = write_statement_meaning(join, ctx, out)) [[unlikely]] return *written;
   KORVEL_RENDER_TRY(render_join_operator(join.operator_, ctx, out));
   out.put(' ');
   KORVEL_RENDER_TRY(render_table_factor(join.relation, ctx, out));
@@ -855,6 +854,21 @@ bool render_json_passing_args(List<JsonPassingArg> args, const RenderContext& ct
 
 bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& out) {
   return render_show_ref_body(ref, ctx, out);
+}
+
+// ---- the printer's part of the statement form row (facts/meanings.h) ----
+
+// a join without a condition for a target whose engine needs one
+// (facts/engine.h): CROSS JOIN for an inner join, ON TRUE after an outer one
+bool StatementMeaningWhen::OpenJoin(const Join& n, const RenderContext& ctx) {
+  return open_join_written(n.operator_, ctx) != OpenJoinForm::Kept;
+}
+bool StatementMeaningPrinter::OpenJoin(const Join& n, const RenderContext& ctx, RenderOut& out) {
+  const OpenJoinForm form = open_join_written(n.operator_, ctx);
+  KORVEL_RENDER_TRY(form == OpenJoinForm::Cross ? out.put("CROSS JOIN") : render_join_operator(n.operator_, ctx, out));
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_table_factor(n.relation, ctx, out));
+  return form == OpenJoinForm::OnTrue ? out.put(" ON TRUE") : true;
 }
 
 }  // namespace korvel

@@ -9,6 +9,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/dialect/precedence.h"
 
@@ -39,12 +40,10 @@ bool render_set_operand(const SetExpr& operand, SetOperator parent, bool left, c
   return true;
 }
 
-bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
+// The rows of a VALUES query, each taken with ROW or without.
+bool render_values_rows(const Values& values, bool row_word, const RenderContext& ctx, RenderOut& out) {
   out.put("VALUES ");
   return render_comma_list(values.rows, ctx, out, [&](const List<ValuesItem>& row) {
-    // for another dialect the target's form of the rows (facts/query_forms.h)
-    const bool row_word =
-        ctx.for_other_dialect() ? values_query_rows_take_row(ctx.options.dialect) : values.explicit_row;
     out.put(row_word ? "ROW(" : "(");
     KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, [&](const auto& value) {
       return match(
@@ -53,6 +52,12 @@ bool render_values(const Values& values, const RenderContext& ctx, RenderOut& ou
     }));
     return out.put(')');
   });
+}
+
+bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> written = write_statement_meaning(values, ctx, out)) return *written;
+  return render_values_rows(values, values.explicit_row, ctx, out);
 }
 
 bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& out) {
@@ -273,12 +278,9 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
   return true;
 }
 
-bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
-  // For another dialect, a key that leaves NULLs to the engine's default
-  // gets the source's order written out where the target's default differs.
-  std::optional<bool> nulls_first = item.nulls_first;
-  if (!nulls_first && !item.using_ && ctx.options.source) [[unlikely]]
-    nulls_first = nulls_first_to_write(*ctx.options.source, ctx.options.dialect, item.asc.value_or(true));
+// A sort key with the null order `nulls_first` (nothing: none written).
+bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, const RenderContext& ctx,
+                     RenderOut& out) {
   const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
   const size_t at = out.written().size();
   KORVEL_RENDER_TRY(render_expr_before(item.expr, next, ctx, out));
@@ -295,6 +297,12 @@ bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, Ren
     KORVEL_RENDER_TRY(render_operator_ref(item.using_->schema, item.using_->op, ctx, out));
   }
   return render_sort_suffix(item.asc, nulls_first, out);
+}
+
+bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.options.source) [[unlikely]]
+    if (std::optional<bool> written = write_statement_meaning(item, ctx, out)) return *written;
+  return render_sort_key(item, item.nulls_first, ctx, out);
 }
 
 bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, RenderOut& out) {
@@ -762,21 +770,7 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       if (limit.limit) KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
       return true;
     case LimitSyntax::FetchFirst: {
-      // FETCH FIRST n ROWS ONLY is LIMIT n for a target without FETCH
-      // (facts/query_forms.h); a FETCH without a count fetches one row.
-      if (limit.with_ties.has_value() && !*limit.with_ties && !target_query_forms(ctx.options.dialect).fetch_first) {
-        out.put("LIMIT ");
-        if (limit.limit) {
-          KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
-        } else {
-          out.put('1');
-        }
-        if (limit.offset) {
-          out.put(" OFFSET ");
-          KORVEL_RENDER_TRY(render_expr(*limit.offset, ctx, out));
-        }
-        return true;
-      }
+      if (std::optional<bool> written = write_statement_meaning(limit, ctx, out)) return *written;
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");
@@ -853,6 +847,47 @@ bool render_set_operator(SetOperator op, RenderOut& out) {
 
 bool render_null_treatment(NullTreatment treatment, RenderOut& out) {
   return out.put(treatment == NullTreatment::IgnoreNulls ? "IGNORE NULLS" : "RESPECT NULLS");
+}
+
+// ---- the printer's parts of the statement form rows (facts/meanings.h) ----
+
+// VALUES ROW(1, 2) for VALUES (1, 2), and the other way (facts/query_forms.h)
+bool StatementMeaningWhen::ValuesRow(const Values& n, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && values_query_rows_take_row(ctx.options.dialect) != n.explicit_row;
+}
+bool StatementMeaningPrinter::ValuesRow(const Values& n, const RenderContext& ctx, RenderOut& out) {
+  return render_values_rows(n, !n.explicit_row, ctx, out);
+}
+
+// a key that leaves NULLs to the engine's default, with the source's order
+// written out where the target's default differs (target_forms.h)
+bool StatementMeaningWhen::NullsOrder(const OrderByExpr& n, const RenderContext& ctx) {
+  return !n.nulls_first && !n.using_ && ctx.options.source &&
+         nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)).has_value();
+}
+bool StatementMeaningPrinter::NullsOrder(const OrderByExpr& n, const RenderContext& ctx, RenderOut& out) {
+  return render_sort_key(n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)),
+                         ctx, out);
+}
+
+// FETCH FIRST n ROWS ONLY as LIMIT n for a target without FETCH
+// (facts/query_forms.h); a FETCH without a count fetches one row
+bool StatementMeaningWhen::FetchAsLimit(const Limit& n, const RenderContext& ctx) {
+  return n.syntax == LimitSyntax::FetchFirst && n.with_ties.has_value() && !*n.with_ties &&
+         !target_query_forms(ctx.options.dialect).fetch_first;
+}
+bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& ctx, RenderOut& out) {
+  out.put("LIMIT ");
+  if (n.limit) {
+    KORVEL_RENDER_TRY(render_expr(*n.limit, ctx, out));
+  } else {
+    out.put('1');
+  }
+  if (n.offset) {
+    out.put(" OFFSET ");
+    KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
+  }
+  return true;
 }
 
 }  // namespace korvel

@@ -5,6 +5,7 @@
 #include "syntax/ast/session.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
+#include "syntax/render/statement_meanings.h"
 
 namespace korvel {
 
@@ -169,7 +170,10 @@ bool render_special_set_value(const SpecialSetValue& value, const RenderContext&
       [&](const SpecialSetValue::Value& special) { return render_setting_value(special.value, ctx, out); });
 }
 
-bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+namespace {
+
+// The statement in its own words.
+bool render_session_words(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   return match(
       stmt.v,
       [&](const SessionStatement::Set& s) {
@@ -240,6 +244,22 @@ bool render_session(const SessionStatement& stmt, const RenderContext& ctx, Rend
         out.put(" FOR ");
         return render_comma_list(s.thread_ids, ctx, out, render_literal);
       });
+}
+
+}  // namespace
+
+bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
+  return render_session_words(stmt, ctx, out);
+}
+
+// ---- the printer's part of the statement form row (facts/meanings.h) ----
+
+// SET x = 1 is written in its own words, which mysql reads as the assignment
+// of its system variable (and the other way): nothing to write apart
+bool StatementMeaningWhen::SetAsAssignment(const SessionStatement&, const RenderContext&) { return false; }
+bool StatementMeaningPrinter::SetAsAssignment(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
+  return render_session_words(n, ctx, out);
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {

@@ -98,8 +98,6 @@ template <class T>
 struct HasEquivalences : std::false_type {};
 template <>
 struct HasEquivalences<Expr> : std::true_type {};
-template <>
-struct HasEquivalences<SessionStatement> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct TypeMeaningComparison;
@@ -107,6 +105,18 @@ struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
 struct ExpressionMeaningComparison;
 struct CallMeaningComparison;
+class Comparer;
+
+// The comparison's part of each statement form row
+// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
+// nodes of the row's type: nothing where the row says nothing of them, else
+// whether they are one.
+struct StatementMeaningComparison {
+#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node, ...) \
+  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
+  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_COMPARISON_)
+#undef KORVEL_STATEMENT_MEANING_COMPARISON_
+};
 
 class Comparer {
  public:
@@ -231,15 +241,14 @@ class Comparer {
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
-    if constexpr (std::is_same_v<T, Values>) {
-      // VALUES (1, 2) and VALUES ROW(1, 2): one table of rows
-      // (compare/equivalences.h)
-      if (a.explicit_row != b.explicit_row) return same(a.rows, b.rows) || differs(a.meta.span, b.meta.span, "Values");
-    }
-    if constexpr (std::is_same_v<T, Limit>) {
-      if ((a.syntax == LimitSyntax::FetchFirst) != (b.syntax == LimitSyntax::FetchFirst))
-        return same_row_limit(a, b) || differs(a.meta.span, b.meta.span, "Limit");
-    }
+    // the statement form rows of T (syntax/render/facts/meanings.h): VALUES
+    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, ...
+#define KORVEL_STATEMENT_MEANING_ASK_(name, node, ...)                                            \
+  if constexpr (std::is_same_v<T, node>) {                                                        \
+    if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
+  }
+    KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
+#undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
       if (std::optional<bool> division = same_division(a, b))
         return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
@@ -248,10 +257,6 @@ class Comparer {
       // a cast to DECIMAL and the target's of the number rounded to its
       // scale (syntax/render/division.h)
       if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
-    }
-    if constexpr (std::is_same_v<T, JoinOperator>) {
-      // a join without a condition and the target's CROSS JOIN or ON TRUE
-      if (std::optional<bool> open = same_open_join(a, b)) return *open;
     }
     if constexpr (std::is_same_v<T, Expr::Like>) {
       // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
@@ -270,10 +275,6 @@ class Comparer {
       // has more parts (names of as many parts are compared part by part)
       if (a.size() != b.size())
         if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
-    }
-    if constexpr (std::is_same_v<T, OrderByExpr>) {
-      if (a.nulls_first != b.nulls_first)
-        return same_sort_key(a, b) || differs(a.meta.span, b.meta.span, "OrderByExpr");
     }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
@@ -360,11 +361,15 @@ class Comparer {
 
   // The members of a record, the ones that only record a spelling left out.
   // A member that differs where no node inside it was named (an alias on
-  // one side only) is kept for the message of the record's node.
-  template <class T>
+  // one side only) is kept for the message of the record's node. `Taken`:
+  // a member already taken as the same.
+  template <class T, auto Taken = nullptr>
   bool same_record(const T& a, const T& b) {
     pending_member_ = {};
     return for_each_member_but_spellings<T>([&](std::string_view key, auto member) -> bool {
+      if constexpr (std::is_same_v<decltype(member), decltype(Taken)>) {
+        if (member == Taken) return true;
+      }
       const bool named = found_;
       if (same(a.*member, b.*member)) return true;
       if (!named && !found_) pending_member_ = key;
@@ -547,16 +552,11 @@ class Comparer {
     return ok;
   }
 
-  // A FETCH FIRST and a LIMIT clause that keep the same rows (compare/query.cpp).
-  bool same_row_limit(const Limit& a, const Limit& b);
   // A division of visibly integer operands and the target's division of
   // the same meaning (syntax/render/division.h): whether their operators and
   // right operands are one, the left ones left to the caller; nothing where
   // the two are not such a pair (compare/equivalences.cpp).
   std::optional<bool> same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
-  // Two sort keys of which one leaves the null order to its engine's
-  // default and the other writes out that order (compare/query.cpp).
-  bool same_sort_key(const OrderByExpr& a, const OrderByExpr& b);
   // `a IS DISTINCT FROM b` and the target's `NOT (a <=> b)` (mysql, whose
   // engine has only the null-safe equality): whether their operands are one;
   // nothing where the two are not such a pair (compare/equivalences.cpp).
@@ -602,7 +602,6 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  std::optional<bool> same_open_join(const JoinOperator& a, const JoinOperator& b);
   // `operand`: whether the values before ILIKE and LIKE are compared too
   // (not where a chain of links compares them on its own)
   std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);
@@ -610,7 +609,6 @@ class Comparer {
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
   bool equivalent(const Expr& a, const Expr& b);
-  bool equivalent(const SessionStatement& a, const SessionStatement& b);
   bool same_operator_call(const Expr& op, const Expr& call);
 
   // Data types (compare/types.cpp). The meaning rows' parts
@@ -623,6 +621,7 @@ class Comparer {
   friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct TextOperandMeaningComparison;
+  friend struct StatementMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);

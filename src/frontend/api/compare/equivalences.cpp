@@ -1,7 +1,7 @@
 // The equivalences of the tree comparison (compare/equivalences.h): interval
-// literals and expressions, N'text' as a string and as a string typed N, Set
-// and SetVariables, the type names whose engine means a built-in type, and
-// sqlite's unary plus.
+// literals and expressions, N'text' as a string and as a string typed N, the
+// type names whose engine means a built-in type, sqlite's unary plus, and the
+// comparison's parts of the meaning rows (syntax/render/facts/meanings.h).
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
@@ -566,50 +566,6 @@ bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
   return true;
 }
 
-// SET x = v read as one system-variable assignment (mysql) and as a setting
-// (the others): no scope, or SESSION in both; the same name; DEFAULT, the
-// same literal or the same bare word.
-bool Comparer::equivalent(const SessionStatement& a, const SessionStatement& b) {
-  auto setting_and_assignment = [&](const SessionStatement& s, const SessionStatement& v, bool set_first) {
-    const auto* set = std::get_if<SessionStatement::Set>(&s.v);
-    const auto* vars = std::get_if<SessionStatement::SetVariables>(&v.v);
-    if (set == nullptr || vars == nullptr || vars->assignments.size() != 1) return false;
-    const auto* var = std::get_if<SetVariableAssignment::SystemVariable>(&vars->assignments[0].v);
-    if (var == nullptr) return false;
-    const auto* keyword = std::get_if<VariableScopeSyntax::Keyword>(&var->scope.v);
-    const bool implicit = std::holds_alternative<VariableScopeSyntax::Implicit>(var->scope.v);
-    const bool session = keyword && keyword->value == VariableScope::Session;
-    if (!(implicit && !set->scope) && !(session && set->scope == SetScope::Session)) return false;
-    const Side& set_side = set_first ? a_ : b_;
-    auto same_name = [&] { return set_first ? same(set->name, var->name) : same(var->name, set->name); };
-    const auto* default_value = std::get_if<SetValue::Default>(&set->value.v);
-    if (default_value) return std::holds_alternative<SetVariableValue::Default>(var->value.v) && same_name();
-    const auto* values = std::get_if<SetValue::Values>(&set->value.v);
-    if (values == nullptr || values->values.size() != 1) return false;
-    const SetParameterValue& one = values->values[0];
-    if (const auto* lit = std::get_if<SetParameterValue::Literal>(&one.v)) {
-      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
-      const auto* l = e ? std::get_if<Expr::Literal>(&e->expr.v) : nullptr;
-      if (l == nullptr) return false;
-      return same_name() && (set_first ? same(lit->literal, l->literal) : same(l->literal, lit->literal));
-    }
-    if (const auto* name = std::get_if<SetParameterValue::Name>(&one.v)) {
-      if (const auto* kw = std::get_if<SetVariableValue::Keyword>(&var->value.v)) {
-        static constexpr std::array<std::string_view, 5> WORDS = {"on", "all", "binary", "row", "system"};
-        const std::optional<std::string_view> text = set_side.resolver.lookup(name->name.sym);
-        return name->name.quote == QuoteStyle::None && text &&
-               ascii_iequals(*text, WORDS[static_cast<size_t>(kw->keyword)]) && same_name();
-      }
-      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
-      const auto* column = e ? std::get_if<Expr::Column>(&e->expr.v) : nullptr;
-      if (column == nullptr || column->name.size() != 1) return false;
-      return same_name() && (set_first ? same(name->name, column->name.begin()[0]) : same(column->name.begin()[0], name->name));
-    }
-    return false;
-  };
-  return setting_and_assignment(a, b, true) || setting_and_assignment(b, a, false);
-}
-
 std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
   const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
@@ -675,33 +631,6 @@ std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& 
   return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
 }
 
-// A join without a condition and the target's form of it, where its engine
-// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
-// JOIN, an outer one and the same join ON TRUE.
-std::optional<bool> Comparer::same_open_join(const JoinOperator& a, const JoinOperator& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || !target_facts(*b_.dialect).join_needs_condition)
-    return std::nullopt;
-  return std::visit(
-      [&](const auto& ja) -> std::optional<bool> {
-        using J = std::remove_cvref_t<decltype(ja)>;
-        if constexpr (requires { ja.constraint; }) {
-          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return std::nullopt;
-          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
-            if (!ja.straight && std::holds_alternative<JoinOperator::Cross>(b.v)) return true;
-          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
-                               std::is_same_v<J, JoinOperator::FullOuter>) {
-            const auto* jb = std::get_if<J>(&b.v);
-            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
-            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
-            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
-            if (boolean && boolean->value) return true;
-          }
-        }
-        return std::nullopt;
-      },
-      a.v);
-}
-
 std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
   const LikePattern& pa = *a.match;
   const LikePattern& pb = *b.match;
@@ -764,6 +693,56 @@ const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
   if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
   const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
   return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
+}
+
+// ---- the comparison's part of the statement form row of SET --------------
+
+// SET x = v read as one system-variable assignment (mysql) and as a setting
+// (the others): no scope, or SESSION in both; the same name; DEFAULT, the
+// same literal or the same bare word.
+std::optional<bool> StatementMeaningComparison::SetAsAssignment(const SessionStatement& a, const SessionStatement& b,
+                                                                Comparer& c) {
+  if (a.v.index() == b.v.index()) return std::nullopt;
+  auto setting_and_assignment = [&](const SessionStatement& s, const SessionStatement& v, bool set_first) {
+    const auto* set = std::get_if<SessionStatement::Set>(&s.v);
+    const auto* vars = std::get_if<SessionStatement::SetVariables>(&v.v);
+    if (set == nullptr || vars == nullptr || vars->assignments.size() != 1) return false;
+    const auto* var = std::get_if<SetVariableAssignment::SystemVariable>(&vars->assignments[0].v);
+    if (var == nullptr) return false;
+    const auto* keyword = std::get_if<VariableScopeSyntax::Keyword>(&var->scope.v);
+    const bool implicit = std::holds_alternative<VariableScopeSyntax::Implicit>(var->scope.v);
+    const bool session = keyword && keyword->value == VariableScope::Session;
+    if (!(implicit && !set->scope) && !(session && set->scope == SetScope::Session)) return false;
+    const Side& set_side = set_first ? c.a_ : c.b_;
+    auto same_name = [&] { return set_first ? c.same(set->name, var->name) : c.same(var->name, set->name); };
+    const auto* default_value = std::get_if<SetValue::Default>(&set->value.v);
+    if (default_value) return std::holds_alternative<SetVariableValue::Default>(var->value.v) && same_name();
+    const auto* values = std::get_if<SetValue::Values>(&set->value.v);
+    if (values == nullptr || values->values.size() != 1) return false;
+    const SetParameterValue& one = values->values[0];
+    if (const auto* lit = std::get_if<SetParameterValue::Literal>(&one.v)) {
+      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
+      const auto* l = e ? std::get_if<Expr::Literal>(&e->expr.v) : nullptr;
+      if (l == nullptr) return false;
+      return same_name() && (set_first ? c.same(lit->literal, l->literal) : c.same(l->literal, lit->literal));
+    }
+    if (const auto* name = std::get_if<SetParameterValue::Name>(&one.v)) {
+      if (const auto* kw = std::get_if<SetVariableValue::Keyword>(&var->value.v)) {
+        static constexpr std::array<std::string_view, 5> WORDS = {"on", "all", "binary", "row", "system"};
+        const std::optional<std::string_view> text = set_side.resolver.lookup(name->name.sym);
+        return name->name.quote == QuoteStyle::None && text &&
+               ascii_iequals(*text, WORDS[static_cast<size_t>(kw->keyword)]) && same_name();
+      }
+      const auto* e = std::get_if<SetVariableValue::Expr>(&var->value.v);
+      const auto* column = e ? std::get_if<Expr::Column>(&e->expr.v) : nullptr;
+      if (column == nullptr || column->name.size() != 1) return false;
+      return same_name() && (set_first ? c.same(name->name, column->name.begin()[0])
+                                        : c.same(column->name.begin()[0], name->name));
+    }
+    return false;
+  };
+  if (setting_and_assignment(a, b, true) || setting_and_assignment(b, a, false)) return true;
+  return std::nullopt;
 }
 
 }  // namespace korvel::tree_compare

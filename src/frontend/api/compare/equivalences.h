@@ -12,9 +12,6 @@
 //   an operator                a || b, a ^ b       (postgres, duckdb, ...)
 //   a call                     CONCAT(a, b), POWER(a, b)  (mysql)
 //     of the same operands, where the target spells the operator so;
-//   VALUES (1, 2)              (postgres, duckdb, ...)
-//   VALUES ROW(1, 2)           (mysql)
-//     of the same rows;
 //   a cast's type              CAST(a AS INTEGER)  (postgres, duckdb, ...)
 //   its cast-target words      CAST(a AS SIGNED)   (mysql)
 //     as the target's table of cast targets writes them
@@ -23,10 +20,6 @@
 //   a string typed N           N'text'             (postgres, duckdb)
 //     of the same characters, the N right before the quote, where the
 //     engine reads a national string (syntax/render/target_forms.h);
-//   Set                        SET x = 1           (postgres, duckdb, ...)
-//   SetVariables               SET x = 1           (mysql)
-//     of one system variable without a scope (or SESSION in both), the same
-//     name and the same value: DEFAULT, a literal, a bare name;
 //   a built-in type            TINYINT             (mysql, lenient)
 //   a type name                TINYINT             (duckdb, sqlite)
 //     where the dialect that reads the name as a user-defined type is one
@@ -45,11 +38,11 @@
 //     of operands not visibly integer: both truncate toward zero;
 //   INTERVAL '1:30' HOUR_MINUTE (mysql), INTERVAL '1-6' YEAR TO MONTH
 //   INTERVAL '1 hour 30 minutes', INTERVAL '1 year 6 months'  (duckdb)
-//     the fields of a range in words, where the string gives every field;
-//   a sort key without         ORDER BY x         (sqlite)
-//   NULLS FIRST/LAST and one   ORDER BY x NULLS FIRST (duckdb)
-//   with it, where the key's engine's default null order is the one
-//   written (syntax/render/target_forms.h).
+//     the fields of a range in words, where the string gives every field.
+// The statement forms written in other words (VALUES ROW, SET as mysql's
+// assignment, the null order written out, a join without a condition,
+// FETCH FIRST as LIMIT) are rows of KORVEL_STATEMENT_MEANINGS
+// (syntax/render/facts/meanings.h).
 #pragma once
 #include <optional>
 

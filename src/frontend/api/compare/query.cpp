@@ -1,46 +1,93 @@
 // Comparison of queries, FROM clauses and the query statements.
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/dml.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
 
-// `[OFFSET m ROWS] FETCH FIRST n ROWS ONLY` keeps the rows `LIMIT n [OFFSET m]`
-// keeps, `FETCH FIRST ROW ONLY` those of `LIMIT 1`, `OFFSET m ROWS` those of
-// `OFFSET m`; the renderer writes the form the target reads
-// (render/facts/query_forms.h). WITH TIES and PERCENT have no counterpart.
-bool Comparer::same_row_limit(const Limit& a, const Limit& b) {
-  const bool fetch_is_a = a.syntax == LimitSyntax::FetchFirst;
-  const Limit& fetch = fetch_is_a ? a : b;
-  const Limit& plain = fetch_is_a ? b : a;
-  if (fetch.with_ties.value_or(false) || plain.percent) return false;
-  auto same_optional = [&](const std::optional<Expr>& x, const std::optional<Expr>& y) {
-    return x.has_value() == y.has_value() && (!x || same(*x, *y));
-  };
-  if (!same_optional(a.offset, b.offset)) return false;
-  if (!fetch.with_ties.has_value()) return !plain.limit.has_value();  // only the offset
-  if (fetch.limit.has_value()) return same_optional(a.limit, b.limit);
-  // FETCH FIRST ROW ONLY: one row
-  if (!plain.limit) return false;
-  const auto* one = std::get_if<Expr::Literal>(&plain.limit->v);
-  return one != nullptr && std::holds_alternative<LiteralKind::Integer>(one->literal.kind.v) &&
-         slice(fetch_is_a ? b_.source : a_.source, one->literal.meta.span) == "1";
+// ---- the comparison's parts of the statement form rows of a query ---------
+
+// VALUES (1, 2) and VALUES ROW(1, 2): one table of rows
+std::optional<bool> StatementMeaningComparison::ValuesRow(const Values& a, const Values& b, Comparer& c) {
+  if (a.explicit_row == b.explicit_row) return std::nullopt;
+  return c.same(a.rows, b.rows) || c.differs(a.meta.span, b.meta.span, "Values");
 }
 
 // `ORDER BY x` read where NULLs sort first and `ORDER BY x NULLS FIRST` read
 // where they would not: the renderer writes the source's null order out for
 // a target whose default differs (render/target_forms.h). Each side's key
 // without NULLS FIRST/LAST stands for its own engine's default.
-bool Comparer::same_sort_key(const OrderByExpr& a, const OrderByExpr& b) {
+std::optional<bool> StatementMeaningComparison::NullsOrder(const OrderByExpr& a, const OrderByExpr& b, Comparer& c) {
+  if (a.nulls_first == b.nulls_first) return std::nullopt;
   auto nulls_first = [](const OrderByExpr& key, const Side& side) -> std::optional<bool> {
     if (key.nulls_first || key.using_) return key.nulls_first;
     if (!side.dialect) return std::nullopt;
     return default_nulls_first(*side.dialect, key.asc.value_or(true));
   };
-  const std::optional<bool> in_a = nulls_first(a, a_);
-  const std::optional<bool> in_b = nulls_first(b, b_);
-  if (!in_a || !in_b || *in_a != *in_b) return false;
-  return same(a.expr, b.expr) && same(a.asc, b.asc) && same(a.using_, b.using_);
+  const std::optional<bool> in_a = nulls_first(a, c.a_);
+  const std::optional<bool> in_b = nulls_first(b, c.b_);
+  const bool same = in_a && in_b && *in_a == *in_b && c.same(a.expr, b.expr) && c.same(a.asc, b.asc) &&
+                    c.same(a.using_, b.using_);
+  return same || c.differs(a.meta.span, b.meta.span, "OrderByExpr");
+}
+
+// A join without a condition and the target's form of it, where its engine
+// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
+// JOIN, an outer one and the same join ON TRUE.
+std::optional<bool> StatementMeaningComparison::OpenJoin(const Join& a, const Join& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !target_facts(*c.b_.dialect).join_needs_condition)
+    return std::nullopt;
+  const JoinOperator& oa = a.operator_;
+  const JoinOperator& ob = b.operator_;
+  const bool open = std::visit(
+      [&](const auto& ja) {
+        using J = std::remove_cvref_t<decltype(ja)>;
+        if constexpr (requires { ja.constraint; }) {
+          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return false;
+          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
+            return !ja.straight && std::holds_alternative<JoinOperator::Cross>(ob.v);
+          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
+                               std::is_same_v<J, JoinOperator::FullOuter>) {
+            const auto* jb = std::get_if<J>(&ob.v);
+            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
+            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
+            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+            return boolean != nullptr && boolean->value;
+          }
+        }
+        return false;
+      },
+      oa.v);
+  if (!open) return std::nullopt;
+  // the two operators are one: the relations compared as the join's members
+  return c.same_record<Join, &Join::operator_>(a, b) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
+}
+
+// `[OFFSET m ROWS] FETCH FIRST n ROWS ONLY` keeps the rows `LIMIT n [OFFSET m]`
+// keeps, `FETCH FIRST ROW ONLY` those of `LIMIT 1`, `OFFSET m ROWS` those of
+// `OFFSET m`; the renderer writes the form the target reads
+// (render/facts/query_forms.h). WITH TIES and PERCENT have no counterpart.
+std::optional<bool> StatementMeaningComparison::FetchAsLimit(const Limit& a, const Limit& b, Comparer& c) {
+  const bool fetch_is_a = a.syntax == LimitSyntax::FetchFirst;
+  if (fetch_is_a == (b.syntax == LimitSyntax::FetchFirst)) return std::nullopt;
+  const Limit& fetch = fetch_is_a ? a : b;
+  const Limit& plain = fetch_is_a ? b : a;
+  auto same_optional = [&](const std::optional<Expr>& x, const std::optional<Expr>& y) {
+    return x.has_value() == y.has_value() && (!x || c.same(*x, *y));
+  };
+  auto same_rows = [&] {
+    if (fetch.with_ties.value_or(false) || plain.percent) return false;
+    if (!same_optional(a.offset, b.offset)) return false;
+    if (!fetch.with_ties.has_value()) return !plain.limit.has_value();  // only the offset
+    if (fetch.limit.has_value()) return same_optional(a.limit, b.limit);
+    // FETCH FIRST ROW ONLY: one row
+    if (!plain.limit) return false;
+    const auto* one = std::get_if<Expr::Literal>(&plain.limit->v);
+    return one != nullptr && std::holds_alternative<LiteralKind::Integer>(one->literal.kind.v) &&
+           slice(fetch_is_a ? c.b_.source : c.a_.source, one->literal.meta.span) == "1";
+  };
+  return same_rows() || c.differs(a.meta.span, b.meta.span, "Limit");
 }
 
 bool Comparer::same_operand(const SetExpr& a, const SetExpr& b) { return same(a, b); }

@@ -295,4 +295,46 @@ enum class TextOperandMeaning : uint8_t {
 #undef KORVEL_TEXT_OPERAND_MEANING_ENUM_
 };
 
+// ---- statement forms -------------------------------------------------------
+// A clause or a statement that the target writes in other words, or that
+// its grammar builds another node for, of the same meaning. A row is
+// `X(Name, Node, "source says", "target writes", "why")`:
+//   Node  the node type the row is of: the printer asks the node's rows
+//         where it writes such a node, the comparison where it compares two
+// The printer writes a node by the first row of its type that applies. Each
+// row has two printer parts (render/statement_meanings.h), defined beside
+// the node's printer: `StatementMeaningWhen::Name`, whether the row applies
+// to the node, and `StatementMeaningPrinter::Name`, which writes it. The
+// comparison's part is `StatementMeaningComparison::Name`
+// (frontend/api/compare/query.cpp for a query's nodes, else
+// compare/equivalences.cpp), asked of two nodes of the row's type before
+// their members are: nothing where the row says nothing of them, else
+// whether they are one.
+// clang-format off
+#define KORVEL_STATEMENT_MEANINGS(X) \
+  X(ValuesRow, Values, \
+    "VALUES (1, 2), (3, 4)", "VALUES ROW(1, 2), ROW(3, 4) (mysql), and the other way", \
+    "mysql's query of rows takes each row with ROW, the others' without: one table of the same rows") \
+  X(SetAsAssignment, SessionStatement, \
+    "SET x = 1 (postgres, duckdb, ...), a setting", "SET x = 1, which mysql reads as an assignment of its system variable", \
+    "a name without a scope, or SESSION in both, given DEFAULT, a literal or a bare word: the same text sets the " \
+    "session's value of the same name") \
+  X(NullsOrder, OrderByExpr, \
+    "sqlite's ORDER BY x, where NULLs sort first", "ORDER BY x NULLS FIRST (duckdb, postgres, ...)", \
+    "each engine has its own default null order: where the target's differs, the source's is written out") \
+  X(OpenJoin, Join, \
+    "a JOIN b, a LEFT JOIN b without a condition", "a CROSS JOIN b, a LEFT JOIN b ON TRUE (postgres, duckdb)", \
+    "the target's grammar takes a condition there: an inner join without one is the cross join, and the outer " \
+    "join's condition that always holds is none") \
+  X(FetchAsLimit, Limit, \
+    "OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY, FETCH FIRST ROW ONLY", "LIMIT 2 OFFSET 1, LIMIT 1 (mysql, sqlite)", \
+    "the target has no FETCH FIRST; its LIMIT keeps the same rows")
+// clang-format on
+
+enum class StatementMeaning : uint8_t {
+#define KORVEL_STATEMENT_MEANING_ENUM_(name, ...) name,
+  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ENUM_)
+#undef KORVEL_STATEMENT_MEANING_ENUM_
+};
+
 }  // namespace korvel
