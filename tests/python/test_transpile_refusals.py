@@ -61,7 +61,7 @@ REFUSALS = [
     ("postgres", "ansi", "SELECT * FROM t WHERE a = ANY ('{1}')",
      "ansi has no comparison with ANY, SOME or ALL of a list: `a = ANY ('{1}')` at bytes 22..37"),
     ("duckdb", "ansi", 'SELECT a::STRUCT("a b" INT) FROM t',
-     'ansi has no such STRUCT type: `STRUCT("a b" INT)` at bytes 10..27'),
+     'ansi has no STRUCT type: `STRUCT("a b" INT)` at bytes 10..27'),
     # where the target stops, the construct of the input it stops in
     ("mysql", "postgres", "SELECT a XOR b FROM t",
      "postgres has no XOR operator: `a XOR b` at bytes 7..14"),

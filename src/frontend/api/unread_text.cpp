@@ -4,6 +4,7 @@
 #include "frontend/api/unread_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <span>
 #include <variant>
@@ -475,6 +476,98 @@ bool has_non_ascii(std::string_view text) {
   return false;
 }
 
+// Whether the target's grammar reads the text: a probe of a construct in its
+// plainest form, where none of it reads the target has none of the kind at
+// all (not only none of the input's form of it).
+bool target_reads(std::string_view sql, Dialect target) {
+  Arena arena(1024);
+  return static_cast<bool>(parse_driver(sql, target, ParseOptions{128, false, false}, arena));
+}
+
+bool reads_any(std::initializer_list<std::string_view> probes, Dialect target) {
+  for (std::string_view probe : probes)
+    if (target_reads(probe, target)) return true;
+  return false;
+}
+
+// The words of a kind of construct: what the target lacks where it reads
+// none of the probes, "such" and them where it reads one (it has the kind,
+// not the input's form of it).
+std::string kind_words(std::string words, std::initializer_list<std::string_view> probes, Dialect target) {
+  return reads_any(probes, target) ? "such " + words : words;
+}
+
+// The text's words up to its first parenthesis, in capitals with single
+// blanks: PARTITION BY LIST of `partition by  list (a)`; nothing where they
+// are not all words.
+std::string head_words(std::string_view text) {
+  std::string out;
+  for (char c : text.substr(0, text.find('('))) {
+    if (is_blank(c)) {
+      if (!out.empty() && out.back() != ' ') out += ' ';
+    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_') {
+      out += ascii_upper(c);
+    } else {
+      return {};
+    }
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+// A type of the input's by what the target lacks of it: an attribute its
+// text spells (ZEROFILL, a character set, a display width, a time zone), or
+// a kind of type the target has none of (STRUCT, MAP); nothing where the
+// kind's words hold.
+std::optional<std::string> type_words(std::string_view kind, std::string_view text, Dialect target) {
+  const std::string_view name = kind.substr(10);  // after DataType::
+  if (icontains(text, "zerofill")) return "ZEROFILL";
+  if (name == "NumericModifier") return icontains(text, "unsigned") ? "UNSIGNED type" : "SIGNED type";
+  if (icontains(text, "character set") || icontains(text, "charset") || icontains(text, " unicode") ||
+      icontains(text, " ascii"))
+    return "CHARACTER SET of a column's type";
+  if ((name == "Character" || name == "Text") && icontains(text, " binary")) return "BINARY attribute of a string type";
+  if ((name == "Integer" || name == "BigInt" || name == "SmallInt" || name == "TinyInt" || name == "MediumInt" ||
+       name == "Int") && text.find('(') != std::string_view::npos)
+    return "display width of an integer type";
+  if ((name == "Timestamp" || name == "Time") &&
+      (icontains(text, "with time zone") || text.ends_with("tz") || text.ends_with("TZ")))
+    return name == "Time" ? "TIME WITH TIME ZONE type" : "TIMESTAMP WITH TIME ZONE type";
+  if (name == "Struct")
+    return kind_words("STRUCT type", {"SELECT CAST(NULL AS STRUCT(a INTEGER))", "SELECT CAST(NULL AS STRUCT<a INTEGER>)",
+                                      "SELECT CAST(NULL AS STRUCT<a: INTEGER>)"}, target);
+  if (name == "Union") return kind_words("UNION type", {"SELECT CAST(NULL AS UNION(a INTEGER))"}, target);
+  if (name == "Map")
+    return kind_words("MAP type", {"SELECT CAST(NULL AS MAP(INTEGER, INTEGER))",
+                                   "SELECT CAST(NULL AS MAP<INTEGER, INTEGER>)"}, target);
+  if (name == "Array")
+    return kind_words("ARRAY type", {"SELECT CAST(NULL AS INTEGER[])", "SELECT CAST(NULL AS ARRAY<INTEGER>)",
+                                     "SELECT CAST(NULL AS ARRAY(INTEGER))"}, target);
+  if (name == "Enum") return kind_words("ENUM(...) type", {"SELECT CAST(NULL AS ENUM('a'))"}, target);
+  return std::nullopt;
+}
+
+// A call by the part of it the target has none of (FILTER, WITHIN GROUP,
+// IGNORE NULLS, ORDER BY among its arguments); nothing where it has them all.
+std::optional<std::string> call_part_words(const FunctionCall& call, std::string_view text, Dialect target) {
+  if (call.filter && !target_reads("SELECT count(*) FILTER (WHERE 1 = 1)", target)) return "FILTER of an aggregate";
+  if (call.within_group && !target_reads("SELECT percentile_disc(0.5) WITHIN GROUP (ORDER BY 1)", target))
+    return "WITHIN GROUP";
+  if (call.null_treatment) {
+    const bool ignore = icontains(text, "ignore nulls");
+    const std::string_view words = ignore ? "IGNORE NULLS" : "RESPECT NULLS";
+    if (ignore ? !reads_any({"SELECT first_value(1 IGNORE NULLS) OVER ()", "SELECT first_value(1) IGNORE NULLS OVER ()"},
+                            target)
+               : !reads_any({"SELECT first_value(1 RESPECT NULLS) OVER ()",
+                             "SELECT first_value(1) RESPECT NULLS OVER ()"}, target))
+      return std::string(words);
+  }
+  if (!call.order_by.empty() && !target_reads("SELECT string_agg(a, ',' ORDER BY a)", target) &&
+      !target_reads("SELECT array_agg(a ORDER BY a)", target))
+    return "ORDER BY among a call's arguments";
+  return std::nullopt;
+}
+
 // An ILIKE the target has no form of: where an operand's text is not ASCII,
 // or not known to be (a column, a parameter), that is what it lacks (sqlite's
 // and mysql's LIKE fold other letters than ILIKE does).
@@ -493,10 +586,11 @@ std::string ilike_words(const Expr::Like& like, SourceText source) {
 // a collation, an INTERVAL of an expression, a qualified SET column);
 // nothing where its kind's words hold.
 std::optional<std::string> text_words(const ConstructAt& c, std::string_view text, std::string_view before,
-                                      Dialect source_dialect) {
+                                      Dialect source_dialect, Dialect target) {
   const std::string_view kind = c.kind;
   if (kind == "DataType::UserDefined") return "type " + call_name(text);
   if (c.category == ConstructAt::Category::Type && !lacking_row(kind) && kind.starts_with("DataType::")) {
+    if (std::optional<std::string> words = type_words(kind, text, target)) return words;
     std::string words = "such ";  // DataType::Map: such MAP type
     for (char ch : kind.substr(10)) {
       if (ch >= 'A' && ch <= 'Z' && words.size() > 5) words += ' ';
@@ -514,8 +608,53 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     // a typed literal by its type's words: TIME WITH TIME ZONE literal
     std::string_view head = text.substr(0, text.find('\''));
     while (!head.empty() && is_blank(head.back())) head.remove_suffix(1);
-    if (head.size() < text.size() && is_word_text(head)) return "such " + upper(head) + " literal";
+    if (head.size() < text.size() && is_word_text(head)) {
+      // "such" where the target reads the type's plainest literal
+      const std::string words = upper(head) + " literal";
+      if (upper(head) == "INTERVAL") return kind_words(words, {"SELECT INTERVAL '1' DAY"}, target);
+      return kind_words(words, {"SELECT " + std::string(head) + " '1'"}, target);
+    }
     if (istarts(text, "interval")) return "INTERVAL of an expression";
+  }
+  if (kind == "Expr::Extract") {
+    if (!target_reads("SELECT EXTRACT(YEAR FROM NULL)", target)) return "EXTRACT";
+    const size_t open = text.find('(');
+    const std::string field = open == std::string_view::npos ? std::string() : head_words(text.substr(open + 1, text.size()));
+    const std::string part = field.substr(0, field.find(" FROM"));
+    if (!part.empty() && part.find(' ') == std::string::npos) return "EXTRACT of " + part;
+  }
+  if (kind == "FunctionArg" && (text.find(":=") != std::string_view::npos || text.find("=>") != std::string_view::npos))
+    return kind_words("named arguments in a call", {"SELECT f(a => 1)", "SELECT f(a := 1)"}, target);
+  if (kind == "PartitionSpec") {
+    // the target that partitions by a list of partitions has none without
+    // it; one that has none of the strategy has no such table
+    const std::string words = head_words(text);
+    if (words.starts_with("PARTITION BY ")) {
+      const std::string_view strategy = std::string_view(words).substr(13);
+      const bool listed =
+          strategy == "LIST"    ? target_reads("CREATE TABLE t (a INT) PARTITION BY LIST (a) (PARTITION p VALUES IN (1))", target)
+          : strategy == "RANGE" ? target_reads("CREATE TABLE t (a INT) PARTITION BY RANGE (a) (PARTITION p VALUES LESS THAN (1))", target)
+                                : target_reads("CREATE TABLE t (a INT) PARTITION BY HASH (a) PARTITIONS 2", target);
+      return words + (listed ? " of a table without its partitions" : " of a table");
+    }
+  }
+  if (kind == "TableConstraintDef" && istarts(before, "alter")) return "constraint added by ALTER TABLE";
+  if ((kind == "TableConstraintDef" || kind == "TableElement::Constraint") && istarts(text, "exclude"))
+    return "exclusion constraints (EXCLUDE USING)";
+  if (kind == "ColumnConstraint") {
+    if (icontains(text, "as identity")) return "identity columns (GENERATED ... AS IDENTITY)";
+    if (istarts(text, "collate")) {
+      size_t n = text.size();
+      while (n > 0 && !is_blank(text[n - 1])) --n;
+      return "collation " + upper(text.substr(n));
+    }
+  }
+  if ((kind == "ColumnConstraint" || kind.starts_with("TableConstraint")) && icontains(text, "no inherit"))
+    return "NO INHERIT";
+  if (kind == "TableElement::Column" && icontains(text, " compression ")) return "COMPRESSION of a column";
+  if (kind == "MergeWhenClause") {
+    if (icontains(text, "by source")) return "WHEN NOT MATCHED BY SOURCE";
+    if (icontains(text, "by target")) return "WHEN NOT MATCHED BY TARGET";
   }
   if (kind.starts_with("Expr::Json")) return "SQL/JSON form of " + call_name(text);
   if (kind == "Expr::XmlFunc") return "SQL/XML form of " + call_name(text);
@@ -538,16 +677,22 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   if (kind == "Cte" && icontains(text, "using key")) return "USING KEY in a recursive WITH query";
   if (kind == "Limit") {
     if (icontains(text, "percent")) return "LIMIT ... PERCENT";
+    if (istarts(before, "delete")) return "LIMIT in DELETE";
+    if (istarts(before, "update")) return "LIMIT in UPDATE";
     if (istarts(text, "offset")) return "OFFSET without LIMIT";
   }
   if ((kind == "TableConstraint::PrimaryKey" || kind == "TableConstraint::Unique") && icontains(text, "include"))
     return "INCLUDE columns of a key";
   if (kind == "CreateTableOption") {
     if (istarts(text, "with")) return "table storage parameters WITH (...)";
+    if (istarts(text, "select") || istarts(text, "(")) return "query after a table's columns (CREATE TABLE ... SELECT)";
     size_t n = 0;
     while (n < text.size() && text[n] != '=' && text[n] != '(' && text[n] != '\'') ++n;
     std::string_view option = text.substr(0, n);
     while (!option.empty() && is_blank(option.back())) option.remove_suffix(1);
+    // `charset utf8mb4`: the option's words before its value
+    while (!is_word_text(option) && option.find(' ') != std::string_view::npos)
+      option = option.substr(0, option.rfind(' '));
     if (is_word_text(option)) return upper(option) + " table option";
   }
   if (kind == "ColumnConstraint" && istarts(text, "as")) return "generated column `AS (...)`";
@@ -593,6 +738,10 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect source
       return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
     if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::ILike)
       return ilike_words(*like, source);
+    if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::SimilarTo)
+      return "SIMILAR TO";
+    if (const auto* f = std::get_if<Expr::Function>(&e.v))
+      if (std::optional<std::string> words = call_part_words(*f->call, text, target)) return std::move(*words);
     if (std::holds_alternative<Expr::Struct>(e.v) && text.starts_with('{')) return "struct literal";
     if (std::holds_alternative<Expr::SemiStructuredAccess>(e.v) && text.find(':') != std::string_view::npos)
       return "`:` path";
@@ -601,7 +750,7 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect source
   }
   if (c.kind.ends_with("::SystemVariable")) return "system variables";
   if (c.kind.ends_with("::UserVariable")) return "user variables";
-  if (std::optional<std::string> words = text_words(c, text, before, source_dialect)) return std::move(*words);
+  if (std::optional<std::string> words = text_words(c, text, before, source_dialect, target)) return std::move(*words);
   if (c.category == ConstructAt::Category::Other && !lacking_row(c.kind)) {
     // a clause by its own words: two keywords at least (PARTITION BY, DROP
     // COLUMN), or one word that is all of it (AUTO_INCREMENT)
@@ -732,9 +881,7 @@ std::optional<Span> name_of_parts_at(const StatementListInput& input, Dialect ta
                       token.kind == TokenKind::Keyword;
     if (!part && token_text(text, token.span) != ".") return std::nullopt;
   }
-  const std::string read = "SELECT * FROM " + std::string(text);
-  Arena arena(1024);
-  if (parse_driver(read, target, ParseOptions{128, false, false}, arena)) return std::nullopt;
+  if (target_reads("SELECT * FROM " + std::string(text), target)) return std::nullopt;
   return at;
 }
 
@@ -746,6 +893,63 @@ bool construct_starts_at(const Statement& statement, Span at) {
     if (node.span.start == at.start && !(node.span.start == whole.start && node.span.end == whole.end)) return true;
   }
   return false;
+}
+
+// Whether the text has a comma outside parentheses and quotes: a list of
+// actions (ALTER TABLE t ADD a INT, ADD b INT).
+bool has_top_level_comma(std::string_view text) {
+  int depth = 0;
+  char quote = 0;
+  for (char c : text) {
+    if (quote != 0) {
+      if (c == quote) quote = 0;
+    } else if (c == '\'' || c == '"' || c == '`') {
+      quote = c;
+    } else if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      --depth;
+    } else if (c == ',' && depth == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Whether the statement's first word and a name after it are followed by
+// `(`: PREPARE q1 (int) AS ...
+bool parenthesis_after_name(std::string_view text) {
+  size_t n = 0;
+  for (int part = 0; part < 2; ++part) {
+    while (n < text.size() && is_blank(text[n])) ++n;
+    const size_t from = n;
+    while (n < text.size() && (std::isalnum(static_cast<unsigned char>(text[n])) || text[n] == '_')) ++n;
+    if (n == from) return false;
+  }
+  while (n < text.size() && is_blank(text[n])) ++n;
+  return n < text.size() && text[n] == '(';
+}
+
+// A statement the target stopped in where no construct of it is the cause,
+// by the form of it the target lacks (an ALTER TABLE of several actions,
+// EXECUTE's arguments in parentheses); nothing where none is known.
+std::optional<std::string> statement_words(std::string_view kind, std::string_view text, Dialect target) {
+  // (where the target reads the form's plainest text, the cause is elsewhere)
+  auto lacking = [&](std::string_view words, std::string_view probe) -> std::optional<std::string> {
+    if (target_reads(probe, target)) return std::nullopt;
+    return std::string(words);
+  };
+  if (kind == "AlterTable" && has_top_level_comma(text))
+    return lacking("ALTER TABLE of several actions", "ALTER TABLE t ADD COLUMN a INT, ADD COLUMN b INT");
+  if (kind == "Execute" && text.find('(') != std::string_view::npos)
+    return lacking("EXECUTE of arguments in parentheses", "EXECUTE p(1)");
+  if (kind == "Prepare" && parenthesis_after_name(text))
+    return lacking("PREPARE of parameter types", "PREPARE p (INT) AS SELECT 1");
+  if (kind == "CreateTable" && icontains(text, "inherits"))
+    return lacking("INHERITS", "CREATE TABLE t (a INT) INHERITS (u)");
+  if (kind == "Explain" && head_words(text) == "EXPLAIN")
+    return lacking("EXPLAIN options in parentheses", "EXPLAIN (COSTS OFF) SELECT 1");
+  return std::nullopt;
 }
 
 }  // namespace
@@ -817,8 +1021,12 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
       const std::string words = refused_text(input.source, *clause);
       return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
     }
+    const std::string_view statement_kind = EnumInfo<Statement>::names[statement->v.index()];
+    if (std::optional<std::string> words =
+            statement_words(statement_kind, input.source.substr(whole.start, whole.end - whole.start), target))
+      return refusal_text(Refusal::HasNo, {name, *words, refused_text(input.source, whole)}) + at_bytes(whole);
     std::string kind = "Statement::";
-    kind += EnumInfo<Statement>::names[statement->v.index()];
+    kind += statement_kind;
     std::string words = construct_words(kind);
     if (words.starts_with("the ")) words.erase(0, 4);
     return refusal_text(Refusal::HasNo, {name, "such " + words, refused_text(input.source, whole)}) +
