@@ -3,6 +3,8 @@
 // records are built (syntax/dialect/features.cpp).
 #include "syntax/render/facts/engine.h"
 
+#include "syntax/render/facts/word_lists.h"
+
 namespace korvel {
 
 namespace {
@@ -19,6 +21,9 @@ constexpr TargetFacts grammar_facts() {
   f.reads_tablespace = true;
   f.reads_stored_generated = true;
   f.reads_start_transaction = true;
+  f.operator_calls = {.power = "POWER", .xor_ = {}};
+  f.engine_reads_unicode_strings = true;
+  f.engine_joins_strings = true;
   return f;
 }
 
@@ -35,6 +40,7 @@ constexpr TargetFacts engine_facts() {
 constexpr TargetFacts ANSI_FACTS = [] {
   TargetFacts f = grammar_facts();
   f.tinyint_as_smallint = true;
+  f.bare_name_case = BareNameCase::Upper;
   return f;
 }();
 
@@ -44,6 +50,17 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
   f.one_part_schema_names = true;
+  f.like_escape = LikeEscape::Backslash;
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Lower;
+  f.method_only_names = &POSTGRES_METHOD_ONLY_NAMES;
+  f.hex_is_integer = true;
+  f.wide_integer_is_exact = true;
+  f.n_prefix_is_national_string = true;
+  f.integer_literals_32_bit = true;
+  f.bare_char_is_one_character = true;
+  f.character_casts_cut = true;
+  f.character_cast_cut = CharacterCastCut::CutsAndPads;
   return f;
 }();
 
@@ -52,6 +69,13 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.hex_literals_are_bytes = true;
   f.call_key_part_is_prefix_length = true;
   f.spells_null_order = false;
+  f.null_safe_equality = NullSafeEquality::Spaceship;
+  f.like_escape = LikeEscape::Backslash;
+  f.null_order = NullOrder::Low;
+  f.wide_integer_is_exact = true;
+  f.bare_char_cast_keeps_string = true;
+  f.character_casts_cut = true;
+  f.character_cast_cut = CharacterCastCut::CutsSizedChar;
   return f;
 }();
 
@@ -67,6 +91,18 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.hex_integer_wraps = true;
   f.drops_one_object_at_a_time = true;
   f.reads_start_transaction = false;
+  f.like_escape = LikeEscape::None;
+  f.null_order = NullOrder::Low;
+  f.reserves_word = sqlite_reserves;
+  f.double_quoted_name_may_be_string = true;
+  f.engine_joins_strings = false;
+  f.hex_is_integer = true;
+  f.wide_integer_is_float = true;
+  f.like_ignores_ascii_case = true;
+  f.integer_literals_64_bit = true;
+  f.empty_in_list_is_truth = true;
+  f.reads_empty_in_list = true;
+  f.character_casts_keep_string = true;
   return f;
 }();
 
@@ -80,18 +116,47 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.reads_partial_index = false;
   f.reads_tablespace = false;
   f.reads_stored_generated = false;
+  f.like_escape = LikeEscape::None;
+  f.null_order = NullOrder::Last;
+  f.method_only_names = &DUCKDB_METHOD_ONLY_NAMES;
+  f.reserves_word = duckdb_reserves;
+  f.operator_calls.xor_ = "xor";
+  f.hex_string_is_bytes = true;
+  f.engine_reads_unicode_strings = false;
+  f.wide_integer_is_exact = true;
+  f.n_prefix_is_national_string = true;
+  f.has_json_extract_string = true;
+  f.integer_literals_32_bit = true;
+  f.structs_in_braces = true;
+  f.character_casts_keep_string = true;
   return f;
 }();
 
 constexpr TargetFacts BIGQUERY_FACTS = [] {
   TargetFacts f = engine_facts();
   f.quoted_name_is_path = true;
+  f.null_order = NullOrder::Low;
+  f.hex_is_integer = true;
   return f;
 }();
 
-constexpr TargetFacts HIVE_FACTS = engine_facts();
-constexpr TargetFacts CLICKHOUSE_FACTS = engine_facts();
-constexpr TargetFacts DATABRICKS_FACTS = engine_facts();
+constexpr TargetFacts HIVE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Low;
+  return f;
+}();
+constexpr TargetFacts CLICKHOUSE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Last;
+  f.hex_is_integer = true;
+  return f;
+}();
+constexpr TargetFacts DATABRICKS_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Low;
+  f.double_quoted_name_may_be_string = true;
+  return f;
+}();
 
 constexpr TargetFacts MSSQL_FACTS = [] {
   TargetFacts f = engine_facts();
@@ -100,16 +165,35 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.bit_type_is_number = true;
   f.spells_null_order = false;
   f.tinyint_as_smallint = true;
+  f.null_order = NullOrder::Low;
+  f.operator_calls.power = {};
+  f.wide_integer_is_exact = true;
   return f;
 }();
 
-constexpr TargetFacts SNOWFLAKE_FACTS = engine_facts();
+constexpr TargetFacts SNOWFLAKE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Upper;
+  f.reads_semi_structured_paths = true;
+  f.bare_char_is_one_character = true;
+  f.character_casts_cut = true;
+  return f;
+}();
 constexpr TargetFacts REDSHIFT_FACTS = [] {
   TargetFacts f = engine_facts();
   f.tinyint_as_smallint = true;
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Lower;
+  f.wide_integer_is_exact = true;
   return f;
 }();
-constexpr TargetFacts LENIENT_FACTS = grammar_facts();
+constexpr TargetFacts LENIENT_FACTS = [] {
+  TargetFacts f = grammar_facts();
+  f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
+  f.reads_empty_in_list = true;
+  return f;
+}();
 
 }  // namespace
 
