@@ -424,7 +424,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   if (d == nullptr) return std::nullopt;
   int32_t scale = d->scale.value_or(0);
   if (!d->precision) {
-    const std::optional<DecimalDefault> meant = default_decimal(source);
+    const std::optional<DecimalDefault> meant = target_facts(source).default_decimal;
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }

@@ -70,6 +70,38 @@ struct OperatorCallNames {
 // length of a CHAR(n).
 enum class CharacterCastCut : uint8_t { None, CutsAndPads, CutsSizedChar };
 
+// The built-in types a type word stands for in an engine whose grammar here
+// reads the word as a user-defined name (type_meanings.cpp builds them).
+enum class BuiltinType : uint8_t {
+  TinyInt, MediumInt, BigInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+};
+struct TypeWordMeaning {
+  std::string_view word;  // lower case
+  BuiltinType meaning;
+};
+
+// The widths of an engine's floating-point words, from its documentation of
+// its numeric types (the table is in facts/records.cpp), and the words it
+// writes for each width (None: the engine has no float of that width).
+enum class FloatWord : uint8_t { None, Float, Real, Double };
+struct FloatWidths {
+  uint8_t float_bare;    // FLOAT
+  bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
+  uint8_t real;          // REAL
+  FloatWord four;
+  FloatWord eight;
+};
+
+// The precision and scale an engine gives a DECIMAL or NUMERIC written
+// without them.
+struct DecimalDefault {
+  bool unbounded;
+  int32_t precision;
+  int32_t scale;
+  friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
+};
+
 struct TargetFacts {
   // an engine stands behind the dialect: every dialect but ansi and lenient,
   // which are grammars only (an engine's meaning of a text is nothing to
@@ -253,6 +285,41 @@ struct TargetFacts {
   // how the cut is made, where the cast is read to be written for a target
   // whose casts keep the string
   CharacterCastCut character_cast_cut;
+
+  // ---- types (type_meanings.h) ----
+  // The built-in types the engine means by words its grammar here reads as
+  // user-defined names, each decided by asking the engine (the table's
+  // comment in facts/records.cpp)
+  std::span<const TypeWordMeaning> type_word_meanings;
+  // the engine reads mssql's built-in type names (money, uniqueidentifier,
+  // datetime2(3), ...) that its grammar here reads as names
+  bool reads_mssql_type_words;
+  // ... and the target has a type of the same values for most of them
+  // (postgres, duckdb), written for them
+  bool has_mssql_type_equivalents;
+  // the engine has an XML type holding the same documents as mssql's
+  // (postgres; duckdb has none)
+  bool has_xml_type;
+  // SIGNED or UNSIGNED written alone as a cast target is a 64-bit integer
+  // (mysql's cast reference: "produces a signed/unsigned 64-bit integer")
+  bool bare_signed_cast_is_64_bit;
+  // the widths of FLOAT, REAL and DOUBLE, where the engine documents them
+  std::optional<FloatWidths> float_widths;
+  // the precision and scale of a DECIMAL written without them (each
+  // engine's documentation of its numeric types): nothing where the engine
+  // gives none or none runs behind the dialect (sqlite's NUMERIC is an
+  // affinity)
+  std::optional<DecimalDefault> default_decimal;
+  // the integers of a fixed width (duckdb's UTINYINT, HUGEINT, INT16, ...)
+  // hold exactly their range, a cast of a value outside it failing
+  // ("Conversion Error: ... out of range")
+  bool fixed_width_integers_exact;
+  // the engine has integers of other widths only, one of which holds every
+  // value of such a range (postgres, sqlite); mysql's UNSIGNED wraps a cast
+  // around instead
+  bool holds_fixed_width_integers;
+  // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
+  bool one_integer_type;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

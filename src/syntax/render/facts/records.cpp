@@ -9,6 +9,90 @@ namespace korvel {
 
 namespace {
 
+// What a type word means in a dialect whose grammar reads it as a name. Each
+// row was decided by asking the engine (tests/python/test_transpile_equivalences.py
+// asks it again): duckdb by `SELECT typeof(CAST(NULL AS word))`, which names
+// the built-in type; sqlite, whose types are affinities, by the affinity of a
+// column of that type, which is the affinity sqlite gives the built-in type's
+// own spelling (TINYINT and MEDIUMINT store as SMALLINT and INTEGER do,
+// DOUBLE as DOUBLE PRECISION, DATETIME as TIMESTAMP, TINYTEXT as TEXT; BLOB
+// converts nothing). A word whose meaning differs is left out: duckdb's INT8
+// is BIGINT, not the 8-bit Int8; its SIGNED is INTEGER, not mysql's
+// 64-bit SIGNED; MEDIUMINT and the sized TEXT and BLOB names are no duckdb
+// types; FLOAT is 4 bytes in duckdb and mysql and 8 in postgres, and is no
+// name in any dialect (its width is float_widths below). sqlite's INT8 is
+// its one integer type, 64 bits wide: BIGINT.
+constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
+    // typeof(CAST(NULL AS word))
+    {"tinyint", BuiltinType::TinyInt},    // TINYINT
+    {"double", BuiltinType::Double},      // DOUBLE
+    {"datetime", BuiltinType::Datetime},  // TIMESTAMP
+    {"blob", BuiltinType::Blob},          // BLOB
+    {"int16", BuiltinType::Int16},        // SMALLINT
+    {"int32", BuiltinType::Int32},        // INTEGER
+    {"int64", BuiltinType::Int64},        // BIGINT
+    {"int128", BuiltinType::Int128},      // HUGEINT
+    {"uint8", BuiltinType::UInt8},        // UTINYINT
+    {"uint16", BuiltinType::UInt16},      // USMALLINT
+    {"uint32", BuiltinType::UInt32},      // UINTEGER
+    {"uint64", BuiltinType::UInt64},      // UBIGINT
+    {"uint128", BuiltinType::UInt128},    // UHUGEINT
+    // duckdb's own names of the wide and unsigned integers
+    {"hugeint", BuiltinType::Int128},     // HUGEINT
+    {"utinyint", BuiltinType::UInt8},     // UTINYINT
+    {"usmallint", BuiltinType::UInt16},   // USMALLINT
+    {"uinteger", BuiltinType::UInt32},    // UINTEGER
+    {"ubigint", BuiltinType::UInt64},     // UBIGINT
+    {"uhugeint", BuiltinType::UInt128},   // UHUGEINT
+};
+// snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
+// FLOAT8 ... double-precision (64 bit) IEEE 754")
+constexpr TypeWordMeaning SNOWFLAKE_TYPE_WORDS[] = {
+    {"float4", BuiltinType::Double},  // DOUBLE
+    {"float8", BuiltinType::Double},  // DOUBLE
+};
+// sqlite: the affinity of a column of the type
+constexpr TypeWordMeaning SQLITE_TYPE_WORDS[] = {
+    {"tinyint", BuiltinType::TinyInt},        // INTEGER, as SMALLINT
+    {"mediumint", BuiltinType::MediumInt},    // INTEGER, as INTEGER
+    {"double", BuiltinType::Double},          // REAL, as DOUBLE PRECISION
+    {"datetime", BuiltinType::Datetime},      // NUMERIC, as TIMESTAMP
+    {"blob", BuiltinType::Blob},              // BLOB (none)
+    {"tinyblob", BuiltinType::TinyBlob},      // BLOB (none)
+    {"mediumblob", BuiltinType::MediumBlob},  // BLOB (none)
+    {"longblob", BuiltinType::LongBlob},      // BLOB (none)
+    {"tinytext", BuiltinType::TinyText},      // TEXT, as TEXT
+    {"mediumtext", BuiltinType::MediumText},  // TEXT, as TEXT
+    {"longtext", BuiltinType::LongText},      // TEXT, as TEXT
+    {"int8", BuiltinType::BigInt},            // INTEGER, as BIGINT
+    {"int16", BuiltinType::Int16},            // INTEGER
+    {"int32", BuiltinType::Int32},            // INTEGER
+    {"int64", BuiltinType::Int64},            // INTEGER
+    {"uint8", BuiltinType::UInt8},            // INTEGER
+    {"uint16", BuiltinType::UInt16},          // INTEGER
+    {"uint32", BuiltinType::UInt32},          // INTEGER
+    {"uint64", BuiltinType::UInt64},          // INTEGER
+};
+
+// The widths of the floating-point words, from each engine's documentation
+// of its numeric types and, for duckdb and sqlite, its answer
+// (test_transpile_meanings.py asks again: duckdb's typeof, sqlite's storage
+// of 16777217, which a 4-byte float cannot hold).
+//   dialect   FLOAT       FLOAT(p)              REAL  DOUBLE [PRECISION]
+//   postgres  8           4 for p <= 24, else 8  4     8
+//   mysql     4           4 for p <= 24, else 8  8     8
+//   duckdb    4           4 for p <= 24, else 8  4     8
+//   sqlite    8           8                      8     8
+//   snowflake 8           8                      8     8
+//   redshift  8           4 for p <= 24, else 8  4     8
+//   mssql     8           4 for p <= 24, else 8  4     8
+// (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set; snowflake
+// "uses double-precision (64 bit) IEEE 754 floating-point numbers" for
+// FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE alike; redshift's REAL and FLOAT4
+// are 4 bytes, FLOAT, FLOAT8 and DOUBLE PRECISION 8.) The last two are the
+// words written for a width.
+constexpr FloatWidths FLOAT8_REAL4 = {8, true, 4, FloatWord::Real, FloatWord::Double};
+
 // ---- bases ------------------------------------------------------------------
 
 // A grammar without an engine behind it (ansi, lenient): no meaning to keep;
@@ -61,6 +145,11 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.bare_char_is_one_character = true;
   f.character_casts_cut = true;
   f.character_cast_cut = CharacterCastCut::CutsAndPads;
+  f.has_mssql_type_equivalents = true;
+  f.has_xml_type = true;
+  f.float_widths = FLOAT8_REAL4;
+  f.default_decimal = DecimalDefault{true, 0, 0};
+  f.holds_fixed_width_integers = true;
   return f;
 }();
 
@@ -76,6 +165,9 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.bare_char_cast_keeps_string = true;
   f.character_casts_cut = true;
   f.character_cast_cut = CharacterCastCut::CutsSizedChar;
+  f.bare_signed_cast_is_64_bit = true;
+  f.float_widths = FloatWidths{4, true, 8, FloatWord::Float, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 10, 0};
   return f;
 }();
 
@@ -103,6 +195,10 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.empty_in_list_is_truth = true;
   f.reads_empty_in_list = true;
   f.character_casts_keep_string = true;
+  f.type_word_meanings = SQLITE_TYPE_WORDS;
+  f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
+  f.holds_fixed_width_integers = true;
+  f.one_integer_type = true;
   return f;
 }();
 
@@ -129,6 +225,11 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.integer_literals_32_bit = true;
   f.structs_in_braces = true;
   f.character_casts_keep_string = true;
+  f.type_word_meanings = DUCKDB_TYPE_WORDS;
+  f.has_mssql_type_equivalents = true;
+  f.float_widths = FloatWidths{4, true, 4, FloatWord::Real, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 18, 3};
+  f.fixed_width_integers_exact = true;
   return f;
 }();
 
@@ -137,12 +238,14 @@ constexpr TargetFacts BIGQUERY_FACTS = [] {
   f.quoted_name_is_path = true;
   f.null_order = NullOrder::Low;
   f.hex_is_integer = true;
+  f.default_decimal = DecimalDefault{false, 38, 9};
   return f;
 }();
 
 constexpr TargetFacts HIVE_FACTS = [] {
   TargetFacts f = engine_facts();
   f.null_order = NullOrder::Low;
+  f.default_decimal = DecimalDefault{false, 10, 0};
   return f;
 }();
 constexpr TargetFacts CLICKHOUSE_FACTS = [] {
@@ -155,6 +258,7 @@ constexpr TargetFacts DATABRICKS_FACTS = [] {
   TargetFacts f = engine_facts();
   f.null_order = NullOrder::Low;
   f.double_quoted_name_may_be_string = true;
+  f.default_decimal = DecimalDefault{false, 10, 0};
   return f;
 }();
 
@@ -168,6 +272,9 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.null_order = NullOrder::Low;
   f.operator_calls.power = {};
   f.wide_integer_is_exact = true;
+  f.reads_mssql_type_words = true;
+  f.float_widths = FloatWidths{8, true, 4, FloatWord::Real, FloatWord::Float};
+  f.default_decimal = DecimalDefault{false, 18, 0};
   return f;
 }();
 
@@ -178,6 +285,9 @@ constexpr TargetFacts SNOWFLAKE_FACTS = [] {
   f.reads_semi_structured_paths = true;
   f.bare_char_is_one_character = true;
   f.character_casts_cut = true;
+  f.type_word_meanings = SNOWFLAKE_TYPE_WORDS;
+  f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 38, 0};
   return f;
 }();
 constexpr TargetFacts REDSHIFT_FACTS = [] {
@@ -186,6 +296,8 @@ constexpr TargetFacts REDSHIFT_FACTS = [] {
   f.null_order = NullOrder::High;
   f.bare_name_case = BareNameCase::Lower;
   f.wide_integer_is_exact = true;
+  f.float_widths = FLOAT8_REAL4;
+  f.default_decimal = DecimalDefault{false, 18, 0};
   return f;
 }();
 constexpr TargetFacts LENIENT_FACTS = [] {
