@@ -320,6 +320,15 @@ struct TargetFacts {
   bool holds_fixed_width_integers;
   // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
   bool one_integer_type;
+
+  // ---- casts (cast_targets.h) ----
+  // the engine's casts name fewer types than its columns (mysql: SIGNED,
+  // CHAR, DECIMAL, ...)
+  bool restricted_cast_targets;
+  // STRING, which the grammar reads as a name, is a string type (duckdb's
+  // VARCHAR; bigquery's, hive's, snowflake's STRING): every dialect's but
+  // mysql's
+  bool string_word_is_string_type;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

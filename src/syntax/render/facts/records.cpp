@@ -108,6 +108,7 @@ constexpr TargetFacts grammar_facts() {
   f.operator_calls = {.power = "POWER", .xor_ = {}};
   f.engine_reads_unicode_strings = true;
   f.engine_joins_strings = true;
+  f.string_word_is_string_type = true;
   return f;
 }
 
@@ -168,6 +169,8 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.bare_signed_cast_is_64_bit = true;
   f.float_widths = FloatWidths{4, true, 8, FloatWord::Float, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 10, 0};
+  f.restricted_cast_targets = true;
+  f.string_word_is_string_type = false;
   return f;
 }();
 
