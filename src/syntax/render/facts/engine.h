@@ -102,6 +102,28 @@ struct DecimalDefault {
   friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
 };
 
+// What the division operator means for two integers (division.h): Unknown
+// with no engine behind the dialect.
+enum class Quotient : uint8_t { Unknown, Truncated, Fractional };
+// How a target writes a truncated quotient of two integers, and a
+// fractional one: None where it has no spelling of it.
+enum class TruncatedDivision : uint8_t { None, Slash, SlashSlash, Div };
+enum class FractionalDivision : uint8_t { None, Slash, SlashCastReal, SlashCastDouble };
+
+// What a division or remainder by zero gives in an engine (division.h).
+enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
+
+// The type names an engine reads as integers though its grammar here reads
+// them as user-defined names: postgres's and redshift's INT2, INT4 and INT8,
+// and in sqlite every name holding INT (the INTEGER affinity).
+enum class IntegerTypeNames : uint8_t { None, SizedInt, HoldingInt };
+
+// What SUM of integers gives: an integer (sqlite, duckdb's HUGEINT, mssql),
+// an integer of integers below BIGINT's only (postgres and redshift, whose
+// SUM of a bigint is a numeric), or not known to be one (mysql's is a
+// DECIMAL).
+enum class IntegerSum : uint8_t { Unknown, Integer, BelowBigint };
+
 struct TargetFacts {
   // an engine stands behind the dialect: every dialect but ansi and lenient,
   // which are grammars only (an engine's meaning of a text is nothing to
@@ -329,6 +351,41 @@ struct TargetFacts {
   // VARCHAR; bigquery's, hive's, snowflake's STRING): every dialect's but
   // mysql's
   bool string_word_is_string_type;
+
+  // ---- division (division.h) ----
+  // what `/` means for two integers
+  Quotient integer_quotient;
+  // the target's spellings of a truncated and a fractional quotient
+  TruncatedDivision truncated_division;
+  FractionalDivision fractional_division;
+  // `/` gives a double whatever its operands' types (duckdb: typeof(a / b)
+  // is DOUBLE for integers and decimals alike)
+  bool slash_always_fractional;
+  // the type names the engine reads as integers
+  IntegerTypeNames integer_type_names;
+  // what SUM of integers gives
+  IntegerSum integer_sum;
+  // arithmetic takes a string of decimal digits as the integer it spells
+  // (sqlite: 7 / '2' is 3)
+  bool arithmetic_reads_digit_strings;
+  // a cast to DECIMAL(p, s) rounds to s digits (postgres, duckdb, mysql)
+  bool decimal_casts_round;
+  // ... or keeps the number as it is (sqlite's NUMERIC affinity)
+  bool decimal_casts_keep_value;
+  // NULLIF gives the common type of both arguments (postgres, redshift),
+  // not its first's (sqlite, duckdb, mysql, mssql)
+  bool nullif_common_type;
+  // what a division or remainder by zero gives
+  ZeroDivision zero_division;
+  // the integer division truncates its quotient toward zero whatever the
+  // operands (mysql: 7.5 DIV 2 is 3)
+  bool integer_division_of_any_number;
+  // a cast to INTEGER truncates any number toward zero (sqlite: CAST(7.5 /
+  // 2 AS INTEGER) is 3); duckdb's and postgres's casts round
+  bool integer_cast_truncates;
+  // the integer division chooses no operator for two strings (duckdb: '7'
+  // // '2' is an error, 7 // '2' is 3)
+  bool integer_division_binds_no_strings;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

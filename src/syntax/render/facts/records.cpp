@@ -117,6 +117,7 @@ constexpr TargetFacts engine_facts() {
   TargetFacts f = grammar_facts();
   f.has_engine = true;
   f.casts_to_named_type = true;
+  f.integer_quotient = Quotient::Fractional;
   return f;
 }
 
@@ -151,6 +152,14 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.float_widths = FLOAT8_REAL4;
   f.default_decimal = DecimalDefault{true, 0, 0};
   f.holds_fixed_width_integers = true;
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.integer_sum = IntegerSum::BelowBigint;
+  f.decimal_casts_round = true;
+  f.nullif_common_type = true;
+  f.zero_division = ZeroDivision::NotNull;
   return f;
 }();
 
@@ -171,6 +180,11 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.default_decimal = DecimalDefault{false, 10, 0};
   f.restricted_cast_targets = true;
   f.string_word_is_string_type = false;
+  f.truncated_division = TruncatedDivision::Div;
+  f.fractional_division = FractionalDivision::Slash;
+  f.decimal_casts_round = true;
+  f.zero_division = ZeroDivision::Null;
+  f.integer_division_of_any_number = true;
   return f;
 }();
 
@@ -202,6 +216,15 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastReal;
+  f.integer_type_names = IntegerTypeNames::HoldingInt;
+  f.integer_sum = IntegerSum::Integer;
+  f.arithmetic_reads_digit_strings = true;
+  f.decimal_casts_keep_value = true;
+  f.zero_division = ZeroDivision::Null;
+  f.integer_cast_truncates = true;
   return f;
 }();
 
@@ -233,6 +256,13 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.float_widths = FloatWidths{4, true, 4, FloatWord::Real, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 18, 3};
   f.fixed_width_integers_exact = true;
+  f.truncated_division = TruncatedDivision::SlashSlash;
+  f.fractional_division = FractionalDivision::Slash;
+  f.slash_always_fractional = true;
+  f.integer_sum = IntegerSum::Integer;
+  f.decimal_casts_round = true;
+  f.zero_division = ZeroDivision::NotNull;
+  f.integer_division_binds_no_strings = true;
   return f;
 }();
 
@@ -278,6 +308,10 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.reads_mssql_type_words = true;
   f.float_widths = FloatWidths{8, true, 4, FloatWord::Real, FloatWord::Float};
   f.default_decimal = DecimalDefault{false, 18, 0};
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_sum = IntegerSum::Integer;
   return f;
 }();
 
@@ -301,6 +335,12 @@ constexpr TargetFacts REDSHIFT_FACTS = [] {
   f.wide_integer_is_exact = true;
   f.float_widths = FLOAT8_REAL4;
   f.default_decimal = DecimalDefault{false, 18, 0};
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.integer_sum = IntegerSum::BelowBigint;
+  f.nullif_common_type = true;
   return f;
 }();
 constexpr TargetFacts LENIENT_FACTS = [] {
