@@ -124,6 +124,11 @@ enum class IntegerTypeNames : uint8_t { None, SizedInt, HoldingInt };
 // DECIMAL).
 enum class IntegerSum : uint8_t { Unknown, Integer, BelowBigint };
 
+// How an engine writes a boolean as text (boolean_text.h): as the number 1
+// or 0, as the word true or false, or Unknown (no engine behind it, or not
+// asked).
+enum class BooleanText : uint8_t { Unknown, Number, Word };
+
 struct TargetFacts {
   // an engine stands behind the dialect: every dialect but ansi and lenient,
   // which are grammars only (an engine's meaning of a text is nothing to
@@ -386,6 +391,9 @@ struct TargetFacts {
   // the integer division chooses no operator for two strings (duckdb: '7'
   // // '2' is an error, 7 // '2' is 3)
   bool integer_division_binds_no_strings;
+
+  // ---- a boolean made text (boolean_text.h) ----
+  BooleanText boolean_text;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

@@ -160,6 +160,7 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.decimal_casts_round = true;
   f.nullif_common_type = true;
   f.zero_division = ZeroDivision::NotNull;
+  f.boolean_text = BooleanText::Word;
   return f;
 }();
 
@@ -185,6 +186,7 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::Null;
   f.integer_division_of_any_number = true;
+  f.boolean_text = BooleanText::Number;
   return f;
 }();
 
@@ -225,6 +227,7 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.decimal_casts_keep_value = true;
   f.zero_division = ZeroDivision::Null;
   f.integer_cast_truncates = true;
+  f.boolean_text = BooleanText::Number;
   return f;
 }();
 
@@ -263,6 +266,7 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::NotNull;
   f.integer_division_binds_no_strings = true;
+  f.boolean_text = BooleanText::Word;
   return f;
 }();
 
