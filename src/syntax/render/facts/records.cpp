@@ -354,6 +354,28 @@ constexpr TargetFacts LENIENT_FACTS = [] {
   return f;
 }();
 
+// A record states no engine's meaning where no engine stands behind the
+// dialect (and every engine's division has one), and no two readings of one fact that exclude each other (an
+// integer past 64 bits exact and a float, a cast that keeps a string and
+// cuts it, a DECIMAL cast that rounds and keeps the number).
+constexpr bool coherent(const TargetFacts& f) {
+  const bool no_meaning = f.null_order == NullOrder::Unknown && f.like_escape == LikeEscape::Unknown &&
+                          f.integer_quotient == Quotient::Unknown && f.zero_division == ZeroDivision::Unknown &&
+                          f.boolean_text == BooleanText::Unknown && !f.float_widths && !f.default_decimal &&
+                          f.reserves_word == nullptr && f.type_word_meanings.empty() &&
+                          f.truncated_division == TruncatedDivision::None &&
+                          f.fractional_division == FractionalDivision::None;
+  return (f.has_engine || no_meaning) && !(f.wide_integer_is_exact && f.wide_integer_is_float) &&
+         !(f.character_casts_keep_string && f.character_casts_cut) &&
+         !(f.decimal_casts_round && f.decimal_casts_keep_value) &&
+         !(f.integer_literals_64_bit && f.integer_literals_32_bit) &&
+         (f.integer_quotient == Quotient::Unknown) == !f.has_engine;
+}
+#define KORVEL_DIALECT_FACTS_COHERENT_(name, prefix, text) \
+  static_assert(coherent(prefix##_FACTS), "the target facts of " text " contradict each other");
+KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_COHERENT_)
+#undef KORVEL_DIALECT_FACTS_COHERENT_
+
 }  // namespace
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT] = {
