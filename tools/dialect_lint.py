@@ -1,8 +1,8 @@
 """Printers and shared routines that test a dialect by name (a test keeps them at none).
 
-A dialect's knowledge lives in its records: the renderer's target facts in syntax/render/facts/ and the functions
-of the fact files below, the parser's in the dialect's own folder (parser/dialects/<dialect>/) and its grammar
-table. A printer of syntax/render/ or a routine of frontend/parser/ outside a dialect's folder asks those records
+A dialect's knowledge lives in its records: the renderer's target facts in syntax/render/facts/ (one record per
+dialect, built from a base in facts/records.cpp, which names no dialect but through the dialect list), the parser's
+in the dialect's own folder (parser/dialects/<dialect>/) and its grammar table. A printer of syntax/render/ or a routine of frontend/parser/ outside a dialect's folder asks those records
 by the fact's name, never `Dialect::Mysql`: a new dialect then changes records, not printers.
 
     python tools/dialect_lint.py        every site: file:line what
@@ -21,19 +21,10 @@ DIALECT_FOLDERS = PARSER / "dialects"
 
 # The files whose job is to name dialects: each holds one kind of fact, a row or a case per dialect.
 ALLOWED = {
-    # the renderer's target facts: engine readings and spellings, and the rows of the facts/ records
-    "src/syntax/render/target_forms.h",
-    "src/syntax/render/target_forms.cpp",
-    # the rows of TargetCapabilities (facts/capabilities.h), and the records that read every construct
-    "src/syntax/render/target_capabilities.cpp",
-    # the built-in types an engine means by a user-defined type name
-    "src/syntax/render/type_meanings.cpp",
-    # the types each target's casts name
-    "src/syntax/render/cast_targets.cpp",
-    # what each engine's division of integers gives
-    "src/syntax/render/division.cpp",
-    # how each engine writes a boolean as text
-    "src/syntax/render/boolean_text.cpp",
+    # the rows of the records a target's grammar reads (readings, query forms, spellings, type words)
+    "src/syntax/render/facts/rows.cpp",
+    # the rows of TargetCapabilities, and the records that read every construct
+    "src/syntax/render/facts/capabilities.cpp",
     # the registry of grammar tables, a case per dialect, and the lenient record the word atoms read under
     "src/frontend/parser/grammar/grammar.cpp",
     # the core table every grammar table starts from, lenient's

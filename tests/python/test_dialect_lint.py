@@ -44,3 +44,6 @@ def test_only_record_files_and_dialect_folders_are_left_out():
     assert not any(f.startswith("src/frontend/parser/dialects/mysql/") for f in files)
     # every allowed file exists: a file renamed leaves no stale entry behind
     assert all((lint.ROOT / name).is_file() for name in lint.ALLOWED)
+    # the renderer's allowed files are the facts home: no printer or predicate file names a dialect
+    render = {name for name in lint.ALLOWED if name.startswith("src/syntax/render/")}
+    assert render and all(name.startswith("src/syntax/render/facts/") for name in render)

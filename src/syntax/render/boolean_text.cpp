@@ -1,20 +1,10 @@
-// A boolean made text, as each engine writes it (boolean_text.h).
+// What the tree shows of a boolean made text (boolean_text.h).
 #include "syntax/render/boolean_text.h"
 
 #include "syntax/match.h"
 #include "syntax/ast/binary_operator.h"
 
 namespace korvel {
-
-BooleanText boolean_text(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::Sqlite:
-    case Dialect::Mysql: return BooleanText::Number;
-    case Dialect::Postgres:
-    case Dialect::Duckdb: return BooleanText::Word;
-    default: return BooleanText::Unknown;
-  }
-}
 
 bool shows_boolean(const Expr& e) {
   return match(

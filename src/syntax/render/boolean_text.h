@@ -11,19 +11,18 @@
 #pragma once
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 
 namespace korvel {
 
-// How `dialect`'s engine writes a boolean as text: as the number 1 or 0, as
-// the word true or false, or Unknown (no engine behind it, or not asked).
-enum class BooleanText : uint8_t { Unknown, Number, Word };
-BooleanText boolean_text(Dialect dialect);
-
+// How each engine writes a boolean as text: TargetFacts::boolean_text.
 inline bool boolean_text_written_as_number(Dialect source, Dialect target) {
-  return boolean_text(source) == BooleanText::Number && boolean_text(target) == BooleanText::Word;
+  return target_facts(source).boolean_text == BooleanText::Number &&
+         target_facts(target).boolean_text == BooleanText::Word;
 }
 inline bool boolean_text_written_as_word(Dialect source, Dialect target) {
-  return boolean_text(source) == BooleanText::Word && boolean_text(target) == BooleanText::Number;
+  return target_facts(source).boolean_text == BooleanText::Word &&
+         target_facts(target).boolean_text == BooleanText::Number;
 }
 
 // Whether the tree shows `e` to be a boolean: TRUE or FALSE, a comparison,

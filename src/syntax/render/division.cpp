@@ -6,6 +6,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
@@ -27,16 +28,16 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceTe
       s.end > source.size() || s.start >= s.end)
     return false;
   const std::string_view word = source.substr(s.start, s.end - s.start);
-  switch (dialect) {
-    case Dialect::Postgres:
-    case Dialect::Redshift:
+  switch (target_facts(dialect).integer_type_names) {
+    case IntegerTypeNames::SizedInt:
       return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");
-    case Dialect::Sqlite:
+    case IntegerTypeNames::HoldingInt:
       for (size_t i = 0; i + 3 <= word.size(); ++i)
         if (ascii_iequals(word.substr(i, 3), "int")) return true;
       return false;
-    default: return false;
+    case IntegerTypeNames::None: return false;
   }
+  return false;
 }
 
 bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
@@ -65,7 +66,7 @@ bool small_integer_text(std::string_view text) {
 // integer it spells there, written as that number for another dialect
 // (expr_operators.h); within 60 bits, the reach of small_integer_text.
 bool small_binary_number(Dialect dialect, const Literal& literal, std::string_view text) {
-  if (dialect != Dialect::Mysql || (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+  if (!target_facts(dialect).hex_literals_are_bytes || (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
                                     !std::holds_alternative<LiteralKind::BitString>(literal.kind.v)))
     return false;
   const std::optional<std::string> digits = hex_binary_digits(dialect, text);
@@ -115,13 +116,10 @@ PassedArguments passed_arguments(Dialect dialect, std::string_view name) {
   if (ascii_iequals(name, "abs")) return PassedArguments::First;
   if (ascii_iequals(name, "nullif")) return nullif_common_type(dialect) ? PassedArguments::All : PassedArguments::First;
   if (ascii_iequals(name, "sum")) {
-    switch (dialect) {
-      case Dialect::Sqlite:
-      case Dialect::Duckdb:
-      case Dialect::Mssql: return PassedArguments::All;
-      case Dialect::Postgres:
-      case Dialect::Redshift: return PassedArguments::Narrow;
-      default: return PassedArguments::None;
+    switch (target_facts(dialect).integer_sum) {
+      case IntegerSum::Integer: return PassedArguments::All;
+      case IntegerSum::BelowBigint: return PassedArguments::Narrow;
+      case IntegerSum::Unknown: return PassedArguments::None;
     }
   }
   return PassedArguments::None;
@@ -160,7 +158,8 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
 // ... of expressions", the operands of arithmetic are converted as by a
 // cast to NUMERIC); within small_integer_text's reach.
 bool sqlite_integer_string(Dialect dialect, const Literal& l, std::string_view text) {
-  if (dialect != Dialect::Sqlite || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
+  if (!target_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) ||
+      text.size() < 3 ||
       text.front() != '\'' || text.back() != '\'')
     return false;
   // its conversion passes over spaces around the digits (' 2' is 2)
@@ -175,11 +174,10 @@ bool is_null_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
-// sqlite's and postgres's 0x1F, an integer there: hex_integer_digits gives
-// its digits for any target whose engine reads no such integer, as ansi's
-// has none; within 60 bits as small_integer_text.
+// sqlite's and postgres's 0x1F, an integer there; within 60 bits as
+// small_integer_text.
 bool small_hex_integer(Dialect dialect, std::string_view text) {
-  const std::optional<std::string_view> digits = hex_integer_digits(dialect, Dialect::Ansi, text);
+  const std::optional<std::string_view> digits = hex_integer_literal_digits(dialect, text);
   if (!digits || digits->empty()) return false;
   const size_t first = digits->find_first_not_of('0');
   return first == std::string_view::npos || digits->size() - first <= 15;
@@ -336,21 +334,18 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
 
 }  // namespace
 
-bool fractional_whatever_the_types(Dialect dialect) { return dialect == Dialect::Duckdb; }
+bool fractional_whatever_the_types(Dialect dialect) { return target_facts(dialect).slash_always_fractional; }
 
 Quotient integer_quotient(Dialect dialect, OperatorCode op) {
   const bool divide = op.code == opcode::Divide;
   const bool integer_divide = op.code == opcode::IntegerDivide;
   if (!divide && !integer_divide) return Quotient::Unknown;
-  switch (dialect) {
-    case Dialect::Ansi:
-    case Dialect::Lenient: return Quotient::Unknown;
-    case Dialect::Sqlite:
-    case Dialect::Postgres:
-    case Dialect::Mssql:
-    case Dialect::Redshift: return Quotient::Truncated;
-    default: return integer_divide ? Quotient::Truncated : Quotient::Fractional;
+  switch (target_facts(dialect).integer_quotient) {
+    case Quotient::Unknown: return Quotient::Unknown;
+    case Quotient::Truncated: return Quotient::Truncated;
+    case Quotient::Fractional: return integer_divide ? Quotient::Truncated : Quotient::Fractional;
   }
+  return Quotient::Unknown;
 }
 
 VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
@@ -370,44 +365,35 @@ const DataType DOUBLE_PRECISION_TYPE{DataType::Double{DoubleSpelling::DoublePrec
 }  // namespace
 
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
+  const TargetFacts& facts = target_facts(target);
   const BinaryOperator slash{BinaryOperator::Divide{}};
-  switch (target) {
-    case Dialect::Sqlite:
-    case Dialect::Postgres:
-      if (meant == Quotient::Truncated) return DivisionForm{slash, nullptr};
-      if (meant == Quotient::Fractional)
-        return DivisionForm{slash, target == Dialect::Sqlite ? &REAL_TYPE : &DOUBLE_PRECISION_TYPE};
-      return std::nullopt;
-    case Dialect::Duckdb:
-      if (meant == Quotient::Truncated)
+  if (meant == Quotient::Truncated) {
+    switch (facts.truncated_division) {
+      case TruncatedDivision::Slash: return DivisionForm{slash, nullptr};
+      case TruncatedDivision::SlashSlash:
         return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::SlashSlash}}, nullptr};
-      if (meant == Quotient::Fractional) return DivisionForm{slash, nullptr};
-      return std::nullopt;
-    case Dialect::Mysql:
-      if (meant == Quotient::Truncated)
+      case TruncatedDivision::Div:
         return DivisionForm{BinaryOperator{BinaryOperator::IntegerDivide{IntegerDivideSpelling::Div}}, nullptr};
-      if (meant == Quotient::Fractional) return DivisionForm{slash, nullptr};
-      return std::nullopt;
-    case Dialect::Mssql:
-    case Dialect::Redshift:
-      // both engines' `/` of two integers truncates; DOUBLE PRECISION is
-      // their 8-byte float
-      if (meant == Quotient::Truncated) return DivisionForm{slash, nullptr};
-      if (meant == Quotient::Fractional) return DivisionForm{slash, &DOUBLE_PRECISION_TYPE};
-      return std::nullopt;
-    default: return std::nullopt;
+      case TruncatedDivision::None: return std::nullopt;
+    }
   }
+  if (meant == Quotient::Fractional) {
+    switch (facts.fractional_division) {
+      case FractionalDivision::Slash: return DivisionForm{slash, nullptr};
+      case FractionalDivision::SlashCastReal: return DivisionForm{slash, &REAL_TYPE};
+      case FractionalDivision::SlashCastDouble: return DivisionForm{slash, &DOUBLE_PRECISION_TYPE};
+      case FractionalDivision::None: return std::nullopt;
+    }
+  }
+  return std::nullopt;
 }
 
 namespace {
 
-// Whether `dialect`'s engine rounds a cast to DECIMAL(p, s) to s digits
-// (postgres's, duckdb's and mysql's numeric types), and `target`'s keeps the
-// number as it is (sqlite's affinity).
-bool decimal_cast_rounds(Dialect dialect) {
-  return dialect == Dialect::Postgres || dialect == Dialect::Duckdb || dialect == Dialect::Mysql;
-}
-bool decimal_cast_keeps(Dialect dialect) { return dialect == Dialect::Sqlite; }
+// Whether `dialect`'s engine rounds a cast to DECIMAL(p, s) to s digits,
+// and `target`'s keeps the number as it is.
+bool decimal_cast_rounds(Dialect dialect) { return target_facts(dialect).decimal_casts_round; }
+bool decimal_cast_keeps(Dialect dialect) { return target_facts(dialect).decimal_casts_keep_value; }
 
 // A cast to DECIMAL or NUMERIC.
 const DataType::Decimal* decimal_cast(const Expr& e) {
@@ -424,7 +410,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   if (d == nullptr) return std::nullopt;
   int32_t scale = d->scale.value_or(0);
   if (!d->precision) {
-    const std::optional<DecimalDefault> meant = default_decimal(source);
+    const std::optional<DecimalDefault> meant = target_facts(source).default_decimal;
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }
@@ -432,7 +418,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   return scale;
 }
 
-bool nullif_common_type(Dialect dialect) { return dialect == Dialect::Postgres || dialect == Dialect::Redshift; }
+bool nullif_common_type(Dialect dialect) { return target_facts(dialect).nullif_common_type; }
 
 namespace {
 
@@ -484,16 +470,6 @@ bool decimal_division_fractional(Dialect source, Dialect target, const Expr::Bin
          decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
 }
 
-ZeroDivision zero_division(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::Sqlite:
-    case Dialect::Mysql: return ZeroDivision::Null;
-    case Dialect::Postgres:
-    case Dialect::Duckdb: return ZeroDivision::NotNull;
-    default: return ZeroDivision::Unknown;
-  }
-}
-
 bool divides(OperatorCode op) {
   return op.code == opcode::Divide || op.code == opcode::Modulo ||
          op.code == opcode::IntegerDivide;
@@ -520,7 +496,9 @@ bool literal_zero(const Expr& e, SourceText source) {
 
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
-  return source == Dialect::Mysql && target == Dialect::Sqlite ? &INTEGER_TYPE : nullptr;
+  return target_facts(source).integer_division_of_any_number && target_facts(target).integer_cast_truncates
+             ? &INTEGER_TYPE
+             : nullptr;
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
@@ -551,7 +529,7 @@ bool integer_division_of_strings_unbound(Dialect source, Dialect target, const E
     const auto* l = std::get_if<Expr::Literal>(&under_signs(x).v);
     return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
   };
-  if (target != Dialect::Duckdb || !string(*e.left) || !string(*e.right)) return false;
+  if (!target_facts(target).integer_division_binds_no_strings || !string(*e.left) || !string(*e.right)) return false;
   const std::optional<DivisionForm> form = division_for_target(source, target, e, source_text);
   return form && form->op.code == opcode::IntegerDivide;
 }

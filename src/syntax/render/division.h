@@ -26,12 +26,11 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
-
-enum class Quotient : uint8_t { Unknown, Truncated, Fractional };
 
 // Whether `dialect`'s `/` gives a double whatever its operands' types
 // (duckdb: typeof(a / b) is DOUBLE for integers and decimals alike), so that
@@ -128,8 +127,7 @@ bool integer_division_of_strings_unbound(Dialect source, Dialect target, const E
 // CAST(7 AS REAL) % 0 nan, 7 // 0 and 7 % 0 an error); Unknown for the
 // others. A divisor the text shows to be zero, read where it gives NULL, is
 // written NULLIF(0, 0) for a target where it does not, which gives NULL.
-enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
-ZeroDivision zero_division(Dialect dialect);
+// (TargetFacts::zero_division)
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
 bool divides(OperatorCode op);
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
@@ -138,7 +136,8 @@ bool literal_zero(const Expr& e, SourceText source);
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       SourceText source_text) {
-  return zero_division(source) == ZeroDivision::Null && zero_division(target) == ZeroDivision::NotNull &&
+  return target_facts(source).zero_division == ZeroDivision::Null &&
+         target_facts(target).zero_division == ZeroDivision::NotNull &&
          divides(op) && literal_zero(right, source_text);
 }
 

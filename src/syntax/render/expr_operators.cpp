@@ -141,7 +141,7 @@ std::string_view binary_operator_text(OperatorCode code, const RenderContext& ct
       [&](const BinaryOperator::IsNotDistinctFrom& d) -> std::string_view {
         // the target engine's own null-safe equality (target_forms.h)
         if (ctx.for_other_dialect()) {
-          if (null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship) return "<=>";
+          if (target_facts(ctx.options.dialect).null_safe_equality == NullSafeEquality::Spaceship) return "<=>";
           if (d.spelling == IsNotDistinctFromSpelling::NullSafeEq) return "IS NOT DISTINCT FROM";
           if (d.spelling == IsNotDistinctFromSpelling::Is && !ctx.features().is_compares_values)
             return "IS NOT DISTINCT FROM";

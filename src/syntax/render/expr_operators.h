@@ -50,7 +50,7 @@ inline bool render_written_operator(const Expr::BinaryOp& e, std::string_view te
 // NOT binds looser than the operators around a comparison.
 inline bool written_as_negated_null_safe(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return e.op.code == opcode::IsDistinctFrom && ctx.for_other_dialect() &&
-         null_safe_equality(ctx.options.dialect) == NullSafeEquality::Spaceship;
+         target_facts(ctx.options.dialect).null_safe_equality == NullSafeEquality::Spaceship;
 }
 
 // sqlite's `x IS TRUE`, `x IS NOT FALSE` ...: its engine tests the truth

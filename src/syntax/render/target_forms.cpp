@@ -9,7 +9,6 @@
 #include <iterator>
 
 #include "syntax/ast/expr_payloads.h"
-#include "syntax/dialect/keyword_sets.h"
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/vocab/ascii.h"
@@ -17,127 +16,19 @@
 
 namespace korvel {
 
-namespace {
-
-using keyword_lists::BASE_RESERVED;
-using keyword_lists::RELATIONAL;
-using keyword_lists::TYPE_AND_FUNCTION;
-
-// What every dialect with method calls refuses as a call's name: before `(`
-// each word begins a keyword form (CAST, EXTRACT, ROW, a type's typed
-// literal) or no expression at all.
-constexpr KeywordSet METHOD_ONLY_NAMES = set_union(
-    set_minus(set_union(set_minus(BASE_RESERVED, RELATIONAL), TYPE_AND_FUNCTION),
-              keyword_set({"json_exists", "json_objectagg", "json_query", "json_value", "values"})),
-    keyword_set({"exists", "extract", "row"}));
-// The SQL/JSON and SQL/XML constructors and query functions are keyword
-// forms in postgres and lenient, calls in duckdb.
-constexpr KeywordSet SQL_JSON_XML_FORMS =
-    keyword_set({"json", "json_array", "json_arrayagg", "json_exists", "json_objectagg", "json_query", "json_scalar",
-                 "json_serialize", "json_value", "xmlconcat", "xmlforest"});
-constexpr KeywordSet POSTGRES_METHOD_ONLY_NAMES =
-    set_union(set_union(METHOD_ONLY_NAMES, SQL_JSON_XML_FORMS), keyword_set({"values"}));
-constexpr KeywordSet DUCKDB_METHOD_ONLY_NAMES =
-    set_union(METHOD_ONLY_NAMES, keyword_set({"columns", "overlay", "values"}));
-constexpr KeywordSet LENIENT_METHOD_ONLY_NAMES =
-    set_union(set_union(METHOD_ONLY_NAMES, SQL_JSON_XML_FORMS),
-              keyword_set({"columns", "convert", "match", "straight_join", "utc_date", "utc_time", "utc_timestamp"}));
-constexpr KeywordSet NO_METHOD_CALLS{};
-
-}  // namespace
-
 const KeywordSet& method_only_names(Dialect target) {
-  switch (target) {
-    case Dialect::Postgres: return POSTGRES_METHOD_ONLY_NAMES;
-    case Dialect::Duckdb: return DUCKDB_METHOD_ONLY_NAMES;
-    case Dialect::Lenient: return LENIENT_METHOD_ONLY_NAMES;
-    default: return NO_METHOD_CALLS;
-  }
+  static constexpr KeywordSet NO_METHOD_CALLS{};
+  const KeywordSet* names = target_facts(target).method_only_names;
+  return names != nullptr ? *names : NO_METHOD_CALLS;
 }
 
-namespace {
-
-// Whether the row list names every dialect once, in the order of the dialect
-// list: a row moved to another dialect's place does not compile.
-template <size_t N>
-constexpr bool rows_in_dialect_order(const Dialect (&rows)[N]) {
-  if (N != DIALECT_COUNT) return false;
-  for (size_t i = 0; i < N; ++i)
-    if (static_cast<size_t>(rows[i]) != i) return false;
-  return true;
-}
-
-// One row per dialect (tests/cpp/api/test_target_spellings.cpp compares each
-// member with what that dialect's grammar reads). Columns: method calls,
-// joins nested after a relation, table hints, prefix table aliases, the names
-// that type a string, free words typing a string, free type words, IS testing
-// the predicate words, a restricted column default.
-#define KORVEL_TARGET_READINGS(X) \
-  X(Ansi,       false, true,  false, false, Any,       false, false, false, false) \
-  X(Postgres,   true,  true,  false, false, Any,       false, false, false, true ) \
-  X(Mysql,      false, true,  false, false, TypeWords, false, false, false, false) \
-  X(Sqlite,     false, false, false, false, None,      false, true,  false, false) \
-  X(Duckdb,     true,  true,  false, true,  Any,       false, false, false, false) \
-  X(Bigquery,   false, true,  false, false, Any,       false, false, false, false) \
-  X(Hive,       false, true,  false, false, Any,       false, false, false, false) \
-  X(Clickhouse, false, true,  false, false, Any,       false, false, false, false) \
-  X(Databricks, false, true,  false, false, Any,       false, false, false, false) \
-  X(Mssql,      false, true,  true,  false, Any,       false, false, false, false) \
-  X(Snowflake,  false, true,  false, false, Any,       false, false, false, false) \
-  X(Redshift,   false, true,  false, false, Any,       false, false, false, false) \
-  X(Lenient,    true,  true,  true,  true,  Any,       true,  true,  true,  false)
-
-constexpr TargetReadings READINGS[] = {
-#define KORVEL_TARGET_READINGS_ROW_(dialect, methods, nested_joins, hints, prefix_aliases, typing, free_words, \
-                                    free_types, is_words, restricted)                                      \
-  {.method_calls = methods,                                                                                \
-   .joins_nest_after_relation = nested_joins,                                                             \
-   .table_hints = hints,                                                                                   \
-   .prefix_table_aliases = prefix_aliases,                                                                 \
-   .string_typing = StringTypingNames::typing,                                                             \
-   .free_words_type_a_string = free_words,                                                                 \
-   .free_type_words = free_types,                                                                          \
-   .is_tests_predicate_words = is_words,                                                                   \
-   .restricted_default = restricted},
-    KORVEL_TARGET_READINGS(KORVEL_TARGET_READINGS_ROW_)
-#undef KORVEL_TARGET_READINGS_ROW_
-};
-
-// The dialect each row of a per-dialect table names.
-#define KORVEL_TARGET_ROW_DIALECT_(dialect, ...) Dialect::dialect,
-constexpr Dialect READING_ROWS[] = {KORVEL_TARGET_READINGS(KORVEL_TARGET_ROW_DIALECT_)};
-static_assert(rows_in_dialect_order(READING_ROWS), "one row of readings per dialect, in the order of the dialect list");
-
-}  // namespace
-
-const TargetReadings& target_readings(Dialect target) { return READINGS[static_cast<size_t>(target)]; }
-
-namespace {
-
-constexpr TargetQueryForms QUERY_FORMS[] = {
-#define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens, \
-                                       values_row, set_operand_parens)                                           \
-  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row, set_operand_parens},
-    KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
-#undef KORVEL_TARGET_QUERY_FORMS_ROW_
-};
-
-constexpr Dialect QUERY_FORM_ROWS[] = {KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_ROW_DIALECT_)};
-static_assert(rows_in_dialect_order(QUERY_FORM_ROWS),
-              "one row of query forms per dialect, in the order of the dialect list");
-
-}  // namespace
-
-const TargetQueryForms& target_query_forms(Dialect target) { return QUERY_FORMS[static_cast<int>(target)]; }
 
 std::string_view operator_call_name(OperatorCall call, Dialect target) {
   switch (call) {
     case OperatorCall::Concat: return "CONCAT";
     // mssql's POWER gives the type of its first argument: POWER(2, -1) is 0
-    case OperatorCall::Power: return target == Dialect::Mssql ? std::string_view{} : "POWER";
-    // duckdb's xor(a, b) of integers; the other engines without `#` spell
-    // it as an operator korvel's grammar of them does not read, or not at all
-    case OperatorCall::Xor: return target == Dialect::Duckdb ? "xor" : std::string_view{};
+    case OperatorCall::Power: return target_facts(target).operator_calls.power;
+    case OperatorCall::Xor: return target_facts(target).operator_calls.xor_;
     case OperatorCall::None: break;
   }
   return {};
@@ -219,7 +110,8 @@ std::optional<std::string_view> temporal_literal_text(const Literal& literal, So
 std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
                                                        Dialect source, Dialect target, SourceText source_text,
                                                        const SymbolResolver& resolver) {
-  if (source != Dialect::Snowflake || target != Dialect::Duckdb) return std::nullopt;
+  if (!target_facts(source).reads_semi_structured_paths || !target_facts(target).has_json_extract_string)
+    return std::nullopt;
   // a string type without a length: STRING, TEXT, VARCHAR
   bool string_type = match(
       cast_type.v, [](const DataType::Text& t) { return !t.charset; },
@@ -239,7 +131,9 @@ std::optional<std::string> semi_structured_string_path(const SemiStructuredAcces
 std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
                                                      Dialect target, SourceText source_text,
                                                      const SymbolResolver& resolver) {
-  if (source != Dialect::Snowflake || target != Dialect::Duckdb || s.path.empty()) return std::nullopt;
+  if (!target_facts(source).reads_semi_structured_paths || !target_facts(target).has_json_extract_string ||
+      s.path.empty())
+    return std::nullopt;
   std::string path = "$";
   for (const SemiStructuredPathSegment& seg : s.path) {
     const bool ok = match(
@@ -283,16 +177,12 @@ std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessE
 
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text) {
   const LikePattern& m = *e.match;
-  if (m.spelling != LikeOperator::ILike || target != Dialect::Sqlite) return false;
+  if (m.spelling != LikeOperator::ILike || !target_facts(target).like_ignores_ascii_case) return false;
   const std::optional<std::string> pattern = ascii_string(*m.pattern, source, source_text);
   if (!pattern) return false;
   bool letters = false;
   for (char c : *pattern) letters = letters || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
   return !letters || ascii_string(*e.expr, source, source_text).has_value();
-}
-
-NullSafeEquality null_safe_equality(Dialect target) {
-  return target == Dialect::Mysql ? NullSafeEquality::Spaceship : NullSafeEquality::Keywords;
 }
 
 namespace {
@@ -432,16 +322,16 @@ bool quotes_names_with(Dialect d, char open) {
 
 const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_literals; }
 
-// The engine reads X'...' as bytes where the dialect has blobs, and so does
-// duckdb's (typeof(x'41') is BLOB), though its grammar scans it as a bit
-// string.
-bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || d == Dialect::Duckdb; }
+// The engine reads X'...' as bytes where the dialect has blobs, and where
+// its engine does though its grammar scans a bit string.
+bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || target_facts(d).hex_string_is_bytes; }
 
-// Where a target's engine reads less than its grammar: duckdb's reads
-// U&'...' as the operator & after a name U, sqlite's takes the second of two
-// adjacent strings for an alias.
-bool engine_reads_unicode_strings(Dialect d) { return strings(d).unicode_strings && d != Dialect::Duckdb; }
-bool engine_joins_strings(Dialect d) { return d != Dialect::Sqlite; }
+// Where a target's engine reads less than its grammar (U&'...', a string
+// joined to the next line's).
+bool engine_reads_unicode_strings(Dialect d) {
+  return strings(d).unicode_strings && target_facts(d).engine_reads_unicode_strings;
+}
+bool engine_joins_strings(Dialect d) { return target_facts(d).engine_joins_strings; }
 
 constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
     {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
@@ -486,46 +376,12 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 
 }  // namespace
 
-// databricks reads "..." as a string outside its ANSI mode, and sqlite where
-// no column of that name is in scope.
 bool engine_may_read_as_string(Dialect target, char open) {
-  return (target == Dialect::Databricks || target == Dialect::Sqlite) && open == '"';
-}
-
-LikeEscape default_like_escape(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::Mysql:
-    case Dialect::Postgres: return LikeEscape::Backslash;
-    case Dialect::Duckdb:
-    case Dialect::Sqlite: return LikeEscape::None;
-    default: return LikeEscape::Unknown;
-  }
-}
-
-NullOrder default_null_order(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::Sqlite:      // "NULLs are considered smaller than any other value"
-    case Dialect::Mysql:       // "NULL values are presented first if you do ORDER BY ... ASC"
-    case Dialect::Mssql:       // "NULL values are treated as the lowest possible values"
-    case Dialect::Bigquery:    // "NULLS FIRST is the default for ASC, NULLS LAST for DESC"
-    case Dialect::Hive:        // as bigquery, since Hive 2.1
-    case Dialect::Databricks:  // as bigquery (Spark SQL's ORDER BY)
-      return NullOrder::Low;
-    case Dialect::Postgres:    // "null values sort as if larger than any non-null value"
-    case Dialect::Redshift:    // "NULL values are considered higher than any other value"
-    case Dialect::Snowflake:   // DEFAULT_NULL_ORDERING = LAST: NULLs higher than any value
-      return NullOrder::High;
-    case Dialect::Duckdb:      // default_null_order = nulls_last, either direction
-    case Dialect::Clickhouse:  // "first the values, then NaN, then NULL", either direction
-      return NullOrder::Last;
-    case Dialect::Ansi:
-    case Dialect::Lenient: return NullOrder::Unknown;
-  }
-  return NullOrder::Unknown;
+  return open == '"' && target_facts(target).double_quoted_name_may_be_string;
 }
 
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
-  switch (default_null_order(dialect)) {
+  switch (target_facts(dialect).null_order) {
     case NullOrder::Low: return ascending;
     case NullOrder::High: return !ascending;
     case NullOrder::Last: return false;
@@ -591,15 +447,7 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
 }
 
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text) {
-  if (target != Dialect::Sqlite) return false;
-  switch (source) {
-    case Dialect::Duckdb:
-    case Dialect::Postgres:
-    case Dialect::Mysql:
-    case Dialect::Mssql:
-    case Dialect::Redshift: break;
-    default: return false;
-  }
+  if (!target_facts(target).wide_integer_is_float || !target_facts(source).wide_integer_is_exact) return false;
   size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
   const std::string_view digits = text.substr(first);
@@ -612,13 +460,9 @@ bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view
 
 namespace {
 
-// The engine's 0x41 is the integer 65 (bigquery's and clickhouse's too), and
-// the grammar here reads it so: bigquery's and clickhouse's read `0 AS x41`.
-bool hex_is_integer(Dialect d) {
-  const bool engine =
-      d == Dialect::Sqlite || d == Dialect::Postgres || d == Dialect::Bigquery || d == Dialect::Clickhouse;
-  return engine && features_of(d).scan->hex_integer_literals;
-}
+// The engine's 0x41 is the integer 65, and the grammar here reads it so:
+// bigquery's and clickhouse's read `0 AS x41`.
+bool hex_is_integer(Dialect d) { return target_facts(d).hex_is_integer && features_of(d).scan->hex_integer_literals; }
 
 }  // namespace
 
@@ -646,11 +490,17 @@ bool reaches_sign_bit(std::string_view digits) {
 
 }  // namespace
 
-std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
+std::optional<std::string_view> hex_integer_literal_digits(Dialect source, std::string_view text) {
   // the text first: most integers are no 0x..., and the dialects' rows cost more
   if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source))
     return std::nullopt;
-  const std::string_view digits = text.substr(2);
+  return text.substr(2);
+}
+
+std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
+  const std::optional<std::string_view> found = hex_integer_literal_digits(source, text);
+  if (!found) return std::nullopt;
+  const std::string_view digits = *found;
   if (hex_is_integer(target) &&
       (target_facts(source).hex_integer_wraps == target_facts(target).hex_integer_wraps || !reaches_sign_bit(digits)))
     return std::nullopt;
@@ -713,7 +563,7 @@ StringLiteralSyntax engine_string_literals(Dialect dialect) {
 
 std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
                                                          const SymbolResolver& resolver) {
-  if (cast.syntax != CastSyntax::PrefixTyped || (dialect != Dialect::Postgres && dialect != Dialect::Duckdb))
+  if (cast.syntax != CastSyntax::PrefixTyped || !target_facts(dialect).n_prefix_is_national_string)
     return std::nullopt;
   const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
   const auto* value = std::get_if<Expr::Literal>(&cast.expr->v);
@@ -772,121 +622,13 @@ bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size
   }
 }
 
-namespace {
-
-// The words each engine refuses, or reads as something else, in one of
-// `SELECT w FROM t`, `SELECT t.w FROM t`, `WHERE w = 1`, `ORDER BY w`,
-// `SELECT 1 AS w`, `FROM t AS w`, `FROM w`, `CREATE TABLE u (w INT)` and
-// `CREATE TABLE w (a INT)`, where t has a column w (duckdb 1.x and 2.x,
-// sqlite 3.40; sqlite's CURRENT_DATE there is the date, not the column), in
-// the order of the byte values of their lower-case letters.
-constexpr std::string_view DUCKDB_RESERVED[] = {
-    "all", "analyse", "analyze", "and", "anti", "any", "array", "as", "asc", "asof", "asymmetric", "at",
-    "authorization", "binary", "both", "by", "case", "cast", "check", "collate", "collation", "column",
-    "concurrently", "constraint", "create", "cross", "default", "deferrable", "desc", "describe", "distinct", "do",
-    "else", "end", "except", "false", "fetch", "for", "foreign", "freeze", "from", "full", "glob", "group",
-    "having", "ilike", "in", "initially", "inner", "intersect", "into", "is", "isnull", "join", "lambda", "lateral",
-    "leading", "left", "like", "limit", "natural", "not", "notnull", "null", "offset", "on", "only", "or", "order",
-    "outer", "overlaps", "pivot", "pivot_longer", "pivot_wider", "placing", "positional", "primary", "qualify",
-    "references", "returning", "right", "select", "semi", "show", "similar", "some", "summarize", "symmetric",
-    "table", "tablesample", "then", "to", "trailing", "true", "union", "unique", "unpack", "unpivot", "using",
-    "variadic", "verbose", "when", "where", "window", "with",
-};
-constexpr std::string_view SQLITE_RESERVED[] = {
-    "add", "all", "alter", "and", "as", "autoincrement", "between", "case", "cast", "check", "collate", "commit",
-    "constraint", "create", "current_date", "current_time", "current_timestamp", "default", "deferrable", "delete",
-    "distinct", "drop", "else", "escape", "except", "exists", "foreign", "from", "group", "having", "if", "in",
-    "index", "insert", "intersect", "into", "is", "isnull", "join", "limit", "not", "nothing", "notnull", "null",
-    "on", "or", "order", "primary", "raise", "references", "returning", "select", "set", "table", "then", "to",
-    "transaction", "union", "unique", "update", "using", "values", "when", "where",
-};
-
-// The words grouped by first letter and length: a name is compared only
-// with the one or two words of its letter and length, most with none.
-constexpr size_t MAX_RESERVED_LENGTH = 31;
-constexpr size_t RESERVED_BUCKETS = 26 * (MAX_RESERVED_LENGTH + 1);
-template <size_t N>
-struct ReservedIndex {
-  // the words ordered by bucket; bucket b holds words[start[b]..start[b + 1])
-  std::string_view words[N] = {};
-  uint8_t start[RESERVED_BUCKETS + 1] = {};
-};
-constexpr size_t reserved_bucket(std::string_view w) {
-  return static_cast<size_t>(w[0] - 'a') * (MAX_RESERVED_LENGTH + 1) + w.size();
-}
-template <size_t N>
-constexpr ReservedIndex<N> reserved_index(const std::string_view (&words)[N]) {
-  static_assert(N < 256, "a bucket's start fits a byte");
-  ReservedIndex<N> index;
-  size_t next = 0;
-  for (size_t b = 0; b < RESERVED_BUCKETS; ++b) {
-    index.start[b] = static_cast<uint8_t>(next);
-    for (std::string_view w : words)
-      if (reserved_bucket(w) == b) index.words[next++] = w;
-  }
-  index.start[RESERVED_BUCKETS] = static_cast<uint8_t>(next);
-  return index;
-}
-constexpr bool lower_ascii_words(std::span<const std::string_view> words) {
-  for (std::string_view w : words) {
-    if (w.empty() || w.size() > MAX_RESERVED_LENGTH || w[0] < 'a' || w[0] > 'z') return false;
-    for (char c : w)
-      if (c >= 'A' && c <= 'Z') return false;
-  }
-  return true;
-}
-static_assert(lower_ascii_words(DUCKDB_RESERVED) && lower_ascii_words(SQLITE_RESERVED),
-              "a reserved word is lower case and starts with a letter");
-constexpr auto DUCKDB_INDEX = reserved_index(DUCKDB_RESERVED);
-constexpr auto SQLITE_INDEX = reserved_index(SQLITE_RESERVED);
-
-template <size_t N>
-bool index_holds(const ReservedIndex<N>& index, std::string_view word) {
-  const char first = ascii_lower(word[0]);
-  if (first < 'a' || first > 'z') return false;
-  const size_t b = static_cast<size_t>(first - 'a') * (MAX_RESERVED_LENGTH + 1) + word.size();
-  for (size_t i = index.start[b]; i < index.start[b + 1]; ++i) {
-    const std::string_view w = index.words[i];
-    size_t k = 1;
-    while (k < w.size() && ascii_lower(word[k]) == w[k]) ++k;
-    if (k == w.size()) return true;
-  }
-  return false;
-}
-
-constexpr bool sorted_words(std::span<const std::string_view> words) {
-  for (size_t i = 1; i < words.size(); ++i)
-    if (!(words[i - 1] < words[i])) return false;
-  return true;
-}
-static_assert(sorted_words(DUCKDB_RESERVED) && sorted_words(SQLITE_RESERVED), "the words are listed in order");
-
-}  // namespace
-
 bool engine_reserves(Dialect target, std::string_view word) {
-  if (word.empty() || word.size() > MAX_RESERVED_LENGTH) return false;
-  switch (target) {
-    case Dialect::Duckdb: return index_holds(DUCKDB_INDEX, word);
-    case Dialect::Sqlite: return index_holds(SQLITE_INDEX, word);
-    default: return false;
-  }
-}
-
-// Postgres and redshift fold a bare name to lower case, snowflake and the
-// standard to upper case; in the others a quoted name compares with the
-// bare one as it did (ignoring case, or keeping it, alike).
-BareNameCase bare_name_case(Dialect dialect) {
-  switch (dialect) {
-    case Dialect::Postgres:
-    case Dialect::Redshift: return BareNameCase::Lower;
-    case Dialect::Ansi:
-    case Dialect::Snowflake: return BareNameCase::Upper;
-    default: return BareNameCase::Kept;
-  }
+  bool (*reserves)(std::string_view) = target_facts(target).reserves_word;
+  return reserves != nullptr && reserves(word);
 }
 
 bool quoting_keeps_name(Dialect dialect, std::string_view text) {
-  const BareNameCase fold = bare_name_case(dialect);
+  const BareNameCase fold = target_facts(dialect).bare_name_case;
   if (fold == BareNameCase::Kept) return true;
   for (char c : text) {
     if (fold == BareNameCase::Lower && c >= 'A' && c <= 'Z') return false;
@@ -895,61 +637,5 @@ bool quoting_keeps_name(Dialect dialect, std::string_view text) {
   return true;
 }
 
-namespace {
-
-// One row per dialect, in the order of the dialect list (checked below), naming what
-// that dialect's grammar reads (tests/python/test_transpile_equivalences.py
-// has a row per member and target; tests/cpp/api/test_target_spellings.cpp
-// compares every member with each grammar).
-struct SpellingsRow {
-  Dialect dialect;
-  TargetSpellings spellings;
-};
-
-constexpr SpellingsRow SPELLINGS[] = {
-    {Dialect::Ansi, {.interval_literal = true, .set_to = true}},
-    {Dialect::Postgres, {.double_colon_cast = true, .interval_literal = true, .set_to = true, .postfix_is_null = true}},
-    {Dialect::Mysql, {.interval_expression = true, .interval_number = true, .bare_double = true}},
-    {Dialect::Sqlite, {.postfix_is_null = true, .postfix_not_null = true}},
-    {Dialect::Duckdb, {.double_colon_cast = true, .bracket_array = true, .interval_number = true,
-                     .interval_literal = true, .set_to = true, .postfix_is_null = true, .postfix_not_null = true}},
-    {Dialect::Bigquery, {.interval_literal = true, .set_to = true}},
-    {Dialect::Hive, {.interval_literal = true, .set_to = true}},
-    {Dialect::Clickhouse, {.interval_literal = true, .set_to = true}},
-    {Dialect::Databricks, {.interval_literal = true, .set_to = true}},
-    {Dialect::Mssql, {.interval_literal = true, .set_to = true}},
-    {Dialect::Snowflake, {.double_colon_cast = true, .interval_literal = true, .set_to = true}},
-    {Dialect::Redshift, {.interval_literal = true, .set_to = true}},
-    {Dialect::Lenient, {.double_colon_cast = true, .interval_expression = true, .interval_number = true,
-                     .interval_literal = true, .set_to = true, .bare_double = true, .postfix_is_null = true,
-                     .postfix_not_null = true}},
-};
-constexpr bool spelling_rows_in_order() {
-  Dialect rows[std::size(SPELLINGS)]{};
-  for (size_t i = 0; i < std::size(SPELLINGS); ++i) rows[i] = SPELLINGS[i].dialect;
-  return rows_in_dialect_order(rows);
-}
-static_assert(spelling_rows_in_order(), "one row of spellings per dialect, in the order of the dialect list");
-
-}  // namespace
-
-const TargetSpellings& target_spellings(Dialect target) { return SPELLINGS[static_cast<size_t>(target)].spellings; }
-
-namespace {
-
-constexpr TargetTypeWords TYPE_WORDS[] = {
-#define KORVEL_TARGET_TYPE_WORDS_ROW_(dialect, int_w, lobs, nat, dt, varbin) \
-  {.int_word = int_w, .sized_lobs = lobs, .national = nat, .datetime = dt, .varbinary = varbin},
-    KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_TYPE_WORDS_ROW_)
-#undef KORVEL_TARGET_TYPE_WORDS_ROW_
-};
-
-constexpr Dialect TYPE_WORD_ROWS[] = {KORVEL_TARGET_TYPE_WORDS(KORVEL_TARGET_ROW_DIALECT_)};
-static_assert(rows_in_dialect_order(TYPE_WORD_ROWS),
-              "one row of kept type words per dialect, in the order of the dialect list");
-
-}  // namespace
-
-const TargetTypeWords& target_type_words(Dialect target) { return TYPE_WORDS[static_cast<int>(target)]; }
 
 }  // namespace korvel

@@ -3,8 +3,8 @@
 // target, and the shared spelling everywhere else. The records of such facts,
 // one row per target, are headers of their own in facts/ (readings.h,
 // query_forms.h, spellings.h, type_words.h), so that a new member of one
-// recompiles only the printers that read it; their rows are filled here, in
-// target_forms.cpp.
+// recompiles only the printers that read it; their rows are filled in
+// facts/rows.cpp, and the engine's facts in facts/records.cpp.
 #pragma once
 #include <optional>
 #include <string>
@@ -15,6 +15,7 @@
 #include "syntax/ast/operators.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
@@ -48,12 +49,8 @@ OperatorCall operator_call(const DialectFeatures& target, OperatorCode op);
 // target's reading of it refuses it).
 std::string_view operator_call_name(OperatorCall call, Dialect target);
 
-// The null-safe equality `a IS NOT DISTINCT FROM b` as the target's engine
-// spells it: mysql documents `<=>` as its null-safe equality operator and
-// has no IS [NOT] DISTINCT FROM, though its grammar here reads it; a target
-// without `<=>` reads that as another operator and takes the keywords.
-enum class NullSafeEquality : uint8_t { Keywords, Spaceship };
-NullSafeEquality null_safe_equality(Dialect target);
+// The null-safe equality as the target's engine spells it:
+// TargetFacts::null_safe_equality.
 
 // An interval of every field of a range (mysql's '1:30' HOUR_MINUTE,
 // postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no
@@ -213,7 +210,7 @@ bool common_escapes_only(std::string_view text);
 // snowflake's bare CHAR is CHAR(1) and VARCHAR has no length: a cast from
 // mysql to a bare CHAR is written as one to VARCHAR for them.
 inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
-  return source == Dialect::Mysql && (target == Dialect::Postgres || target == Dialect::Snowflake);
+  return target_facts(source).bare_char_cast_keeps_string && target_facts(target).bare_char_is_one_character;
 }
 // The words of mysql's bare CHAR there: CHAR, CHARACTER, and NCHAR, the same
 // string in the national character set ("NCHAR is like CHAR", its cast
@@ -233,8 +230,7 @@ inline bool cast_char_word(CharacterSpelling spelling) {
 // is an error): such a cast is written for them as one to a string of any
 // length, VARCHAR, or CHAR where the target's cast targets name no VARCHAR.
 inline bool cast_keeps_whole_string(Dialect source, Dialect target) {
-  return (source == Dialect::Duckdb || source == Dialect::Sqlite) &&
-         (target == Dialect::Postgres || target == Dialect::Mysql || target == Dialect::Snowflake);
+  return target_facts(source).character_casts_keep_string && target_facts(target).character_casts_cut;
 }
 // Whether the type of such a cast cuts the string in those targets: a
 // length, or a bare CHAR.
@@ -262,12 +258,19 @@ struct StringCut {
   bool padded;
 };
 inline std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c) {
-  if (c.charset || (target != Dialect::Duckdb && target != Dialect::Sqlite)) return std::nullopt;
+  if (c.charset || !target_facts(target).character_casts_keep_string) return std::nullopt;
   const bool fixed = c.spelling == CharacterSpelling::Char || c.spelling == CharacterSpelling::Character ||
                      c.spelling == CharacterSpelling::Nchar || c.spelling == CharacterSpelling::NationalChar ||
                      c.spelling == CharacterSpelling::NationalCharacter;
-  if (source == Dialect::Postgres && (c.size || fixed)) return StringCut{c.size.value_or(1), fixed};
-  if (source == Dialect::Mysql && c.size && fixed) return StringCut{*c.size, false};
+  switch (target_facts(source).character_cast_cut) {
+    case CharacterCastCut::CutsAndPads:
+      if (c.size || fixed) return StringCut{c.size.value_or(1), fixed};
+      break;
+    case CharacterCastCut::CutsSizedChar:
+      if (c.size && fixed) return StringCut{*c.size, false};
+      break;
+    case CharacterCastCut::None: break;
+  }
   return std::nullopt;
 }
 
@@ -277,23 +280,19 @@ inline std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, 
 // 32, `1 << 63` is -2147483648 and `256 >> 40` 1; duckdb's is out of
 // range): an integer literal shifted is written for them as a BIGINT.
 inline bool shifted_literal_widened(Dialect source, Dialect target) {
-  return source == Dialect::Sqlite && (target == Dialect::Postgres || target == Dialect::Duckdb);
+  return target_facts(source).integer_literals_64_bit && target_facts(target).integer_literals_32_bit;
 }
 // The integer literal a shift `e` shifts, or null.
 const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
-// The escape character of a LIKE pattern written without ESCAPE, as each
-// engine's documentation gives it: the backslash in mysql ("\% matches one
-// %") and postgres ("the default escape character is the backslash"), none
-// in duckdb and sqlite (their engines answer 'a%x' LIKE 'a\%%' false);
-// Unknown for the others. A pattern that may hold a backslash, read where
-// it escapes, is written for a target without one with ESCAPE '\'.
-enum class LikeEscape : uint8_t { Unknown, None, Backslash };
-LikeEscape default_like_escape(Dialect dialect);
+// The escape character of a LIKE pattern written without ESCAPE
+// (TargetFacts::like_escape): a pattern that may hold a backslash, read
+// where it escapes, is written for a target without one with ESCAPE '\'.
 // Whether a LIKE without ESCAPE read in `source` takes ESCAPE '\' for
 // `target`.
 inline bool like_escape_written(Dialect source, Dialect target) {
-  return default_like_escape(source) == LikeEscape::Backslash && default_like_escape(target) == LikeEscape::None;
+  return target_facts(source).like_escape == LikeEscape::Backslash &&
+         target_facts(target).like_escape == LikeEscape::None;
 }
 // ... and the mirror: a pattern read where LIKE has no escape takes
 // ESCAPE '' for a target whose LIKE escapes with the backslash (postgres:
@@ -301,7 +300,8 @@ inline bool like_escape_written(Dialect source, Dialect target) {
 // sequence is one character, "or empty to specify that no escape character
 // is used").
 inline bool like_no_escape_written(Dialect source, Dialect target) {
-  return default_like_escape(source) == LikeEscape::None && default_like_escape(target) == LikeEscape::Backslash;
+  return target_facts(source).like_escape == LikeEscape::None &&
+         target_facts(target).like_escape == LikeEscape::Backslash;
 }
 
 // The expressions a target says in other words (facts/meanings.h; the
@@ -311,13 +311,13 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
 //   empty list (every one but sqlite and lenient): FALSE and TRUE, the values
 //   sqlite's engine gives whatever x is, NULL too.
 inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
-  return source == Dialect::Sqlite && target != Dialect::Sqlite && target != Dialect::Lenient;
+  return target_facts(source).empty_in_list_is_truth && !target_facts(target).reads_empty_in_list;
 }
 // A struct constructor of another dialect (bigquery's STRUCT(1 AS a)) for a
 // target whose structs are written {'a': 1} (duckdb: a struct of the named
 // fields in order, whose keys are names of any case, a name once).
 inline bool struct_written_in_braces(Dialect source, Dialect target) {
-  return target == Dialect::Duckdb && source != Dialect::Duckdb;
+  return target_facts(target).structs_in_braces && !target_facts(source).structs_in_braces;
 }
 
 // ILIKE for a target whose grammar reads none and whose engine's LIKE
@@ -360,18 +360,10 @@ std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessE
 inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
-// NULLS FIRST nor NULLS LAST, as its documentation gives it:
-//   Low    NULLs sort as the smallest values: first ascending, last
-//          descending (sqlite, mysql, mssql, bigquery, hive, databricks)
-//   High   NULLs sort as the largest values: last ascending, first
-//          descending (postgres, redshift, snowflake)
-//   Last   last in either direction (duckdb, clickhouse)
-//   Unknown  no engine behind the dialect (ansi, lenient)
-// For another dialect whose default differs, the source's order is written
-// out where the target spells NULLS FIRST / NULLS LAST (mysql and mssql do
-// not, so their ORDER BY keeps the target's default).
-enum class NullOrder : uint8_t { Unknown, Low, High, Last };
-NullOrder default_null_order(Dialect dialect);
+// NULLS FIRST nor NULLS LAST (TargetFacts::null_order). For another dialect
+// whose default differs, the source's order is written out where the target
+// spells NULLS FIRST / NULLS LAST (mysql and mssql do not, so their ORDER BY
+// keeps the target's default).
 // Whether NULLs come first in `dialect` for a key without NULLS FIRST/LAST
 // (`ascending`: no DESC); nothing where the dialect has no known default.
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
@@ -406,6 +398,9 @@ inline bool bit_literal_text(std::string_view text) {
 // refuses one past 64 bits ("hex literal too big"), so a target whose
 // engine reads 0x... as the unsigned number gets those in decimal too.
 std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
+// The hex digits of such a literal `text` that `source`'s engine reads as
+// an integer, whatever a target reads; nothing for any other literal.
+std::optional<std::string_view> hex_integer_literal_digits(Dialect source, std::string_view text);
 // An integer literal past 64 bits (99999999999999999999): sqlite's engine
 // reads it as a float, 1e20 ("Literal Values": an integer that does not fit
 // a 64-bit signed integer is a REAL), where duckdb's is a HUGEINT, and
@@ -441,10 +436,6 @@ bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size
 // name, which the engine reads as a call before `(`.
 bool engine_reserves(Dialect target, std::string_view word);
 
-// How a dialect folds a bare name, and so whether a quoted name means what
-// the bare one did: a quoted name keeps its letters as written.
-enum class BareNameCase : uint8_t { Kept, Lower, Upper };
-BareNameCase bare_name_case(Dialect dialect);
 // Whether quoting `text` in `dialect` names what the bare word names.
 bool quoting_keeps_name(Dialect dialect, std::string_view text);
 

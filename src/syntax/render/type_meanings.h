@@ -1,6 +1,6 @@
 // What an engine means by a type name that its dialect's grammar reads as
 // a user-defined name: duckdb's TINYINT and DOUBLE, sqlite's DATETIME, ...
-// (the table and how each row was decided are in type_meanings.cpp). The
+// (the rows and how each was decided are in facts/records.cpp). The
 // renderer writes such a name for another dialect as the built-in type it
 // stands for, and the tree comparison takes the two as one type.
 #pragma once
@@ -9,6 +9,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
@@ -47,19 +48,10 @@ std::optional<uint8_t> float_width(Dialect dialect, const DataType& type);
 // none (sqlite stores every float in 8 bytes).
 std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta);
 
-// The precision and scale `dialect`'s engine gives a DECIMAL or NUMERIC
-// written without them (each engine's documentation of its numeric types):
-// mysql, hive and databricks (10, 0), mssql and redshift (18, 0), duckdb
-// (18, 3), bigquery's NUMERIC (38, 9), snowflake's NUMBER (38, 0); postgres's
-// is unbounded. Nothing where the engine gives none or none runs behind the
-// dialect (sqlite's NUMERIC is an affinity, ansi and lenient).
-struct DecimalDefault {
-  bool unbounded;
-  int32_t precision;
-  int32_t scale;
-  friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
-};
-std::optional<DecimalDefault> default_decimal(Dialect dialect);
+// The precision and scale an engine gives a DECIMAL or NUMERIC written
+// without them: TargetFacts::default_decimal (mysql, hive and databricks
+// (10, 0), mssql and redshift (18, 0), duckdb (18, 3), bigquery's NUMERIC
+// (38, 9), snowflake's NUMBER (38, 0); postgres's is unbounded).
 
 // Whether `source`'s engine gives its integers of a fixed width (duckdb's
 // UTINYINT, HUGEINT, INT16, ...) exactly their range, a cast of a value

@@ -552,8 +552,8 @@ std::optional<bool> TypeMeaningPrinter::CastTargetWords(const DataType& type, Ty
 std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, TypePrinter& p) {
   const auto* t = std::get_if<DataType::Decimal>(&type.v);
   if (t == nullptr || t->precision) return std::nullopt;
-  const std::optional<korvel::DecimalDefault> meant = default_decimal(*p.ctx.options.source);
-  const std::optional<korvel::DecimalDefault> read = default_decimal(p.ctx.options.dialect);
+  const std::optional<korvel::DecimalDefault> meant = target_facts(*p.ctx.options.source).default_decimal;
+  const std::optional<korvel::DecimalDefault> read = target_facts(p.ctx.options.dialect).default_decimal;
   if (!meant || meant == read) return std::nullopt;
   if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
   if (!read) return std::nullopt;

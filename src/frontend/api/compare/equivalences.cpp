@@ -476,8 +476,8 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
     // source's NULL (syntax/render/division.h)
     const auto* nullif = std::get_if<Expr::Function>(&b.v);
-    if (nullif && zero_division(*a_.dialect) == ZeroDivision::Null &&
-        zero_division(*b_.dialect) == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
+    if (nullif && target_facts(*a_.dialect).zero_division == ZeroDivision::Null &&
+        target_facts(*b_.dialect).zero_division == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
       const FunctionCall& c = *nullif->call;
       if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
         return same(a, c.args.begin()[0].value);

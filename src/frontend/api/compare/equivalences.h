@@ -24,7 +24,7 @@
 //   a type name                TINYINT             (duckdb, sqlite)
 //     where the dialect that reads the name as a user-defined type is one
 //     whose engine means the built-in type by it
-//     (syntax/render/type_meanings.cpp), SIGNED and UNSIGNED alone
+//     (syntax/render/type_meanings.h), SIGNED and UNSIGNED alone
 //     (mysql) among them;
 //   two floating-point types   FLOAT (postgres), DOUBLE (duckdb)
 //     of the same width in their engines, or a 4-byte one and the 8-byte

@@ -157,7 +157,7 @@ std::optional<bool> TypeMeaningComparison::DecimalDefault(const DataType& a, con
   const auto* written = std::get_if<DataType::Decimal>(&b.v);
   if (bare == nullptr || written == nullptr || bare->precision || !written->precision || !cross_dialect(c.a_, c.b_))
     return std::nullopt;
-  const std::optional<korvel::DecimalDefault> meant = default_decimal(*c.a_.dialect);
+  const std::optional<korvel::DecimalDefault> meant = target_facts(*c.a_.dialect).default_decimal;
   if (meant && !meant->unbounded && *written->precision == meant->precision &&
       written->scale.value_or(0) == meant->scale)
     return true;

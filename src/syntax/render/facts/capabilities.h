@@ -1,7 +1,7 @@
 // The constructs each target's grammar reads that the capability check
 // refuses where it does not, and the type spellings it writes
 // (TargetCapabilities). One record per target, filled in
-// target_capabilities.cpp; a header of its own, so that a new member
+// facts/capabilities.cpp; a header of its own, so that a new member
 // recompiles only the printers and checks that read the record.
 #pragma once
 #include <cstdint>

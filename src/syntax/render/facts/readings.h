@@ -1,6 +1,6 @@
 // How each target's grammar reads the forms that decide where a written text
 // needs parentheses or another spelling (TargetReadings).
-// One record per target, filled in target_forms.cpp; a header of its own, so
+// One record per target, filled in facts/rows.cpp; a header of its own, so
 // that a new member recompiles only the printers that read the record.
 #pragma once
 #include <cstdint>
@@ -17,7 +17,7 @@ enum class StringTypingNames : uint8_t { Any, TypeWords, None };
 // How a target's grammar reads forms whose text another dialect's tree may
 // hold: the chains a rendering keeps as flat as they were read where it can,
 // and the forms that decide where a written text needs parentheses or
-// another spelling. One row per dialect (READINGS in target_forms.cpp).
+// another spelling. One row per dialect (READINGS in facts/rows.cpp).
 struct TargetReadings {
   bool method_calls;               // `receiver.name(args)` is a call of name
                                    // with the receiver as its first argument

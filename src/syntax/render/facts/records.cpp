@@ -3,9 +3,95 @@
 // records are built (syntax/dialect/features.cpp).
 #include "syntax/render/facts/engine.h"
 
+#include "syntax/render/facts/word_lists.h"
+
 namespace korvel {
 
 namespace {
+
+// What a type word means in a dialect whose grammar reads it as a name. Each
+// row was decided by asking the engine (tests/python/test_transpile_equivalences.py
+// asks it again): duckdb by `SELECT typeof(CAST(NULL AS word))`, which names
+// the built-in type; sqlite, whose types are affinities, by the affinity of a
+// column of that type, which is the affinity sqlite gives the built-in type's
+// own spelling (TINYINT and MEDIUMINT store as SMALLINT and INTEGER do,
+// DOUBLE as DOUBLE PRECISION, DATETIME as TIMESTAMP, TINYTEXT as TEXT; BLOB
+// converts nothing). A word whose meaning differs is left out: duckdb's INT8
+// is BIGINT, not the 8-bit Int8; its SIGNED is INTEGER, not mysql's
+// 64-bit SIGNED; MEDIUMINT and the sized TEXT and BLOB names are no duckdb
+// types; FLOAT is 4 bytes in duckdb and mysql and 8 in postgres, and is no
+// name in any dialect (its width is float_widths below). sqlite's INT8 is
+// its one integer type, 64 bits wide: BIGINT.
+constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
+    // typeof(CAST(NULL AS word))
+    {"tinyint", BuiltinType::TinyInt},    // TINYINT
+    {"double", BuiltinType::Double},      // DOUBLE
+    {"datetime", BuiltinType::Datetime},  // TIMESTAMP
+    {"blob", BuiltinType::Blob},          // BLOB
+    {"int16", BuiltinType::Int16},        // SMALLINT
+    {"int32", BuiltinType::Int32},        // INTEGER
+    {"int64", BuiltinType::Int64},        // BIGINT
+    {"int128", BuiltinType::Int128},      // HUGEINT
+    {"uint8", BuiltinType::UInt8},        // UTINYINT
+    {"uint16", BuiltinType::UInt16},      // USMALLINT
+    {"uint32", BuiltinType::UInt32},      // UINTEGER
+    {"uint64", BuiltinType::UInt64},      // UBIGINT
+    {"uint128", BuiltinType::UInt128},    // UHUGEINT
+    // duckdb's own names of the wide and unsigned integers
+    {"hugeint", BuiltinType::Int128},     // HUGEINT
+    {"utinyint", BuiltinType::UInt8},     // UTINYINT
+    {"usmallint", BuiltinType::UInt16},   // USMALLINT
+    {"uinteger", BuiltinType::UInt32},    // UINTEGER
+    {"ubigint", BuiltinType::UInt64},     // UBIGINT
+    {"uhugeint", BuiltinType::UInt128},   // UHUGEINT
+};
+// snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
+// FLOAT8 ... double-precision (64 bit) IEEE 754")
+constexpr TypeWordMeaning SNOWFLAKE_TYPE_WORDS[] = {
+    {"float4", BuiltinType::Double},  // DOUBLE
+    {"float8", BuiltinType::Double},  // DOUBLE
+};
+// sqlite: the affinity of a column of the type
+constexpr TypeWordMeaning SQLITE_TYPE_WORDS[] = {
+    {"tinyint", BuiltinType::TinyInt},        // INTEGER, as SMALLINT
+    {"mediumint", BuiltinType::MediumInt},    // INTEGER, as INTEGER
+    {"double", BuiltinType::Double},          // REAL, as DOUBLE PRECISION
+    {"datetime", BuiltinType::Datetime},      // NUMERIC, as TIMESTAMP
+    {"blob", BuiltinType::Blob},              // BLOB (none)
+    {"tinyblob", BuiltinType::TinyBlob},      // BLOB (none)
+    {"mediumblob", BuiltinType::MediumBlob},  // BLOB (none)
+    {"longblob", BuiltinType::LongBlob},      // BLOB (none)
+    {"tinytext", BuiltinType::TinyText},      // TEXT, as TEXT
+    {"mediumtext", BuiltinType::MediumText},  // TEXT, as TEXT
+    {"longtext", BuiltinType::LongText},      // TEXT, as TEXT
+    {"int8", BuiltinType::BigInt},            // INTEGER, as BIGINT
+    {"int16", BuiltinType::Int16},            // INTEGER
+    {"int32", BuiltinType::Int32},            // INTEGER
+    {"int64", BuiltinType::Int64},            // INTEGER
+    {"uint8", BuiltinType::UInt8},            // INTEGER
+    {"uint16", BuiltinType::UInt16},          // INTEGER
+    {"uint32", BuiltinType::UInt32},          // INTEGER
+    {"uint64", BuiltinType::UInt64},          // INTEGER
+};
+
+// The widths of the floating-point words, from each engine's documentation
+// of its numeric types and, for duckdb and sqlite, its answer
+// (test_transpile_meanings.py asks again: duckdb's typeof, sqlite's storage
+// of 16777217, which a 4-byte float cannot hold).
+//   dialect   FLOAT       FLOAT(p)              REAL  DOUBLE [PRECISION]
+//   postgres  8           4 for p <= 24, else 8  4     8
+//   mysql     4           4 for p <= 24, else 8  8     8
+//   duckdb    4           4 for p <= 24, else 8  4     8
+//   sqlite    8           8                      8     8
+//   snowflake 8           8                      8     8
+//   redshift  8           4 for p <= 24, else 8  4     8
+//   mssql     8           4 for p <= 24, else 8  4     8
+// (mysql's REAL is 8 bytes unless the REAL_AS_FLOAT mode is set; snowflake
+// "uses double-precision (64 bit) IEEE 754 floating-point numbers" for
+// FLOAT, FLOAT4, FLOAT8, REAL and DOUBLE alike; redshift's REAL and FLOAT4
+// are 4 bytes, FLOAT, FLOAT8 and DOUBLE PRECISION 8.) The last two are the
+// words written for a width.
+constexpr FloatWidths FLOAT8_REAL4 = {8, true, 4, FloatWord::Real, FloatWord::Double};
 
 // ---- bases ------------------------------------------------------------------
 
@@ -19,6 +105,10 @@ constexpr TargetFacts grammar_facts() {
   f.reads_tablespace = true;
   f.reads_stored_generated = true;
   f.reads_start_transaction = true;
+  f.operator_calls = {.power = "POWER", .xor_ = {}};
+  f.engine_reads_unicode_strings = true;
+  f.engine_joins_strings = true;
+  f.string_word_is_string_type = true;
   return f;
 }
 
@@ -27,6 +117,7 @@ constexpr TargetFacts engine_facts() {
   TargetFacts f = grammar_facts();
   f.has_engine = true;
   f.casts_to_named_type = true;
+  f.integer_quotient = Quotient::Fractional;
   return f;
 }
 
@@ -35,6 +126,7 @@ constexpr TargetFacts engine_facts() {
 constexpr TargetFacts ANSI_FACTS = [] {
   TargetFacts f = grammar_facts();
   f.tinyint_as_smallint = true;
+  f.bare_name_case = BareNameCase::Upper;
   return f;
 }();
 
@@ -44,6 +136,31 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
   f.one_part_schema_names = true;
+  f.like_escape = LikeEscape::Backslash;
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Lower;
+  f.method_only_names = &POSTGRES_METHOD_ONLY_NAMES;
+  f.hex_is_integer = true;
+  f.wide_integer_is_exact = true;
+  f.n_prefix_is_national_string = true;
+  f.integer_literals_32_bit = true;
+  f.bare_char_is_one_character = true;
+  f.character_casts_cut = true;
+  f.character_cast_cut = CharacterCastCut::CutsAndPads;
+  f.has_mssql_type_equivalents = true;
+  f.has_xml_type = true;
+  f.float_widths = FLOAT8_REAL4;
+  f.default_decimal = DecimalDefault{true, 0, 0};
+  f.holds_fixed_width_integers = true;
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.integer_sum = IntegerSum::BelowBigint;
+  f.decimal_casts_round = true;
+  f.nullif_common_type = true;
+  f.zero_division = ZeroDivision::NotNull;
+  f.boolean_text = BooleanText::Word;
   return f;
 }();
 
@@ -52,6 +169,24 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.hex_literals_are_bytes = true;
   f.call_key_part_is_prefix_length = true;
   f.spells_null_order = false;
+  f.null_safe_equality = NullSafeEquality::Spaceship;
+  f.like_escape = LikeEscape::Backslash;
+  f.null_order = NullOrder::Low;
+  f.wide_integer_is_exact = true;
+  f.bare_char_cast_keeps_string = true;
+  f.character_casts_cut = true;
+  f.character_cast_cut = CharacterCastCut::CutsSizedChar;
+  f.bare_signed_cast_is_64_bit = true;
+  f.float_widths = FloatWidths{4, true, 8, FloatWord::Float, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 10, 0};
+  f.restricted_cast_targets = true;
+  f.string_word_is_string_type = false;
+  f.truncated_division = TruncatedDivision::Div;
+  f.fractional_division = FractionalDivision::Slash;
+  f.decimal_casts_round = true;
+  f.zero_division = ZeroDivision::Null;
+  f.integer_division_of_any_number = true;
+  f.boolean_text = BooleanText::Number;
   return f;
 }();
 
@@ -67,6 +202,32 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.hex_integer_wraps = true;
   f.drops_one_object_at_a_time = true;
   f.reads_start_transaction = false;
+  f.like_escape = LikeEscape::None;
+  f.null_order = NullOrder::Low;
+  f.reserves_word = sqlite_reserves;
+  f.double_quoted_name_may_be_string = true;
+  f.engine_joins_strings = false;
+  f.hex_is_integer = true;
+  f.wide_integer_is_float = true;
+  f.like_ignores_ascii_case = true;
+  f.integer_literals_64_bit = true;
+  f.empty_in_list_is_truth = true;
+  f.reads_empty_in_list = true;
+  f.character_casts_keep_string = true;
+  f.type_word_meanings = SQLITE_TYPE_WORDS;
+  f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
+  f.holds_fixed_width_integers = true;
+  f.one_integer_type = true;
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastReal;
+  f.integer_type_names = IntegerTypeNames::HoldingInt;
+  f.integer_sum = IntegerSum::Integer;
+  f.arithmetic_reads_digit_strings = true;
+  f.decimal_casts_keep_value = true;
+  f.zero_division = ZeroDivision::Null;
+  f.integer_cast_truncates = true;
+  f.boolean_text = BooleanText::Number;
   return f;
 }();
 
@@ -80,18 +241,63 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.reads_partial_index = false;
   f.reads_tablespace = false;
   f.reads_stored_generated = false;
+  f.like_escape = LikeEscape::None;
+  f.null_order = NullOrder::Last;
+  f.method_only_names = &DUCKDB_METHOD_ONLY_NAMES;
+  f.reserves_word = duckdb_reserves;
+  f.operator_calls.xor_ = "xor";
+  f.hex_string_is_bytes = true;
+  f.engine_reads_unicode_strings = false;
+  f.wide_integer_is_exact = true;
+  f.n_prefix_is_national_string = true;
+  f.has_json_extract_string = true;
+  f.integer_literals_32_bit = true;
+  f.structs_in_braces = true;
+  f.character_casts_keep_string = true;
+  f.type_word_meanings = DUCKDB_TYPE_WORDS;
+  f.has_mssql_type_equivalents = true;
+  f.float_widths = FloatWidths{4, true, 4, FloatWord::Real, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 18, 3};
+  f.fixed_width_integers_exact = true;
+  f.truncated_division = TruncatedDivision::SlashSlash;
+  f.fractional_division = FractionalDivision::Slash;
+  f.slash_always_fractional = true;
+  f.integer_sum = IntegerSum::Integer;
+  f.decimal_casts_round = true;
+  f.zero_division = ZeroDivision::NotNull;
+  f.integer_division_binds_no_strings = true;
+  f.boolean_text = BooleanText::Word;
   return f;
 }();
 
 constexpr TargetFacts BIGQUERY_FACTS = [] {
   TargetFacts f = engine_facts();
   f.quoted_name_is_path = true;
+  f.null_order = NullOrder::Low;
+  f.hex_is_integer = true;
+  f.default_decimal = DecimalDefault{false, 38, 9};
   return f;
 }();
 
-constexpr TargetFacts HIVE_FACTS = engine_facts();
-constexpr TargetFacts CLICKHOUSE_FACTS = engine_facts();
-constexpr TargetFacts DATABRICKS_FACTS = engine_facts();
+constexpr TargetFacts HIVE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Low;
+  f.default_decimal = DecimalDefault{false, 10, 0};
+  return f;
+}();
+constexpr TargetFacts CLICKHOUSE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Last;
+  f.hex_is_integer = true;
+  return f;
+}();
+constexpr TargetFacts DATABRICKS_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::Low;
+  f.double_quoted_name_may_be_string = true;
+  f.default_decimal = DecimalDefault{false, 10, 0};
+  return f;
+}();
 
 constexpr TargetFacts MSSQL_FACTS = [] {
   TargetFacts f = engine_facts();
@@ -100,16 +306,75 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.bit_type_is_number = true;
   f.spells_null_order = false;
   f.tinyint_as_smallint = true;
+  f.null_order = NullOrder::Low;
+  f.operator_calls.power = {};
+  f.wide_integer_is_exact = true;
+  f.reads_mssql_type_words = true;
+  f.float_widths = FloatWidths{8, true, 4, FloatWord::Real, FloatWord::Float};
+  f.default_decimal = DecimalDefault{false, 18, 0};
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_sum = IntegerSum::Integer;
   return f;
 }();
 
-constexpr TargetFacts SNOWFLAKE_FACTS = engine_facts();
+constexpr TargetFacts SNOWFLAKE_FACTS = [] {
+  TargetFacts f = engine_facts();
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Upper;
+  f.reads_semi_structured_paths = true;
+  f.bare_char_is_one_character = true;
+  f.character_casts_cut = true;
+  f.type_word_meanings = SNOWFLAKE_TYPE_WORDS;
+  f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Double};
+  f.default_decimal = DecimalDefault{false, 38, 0};
+  return f;
+}();
 constexpr TargetFacts REDSHIFT_FACTS = [] {
   TargetFacts f = engine_facts();
   f.tinyint_as_smallint = true;
+  f.null_order = NullOrder::High;
+  f.bare_name_case = BareNameCase::Lower;
+  f.wide_integer_is_exact = true;
+  f.float_widths = FLOAT8_REAL4;
+  f.default_decimal = DecimalDefault{false, 18, 0};
+  f.integer_quotient = Quotient::Truncated;
+  f.truncated_division = TruncatedDivision::Slash;
+  f.fractional_division = FractionalDivision::SlashCastDouble;
+  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.integer_sum = IntegerSum::BelowBigint;
+  f.nullif_common_type = true;
   return f;
 }();
-constexpr TargetFacts LENIENT_FACTS = grammar_facts();
+constexpr TargetFacts LENIENT_FACTS = [] {
+  TargetFacts f = grammar_facts();
+  f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
+  f.reads_empty_in_list = true;
+  return f;
+}();
+
+// A record states no engine's meaning where no engine stands behind the
+// dialect (and every engine's division has one), and no two readings of one fact that exclude each other (an
+// integer past 64 bits exact and a float, a cast that keeps a string and
+// cuts it, a DECIMAL cast that rounds and keeps the number).
+constexpr bool coherent(const TargetFacts& f) {
+  const bool no_meaning = f.null_order == NullOrder::Unknown && f.like_escape == LikeEscape::Unknown &&
+                          f.integer_quotient == Quotient::Unknown && f.zero_division == ZeroDivision::Unknown &&
+                          f.boolean_text == BooleanText::Unknown && !f.float_widths && !f.default_decimal &&
+                          f.reserves_word == nullptr && f.type_word_meanings.empty() &&
+                          f.truncated_division == TruncatedDivision::None &&
+                          f.fractional_division == FractionalDivision::None;
+  return (f.has_engine || no_meaning) && !(f.wide_integer_is_exact && f.wide_integer_is_float) &&
+         !(f.character_casts_keep_string && f.character_casts_cut) &&
+         !(f.decimal_casts_round && f.decimal_casts_keep_value) &&
+         !(f.integer_literals_64_bit && f.integer_literals_32_bit) &&
+         (f.integer_quotient == Quotient::Unknown) == !f.has_engine;
+}
+#define KORVEL_DIALECT_FACTS_COHERENT_(name, prefix, text) \
+  static_assert(coherent(prefix##_FACTS), "the target facts of " text " contradict each other");
+KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_COHERENT_)
+#undef KORVEL_DIALECT_FACTS_COHERENT_
 
 }  // namespace
 

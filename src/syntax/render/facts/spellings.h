@@ -1,5 +1,5 @@
 // The spellings of one node each target reads (TargetSpellings).
-// One record per target, filled in target_forms.cpp; a header of its own, so
+// One record per target, filled in facts/rows.cpp; a header of its own, so
 // that a new member recompiles only the printers that read the record.
 #pragma once
 #include <cstdint>
