@@ -44,6 +44,9 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
   f.one_part_schema_names = true;
+  f.set_column_unqualified = true;
+  f.set_qualifier_is_field = true;
+  f.interval_times_number = true;
   return f;
 }();
 
@@ -80,6 +83,11 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.reads_partial_index = false;
   f.reads_tablespace = false;
   f.reads_stored_generated = false;
+  f.drop_routine_without_arguments = true;
+  f.explain_reads_analyze_and_format_only = true;
+  f.time_takes_no_precision = true;
+  f.set_column_unqualified = true;
+  f.interval_times_number = true;
   return f;
 }();
 
