@@ -397,6 +397,12 @@ bool standard_interval_field(DateTimeField field) {
   }
 }
 
+bool explain_value_false(std::string_view value) {
+  for (std::string_view no : {"off", "false", "0", "no"})
+    if (ascii_iequals(value, no)) return true;
+  return false;
+}
+
 bool interval_written_as_product(Dialect target, const Expr::Interval& interval) {
   if (!target_facts(target).interval_times_number || target_spellings(target).interval_expression ||
       !standard_interval_field(interval.unit))

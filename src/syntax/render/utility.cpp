@@ -7,6 +7,7 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -68,8 +69,11 @@ bool render_explain_of_analyze_and_format(const ExplainStatement& stmt, const Re
     if (analyze == nullptr && format == nullptr) continue;
     out.put(wrote ? between : open);
     wrote = true;
-    if (analyze != nullptr) out.put("ANALYZE");
-    else KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
+    // ANALYZE ON is a syntax error there: ON is a reserved word
+    if (analyze != nullptr && analyze->value && ascii_iequals(resolve_symbol_text(ctx, analyze->value->sym), "on"))
+      out.put("ANALYZE");
+    else
+      KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
   }
   if (wrote && stmt.parenthesized) out.put(')');
   out.put(' ');
@@ -79,12 +83,6 @@ bool render_explain_of_analyze_and_format(const ExplainStatement& stmt, const Re
 }
 
 }  // namespace
-
-bool explain_value_false(std::string_view value) {
-  for (std::string_view no : {"off", "false", "0", "no"})
-    if (ascii_iequals(value, no)) return true;
-  return false;
-}
 
 bool render_pragma(const PragmaStatement& s, const RenderContext& ctx, RenderOut& out) {
   out.put("PRAGMA ");

@@ -19,7 +19,5 @@ bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut
 bool render_explain(const ExplainStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_describe(const DescribeStatement& s, const RenderContext& ctx, RenderOut& out);
 bool render_handler(const HandlerStatement& s, const RenderContext& ctx, RenderOut& out);
-// Whether an EXPLAIN option's value is false (OFF, FALSE, 0, NO).
-bool explain_value_false(std::string_view value);
 
 }  // namespace korvel

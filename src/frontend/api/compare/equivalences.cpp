@@ -15,7 +15,6 @@
 #include "syntax/ast/routine.h"
 #include "syntax/ast/session.h"
 #include "syntax/ast/utility.h"
-#include "syntax/render/utility.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/query_forms.h"
