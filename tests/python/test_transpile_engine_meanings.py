@@ -97,7 +97,7 @@ def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text)
 @pytest.mark.parametrize("source, sql", [
     ("bigquery", "GRANT SELECT TO u"),
     ("bigquery", "SET ROLE DEFAULT"),
-    ("sqlite", "EXPLAIN (ANALYZE true, COSTS off) SELECT 1"),
+    ("sqlite", "EXPLAIN (ANALYZE true, FORMAT JSON) SELECT 1"),
 ])
 def test_a_word_that_is_no_name_stays_bare(source, sql):
     assert transpiled(sql, source, "duckdb") == sql

@@ -354,8 +354,8 @@ REFUSALS = [
      "postgres reads the interval as a literal: `INTERVAL 3 QUARTER` at bytes 11..29"),
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
      "postgres has no such interval: `INTERVAL -'1' DAY` at bytes 11..28"),
-    ("mysql", "postgres", "SELECT d + INTERVAL x DAY",
-     "postgres has no such interval: `INTERVAL x DAY` at bytes 11..25"),
+    ("mysql", "postgres", "SELECT d + INTERVAL x DAY_HOUR",
+     "postgres has no such interval: `INTERVAL x DAY_HOUR` at bytes 11..30"),
     # duckdb's interval of an expression, and of a field postgres's literal has not
     ("duckdb", "postgres", "SELECT INTERVAL (i) DAY FROM t",
      "postgres has no INTERVAL of an expression: `INTERVAL (i) DAY` at bytes 7..23"),

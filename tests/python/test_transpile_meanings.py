@@ -518,6 +518,8 @@ MEANING_ROW_CASES = {
     "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
                      "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
     "IntegerOfRange": ("duckdb", "postgres", "CREATE TABLE t (x UBIGINT)", "CREATE TABLE t (x NUMERIC(20, 0))"),
+    "TimeOfMicroseconds": ("postgres", "duckdb", "CREATE TABLE t (a TIME(6), b TIMESTAMPTZ(6))",
+                           "CREATE TABLE t (a TIME, b TIMESTAMPTZ)"),
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
     # literals' spellings
     "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),
@@ -542,6 +544,8 @@ MEANING_ROW_CASES = {
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
     "StructAsBraces": ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)", "SELECT {'a': 1, 'b': 2}"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
+                          "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
     # calls
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
                           "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),

@@ -285,6 +285,10 @@ STATEMENT_FORM_ROWS = [
     # sqlite: "BEGIN [DEFERRED | IMMEDIATE | EXCLUSIVE] [TRANSACTION]", no START
     ("postgres", "sqlite", "START TRANSACTION", "BEGIN TRANSACTION"),
     ("mysql", "sqlite", "START TRANSACTION; COMMIT", "BEGIN TRANSACTION; COMMIT"),
+    # duckdb: DROP FUNCTION takes a name, no argument list, and drops the function (a macro) of that name
+    ("postgres", "duckdb", "DROP FUNCTION f()", "DROP FUNCTION f"),
+    ("postgres", "duckdb", "DROP FUNCTION IF EXISTS s.f(INTEGER, TEXT) CASCADE", "DROP FUNCTION IF EXISTS s.f CASCADE"),
+    ("postgres", "duckdb", "EXPLAIN VERBOSE SELECT 1", "EXPLAIN SELECT 1"),
 ]
 
 
@@ -294,6 +298,30 @@ def test_the_target_engines_form_of_the_statement(source, target, sql, text):
     for statement in text.split("; "):
         assert engine_reads(target, statement), statement
     assert not engine_reads(target, sql.split("; ")[0])
+
+
+# Forms duckdb's parser reads and its engine refuses when it runs them: the input fails there, the text runs, with
+# the rows of the statement explained.
+STATEMENT_FORM_RUN_ROWS = [
+    # duckdb's EXPLAIN has ANALYZE and FORMAT ("Unimplemented explain type: costs"); the others change what the
+    # plan shows, and duckdb runs the statement for ANALYZE OFF too
+    ("EXPLAIN (COSTS OFF) SELECT 1", "EXPLAIN SELECT 1"),
+    ("EXPLAIN (ANALYZE, COSTS OFF, FORMAT JSON) SELECT 1", "EXPLAIN (ANALYZE, FORMAT JSON) SELECT 1"),
+    ("EXPLAIN (ANALYZE OFF, VERBOSE) SELECT 1", "EXPLAIN SELECT 1"),
+    # "Type TIME does not allow any modifiers"; duckdb's TIME, TIMETZ and TIMESTAMPTZ hold microseconds
+    ("SELECT CAST('12:34:56.789123' AS TIME(6))", "SELECT CAST('12:34:56.789123' AS TIME)"),
+    ("SELECT CAST('2024-01-02 12:34:56.789123+00' AS TIMESTAMP(6) WITH TIME ZONE)",
+     "SELECT CAST('2024-01-02 12:34:56.789123+00' AS TIMESTAMPTZ)"),
+]
+
+
+@pytest.mark.parametrize("sql, text", STATEMENT_FORM_RUN_ROWS)
+def test_the_form_duckdb_runs_of_a_statement_it_refuses_to_run(sql, text):
+    assert transpiled(sql, "postgres", "duckdb") == text
+    db, error = engine_connection("duckdb")
+    with pytest.raises(error):
+        db.execute(sql)
+    assert db.execute(text).fetchall()
 
 
 def test_postgres_comment_leaves_sqlite_a_select_without_a_list():
@@ -316,6 +344,17 @@ STATEMENT_REFUSAL_ROWS = [
     ("postgres", "duckdb", "CREATE TABLE t1 (a INTEGER) TABLESPACE ts1", "TABLESPACE", "28..42", "syntax error"),
     ("postgres", "duckdb", "CREATE TABLE t1 (a INTEGER, b INTEGER GENERATED ALWAYS AS (a + 1) STORED)",
      "STORED generated column", "38..72", "STORED generated column"),
+    ("postgres", "duckdb", "DROP PROCEDURE p()", "DROP PROCEDURE", "0..18", "syntax error"),
+    ("postgres", "duckdb", "EXPLAIN (FORMAT XML) SELECT 1", "EXPLAIN (FORMAT XML)", "9..19", "not a valid FORMAT"),
+    ("postgres", "duckdb", "CREATE TABLE t1 (a TIME(3))", "time type of 3 fractional digits, only of 6", "19..26",
+     "does not allow any modifiers"),
+    ("postgres", "duckdb", "SELECT CAST(NULL AS TIMESTAMPTZ(3))", "time type of 3 fractional digits, only of 6",
+     "20..34", "does not take any type parameters"),
+    # a SET column of another table than the one updated
+    ("snowflake", "duckdb", "UPDATE o SET t.d = 1 FROM t", "qualified column name in SET", "13..20",
+     "Qualified column names in UPDATE"),
+    ("snowflake", "duckdb", "UPDATE o AS x SET o.d = 1 FROM t", "qualified column name in SET", "18..25",
+     "Qualified column names in UPDATE"),
     # postgres: a schema's name is one identifier (CREATE SCHEMA schema_name); pglast stops at the `.`
     ("snowflake", "postgres", "CREATE SCHEMA db1.s1", "database part in a schema's name", "14..17", None),
 ]
@@ -424,3 +463,56 @@ def test_the_engines_have_no_mssql_type_names():
     column = pglast.parser.parse_sql("CREATE TABLE t (c image)")[0].stmt.tableElts[0]
     assert [n.sval for n in column.typeName.names] == ["image"]
     assert transpiled("CREATE TABLE t (c bit)", "mssql", "mssql") == "CREATE TABLE t (c BIT)"
+
+
+# ---- UPDATE's SET column qualified by the updated table ---------------------------------------------------------
+# snowflake, mssql and mysql read `SET o.d = 1` as the column d of the table o; postgres reads the field d of a
+# column o (pglast: an indirection on the target `o`), duckdb refuses it. The column alone is the same there.
+SET_COLUMN_ROWS = [
+    ("snowflake", "UPDATE o SET o.d = 1 FROM t WHERE o.id = t.id", "UPDATE o SET d = 1 FROM t WHERE o.id = t.id"),
+    ("mssql", "UPDATE o SET o.d = 1 FROM t WHERE o.id = t.id", "UPDATE o SET d = 1 FROM t WHERE o.id = t.id"),
+    ("snowflake", "UPDATE o AS x SET x.d = 1 FROM t WHERE x.id = t.id", "UPDATE o AS x SET d = 1 FROM t WHERE x.id = t.id"),
+    ("mysql", "UPDATE main.o SET main.o.d = 1, O.id = id", "UPDATE main.o SET d = 1, id = id"),
+]
+
+
+@pytest.mark.parametrize("source, sql, text", SET_COLUMN_ROWS)
+def test_a_set_column_qualified_by_the_updated_table_is_the_column_alone(source, sql, text):
+    setup = ["CREATE TABLE o (id INTEGER, d INTEGER)", "CREATE TABLE t (id INTEGER)",
+             "INSERT INTO o VALUES (1, 0), (2, 0)", "INSERT INTO t VALUES (2)"]
+    for target in ("postgres", "duckdb"):
+        assert transpiled(sql, source, target) == text
+    db, _ = engine_connection("duckdb")
+    for statement in setup:
+        db.execute(statement)
+    db.execute(text)
+    expected = [(1, 1), (2, 1)] if "WHERE" not in text else [(1, 0), (2, 1)]
+    assert db.execute("SELECT * FROM o ORDER BY id").fetchall() == expected
+    pglast = pytest.importorskip("pglast")
+    (stmt,) = pglast.parse_sql(text)
+    assert [(r.name, r.indirection) for r in stmt.stmt.targetList][0] == ("d", None)
+    (source_stmt,) = pglast.parse_sql(sql.replace("main.o.d", "o.d").replace("main.", ""))
+    assert source_stmt.stmt.targetList[0].indirection  # postgres reads the source's o.d as a field of o
+
+
+# ---- an interval of an expression ------------------------------------------------------------------------------
+# mysql's INTERVAL (a + 1) DAY is (a + 1) * INTERVAL '1' DAY where the target's interval literal takes a constant
+# only; duckdb, which reads both, gives the same values of each (of an integer); the other targets refuse it.
+@pytest.mark.parametrize("unit", ["YEAR", "MONTH", "DAY", "HOUR", "MINUTE", "SECOND"])
+@pytest.mark.parametrize("value", ["(a + 1)", "(-a)", "a", "(a * 2 - 7)"])
+def test_an_interval_of_an_expression_is_the_number_times_the_interval(value, unit):
+    sql = "SELECT DATE '2024-01-31' + INTERVAL %s %s FROM t" % (value, unit)
+    own = "SELECT DATE '2024-01-31' + INTERVAL (%s) %s FROM t" % (value, unit)  # duckdb's own reading of it
+    setup = ["CREATE TABLE t (a INTEGER)", "INSERT INTO t VALUES (0), (1), (5), (-3), (NULL)"]
+    text = transpiled(sql, "mysql", "duckdb")
+    assert "* INTERVAL '1' %s" % unit in text
+    assert engine_rows("duckdb", text, setup) == engine_rows("duckdb", own, setup)
+    written = transpiled(sql, "mysql", "postgres")
+    assert written == text
+    assert engine_reads("postgres", written)
+
+
+@pytest.mark.parametrize("target", ["sqlite", "snowflake", "bigquery", "mssql"])
+def test_an_interval_of_an_expression_is_refused_where_the_target_has_no_product(target):
+    assert transpile_refusal("SELECT INTERVAL (a + 1) DAY FROM t", "mysql", target).endswith(
+        ": `INTERVAL (a + 1) DAY` at bytes 7..27")

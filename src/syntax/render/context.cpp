@@ -895,4 +895,11 @@ bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx,
       RENDER_FAILURE_UNSUPPORTED});
 }
 
+bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out) {
+  const std::string objects = std::to_string(count) + " objects";
+  return out.fail(RenderFailure{
+      refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), objects, refused_text(ctx.source, span)}),
+      span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 }  // namespace korvel

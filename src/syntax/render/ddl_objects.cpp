@@ -125,12 +125,8 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
                                                "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
                                                "DROP TRIGGER"};
-  if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]] {
-    const std::string count = std::to_string(s.names.size()) + " objects";
-    return out.fail(RenderFailure{refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), count,
-                                                                         refused_text(ctx.source, s.meta.span)}),
-                                  s.meta.span, RENDER_FAILURE_UNSUPPORTED});
-  }
+  if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]]
+    return refuse_drop_of_several(s.names.size(), s.meta.span, ctx, out);
   out.put_words(kinds[size_t(s.object_kind)]);
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');

@@ -5,6 +5,9 @@
 // are written as stored; nothing here depends on the target dialect.
 #include "syntax/ast/dml.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -224,6 +227,45 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
   return render_returning(insert.returning, ctx, out);
 }
 
+namespace {
+
+// Whether two names are one: the same text, or letters of one case apart
+// where neither is quoted.
+bool same_name_text(const Ident& a, const Ident& b, const RenderContext& ctx) {
+  const std::string_view ta = resolve_symbol_text(ctx, a.sym);
+  const std::string_view tb = resolve_symbol_text(ctx, b.sym);
+  if (a.quote == QuoteStyle::None && b.quote == QuoteStyle::None) return ascii_iequals(ta, tb);
+  return ta == tb;
+}
+
+}  // namespace
+
+// `SET o.d = 1` for a target whose SET column takes no qualifier
+// (facts/engine.h): the column alone where the qualifier names the updated
+// table (its alias where it has one), else refused naming it.
+bool render_unqualified_set_column(const ObjectName& column, Span span, const DmlTarget& updated,
+                                   const RenderContext& ctx, RenderOut& out) {
+  const uint32_t qualifier = column.size() - 1;
+  bool names_table;
+  if (updated.alias) {
+    names_table = qualifier == 1 && same_name_text(column.begin()[0], *updated.alias, ctx);
+  } else {
+    // the table's name, or as many of its last parts as the qualifier has
+    names_table = qualifier <= updated.name.size();
+    const uint32_t skip = updated.name.size() - (names_table ? qualifier : 0);
+    for (uint32_t i = 0; names_table && i < qualifier; ++i)
+      names_table = same_name_text(column.begin()[i], updated.name.begin()[skip + i], ctx);
+  }
+  if (!names_table) return refuse_lacking("qualified column name in SET", span, ctx, out);
+  return render_ident(column.begin()[qualifier], ctx, out);
+}
+
+
+bool set_columns_unqualified(const RenderContext& ctx) {
+  return target_facts(ctx.options.dialect).set_column_unqualified && target_facts(*ctx.options.source).has_engine &&
+         !target_facts(*ctx.options.source).set_qualifier_is_field;
+}
+
 bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_with_prefix(update.with, ctx, out));
   out.put("UPDATE");
@@ -231,7 +273,7 @@ bool render_update(const Update& update, const RenderContext& ctx, RenderOut& ou
   out.put(' ');
   KORVEL_RENDER_TRY(render_dml_target(update.target, ctx, out));
   out.put(" SET ");
-  KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out));
+  KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out, &update.target));
   if (!update.from.empty()) {
     out.put(" FROM ");
     KORVEL_RENDER_TRY(render_from_list(update.from, ctx, out));

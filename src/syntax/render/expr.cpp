@@ -540,6 +540,8 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::Interval& e) { return interval(e, true); }
   bool interval(const Expr::Interval& e, bool own_parens) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     const TargetSpellings& target = target_spellings(ctx.options.dialect);
     if (own_parens) open_p(ctx, out);
     auto close = [&] { return own_parens ? close_p(ctx, out) : true; };
@@ -839,6 +841,19 @@ bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const Render
 }
 bool ExpressionMeaningPrinter::EmptyListAsTruth(const Expr::InList& e, ExprPrinter& p) {
   return p.out.put_words(e.items->negated ? "TRUE" : "FALSE");
+}
+
+// `((a + 1) * INTERVAL '1' DAY)` for mysql's INTERVAL (a + 1) DAY: in its
+// own parentheses, as the interval stood alone
+bool ExpressionMeaningWhen::IntervalAsProduct(const Expr::Interval& e, const RenderContext& ctx) {
+  return interval_written_as_product(ctx.options.dialect, e);
+}
+bool ExpressionMeaningPrinter::IntervalAsProduct(const Expr::Interval& e, ExprPrinter& p) {
+  p.out.put('(');
+  KORVEL_RENDER_TRY(render_operand_before(*e.value, entry(p.f, prec::MULTIPLICATIVE), " *", p.ctx, p.out));
+  p.out.put(" * INTERVAL '1'");
+  p.out.put_words(interval_unit_keyword(e.unit));
+  return p.out.put(')');
 }
 
 // `{'a': 1, 'b': 2}` for STRUCT(1 AS a, 2 AS b), and CAST({'a': 1} AS

@@ -9,6 +9,8 @@
 
 namespace korvel {
 
+struct DmlTarget;
+
 // lists several printers share
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out);
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out);
@@ -102,7 +104,17 @@ bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
 bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order_by_all, const Limit* limit,
                              const RenderContext& ctx, RenderOut& out);
-bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out);
+// `updated`: the table an UPDATE's SET names the columns of, whose
+// qualifier a target may leave out
+bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out,
+                               const DmlTarget* updated = nullptr);
+// Whether the target writes an UPDATE's SET column without the qualifier
+// the source names its table by (facts/engine.h; render/dml.cpp), and the
+// column so written, or refused where the qualifier names another table.
+bool set_columns_unqualified(const RenderContext& ctx);
+// `span`: the assignment's
+bool render_unqualified_set_column(const ObjectName& column, Span span, const DmlTarget& updated,
+                                   const RenderContext& ctx, RenderOut& out);
 bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out);
 bool render_set_operator(SetOperator op, RenderOut& out);
 // Does a set operation as the left (or right) operand of `parent` need

@@ -50,5 +50,8 @@ class RenderOut;
 // ("duckdb has no partial index: `...`"), quoting and placed at the input's
 // text under `span`.
 bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
+// Fails the rendering of a DROP of `count` objects for a target whose
+// engine drops one at a time.
+bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

@@ -15,6 +15,7 @@
 #include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
 #include "syntax/render/utility.h"
 #include "syntax/render/utility_admin.h"
@@ -42,10 +43,23 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
   return render_drop_behavior(s.behavior, out);
 }
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
+  // a target whose DROP FUNCTION takes no argument list drops the function
+  // of that name (facts/engine.h): one at a time, and no procedure
+  const bool without_arguments =
+      ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments;
+  if (without_arguments) [[unlikely]] {
+    if (s.kind != RoutineKind::Function) {
+      const std::string words = "DROP " + std::string(routine_kind_keyword(s.kind));
+      return refuse_lacking(words, s.meta.span, ctx, out);
+    }
+    if (s.routines.size() > 1) return refuse_drop_of_several(s.routines.size(), s.meta.span, ctx, out);
+  }
   out.put("DROP ");
   out.put_words(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
+  if (without_arguments) [[unlikely]]
+    return render_qualified_name(s.routines.begin()[0].name, ctx, out) && render_drop_behavior(s.behavior, out);
   KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
   return render_drop_behavior(s.behavior, out);
 }

@@ -272,6 +272,10 @@ bool interval_number_as_string(Dialect source, Dialect target, DateTimeField fie
   const TargetSpellings& s = target_spellings(target);
   if (!target_spellings(source).interval_number || s.interval_number || s.interval_expression || !s.interval_literal)
     return false;
+  return standard_interval_field(field);
+}
+
+bool standard_interval_field(DateTimeField field) {
   switch (field) {
     case DateTimeField::Year:
     case DateTimeField::Month:
@@ -281,6 +285,22 @@ bool interval_number_as_string(Dialect source, Dialect target, DateTimeField fie
     case DateTimeField::Second: return true;
     default: return false;
   }
+}
+
+bool explain_value_false(std::string_view value) {
+  for (std::string_view no : {"off", "false", "0", "no"})
+    if (ascii_iequals(value, no)) return true;
+  return false;
+}
+
+bool interval_written_as_product(Dialect target, const Expr::Interval& interval) {
+  if (!target_facts(target).interval_times_number || target_spellings(target).interval_expression ||
+      !standard_interval_field(interval.unit))
+    return false;
+  // a literal value, or a signed one, is the literal's own (INTERVAL '-1' DAY)
+  const Expr* value = interval.value.get();
+  if (const auto* negated = std::get_if<Expr::UnaryOp>(&value->v)) value = negated->expr.get();
+  return !std::holds_alternative<Expr::Literal>(value->v);
 }
 
 std::optional<std::string_view> interval_literal_number(std::string_view text) {

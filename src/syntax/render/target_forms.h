@@ -88,6 +88,17 @@ bool interval_literal_as_expression(Dialect target);
 // string only (postgres): INTERVAL '1' DAY counts the same field, for the
 // fields every such grammar has (YEAR to SECOND).
 bool interval_number_as_string(Dialect source, Dialect target, DateTimeField field);
+// The fields every grammar's interval literal of one field has: YEAR,
+// MONTH, DAY, HOUR, MINUTE and SECOND.
+bool standard_interval_field(DateTimeField field);
+// Whether an EXPLAIN option's value is false (OFF, FALSE, 0, NO): an
+// ANALYZE of it is left out for a target that takes ANALYZE of any value
+// as ANALYZE (facts/engine.h).
+bool explain_value_false(std::string_view value);
+// mysql's INTERVAL (a + 1) DAY, of a value other than a literal, for a
+// target whose interval literal takes a string only and whose number times
+// an interval is that many of it: (a + 1) * INTERVAL '1' DAY.
+bool interval_written_as_product(Dialect target, const Expr::Interval& interval);
 // The whole number an interval literal's text gives its field, `1` of
 // INTERVAL 1 DAY; nothing for a string or an expression.
 std::optional<std::string_view> interval_literal_number(std::string_view text);

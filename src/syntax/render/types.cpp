@@ -626,6 +626,35 @@ std::optional<bool> TypeMeaningPrinter::IntegerOfRange(const DataType& type, Typ
   return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+// TIME(6), TIMETZ(6) and TIMESTAMPTZ(6) for a target whose time types take
+// no precision and hold microseconds: the type without it; a precision of
+// other digits is refused naming them (TIMESTAMP(p) it reads)
+std::optional<bool> TypeMeaningPrinter::TimeOfMicroseconds(const DataType& type, TypePrinter& p) {
+  if (!target_facts(p.ctx.options.dialect).time_takes_no_precision) return std::nullopt;
+  DataType plain = type;
+  std::optional<uint32_t>* precision = nullptr;
+  Span span{};
+  if (auto* t = std::get_if<DataType::Time>(&plain.v)) {
+    precision = &t->precision;
+    span = t->meta.span;
+  } else if (auto* ts = std::get_if<DataType::Timestamp>(&plain.v);
+             ts && (ts->spelling == TimestampSpelling::Timestamptz || ts->time_zone == TimeZoneSpec::WithTimeZone)) {
+    precision = &ts->precision;
+    span = ts->meta.span;
+  }
+  if (precision == nullptr || !*precision) return std::nullopt;
+  if (**precision != 6) {
+    RenderOut written;
+    TypePrinter{p.ctx, written, p.style, true}.level(type);
+    const std::string digits = std::to_string(**precision);
+    std::string message = refusal_text(Refusal::NoTimePrecision, {dialect_name(p.ctx.options.dialect), digits,
+                                                                  type_source_text(p.ctx, span, written.written())});
+    return p.out.fail(RenderFailure{std::move(message), span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  precision->reset();
+  return p.level_as_written(plain);
+}
+
 // A name that the source's engine reads as a built-in type is that type, in
 // the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
 // written as it stands, the target would read a name its engine may know as

@@ -35,6 +35,8 @@
 namespace korvel {
 struct StringCut;  // syntax/render/target_forms.h
 struct SessionStatement;  // syntax/ast/session.h
+struct RoutineSignature;  // syntax/ast/routine.h
+struct ExplainStatement;  // syntax/ast/utility.h
 }
 
 namespace korvel::tree_compare {
@@ -275,6 +277,13 @@ class Comparer {
       // has more parts (names of as many parts are compared part by part)
       if (a.size() != b.size())
         if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
+    }
+    if constexpr (std::is_same_v<T, RoutineSignature> || std::is_same_v<T, ExplainStatement> ||
+                  std::is_same_v<T, UpdateAssignment::Single>) {
+      // the statement forms a target writes in fewer words: DROP FUNCTION f
+      // of f(), EXPLAIN without the options it lacks, SET d of SET o.d
+      // (syntax/render/facts/engine.h)
+      if (std::optional<bool> fewer = same_in_fewer_words(a, b)) return *fewer;
     }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
@@ -602,6 +611,11 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
+  // A statement form and the target's of fewer words (compare/equivalences.cpp):
+  // nothing where the two are not such a pair.
+  std::optional<bool> same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b);
+  std::optional<bool> same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b);
+  std::optional<bool> same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b);
   // `operand`: whether the values before ILIKE and LIKE are compared too
   // (not where a chain of links compares them on its own)
   std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/ast/routine.h"
 #include "syntax/ast/session.h"
+#include "syntax/ast/utility.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/query_forms.h"
@@ -217,6 +220,21 @@ std::optional<bool> ExpressionMeaningComparison::UnknownAsNull(const Expr& a, co
     return std::nullopt;
   return (truth->negated == null->negated && c.same(*truth->expr, *null->expr)) ||
          c.differs(truth->meta.span, null->meta.span, "Expr::IsTruth");
+}
+
+// mysql's INTERVAL (a + 1) DAY and the target's (a + 1) * INTERVAL '1' DAY
+std::optional<bool> ExpressionMeaningComparison::IntervalAsProduct(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* interval = std::get_if<Expr::Interval>(&a.v);
+  const auto* product = std::get_if<Expr::BinaryOp>(&b.v);
+  if (interval == nullptr || product == nullptr || !std::holds_alternative<BinaryOperator::Multiply>(static_cast<BinaryOperator>(product->op).v) ||
+      !interval_written_as_product(*c.b_.dialect, *interval))
+    return std::nullopt;
+  const auto* one = std::get_if<Expr::Literal>(&product->right->v);
+  const auto* kind = one ? std::get_if<LiteralKind::Interval>(&one->literal.kind.v) : nullptr;
+  if (kind == nullptr || kind->fields != interval->unit || kind->precision ||
+      interval_literal_value(Comparer::literal_words(c.b_, one->literal)) != "'1'")
+    return std::nullopt;
+  return c.same(*interval->value, *product->left) || c.differs(interval->meta.span, product->meta.span, "Expr::Interval");
 }
 
 // POSITION(a IN b) and sqlite's instr(b, a)
@@ -629,6 +647,45 @@ std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& 
   if (digits == nullptr || slice(c.b_.source, digits->literal.meta.span) != std::to_string(*scale))
     return std::nullopt;
   return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
+}
+
+// DROP FUNCTION f() and the target's DROP FUNCTION f, whose DROP takes no
+// argument list
+std::optional<bool> Comparer::same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect ||
+      !target_facts(*b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
+    return std::nullopt;
+  return same(a.name, b.name) || differs(a.meta.span, b.meta.span, "RoutineSignature");
+}
+
+// EXPLAIN (COSTS OFF) q and the target's EXPLAIN q, which has only ANALYZE
+// and FORMAT: the options it keeps, in order, and the statement
+std::optional<bool> Comparer::same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect ||
+      !target_facts(*b_.dialect).explain_reads_analyze_and_format_only)
+    return std::nullopt;
+  const ExplainOption* kept = b.options.begin();
+  for (const ExplainOption& option : a.options) {
+    const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
+    if (analyze != nullptr && analyze->value && explain_value_false(a_.resolver.lookup(analyze->value->sym).value_or(""))) continue;
+    if (analyze == nullptr && !std::holds_alternative<ExplainOption::Format>(option.v)) continue;
+    if (kept == b.options.end() || option.v.index() != kept->v.index()) return differs(a.meta.span, b.meta.span, "ExplainStatement");
+    if (analyze == nullptr && !same(option, *kept)) return false;
+    ++kept;
+  }
+  if (kept != b.options.end() || a.spelling != b.spelling) return differs(a.meta.span, b.meta.span, "ExplainStatement");
+  return same(*a.statement, *b.statement);
+}
+
+// UPDATE o SET o.d = 1 and the target's SET d = 1, whose SET column takes
+// no qualifier (the printer leaves out only one that names the table)
+std::optional<bool> Comparer::same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || a.target.size() <= b.target.size() ||
+      b.target.size() != 1 || !target_facts(*b_.dialect).set_column_unqualified ||
+      target_facts(*a_.dialect).set_qualifier_is_field)
+    return std::nullopt;
+  return (same(a.target.begin()[a.target.size() - 1], b.target.begin()[0]) && same(a.value, b.value)) ||
+         differs(a.meta.span, b.meta.span, "UpdateAssignment::Single");
 }
 
 std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {

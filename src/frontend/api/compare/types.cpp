@@ -176,6 +176,27 @@ std::optional<bool> TypeMeaningComparison::FloatWidth(const DataType& a, const D
                    "a float of " + std::to_string(*b_width) + " bytes, not " + std::to_string(*a_width));
 }
 
+// TIME(6) and the target's TIME, whose time types hold microseconds
+std::optional<bool> TypeMeaningComparison::TimeOfMicroseconds(const DataType& a, const DataType& b, Comparer& c) {
+  if (!cross_dialect(c.a_, c.b_) || !target_facts(*c.b_.dialect).time_takes_no_precision ||
+      a.v.index() != b.v.index())
+    return std::nullopt;
+  DataType plain = a;
+  std::optional<uint32_t>* precision = nullptr;
+  bool b_has_precision = true;
+  if (auto* t = std::get_if<DataType::Time>(&plain.v)) {
+    precision = &t->precision;
+    b_has_precision = std::get<DataType::Time>(b.v).precision.has_value();
+  } else if (auto* ts = std::get_if<DataType::Timestamp>(&plain.v)) {
+    precision = &ts->precision;
+    b_has_precision = std::get<DataType::Timestamp>(b.v).precision.has_value();
+  }
+  const bool dropped = precision != nullptr && *precision == 6u && !b_has_precision;
+  if (dropped) precision->reset();
+  if (!dropped) return std::nullopt;
+  return c.same(plain, b);
+}
+
 // a TINYINT, or a name meaning one, and the target's SMALLINT
 std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_type, const DataType& b_type,
                                                              Comparer& c) {

@@ -216,6 +216,30 @@ struct TargetFacts {
   // START TRANSACTION: not sqlite, whose one spelling of it is BEGIN
   // [TRANSACTION] ("near START: syntax error")
   bool reads_start_transaction;
+  // The statement forms the engine writes in other words, or refuses:
+  // DROP FUNCTION f() is a syntax error at `(` (duckdb), whose DROP FUNCTION
+  // f drops the function of that name whatever its arguments: the list is
+  // left out; a DROP PROCEDURE or DROP AGGREGATE it has none of
+  bool drop_routine_without_arguments;
+  // EXPLAIN's options: only ANALYZE and FORMAT (duckdb: "Unimplemented
+  // explain type: costs"); the others change what the plan shows, not what
+  // the statement does, and are left out; ANALYZE OFF is left out too, as
+  // duckdb runs the statement for any value of ANALYZE
+  bool explain_reads_analyze_and_format_only;
+  // TIME(p), TIMETZ(p) and TIMESTAMPTZ(p) are refused (duckdb: "Type TIME
+  // does not allow any modifiers"); its types hold microseconds, so a
+  // precision of 6 is written without the number and any other refused
+  bool time_takes_no_precision;
+  // UPDATE's SET column takes no qualifier of its table: postgres reads
+  // `SET o.d = 1` as the field d of the column o, duckdb refuses it. A
+  // qualifier that names the updated table (or its alias) is left out
+  bool set_column_unqualified;
+  // the engine reads `SET o.d = 1` as the field d of the column o (postgres),
+  // where the others read the column d of the table o
+  bool set_qualifier_is_field;
+  // a number times an interval is that many of it (postgres, duckdb): mysql's
+  // INTERVAL (a + 1) DAY is (a + 1) * INTERVAL '1' DAY there
+  bool interval_times_number;
   // the target spells NULLS FIRST / NULLS LAST (mysql and mssql do not, so
   // their ORDER BY keeps the target's default null order)
   bool spells_null_order;

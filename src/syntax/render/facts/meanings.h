@@ -59,6 +59,11 @@ namespace korvel {
     "SMALLINT, INTEGER, BIGINT or NUMERIC(20, 0) ... (postgres), INTEGER (sqlite), refused past 64 bits there", \
     "the target has integers of other widths; its type that holds every value of the range is the same type " \
     "where the source's casts refuse a value outside it") \
+  X(TimeOfMicroseconds, Type, First, \
+    "TIME(6), TIME(6) WITH TIME ZONE, TIMESTAMPTZ(6); TIME(3)", \
+    "TIME, TIMETZ, TIMESTAMPTZ (duckdb); a refusal naming the precision of TIME(3)", \
+    "the target's TIME, TIMETZ and TIMESTAMPTZ take no precision and hold microseconds: six digits are theirs, " \
+    "fewer round what they keep") \
   X(BuiltinName, Type, First, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
@@ -227,7 +232,10 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
   X(StructAsBraces, StructConstructor, \
     "bigquery's STRUCT(1 AS a, 2 AS b), STRUCT<a INT64>(1)", \
     "{'a': 1, 'b': 2}, CAST({'a': 1} AS STRUCT(a BIGINT)) (duckdb); refused of a field without a name or of a name twice", \
-    "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types")
+    "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types") \
+  X(IntervalAsProduct, Interval, \
+    "mysql's INTERVAL (a + 1) DAY, INTERVAL a HOUR", "((a + 1) * INTERVAL '1' DAY) (postgres, duckdb)", \
+    "the target's interval literal takes a constant only; its number times one of the field is as many of it")
 // clang-format on
 
 // ---- calls the target writes a cast by ----------------------------------------
