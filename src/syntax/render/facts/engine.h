@@ -112,6 +112,11 @@ struct TargetFacts {
   // engine has no signed one-byte integer (postgres and redshift have none,
   // the standard neither, and mssql's TINYINT is 0 to 255)
   bool tinyint_as_smallint;
+  // the engine's arithmetic and signs bind no string literal: duckdb's
+  // binder chooses no operator of `'7' + 1`, `-'7'` or `'7' % '2'` ("Could
+  // not choose a best candidate function"), where sqlite's arithmetic takes
+  // the string as its number (facts/meanings.h, StringAsNumber)
+  bool arithmetic_binds_no_strings;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

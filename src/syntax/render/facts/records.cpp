@@ -80,6 +80,7 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.reads_partial_index = false;
   f.reads_tablespace = false;
   f.reads_stored_generated = false;
+  f.arithmetic_binds_no_strings = true;
   return f;
 }();
 
