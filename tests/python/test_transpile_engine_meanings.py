@@ -459,6 +459,7 @@ HEX_INTEGER_ROWS = [
     # reads 0 with the alias o17 (its answer below)
     ("postgres", "duckdb", "SELECT -0o1000, 0b101 + 1, 0o_17, 0x_FF, 0b1_01", "SELECT -512, 5 + 1, 15, 255, 5"),
     ("postgres", "mysql", "SELECT 0o17, 0b11", "SELECT 15, 3"),
+    ("postgres", "duckdb", "SELECT 0o1777777777777777777777", "SELECT 18446744073709551615"),
     ("sqlite", "postgres", "SELECT 0x41", "SELECT 0x41"),
     # bigquery's and clickhouse's engines read 0x41 as 65, their grammars here as 0 with the alias x41
     ("sqlite", "bigquery", "SELECT 0x41", "SELECT 65"),

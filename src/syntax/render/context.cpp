@@ -627,7 +627,12 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
   if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
   const std::optional<RadixSplit> digits = radix_integer_digits(*ctx.options.source, ctx.options.dialect, text);
   if (!digits) return std::nullopt;
-  if (std::optional<std::string> number = radix_integer_text(*ctx.options.source, *digits)) return out.put(*number);
+  if (std::optional<std::string> number = radix_integer_text(*ctx.options.source, *digits)) {
+    // past the signed 64 bits the target reads a float of the decimal number
+    if (wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, *number))
+      return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
+    return out.put(*number);
+  }
   return refuse_literal(literal, text,
                         target_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
                                                                : Refusal::HexIntegerPastSixtyFourBits,
