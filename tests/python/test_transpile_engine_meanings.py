@@ -455,6 +455,11 @@ HEX_INTEGER_ROWS = [
     ("sqlite", "duckdb", "SELECT 0x41, 0x41 + 1", "SELECT 65, 65 + 1"),
     ("sqlite", "mysql", "SELECT 0x41", "SELECT 65"),
     ("postgres", "duckdb", "SELECT 0xff", "SELECT 255"),
+    # postgres's 0o17 and 0b101 are integers too, with digit separators ("Numeric Constants"); duckdb's engine
+    # reads 0 with the alias o17 (its answer below)
+    ("postgres", "duckdb", "SELECT -0o1000, 0b101 + 1, 0o_17, 0x_FF, 0b1_01", "SELECT -512, 5 + 1, 15, 255, 5"),
+    ("postgres", "mysql", "SELECT 0o17, 0b11", "SELECT 15, 3"),
+    ("postgres", "duckdb", "SELECT 0o1777777777777777777777", "SELECT 18446744073709551615"),
     ("sqlite", "postgres", "SELECT 0x41", "SELECT 0x41"),
     # bigquery's and clickhouse's engines read 0x41 as 65, their grammars here as 0 with the alias x41
     ("sqlite", "bigquery", "SELECT 0x41", "SELECT 65"),
@@ -467,6 +472,11 @@ HEX_INTEGER_ROWS = [
 def test_a_hexadecimal_integer_is_its_number_where_the_engine_reads_0x_otherwise(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     engine_reads(target, text)
+
+
+def test_duckdb_reads_no_radix_prefix_and_gives_postgress_octal_integer():
+    assert engine_rows("duckdb", "SELECT 0o17, 0b101") == [(0, 0)]
+    assert engine_rows("duckdb", transpiled("SELECT -0o1000 + 0b101", "postgres", "duckdb")) == [(-507,)]
 
 
 def test_duckdb_gives_sqlites_hexadecimal_integer():

@@ -167,7 +167,13 @@ DIVISION_ROWS += [
 # both arguments are.
 DIVISION_ROWS += [
     ("sqlite", "duckdb", "SELECT MAX(-34) / 20, SUM(5) / 2, MIN(7) / 2", "SELECT MAX(-34) // 20, SUM(5) // 2, MIN(7) // 2"),
-    ("sqlite", "duckdb", "SELECT 7 / '2', '7' / 2, 7 / '2.5', 7 / ' 2'", "SELECT 7 // '2', '7' // 2, 7 / '2.5', 7 // ' 2'"),
+    ("sqlite", "duckdb", "SELECT 7 / '2', '7' / 2, 7 / '2.5', 7 / ' 2'", "SELECT 7 // 2, 7 // 2, 7 / '2.5', 7 // 2"),
+    # duckdb's binder chooses no operator of two strings, nor of a string in most arithmetic ('7' + 1, -'7'):
+    # a string of digits is written as its number (the engines answer by value)
+    ("sqlite", "duckdb", "SELECT '7' / '2', 1 + (+'7') / ' 2', (('7') / (' 2')), -'7' / '2'",
+     "SELECT 7 // 2, 1 + 7 // 2, 7 // 2, -7 // 2"),
+    ("sqlite", "duckdb", "SELECT '7' % '2', '7' + '1', -'7', ~'7', 2 - ' 7 ', '007' * 2, - -'7', 3 << '1'",
+     "SELECT 7 % 2, 7 + 1, -7, ~7, 2 - 7, 7 * 2, - -7, CAST(3 AS BIGINT) << 1"),
     ("sqlite", "duckdb", "SELECT NULLIF(7, 2.5) / 2, NULLIF(count(*), AVG(3.5)) / 2",
      "SELECT NULLIF(7, 2.5) // 2, NULLIF(count(*), AVG(3.5)) // 2"),
     ("duckdb", "sqlite", "SELECT MAX(7) // 2, SUM(5) // 2, NULLIF(7, 2.5) // 2",
@@ -527,6 +533,9 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
+    "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7'", "SELECT 7 % 2, -7"),
+    "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
+                        "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
     "IntervalNumberAsString": ("duckdb", "postgres", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL '1' DAY"),
     "WideInteger": ("duckdb", "sqlite", "SELECT 99999999999999999999",
                     Refused("sqlite reads an integer past 64 bits as a float, not the exact number: "
@@ -741,14 +750,12 @@ REFUSAL_ROWS = [
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
      "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
-    # sqlite's arithmetic takes the strings as their integers; duckdb's `//` binds a string beside an
-    # integer, not two strings
-    ("sqlite", "duckdb", "SELECT '7' / '2'",
-     "duckdb has no integer division of two strings, which the source engine reads as their numbers: "
-     "`'7' / '2'` at bytes 7..16"),
-    ("sqlite", "duckdb", "SELECT 1 + (+'7') / ' 2'",
-     "duckdb has no integer division of two strings, which the source engine reads as their numbers: "
-     "`(+'7') / ' 2'` at bytes 11..24"),
+    # 2^63 is a float in sqlite, whatever the literal's radix
+    ("postgres", "sqlite", "SELECT 0o1000000000000000000000",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `0o1000000000000000000000` at bytes 7..31"),
+    # the span is the whole division, each operand's parentheses with it
+    ("mysql", "duckdb", "SELECT 1 + ((a) DIV (b)) FROM t",
+     "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV (b)` at bytes 12..23"),
     # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both
     ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM t",
      "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "

@@ -254,6 +254,14 @@ BOOLEAN_TEXT_ROWS = [
     ("postgres", "mysql", "SELECT CAST(1 = 1 AS VARCHAR), FALSE || 'x' FROM t",
      "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER), "
      "CONCAT(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, 'x') FROM t"),
+    # a string compared with a boolean is the boolean the source reads it as: duckdb's 'T', 'y', '0' ..., and
+    # postgres's between spaces and by a prefix ("Boolean Type": 'tr', ' on ', 'OF'); a string beside no
+    # boolean as it stands
+    ("duckdb", "sqlite", "SELECT TRUE = 'true', 'T' = (1 = 1), (a > 1) <> 'no', TRUE < 'y', a = 'true' FROM t",
+     "SELECT TRUE = TRUE, TRUE = (1 = 1), a > 1 <> FALSE, TRUE < TRUE, a = 'true' FROM t"),
+    ("postgres", "sqlite", "SELECT TRUE = ' on ', TRUE = 'tr', FALSE = 'OF', (a IS NULL) = '1' FROM t",
+     "SELECT TRUE = TRUE, TRUE = TRUE, FALSE = FALSE, a IS NULL = TRUE FROM t"),
+    ("duckdb", "mysql", "SELECT TRUE = 'yes'", "SELECT TRUE = TRUE"),
 ]
 
 BOOLEAN_TEXT_RUNS = [
@@ -263,7 +271,24 @@ BOOLEAN_TEXT_RUNS = [
     ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR), TRUE || '', CAST(TRUE AS VARCHAR(3)), CAST(NULL = 1 AS TEXT)"),
     ("duckdb", "sqlite", f"SELECT CAST(a > 1 AS TEXT) || '|' || (a IN (1, 3)) FROM {THREE_ROWS} ORDER BY a"),
     ("duckdb", "sqlite", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (1 = 1) || (2 = 2)"),
+    ("duckdb", "sqlite", "SELECT TRUE = 'true', 'T' = (1 = 1), (2 > 1) <> 'no', TRUE < 'y', FALSE = '0', "
+     "'Y' = (NULL = 1), ((1 = 1) = 'true') = 'f'"),
 ]
+
+# a string either engine reads as no boolean: an error there, refused for the target
+BOOLEAN_STRING_REFUSALS = [
+    ("duckdb", "SELECT TRUE = 'on'", "`'on'` at bytes 14..18"),
+    ("postgres", "SELECT (a > 1) = 'o' FROM t", "`'o'` at bytes 17..20"),
+]
+
+
+@pytest.mark.parametrize("source, sql, quoted", BOOLEAN_STRING_REFUSALS)
+def test_a_string_the_source_reads_as_no_boolean_is_refused(source, sql, quoted):
+    assert transpile_refusal(sql, source, "sqlite") == (
+        f"sqlite has no boolean of the string, which the source engine refuses as a boolean: {quoted}")
+    if source == "duckdb":
+        with pytest.raises(Exception, match="Could not convert"):
+            engine_rows("duckdb", sql)
 
 
 def test_duckdb_writes_a_boolean_as_a_word():

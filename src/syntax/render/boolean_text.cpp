@@ -6,6 +6,39 @@
 
 namespace korvel {
 
+std::optional<bool> string_read_as_boolean(Dialect source, std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  std::string_view body = text.substr(1, text.size() - 2);
+  if (body.find('\'') != std::string_view::npos) return std::nullopt;
+  char word[8];
+  auto lowered = [&](std::string_view s) {
+    if (s.empty() || s.size() > sizeof word) return std::string_view{};
+    for (size_t i = 0; i < s.size(); ++i) word[i] = static_cast<char>(s[i] >= 'A' && s[i] <= 'Z' ? s[i] + 32 : s[i]);
+    return std::string_view(word, s.size());
+  };
+  switch (target_facts(source).boolean_strings) {
+    case BooleanStrings::Words: {
+      const std::string_view w = lowered(body);
+      if (w == "true" || w == "t" || w == "yes" || w == "y" || w == "1") return true;
+      if (w == "false" || w == "f" || w == "no" || w == "n" || w == "0") return false;
+      return std::nullopt;
+    }
+    case BooleanStrings::WordPrefixes: {
+      auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; };
+      while (!body.empty() && blank(body.front())) body.remove_prefix(1);
+      while (!body.empty() && blank(body.back())) body.remove_suffix(1);
+      const std::string_view w = lowered(body);
+      if (w.empty()) return std::nullopt;
+      // a prefix of a word, at least `least` characters long (o alone is on or off)
+      auto prefix_of = [&](std::string_view full, size_t least) { return w.size() >= least && full.starts_with(w); };
+      if (prefix_of("true", 1) || prefix_of("yes", 1) || prefix_of("on", 2) || w == "1") return true;
+      if (prefix_of("false", 1) || prefix_of("no", 1) || prefix_of("off", 2) || w == "0") return false;
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
 bool shows_boolean(const Expr& e) {
   return match(
       e.v,

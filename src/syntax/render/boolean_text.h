@@ -9,6 +9,9 @@
 // postgres and duckdb (NULL stays NULL); the tree comparison takes each pair
 // as one (the rows of facts/meanings.h's operands made text).
 #pragma once
+#include <optional>
+#include <string_view>
+
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
@@ -24,6 +27,14 @@ inline bool boolean_text_written_as_word(Dialect source, Dialect target) {
   return target_facts(source).boolean_text == BooleanText::Word &&
          target_facts(target).boolean_text == BooleanText::Number;
 }
+
+// The boolean `source`'s engine reads the string literal `text` as where it
+// is compared with a boolean: duckdb's 'true', 't', 'yes', 'y', '1' and
+// 'false', 'f', 'no', 'n', '0' in any case (no spaces); postgres's
+// ("Boolean Type") 'true', 'yes', 'on', '1' and 'false', 'no', 'off', '0',
+// in any case and between spaces, with the prefixes that name one of them
+// ('t', 'of'). Nothing for any other string (an error there) or dialect.
+std::optional<bool> string_read_as_boolean(Dialect source, std::string_view text);
 
 // Whether the tree shows `e` to be a boolean: TRUE or FALSE, a comparison,
 // AND, OR, NOT, or a predicate (IS NULL, LIKE, IN, BETWEEN, IS TRUE, EXISTS).

@@ -9,6 +9,8 @@
 #include <cstring>
 
 #include "syntax/dialect/registry.h"
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -618,14 +620,19 @@ std::optional<bool> LiteralMeaningPrinter::IntervalInWords(const Literal& litera
   return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
 }
 
-// sqlite's 0x41 is the number it spells, for a target that reads 0x41
-// otherwise; one past 64 bits is refused
+// sqlite's 0x41 (postgres's 0o17, 0b101) is the number it spells, for a
+// target that reads it otherwise; one past 64 bits is refused
 std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, std::string_view text,
                                                       const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
-  const std::optional<std::string_view> digits = hex_integer_digits(*ctx.options.source, ctx.options.dialect, text);
+  const std::optional<RadixSplit> digits = radix_integer_digits(*ctx.options.source, ctx.options.dialect, text);
   if (!digits) return std::nullopt;
-  if (std::optional<std::string> number = hex_integer_text(*ctx.options.source, *digits)) return out.put(*number);
+  if (std::optional<std::string> number = radix_integer_text(*ctx.options.source, *digits)) {
+    // past the signed 64 bits the target reads a float of the decimal number
+    if (wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, *number))
+      return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
+    return out.put(*number);
+  }
   return refuse_literal(literal, text,
                         target_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
                                                                : Refusal::HexIntegerPastSixtyFourBits,
@@ -647,6 +654,33 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
   out.put(*number);
   out.put('\'');
   return out.put_words(interval_unit_keyword(*interval->fields));
+}
+
+// sqlite's string of an integer as an operand of arithmetic is the number
+// it spells, for a target whose binder takes no string there: its digits
+// (another string stays as written: duckdb binds some, 7 / '2.5', and
+// refuses the others itself)
+std::optional<bool> LiteralMeaningPrinter::StringAsNumber(const Literal& literal, std::string_view text,
+                                                          const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
+      !target_facts(ctx.options.dialect).arithmetic_binds_no_strings)
+    return std::nullopt;
+  const std::optional<std::string_view> digits = string_integer_digits(*ctx.options.source, literal, text);
+  if (!digits) return std::nullopt;
+  return out.put(*digits);
+}
+
+// duckdb's and postgres's string compared with a boolean is the boolean it
+// reads as, for a target whose boolean is a number: TRUE or FALSE, or a
+// refusal of a string the source refuses as a boolean
+std::optional<bool> LiteralMeaningPrinter::StringAsBoolean(const Literal& literal, std::string_view text,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
+      !boolean_text_written_as_word(*ctx.options.source, ctx.options.dialect))
+    return std::nullopt;
+  if (std::optional<bool> value = string_read_as_boolean(*ctx.options.source, text))
+    return out.put(*value ? "TRUE" : "FALSE");
+  return refuse_literal(literal, text, Refusal::StringAsNoBoolean, ctx, out);
 }
 
 template <LiteralPlace place>
@@ -705,6 +739,22 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
   if (!span_is_copyable(ctx.source, literal.meta.span)) return render_literal_fallback(literal, out);
   if (ctx.options.source) return render_literal_for_target(literal, *literal_text(ctx.source, literal), ctx, out);
   return out.put_source(ctx.source, literal.meta.span);
+}
+
+template <LiteralPlace place>
+std::optional<bool> write_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr || ctx.redacted() || ctx.lenient_symbols || !span_is_copyable(ctx.source, l->literal.meta.span))
+    return std::nullopt;
+  const Span s = l->literal.meta.span;
+  return write_literal_meaning<place>(l->literal, ctx.source.substr(s.start, s.end - s.start), ctx, out);
+}
+
+std::optional<bool> render_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  return write_operand_literal_meaning<LiteralPlace::Operand>(operand, ctx, out);
+}
+std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);
 }
 
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out) {

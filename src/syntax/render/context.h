@@ -325,6 +325,13 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 // A literal standing as an expression, for another dialect: the literal
 // meaning rows of that place first (facts/meanings.h), else render_literal.
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out);
+// A literal `operand` of arithmetic or of a sign, for another dialect, by
+// the first literal meaning row of the Operand place that applies
+// (facts/meanings.h); nothing where none does.
+std::optional<bool> render_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// A literal `operand` compared with an operand the tree shows to be a
+// boolean, by the rows of the Comparand place.
+std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
 // sqlite's negation of a hex literal it reads as a negative integer, for a
 // target that reads the literal otherwise: the positive number
 // (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which sqlite's

@@ -153,34 +153,38 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
   return text.size() <= 9 && small_integer_text(text);
 }
 
-// sqlite's string of decimal digits, which its arithmetic takes as the
-// integer it spells (7 / '2' is 3, typeof('2' + 0) integer: "Type Affinity
-// ... of expressions", the operands of arithmetic are converted as by a
-// cast to NUMERIC); within small_integer_text's reach.
-bool sqlite_integer_string(Dialect dialect, const Literal& l, std::string_view text) {
-  if (!target_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) ||
-      text.size() < 3 ||
+}  // namespace
+
+std::optional<std::string_view> string_integer_digits(Dialect dialect, const Literal& l, std::string_view text) {
+  if (!target_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
       text.front() != '\'' || text.back() != '\'')
-    return false;
+    return std::nullopt;
   // its conversion passes over spaces around the digits (' 2' is 2)
   std::string_view digits = text.substr(1, text.size() - 2);
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
-  return small_integer_text(digits);
+  if (!small_integer_text(digits)) return std::nullopt;
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  return digits;
 }
+
+namespace {
 
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
-// sqlite's and postgres's 0x1F, an integer there; within 60 bits as
-// small_integer_text.
+// sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:
+// within 60 bits as small_integer_text.
 bool small_hex_integer(Dialect dialect, std::string_view text) {
-  const std::optional<std::string_view> digits = hex_integer_literal_digits(dialect, text);
-  if (!digits || digits->empty()) return false;
-  const size_t first = digits->find_first_not_of('0');
-  return first == std::string_view::npos || digits->size() - first <= 15;
+  const std::optional<RadixSplit> digits = radix_integer_literal(dialect, text);
+  if (!digits || digits->digits.empty()) return false;
+  const size_t bits_per_digit = digits->radix == 16 ? 4 : digits->radix == 8 ? 3 : 1;
+  size_t bits = 0;
+  for (char c : digits->digits)
+    if (c != '_' && (bits > 0 || c != '0')) bits += bits_per_digit;
+  return bits <= 60;
 }
 
 // An operator whose result is an integer for integers in every engine: the
@@ -230,7 +234,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
                 (small_integer_text(text) || small_hex_integer(dialect, text))) ||
-               small_binary_number(dialect, l.literal, text) || sqlite_integer_string(dialect, l.literal, text);
+               small_binary_number(dialect, l.literal, text) || string_integer_digits(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
         const FunctionCall& call = *f.call;
@@ -523,16 +527,6 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   return form;
 }
 
-bool integer_division_of_strings_unbound(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                         SourceText source_text) {
-  auto string = [](const Expr& x) {
-    const auto* l = std::get_if<Expr::Literal>(&under_signs(x).v);
-    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
-  };
-  if (!target_facts(target).integer_division_binds_no_strings || !string(*e.left) || !string(*e.right)) return false;
-  const std::optional<DivisionForm> form = division_for_target(source, target, e, source_text);
-  return form && form->op.code == opcode::IntegerDivide;
-}
 
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target || e.op.code != opcode::IntegerDivide) return false;

@@ -75,6 +75,14 @@ class VisiblyIntegerScope {
   VisiblyIntegerScope* outer_;
 };
 
+// The digits of a string `text` (the literal `l`'s) that `dialect`'s
+// arithmetic takes as the integer they spell: sqlite's (7 / '2' is 3,
+// typeof('2' + 0) integer: "Type Affinity ... of expressions", the operands
+// of arithmetic are converted as by a cast to NUMERIC, passing over spaces
+// around the digits), without leading zeros; within 18 digits. Nothing for
+// any other literal or dialect.
+std::optional<std::string_view> string_integer_digits(Dialect dialect, const Literal& l, std::string_view text);
+
 // Whether `dialect`'s NULLIF has the common type of both its arguments
 // (postgres's and redshift's: NULLIF(7, 2.5) is a numeric), not its first
 // one's (sqlite, duckdb, mysql, mssql: an integer, 7).
@@ -111,14 +119,6 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // otherwise, and the text does not show both operands to be integers, for
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
-
-// Whether the division `e`, read in `source`, is written as `target`'s
-// integer division of two string literals, which its binder refuses:
-// sqlite's arithmetic takes '7' / '2' as 7 / 2, duckdb's `//` binds a
-// string against an integer (7 // '2' is 3) but chooses no operator for two
-// strings ('7' // '2' is an error there).
-bool integer_division_of_strings_unbound(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                         SourceText source_text);
 
 // What a division or remainder by zero gives in `dialect`'s engine: NULL in
 // sqlite ("division by zero yields NULL") and mysql ("Division by zero

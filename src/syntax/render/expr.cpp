@@ -123,7 +123,7 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*e.right, lo, after_name, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, after_name, ctx, out));
     return close_p(ctx, out);
   }
   // An operation by the operator meaning row that applies to it.
@@ -215,7 +215,11 @@ struct ExprPrinter {
       KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
     } else {
       const size_t operand_at = out.written().size();
-      KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+      // a literal the sign takes as a number in the source (StringAsNumber)
+      std::optional<bool> meant;
+      if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]]
+        meant = render_operand_literal_meaning(written_operand(f, *e.expr), ctx, out);
+      KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));
       const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
       if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);
     }
@@ -974,7 +978,7 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link->right, lo, after_name, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link, lo, after_name, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {

@@ -102,6 +102,14 @@ bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::String
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    if (is_arithmetic(lo.w.op)) {
+      if (std::optional<bool> written = render_operand_literal_meaning(written_operand(ctx.features(), *e.left), ctx, out))
+        return *written;
+    } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
+      if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
+    }
+  }
   if (source_hex_is_bytes(ctx)) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(*e.left, lo.w.op, ctx, out, written));
@@ -129,9 +137,13 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // from starting with a word the grammar tests for after the operator
 // (reads_on.h), and from starting with a string where `after_name`, the
 // left operand ending with a name that would type it.
-bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
                           RenderOut& out) {
+  const Expr& right = *e.right;
   const WrittenOperator& w = lo.w;
+  if (ctx.for_other_dialect() && is_comparison(w.op) && shows_boolean(*e.left)) [[unlikely]] {
+    if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
+  }
   if (ctx.for_other_dialect() &&
       zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
     // the source's NULL of a division by zero (division.h)
@@ -148,6 +160,10 @@ bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
+  }
+  if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
+    if (std::optional<bool> written = render_operand_literal_meaning(written_operand(ctx.features(), right), ctx, out))
+      return *written;
   }
   if (w.cast_right) [[unlikely]] {
     out.put("CAST(");

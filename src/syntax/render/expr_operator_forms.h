@@ -31,9 +31,9 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
 bool concatenates(const WrittenOperator& w);
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
-// The right operand (where `after_name`, the left operand ends with a name
-// that would type a string it starts with).
-bool render_right_operand(const Expr& right, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+// The right operand of `e` (where `after_name`, the left operand ends with a
+// name that would type a string it starts with).
+bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
                           RenderOut& out);
 // Whether the right operand of `e`, written after the text written so far,
 // which ends with its left operand, must not start with a string.

@@ -262,24 +262,6 @@ bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut
 
 namespace {
 
-// An operation's span with the opening parentheses of its left operand,
-// which the operation's own span leaves out: `(a) DIV b`, not `a) DIV b`.
-Span with_left_parentheses(SourceText source, Span span) {
-  if (!span_is_copyable(source, span)) return span;
-  int open = 0;
-  for (char c : source.substr(span.start, span.end - span.start)) open += c == '(' ? 1 : c == ')' ? -1 : 0;
-  for (uint32_t at = span.start; open < 0 && at > 0;) {
-    const char c = source[--at];
-    if (c == '(') {
-      ++open;
-      span.start = at;
-    } else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') {
-      break;
-    }
-  }
-  return span;
-}
-
 // An operand of arithmetic that is a typed literal the target gets as text
 // (target_forms.h): `DATE '2024-01-02' + 1` is a day later, and
 // `'2024-01-02' + 1` is 2025 in sqlite.
@@ -317,12 +299,9 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
   }
   const Dialect source = *ctx.options.source;
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
-  const bool strings = !unknown && integer_division_of_strings_unbound(source, ctx.options.dialect, e, ctx.source);
-  if (unknown || strings || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
-    const Span span = with_left_parentheses(ctx.source, e.meta.span);
-    const Refusal refusal = unknown ? Refusal::IntegerDivisionOfUnknown
-                            : strings ? Refusal::IntegerDivisionOfStrings
-                                      : Refusal::NullifOfFraction;
+  if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+    const Span span = balanced_span(ctx.source, e.meta.span);
+    const Refusal refusal = unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction;
     return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }

@@ -142,15 +142,21 @@ std::string reading_words(std::string_view kind) {
 
 Span balanced_span(SourceText source, Span span) {
   if (is_unknown(span) || span.start > span.end || span.end > source.size()) return span;
+  // the parentheses it opens and leaves open, and those it closes that it
+  // did not open (`'7') / (' 2'` of `(('7') / (' 2'))` has one of each)
   int open = 0;
+  int unopened = 0;
   char quote = 0;
   for (char c : source.substr(span.start, span.end - span.start)) {
     if (quote != 0) {
       if (c == quote) quote = 0;
     } else if (c == '\'' || c == '"' || c == '`') {
       quote = c;
-    } else {
-      open += c == '(' ? 1 : c == ')' ? -1 : 0;
+    } else if (c == '(') {
+      ++open;
+    } else if (c == ')') {
+      if (open > 0) --open;
+      else ++unopened;
     }
   }
   if (quote != 0) return span;
@@ -170,10 +176,10 @@ Span balanced_span(SourceText source, Span span) {
       if (open == 0) span.end = at + 1;
     }
   }
-  for (uint32_t at = span.start; open < 0 && at > 0;) {
+  for (uint32_t at = span.start; unopened > 0 && at > 0;) {
     const char c = source[--at];
     if (c == '(') {
-      ++open;
+      --unopened;
       span.start = at;
     } else if (!blank(c)) {
       break;

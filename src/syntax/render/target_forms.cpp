@@ -480,51 +480,61 @@ bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view
 
 namespace {
 
-// The engine's 0x41 is the integer 65, and the grammar here reads it so:
-// bigquery's and clickhouse's read `0 AS x41`.
-bool hex_is_integer(Dialect d) { return target_facts(d).hex_is_integer && features_of(d).scan->hex_integer_literals; }
+// The engine's 0x41 is the integer 65 (bigquery's and clickhouse's too), and
+// the grammar here reads it so: bigquery's and clickhouse's read `0 AS x41`;
+// postgres's 0o17 and 0b101 (clickhouse's 0b101) alike.
+bool radix_is_integer(Dialect d, uint32_t radix) {
+  const ScanFeatures& scan = *features_of(d).scan;
+  return target_facts(d).hex_is_integer && (radix == 16   ? scan.hex_integer_literals
+                    : radix == 8  ? scan.octal_integer_literals
+                    : radix == 2 && scan.binary_integer_literals);
+}
 
 }  // namespace
 
 namespace {
 
-// The value of hexadecimal digits; nothing past 64 bits or for a non-digit.
-std::optional<uint64_t> hex_value(std::string_view digits) {
-  while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
-  if (digits.size() > 16) return std::nullopt;
+// The value of digits of a radix, digit separators skipped; nothing past 64
+// bits or for a non-digit.
+std::optional<uint64_t> radix_value(RadixSplit split) {
   uint64_t value = 0;
-  for (char c : digits) {
+  for (char c : split.digits) {
+    if (c == '_') continue;
     const int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
-    if (d < 0) return std::nullopt;
-    value = value * 16 + static_cast<uint64_t>(d);
+    if (d < 0 || static_cast<uint32_t>(d) >= split.radix) return std::nullopt;
+    if (__builtin_mul_overflow(value, uint64_t{split.radix}, &value) ||
+        __builtin_add_overflow(value, static_cast<uint64_t>(d), &value))
+      return std::nullopt;
   }
   return value;
 }
 
+std::optional<uint64_t> hex_value(std::string_view digits) { return radix_value({16, digits}); }
+
 // Digits whose number a 64-bit two's complement reads otherwise than the
 // unsigned one: 2^63 and above, and those past 64 bits.
-bool reaches_sign_bit(std::string_view digits) {
-  while (!digits.empty() && digits[0] == '0') digits.remove_prefix(1);
-  return digits.size() > 16 || (digits.size() == 16 && digits[0] > '7');  // 8-9, a-f, A-F
+bool reaches_sign_bit(RadixSplit digits) {
+  const std::optional<uint64_t> value = radix_value(digits);
+  return !value || *value >> 63;
 }
 
 }  // namespace
 
-std::optional<std::string_view> hex_integer_literal_digits(Dialect source, std::string_view text) {
-  // the text first: most integers are no 0x..., and the dialects' rows cost more
-  if (text.size() < 3 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X') || !hex_is_integer(source))
-    return std::nullopt;
-  return text.substr(2);
+std::optional<RadixSplit> radix_integer_literal(Dialect source, std::string_view text) {
+  // the text first: most integers have no radix prefix, and the dialects' rows cost more
+  if (text.size() < 3 || text[0] != '0') return std::nullopt;
+  const RadixSplit split = split_radix_prefix(text);
+  if (split.radix == 10 || !radix_is_integer(source, split.radix)) return std::nullopt;
+  return split;
 }
 
-std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text) {
-  const std::optional<std::string_view> found = hex_integer_literal_digits(source, text);
-  if (!found) return std::nullopt;
-  const std::string_view digits = *found;
-  if (hex_is_integer(target) &&
-      (target_facts(source).hex_integer_wraps == target_facts(target).hex_integer_wraps || !reaches_sign_bit(digits)))
+std::optional<RadixSplit> radix_integer_digits(Dialect source, Dialect target, std::string_view text) {
+  const std::optional<RadixSplit> split = radix_integer_literal(source, text);
+  if (!split) return std::nullopt;
+  if (radix_is_integer(target, split->radix) &&
+      (target_facts(source).hex_integer_wraps == target_facts(target).hex_integer_wraps || !reaches_sign_bit(*split)))
     return std::nullopt;
-  return digits;
+  return split;
 }
 
 std::optional<std::string> hex_number_text(std::string_view digits) {
@@ -533,8 +543,8 @@ std::optional<std::string> hex_number_text(std::string_view digits) {
   return std::to_string(*value);
 }
 
-std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits) {
-  const std::optional<uint64_t> value = hex_value(digits);
+std::optional<std::string> radix_integer_text(Dialect source, RadixSplit digits) {
+  const std::optional<uint64_t> value = radix_value(digits);
   if (!value) return std::nullopt;
   // the 64-bit two's complement reading: its negative value
   if (target_facts(source).hex_integer_wraps && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
@@ -554,8 +564,8 @@ std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect targ
   if (literal == nullptr || !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)) return std::nullopt;
   const Span s = literal->literal.meta.span;
   if (is_unknown(s) || s.end > text.size() || s.start >= s.end) return std::nullopt;
-  const std::optional<std::string_view> digits = hex_integer_digits(source, target, text.substr(s.start, s.end - s.start));
-  const std::optional<uint64_t> value = digits ? hex_value(*digits) : std::nullopt;
+  const std::optional<RadixSplit> digits = radix_integer_digits(source, target, text.substr(s.start, s.end - s.start));
+  const std::optional<uint64_t> value = digits ? radix_value(*digits) : std::nullopt;
   if (!value || !(*value >> 63)) return std::nullopt;
   if (*value == uint64_t{1} << 63) return through_plus ? std::to_string(*value) : std::string();
   return std::to_string(-static_cast<int64_t>(*value));

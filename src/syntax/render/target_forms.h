@@ -16,6 +16,7 @@
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/vocab/literal_text.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
@@ -398,20 +399,21 @@ inline bool bit_literal_text(std::string_view text) {
   return text.size() >= 2 && (text[0] == 'b' || text[0] == 'B' || text[1] == 'b' || text[1] == 'B');
 }
 // sqlite's, postgres's, bigquery's and clickhouse's 0x41 is the integer 65
-// (their numeric-literal pages); duckdb's engine reads `0x41` as 0 with the
-// alias x41, mysql's as bytes, and the grammars here of bigquery, clickhouse
-// and the dialects without hexadecimal numbers as 0 with the alias x41. Its
-// hex digits, for a literal `text` read in `source` and written for
-// `target`, where the target's engine or grammar reads it as anything else:
-// it is written as the number in decimal there.
+// (their numeric-literal pages), and postgres's 0o17 and 0b101 the integers
+// 15 and 5 (clickhouse's 0b101 too); duckdb's engine reads `0x41` as 0 with
+// the alias x41 (and 0o17, 0b101 alike), mysql's as bytes, and the grammars
+// here of bigquery, clickhouse and the dialects without such numbers as 0
+// with the alias x41. Its radix and digits, for a literal `text` read in
+// `source` and written for `target`, where the target's engine or grammar
+// reads it as anything else: it is written as the number in decimal there.
 // sqlite's engine reads the literal as a 64-bit two's complement integer
 // (0xFFFFFFFFFFFFFFFF is -1, 0x8000000000000000 the least integer) and
 // refuses one past 64 bits ("hex literal too big"), so a target whose
 // engine reads 0x... as the unsigned number gets those in decimal too.
-std::optional<std::string_view> hex_integer_digits(Dialect source, Dialect target, std::string_view text);
-// The hex digits of such a literal `text` that `source`'s engine reads as
-// an integer, whatever a target reads; nothing for any other literal.
-std::optional<std::string_view> hex_integer_literal_digits(Dialect source, std::string_view text);
+std::optional<RadixSplit> radix_integer_digits(Dialect source, Dialect target, std::string_view text);
+// The digits and radix of such a literal `text` that `source`'s engine reads
+// as an integer, whatever a target reads; nothing for any other literal.
+std::optional<RadixSplit> radix_integer_literal(Dialect source, std::string_view text);
 // An integer literal past 64 bits (99999999999999999999): sqlite's engine
 // reads it as a float, 1e20 ("Literal Values": an integer that does not fit
 // a 64-bit signed integer is a REAL), where duckdb's is a HUGEINT, and
@@ -421,9 +423,9 @@ std::optional<std::string_view> hex_integer_literal_digits(Dialect source, std::
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
-// The number `source`'s engine reads 0x`digits` as, in decimal: negative
-// from 2^63 where it wraps; nothing past 64 bits.
-std::optional<std::string> hex_integer_text(Dialect source, std::string_view digits);
+// The number `source`'s engine reads the radix `digits` as, in decimal:
+// negative from 2^63 where it wraps; nothing past 64 bits.
+std::optional<std::string> radix_integer_text(Dialect source, RadixSplit digits);
 // sqlite's negation of a 0x... literal it reads as a negative integer, for
 // a target that reads the literal otherwise, in decimal: the positive
 // number (-0xFFFFFFFFFFFFFFFF is 1); empty for -0x8000000000000000, which

@@ -475,10 +475,10 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (hex && negated && negated->op == UnaryOperator::Minus &&
         std::holds_alternative<LiteralKind::Integer>(hex->literal.kind.v)) {
       const auto* number = std::get_if<Expr::Literal>(&negated->expr->v);
-      const std::optional<std::string_view> digits =
-          hex_integer_digits(*a_.dialect, *b_.dialect, slice(a_.source, hex->literal.meta.span));
+      const std::optional<RadixSplit> digits =
+          radix_integer_digits(*a_.dialect, *b_.dialect, slice(a_.source, hex->literal.meta.span));
       if (number && digits && std::holds_alternative<LiteralKind::Integer>(number->literal.kind.v)) {
-        const std::optional<std::string> text = hex_integer_text(*a_.dialect, *digits);
+        const std::optional<std::string> text = radix_integer_text(*a_.dialect, *digits);
         return text && text->front() == '-' &&
                std::string_view(*text).substr(1) == slice(b_.source, number->literal.meta.span);
       }

@@ -3,6 +3,8 @@
 // in the target's spelling (syntax/render/target_forms.h), so the read-back
 // is compared by what those spellings mean.
 #include "frontend/api/compare/comparer.h"
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/string_spelling.h"
@@ -69,15 +71,15 @@ std::optional<bool> LiteralMeaningComparison::IntervalNumberAsString(const Liter
   return std::nullopt;
 }
 
-// sqlite's 0x41 and the number it spells
+// sqlite's 0x41 (postgres's 0o17) and the number it spells
 std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||
       !std::holds_alternative<LiteralKind::Integer>(a.kind.v) || !std::holds_alternative<LiteralKind::Integer>(b.kind.v))
     return std::nullopt;
   const std::string_view ta = slice(c.a_.source, a.meta.span);
-  const std::optional<std::string_view> digits = hex_integer_digits(*c.a_.dialect, *c.b_.dialect, ta);
+  const std::optional<RadixSplit> digits = radix_integer_digits(*c.a_.dialect, *c.b_.dialect, ta);
   if (!digits) return std::nullopt;
-  const std::optional<std::string> number = hex_integer_text(*c.a_.dialect, *digits);
+  const std::optional<std::string> number = radix_integer_text(*c.a_.dialect, *digits);
   return (number && slice(c.b_.source, b.meta.span) == *number) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
 }
 
@@ -85,6 +87,28 @@ std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const
 // refuses it, so no read-back holds the two
 std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const Literal&, Comparer&) {
   return std::nullopt;
+}
+
+// sqlite's string in arithmetic and the target's number of its digits
+std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, const Literal& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
+      !std::holds_alternative<LiteralKind::Integer>(b.kind.v) || !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+    return std::nullopt;
+  const std::optional<std::string_view> digits = string_integer_digits(*c.a_.dialect, a, slice(c.a_.source, a.meta.span));
+  if (!digits) return std::nullopt;
+  return *digits == slice(c.b_.source, b.meta.span) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
+}
+
+// duckdb's and postgres's string compared with a boolean and the target's
+// boolean it reads as
+std::optional<bool> LiteralMeaningComparison::StringAsBoolean(const Literal& a, const Literal& b, Comparer& c) {
+  const auto* boolean = std::get_if<LiteralKind::Boolean>(&b.kind.v);
+  if (!c.a_.dialect || !c.b_.dialect || boolean == nullptr || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
+      !boolean_text_written_as_word(*c.a_.dialect, *c.b_.dialect))
+    return std::nullopt;
+  const std::optional<bool> value = string_read_as_boolean(*c.a_.dialect, slice(c.a_.source, a.meta.span));
+  if (!value) return std::nullopt;
+  return *value == boolean->value || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
 }
 
 bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {

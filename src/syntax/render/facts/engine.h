@@ -128,6 +128,11 @@ enum class IntegerSum : uint8_t { Unknown, Integer, BelowBigint };
 // or 0, as the word true or false, or Unknown (no engine behind it, or not
 // asked).
 enum class BooleanText : uint8_t { Unknown, Number, Word };
+// The strings the engine reads as a boolean where one is compared with a
+// boolean: Words are true/t/yes/y/1 and false/f/no/n/0 in any case (duckdb,
+// asked of it); WordPrefixes also on/off and any unique prefix of those
+// words, blanks around them trimmed (postgres's documented rule).
+enum class BooleanStrings : uint8_t { Unknown, Words, WordPrefixes };
 
 struct TargetFacts {
   // an engine stands behind the dialect: every dialect but ansi and lenient,
@@ -412,12 +417,15 @@ struct TargetFacts {
   // a cast to INTEGER truncates any number toward zero (sqlite: CAST(7.5 /
   // 2 AS INTEGER) is 3); duckdb's and postgres's casts round
   bool integer_cast_truncates;
-  // the integer division chooses no operator for two strings (duckdb: '7'
-  // // '2' is an error, 7 // '2' is 3)
-  bool integer_division_binds_no_strings;
 
   // ---- a boolean made text (boolean_text.h) ----
   BooleanText boolean_text;
+  BooleanStrings boolean_strings;
+  // the engine's arithmetic and signs bind no string literal: duckdb's
+  // binder chooses no operator of `'7' + 1`, `-'7'` or `'7' % '2'` ("Could
+  // not choose a best candidate function"), where sqlite's arithmetic takes
+  // the string as its number (facts/meanings.h, StringAsNumber)
+  bool arithmetic_binds_no_strings;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

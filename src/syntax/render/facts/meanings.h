@@ -126,7 +126,11 @@ struct TypeMeaningParts {
 //   Place  where the printer writes it: Expr, a literal standing as an
 //          expression (render/expr.cpp); Literal, wherever a literal is
 //          written for another dialect (render/context.cpp), after its
-//          comments are left out
+//          comments are left out; Operand, a literal standing as an operand
+//          of arithmetic or of a sign (render/expr_operator_forms.cpp,
+//          render/expr.cpp), before its other places are asked; Comparand,
+//          a literal compared with an operand the tree shows to be a boolean
+//          (render/expr_operator_forms.cpp), likewise
 // The printer applies a place's rows in this order and writes the first
 // that applies; the comparison asks every row, in this order, before the
 // two literals' kinds and texts are compared.
@@ -155,10 +159,19 @@ struct TypeMeaningParts {
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
-    "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number")
+    "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
+  X(StringAsNumber, Operand, \
+    "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
+    "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
+    "there, and its number of the digits is the same") \
+  X(StringAsBoolean, Comparand, \
+    "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
+    "refused of a string the source reads as no boolean", \
+    "their comparison reads the string as a boolean ('t', 'yes', '1' ...); the target's boolean is the integer 1 or " \
+    "0, which the string never equals")
 // clang-format on
 
-enum class LiteralPlace : uint8_t { Expr, Literal };
+enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
 
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,

@@ -161,6 +161,7 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.nullif_common_type = true;
   f.zero_division = ZeroDivision::NotNull;
   f.boolean_text = BooleanText::Word;
+  f.boolean_strings = BooleanStrings::WordPrefixes;
   f.set_column_unqualified = true;
   f.set_qualifier_is_field = true;
   f.interval_times_number = true;
@@ -268,13 +269,14 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.integer_sum = IntegerSum::Integer;
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::NotNull;
-  f.integer_division_binds_no_strings = true;
   f.boolean_text = BooleanText::Word;
+  f.boolean_strings = BooleanStrings::Words;
   f.drop_routine_without_arguments = true;
   f.explain_reads_analyze_and_format_only = true;
   f.time_takes_no_precision = true;
   f.set_column_unqualified = true;
   f.interval_times_number = true;
+  f.arithmetic_binds_no_strings = true;
   return f;
 }();
 
