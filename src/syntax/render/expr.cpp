@@ -756,18 +756,40 @@ struct ExprPrinter {
 };
 
 // The printer's part of each operator meaning row (facts/meanings.h), for
-// an operation the row applies to (expr_operators.h).
+// an operation the row applies to (expr_operators.h): a row written apart
+// writes the operation, a row written in the chain gives its operator.
+template <OperatorAsked>
+struct OperatorPrinterPart {
+  using type = bool(const Expr::BinaryOp& e, ExprPrinter& p);
+};
+template <>
+struct OperatorPrinterPart<OperatorAsked::Link> {
+  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
+};
 struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, ...) static bool name(const Expr::BinaryOp& e, ExprPrinter& p);
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorAsked::asked>::type name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
 #undef KORVEL_OPERATOR_MEANING_PRINTER_
 };
 
+// A row's part by the row's place: a row written in the chain is never
+// written apart (operator_meaning_row), nor one written apart in the chain.
+template <OperatorAsked asked, class Part>
+bool write_apart(Part part, const Expr::BinaryOp& e, ExprPrinter& p) {
+  if constexpr (asked == OperatorAsked::Link) return false;
+  else return part(e, p);
+}
+template <OperatorAsked asked, class Part>
+std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if constexpr (asked == OperatorAsked::Link) return part(e, ctx);
+  else return std::nullopt;
+}
+
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   switch (row) {
-#define KORVEL_OPERATOR_MEANING_WRITE_(name, ...) \
-  case OperatorMeaning::name:                      \
-    return OperatorMeaningPrinter::name(e, *this);
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
+  case OperatorMeaning::name:                             \
+    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, *this);
     KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
   }
@@ -809,6 +831,14 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, ExprPrinte
 // of the same meaning (the comparison's part takes the two readings as one)
 bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, ExprPrinter& p) {
   return p(e);
+}
+
+// the target's operator of the source's quotient, where its own reading of
+// the source's operator and operands gives another (division.h)
+WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return WrittenOperator{form->op, form->cast_right};
+  return WrittenOperator{e.op, nullptr};
 }
 
 // `x IS NULL` for `x IS UNKNOWN`
@@ -987,6 +1017,16 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
         [&](const Expr& node) { return render_expr(node, ctx, out); });
   }
   return std::visit(ExprPrinter{ctx, out}, expr.v);
+}
+
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
+  if (OperatorAsked::asked == OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
+      return *w;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
+#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
+  return WrittenOperator{e.op, nullptr};
 }
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

@@ -250,8 +250,10 @@ class Comparer {
     KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
 #undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(a, b))
-        return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
+      // the operator meaning rows asked link by link: a division and the
+      // target's of the same quotient
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b))
+        return (*meant && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
     if constexpr (std::is_same_v<T, Expr::Cast>) {
       // a cast to DECIMAL and the target's of the number rounded to its
@@ -448,12 +450,13 @@ class Comparer {
     return ok || differs(span_of(a), span_of(b), kind_of(a));
   }
 
-  // A chain's link but its left operand: a division as the target's of
-  // the same meaning, else member by member.
+  // A chain's link but its left operand: by the operator meaning rows asked
+  // link by link (a division as the target's of the same quotient), else
+  // member by member.
   template <class P>
   bool same_but_left(const P& a, const P& b) {
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(a, b)) return *division;
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b)) return *meant;
     }
     return for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
       return key == "left" || same(a.*member, b.*member);
@@ -552,11 +555,6 @@ class Comparer {
     return ok;
   }
 
-  // A division of visibly integer operands and the target's division of
-  // the same meaning (syntax/render/division.h): whether their operators and
-  // right operands are one, the left ones left to the caller; nothing where
-  // the two are not such a pair (compare/equivalences.cpp).
-  std::optional<bool> same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
   // `a IS DISTINCT FROM b` and the target's `NOT (a <=> b)` (mysql, whose
   // engine has only the null-safe equality): whether their operands are one;
   // nothing where the two are not such a pair (compare/equivalences.cpp).
@@ -628,10 +626,11 @@ class Comparer {
   // The first verdict of the rows of operands made text, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_text_operand_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the operator meaning rows asked at `asked`
+  // The first verdict of the operator meaning rows asked at `asked`, of two
+  // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).
-  template <OperatorAsked asked>
-  std::optional<bool> same_operator_meaning(const Expr& a, const Expr& b);
+  template <OperatorAsked asked, class T>
+  std::optional<bool> same_operator_meaning(const T& a, const T& b);
   // The first verdict of the literal meaning rows (compare/names.cpp).
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);

@@ -74,8 +74,8 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(pa, pb)) {
-        ok = *division;
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(pa, pb)) {
+        ok = *meant;
         return;
       }
     }
