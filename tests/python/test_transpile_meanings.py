@@ -544,6 +544,12 @@ MEANING_ROW_CASES = {
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
     "StructAsBraces": ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)", "SELECT {'a': 1, 'b': 2}"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    # words of a predicate
+    "IlikeAsLike": ("postgres", "sqlite", "SELECT x FROM t WHERE 'abc' ILIKE 'A%' OR 'b' NOT ILIKE '_%'",
+                    "SELECT x FROM t WHERE 'abc' LIKE 'A%' OR 'b' NOT LIKE '_%'"),
+    # both rows at once: ILIKE as LIKE and the backslash postgres escapes with
+    "DefaultEscape": ("postgres", "sqlite", "SELECT x LIKE 'a\\%', 'a%' ILIKE 'A\\%' FROM t",
+                      "SELECT x LIKE 'a\\%' ESCAPE '\\', 'a%' LIKE 'A\\%' ESCAPE '\\' FROM t"),
     # calls
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
                           "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),

@@ -118,6 +118,24 @@ struct StatementMeaningComparison {
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
 
+// The comparison's part of each predicate meaning row
+// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
+// nodes of the row's type: nothing where the row says nothing of them, else
+// whether they are one, the value before the predicate's operator left to
+// the caller.
+struct PredicateMeaningComparison {
+#define KORVEL_PREDICATE_MEANING_COMPARISON_(name, node, ...) \
+  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_COMPARISON_)
+#undef KORVEL_PREDICATE_MEANING_COMPARISON_
+};
+
+// Whether T is the node type of a predicate meaning row.
+#define KORVEL_PREDICATE_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
+template <class T>
+inline constexpr bool has_predicate_meanings = (false KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_NODE_));
+#undef KORVEL_PREDICATE_MEANING_NODE_
+
 class Comparer {
  public:
   Comparer(const Side& a, const Side& b, const RenderOptions& target) : a_(a), b_(b), target_(target) {}
@@ -260,17 +278,14 @@ class Comparer {
       // scale (syntax/render/division.h)
       if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
     }
-    if constexpr (std::is_same_v<T, Expr::Like>) {
-      // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
-      if (a.match->spelling != b.match->spelling)
-        if (std::optional<bool> like = same_ilike_as_like(a, b)) return *like;
-    }
-    if constexpr (std::is_same_v<T, LikePattern>) {
-      // a pattern without ESCAPE and the target's ESCAPE '\' of the
-      // source's default escape, or its ESCAPE '' of the source's lack of
-      // one (syntax/render/target_forms.h)
-      if (a.escape.has_value() != b.escape.has_value())
-        if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
+    // the predicate meaning rows of T: ILIKE and the target's LIKE of ASCII
+    // case, a pattern without ESCAPE and the target's ESCAPE '\' of the
+    // source's default escape, ... (then the value before the operator)
+    if constexpr (has_predicate_meanings<T>) {
+      if (std::optional<bool> meant = same_predicate_meaning(a, b)) [[unlikely]] {
+        if constexpr (requires { *a.expr; }) return *meant && same(*a.expr, *b.expr);
+        return *meant;
+      }
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
       // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl", which
@@ -588,11 +603,6 @@ class Comparer {
   // whether the two name the same; nothing where no part of `a` is such a
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
-  // A LIKE pattern without ESCAPE whose engine escapes with a backslash,
-  // and the same pattern with ESCAPE '\', or whose engine has no escape, and
-  // the same pattern with ESCAPE '' (compare/equivalences.cpp);
-  // nothing where the two are not such a pair.
-  std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
   // The first verdict of the call meaning rows asked of two `T`s (two
   // expressions of different kinds, or two casts) at `Asked`
   // (compare/equivalences.cpp); nothing where none says anything.
@@ -600,9 +610,19 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  // `operand`: whether the values before ILIKE and LIKE are compared too
-  // (not where a chain of links compares them on its own)
-  std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);
+  // The first verdict of the predicate meaning rows of T's type, where the
+  // two were read in different dialects; nothing for another type.
+  template <class T>
+  std::optional<bool> same_predicate_meaning(const T& a, const T& b) {
+#define KORVEL_PREDICATE_MEANING_ASK_(name, node, ...)                                                   \
+  if constexpr (std::is_same_v<T, node>) {                                                               \
+    if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect)                                          \
+      if (std::optional<bool> meant = PredicateMeaningComparison::name(a, b, *this)) return meant;       \
+  }
+    KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ASK_)
+#undef KORVEL_PREDICATE_MEANING_ASK_
+    return std::nullopt;
+  }
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
@@ -620,6 +640,7 @@ class Comparer {
   friend struct CallMeaningComparison;
   friend struct TextOperandMeaningComparison;
   friend struct StatementMeaningComparison;
+  friend struct PredicateMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);

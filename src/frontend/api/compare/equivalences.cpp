@@ -623,15 +623,6 @@ bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
   return true;
 }
 
-std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
-  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
-  const bool backslash = like_escape_written(*a_.dialect, *b_.dialect);
-  if (!backslash && !like_no_escape_written(*a_.dialect, *b_.dialect)) return std::nullopt;
-  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
-  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
-    return std::nullopt;
-  return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
-}
 
 // a cast to DECIMAL(p, s) whose source engine rounds to the scale, and the
 // target's cast of ROUND(x, s)
@@ -649,22 +640,33 @@ std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& 
   return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
 }
 
-std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
+
+// ---- the comparison's parts of the predicate meaning rows ------------------
+
+// ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h):
+// the pattern compared as the LIKE's, its escape by the default escape's row
+std::optional<bool> PredicateMeaningComparison::IlikeAsLike(const Expr::Like& a, const Expr::Like& b, Comparer& c) {
   const LikePattern& pa = *a.match;
   const LikePattern& pb = *b.match;
-  if (!a_.dialect || !b_.dialect || pb.spelling != LikeOperator::Like ||
-      !ilike_written_as_like(a, *a_.dialect, *b_.dialect, a_.source))
+  if (pa.spelling == pb.spelling || pb.spelling != LikeOperator::Like ||
+      !ilike_written_as_like(a, *c.a_.dialect, *c.b_.dialect, c.a_.source))
     return std::nullopt;
-  bool escape = pa.escape.has_value() == pb.escape.has_value();
-  if (escape) {
-    escape = !pa.escape.has_value() || same(*pa.escape, *pb.escape);
-  } else if (!pa.escape.has_value() && like_escape_written(*a_.dialect, *b_.dialect)) {
-    // the source's default escape written out
-    const auto* written = std::get_if<Expr::Literal>(&pb.escape->v);
-    escape = written != nullptr && slice(b_.source, written->literal.meta.span) == "'\\'";
-  }
-  return (escape && pa.negated == pb.negated && (!operand || same(*a.expr, *b.expr)) && same(*pa.pattern, *pb.pattern)) ||
-         differs(a.meta.span, b.meta.span, "Expr::Like");
+  LikePattern as_like = pa;
+  as_like.spelling = LikeOperator::Like;
+  return (pa.negated == pb.negated && c.same(as_like, pb)) || c.differs(a.meta.span, b.meta.span, "Expr::Like");
+}
+
+// a pattern without ESCAPE and the target's ESCAPE '\' of the source's
+// default escape, or its ESCAPE '' of the source's lack of one
+// (syntax/render/target_forms.h)
+std::optional<bool> PredicateMeaningComparison::DefaultEscape(const LikePattern& a, const LikePattern& b, Comparer& c) {
+  if (a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
+  const bool backslash = like_escape_written(*c.a_.dialect, *c.b_.dialect);
+  if (!backslash && !like_no_escape_written(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
+  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
+  if (escape == nullptr || slice(c.b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
+    return std::nullopt;
+  return a.negated == b.negated && a.spelling == b.spelling && c.same(*a.pattern, *b.pattern);
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {

@@ -241,6 +241,35 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
     "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types")
 // clang-format on
 
+// ---- words of a predicate -------------------------------------------------
+// A word or a clause of a predicate that the target writes otherwise, the
+// predicate itself written as it stands. A row is `X(Name, Node, "source
+// says", "target writes", "why")`:
+//   Node  the node type the row is of (Expr::Like, or LikePattern, its
+//         pattern and escape): the printer asks the rows of a predicate's
+//         node types where it writes the predicate, the comparison where it
+//         compares two nodes of the type
+// The printer writes a predicate with the words of every row that applies
+// to it, in this order. Each row has two printer parts in render/expr.cpp:
+// `PredicateMeaningWhen::Name`, whether the row applies to the node, and
+// `PredicateMeaningPrinter::Name`, which sets the words it writes. The
+// comparison's part is `PredicateMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp), asked of two nodes of the row's
+// type before their members are: nothing where the row says nothing of them,
+// else whether they are one, the value before the predicate's operator (a
+// chain's operand) left to the caller.
+// clang-format off
+#define KORVEL_PREDICATE_MEANINGS(X) \
+  X(IlikeAsLike, Expr::Like, \
+    "'abc' ILIKE 'A%' (postgres, duckdb, ...)", "'abc' LIKE 'A%' (sqlite)", \
+    "the target has no ILIKE, and its LIKE ignores the case of ASCII letters: where the tree shows no other " \
+    "letter's case enters, the same test") \
+  X(DefaultEscape, LikePattern, \
+    "x LIKE 'a\\%' (postgres, mysql: the backslash escapes; duckdb, sqlite: nothing does)", \
+    "x LIKE 'a\\%' ESCAPE '\\' (duckdb, sqlite), x LIKE 'a\\%' ESCAPE '' (postgres, mysql)", \
+    "each engine has its own escape of a pattern without ESCAPE: the target's ESCAPE names the source's")
+// clang-format on
+
 // ---- calls the target writes a cast by ----------------------------------------
 // A cast, or the operand of one, whose meaning the target's cast alone does
 // not give: it writes a call of its own around it. A row is `X(Name, Place,
