@@ -548,6 +548,8 @@ MEANING_ROW_CASES = {
     "NegatedNullSafe": ("postgres", "mysql", "SELECT a IS DISTINCT FROM b FROM t", "SELECT (NOT (a <=> b)) FROM t"),
     # postgres's grammar reads `^@` as an operator of its own, its engine as starts_with
     "StartsWithOperator": ("duckdb", "postgres", "SELECT a ^@ b FROM t", "SELECT a ^@ b FROM t"),
+    # sqlite's quotient of two integers truncates, duckdb's `/` does not
+    "QuotientOperator": ("sqlite", "duckdb", "SELECT 7 / 2, 1 + 7 / 2 * 3 FROM t", "SELECT 7 // 2, 1 + 7 // 2 * 3 FROM t"),
     # expressions
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
@@ -555,6 +557,12 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
+    # words of a predicate
+    "IlikeAsLike": ("postgres", "sqlite", "SELECT x FROM t WHERE 'abc' ILIKE 'A%' OR 'b' NOT ILIKE '_%'",
+                    "SELECT x FROM t WHERE 'abc' LIKE 'A%' OR 'b' NOT LIKE '_%'"),
+    # both rows at once: ILIKE as LIKE and the backslash postgres escapes with
+    "DefaultEscape": ("postgres", "sqlite", "SELECT x LIKE 'a\\%', 'a%' ILIKE 'A\\%' FROM t",
+                      "SELECT x LIKE 'a\\%' ESCAPE '\\', 'a%' LIKE 'A\\%' ESCAPE '\\' FROM t"),
     # calls
     "StringCutAsSubstr": ("postgres", "duckdb", "SELECT CAST(x AS VARCHAR(3)), CAST(y AS CHAR(2)) FROM t",
                           "SELECT substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(y AS CHAR(2)) || '  ', 1, 2) FROM t"),

@@ -97,6 +97,39 @@ struct ExpressionMeaningPrinter {
 #undef KORVEL_EXPRESSION_MEANING_PRINTER_
 };
 
+// The words a LIKE is written with where the predicate meaning rows
+// (facts/meanings.h) say others than the tree's: its operator, and the
+// ESCAPE clause written where the tree has none.
+struct LikeWords {
+  LikeOperator op;
+  std::string_view escape;  // ` ESCAPE '\'`, or nothing
+};
+
+// The printer's parts of each predicate meaning row: whether the row
+// applies to a node of its type, and the words it writes for it.
+struct PredicateMeaningWhen {
+#define KORVEL_PREDICATE_MEANING_WHEN_(name, node, ...) static bool name(const node& n, const RenderContext& ctx);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WHEN_)
+#undef KORVEL_PREDICATE_MEANING_WHEN_
+};
+struct PredicateMeaningPrinter {
+#define KORVEL_PREDICATE_MEANING_PRINTER_(name, node, ...) \
+  static void name(const node& n, const RenderContext& ctx, LikeWords& words);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_PRINTER_)
+#undef KORVEL_PREDICATE_MEANING_PRINTER_
+};
+
+// The words of every row of the node's type that applies to it.
+template <class Node>
+void write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
+#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                                       \
+  if constexpr (std::is_same_v<Node, node>) {                                                 \
+    if (PredicateMeaningWhen::name(n, ctx)) PredicateMeaningPrinter::name(n, ctx, words);     \
+  }
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WRITE_)
+#undef KORVEL_PREDICATE_MEANING_WRITE_
+}
+
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
@@ -384,26 +417,19 @@ struct ExprPrinter {
                                                  {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                     span, RENDER_FAILURE_UNSUPPORTED});
     }
-    // the source's default escape, a backslash, written out for a target
-    // whose LIKE has none (target_forms.h)
-    const bool default_escape = !m.escape && m.spelling != LikeOperator::SimilarTo && ctx.for_other_dialect();
-    const bool backslash_escape = default_escape && like_escape_written(*ctx.options.source, ctx.options.dialect) &&
-                                  pattern_may_hold_backslash(*m.pattern, ctx);
-    // ... and the source's lack of one, for a target whose LIKE escapes
-    const bool no_escape = default_escape && like_no_escape_written(*ctx.options.source, ctx.options.dialect) &&
-                           pattern_may_hold_backslash(*m.pattern, ctx);
-    // ILIKE as LIKE where the target's LIKE ignores ASCII case and the tree
-    // shows no other case enters (target_forms.h)
-    const LikeOperator written = ctx.for_other_dialect() && m.spelling == LikeOperator::ILike &&
-                                         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source)
-                                     ? LikeOperator::Like
-                                     : m.spelling;
+    // the words of the predicate meaning rows: ILIKE as LIKE, the source's
+    // default escape written out
+    LikeWords words{m.spelling, {}};
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      write_predicate_meanings(e, ctx, words);
+      write_predicate_meanings(m, ctx, words);
+    }
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(written, m.negated), ctx, out));
-    out.put_words(like_text(written, m.negated));
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(words.op, m.negated), ctx, out));
+    out.put_words(like_text(words.op, m.negated));
     bool wrap_pattern =
         !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                 ((m.escape || backslash_escape || no_escape) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
+                                 ((m.escape || !words.escape.empty()) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
     // a name the pattern ends with and `ESCAPE 'x'` after it would type the
     // string (lenient: the type `b ESCAPE`)
     if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
@@ -419,10 +445,8 @@ struct ExprPrinter {
       const size_t at = out.written().size();
       KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
       if (after_name) KORVEL_RENDER_TRY(wrap_string_led(at, out));
-    } else if (backslash_escape) [[unlikely]] {
-      out.put(" ESCAPE '\\'");
-    } else if (no_escape) [[unlikely]] {
-      out.put(" ESCAPE ''");
+    } else if (!words.escape.empty()) [[unlikely]] {
+      out.put(words.escape);
     }
     return close_p(ctx, out);
   }
@@ -762,18 +786,40 @@ struct ExprPrinter {
 };
 
 // The printer's part of each operator meaning row (facts/meanings.h), for
-// an operation the row applies to (expr_operators.h).
+// an operation the row applies to (expr_operators.h): a row written apart
+// writes the operation, a row written in the chain gives its operator.
+template <OperatorAsked>
+struct OperatorPrinterPart {
+  using type = bool(const Expr::BinaryOp& e, ExprPrinter& p);
+};
+template <>
+struct OperatorPrinterPart<OperatorAsked::Link> {
+  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
+};
 struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, ...) static bool name(const Expr::BinaryOp& e, ExprPrinter& p);
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorAsked::asked>::type name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
 #undef KORVEL_OPERATOR_MEANING_PRINTER_
 };
 
+// A row's part by the row's place: a row written in the chain is never
+// written apart (operator_meaning_row), nor one written apart in the chain.
+template <OperatorAsked asked, class Part>
+bool write_apart(Part part, const Expr::BinaryOp& e, ExprPrinter& p) {
+  if constexpr (asked == OperatorAsked::Link) return false;
+  else return part(e, p);
+}
+template <OperatorAsked asked, class Part>
+std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if constexpr (asked == OperatorAsked::Link) return part(e, ctx);
+  else return std::nullopt;
+}
+
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   switch (row) {
-#define KORVEL_OPERATOR_MEANING_WRITE_(name, ...) \
-  case OperatorMeaning::name:                      \
-    return OperatorMeaningPrinter::name(e, *this);
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
+  case OperatorMeaning::name:                             \
+    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, *this);
     KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
   }
@@ -815,6 +861,37 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, ExprPrinte
 // of the same meaning (the comparison's part takes the two readings as one)
 bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, ExprPrinter& p) {
   return p(e);
+}
+
+// the target's operator of the source's quotient, where its own reading of
+// the source's operator and operands gives another (division.h)
+WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return WrittenOperator{form->op, form->cast_right};
+  return WrittenOperator{e.op, nullptr};
+}
+
+// LIKE for ILIKE where the target's LIKE ignores ASCII case and the tree
+// shows no other case enters (target_forms.h)
+bool PredicateMeaningWhen::IlikeAsLike(const Expr::Like& e, const RenderContext& ctx) {
+  return e.match->spelling == LikeOperator::ILike &&
+         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source);
+}
+void PredicateMeaningPrinter::IlikeAsLike(const Expr::Like&, const RenderContext&, LikeWords& words) {
+  words.op = LikeOperator::Like;
+}
+
+// the source's default escape, a backslash, written out for a target whose
+// LIKE has none, and the source's lack of one for a target whose LIKE
+// escapes (target_forms.h), where the pattern may hold a backslash
+bool PredicateMeaningWhen::DefaultEscape(const LikePattern& m, const RenderContext& ctx) {
+  return !m.escape && m.spelling != LikeOperator::SimilarTo &&
+         (like_escape_written(*ctx.options.source, ctx.options.dialect) ||
+          like_no_escape_written(*ctx.options.source, ctx.options.dialect)) &&
+         pattern_may_hold_backslash(*m.pattern, ctx);
+}
+void PredicateMeaningPrinter::DefaultEscape(const LikePattern&, const RenderContext& ctx, LikeWords& words) {
+  words.escape = like_escape_written(*ctx.options.source, ctx.options.dialect) ? " ESCAPE '\\'" : " ESCAPE ''";
 }
 
 // `x IS NULL` for `x IS UNKNOWN`
@@ -1006,6 +1083,16 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
         [&](const Expr& node) { return render_expr(node, ctx, out); });
   }
   return std::visit(ExprPrinter{ctx, out}, expr.v);
+}
+
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
+  if (OperatorAsked::asked == OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
+      return *w;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
+#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
+  return WrittenOperator{e.op, nullptr};
 }
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

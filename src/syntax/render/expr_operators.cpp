@@ -186,13 +186,6 @@ const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const Render
   return type;
 }
 
-// Whether each operator meaning row applies to an operation (facts/meanings.h).
-struct OperatorMeaningWhen {
-#define KORVEL_OPERATOR_MEANING_WHEN_(name, ...) static bool name(const Expr::BinaryOp& e, const RenderContext& ctx);
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_)
-#undef KORVEL_OPERATOR_MEANING_WHEN_
-};
-
 bool OperatorMeaningWhen::OperatorAsCall(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return written_operator_call(e, ctx) != OperatorCall::None;
 }
@@ -208,19 +201,18 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
 
 // the operator is written in its own text: nothing to write apart
 bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp&, const RenderContext&) { return false; }
+// a division whose quotient the source's engine gives (division.h)
+bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
+}
 
+// (the rows written in the chain are asked where its operators are written)
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, ...) \
-  if (OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, asked, ...) \
+  if (OperatorAsked::asked != OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;
-}
-
-WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-    return WrittenOperator{form->op, form->cast_right};
-  return WrittenOperator{e.op, nullptr};
 }
 
 // A chain of calls of one operator is gathered down the left operands in a

@@ -25,8 +25,10 @@ struct WrittenOperator {
   OperatorCode op;
   const DataType* cast_right;  // a constant type, or none
 };
-// The operator for a tree read in another dialect (out of line: the same
-// dialect's rendering, the common case, writes the operator as read).
+// The operator for a tree read in another dialect, by the operator meaning
+// row written in the chain that applies (facts/meanings.h; out of line, in
+// render/expr.cpp beside the rows' printer parts: the same dialect's
+// rendering, the common case, writes the operator as read).
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
 inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (ctx.options.source) [[unlikely]] return written_operator_for_target(e, ctx);
@@ -79,6 +81,14 @@ inline OperatorCall written_operator_call(const Expr::BinaryOp& e, const RenderC
     return OperatorCall::None;
   return call;
 }
+
+// Whether each operator meaning row applies to an operation (facts/meanings.h;
+// defined in render/expr_operators.cpp).
+struct OperatorMeaningWhen {
+#define KORVEL_OPERATOR_MEANING_WHEN_(name, ...) static bool name(const Expr::BinaryOp& e, const RenderContext& ctx);
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_)
+#undef KORVEL_OPERATOR_MEANING_WHEN_
+};
 
 // The operator meaning row (facts/meanings.h) an operation is written by for
 // the target, as another construct (a call, a negation, a truth test, a

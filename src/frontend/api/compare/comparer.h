@@ -120,6 +120,24 @@ struct StatementMeaningComparison {
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
 
+// The comparison's part of each predicate meaning row
+// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
+// nodes of the row's type: nothing where the row says nothing of them, else
+// whether they are one, the value before the predicate's operator left to
+// the caller.
+struct PredicateMeaningComparison {
+#define KORVEL_PREDICATE_MEANING_COMPARISON_(name, node, ...) \
+  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_COMPARISON_)
+#undef KORVEL_PREDICATE_MEANING_COMPARISON_
+};
+
+// Whether T is the node type of a predicate meaning row.
+#define KORVEL_PREDICATE_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
+template <class T>
+inline constexpr bool has_predicate_meanings = (false KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_NODE_));
+#undef KORVEL_PREDICATE_MEANING_NODE_
+
 class Comparer {
  public:
   Comparer(const Side& a, const Side& b, const RenderOptions& target) : a_(a), b_(b), target_(target) {}
@@ -252,25 +270,24 @@ class Comparer {
     KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
 #undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(a, b))
-        return (*division && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
+      // the operator meaning rows asked link by link: a division and the
+      // target's of the same quotient
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b))
+        return (*meant && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
     }
     if constexpr (std::is_same_v<T, Expr::Cast>) {
       // a cast to DECIMAL and the target's of the number rounded to its
       // scale (syntax/render/division.h)
       if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
     }
-    if constexpr (std::is_same_v<T, Expr::Like>) {
-      // ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h)
-      if (a.match->spelling != b.match->spelling)
-        if (std::optional<bool> like = same_ilike_as_like(a, b)) return *like;
-    }
-    if constexpr (std::is_same_v<T, LikePattern>) {
-      // a pattern without ESCAPE and the target's ESCAPE '\' of the
-      // source's default escape, or its ESCAPE '' of the source's lack of
-      // one (syntax/render/target_forms.h)
-      if (a.escape.has_value() != b.escape.has_value())
-        if (std::optional<bool> escape = same_default_escape(a, b)) return *escape;
+    // the predicate meaning rows of T: ILIKE and the target's LIKE of ASCII
+    // case, a pattern without ESCAPE and the target's ESCAPE '\' of the
+    // source's default escape, ... (then the value before the operator)
+    if constexpr (has_predicate_meanings<T>) {
+      if (std::optional<bool> meant = same_predicate_meaning(a, b)) [[unlikely]] {
+        if constexpr (requires { *a.expr; }) return *meant && same(*a.expr, *b.expr);
+        return *meant;
+      }
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
       // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl", which
@@ -457,12 +474,13 @@ class Comparer {
     return ok || differs(span_of(a), span_of(b), kind_of(a));
   }
 
-  // A chain's link but its left operand: a division as the target's of
-  // the same meaning, else member by member.
+  // A chain's link but its left operand: by the operator meaning rows asked
+  // link by link (a division as the target's of the same quotient), else
+  // member by member.
   template <class P>
   bool same_but_left(const P& a, const P& b) {
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(a, b)) return *division;
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b)) return *meant;
     }
     return for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
       return key == "left" || same(a.*member, b.*member);
@@ -561,11 +579,6 @@ class Comparer {
     return ok;
   }
 
-  // A division of visibly integer operands and the target's division of
-  // the same meaning (syntax/render/division.h): whether their operators and
-  // right operands are one, the left ones left to the caller; nothing where
-  // the two are not such a pair (compare/equivalences.cpp).
-  std::optional<bool> same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
   // `a IS DISTINCT FROM b` and the target's `NOT (a <=> b)` (mysql, whose
   // engine has only the null-safe equality): whether their operands are one;
   // nothing where the two are not such a pair (compare/equivalences.cpp).
@@ -599,11 +612,6 @@ class Comparer {
   // whether the two name the same; nothing where no part of `a` is such a
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
-  // A LIKE pattern without ESCAPE whose engine escapes with a backslash,
-  // and the same pattern with ESCAPE '\', or whose engine has no escape, and
-  // the same pattern with ESCAPE '' (compare/equivalences.cpp);
-  // nothing where the two are not such a pair.
-  std::optional<bool> same_default_escape(const LikePattern& a, const LikePattern& b);
   // The first verdict of the call meaning rows asked of two `T`s (two
   // expressions of different kinds, or two casts) at `Asked`
   // (compare/equivalences.cpp); nothing where none says anything.
@@ -616,9 +624,19 @@ class Comparer {
   std::optional<bool> same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b);
   std::optional<bool> same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b);
   std::optional<bool> same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b);
-  // `operand`: whether the values before ILIKE and LIKE are compared too
-  // (not where a chain of links compares them on its own)
-  std::optional<bool> same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand = true);
+  // The first verdict of the predicate meaning rows of T's type, where the
+  // two were read in different dialects; nothing for another type.
+  template <class T>
+  std::optional<bool> same_predicate_meaning(const T& a, const T& b) {
+#define KORVEL_PREDICATE_MEANING_ASK_(name, node, ...)                                                   \
+  if constexpr (std::is_same_v<T, node>) {                                                               \
+    if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect)                                          \
+      if (std::optional<bool> meant = PredicateMeaningComparison::name(a, b, *this)) return meant;       \
+  }
+    KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ASK_)
+#undef KORVEL_PREDICATE_MEANING_ASK_
+    return std::nullopt;
+  }
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
@@ -636,16 +654,18 @@ class Comparer {
   friend struct CallMeaningComparison;
   friend struct TextOperandMeaningComparison;
   friend struct StatementMeaningComparison;
+  friend struct PredicateMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
   // The first verdict of the rows of operands made text, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_text_operand_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the operator meaning rows asked at `asked`
+  // The first verdict of the operator meaning rows asked at `asked`, of two
+  // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).
-  template <OperatorAsked asked>
-  std::optional<bool> same_operator_meaning(const Expr& a, const Expr& b);
+  template <OperatorAsked asked, class T>
+  std::optional<bool> same_operator_meaning(const T& a, const T& b);
   // The first verdict of the literal meaning rows (compare/names.cpp).
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   bool same_type(const DataType& a, const DataType& b);

@@ -97,15 +97,25 @@ bool same_number(std::string_view a, std::string_view b) {
 // The comparison's part of each operator meaning row
 // (syntax/render/facts/meanings.h): nothing where the row says nothing of
 // the two expressions, else whether they are one.
+// (a row asked link by link takes the two operations)
+template <OperatorAsked>
+struct OperatorCompared {
+  using type = Expr;
+};
+template <>
+struct OperatorCompared<OperatorAsked::Link> {
+  using type = Expr::BinaryOp;
+};
 struct OperatorMeaningComparison {
-#define KORVEL_OPERATOR_MEANING_COMPARISON_(name, ...) \
-  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
+#define KORVEL_OPERATOR_MEANING_COMPARISON_(name, asked, ...)                              \
+  static std::optional<bool> name(const OperatorCompared<OperatorAsked::asked>::type& a, \
+                                  const OperatorCompared<OperatorAsked::asked>::type& b, Comparer& c);
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_COMPARISON_)
 #undef KORVEL_OPERATOR_MEANING_COMPARISON_
 };
 
-template <OperatorAsked asked>
-std::optional<bool> Comparer::same_operator_meaning(const Expr& a, const Expr& b) {
+template <OperatorAsked asked, class T>
+std::optional<bool> Comparer::same_operator_meaning(const T& a, const T& b) {
 #define KORVEL_OPERATOR_MEANING_ASK_(name, row_asked, ...)                                     \
   if constexpr (asked == OperatorAsked::row_asked) {                                           \
     if (std::optional<bool> same = OperatorMeaningComparison::name(a, b, *this)) return same;   \
@@ -115,6 +125,8 @@ std::optional<bool> Comparer::same_operator_meaning(const Expr& a, const Expr& b
   return std::nullopt;
 }
 template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Expr>(const Expr&, const Expr&);
+template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Link>(const Expr::BinaryOp&,
+                                                                                  const Expr::BinaryOp&);
 
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b)
 std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) {
@@ -191,6 +203,51 @@ std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a,
   };
   if (starts_with(a, b, c.b_) || starts_with(b, a, c.a_)) return true;
   return std::nullopt;
+}
+
+// A division of visibly integer operands and the target's division of the
+// same quotient (syntax/render/division.h): whether their operators and
+// right operands are one
+std::optional<bool> OperatorMeaningComparison::QuotientOperator(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                                 Comparer& c) {
+  const Side& a_ = c.a_;
+  const Side& b_ = c.b_;
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
+                       nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
+  const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
+  if (meant == Quotient::Unknown) return std::nullopt;
+  const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
+  const auto visible = [&] {
+    return visibly_integer(*a_.dialect, *a.left, a_.source) && visibly_integer(*a_.dialect, *a.right, a_.source);
+  };
+  // duckdb's `/` is fractional whatever the operands: the target's
+  // fractional division of any operands is the same
+  const auto shown = [&] {
+    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || decimal || visible();
+  };
+  if (!form) {
+    // a target with no spelling of the meaning: its own division of the
+    // same integers gives another quotient (postgres's `7 / 2` is 3,
+    // bigquery's 3.5)
+    const Quotient read = integer_quotient(*b_.dialect, b.op);
+    if (a.op.code == b.op.code && read != Quotient::Unknown && read != meant && visible()) return false;
+    return std::nullopt;
+  }
+  if (form->op.code != b.op.code || !shown()) return std::nullopt;
+  const Expr* right = b.right.get();
+  if (form->cast_right) {
+    const auto* cast = std::get_if<Expr::Cast>(&right->v);
+    // DOUBLE PRECISION is 8 bytes in every engine, with a width table or not
+    const bool float_cast = cast != nullptr && !cast->try_cast &&
+                            (float_width(*b_.dialect, *cast->data_type) ||
+                             std::holds_alternative<DataType::Double>(cast->data_type->v));
+    if (!float_cast) return std::nullopt;
+    right = cast->expr.get();
+  } else if (a.op.code == b.op.code) {
+    return std::nullopt;  // the same operator: the ordinary comparison
+  }
+  return c.same(*a.right, *right);
 }
 
 // The comparison's part of each expression meaning row
@@ -584,54 +641,6 @@ bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
   return true;
 }
 
-std::optional<bool> Comparer::same_division(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
-                       nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
-  const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
-  if (meant == Quotient::Unknown) return std::nullopt;
-  const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
-  const auto visible = [&] {
-    return visibly_integer(*a_.dialect, *a.left, a_.source) && visibly_integer(*a_.dialect, *a.right, a_.source);
-  };
-  // duckdb's `/` is fractional whatever the operands: the target's
-  // fractional division of any operands is the same
-  const auto shown = [&] {
-    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || decimal || visible();
-  };
-  if (!form) {
-    // a target with no spelling of the meaning: its own division of the
-    // same integers gives another quotient (postgres's `7 / 2` is 3,
-    // bigquery's 3.5)
-    const Quotient read = integer_quotient(*b_.dialect, b.op);
-    if (a.op.code == b.op.code && read != Quotient::Unknown && read != meant && visible()) return false;
-    return std::nullopt;
-  }
-  if (form->op.code != b.op.code || !shown()) return std::nullopt;
-  const Expr* right = b.right.get();
-  if (form->cast_right) {
-    const auto* cast = std::get_if<Expr::Cast>(&right->v);
-    // DOUBLE PRECISION is 8 bytes in every engine, with a width table or not
-    const bool float_cast = cast != nullptr && !cast->try_cast &&
-                            (float_width(*b_.dialect, *cast->data_type) ||
-                             std::holds_alternative<DataType::Double>(cast->data_type->v));
-    if (!float_cast) return std::nullopt;
-    right = cast->expr.get();
-  } else if (a.op.code == b.op.code) {
-    return std::nullopt;  // the same operator: the ordinary comparison
-  }
-  return same(*a.right, *right);
-}
-
-std::optional<bool> Comparer::same_default_escape(const LikePattern& a, const LikePattern& b) {
-  if (!a_.dialect || !b_.dialect || a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
-  const bool backslash = like_escape_written(*a_.dialect, *b_.dialect);
-  if (!backslash && !like_no_escape_written(*a_.dialect, *b_.dialect)) return std::nullopt;
-  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
-  if (escape == nullptr || slice(b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
-    return std::nullopt;
-  return a.negated == b.negated && a.spelling == b.spelling && same(*a.pattern, *b.pattern);
-}
 
 // a cast to DECIMAL(p, s) whose source engine rounds to the scale, and the
 // target's cast of ROUND(x, s)
@@ -688,22 +697,33 @@ std::optional<bool> Comparer::same_in_fewer_words(const UpdateAssignment::Single
          differs(a.meta.span, b.meta.span, "UpdateAssignment::Single");
 }
 
-std::optional<bool> Comparer::same_ilike_as_like(const Expr::Like& a, const Expr::Like& b, bool operand) {
+
+// ---- the comparison's parts of the predicate meaning rows ------------------
+
+// ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h):
+// the pattern compared as the LIKE's, its escape by the default escape's row
+std::optional<bool> PredicateMeaningComparison::IlikeAsLike(const Expr::Like& a, const Expr::Like& b, Comparer& c) {
   const LikePattern& pa = *a.match;
   const LikePattern& pb = *b.match;
-  if (!a_.dialect || !b_.dialect || pb.spelling != LikeOperator::Like ||
-      !ilike_written_as_like(a, *a_.dialect, *b_.dialect, a_.source))
+  if (pa.spelling == pb.spelling || pb.spelling != LikeOperator::Like ||
+      !ilike_written_as_like(a, *c.a_.dialect, *c.b_.dialect, c.a_.source))
     return std::nullopt;
-  bool escape = pa.escape.has_value() == pb.escape.has_value();
-  if (escape) {
-    escape = !pa.escape.has_value() || same(*pa.escape, *pb.escape);
-  } else if (!pa.escape.has_value() && like_escape_written(*a_.dialect, *b_.dialect)) {
-    // the source's default escape written out
-    const auto* written = std::get_if<Expr::Literal>(&pb.escape->v);
-    escape = written != nullptr && slice(b_.source, written->literal.meta.span) == "'\\'";
-  }
-  return (escape && pa.negated == pb.negated && (!operand || same(*a.expr, *b.expr)) && same(*pa.pattern, *pb.pattern)) ||
-         differs(a.meta.span, b.meta.span, "Expr::Like");
+  LikePattern as_like = pa;
+  as_like.spelling = LikeOperator::Like;
+  return (pa.negated == pb.negated && c.same(as_like, pb)) || c.differs(a.meta.span, b.meta.span, "Expr::Like");
+}
+
+// a pattern without ESCAPE and the target's ESCAPE '\' of the source's
+// default escape, or its ESCAPE '' of the source's lack of one
+// (syntax/render/target_forms.h)
+std::optional<bool> PredicateMeaningComparison::DefaultEscape(const LikePattern& a, const LikePattern& b, Comparer& c) {
+  if (a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
+  const bool backslash = like_escape_written(*c.a_.dialect, *c.b_.dialect);
+  if (!backslash && !like_no_escape_written(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
+  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
+  if (escape == nullptr || slice(c.b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
+    return std::nullopt;
+  return a.negated == b.negated && a.spelling == b.spelling && c.same(*a.pattern, *b.pattern);
 }
 
 std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {

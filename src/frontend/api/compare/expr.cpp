@@ -74,17 +74,18 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> division = same_division(pa, pb)) {
-        ok = *division;
+      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(pa, pb)) {
+        ok = *meant;
         return;
       }
     }
-    if constexpr (std::is_same_v<P, Expr::Like>) {
-      if (pa.match->spelling != pb.match->spelling)
-        if (std::optional<bool> like = same_ilike_as_like(pa, pb, false)) {
-          ok = *like;
-          return;
-        }
+    // the predicate meaning rows of the link's type (its operand compared
+    // by the chain)
+    if constexpr (has_predicate_meanings<P>) {
+      if (std::optional<bool> meant = same_predicate_meaning(pa, pb)) [[unlikely]] {
+        ok = *meant;
+        return;
+      }
     }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
     if constexpr (!std::is_same_v<R, NoSpineRecord>) {

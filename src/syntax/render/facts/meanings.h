@@ -175,20 +175,26 @@ enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
 
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
-// a cast, a negation), which stands alone and ends a chain of operations. A
-// row is `X(Name, Asked, "source says", "target writes", "why")`:
-//   Asked  when the comparison asks it, of two expressions of different
-//          kinds: Expr, before their chains are followed (compare/comparer.h);
-//          Differs, after (compare/equivalences.cpp)
-// The printer writes an operation by the first row that applies to it
+// a cast, a negation), which stands alone and ends a chain of operations, or
+// with another operator, in its chain. A row is `X(Name, Asked, "source
+// says", "target writes", "why")`:
+//   Asked  when the comparison asks it: of two expressions of different
+//          kinds, Expr, before their chains are followed (compare/comparer.h),
+//          or Differs, after (compare/equivalences.cpp); Link, of two
+//          operations of one kind, link by link as their chain is compared
+//          (compare/comparer.h, compare/expr.cpp): a row written in the chain
+// The printer writes an operation apart by the first row that applies to it
 // (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
-// test, not the negation of `<=>` its IS NOT would be). Each
+// test, not the negation of `<=>` its IS NOT would be), and a Link row's
+// operator in its place (render/expr_operators.h, written_operator). Each
 // row has two printer parts: `OperatorMeaningWhen::Name`
 // (render/expr_operators.cpp), whether the row applies to the operation,
-// and `OperatorMeaningPrinter::Name` (render/expr.cpp), which writes it. The
-// comparison's part is `OperatorMeaningComparison::Name`
+// and `OperatorMeaningPrinter::Name` (render/expr.cpp), which writes it, or
+// for a Link row gives the operator written and the type its right operand
+// is cast to. The comparison's part is `OperatorMeaningComparison::Name`
 // (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
-// of the two expressions, else whether they are one.
+// of the two expressions (of a Link row: the two operations, their left
+// operands left to the caller), else whether they are one.
 // clang-format off
 #define KORVEL_OPERATOR_MEANINGS(X) \
   X(OperatorAsCall, Differs, \
@@ -206,7 +212,12 @@ enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
   X(StartsWithOperator, Expr, \
     "duckdb's a ^@ b, postgres's a ^@ b", "a ^@ b", \
     "postgres's grammar reads ^@ as an operator of its own, duckdb's as its starts-with operation; each engine's " \
-    "^@ of two strings is starts_with: the text is written as it stands")
+    "^@ of two strings is starts_with: the text is written as it stands") \
+  X(QuotientOperator, Link, \
+    "sqlite's 7 / 2 (3), duckdb's 7 / 2 (3.5), mysql's 7 DIV 2, of integers the text shows", \
+    "7 // 2 (duckdb), 7 / CAST(2 AS DOUBLE PRECISION) (postgres), 7 / 2 (sqlite; render/division.h)", \
+    "the engines' divisions of two integers truncate in some, not in others: the target's operator of the " \
+    "source's quotient")
 // clang-format on
 
 enum class OperatorMeaning : uint8_t {
@@ -215,7 +226,7 @@ enum class OperatorMeaning : uint8_t {
 #undef KORVEL_OPERATOR_MEANING_ENUM_
 };
 
-enum class OperatorAsked : uint8_t { Expr, Differs };
+enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
@@ -249,6 +260,35 @@ enum class OperatorAsked : uint8_t { Expr, Differs };
   X(IntervalAsProduct, Interval, \
     "mysql's INTERVAL (a + 1) DAY, INTERVAL a HOUR", "((a + 1) * INTERVAL '1' DAY) (postgres, duckdb)", \
     "the target's interval literal takes a constant only; its number times one of the field is as many of it")
+// clang-format on
+
+// ---- words of a predicate -------------------------------------------------
+// A word or a clause of a predicate that the target writes otherwise, the
+// predicate itself written as it stands. A row is `X(Name, Node, "source
+// says", "target writes", "why")`:
+//   Node  the node type the row is of (Expr::Like, or LikePattern, its
+//         pattern and escape): the printer asks the rows of a predicate's
+//         node types where it writes the predicate, the comparison where it
+//         compares two nodes of the type
+// The printer writes a predicate with the words of every row that applies
+// to it, in this order. Each row has two printer parts in render/expr.cpp:
+// `PredicateMeaningWhen::Name`, whether the row applies to the node, and
+// `PredicateMeaningPrinter::Name`, which sets the words it writes. The
+// comparison's part is `PredicateMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp), asked of two nodes of the row's
+// type before their members are: nothing where the row says nothing of them,
+// else whether they are one, the value before the predicate's operator (a
+// chain's operand) left to the caller.
+// clang-format off
+#define KORVEL_PREDICATE_MEANINGS(X) \
+  X(IlikeAsLike, Expr::Like, \
+    "'abc' ILIKE 'A%' (postgres, duckdb, ...)", "'abc' LIKE 'A%' (sqlite)", \
+    "the target has no ILIKE, and its LIKE ignores the case of ASCII letters: where the tree shows no other " \
+    "letter's case enters, the same test") \
+  X(DefaultEscape, LikePattern, \
+    "x LIKE 'a\\%' (postgres, mysql: the backslash escapes; duckdb, sqlite: nothing does)", \
+    "x LIKE 'a\\%' ESCAPE '\\' (duckdb, sqlite), x LIKE 'a\\%' ESCAPE '' (postgres, mysql)", \
+    "each engine has its own escape of a pattern without ESCAPE: the target's ESCAPE names the source's")
 // clang-format on
 
 // ---- calls the target writes a cast by ----------------------------------------
