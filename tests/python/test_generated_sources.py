@@ -1,6 +1,9 @@
 """The checked-in sources a script writes (the keyword tables from keywords.txt,
-the Unicode range tables from the Unicode database) are what the script writes
-today; a failure names the command that writes them anew."""
+the Unicode range tables from the Unicode database, the case table from
+Python's) are what the script writes today; a failure names the command that
+writes them anew."""
+
+import unicodedata
 
 import pytest
 
@@ -35,3 +38,16 @@ def test_the_unicode_tables_are_what_the_database_gives():
         pytest.skip(f"the installed Unicode database is version {version}, not the tables' own")
     assert unicode_tables.OUT.read_text(encoding="utf-8") == unicode_tables.written(), (
         f"unicode_tables.inc differs from the Unicode database: run `{unicode_tables.REGENERATE}`")
+
+
+def test_the_case_table_is_what_pythons_unicode_database_gives():
+    table = unicode_tables.CASE_OUT.read_text(encoding="utf-8")
+    if f"version {unicodedata.unidata_version};" not in table:
+        pytest.skip(f"this Python's Unicode database is version {unicodedata.unidata_version}, not the table's own")
+    assert table == unicode_tables.case_written(), (
+        f"case_tables.inc differs from Python's Unicode database: run `{unicode_tables.REGENERATE}`")
+    # a character the mappings give has case: KELVIN SIGN lowercases to k, 'İ' to i and a combining dot
+    cased = unicode_tables.has_case()
+    assert {c for c in "kKi\u0307\u212aİßẞσςΣ" if ord(c) not in cased} == set()
+    # 'ΐ' uppercases to three characters, the acute accent the last; CJK, digits and symbols have no case
+    assert {c for c in "中1€_%\u0301" if ord(c) in cased} == {"\u0301"}

@@ -5,6 +5,7 @@ of the input and the target engine's of the output), pglast for postgres's outpu
 one postgres's documentation gives, cited beside the row).
 """
 
+import korvel
 import pytest
 
 from helpers import ENGINE_DIALECTS, engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
@@ -54,6 +55,12 @@ ROWS = [
     ("duckdb", "sqlite", "SELECT 'ab' ILIKE 'A%' IS NULL", "SELECT 'ab' LIKE 'A%' IS NULL", None),
     # postgres: "ILIKE ... case-insensitive"; its default escape, the backslash, written out
     ("postgres", "sqlite", "SELECT 'A_C' ILIKE 'a\\_c'", "SELECT 'A_C' LIKE 'a\\_c' ESCAPE '\\'", [(1,)]),
+    # characters past ASCII without case (CJK, digits, symbols) match only themselves under either
+    ("duckdb", "sqlite", "SELECT '中文' ILIKE '中%', 'Ab中' ILIKE 'aB_', '٣€' ILIKE '٣€', '中' ILIKE '文'",
+     "SELECT '中文' LIKE '中%', 'Ab中' LIKE 'aB_', '٣€' LIKE '٣€', '中' LIKE '文'", None),
+    ("duckdb", "sqlite", "SELECT a ILIKE '中_%' FROM t", "SELECT a LIKE '中_%' FROM t", None),
+    # postgres: "ILIKE ... case-insensitive"; its escapes give the characters
+    ("postgres", "sqlite", "SELECT E'\\u4e2dA' ILIKE '中a'", "SELECT '中A' LIKE '中a'", [(1,)]),
     # sqlite's unary plus is its operand, however deep it stands
     ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
      "SELECT CAST(COALESCE(-50, 1) AS INTEGER) * 2", None),
@@ -151,6 +158,71 @@ def test_ilike_and_sqlites_like_differ_past_ascii():
     # duckdb's ILIKE folds every letter, even into ASCII (the Kelvin sign is k); sqlite's LIKE only ASCII ones
     assert values("duckdb", "SELECT 'É' ILIKE 'é', '\u212a' ILIKE 'k'") == [(1, 1)]
     assert values("sqlite", "SELECT 'É' LIKE 'é', '\u212a' LIKE 'k', 'A' LIKE 'a'") == [(0, 0, 1)]
+
+
+# (value, pattern, whether the ILIKE of the two is sqlite's LIKE): where the characters of both with case are
+# ASCII, duckdb's ILIKE and sqlite's LIKE agree; a character with case past ASCII, or one another character's case
+# gives (KELVIN SIGN lowercases to k, 'İ' to i), is refused
+ILIKE_CLASS = [
+    ("中文字", "中_字", True),       # CJK
+    ("١٢٣", "%٢%", True),           # Arabic-Indic digits
+    ("€ → ©", "€%©", True),         # symbols
+    ("ABC 中", "abc _", True),
+    ("aé", "A%", False),             # the value's letters count too (the Kelvin sign matches a pattern's k)
+    ("É", "é", False),              # accented letters
+    ("café", "CAFÉ", False),
+    ("Σ", "σ", False),              # Greek
+    ("ДА", "да", False),            # Cyrillic
+    ("\u212a", "k", False),        # KELVIN SIGN
+    ("k", "\u212a", False),
+    ("İ", "i", False),              # dotted I
+    ("i", "İ", False),
+    ("ß", "ẞ", False),              # sharp s
+    ("ß", "ss", False),
+    ("中", "É", False),
+]
+
+
+@pytest.mark.parametrize("value, pattern, like", ILIKE_CLASS)
+def test_ilike_of_characters_without_case_is_sqlites_like(value, pattern, like):
+    sql = "SELECT '%s' ILIKE '%s', '%s' NOT ILIKE '%s'" % (value, pattern, value, pattern)
+    if like:
+        text = transpiled(sql, "duckdb", "sqlite")
+        assert text == sql.replace(" ILIKE ", " LIKE ")
+        assert values("sqlite", text) == values("duckdb", sql)
+    else:
+        message = transpile_refusal(sql, "duckdb", "sqlite")
+        assert message.startswith("sqlite has no ILIKE of text not ASCII: `'%s' ILIKE '%s'`" % (value, pattern))
+
+
+def test_a_column_takes_only_a_pattern_without_case():
+    # each value against a pattern of no character with case: the same rows in both engines
+    rows = "WITH t(a) AS (VALUES ('中文'), ('\u212a中'), ('İ中x'), ('ß'), ('中'), (NULL)) "
+    sql = rows + "SELECT a, a ILIKE '中_', a ILIKE '%中%' FROM t"
+    text = transpiled(sql, "duckdb", "sqlite")
+    assert text == sql.replace(" ILIKE ", " LIKE ")
+    assert values("sqlite", text) == values("duckdb", sql)
+    # a pattern with case needs the value's characters: a column's are not known
+    for pattern, words in [("中k%", "not known to be ASCII"), ("k", "not known to be ASCII"), ("é%", "not ASCII")]:
+        message = transpile_refusal(rows + "SELECT a ILIKE '%s' FROM t" % pattern, "duckdb", "sqlite")
+        assert message.startswith("sqlite has no ILIKE of text %s: `a ILIKE '%s'`" % (words, pattern))
+
+
+def test_every_character_duckdb_changes_the_case_of_is_refused():
+    # the characters duckdb's lower() and upper() change or give past ASCII: none is written as sqlite's LIKE
+    chars = values("duckdb", "SELECT DISTINCT unnest(string_split(chr(i::INTEGER) || lower(chr(i::INTEGER)) || "
+                             "upper(chr(i::INTEGER)), '')) FROM range(128, 1114112) t(i) "
+                             "WHERE (i < 55296 OR i > 57343) AND (lower(chr(i::INTEGER)) <> chr(i::INTEGER) "
+                             "OR upper(chr(i::INTEGER)) <> chr(i::INTEGER))")
+    written = []
+    for (c,) in chars:
+        if ord(c) < 0x80:
+            continue
+        try:
+            written.append(transpiled("SELECT '%s' ILIKE '%s'" % (c, c), "duckdb", "sqlite"))
+        except korvel.RenderError:
+            pass
+    assert ("\u212a",) in chars and ("ẞ",) in chars and written == []
 
 
 @pytest.mark.parametrize("source, target, sql, construct, span", [

@@ -20,6 +20,7 @@
 #include "syntax/render/fragment.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keyword_ids.h"
 #include "syntax/dialect/scan_features.h"
@@ -568,15 +569,19 @@ std::optional<std::string> call_part_words(const FunctionCall& call, std::string
   return std::nullopt;
 }
 
-// An ILIKE the target has no form of: where an operand's text is not ASCII,
-// or not known to be (a column, a parameter), that is what it lacks (sqlite's
+// An ILIKE the target has no form of: where an operand is a string with a
+// character of case past ASCII, or another operand's text is not ASCII, or
+// not known to be (a column, a parameter), that is what it lacks (sqlite's
 // and mysql's LIKE fold other letters than ILIKE does).
-std::string ilike_words(const Expr::Like& like, SourceText source) {
+std::string ilike_words(const Expr::Like& like, SourceText source, Dialect source_dialect) {
   const Expr* operands[] = {like.expr.get(), like.match->pattern.get()};
   bool known = true;
   for (const Expr* operand : operands) {
+    const LetterCase letters = ilike_operand_case(*operand, source_dialect, source);
     const Span span = span_of(*operand);
-    if (has_non_ascii(source.substr(span.start, span.end - span.start))) return "ILIKE of text not ASCII";
+    if (letters == LetterCase::NotAscii ||
+        (letters == LetterCase::Unknown && has_non_ascii(source.substr(span.start, span.end - span.start))))
+      return "ILIKE of text not ASCII";
     known = known && std::holds_alternative<Expr::Literal>(operand->v);
   }
   return known ? "ILIKE operator" : "ILIKE of text not known to be ASCII";
@@ -737,7 +742,7 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect source
     if (const auto* p = std::get_if<Expr::PostfixOperator>(&e.v))
       return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
     if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::ILike)
-      return ilike_words(*like, source);
+      return ilike_words(*like, source, source_dialect);
     if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::SimilarTo)
       return "SIMILAR TO";
     if (const auto* f = std::get_if<Expr::Function>(&e.v))

@@ -11,6 +11,7 @@
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/unicode/unicode.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
 
@@ -33,25 +34,6 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
   }
   return {};
 }
-
-namespace {
-
-// The characters of a string literal `e` read in `source`: nothing for any
-// other expression, or characters past ASCII.
-std::optional<std::string> ascii_string(const Expr& e, Dialect source, SourceText source_text) {
-  const auto* literal = std::get_if<Expr::Literal>(&e.v);
-  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return std::nullopt;
-  const Span s = literal->literal.meta.span;
-  if (s.start > s.end || s.end > source_text.size()) return std::nullopt;
-  std::optional<StringReading> read =
-      read_string_literal(source_text.substr(s.start, s.end - s.start), engine_string_literals(source));
-  if (!read || read->introducer) return std::nullopt;
-  for (char c : read->value)
-    if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-  return std::move(read->value);
-}
-
-}  // namespace
 
 namespace {
 
@@ -175,14 +157,42 @@ std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessE
   return path;
 }
 
+LetterCase ilike_operand_case(const Expr& e, Dialect source, SourceText source_text) {
+  const auto* literal = std::get_if<Expr::Literal>(&e.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v))
+    return LetterCase::Unknown;
+  const Span s = literal->literal.meta.span;
+  if (s.start > s.end || s.end > source_text.size()) return LetterCase::Unknown;
+  const std::optional<StringReading> read =
+      read_string_literal(source_text.substr(s.start, s.end - s.start), engine_string_literals(source));
+  if (!read || read->introducer) return LetterCase::Unknown;
+  LetterCase found = LetterCase::None;
+  const auto* p = reinterpret_cast<const unsigned char*>(read->value.data());
+  const unsigned char* end = p + read->value.size();
+  while (p < end) {
+    uint32_t cp = 0;
+    const int n = decode_utf8(p, end, cp);
+    if (n == 0) return LetterCase::Unknown;  // bytes, no characters the engines agree on
+    p += n;
+    if (has_case(cp)) {
+      if (cp >= 0x80) return LetterCase::NotAscii;
+      found = LetterCase::Ascii;
+    }
+  }
+  return found;
+}
+
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text) {
   const LikePattern& m = *e.match;
   if (m.spelling != LikeOperator::ILike || !target_facts(target).like_ignores_ascii_case) return false;
-  const std::optional<std::string> pattern = ascii_string(*m.pattern, source, source_text);
-  if (!pattern) return false;
-  bool letters = false;
-  for (char c : *pattern) letters = letters || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-  return !letters || ascii_string(*e.expr, source, source_text).has_value();
+  switch (ilike_operand_case(*m.pattern, source, source_text)) {
+    case LetterCase::None: return true;
+    case LetterCase::Ascii: break;
+    case LetterCase::NotAscii:
+    case LetterCase::Unknown: return false;
+  }
+  const LetterCase value = ilike_operand_case(*e.expr, source, source_text);
+  return value == LetterCase::None || value == LetterCase::Ascii;
 }
 
 namespace {

@@ -332,12 +332,22 @@ inline bool struct_written_in_braces(Dialect source, Dialect target) {
   return target_facts(target).structs_in_braces && !target_facts(source).structs_in_braces;
 }
 
+// What the tree shows of the case of an ILIKE operand's characters: a
+// string literal of characters without case (digits, symbols, CJK), of
+// some with case all ASCII, of one with case past ASCII; Unknown for any
+// other expression (a column, a parameter) or a string of bytes that are
+// not UTF-8. `source_text`: the text the tree's spans index.
+enum class LetterCase : uint8_t { None, Ascii, NotAscii, Unknown };
+LetterCase ilike_operand_case(const Expr& e, Dialect source, SourceText source_text);
+
 // ILIKE for a target whose grammar reads none and whose engine's LIKE
 // ignores the case of ASCII letters and of no others (sqlite: 'A' LIKE 'a'
-// is 1, 'É' LIKE 'é' is 0): LIKE, where the tree shows that no other letter's
-// case enters: the pattern is a string of no letters, or it and the value
-// are strings of ASCII characters (duckdb's ILIKE matches the Kelvin sign
-// with k, and 'İ' with i). `source_text`: the text the tree's spans index.
+// is 1, 'É' LIKE 'é' is 0): LIKE, where the tree shows that no other
+// character's case enters: the pattern is a string of no character with
+// case (whatever the value, only the same character matches one of it), or
+// it and the value are strings whose characters with case are ASCII
+// (duckdb's ILIKE matches the Kelvin sign with k, and 'İ' with i, so k and
+// i have case: unicode.h's has_case).
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text);
 
 // A DATE, TIME or TIMESTAMP literal for a target that reads no typed

@@ -9,6 +9,7 @@ struct CodeRange {
 };
 
 #include "syntax/unicode/unicode_tables.inc"
+#include "syntax/unicode/case_tables.inc"
 
 template <size_t N>
 bool in_ranges(const CodeRange (&ranges)[N], uint32_t cp) {
@@ -48,6 +49,11 @@ bool is_printable(uint32_t cp) {
 bool is_grapheme_extend(uint32_t cp) {
   if (cp < 0x300) return false;
   return in_ranges(GRAPHEME_EXTEND, cp);
+}
+
+bool has_case(uint32_t cp) {
+  if (cp < 0x80) return (cp | 0x20) >= 'a' && (cp | 0x20) <= 'z';
+  return in_ranges(HAS_CASE, cp);
 }
 
 int utf8_invalid_prefix_length(const unsigned char* p, const unsigned char* end) {

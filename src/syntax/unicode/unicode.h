@@ -19,6 +19,11 @@ bool is_white_space(uint32_t cp);
 bool is_printable(uint32_t cp);
 // Grapheme_Extend property (combining marks and the like).
 bool is_grapheme_extend(uint32_t cp);
+// Whether a case mapping changes the character or gives it (KELVIN SIGN
+// lowercases to 'k', so 'k' has case), or the table's version has it
+// unassigned: ILIKE of two strings of which no character has case is
+// their LIKE.
+bool has_case(uint32_t cp);
 
 // Decodes one UTF-8 character at p (p < end) as RFC 3629 defines it: no
 // overlong forms, no surrogates, nothing above U+10FFFF, no cut-short
