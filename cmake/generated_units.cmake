@@ -57,33 +57,40 @@ korvel_group_names(KORVEL_TYPE_UNIT_NAMES ${korvel_lists_type_units} KORVEL_TYPE
 korvel_group_names(KORVEL_WALKED_TYPE_UNIT_NAMES ${korvel_lists_type_units}
                     KORVEL_TYPE_UNITS_WALKED KORVEL_TYPE_UNIT_)
 
-# The payload types of every statement group, as the preprocessor expands
-# the group's list from the rows: KORVEL_GROUP_TYPES_<NAME>. A walk's unit
-# of a group names them itself (FAMILIES below), so that it includes no
-# rows: a row added to one group leaves the other groups' units alone.
-function(korvel_read_group_types)
-  set(probe ${CMAKE_BINARY_DIR}/statement_group_types.probe)
-  set(text "#include \"syntax/ast/statement_groups.h\"\n#define KORVEL_GROUP_TYPE_(a, T) T\n")
-  foreach(g IN LISTS KORVEL_STATEMENT_GROUP_NAMES)
-    string(APPEND text "korvel_group ${g} KORVEL_STATEMENT_GROUP_${g}(KORVEL_GROUP_TYPE_, _)\n")
+# The types each list names, as the preprocessor expands it from the rows:
+# <var>_<NAME> for the list <prefix><NAME> of header, for each NAME given.
+function(korvel_read_list_types var header prefix)
+  set(probe ${CMAKE_BINARY_DIR}/${var}.probe)
+  set(text "#include \"${CMAKE_SOURCE_DIR}/${header}\"\n#define KORVEL_LIST_TYPE_(a, T) T\n")
+  foreach(name IN LISTS ARGN)
+    string(APPEND text "korvel_list ${name} ${prefix}${name}(KORVEL_LIST_TYPE_, _)\n")
   endforeach()
   file(CONFIGURE OUTPUT ${probe} CONTENT "${text}" @ONLY)
   execute_process(COMMAND ${CMAKE_CXX_COMPILER} -E -P -x c++ -I${CMAKE_SOURCE_DIR}/src ${probe}
                   OUTPUT_VARIABLE out RESULT_VARIABLE failed)
   if(failed)
-    message(FATAL_ERROR "korvel: the statement groups' lists do not expand")
+    message(FATAL_ERROR "korvel: the lists ${prefix}* of ${header} do not expand")
   endif()
-  string(REGEX MATCHALL "korvel_group [A-Z0-9_]+[^\n]*" lines "${out}")
+  string(REGEX MATCHALL "korvel_list [A-Z0-9_]+[^\n]*" lines "${out}")
   foreach(line IN LISTS lines)
-    if(line MATCHES "^korvel_group ([A-Z0-9_]+) (.*)$")
-      set(group ${CMAKE_MATCH_1})
+    if(line MATCHES "^korvel_list ([A-Z0-9_]+) (.*)$")
+      set(name ${CMAKE_MATCH_1})
       string(STRIP "${CMAKE_MATCH_2}" types)
       string(REGEX REPLACE " +" ";" types "${types}")
-      set(KORVEL_GROUP_TYPES_${group} ${types} PARENT_SCOPE)
+      set(${var}_${name} ${types} PARENT_SCOPE)
     endif()
   endforeach()
 endfunction()
-korvel_read_group_types()
+
+# The payload types of every statement group, KORVEL_GROUP_TYPES_<NAME>. A
+# walk's unit of a group names them itself (FAMILIES below), so that it
+# includes no rows: a row added to one group leaves the other groups' units
+# alone. The types of every type unit likewise, KORVEL_TYPE_UNIT_TYPES_<NAME>
+# (TYPE_UNITS below).
+korvel_read_list_types(KORVEL_GROUP_TYPES ${korvel_lists_statement} KORVEL_STATEMENT_GROUP_
+                       ${KORVEL_STATEMENT_GROUP_NAMES})
+korvel_read_list_types(KORVEL_TYPE_UNIT_TYPES ${korvel_lists_type_units} KORVEL_TYPE_UNIT_
+                       ${KORVEL_TYPE_UNIT_NAMES})
 
 # The header of src/syntax/ast/ that defines each tree type (`struct T {` at
 # the start of a line), korvel_header_of_<T>, and the types each header
@@ -151,21 +158,34 @@ endfunction()
 korvel_group_names(KORVEL_FAMILY_GROUP_NAMES ${korvel_lists_statement}
                     KORVEL_STATEMENT_FAMILY_GROUPS KORVEL_STATEMENT_GROUP_)
 
-# For a unit of `group` that instantiates an algorithm over the group's
-# types (given) and includes the headers `includes` (a list): the headers
-# that define the types, and every type that a header they reach, through
-# any chain of headers of src/, declares without defining it (an
-# enumeration too), and so on (headers_out); and the family roots of the
-# other groups defined in a header the unit reaches (roots_out). A type the
-# unit does not reach that way is not complete there, so no algorithm over
-# it can be instantiated there.
-function(korvel_unit_headers headers_out roots_out group includes)
+# For a unit that instantiates an algorithm over the types given and
+# includes the headers `includes` (a list, each found as the compiler finds
+# it): the headers that define the types, and every type that a header they
+# reach, through any chain of headers of src/, declares without defining it
+# (an enumeration too), and so on (headers_out); and every file the unit
+# reaches (seen_out). A type the unit does not reach that way is not
+# complete there, so no algorithm over it can be instantiated there.
+function(korvel_unit_headers headers_out seen_out includes)
   set(korvel_headers_with_enums 1)
   korvel_headers_of(headers ${ARGN})
+  set(roots_of_includes)
+  foreach(name IN LISTS includes)
+    set(found)
+    foreach(root IN LISTS korvel_include_roots)
+      if(NOT found AND EXISTS ${root}/${name})
+        set(found ${root}/${name})
+      endif()
+    endforeach()
+    if(NOT found)
+      message(FATAL_ERROR "korvel: a generated unit includes ${name}, which no include folder holds")
+    endif()
+    list(APPEND roots_of_includes ${found})
+  endforeach()
   while(1)
     set(seen)
-    set(todo ${includes} ${headers})
+    set(todo ${headers})
     list(TRANSFORM todo PREPEND ${CMAKE_SOURCE_DIR}/src/)
+    list(PREPEND todo ${roots_of_includes})
     while(todo)
       list(POP_FRONT todo file)
       if(NOT file IN_LIST seen)
@@ -197,23 +217,44 @@ function(korvel_unit_headers headers_out roots_out group includes)
     list(REMOVE_DUPLICATES headers)
     list(SORT headers)
   endwhile()
-  set(roots)
-  foreach(g IN LISTS KORVEL_FAMILY_GROUP_NAMES)
-    if(NOT g STREQUAL group)
-      foreach(type IN LISTS KORVEL_GROUP_TYPES_${g})
-        if(${CMAKE_SOURCE_DIR}/src/${korvel_header_of_${type}} IN_LIST seen)
-          list(APPEND roots ${type})
-        endif()
-      endforeach()
+  set(${headers_out} ${headers} PARENT_SCOPE)
+  set(${seen_out} ${seen} PARENT_SCOPE)
+endfunction()
+
+# The types given that a header of `seen` (as korvel_unit_headers gives it)
+# defines: those a unit can meet.
+function(korvel_types_defined_in out seen)
+  set(types)
+  foreach(type IN LISTS ARGN)
+    if(${CMAKE_SOURCE_DIR}/src/${korvel_header_of_${type}} IN_LIST seen)
+      list(APPEND types ${type})
     endif()
   endforeach()
-  set(${headers_out} ${headers} PARENT_SCOPE)
-  set(${roots_out} ${roots} PARENT_SCOPE)
+  set(${out} ${types} PARENT_SCOPE)
+endfunction()
+
+# The roots of the statement families' groups, and of every type unit.
+set(korvel_family_roots)
+foreach(g IN LISTS KORVEL_FAMILY_GROUP_NAMES)
+  list(APPEND korvel_family_roots ${KORVEL_GROUP_TYPES_${g}})
+endforeach()
+set(korvel_type_unit_roots)
+foreach(u IN LISTS KORVEL_TYPE_UNIT_NAMES)
+  list(APPEND korvel_type_unit_roots ${KORVEL_TYPE_UNIT_TYPES_${u}})
+endforeach()
+
+# `#define <name>(X, a)` over the types given, one X(a, T) a line.
+function(korvel_list_macro out name)
+  set(text "#define ${name}(X, a)")
+  foreach(type IN LISTS ARGN)
+    string(APPEND text " \\\n  X(a, ${type})")
+  endforeach()
+  set(${out} "${text}\n" PARENT_SCOPE)
 endfunction()
 
 set(KORVEL_GENERATED_UNITS)
 
-# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT] [FAMILIES [ROOTS]]
+# korvel_generated_units(TARGET target PATH path ABOUT text [ONE_UNIT] [FAMILIES [ROOTS] | TYPE_UNITS]
 #                     GROUPS NAME... [EXCEPT NAME...] INCLUDES header...
 #                     [NAMESPACE name] BODY line...)
 # writes generated/<path>_<name>.cpp for each group NAME (in lower case in
@@ -226,11 +267,18 @@ set(KORVEL_GENERATED_UNITS)
 # so that it compiles again only when its own group or families change;
 # with ROOTS, it lists too the family roots of the other groups it can meet
 # (KORVEL_UNIT_OTHER_ROOTS_<NAME>) and includes every header their
-# algorithm needs (korvel_unit_headers). A
+# algorithm needs (korvel_unit_headers). With TYPE_UNITS, the names are type
+# units: the unit lists the unit's types itself (KORVEL_UNIT_TYPES_<NAME>,
+# in place of the body's KORVEL_TYPE_UNIT_<NAME>), includes every header
+# their algorithm needs, and lists the roots of the type units it can meet,
+# its own among them (KORVEL_UNIT_ROOTS_<NAME>), and those of the statement
+# families' groups (KORVEL_UNIT_FAMILY_ROOTS_<NAME>), so that it includes no
+# rows and compiles again only when a header it meets changes. A
 # file is rewritten only when its text changes, so a configure recompiles
 # nothing that stays the same.
 function(korvel_generated_units)
-  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT;FAMILIES;ROOTS" "TARGET;PATH;ABOUT;NAMESPACE" "GROUPS;EXCEPT;INCLUDES;BODY")
+  cmake_parse_arguments(PARSE_ARGV 0 U "ONE_UNIT;FAMILIES;ROOTS;TYPE_UNITS" "TARGET;PATH;ABOUT;NAMESPACE"
+                        "GROUPS;EXCEPT;INCLUDES;BODY")
   set(groups ${U_GROUPS})
   if(U_EXCEPT)
     list(REMOVE_ITEM groups ${U_EXCEPT})
@@ -267,26 +315,45 @@ function(korvel_generated_units)
         # the group's types and the headers that define them, in place of
         # the group's list from the rows
         string(REPLACE "KORVEL_STATEMENT_GROUP_${F}(" "KORVEL_UNIT_GROUP_${F}(" part "${part}")
-        string(APPEND lists "#define KORVEL_UNIT_GROUP_${F}(X, a)")
-        foreach(type IN LISTS KORVEL_GROUP_TYPES_${F})
-          string(APPEND lists " \\\n  X(a, ${type})")
-        endforeach()
-        string(APPEND lists "\n")
+        korvel_list_macro(list KORVEL_UNIT_GROUP_${F} ${KORVEL_GROUP_TYPES_${F}})
+        string(APPEND lists "${list}")
         if(U_ROOTS)
-          korvel_unit_headers(headers roots ${F} "${U_INCLUDES}" ${KORVEL_GROUP_TYPES_${F}})
+          korvel_unit_headers(headers seen "${U_INCLUDES}" ${KORVEL_GROUP_TYPES_${F}})
+          set(others)
+          foreach(g IN LISTS KORVEL_FAMILY_GROUP_NAMES)
+            if(NOT g STREQUAL F)
+              list(APPEND others ${KORVEL_GROUP_TYPES_${g}})
+            endif()
+          endforeach()
+          korvel_types_defined_in(roots "${seen}" ${others})
+          korvel_list_macro(list KORVEL_UNIT_OTHER_ROOTS_${F} ${roots})
+          string(APPEND lists "${list}")
         else()
           korvel_headers_of(headers ${KORVEL_GROUP_TYPES_${F}})
         endif()
+      elseif(U_TYPE_UNITS)
+        # the type unit's types, in place of its list from the rows, the
+        # headers of all it meets, the roots of the type units and of the
+        # statement families it can meet
+        string(REPLACE "KORVEL_TYPE_UNIT_${F}(" "KORVEL_UNIT_TYPES_${F}(" part "${part}")
+        korvel_unit_headers(headers seen "${U_INCLUDES}" ${KORVEL_TYPE_UNIT_TYPES_${F}})
+        korvel_types_defined_in(roots "${seen}" ${korvel_type_unit_roots})
+        # and Statement, which every unit can name (ast/fwd.h) and only the
+        # units of the rows complete: it is met through boxes and lists
+        list(APPEND roots Statement)
+        list(REMOVE_DUPLICATES roots)
+        korvel_types_defined_in(family_roots "${seen}" ${korvel_family_roots})
+        korvel_list_macro(list KORVEL_UNIT_TYPES_${F} ${KORVEL_TYPE_UNIT_TYPES_${F}})
+        string(APPEND lists "${list}")
+        korvel_list_macro(list KORVEL_UNIT_ROOTS_${F} ${roots})
+        string(APPEND lists "${list}")
+        korvel_list_macro(list KORVEL_UNIT_FAMILY_ROOTS_${F} ${family_roots})
+        string(APPEND lists "${list}")
+      endif()
+      if(U_FAMILIES OR U_TYPE_UNITS)
         foreach(header IN LISTS headers)
           string(APPEND includes "#include \"${header}\"\n")
         endforeach()
-        if(U_ROOTS)
-          string(APPEND lists "#define KORVEL_UNIT_OTHER_ROOTS_${F}(X, a)")
-          foreach(type IN LISTS roots)
-            string(APPEND lists " \\\n  X(a, ${type})")
-          endforeach()
-          string(APPEND lists "\n")
-        endif()
       endif()
       string(APPEND text "${part}\n")
     endforeach()
@@ -357,24 +424,34 @@ korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_oth
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")
 
+# The walks over the types themselves: a unit of each type unit, which marks
+# the roots it meets and declares their parts itself (TYPE_UNITS), so that
+# it includes no rows: a statement added to one family compiles again only
+# the units that meet that family's headers.
 if(TARGET test_tree)
-  korvel_generated_units(TARGET test_tree PATH tests/cpp/tree/types/schema_table
+  korvel_generated_units(TARGET test_tree PATH tests/cpp/tree/types/schema_table TYPE_UNITS
     ABOUT "The writer's schema table over the types of the unit"
     GROUPS ${KORVEL_TYPE_UNIT_NAMES} EXCEPT STATEMENT  # in test_schema_table.cpp
     INCLUDES tree/types/schema_table.h
-    NAMESPACE korvel::schema_table BODY "KORVEL_TYPE_UNIT_@F@(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)")
+    BODY "namespace korvel {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_TYPE_UNIT_ROOT, _)"
+         "KORVEL_UNIT_FAMILY_ROOTS_@F@(KORVEL_JSON_EXTERN_ROOT, _)" "}  // namespace korvel" ""
+         "namespace korvel::schema_table {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_SCHEMA_TABLE_DECLARE_ROOT, _)"
+         "KORVEL_TYPE_UNIT_@F@(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)" "}  // namespace korvel::schema_table")
 endif()
 if(TARGET test_walk)
   set(korvel_inline_type_units ${KORVEL_TYPE_UNIT_NAMES})
   list(REMOVE_ITEM korvel_inline_type_units ${KORVEL_WALKED_TYPE_UNIT_NAMES})
-  set(korvel_audit_body "namespace korvel::audit {" "KORVEL_TYPE_UNIT_@F@(KORVEL_AUDIT_DEFINE_ROOT, _)"
-                        "}  // namespace korvel::audit")
-  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit
+  set(korvel_audit_body "namespace korvel {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_TYPE_UNIT_ROOT, _)"
+                        "KORVEL_UNIT_FAMILY_ROOTS_@F@(KORVEL_WALK_EXTERN_ROOT, audit::Recorder)"
+                        "}  // namespace korvel" ""
+                        "namespace korvel::audit {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_AUDIT_DECLARE_ROOT, _)"
+                        "KORVEL_TYPE_UNIT_@F@(KORVEL_AUDIT_DEFINE_ROOT, _)" "}  // namespace korvel::audit")
+  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit TYPE_UNITS
     ABOUT "The walk audit over the types of the unit, and the recording visitor's walk of them"
     GROUPS ${KORVEL_WALKED_TYPE_UNIT_NAMES} INCLUDES walk/audit.h
     BODY ${korvel_audit_body} ""
          "namespace korvel {" "KORVEL_TYPE_UNIT_@F@(KORVEL_WALK_DEFINE_ROOT, audit::Recorder)" "}  // namespace korvel")
-  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit
+  korvel_generated_units(TARGET test_walk PATH tests/cpp/walk/audit TYPE_UNITS
     ABOUT "The walk audit over the types of the unit (walked inline by their holders)"
     GROUPS ${korvel_inline_type_units} INCLUDES walk/audit.h BODY ${korvel_audit_body})
 endif()

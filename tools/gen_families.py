@@ -27,9 +27,9 @@ REGENERATE = "python tools/gen_families.py"
 
 # Headers that hold no family of their own: vocabulary, forward declarations,
 # the precompiled headers (the whole tree, the tree below the statements), the spine
-# loops, the lists of statements by group. Their types vote for no family.
+# loops, the lists of statements by group and of the walks' type units. Their types vote for no family.
 NOT_FAMILIES = {"all_types", "query_types", "fwd", "small_types", "spine", "core", "statement_groups", "query_groups",
-                "type_units"}
+                "type_units", "type_unit_root"}
 # Headers that hold part of another family's types: BinaryOperator, which only
 # the units that name an operator include, apart from the rest of operators.h.
 PIECE_OF = {"binary_operator": "operators"}

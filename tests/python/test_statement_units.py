@@ -7,6 +7,8 @@ src/syntax/ast/ that ast/query_types.h does not reach."""
 
 import collections
 import functools
+import os
+import pathlib
 import re
 
 import pytest
@@ -14,17 +16,19 @@ import pytest
 from helpers import ROOT
 
 SRC = ROOT / "src"
+TESTS = ROOT / "tests" / "cpp"
 INCLUDE = re.compile(r'^[ \t]*#[ \t]*include[ \t]*"([^"]+)"', re.M)
 
 
 @functools.cache
 def includes(path):
-    """The files of src/ that one file includes, as paths from src/."""
+    """The files of src/ (and of tests/cpp/, for a header of the C++ tests) that one file includes, as paths from
+    src/, looked up as the build looks them up."""
     found = []
     for name in INCLUDE.findall((SRC / path).read_text(encoding="utf-8")):
-        for candidate in (SRC / name, (SRC / path).parent / name):
+        for candidate in (SRC / name, TESTS / name, (SRC / path).parent / name):
             if candidate.exists():
-                found.append(candidate.resolve().relative_to(SRC.resolve()).as_posix())
+                found.append(pathlib.Path(os.path.relpath(candidate.resolve(), SRC.resolve())).as_posix())
                 break
     return tuple(found)
 
@@ -169,6 +173,18 @@ def test_header_of_one_family_reaches_no_rows(header):
         "transaction", "utility", "utility_show", "utility_replication", "utility_admin", "utility_copy",
         "utility_load", "utility_prepared", "utility_maintenance")))
 def test_header_of_a_group_root_reaches_no_rows(header):
+    assert_reaches_no_rows(header)
+
+
+# The walks over the types themselves (the writer's schema table, the walk audit) have a unit per type unit, written
+# at configure time with the headers of its types and the roots it meets; their shared headers name no statement, so
+# a new statement compiles again only the units that meet its family's header, not all of them.
+@pytest.mark.parametrize("header", [
+    "syntax/ast/type_unit_root.h",
+    "../tests/cpp/tree/types/schema_table.h",
+    "../tests/cpp/walk/audit.h",
+])
+def test_header_of_a_walk_over_the_types_reaches_no_rows(header):
     assert_reaches_no_rows(header)
 
 

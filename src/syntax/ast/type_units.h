@@ -8,12 +8,13 @@
 // six. Each unit is a list KORVEL_TYPE_UNIT_<NAME>, X(arg, Type), named in
 // KORVEL_TYPE_UNITS; a walk's unit of each is written at configure time
 // (cmake/generated_units.cmake reads the lists below), so a unit added here
-// needs no file of its own.
+// needs no file of its own. Such a unit names its own types and the roots it
+// meets itself and includes no lists: a statement added to one unit's list
+// compiles again only the units whose headers it touches.
 #pragma once
 
-#include <type_traits>
-
 #include "syntax/ast/statement_groups.h"
+#include "syntax/ast/type_unit_root.h"
 
 #define KORVEL_TYPE_UNIT_STATEMENT(X, a) X(a, Statement)
 #define KORVEL_TYPE_UNIT_QUERY(X, a) X(a, Query) X(a, SetExpr) KORVEL_STATEMENT_GROUP_QUERY(X, a)
@@ -62,16 +63,7 @@ struct DataType;
 KORVEL_TYPE_UNIT_CALL(KORVEL_TYPE_UNIT_DECLARE_, _) KORVEL_TYPE_UNIT_COLUMNS(KORVEL_TYPE_UNIT_DECLARE_, _)
 #undef KORVEL_TYPE_UNIT_DECLARE_
 
-// Whether T is the root of a unit: a walk over the types reaches it through
-// a function its unit defines (declared for every root by the walk's own
-// header), not through an instantiation of its own.
-template <class T>
-struct TypeUnitRoot : std::false_type {};
-#define KORVEL_TYPE_UNIT_ROOT_(a, T) \
-  template <>                         \
-  struct TypeUnitRoot<T> : std::true_type {};
-KORVEL_TYPE_UNITS(KORVEL_TYPE_UNIT_ROOT_, _)
-#undef KORVEL_TYPE_UNIT_ROOT_
-template <class T>
-inline constexpr bool is_type_unit_root_v = TypeUnitRoot<T>::value;
+// every unit's roots (a unit written for one list marks those it meets
+// itself, type_unit_root.h)
+KORVEL_TYPE_UNITS(KORVEL_TYPE_UNIT_ROOT, _)
 }  // namespace korvel

@@ -3,6 +3,9 @@
 // over the types of each type unit (ast/type_units.h) is instantiated in its
 // own unit, written when the build is configured (cmake/generated_units.cmake):
 // the types' registration and building, and the recording visitor's walk.
+// A unit marks the roots it meets (type_unit_root.h) and declares their
+// parts, KORVEL_AUDIT_DECLARE_ROOT over each, and includes the headers of
+// its types itself: this header names no statement.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -12,8 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "syntax/ast/all_types.h"
-#include "syntax/ast/type_units.h"
+#include "syntax/ast/type_unit_root.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel::audit {
@@ -21,12 +23,12 @@ namespace korvel::audit {
 class Filler;
 struct Registry;
 
-#define KORVEL_AUDIT_DECLARE_ROOT_(a, T)       \
-  void fill_type(Filler& f, T& x, int budget); \
+// Declares the building and registration of one root of a unit, in the
+// units that meet it.
+#define KORVEL_AUDIT_DECLARE_ROOT(a, T)           \
+  void fill_type(Filler& f, T& x, int budget);    \
+  T* make_type(Filler& f, const T*);              \
   void register_type_of(Registry& reg, const T*);
-KORVEL_TYPE_UNITS(KORVEL_AUDIT_DECLARE_ROOT_, _)
-#undef KORVEL_AUDIT_DECLARE_ROOT_
-
 
 struct Leaf {
   bool literal;  // else a symbol
@@ -58,6 +60,20 @@ class Filler {
     } else {
       fill_inline(x, budget);
     }
+  }
+  // A new value of T in the arena: a root's own unit makes it, so that a
+  // box or a list of a root needs no complete type where it is held.
+  template <class T>
+  T* make() {
+    if constexpr (is_type_unit_root_v<T>) {
+      return make_type(*this, static_cast<const T*>(nullptr));
+    } else {
+      return make_inline<T>();
+    }
+  }
+  template <class T>
+  T* make_inline() {
+    return arena_.make<T>();
   }
   template <class T>
   void fill_inline(T& x, int budget) {
@@ -135,17 +151,16 @@ class Filler {
         }
       }
     } else if constexpr (IsBoxT<T>) {
-      x = Box<U>{arena_.make<U>()};
+      x = Box<U>{make<U>()};
       fill(*x, budget - 1);
     } else if constexpr (IsOptBoxT<T>) {
       if (budget > 0) {
-        x = OptBox<U>(arena_.make<U>());
+        x = OptBox<U>(make<U>());
         fill(*x, budget - 1);
       }
     } else if constexpr (IsListT<T>) {
       if (budget > 0) {
-        U* p = arena_.allocate_array<U>(1);
-        ::new (static_cast<void*>(p)) U{};
+        U* p = make<U>();
         fill(*p, budget - 1);
         x = List<U>{p, 1};
       }
@@ -292,21 +307,16 @@ void register_inline(Registry& reg) {
   }
 }
 
-template <class... T>
-void register_roots(Registry& reg, TypeList<T...>) {
-  (register_type<T>(reg), ...);
-}
-
 // Defines the building and registration of one root of a unit (the
 // recording visitor's walk of it is KORVEL_WALK_DEFINE_ROOT, in namespace
 // korvel).
-#define KORVEL_AUDIT_DEFINE_ROOT(a, T)                                         \
+#define KORVEL_AUDIT_DEFINE_ROOT(a, T)                                        \
   void fill_type(Filler& f, T& x, int budget) { f.fill_inline(x, budget); }   \
+  T* make_type(Filler& f, const T*) { return f.make_inline<T>(); }            \
   void register_type_of(Registry& reg, const T*) { register_inline<T>(reg); }
 
 }  // namespace korvel::audit
 
 namespace korvel {
 KORVEL_WALK_SPLIT(audit::Recorder)
-KORVEL_WALK_SPLIT_STATEMENTS(audit::Recorder)
 }  // namespace korvel

@@ -11,14 +11,28 @@
 
 #include "audit.h"
 #include "syntax/ast/all_types.h"
+#include "syntax/ast/type_units.h"
+
+namespace korvel::audit {
+// the registration starts at every root of the tree
+KORVEL_TYPE_UNITS(KORVEL_AUDIT_DECLARE_ROOT, _)
+}  // namespace korvel::audit
 
 namespace korvel {
+// the statement families' walks, instantiated in their own units
+KORVEL_WALK_SPLIT_STATEMENTS(audit::Recorder)
 // the recording visitor's walk of a statement and of lists of them
 KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, audit::Recorder)
 }  // namespace korvel
 
 namespace korvel::audit {
 namespace {
+
+// Registers every type reachable from the roots.
+template <class... T>
+void register_roots(Registry& reg, TypeList<T...>) {
+  (register_type<T>(reg), ...);
+}
 
 const Registry& registry() {
   static const Registry reg = [] {

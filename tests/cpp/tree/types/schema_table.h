@@ -3,6 +3,9 @@
 // walk over the types of each type unit (ast/type_units.h) is instantiated
 // in its own unit, written when the build is configured
 // (cmake/generated_units.cmake; the statement variants' in test_schema_table.cpp).
+// A unit marks the roots it meets (type_unit_root.h) and declares their
+// checks, KORVEL_SCHEMA_TABLE_DECLARE_ROOT over each, and includes the
+// headers of its types itself: this header names no statement.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -15,29 +18,33 @@
 #include <variant>
 
 #include "syntax/arena.h"
-#include "syntax/ast/all_types.h"
-#include "syntax/ast/type_units.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/ast/type_unit_root.h"
 #include "syntax/held_types.h"
-#include "syntax/json/writer_statements.h"
+#include "syntax/json/writer.h"
 #include "syntax/member_kind.h"
 
 namespace korvel::schema_table {
 
 class SchemaTable;
 class Builder;
+// The tag of the texts a unit writes for its roots, so that the templates
+// below find them by their argument when the unit declares them after this
+// header.
+struct RootText {};
 
-#define KORVEL_SCHEMA_TABLE_DECLARE_ROOT_(a, T) \
-  void check_type(SchemaTable& table, const T*); \
-  T build_minimal(Builder& b, const T*);         \
-  std::string expected_of(const T& v);
-KORVEL_TYPE_UNITS(KORVEL_SCHEMA_TABLE_DECLARE_ROOT_, _)
-#undef KORVEL_SCHEMA_TABLE_DECLARE_ROOT_
+// Declares the check of one root of a unit, in the units that meet it.
+#define KORVEL_SCHEMA_TABLE_DECLARE_ROOT(a, T)                        \
+  void check_type(SchemaTable& table, const T*);                      \
+  T* build_minimal(Builder& b, const T*);                             \
+  std::string expected_of(RootText, const T& v);                      \
+  std::string expected_list_of(RootText, const T* items, uint32_t n);
 // Defines the check of one root of a unit.
-#define KORVEL_SCHEMA_TABLE_DEFINE_ROOT(a, T)                                \
-  void check_type(SchemaTable& table, const T*) { table.type_inline<T>(); } \
-  T build_minimal(Builder& b, const T*) { return b.minimal_inline<T>(); }    \
-  std::string expected_of(const T& v) { return expected_inline(v); }
-
+#define KORVEL_SCHEMA_TABLE_DEFINE_ROOT(a, T)                                                               \
+  void check_type(SchemaTable& table, const T*) { table.type_inline<T>(); }                                 \
+  T* build_minimal(Builder& b, const T*) { return b.in_arena_inline<T>(); }                                 \
+  std::string expected_of(RootText, const T& v) { return expected_inline(v); }                              \
+  std::string expected_list_of(RootText, const T* items, uint32_t n) { return list_text_inline(items, n); }
 
 template <class T>
 std::string written(const T& v) {
@@ -73,10 +80,24 @@ class Builder {
   template <class T>
   T minimal() {
     if constexpr (is_type_unit_root_v<T>) {
-      return build_minimal(*this, static_cast<const T*>(nullptr));
+      return *in_arena<T>();
     } else {
       return minimal_inline<T>();
     }
+  }
+  // The same in the arena: a root's own unit builds it, so that a box or a
+  // list of a root needs no complete type where it is held.
+  template <class T>
+  T* in_arena() {
+    if constexpr (is_type_unit_root_v<T>) {
+      return build_minimal(*this, static_cast<const T*>(nullptr));
+    } else {
+      return in_arena_inline<T>();
+    }
+  }
+  template <class T>
+  T* in_arena_inline() {
+    return box<T>(a_, minimal_inline<T>()).ptr;
   }
   template <class T>
   T minimal_inline() {
@@ -114,10 +135,9 @@ class Builder {
     } else if constexpr (is_optional_v<M>) {
       return M{minimal<typename M::value_type>()};
     } else if constexpr (is_opt_box_v<M>) {
-      return OptBox<wrapped_t<M>>(box<wrapped_t<M>>(a_, minimal<wrapped_t<M>>()));
+      return OptBox<wrapped_t<M>>(in_arena<wrapped_t<M>>());
     } else if constexpr (is_list_v<M> || is_opt_list_v<M>) {
-      wrapped_t<M> one = minimal<wrapped_t<M>>();
-      return M(copy_list(a_, &one, 1));
+      return M(List<wrapped_t<M>>{in_arena<wrapped_t<M>>(), 1});
     } else if constexpr (UnitInfo<M>::declared) {
       return static_cast<M>(UnitInfo<M>::count - 1);
     } else {
@@ -130,7 +150,7 @@ class Builder {
     if constexpr (std::is_same_v<T, Meta>) {
       return meta();
     } else if constexpr (is_box_v<T>) {
-      return box<wrapped_t<T>>(a_, minimal<wrapped_t<T>>());
+      return Box<wrapped_t<T>>{in_arena<wrapped_t<T>>()};
     } else if constexpr (is_wrapper_v<T> || std::is_arithmetic_v<T> || is_symbol_v<T> ||
                          std::is_same_v<T, NodeId> || std::is_same_v<T, Str>) {
       return T{};
@@ -216,7 +236,21 @@ std::string values_text(const T& v) {
 }
 
 template <class T>
+std::string list_text_inline(const T* items, uint32_t n);
+
+// A list of a root is written out in the root's unit, where its type is
+// complete.
+template <class T>
 std::string list_text(const T* items, uint32_t n) {
+  if constexpr (is_type_unit_root_v<T>) {
+    return expected_list_of(RootText{}, items, n);
+  } else {
+    return list_text_inline(items, n);
+  }
+}
+
+template <class T>
+std::string list_text_inline(const T* items, uint32_t n) {
   std::string out = "[";
   for (uint32_t i = 0; i < n; ++i) out += (i ? "," : "") + expected(items[i]);
   return out + "]";
@@ -225,7 +259,7 @@ std::string list_text(const T* items, uint32_t n) {
 template <class T>
 std::string expected(const T& v) {
   if constexpr (is_type_unit_root_v<T>) {
-    return expected_of(v);
+    return expected_of(RootText{}, v);
   } else {
     return expected_inline(v);
   }

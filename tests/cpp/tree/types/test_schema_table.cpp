@@ -18,9 +18,14 @@
 #include <gtest/gtest.h>
 
 #include "schema_table.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/type_units.h"
+#include "syntax/json/writer_statements.h"
 
 namespace korvel::schema_table {
 
+// the walk starts at every root of the tree
+KORVEL_TYPE_UNITS(KORVEL_SCHEMA_TABLE_DECLARE_ROOT, _)
 KORVEL_TYPE_UNIT_STATEMENT(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)
 
 }  // namespace korvel::schema_table
