@@ -148,6 +148,44 @@ LACKING_ROWS = [
     ("mysql", "postgres", "CREATE TABLE t (a INT) SELECT 1",
      "postgres has no query after a table's columns (CREATE TABLE ... SELECT): `SELECT 1` at bytes 23..31",
      "CREATE TABLE t (a INT) SELECT 1"),
+    # the cause inside the construct the target stopped in, with its own
+    # span: an operand of a set operation that keeps its parentheses for what
+    # it holds (sqlite reads none; ORDER BY and LIMIT come after the last
+    # operand only), a clause of a query inside a FROM item or a subquery, a
+    # join's keywords, a column's type, a referential action, a statement in
+    # a trigger's body
+    ("duckdb", "sqlite", "(SELECT a FROM t ORDER BY a) UNION SELECT b FROM u",
+     "sqlite has no ORDER BY in an operand of a set operation: `(SELECT a FROM t ORDER BY a)` at bytes 0..28",
+     "SELECT 1 AS a ORDER BY 1 UNION SELECT 2"),
+    ("mysql", "sqlite", "(SELECT a FROM t LIMIT 1) UNION ALL (SELECT a FROM u LIMIT 1)",
+     "sqlite has no LIMIT in an operand of a set operation: `(SELECT a FROM t LIMIT 1)` at bytes 0..25",
+     "SELECT 1 LIMIT 1 UNION SELECT 2"),
+    ("postgres", "sqlite", "SELECT a FROM t UNION ALL (SELECT a FROM u EXCEPT SELECT a FROM v)",
+     "sqlite has no set operation in parentheses as an operand of another: "
+     "`(SELECT a FROM u EXCEPT SELECT a FROM v)` at bytes 26..66", "SELECT 1 UNION ALL (SELECT 2 EXCEPT SELECT 3)"),
+    ("duckdb", "sqlite", "SELECT a FROM t LIMIT 50%", "sqlite has no LIMIT ... PERCENT: `LIMIT 50%` at bytes 16..25",
+     "SELECT 1 LIMIT 50%"),
+    ("duckdb", "postgres", "SELECT count(*) FROM (SELECT a FROM t QUALIFY a > 1)",
+     "postgres has no QUALIFY: `QUALIFY` at bytes 38..45", "SELECT a FROM t QUALIFY a > 1"),
+    ("duckdb", "sqlite", "SELECT (SELECT DISTINCT ON(i) j FROM t) FROM u",
+     "sqlite has no DISTINCT ON: `DISTINCT ON(i)` at bytes 15..29", "SELECT (SELECT DISTINCT ON(1) 2)"),
+    ("mysql", "postgres", "SELECT t1.a FROM t1 STRAIGHT_JOIN t2 ON t1.a = t2.a",
+     "postgres has no STRAIGHT_JOIN: `STRAIGHT_JOIN` at bytes 20..33", "SELECT t1.a FROM t1 STRAIGHT_JOIN t2 ON t1.a = t2.a"),
+    ("mysql", "duckdb", "SELECT t1.a FROM t1 STRAIGHT_JOIN t2 ON t1.a = t2.a",
+     "duckdb has no STRAIGHT_JOIN: `STRAIGHT_JOIN` at bytes 20..33", "SELECT t1.a FROM t1 STRAIGHT_JOIN t2 ON t1.a = t2.a"),
+    ("mysql", "sqlite", "SELECT * FROM tb2 PARTITION (p3)",
+     "sqlite has no partition selection `PARTITION (...)`: `tb2 PARTITION (p3)` at bytes 14..32",
+     "SELECT * FROM t PARTITION (p3)"),
+    ("postgres", "duckdb", "CREATE TABLE f (y int REFERENCES p ON DELETE CASCADE)",
+     "duckdb has no ON DELETE or ON UPDATE CASCADE: `CASCADE` at bytes 45..52",
+     "CREATE TABLE f (y INTEGER REFERENCES p ON DELETE CASCADE)"),
+    ("mysql", "duckdb", "CREATE TABLE t4 (c1 NUMERIC UNSIGNED ZEROFILL NULL)",
+     "duckdb has no ZEROFILL: `NUMERIC UNSIGNED ZEROFILL` at bytes 20..45",
+     "CREATE TABLE u (c1 NUMERIC UNSIGNED ZEROFILL NULL)"),
+    ("mysql", "sqlite", "CREATE TRIGGER trg BEFORE INSERT ON t1 FOR EACH ROW SET @a := 1",
+     "sqlite has no SET statement: `SET @a := 1` at bytes 52..63", "SET a = 1"),
+    ("duckdb", "postgres", "SELECT typeof(a) FROM read_csv('f.csv', columns = {'d': 'DATE'})",
+     "postgres has no struct literal: `{'d': 'DATE'}` at bytes 50..63", "SELECT {'d': 'DATE'}"),
     # sqlite's ALTER TABLE adds a column definition alone (its ADD [COLUMN]
     # column-def rule), and looks the table up before reading it: an empty
     # database tells nothing
@@ -172,6 +210,12 @@ LACKING_ROWS = [
     ("duckdb", "mysql", "SELECT m[1] FROM t", "mysql has no subscript `[...]`: `m[1]` at bytes 7..11", None),
     ("duckdb", "mysql", "SELECT s COLLATE NOACCENT FROM t",
      "mysql has no collation NOACCENT: `s COLLATE NOACCENT` at bytes 7..25", None),
+    # sqlite reads `[...]` as a quoted name, and its ALTER TABLE looks the
+    # table up before reading the rest: neither tells by an error here
+    ("duckdb", "sqlite", "SELECT f(j, ['a', 'b'])",
+     "sqlite reads the list literal as a name with an alias: `['a', 'b']` at bytes 12..22", None),
+    ("postgres", "sqlite", "ALTER TABLE t DROP COLUMN b CASCADE",
+     "sqlite has no DROP COLUMN ... CASCADE: `DROP COLUMN b CASCADE` at bytes 14..35", None),
 ]
 
 

@@ -255,6 +255,8 @@ bool statement_level(std::string_view kind) {
 // The constructs whose own text is read again, from the innermost out, and
 // the longest of them.
 constexpr size_t MAX_TRIALS = 24;
+// How many times a refusal looks inside the construct it names for the cause.
+constexpr size_t MAX_CAUSE_DEPTH = 4;
 constexpr uint32_t MAX_TRIED_BYTES = 64 * 1024;
 
 struct Unread {
@@ -681,7 +683,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   }
   if (kind == "Cte" && icontains(text, "using key")) return "USING KEY in a recursive WITH query";
   if (kind == "Limit") {
-    if (icontains(text, "percent")) return "LIMIT ... PERCENT";
+    if (icontains(text, "percent") || text.ends_with('%')) return "LIMIT ... PERCENT";
     if (istarts(before, "delete")) return "LIMIT in DELETE";
     if (istarts(before, "update")) return "LIMIT in UPDATE";
     if (istarts(text, "offset")) return "OFFSET without LIMIT";
@@ -701,6 +703,14 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     if (is_word_text(option)) return upper(option) + " table option";
   }
   if (kind == "ColumnConstraint" && istarts(text, "as")) return "generated column `AS (...)`";
+  if ((kind == "TableWithJoins" || kind == "TableFactor::Table") &&
+      (icontains(text, " partition(") || icontains(text, " partition (")))
+    return "partition selection `PARTITION (...)`";
+  if (kind == "AlterTableAction::DropColumn") {
+    for (std::string_view word : {" cascade", " restrict"})
+      if (text.size() > word.size() && icontains(text.substr(text.size() - word.size()), word))
+        return "DROP COLUMN ..." + upper(word);
+  }
   if (kind == "AlterTableAction::AddColumn" || kind == "AlterTableAction::DropColumn") {
     if (text.find('.') != std::string_view::npos) return "qualified column name in ALTER TABLE";
   }
@@ -957,6 +967,190 @@ std::optional<std::string> statement_words(std::string_view kind, std::string_vi
   return std::nullopt;
 }
 
+// The place of a text with the parentheses around it: blanks and a `(`
+// before, a `)` after, pair by pair.
+Span with_parentheses(SourceText source, Span span) {
+  for (;;) {
+    uint32_t before = blanks_start(source, span.start);
+    uint32_t after = span.end;
+    while (after < source.size() && is_blank(source[after])) ++after;
+    if (before == 0 || after >= source.size() || source[before - 1] != '(' || source[after] != ')') return span;
+    span = Span{before - 1, after + 1};
+  }
+}
+
+// An operand of a set operation in parentheses, where the target stopped at
+// it or right after it and reads no operand in parentheses (the renderer
+// takes them off where the operand reads the same without): what the
+// operand holds that keeps them, and its place with them. Nothing where no
+// such operand is there.
+std::optional<std::pair<std::string, Span>> set_operand_at(const Statement& statement,
+                                                            const StatementListInput& input, Dialect target,
+                                                            Span at) {
+  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+  for (const ConstructAt& c : around) {
+    if (c.kind != "SetExpr::SetOperation" || c.node == nullptr) continue;
+    const auto& op = std::get<SetExpr::SetOperation>(static_cast<const SetExpr*>(c.node)->v);
+    for (const SetExpr* operand : {op.left.get(), op.right.get()}) {
+      const auto* nested = std::get_if<SetExpr::Query>(&operand->v);
+      // a set operation is an operand of its own on the right alone
+      const bool set_operation = operand == op.right.get() && std::holds_alternative<SetExpr::SetOperation>(operand->v);
+      if (nested == nullptr && !set_operation) continue;
+      const Span inner = span_of(*operand);
+      if (is_unknown(inner)) continue;
+      // the place is the operand, or the set operator after it
+      const Span whole = with_parentheses(input.source, inner);
+      uint32_t next = whole.end;
+      while (next < input.source.size() && is_blank(input.source[next])) ++next;
+      if (!(whole.start <= at.start && at.start < whole.end) && next != at.start) continue;
+      if (target_reads("SELECT 1 UNION (SELECT 2)", target)) return std::nullopt;
+      std::string words;
+      if (set_operation || std::holds_alternative<SetExpr::SetOperation>(nested->query->body.v)) {
+        words = "set operation in parentheses as an operand of another";
+      } else if (!nested->query->order_by.empty() || nested->query->order_by_all) {
+        words = "ORDER BY in an operand of a set operation";
+      } else if (nested->query->limit) {
+        const Span limit = span_of(*nested->query->limit);
+        words = istarts(input.source.substr(limit.start, limit.end - limit.start), "offset") ? "OFFSET" : "LIMIT";
+        words += " in an operand of a set operation";
+      } else if (nested->query->with) {
+        words = "WITH in an operand of a set operation";
+      } else {
+        continue;
+      }
+      return std::pair{std::move(words), whole};
+    }
+  }
+  return std::nullopt;
+}
+
+// A statement inside the statement (a trigger's body) that the target
+// stopped at the head of and reads none of alone (mysql's SET in a trigger,
+// for sqlite): its span. Nothing elsewhere.
+std::optional<Span> nested_statement_at(const Statement& statement, const StatementListInput& input,
+                                        Dialect target, Span at) {
+  const Span whole = span_of(statement);
+  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+  for (auto c = around.rbegin(); c != around.rend(); ++c) {
+    if (!c->kind.starts_with("Statement::") || (c->span.start == whole.start && c->span.end == whole.end)) continue;
+    if (c->span.end > input.source.size() || !leads_statement(input, c->span, at)) return std::nullopt;
+    if (target_reads(input.source.substr(c->span.start, c->span.end - c->span.start), target)) return std::nullopt;
+    return c->span;
+  }
+  return std::nullopt;
+}
+
+// The keywords of a join before its table, where the target stopped at the
+// table and reads no join of them (mysql's STRAIGHT_JOIN, which the target
+// reads as the left table's alias): the join the target has none of.
+// Nothing elsewhere.
+std::optional<Span> join_words_before(const Statement& statement, const StatementListInput& input, Dialect target,
+                                     Span at) {
+  for (const ConstructAt& c : constructs_around(statement, at, blanks_start(input.source, at.start))) {
+    if (c.kind != "Join" || c.span.start >= at.start) continue;
+    for (const ConstructAt& part : constructs_around(statement, at, blanks_start(input.source, at.start)))
+      if (part.kind.starts_with("JoinOperator::") && lacking_row(part.kind)) return std::nullopt;
+    const std::string_view head = input.source.substr(c.span.start, at.start - c.span.start);
+    auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
+    if (!tokens) return std::nullopt;
+    std::optional<Span> words;
+    for (const Token& token : *tokens) {
+      if (token.is_end()) break;
+      if (token.kind != TokenKind::Keyword) return std::nullopt;
+      const Span span{c.span.start + token.span.start, c.span.start + token.span.end};
+      words = words ? Span{words->start, span.end} : span;
+    }
+    // (a join of the words the target reads stops for another cause)
+    if (!words || target_reads("SELECT * FROM a " + refused_text(input.source, *words) + " b ON a.x = b.x", target))
+      return std::nullopt;
+    return words;
+  }
+  return std::nullopt;
+}
+
+// What a construct the target has no such form of (a call, a subquery, a
+// FROM item, a table definition, the statement itself) holds that is the
+// cause: a query's clause words inside it (QUALIFY), the innermost construct
+// inside it that holds the place, or ends right before it, and has words of
+// its own (DISTINCT ON, OFFSET without LIMIT, ON DELETE CASCADE), else the
+// first expression or type inside it, outermost first, whose own text the
+// target does not read (a list literal argument, a ZEROFILL column's type).
+struct InnerCause {
+  std::optional<Span> clause;
+  std::optional<Unread> unread;
+};
+
+std::optional<InnerCause> inner_cause(Span outer, const Statement& statement, const StatementListInput& input,
+                                      Dialect target, Span at, const std::optional<Span>& clause) {
+  auto inside = [&](Span s) {
+    return s.start >= outer.start && s.end <= outer.end && s.end > s.start &&
+           !(s.start == outer.start && s.end == outer.end);
+  };
+  // clause words of their own (QUALIFY, GROUP BY ALL), not a query's or a
+  // statement's first word
+  if (clause && inside(*clause)) {
+    const std::string words = upper(refused_text(input.source, *clause));
+    if (words.find(' ') != std::string::npos || words == "QUALIFY" || words == "HAVING" || words == "WINDOW" ||
+        words == "LIMIT" || words == "OFFSET" || words == "FETCH")
+      return InnerCause{clause, std::nullopt};
+  }
+  const Span whole = span_of(statement);
+  const Dialect source_dialect = input.dialect.value_or(Dialect::Lenient);
+  auto words_of = [&](const ConstructAt& c) {
+    return unread_words(c, input.source, source_dialect,
+                        input.source.substr(whole.start, std::max(whole.start, c.span.start) - whole.start), target);
+  };
+  const uint32_t before = blanks_start(input.source, at.start);
+  std::vector<ConstructAt> around = constructs_around(statement, at, before);
+  // a construct the place follows is the cause where the target stopped at
+  // the `)` closing it or at the end
+  const bool closes = at.start >= whole.end || (at.start < input.source.size() && input.source[at.start] == ')');
+  // innermost first; of the same span, the one met later in the walk
+  std::vector<size_t> order(around.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = around.size() - 1 - i;
+  std::stable_sort(order.begin(), order.end(), [&](size_t x, size_t y) {
+    return around[x].span.end - around[x].span.start < around[y].span.end - around[y].span.start;
+  });
+  for (size_t i : order) {
+    const ConstructAt& c = around[i];
+    if (c.category != ConstructAt::Category::Other || names_only(c.kind) || statement_level(c.kind) ||
+        !inside(c.span) || (c.span.end < at.end && !(closes && c.span.end == before)))
+      continue;
+    // words of the kind's row or of its text, not a name or keywords it starts with
+    const std::optional<std::string_view> row = lacking_row(c.kind);
+    const std::optional<std::string> told =
+        c.kind == "Join" ? std::nullopt
+                         : text_words(c, input.source.substr(c.span.start, c.span.end - c.span.start),
+                                      input.source.substr(whole.start, std::max(whole.start, c.span.start) - whole.start),
+                                      source_dialect, target);
+    const bool worded = (told && !told->starts_with("such ")) || (!told && row && !row->starts_with("such "));
+    if (worded && !words_of(c).starts_with("such ")) return InnerCause{std::nullopt, Unread{c, {}}};
+  }
+  // the expressions and types inside, outermost first in the text's order;
+  // those inside one the target reads are read too
+  std::vector<ConstructAt> held = constructs_around(statement, Span{outer.end, outer.end}, outer.start);
+  std::erase_if(held, [&](const ConstructAt& c) {
+    return !inside(c.span) || (c.category != ConstructAt::Category::Expr && c.category != ConstructAt::Category::Type);
+  });
+  std::stable_sort(held.begin(), held.end(), [](const ConstructAt& x, const ConstructAt& y) {
+    return x.span.start < y.span.start || (x.span.start == y.span.start && x.span.end > y.span.end);
+  });
+  size_t trials = 0;
+  std::optional<Span> read;
+  for (ConstructAt& c : held) {
+    if (read && c.span.start >= read->start && c.span.end <= read->end) continue;
+    if (++trials > MAX_TRIALS || c.span.end - c.span.start > MAX_TRIED_BYTES) break;
+    AloneReading alone = read_alone(c, statement, input, target);
+    if (!alone.reads) {
+      if (std::optional<Unread> operand = unread_operand(c, statement, input, target))
+        return InnerCause{std::nullopt, std::move(operand)};
+      return InnerCause{std::nullopt, Unread{std::move(c), std::move(alone.as)}};
+    }
+    read = c.span;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 // The target's grammar stopped in the transpiled text: the input's construct
@@ -1005,31 +1199,77 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
                                            refused_text(input.source, *long_name)}) +
              at_bytes(*long_name);
     }
-    if (std::optional<Unread> unread = unread_construct(*statement, input, target, at)) {
-      const Span span = balanced_span(input.source, unread->construct.span);
-      const std::string words =
-          unread_words(unread->construct, input.source, input.dialect.value_or(Dialect::Lenient),
-                       input.source.substr(whole.start, std::max(whole.start, span.start) - whole.start), target);
-      if (!unread->read_as.empty()) {
-        // a typed literal the target reads as another construct: it has none
-        // (read so, it has none of the kind at all)
-        const std::string_view kind = std::string_view(words).substr(words.starts_with("such ") ? 5 : 0);
-        if (kind.ends_with(" literal") && kind != "literal" && kind != "list literal" && kind != "struct literal")
-          return refusal_text(Refusal::NoLiteral, {name, kind, unread->read_as, refused_text(input.source, span)}) +
+    if (std::optional<std::pair<std::string, Span>> operand = set_operand_at(*statement, input, target, at))
+      return refusal_text(Refusal::HasNo, {name, operand->first, refused_text(input.source, operand->second)}) +
+             at_bytes(operand->second);
+    if (std::optional<Span> join = join_words_before(*statement, input, target, at)) {
+      const std::string words = refused_text(input.source, *join);
+      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*join);
+    }
+    auto clause_message = [&](Span words_span) {
+      const std::string words = refused_text(input.source, words_span);
+      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(words_span);
+    };
+    // the construct's refusal; where it has no words of its own ("such"),
+    // the cause inside it, down to one that has
+    auto unread_message = [&](Unread unread) -> std::string {
+      const Unread named = unread;
+      for (size_t depth = 0;; ++depth) {
+        const Span span = balanced_span(input.source, unread.construct.span);
+        const std::string words =
+            unread_words(unread.construct, input.source, input.dialect.value_or(Dialect::Lenient),
+                         input.source.substr(whole.start, std::max(whole.start, span.start) - whole.start), target);
+        // (a construct the target reads as another is named as it is)
+        const bool such = words.starts_with("such ") && unread.read_as.empty();
+        if (such) {
+          if (std::optional<Span> nested = nested_statement_at(*statement, input, target, at)) {
+            const Span head{nested->start, at.end};
+            return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),
+                                                       refused_text(input.source, *nested)}) +
+                   at_bytes(*nested);
+          }
+        }
+        if (such && depth < MAX_CAUSE_DEPTH) {
+          if (std::optional<InnerCause> inner = inner_cause(span, *statement, input, target, at, clause)) {
+            if (inner->clause) return clause_message(*inner->clause);
+            unread = std::move(*inner->unread);
+            continue;
+          }
+          // no cause inside with words of its own: the construct first named
+          if (depth > 0) {
+            unread = named;
+            depth = MAX_CAUSE_DEPTH;
+            continue;
+          }
+        }
+        if (!unread.read_as.empty()) {
+          // a typed literal the target reads as another construct: it has none
+          // (read so, it has none of the kind at all)
+          const std::string_view kind = std::string_view(words).substr(words.starts_with("such ") ? 5 : 0);
+          if (kind.ends_with(" literal") && kind != "literal" && kind != "list literal" && kind != "struct literal")
+            return refusal_text(Refusal::NoLiteral, {name, kind, unread.read_as, refused_text(input.source, span)}) +
+                   at_bytes(span);
+          return refusal_text(Refusal::ReadsAs, {name, the(words), unread.read_as, refused_text(input.source, span)}) +
                  at_bytes(span);
-        return refusal_text(Refusal::ReadsAs, {name, the(words), unread->read_as, refused_text(input.source, span)}) +
-               at_bytes(span);
+        }
+        return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
       }
-      return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
-    }
-    if (clause) {
-      const std::string words = refused_text(input.source, *clause);
-      return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*clause);
-    }
+    };
+    if (std::optional<Unread> unread = unread_construct(*statement, input, target, at))
+      return unread_message(std::move(*unread));
+    if (clause) return clause_message(*clause);
     const std::string_view statement_kind = EnumInfo<Statement>::names[statement->v.index()];
     if (std::optional<std::string> words =
             statement_words(statement_kind, input.source.substr(whole.start, whole.end - whole.start), target))
       return refusal_text(Refusal::HasNo, {name, *words, refused_text(input.source, whole)}) + at_bytes(whole);
+    if (std::optional<InnerCause> inner = inner_cause(whole, *statement, input, target, at, clause)) {
+      if (inner->clause) return clause_message(*inner->clause);
+      const ConstructAt& c = inner->unread->construct;
+      const std::string words =
+          unread_words(c, input.source, input.dialect.value_or(Dialect::Lenient),
+                       input.source.substr(whole.start, std::max(whole.start, c.span.start) - whole.start), target);
+      if (!words.starts_with("such ") || !inner->unread->read_as.empty()) return unread_message(std::move(*inner->unread));
+    }
     std::string kind = "Statement::";
     kind += statement_kind;
     std::string words = construct_words(kind);
