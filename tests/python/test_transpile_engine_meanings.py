@@ -85,6 +85,25 @@ RESERVED_ROWS = [
     ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
 ]
 
+# A word postgres reserves is a name after AS, where it takes any word: an alias the target reserves is the same
+# name quoted (sqlite: "near \"constraint\": syntax error" bare); where the target reads it bare it stays so.
+RESERVED_ALIAS_ROWS = [
+    ("postgres", "sqlite", "SELECT conname AS constraint, 1 AS check FROM t",
+     "SELECT conname AS `constraint`, 1 AS `check` FROM t", ["constraint", "check"]),
+    ("postgres", "sqlite", "SELECT 1 AS default, 2 AS order, 3 AS table", "SELECT 1 AS `default`, 2 AS `order`, 3 AS `table`",
+     ["default", "order", "table"]),
+    ("postgres", "duckdb", "SELECT 1 AS constraint, 2 AS check", "SELECT 1 AS constraint, 2 AS check", ["constraint", "check"]),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text, names", RESERVED_ALIAS_ROWS)
+def test_an_alias_the_target_reserves_is_the_same_name_quoted(source, target, sql, text, names):
+    assert transpiled(sql, source, target) == text
+    engine_reads(target, text)
+    if " FROM " not in text:
+        db, _ = engine_connection(target)
+        assert [column[0] for column in db.execute(text).description] == names
+
 
 @pytest.mark.parametrize("source, target, sql, text", RESERVED_ROWS)
 def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text):

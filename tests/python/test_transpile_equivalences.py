@@ -336,9 +336,9 @@ REFUSALS = [
     # mysql's UNSIGNED is a 64-bit unsigned integer, which postgres has not
     ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
      "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
-    # a word no engine here was asked about stays a name
-    ("mysql", "postgres", "CREATE TABLE t (a mediumint)",
-     "postgres reads the type as a user-defined type: `mediumint` at bytes 18..27"),
+    # MEDIUMINT is postgres's INTEGER (test_transpile_target_forms.py); unsigned, the sign is what it lacks
+    ("mysql", "postgres", "CREATE TABLE t (a mediumint unsigned)",
+     "postgres has no UNSIGNED type: `mediumint unsigned` at bytes 18..36"),
     # sqlite's INT16 is a name of its one 64-bit INTEGER, no 16-bit type
     ("sqlite", "postgres", "CREATE TABLE t (a INT16)",
      "postgres reads the type as a user-defined type: `INT16` at bytes 18..23"),
@@ -352,10 +352,17 @@ REFUSALS = [
      "postgres reads the interval as a literal: `INTERVAL '1:30' DAY_SECOND` at bytes 11..37"),
     ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
      "postgres reads the interval as a literal: `INTERVAL 3 QUARTER` at bytes 11..29"),
+    # mysql's interval of an expression in duckdb's words, for every target without one
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
-     "postgres has no such interval: `INTERVAL -'1' DAY` at bytes 11..28"),
+     "postgres has no INTERVAL of an expression: `INTERVAL -'1' DAY` at bytes 11..28"),
     ("mysql", "postgres", "SELECT d + INTERVAL x DAY_HOUR",
-     "postgres has no such interval: `INTERVAL x DAY_HOUR` at bytes 11..30"),
+     "postgres has no INTERVAL of an expression: `INTERVAL x DAY_HOUR` at bytes 11..30"),
+    ("mysql", "sqlite", "SELECT d + INTERVAL (a + 1) DAY, INTERVAL 1 DAY + d FROM t",
+     "sqlite has no INTERVAL of an expression: `INTERVAL (a + 1) DAY` at bytes 11..31"),
+    ("mysql", "mssql", "SELECT d + INTERVAL a HOUR FROM t",
+     "mssql has no INTERVAL of an expression: `INTERVAL a HOUR` at bytes 11..26"),
+    ("duckdb", "sqlite", "SELECT d + INTERVAL 1 YEAR FROM t",
+     "sqlite has no INTERVAL of an expression: `INTERVAL 1 YEAR` at bytes 11..26"),
     # duckdb's interval of an expression, and of a field postgres's literal has not
     ("duckdb", "postgres", "SELECT INTERVAL (i) DAY FROM t",
      "postgres has no INTERVAL of an expression: `INTERVAL (i) DAY` at bytes 7..23"),

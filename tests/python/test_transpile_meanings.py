@@ -521,6 +521,7 @@ MEANING_ROW_CASES = {
     "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
     "TinyintAsSmallint": ("mysql", "postgres", "CREATE TABLE t (x TINYINT)", "CREATE TABLE t (x SMALLINT)"),
+    "MediumintAsInteger": ("mysql", "duckdb", "CREATE TABLE t (x MEDIUMINT)", "CREATE TABLE t (x INTEGER)"),
     "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
                      "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
     "IntegerOfRange": ("duckdb", "postgres", "CREATE TABLE t (x UBIGINT)", "CREATE TABLE t (x NUMERIC(20, 0))"),

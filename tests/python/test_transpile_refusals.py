@@ -15,8 +15,8 @@ REFUSALS = [
     # what the refusal used to say in node names, or at the transpiled text's bytes
     ("snowflake", "duckdb", "SELECT v:a::int FROM t",
      "duckdb reads the semi-structured path as a name: `v:a` at bytes 7..10"),
-    ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT)",
-     "postgres reads the type as a user-defined type: `MEDIUMINT` at bytes 18..27"),
+    ("sqlite", "postgres", "CREATE TABLE t (a INT16)",
+     "postgres reads the type as a user-defined type: `INT16` at bytes 18..23"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",
      "postgres has no ENGINE table option: `ENGINE=InnoDB` at bytes 23..36"),
     ("sqlite", "duckdb", "DROP TRIGGER t1r1", "duckdb has no DROP TRIGGER statement: `DROP TRIGGER t1r1` at bytes "

@@ -36,6 +36,14 @@ ROWS = [
     ("duckdb", "postgres", "SELECT CAST(100 AS TINYINT)", "SELECT CAST(100 AS SMALLINT)", None),
     ("duckdb", "postgres", "SELECT 100::TINYINT", "SELECT 100::SMALLINT", None),
     ("lenient", "postgres", "SELECT CAST(a AS TINYINT) FROM t", "SELECT CAST(a AS SMALLINT) FROM t", None),
+    # MEDIUMINT, mysql's three-byte integer (-8388608 to 8388607, 0 to 16777215 unsigned; its manual's
+    # "Integer Types"), no type of postgres's or duckdb's: INTEGER holds each of its values
+    ("mysql", "postgres", "CREATE TABLE t (a MEDIUMINT, b MEDIUMINT NOT NULL)",
+     "CREATE TABLE t (a INTEGER, b INTEGER NOT NULL)", None),
+    ("mysql", "duckdb", "CREATE TABLE t (a MEDIUMINT)", "CREATE TABLE t (a INTEGER)", None),
+    ("lenient", "duckdb", "SELECT CAST(8388607 AS MEDIUMINT), CAST(-8388608 AS MEDIUMINT)",
+     "SELECT CAST(8388607 AS INTEGER), CAST(-8388608 AS INTEGER)", [(8388607, -8388608)]),
+    ("mysql", "sqlite", "CREATE TABLE t (a MEDIUMINT)", "CREATE TABLE t (a MEDIUMINT)", None),
     # `^`, power in postgres and duckdb, is sqlite's POWER (its math functions)
     ("duckdb", "sqlite", "SELECT 2 ^ 10", "SELECT POWER(2, 10)", None),
     ("duckdb", "sqlite", "SELECT 1 + 2.5 ^ 2 * 2", "SELECT 1 + POWER(2.5, 2) * 2", None),
@@ -88,6 +96,7 @@ def test_the_target_form_gives_the_sources_value(source, target, sql, text, docu
     ("postgres", "SELECT 2 ^ 3, 5 # 3"),
     ("duckdb", "SELECT 2 ^ 3"),
     ("mysql", "CREATE TABLE t (a TINYINT)"),
+    ("mysql", "CREATE TABLE t (a MEDIUMINT)"),
     ("sqlite", "SELECT 2 IS TRUE"),
 ])
 def test_the_same_dialect_keeps_its_text(dialect, sql):
@@ -104,6 +113,15 @@ def test_postgres_reads_tinyint_as_no_type_of_its_own():
 
     assert type_name("SELECT CAST(1 AS SMALLINT)") == ["pg_catalog", "int2"]
     assert type_name("SELECT CAST(1 AS TINYINT)") == ["tinyint"]
+    assert type_name("SELECT CAST(1 AS INTEGER)") == ["pg_catalog", "int4"]
+    assert type_name("SELECT CAST(1 AS MEDIUMINT)") == ["mediumint"]
+
+
+def test_duckdb_has_no_mediumint_and_its_integer_holds_the_range():
+    db, error = engine_connection("duckdb")
+    with pytest.raises(error, match="(?i)mediumint"):
+        db.execute("SELECT CAST(NULL AS MEDIUMINT)")
+    assert values("duckdb", "SELECT CAST(16777215 AS INTEGER), CAST(-8388608 AS INTEGER)") == [(16777215, -8388608)]
 
 
 def test_duckdb_and_sqlite_give_the_functions_written():

@@ -623,6 +623,12 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     }
     if (istarts(text, "interval")) return "INTERVAL of an expression";
   }
+  // mysql's INTERVAL a DAY is duckdb's unquoted INTERVAL in the same words
+  if (kind == "Expr::Interval" && istarts(text, "interval")) {
+    std::string_view value = text.substr(8);
+    while (!value.empty() && is_blank(value.front())) value.remove_prefix(1);
+    if (!value.starts_with('\'')) return "INTERVAL of an expression";
+  }
   if (kind == "Expr::Extract") {
     if (!target_reads("SELECT EXTRACT(YEAR FROM NULL)", target)) return "EXTRACT";
     const size_t open = text.find('(');

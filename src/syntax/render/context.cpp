@@ -286,6 +286,12 @@ bool reserved_in_target_only(std::string_view text, const RenderContext& ctx) {
          !features_of(*ctx.options.source).reserved_identifiers.contains(id);
 }
 
+// A bare word the target reserves.
+bool reserved_in_target(std::string_view text, const RenderContext& ctx) {
+  const KeywordId id = lookup_keyword(text);
+  return id != NO_KEYWORD && ctx.features().reserved_identifiers.contains(id);
+}
+
 bool reserved_in_source(std::string_view text, const RenderContext& ctx) {
   const KeywordId id = lookup_keyword(text);
   return id != NO_KEYWORD && features_of(*ctx.options.source).reserved_identifiers.contains(id);
@@ -306,9 +312,10 @@ std::optional<NameQuote> string_name_quote(std::string_view text, const RenderCo
 // For another dialect than the source: a name quote the target does not
 // read becomes the target's own, and (when asked) a bare name it reserves
 // and a name written as a string are quoted in it. Nothing, when the name
-// is written as recorded.
+// is written as recorded. An alias is a name wherever the source read one,
+// a word it reserves too (postgres's `AS constraint`).
 std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx,
-                                           bool engine_words) {
+                                           bool engine_words, bool alias) {
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
@@ -330,7 +337,8 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
       !reserved_in_source(text, ctx) && !value_word(text) && quoting_keeps_name(ctx.options.dialect, text))
     return own_name_quote(ctx.options.dialect);
   if (!ctx.options.requote_names) return std::nullopt;
-  if (ident.quote == QuoteStyle::None && reserved_in_target_only(text, ctx) &&
+  if (ident.quote == QuoteStyle::None &&
+      (alias ? reserved_in_target(text, ctx) : reserved_in_target_only(text, ctx)) &&
       quoting_keeps_name(ctx.options.dialect, text))
     return own_name_quote(ctx.options.dialect);
   if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
@@ -344,7 +352,7 @@ namespace {
 // render_ident's body, which the writers of names of several parts take in
 // their loop.
 [[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
-                                               bool engine_words) {
+                                               bool engine_words, bool alias = false) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   // For another dialect, a bare name changes only when names are requoted
@@ -352,7 +360,7 @@ namespace {
   if (ctx.options.source &&
       (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
        (engine_words && engine_reserves(ctx.options.dialect, text)))) [[unlikely]] {
-    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words))
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words, alias))
       return put_quoted(text, quote->open, quote->close, out);
   }
   switch (ident.quote) {
@@ -381,6 +389,10 @@ namespace {
 
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words) {
   return write_ident(ident, ctx, out, engine_words);
+}
+
+bool render_alias_name(const Ident& alias, const RenderContext& ctx, RenderOut& out) {
+  return write_ident(alias, ctx, out, true, true);
 }
 
 namespace {
@@ -864,7 +876,7 @@ bool render_alias(const Ident* alias, AliasSpelling spelling, const RenderContex
   } else {
     out.put(" AS ");
   }
-  return render_ident(*alias, ctx, out);
+  return render_alias_name(*alias, ctx, out);
 }
 
 bool render_name_with_length(std::string_view name, std::optional<uint32_t> length, RenderOut& out) {

@@ -321,6 +321,9 @@ inline KeywordId symbol_keyword(const RenderContext& ctx, Symbol symbol) {
 // reserves is quoted (target_forms.h); a function's name, which the engine
 // reads before `(` as a call, is not.
 bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, bool engine_words = true);
+// An alias's name: when names are requoted, quoted wherever the target
+// reserves the word, which the source read there as a name.
+bool render_alias_name(const Ident& alias, const RenderContext& ctx, RenderOut& out);
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // A literal standing as an expression, for another dialect: the literal
 // meaning rows of that place first (facts/meanings.h), else render_literal.

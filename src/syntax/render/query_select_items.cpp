@@ -120,7 +120,7 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
   }
   RenderOut name;
   name.put(' ');
-  if (!render_ident(*e.alias, ctx, name)) {
+  if (!render_alias_name(*e.alias, ctx, name)) {
     if (std::optional<RenderFailure> failure = name.take_failure()) return out.fail(std::move(*failure));
     return false;
   }

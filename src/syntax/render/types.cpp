@@ -579,11 +579,24 @@ std::optional<bool> TypeMeaningPrinter::FloatWidth(const DataType& type, TypePri
   return p.level_as_written(*other);
 }
 
+// an integer type the target has not (`Narrow`), where `fact` says so: its
+// `wide` integer of the display width written
+template <class Narrow>
+std::optional<bool> write_widened_integer(const DataType& type, TypePrinter& p, bool TargetFacts::*fact,
+                                          std::string_view wide) {
+  const auto* t = std::get_if<Narrow>(&type.v);
+  if (t == nullptr || !(target_facts(p.ctx.options.dialect).*fact)) return std::nullopt;
+  return render_name_with_length(wide, t->display_width, p.out);
+}
+
 // a TINYINT for a target without a signed one-byte integer
 std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
-  const auto* t = std::get_if<DataType::TinyInt>(&type.v);
-  if (t == nullptr || !target_facts(p.ctx.options.dialect).tinyint_as_smallint) return std::nullopt;
-  return render_name_with_length("SMALLINT", t->display_width, p.out);
+  return write_widened_integer<DataType::TinyInt>(type, p, &TargetFacts::tinyint_as_smallint, "SMALLINT");
+}
+
+// a MEDIUMINT for a target without a three-byte integer
+std::optional<bool> TypeMeaningPrinter::MediumintAsInteger(const DataType& type, TypePrinter& p) {
+  return write_widened_integer<DataType::MediumInt>(type, p, &TargetFacts::mediumint_as_integer, "INTEGER");
 }
 
 // A name that mssql's engine reads as a built-in type is the target's type

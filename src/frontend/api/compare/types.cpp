@@ -197,17 +197,32 @@ std::optional<bool> TypeMeaningComparison::TimeOfMicroseconds(const DataType& a,
   return c.same(plain, b);
 }
 
+// an integer type the target has not (`Narrow`), or a name meaning one, and
+// the target's `Wide` of the same display width, where `fact` says the target
+// writes it so
+template <class Narrow, class Wide>
+std::optional<bool> same_widened_integer(const DataType& a_type, const DataType& b_type, const Side& a_side,
+                                         const Side& b_side, bool TargetFacts::*fact) {
+  if (!cross_dialect(a_side, b_side) || !(target_facts(*b_side.dialect).*fact)) return std::nullopt;
+  const MeantTypes meant = meant_types(a_type, b_type, a_side, b_side);
+  const auto* narrow = std::get_if<Narrow>(&(meant.a ? *meant.a : a_type).v);
+  const auto* wide = std::get_if<Wide>(&(meant.b ? *meant.b : b_type).v);
+  if (narrow != nullptr && wide != nullptr && narrow->display_width == wide->display_width) return true;
+  return std::nullopt;
+}
+
 // a TINYINT, or a name meaning one, and the target's SMALLINT
 std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_type, const DataType& b_type,
                                                              Comparer& c) {
-  if (!cross_dialect(c.a_, c.b_) || !target_facts(*c.b_.dialect).tinyint_as_smallint) return std::nullopt;
-  const MeantTypes meant = meant_types(a_type, b_type, c.a_, c.b_);
-  const DataType& a = meant.a ? *meant.a : a_type;
-  const DataType& b = meant.b ? *meant.b : b_type;
-  const auto* tiny = std::get_if<DataType::TinyInt>(&a.v);
-  const auto* small = std::get_if<DataType::SmallInt>(&b.v);
-  if (tiny != nullptr && small != nullptr && tiny->display_width == small->display_width) return true;
-  return std::nullopt;
+  return same_widened_integer<DataType::TinyInt, DataType::SmallInt>(a_type, b_type, c.a_, c.b_,
+                                                                     &TargetFacts::tinyint_as_smallint);
+}
+
+// a MEDIUMINT, or a name meaning one, and the target's INTEGER
+std::optional<bool> TypeMeaningComparison::MediumintAsInteger(const DataType& a_type, const DataType& b_type,
+                                                              Comparer& c) {
+  return same_widened_integer<DataType::MediumInt, DataType::Integer>(a_type, b_type, c.a_, c.b_,
+                                                                      &TargetFacts::mediumint_as_integer);
 }
 
 // a name mssql's engine reads as a built-in type and the target's type of

@@ -260,6 +260,10 @@ struct TargetFacts {
   // engine has no signed one-byte integer (postgres and redshift have none,
   // the standard neither, and mssql's TINYINT is 0 to 255)
   bool tinyint_as_smallint;
+  // a MEDIUMINT is written INTEGER, which holds each of its values: the
+  // engine has no three-byte integer (mysql's own; the standard, postgres,
+  // duckdb, mssql and redshift have none)
+  bool mediumint_as_integer;
 
   // ---- the facts with more than two values ----
   NullSafeEquality null_safe_equality;

@@ -50,6 +50,9 @@ namespace korvel {
   X(TinyintAsSmallint, Type, First, \
     "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
     "the target has no signed one-byte integer; SMALLINT holds each of its values") \
+  X(MediumintAsInteger, Type, First, \
+    "mysql's MEDIUMINT", "INTEGER (ansi, postgres, duckdb, mssql, redshift)", \
+    "the target has no three-byte integer; INTEGER holds each of its values") \
   X(MssqlBuiltin, Type, First, \
     "mssql's money, uniqueidentifier, image, datetime2(3), nvarchar(5), bit, ...", \
     "NUMERIC(19, 4), UUID, BYTEA, TIMESTAMP(3), VARCHAR(5) (postgres, duckdb), or a refusal naming the type", \

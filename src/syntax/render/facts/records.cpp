@@ -126,6 +126,7 @@ constexpr TargetFacts engine_facts() {
 constexpr TargetFacts ANSI_FACTS = [] {
   TargetFacts f = grammar_facts();
   f.tinyint_as_smallint = true;
+  f.mediumint_as_integer = true;
   f.bare_name_case = BareNameCase::Upper;
   return f;
 }();
@@ -135,6 +136,7 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
+  f.mediumint_as_integer = true;
   f.one_part_schema_names = true;
   f.like_escape = LikeEscape::Backslash;
   f.null_order = NullOrder::High;
@@ -237,6 +239,7 @@ constexpr TargetFacts SQLITE_FACTS = [] {
 
 constexpr TargetFacts DUCKDB_FACTS = [] {
   TargetFacts f = engine_facts();
+  f.mediumint_as_integer = true;
   f.interval_in_words = true;
   f.interval_field_range_literal = false;
   f.drops_one_object_at_a_time = true;
@@ -316,6 +319,7 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   f.bit_type_is_number = true;
   f.spells_null_order = false;
   f.tinyint_as_smallint = true;
+  f.mediumint_as_integer = true;
   f.null_order = NullOrder::Low;
   f.operator_calls.power = {};
   f.wide_integer_is_exact = true;
@@ -344,6 +348,7 @@ constexpr TargetFacts SNOWFLAKE_FACTS = [] {
 constexpr TargetFacts REDSHIFT_FACTS = [] {
   TargetFacts f = engine_facts();
   f.tinyint_as_smallint = true;
+  f.mediumint_as_integer = true;
   f.null_order = NullOrder::High;
   f.bare_name_case = BareNameCase::Lower;
   f.wide_integer_is_exact = true;
