@@ -656,18 +656,18 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
   return out.put_words(interval_unit_keyword(*interval->fields));
 }
 
-// sqlite's string of an integer as an operand of arithmetic is the number
-// it spells, for a target whose binder takes no string there: its digits
-// (another string stays as written: duckdb binds some, 7 / '2.5', and
-// refuses the others itself)
+// sqlite's string of a number as an operand of arithmetic is the number it
+// spells, for a target whose binder takes no string there: -7 of '-7', and
+// 2.5e0 of '2.5', a float as sqlite's REAL (another string stays as written:
+// duckdb binds some, 7 / '2.5e1', and refuses the others itself)
 std::optional<bool> LiteralMeaningPrinter::StringAsNumber(const Literal& literal, std::string_view text,
                                                           const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
       !target_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
-  const std::optional<std::string_view> digits = string_integer_digits(*ctx.options.source, literal, text);
-  if (!digits) return std::nullopt;
-  return out.put(*digits);
+  const std::optional<StringNumber> number = string_number(*ctx.options.source, literal, text);
+  if (!number) return std::nullopt;
+  return out.put(string_number_text(*number));
 }
 
 // duckdb's and postgres's string compared with a boolean is the boolean it

@@ -457,7 +457,15 @@ struct ExprPrinter {
     const InListItems& items = *e.items;
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(items.negated), ctx, out));
     out.put(items.negated ? " NOT IN (" : " IN (");
-    KORVEL_RENDER_TRY(render_expr_list(items.list, ctx, out));
+    if (ctx.for_other_dialect() && shows_boolean(*e.expr)) [[unlikely]] {
+      // each item is compared with the boolean, as by `=` (StringAsBoolean)
+      KORVEL_RENDER_TRY(render_comma_list(items.list, ctx, out, [](const Expr& item, const RenderContext& c, RenderOut& o) {
+        const std::optional<bool> written = render_comparand_literal_meaning(item, c, o);
+        return written ? *written : render_expr(item, c, o);
+      }));
+    } else {
+      KORVEL_RENDER_TRY(render_expr_list(items.list, ctx, out));
+    }
     out.put(')');
     return close_p(ctx, out);
   }
