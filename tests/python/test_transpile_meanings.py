@@ -714,6 +714,16 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
         engine_rows("duckdb", "SELECT '7' // '2'")
 
 
+def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
+    sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
+    assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
+    # duckdb's remainder of the fraction is another number: the string is left for its binder to refuse
+    assert transpiled(sql, "sqlite", "duckdb") == "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'"
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    assert engine_rows("duckdb", "SELECT 7 % 2.5e0") == [(2.0,)]
+
+
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
     assert engine_rows("sqlite", "SELECT 1 + 2 || 'x'") == [(3,)]
     if duckdb is None:

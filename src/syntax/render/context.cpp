@@ -11,6 +11,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -750,8 +751,23 @@ std::optional<bool> write_operand_literal_meaning(const Expr& operand, const Ren
   return write_literal_meaning<place>(l->literal, ctx.source.substr(s.start, s.end - s.start), ctx, out);
 }
 
-std::optional<bool> render_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
+                                                   RenderOut& out) {
+  if (!fractions && ctx.options.source) [[unlikely]] {
+    const auto* l = std::get_if<Expr::Literal>(&operand.v);
+    if (l != nullptr && span_is_copyable(ctx.source, l->literal.meta.span)) {
+      const Span s = l->literal.meta.span;
+      const std::optional<StringNumber> n =
+          string_number(*ctx.options.source, l->literal, ctx.source.substr(s.start, s.end - s.start));
+      if (n && n->fraction) return std::nullopt;
+    }
+  }
   return write_operand_literal_meaning<LiteralPlace::Operand>(operand, ctx, out);
+}
+
+bool takes_fractions(OperatorCode op) {
+  return op.code == opcode::Plus || op.code == opcode::Minus || op.code == opcode::Multiply ||
+         op.code == opcode::Divide;
 }
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);

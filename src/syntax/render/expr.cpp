@@ -251,7 +251,7 @@ struct ExprPrinter {
       // a literal the sign takes as a number in the source (StringAsNumber)
       std::optional<bool> meant;
       if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]]
-        meant = render_operand_literal_meaning(written_operand(f, *e.expr), ctx, out);
+        meant = render_operand_literal_meaning(written_operand(f, *e.expr), e.op == UnaryOperator::Minus, ctx, out);
       KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));
       const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
       if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);
