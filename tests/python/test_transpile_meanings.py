@@ -167,13 +167,17 @@ DIVISION_ROWS += [
 # both arguments are.
 DIVISION_ROWS += [
     ("sqlite", "duckdb", "SELECT MAX(-34) / 20, SUM(5) / 2, MIN(7) / 2", "SELECT MAX(-34) // 20, SUM(5) // 2, MIN(7) // 2"),
-    ("sqlite", "duckdb", "SELECT 7 / '2', '7' / 2, 7 / '2.5', 7 / ' 2'", "SELECT 7 // 2, 7 // 2, 7 / '2.5', 7 // 2"),
+    ("sqlite", "duckdb", "SELECT 7 / '2', '7' / 2, 7 / '2.5', 7 / ' 2'", "SELECT 7 // 2, 7 // 2, 7 / 2.5e0, 7 // 2"),
     # duckdb's binder chooses no operator of two strings, nor of a string in most arithmetic ('7' + 1, -'7'):
     # a string of digits is written as its number (the engines answer by value)
     ("sqlite", "duckdb", "SELECT '7' / '2', 1 + (+'7') / ' 2', (('7') / (' 2')), -'7' / '2'",
      "SELECT 7 // 2, 1 + 7 // 2, 7 // 2, -7 // 2"),
     ("sqlite", "duckdb", "SELECT '7' % '2', '7' + '1', -'7', ~'7', 2 - ' 7 ', '007' * 2, - -'7', 3 << '1'",
      "SELECT 7 % 2, 7 + 1, -7, ~7, 2 - 7, 7 * 2, - -7, CAST(3 AS BIGINT) << 1"),
+    # ... so is a signed one, and a fraction as the REAL sqlite reads it (duckdb's 7 * '2.5' is 21, its string
+    # cast to the integer); a sign before a negative number is kept apart from it
+    ("sqlite", "duckdb", "SELECT '-7' + 1, '+7' * 2, 7 * '2.5', '-7' / 2, 5 - '-7', -'-7', ' -0.25 ' * 4, '-2.5' / 2",
+     "SELECT -7 + 1, 7 * 2, 7 * 2.5e0, -7 // 2, 5 - -7, - -7, -0.25e0 * 4, -2.5e0 / 2"),
     ("sqlite", "duckdb", "SELECT NULLIF(7, 2.5) / 2, NULLIF(count(*), AVG(3.5)) / 2",
      "SELECT NULLIF(7, 2.5) // 2, NULLIF(count(*), AVG(3.5)) // 2"),
     ("duckdb", "sqlite", "SELECT MAX(7) // 2, SUM(5) // 2, NULLIF(7, 2.5) // 2",
@@ -534,7 +538,7 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF", "SELECT -1"),
-    "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7'", "SELECT 7 % 2, -7"),
+    "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7', '-7' * '2.5'", "SELECT 7 % 2, -7, -7 * 2.5e0"),
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
     "IntervalNumberAsString": ("duckdb", "postgres", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL '1' DAY"),
@@ -571,10 +575,13 @@ MEANING_ROW_CASES = {
                        "SELECT json_extract_string(v, '$.a.b')::string FROM t"),
     "DecimalCastRounded": ("postgres", "sqlite", "SELECT CAST(x AS DECIMAL(5, 1)) FROM t",
                            "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
+    "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     # operands made text
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),
     "BooleanAsWord": ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR)",
                       "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
+    "DecimalAsFixedText": ("duckdb", "sqlite", "SELECT CAST(123456789 AS DECIMAL(18,3)) || ''",
+                           "SELECT printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || ''"),
     # statement forms
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),
@@ -706,6 +713,16 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
     assert engine_rows("duckdb", "SELECT 7 // '2', '7' // 2") == [(3, 3)]
     with pytest.raises(duckdb.Error, match="best candidate"):
         engine_rows("duckdb", "SELECT '7' // '2'")
+
+
+def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
+    sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
+    assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
+    # duckdb's remainder of the fraction is another number: the string is left for its binder to refuse
+    assert transpiled(sql, "sqlite", "duckdb") == "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'"
+    if duckdb is None:
+        pytest.skip("duckdb is not installed")
+    assert engine_rows("duckdb", "SELECT 7 % 2.5e0") == [(2.0,)]
 
 
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():

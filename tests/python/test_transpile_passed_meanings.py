@@ -262,6 +262,9 @@ BOOLEAN_TEXT_ROWS = [
     ("postgres", "sqlite", "SELECT TRUE = ' on ', TRUE = 'tr', FALSE = 'OF', (a IS NULL) = '1' FROM t",
      "SELECT TRUE = TRUE, TRUE = TRUE, FALSE = FALSE, a IS NULL = TRUE FROM t"),
     ("duckdb", "mysql", "SELECT TRUE = 'yes'", "SELECT TRUE = TRUE"),
+    # an IN list of strings compares each with the boolean as `=` does
+    ("duckdb", "sqlite", "SELECT (1 = 2) IN ('f', 'yes'), (a > 1) NOT IN ('t', a) FROM t",
+     "SELECT 1 = 2 IN (FALSE, TRUE), a > 1 NOT IN (TRUE, a) FROM t"),
 ]
 
 BOOLEAN_TEXT_RUNS = [
@@ -273,12 +276,14 @@ BOOLEAN_TEXT_RUNS = [
     ("duckdb", "sqlite", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (1 = 1) || (2 = 2)"),
     ("duckdb", "sqlite", "SELECT TRUE = 'true', 'T' = (1 = 1), (2 > 1) <> 'no', TRUE < 'y', FALSE = '0', "
      "'Y' = (NULL = 1), ((1 = 1) = 'true') = 'f'"),
+    ("duckdb", "sqlite", "SELECT (1 = 2) IN ('f', 'yes'), (1 = 1) NOT IN ('0', 'n'), (NULL = 1) IN ('t', 'true')"),
 ]
 
 # a string either engine reads as no boolean: an error there, refused for the target
 BOOLEAN_STRING_REFUSALS = [
     ("duckdb", "SELECT TRUE = 'on'", "`'on'` at bytes 14..18"),
     ("postgres", "SELECT (a > 1) = 'o' FROM t", "`'o'` at bytes 17..20"),
+    ("duckdb", "SELECT (1 = 1) IN ('f', 'x')", "`'x'` at bytes 24..27"),
 ]
 
 
@@ -315,7 +320,52 @@ DECIMAL_ROWS = [
     # an integer needs no rounding; a target that rounds as the source does keeps the cast
     ("postgres", "sqlite", "SELECT CAST(7 AS DECIMAL(10,2))", "SELECT CAST(7 AS DECIMAL(10, 2))"),
     ("postgres", "duckdb", "SELECT CAST('0.1' AS DECIMAL(3,0))", "SELECT CAST('0.1' AS NUMERIC(3, 0))"),
+    # the text of a DECIMAL has the scale's digits there ('7.00'), where sqlite's of its number is '7': its printf
+    # of a number the tree shows (of NULL it is '0.00'; a scale of 0 adds no digits)
+    ("duckdb", "sqlite",
+     "SELECT CAST(123456789 AS DECIMAL(18,3)) || '', CAST(CAST(-7 AS NUMERIC(10,2)) AS VARCHAR), "
+     "CAST(7.5 AS DECIMAL) || 'x', CAST(7 AS DECIMAL(10,0)) || '', CAST(NULL AS DECIMAL(5,2)) || ''",
+     "SELECT printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || '', "
+     "CAST(printf('%.2f', CAST(-7 AS DECIMAL(10, 2))) AS CHARACTER VARYING), "
+     "printf('%.3f', CAST(ROUND(7.5, 3) AS DECIMAL(18, 3))) || 'x', CAST(7 AS DECIMAL(10, 0)) || '', "
+     "CAST(ROUND(NULL, 2) AS DECIMAL(5, 2)) || ''"),
+    ("postgres", "sqlite", "SELECT 'n' || CAST(0.5 AS NUMERIC(4,2)), CAST(7 AS NUMERIC) || ''",
+     "SELECT 'n' || printf('%.2f', CAST(ROUND(0.5, 2) AS DECIMAL(4, 2))), CAST(7 AS DECIMAL) || ''"),
+    # the other way, sqlite's DECIMAL of an integer is the integer: the target's BIGINT of it
+    ("sqlite", "duckdb",
+     "SELECT CAST(7 AS DECIMAL(10,2)) / 2, CAST('7' AS NUMERIC(5,1)) || '', 7 / CAST(-2 AS DECIMAL(4,1)), "
+     "CAST(7.5 AS DECIMAL(10,2)) / 2",
+     "SELECT CAST(7 AS BIGINT) // 2, CAST('7' AS BIGINT) || '', 7 // CAST(-2 AS BIGINT), CAST(7.5 AS NUMERIC(10, 2)) / 2"),
+    ("sqlite", "postgres", "SELECT CAST(7 AS DECIMAL(10,2)) / 2, CAST(COUNT(*) AS NUMERIC(5,1)) || '' FROM t",
+     "SELECT CAST(7 AS BIGINT) / 2, CAST(COUNT(*) AS BIGINT) || '' FROM t"),
+    ("sqlite", "mysql", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS SIGNED) DIV 2"),
+    # calls are written by name: sqlite's ROUND of negative digits rounds to 0 digits (4999.0, duckdb's 0) and
+    # stays out, as the README says
+    ("duckdb", "sqlite", "SELECT ROUND(4999::DECIMAL(4,0), -4)", "SELECT ROUND(CAST(4999 AS DECIMAL(4, 0)), -4)"),
 ]
+
+DECIMAL_RUNS = [
+    ("duckdb", "sqlite", "SELECT CAST(123456789 AS DECIMAL(18,3)) || '', CAST(CAST(-7 AS NUMERIC(10,2)) AS VARCHAR), "
+     "CAST(7.5 AS DECIMAL) || 'x', CAST(7 AS DECIMAL(10,0)) || '', CAST(NULL AS DECIMAL(5,2)) || '', "
+     "CAST(0.07 AS DECIMAL(3,2)) || '', CAST(-0.5 AS DECIMAL(4,1)) || ''"),
+    ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2, CAST('7' AS NUMERIC(5,1)) || '', "
+     "7 / CAST(-2 AS DECIMAL(4,1)), CAST(-7 AS DECIMAL(10,2)) / 2, CAST(12345678901 AS DECIMAL(10,2)) || ''"),
+]
+
+# sqlite has no fixed-point type: a DECIMAL made text whose number the tree does not show is refused naming
+# the scale (a column, a number the cast rounds, one past the 15 digits a double holds)
+DECIMAL_TEXT_REFUSALS = [
+    ("SELECT CAST(a AS DECIMAL(10,2)) || '' FROM t", "2", "`CAST(a AS DECIMAL(10,2))` at bytes 7..31"),
+    ("SELECT CAST(CAST(2.675 AS DECIMAL(10,2)) AS TEXT)", "2", "`CAST(2.675 AS DECIMAL(10,2))` at bytes 12..40"),
+    ("SELECT CAST(123456789012345 AS DECIMAL(18,3)) || ''", "3",
+     "`CAST(123456789012345 AS DECIMAL(18,3))` at bytes 7..45"),
+]
+
+
+@pytest.mark.parametrize("sql, scale, quoted", DECIMAL_TEXT_REFUSALS)
+def test_a_decimal_made_text_of_a_number_not_shown_is_refused(sql, scale, quoted):
+    assert transpile_refusal(sql, "duckdb", "sqlite") == (
+        f"sqlite has no fixed-point type, and its text of the number drops the {scale} digits of the scale: {quoted}")
 
 
 @pytest.mark.parametrize("sql", [
@@ -341,7 +391,7 @@ def test_transpile_writes_the_sources_meaning(source, target, sql, text):
         assert ENGINE_ORACLES[target]()(text), text
 
 
-RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS + BOOLEAN_TEXT_RUNS
+RUNS = INTEGER_FUNCTION_RUNS + SHIFT_RUNS + ZERO_RUNS + BOOLEAN_TEXT_RUNS + DECIMAL_RUNS
 
 
 @pytest.mark.parametrize("source, target, sql", RUNS)

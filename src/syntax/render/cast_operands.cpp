@@ -104,6 +104,29 @@ bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderC
   return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
 }
 
+bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {
+  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand))
+      .has_value();
+}
+// The scale's digits by the target's printf of a number the tree shows,
+// else a refusal naming the scale (division.h)
+bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const int32_t scale = *decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const std::string digits = std::to_string(scale);
+  if (!decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
+    const Span span = balanced_span(ctx.source, std::get_if<Expr::Cast>(&written.v)->meta.span);
+    return out.fail(RenderFailure{refusal_text(Refusal::NoDecimalText, {dialect_name(ctx.options.dialect), digits,
+                                                                        refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  out.put("printf('%.");
+  out.put(digits);
+  out.put("f', ");
+  KORVEL_RENDER_TRY(render_expr(written, ctx, out));
+  return out.put(')');
+}
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (makes_text(*e.data_type)) [[unlikely]] {
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
@@ -166,6 +189,19 @@ std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, 
   KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
   out.put(", ");
   out.put(std::to_string(*scale));
+  return out.put(')');
+}
+
+// sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
+// of it (division.h)
+std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const RenderContext& ctx,
+                                                         RenderOut& out) {
+  if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
   return out.put(')');
 }
 

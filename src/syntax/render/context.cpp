@@ -11,6 +11,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -668,18 +669,18 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
   return out.put_words(interval_unit_keyword(*interval->fields));
 }
 
-// sqlite's string of an integer as an operand of arithmetic is the number
-// it spells, for a target whose binder takes no string there: its digits
-// (another string stays as written: duckdb binds some, 7 / '2.5', and
-// refuses the others itself)
+// sqlite's string of a number as an operand of arithmetic is the number it
+// spells, for a target whose binder takes no string there: -7 of '-7', and
+// 2.5e0 of '2.5', a float as sqlite's REAL (another string stays as written:
+// duckdb binds some, 7 / '2.5e1', and refuses the others itself)
 std::optional<bool> LiteralMeaningPrinter::StringAsNumber(const Literal& literal, std::string_view text,
                                                           const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
       !target_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
-  const std::optional<std::string_view> digits = string_integer_digits(*ctx.options.source, literal, text);
-  if (!digits) return std::nullopt;
-  return out.put(*digits);
+  const std::optional<StringNumber> number = string_number(*ctx.options.source, literal, text);
+  if (!number) return std::nullopt;
+  return out.put(string_number_text(*number));
 }
 
 // duckdb's and postgres's string compared with a boolean is the boolean it
@@ -762,8 +763,23 @@ std::optional<bool> write_operand_literal_meaning(const Expr& operand, const Ren
   return write_literal_meaning<place>(l->literal, ctx.source.substr(s.start, s.end - s.start), ctx, out);
 }
 
-std::optional<bool> render_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
+                                                   RenderOut& out) {
+  if (!fractions && ctx.options.source) [[unlikely]] {
+    const auto* l = std::get_if<Expr::Literal>(&operand.v);
+    if (l != nullptr && span_is_copyable(ctx.source, l->literal.meta.span)) {
+      const Span s = l->literal.meta.span;
+      const std::optional<StringNumber> n =
+          string_number(*ctx.options.source, l->literal, ctx.source.substr(s.start, s.end - s.start));
+      if (n && n->fraction) return std::nullopt;
+    }
+  }
   return write_operand_literal_meaning<LiteralPlace::Operand>(operand, ctx, out);
+}
+
+bool takes_fractions(OperatorCode op) {
+  return op.code == opcode::Plus || op.code == opcode::Minus || op.code == opcode::Multiply ||
+         op.code == opcode::Divide;
 }
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);

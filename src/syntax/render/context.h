@@ -330,8 +330,14 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // A literal `operand` of arithmetic or of a sign, for another dialect, by
 // the first literal meaning row of the Operand place that applies
-// (facts/meanings.h); nothing where none does.
-std::optional<bool> render_operand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// (facts/meanings.h); nothing where none does. `fractions`: whether the
+// operation takes a fraction as it is (`+ - * /`, a minus sign), where
+// sqlite's `%` and bit operations take its integer part ('7.5' & 3 is 3):
+// a string of a fraction is left as written for those.
+std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
+                                                   RenderOut& out);
+// Whether the operation `op` takes a fraction as it is (+, -, *, /).
+bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a
 // boolean, by the rows of the Comparand place.
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);

@@ -155,20 +155,48 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
 
 }  // namespace
 
-std::optional<std::string_view> string_integer_digits(Dialect dialect, const Literal& l, std::string_view text) {
+std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text) {
   if (!target_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
       text.front() != '\'' || text.back() != '\'')
     return std::nullopt;
-  // its conversion passes over spaces around the digits (' 2' is 2)
+  // its conversion passes over spaces around the number (' 2' is 2)
   std::string_view digits = text.substr(1, text.size() - 2);
   while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
   while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
-  if (!small_integer_text(digits)) return std::nullopt;
-  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-  return digits;
+  StringNumber n;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    n.negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  const size_t point = digits.find('.');
+  if (point != std::string_view::npos) {
+    // digits on both sides of the point
+    if (point == 0 || point + 1 == digits.size() || digits.size() > 19 || !small_integer_text(digits.substr(0, point)) ||
+        !small_integer_text(digits.substr(point + 1)))
+      return std::nullopt;
+    n.fraction = true;
+  } else {
+    if (!small_integer_text(digits)) return std::nullopt;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  }
+  n.digits = digits;
+  return n;
+}
+
+std::string string_number_text(const StringNumber& n) {
+  std::string text = n.negative ? "-" : "";
+  text += n.digits;
+  if (n.fraction) text += "e0";
+  return text;
 }
 
 namespace {
+
+// A string the arithmetic takes as an integer, signed or not ('-7').
+bool string_integer(Dialect dialect, const Literal& l, std::string_view text) {
+  const std::optional<StringNumber> n = string_number(dialect, l, text);
+  return n && !n->fraction;
+}
 
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
@@ -234,7 +262,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
                 (small_integer_text(text) || small_hex_integer(dialect, text))) ||
-               small_binary_number(dialect, l.literal, text) || string_integer_digits(dialect, l.literal, text);
+               small_binary_number(dialect, l.literal, text) || string_integer(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
         const FunctionCall& call = *f.call;
@@ -264,7 +292,13 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         }
         return integer;
       },
-      [&](const Expr::Cast& c) { return !c.try_cast && is_integer_type(dialect, *c.data_type, source); },
+      [&](const Expr::Cast& c) {
+        if (c.try_cast) return false;
+        if (is_integer_type(dialect, *c.data_type, source)) return true;
+        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer)
+        return target_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
+               integer_at(dialect, *c.expr, source, guard);
+      },
       [&](const Expr::UnaryOp& u) {
         return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
       },
@@ -467,6 +501,48 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   return (integer_nullif_of_fraction(source, *e.left, source_text) &&
           visibly_integer(source, *e.right, source_text)) ||
          (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
+}
+
+bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
+         std::holds_alternative<DataType::Decimal>(e.data_type->v) && visibly_integer(source, *e.expr, source_text);
+}
+
+std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {
+  const DataType::Decimal* d = decimal_cast(operand);
+  // NULL's text is NULL in both
+  if (d == nullptr || !decimal_cast_rounds(source) || !decimal_cast_keeps(target) ||
+      is_null_literal(*std::get_if<Expr::Cast>(&operand.v)->expr))
+    return std::nullopt;
+  int32_t scale = d->scale.value_or(0);
+  if (!d->precision) {
+    const std::optional<DecimalDefault> meant = target_facts(source).default_decimal;
+    if (!meant || meant->unbounded) return std::nullopt;
+    scale = meant->scale;
+  }
+  if (scale <= 0) return std::nullopt;
+  return scale;
+}
+
+bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
+  // 7.5 is a Float of the tree; an exponent is no digit below
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return false;
+  const std::string_view text = literal_text(l->literal, source_text);
+  const size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  if ((!whole.empty() && !small_integer_text(whole)) || (!fraction.empty() && !small_integer_text(fraction)) ||
+      (whole.empty() && fraction.empty()))
+    return false;
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+  const int32_t precision = d != nullptr && d->precision ? *d->precision : scale + 15;
+  const auto digits = static_cast<int32_t>(whole.size());
+  return static_cast<int32_t>(fraction.size()) <= scale && digits <= precision - scale && digits + scale <= 15;
 }
 
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {

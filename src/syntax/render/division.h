@@ -75,13 +75,25 @@ class VisiblyIntegerScope {
   VisiblyIntegerScope* outer_;
 };
 
-// The digits of a string `text` (the literal `l`'s) that `dialect`'s
-// arithmetic takes as the integer they spell: sqlite's (7 / '2' is 3,
-// typeof('2' + 0) integer: "Type Affinity ... of expressions", the operands
-// of arithmetic are converted as by a cast to NUMERIC, passing over spaces
-// around the digits), without leading zeros; within 18 digits. Nothing for
-// any other literal or dialect.
-std::optional<std::string_view> string_integer_digits(Dialect dialect, const Literal& l, std::string_view text);
+// The number a string `text` (the literal `l`'s) spells where `dialect`'s
+// arithmetic takes it as one: sqlite's (7 / '2' is 3, typeof('2' + 0)
+// integer: "Type Affinity ... of expressions", the operands of arithmetic are
+// converted as by a cast to NUMERIC, passing over spaces around the number),
+// with a sign ('-7' is -7, '+7' 7) or a fraction ('2.5' is the REAL
+// 2.5, so 7 * '2.5' is 17.5): its sign, its digits (an integer's without
+// leading zeros) and whether it is a fraction; within 18 digits, an
+// exponent or a lone point not read here. Nothing for any other literal or
+// dialect.
+struct StringNumber {
+  bool negative = false;
+  std::string_view digits;
+  bool fraction = false;
+};
+std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text);
+// How a target whose binder takes no string there writes that number: -7,
+// and a fraction as a float (2.5e0), the REAL it is in the source, not the
+// target's exact decimal.
+std::string string_number_text(const StringNumber& n);
 
 // Whether `dialect`'s NULLIF has the common type of both its arguments
 // (postgres's and redshift's: NULLIF(7, 2.5) is a numeric), not its first
@@ -153,6 +165,28 @@ inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCo
 // does not; nothing otherwise (an integer operand, an unbounded DECIMAL).
 std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
                                              SourceText source_text);
+
+// The other way, sqlite's cast to DECIMAL or NUMERIC of an operand the text
+// shows to be an integer is that integer (CAST(7 AS DECIMAL(10,2)) is 7,
+// typeof integer, its text '7', its `/ 2` 3), where the target's is 7.00:
+// whether `e`, read in `source`, is such a cast, which `target` writes as
+// its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
+bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+
+// The scale whose digits the text of the cast to DECIMAL `operand`, read in
+// `source`, is written with ('7.00' of CAST(7 AS DECIMAL(10,2)), '7.000' of
+// duckdb's CAST(7 AS DECIMAL)), where `target`'s cast keeps the number, whose
+// text is its own ('7'); nothing for no such cast, or a scale of 0.
+std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand);
+
+// Whether sqlite's printf('%.Nf', x), N the scale, gives the digits of that
+// text for the cast `e`: its operand a number literal, or a sign of one,
+// that the cast neither rounds nor refuses (at most `scale` digits after the
+// point, and as many before it as the precision leaves) and a double holds
+// exactly to those digits (15 in all). printf('%.2f', NULL) is '0.00', and a
+// number of more digits is rounded as a double there, not as a decimal: an
+// operand the text does not show so has no such call.
+bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text);
 
 // Whether the division `e` (`/`), read in `source`, divides such a cast,
 // and so is a fractional one for `target`.

@@ -251,7 +251,7 @@ struct ExprPrinter {
       // a literal the sign takes as a number in the source (StringAsNumber)
       std::optional<bool> meant;
       if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]]
-        meant = render_operand_literal_meaning(written_operand(f, *e.expr), ctx, out);
+        meant = render_operand_literal_meaning(written_operand(f, *e.expr), e.op == UnaryOperator::Minus, ctx, out);
       KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));
       const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
       if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);
@@ -457,7 +457,15 @@ struct ExprPrinter {
     const InListItems& items = *e.items;
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::RANGE), in_text(items.negated), ctx, out));
     out.put(items.negated ? " NOT IN (" : " IN (");
-    KORVEL_RENDER_TRY(render_expr_list(items.list, ctx, out));
+    if (ctx.for_other_dialect() && shows_boolean(*e.expr)) [[unlikely]] {
+      // each item is compared with the boolean, as by `=` (StringAsBoolean)
+      KORVEL_RENDER_TRY(render_comma_list(items.list, ctx, out, [](const Expr& item, const RenderContext& c, RenderOut& o) {
+        const std::optional<bool> written = render_comparand_literal_meaning(item, c, o);
+        return written ? *written : render_expr(item, c, o);
+      }));
+    } else {
+      KORVEL_RENDER_TRY(render_expr_list(items.list, ctx, out));
+    }
     out.put(')');
     return close_p(ctx, out);
   }

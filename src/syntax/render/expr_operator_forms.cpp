@@ -104,7 +104,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
                          RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (is_arithmetic(lo.w.op)) {
-      if (std::optional<bool> written = render_operand_literal_meaning(written_operand(ctx.features(), *e.left), ctx, out))
+      if (std::optional<bool> written =
+              render_operand_literal_meaning(written_operand(ctx.features(), *e.left), takes_fractions(lo.w.op), ctx, out))
         return *written;
     } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
@@ -162,7 +163,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
     if (written) return true;
   }
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
-    if (std::optional<bool> written = render_operand_literal_meaning(written_operand(ctx.features(), right), ctx, out))
+    if (std::optional<bool> written =
+            render_operand_literal_meaning(written_operand(ctx.features(), right), takes_fractions(w.op), ctx, out))
       return *written;
   }
   if (w.cast_right) [[unlikely]] {

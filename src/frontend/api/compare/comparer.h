@@ -668,6 +668,7 @@ class Comparer {
   std::optional<bool> same_operator_meaning(const T& a, const T& b);
   // The first verdict of the literal meaning rows (compare/names.cpp).
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
+  std::optional<bool> same_string_number(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

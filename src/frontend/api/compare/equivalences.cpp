@@ -464,6 +464,20 @@ std::optional<bool> TextOperandMeaningComparison::BooleanAsWord(const Expr& a, c
   return c.same(a, *e.operand);
 }
 
+// duckdb's and postgres's DECIMAL made text and the target's
+// printf('%.N', x) of it, N its scale
+std::optional<bool> TextOperandMeaningComparison::DecimalAsFixedText(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* written = std::get_if<Expr::Function>(&b.v);
+  if (written == nullptr || !call_named(*written->call, c.b_, "printf", 2)) return std::nullopt;
+  const std::optional<int32_t> scale = decimal_text_scale(*c.a_.dialect, *c.b_.dialect, a);
+  const FunctionCall& call = *written->call;
+  const auto* format = std::get_if<Expr::Literal>(&call.args.begin()[0].value.v);
+  if (!scale || format == nullptr || call.args.begin()[0].name || call.args.begin()[1].name ||
+      slice(c.b_.source, format->literal.meta.span) != "'%." + std::to_string(*scale) + "f'")
+    return std::nullopt;
+  return c.same(a, call.args.begin()[1].value);
+}
+
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -511,6 +525,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_text_operand_meaning(a, b)) return *meant;
+  if (std::optional<bool> meant = same_string_number(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
     // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
@@ -656,6 +671,17 @@ std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& 
   if (digits == nullptr || slice(c.b_.source, digits->literal.meta.span) != std::to_string(*scale))
     return std::nullopt;
   return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
+}
+
+// sqlite's DECIMAL of an integer and the target's cast to BIGINT of it
+std::optional<bool> CallMeaningComparison::DecimalOfInteger(const Expr::Cast& a, const Expr::Cast& b, Comparer& c) {
+  const DataType& t = *b.data_type;
+  const auto* signed_alone = std::get_if<DataType::NumericModifier>(&t.v);
+  const bool integer = std::holds_alternative<DataType::BigInt>(t.v) ||
+                       (signed_alone != nullptr && signed_alone->element.get() == nullptr &&
+                        signed_alone->signedness == Signedness::Signed && !signed_alone->zerofill);
+  if (!integer || !decimal_cast_of_integer(*c.a_.dialect, *c.b_.dialect, a, c.a_.source)) return std::nullopt;
+  return a.try_cast == b.try_cast && c.same(*a.expr, *b.expr);
 }
 
 // DROP FUNCTION f() and the target's DROP FUNCTION f, whose DROP takes no

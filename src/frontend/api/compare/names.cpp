@@ -89,14 +89,33 @@ std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const 
   return std::nullopt;
 }
 
-// sqlite's string in arithmetic and the target's number of its digits
+// sqlite's string in arithmetic and the target's number of it: 7, 2.5e0
+// (a negative one is a sign of it, same_string_number)
 std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
-      !std::holds_alternative<LiteralKind::Integer>(b.kind.v) || !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+      (!std::holds_alternative<LiteralKind::Integer>(b.kind.v) && !std::holds_alternative<LiteralKind::Float>(b.kind.v)) ||
+      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
-  const std::optional<std::string_view> digits = string_integer_digits(*c.a_.dialect, a, slice(c.a_.source, a.meta.span));
-  if (!digits) return std::nullopt;
-  return *digits == slice(c.b_.source, b.meta.span) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
+  const std::optional<StringNumber> number = string_number(*c.a_.dialect, a, slice(c.a_.source, a.meta.span));
+  if (!number || number->negative) return std::nullopt;
+  return string_number_text(*number) == slice(c.b_.source, b.meta.span) ||
+         c.differs(a.meta.span, b.meta.span, "Expr::Literal");
+}
+
+// sqlite's negative string in arithmetic, '-7', and the target's -7: the
+// StringAsNumber row's number under a minus
+std::optional<bool> Comparer::same_string_number(const Expr& a, const Expr& b) {
+  const auto* string = std::get_if<Expr::Literal>(&a.v);
+  const auto* sign = std::get_if<Expr::UnaryOp>(&b.v);
+  if (string == nullptr || sign == nullptr || sign->op != UnaryOperator::Minus || !a_.dialect || !b_.dialect ||
+      !target_facts(*b_.dialect).arithmetic_binds_no_strings)
+    return std::nullopt;
+  const auto* number = std::get_if<Expr::Literal>(&sign->expr->v);
+  const std::optional<StringNumber> n =
+      number ? string_number(*a_.dialect, string->literal, slice(a_.source, string->literal.meta.span)) : std::nullopt;
+  if (!n || !n->negative) return std::nullopt;
+  return "-" + std::string(slice(b_.source, number->literal.meta.span)) == string_number_text(*n) ||
+         differs(string->literal.meta.span, sign->meta.span, "Expr::Literal");
 }
 
 // duckdb's and postgres's string compared with a boolean and the target's

@@ -324,7 +324,12 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
   X(DecimalCastRounded, Operand, Cast, \
     "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
     "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
-    "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding")
+    "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
+  X(DecimalOfInteger, Cast, Cast, \
+    "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
+    "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
+    "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
+    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
@@ -350,7 +355,13 @@ enum class CallAsked : uint8_t { Differs, Cast };
   X(BooleanAsWord, \
     "duckdb's and postgres's TRUE || 'x', CAST(1 = 1 AS VARCHAR)", \
     "CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || 'x' (sqlite, mysql)", \
-    "their text of a boolean is 'true' or 'false'; the target's boolean is the integer 1 or 0, and its text a digit")
+    "their text of a boolean is 'true' or 'false'; the target's boolean is the integer 1 or 0, and its text a digit") \
+  X(DecimalAsFixedText, \
+    "duckdb's and postgres's CAST(123456789 AS DECIMAL(18, 3)) || '', CAST(CAST(7 AS DECIMAL(10, 2)) AS TEXT)", \
+    "printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || '' (sqlite); refused naming the scale of an operand not " \
+    "a number literal", \
+    "their text of a DECIMAL has the scale's digits ('123456789.000'); the target has no fixed-point type, its " \
+    "number's text is its own ('123456789'), and its printf of a NULL '0.000'")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
