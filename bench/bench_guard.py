@@ -438,6 +438,13 @@ def _repeated_sizes():
         20_000, _parse, "\u5496\u5561")
     rows["parse, a 1 MB script of statements with an astral character each"] = _astral_statements(_parse)
     rows["tokenize, the same script with CJK names"] = _short_statements(20_000, _tokenize, "\u5496\u5561")
+    # a script past 32 MB, read a batch of statements at a time, each batch's
+    # trees in blocks the pool keeps warm
+    rows["render_sql, a 34 MB script of 600,000 short statements"] = _short_statements(
+        600_000, lambda k, t: k.render_sql(t, "postgres"))
+    rows["transpile, the same 34 MB script"] = _short_statements(
+        600_000, lambda k, t: k.transpile(t, "postgres", "duckdb"))
+    rows["format, the same 34 MB script"] = _short_statements(600_000, lambda k, t: k.format(t, "postgres"))
     rows["render_sql, a 4 MB SELECT of 500,000 columns, made again and again"] = _statement_of(
         _select_text, lambda k, t: k.render_sql(t, "postgres"))
     rows["format, the same 4 MB SELECT"] = _statement_of(_select_text, lambda k, t: k.format(t, "postgres"))

@@ -14,7 +14,13 @@
 namespace korvel {
 namespace {
 
-void free_block(void* block, size_t) { std::free(block); }
+void free_block(void* block, size_t size) {
+  if (size >= HUGE_MAPPING_MIN) {
+    free_outside_buffer(block, size);
+  } else {
+    std::free(block);
+  }
+}
 
 // The arena blocks one thread keeps: a small unordered set, searched best-fit.
 struct BlockPool {
@@ -258,6 +264,10 @@ void zero_written_pages(void* p, size_t n) {
   });
   // the part of the last page, and all of the range where residency is unknown
   if (reinterpret_cast<uintptr_t>(end) > covered) std::memset(reinterpret_cast<void*>(covered), 0, reinterpret_cast<uintptr_t>(end) - covered);
+}
+
+void* allocate_block(size_t& size) {
+  return size >= HUGE_MAPPING_MIN ? allocate_outside_buffer(size) : std::malloc(size);
 }
 
 void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }
