@@ -15,7 +15,7 @@ namespace korvel {
 namespace {
 
 void free_block(void* block, size_t size) {
-  if (size >= HUGE_MAPPING_MIN) {
+  if (size >= MAPPED_BLOCK_MIN) {
     free_outside_buffer(block, size);
   } else {
     std::free(block);
@@ -267,7 +267,7 @@ void zero_written_pages(void* p, size_t n) {
 }
 
 void* allocate_block(size_t& size) {
-  return size >= HUGE_MAPPING_MIN ? allocate_outside_buffer(size) : std::malloc(size);
+  return size >= MAPPED_BLOCK_MIN ? allocate_outside_buffer(size) : std::malloc(size);
 }
 
 void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }
