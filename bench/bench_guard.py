@@ -397,12 +397,23 @@ def _astral_statements(call):
     return build
 
 
+def _kept_results(count, call, name="cafe"):
+    """The same, every result kept: each call's str is new memory, which
+    should be faulted in huge pages, not 4 KB ones."""
+    def build(korvel):
+        text = short_statements(count, name)
+        kept = []
+        return lambda: kept.append(call(korvel, text))
+
+    return build
+
+
 def _parse(korvel, text):
-    korvel.parse(text, "postgres")
+    return korvel.parse(text, "postgres")
 
 
 def _tokenize(korvel, text):
-    korvel.tokenize(text, "postgres")
+    return korvel.tokenize(text, "postgres")
 
 
 def _repeated_sizes():
@@ -410,15 +421,30 @@ def _repeated_sizes():
     for count, mb in ((8_000, 16), (16_000, 32), (32_000, 64), (64_000, 128)):
         rows["parse, a %d MB document of %s short statements" % (mb, format(count, ","))] = _short_statements(
             count, _parse)
+    rows["parse_recovering, the same 16 MB document"] = _short_statements(
+        8_000, lambda k, t: k.parse_recovering(t, "postgres"))
     rows["parse_recovering, the same 64 MB document"] = _short_statements(
         32_000, lambda k, t: k.parse_recovering(t, "postgres"))
+    rows["tokenize, a 16 MB token list of 20,000 short statements"] = _short_statements(20_000, _tokenize)
     rows["tokenize, a 50 MB token list of 64,000 short statements"] = _short_statements(64_000, _tokenize)
+    rows["parse, the 16 MB document, every result kept"] = _kept_results(8_000, _parse)
+    rows["parse, a 64 MB document, every result kept"] = _kept_results(32_000, _parse)
+    rows["tokenize, the 16 MB token list, every result kept"] = _kept_results(20_000, _tokenize)
+    rows["transpile, 80,000 short statements with CJK names, every result kept"] = _kept_results(
+        80_000, lambda k, t: k.transpile(t, "postgres", "duckdb"), "\u5496\u5561")
     rows["parse, a 1 MB script of short statements with Latin names"] = _short_statements(
         20_000, _parse, "caf\u00e9")
     rows["parse, a 1 MB script of short statements with CJK names"] = _short_statements(
         20_000, _parse, "\u5496\u5561")
     rows["parse, a 1 MB script of statements with an astral character each"] = _astral_statements(_parse)
     rows["tokenize, the same script with CJK names"] = _short_statements(20_000, _tokenize, "\u5496\u5561")
+    # a script past 32 MB, read a batch of statements at a time, each batch's
+    # trees in blocks the pool keeps warm
+    rows["render_sql, a 34 MB script of 600,000 short statements"] = _short_statements(
+        600_000, lambda k, t: k.render_sql(t, "postgres"))
+    rows["transpile, the same 34 MB script"] = _short_statements(
+        600_000, lambda k, t: k.transpile(t, "postgres", "duckdb"))
+    rows["format, the same 34 MB script"] = _short_statements(600_000, lambda k, t: k.format(t, "postgres"))
     rows["render_sql, a 4 MB SELECT of 500,000 columns, made again and again"] = _statement_of(
         _select_text, lambda k, t: k.render_sql(t, "postgres"))
     rows["format, the same 4 MB SELECT"] = _statement_of(_select_text, lambda k, t: k.format(t, "postgres"))

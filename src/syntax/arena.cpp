@@ -125,7 +125,7 @@ void* Arena::allocate_slow(size_t size, size_t align) {
   } else {
     block = next_size_ < need ? need : next_size_;
     raw = take_pooled_block(block, block);
-    if (raw == nullptr) raw = std::malloc(block);
+    if (raw == nullptr) raw = allocate_block(block);
     if (raw == nullptr) throw std::bad_alloc();
     if (next_size_ < MAX_BLOCK) next_size_ *= 2;
   }

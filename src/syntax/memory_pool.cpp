@@ -14,7 +14,13 @@
 namespace korvel {
 namespace {
 
-void free_block(void* block, size_t) { std::free(block); }
+void free_block(void* block, size_t size) {
+  if (size >= MAPPED_BLOCK_MIN) {
+    free_outside_buffer(block, size);
+  } else {
+    std::free(block);
+  }
+}
 
 // The arena blocks one thread keeps: a small unordered set, searched best-fit.
 struct BlockPool {
@@ -200,6 +206,68 @@ void give_back_outside_pages(void* p, size_t size, size_t from, size_t to) {
   if (!mapped(size)) return;
   const size_t first = from / page * page, end = std::min(to, size) / page * page;
   if (first < end) madvise(static_cast<char*>(p) + first, end - first, MADV_DONTNEED);
+}
+
+namespace {
+
+// Calls f(first, count, resident) for each run of whole pages of
+// [p, p + n), from the page after the one p lies in, with whether each page
+// is resident, a batch of pages at a time; stops where f returns false.
+template <class F>
+void for_resident_pages(const void* p, size_t n, F&& f) {
+#if defined(__linux__)
+  static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  constexpr size_t BATCH = 1024;
+  unsigned char resident[BATCH];
+  uintptr_t at = (reinterpret_cast<uintptr_t>(p) / page + 1) * page;
+  const uintptr_t end = (reinterpret_cast<uintptr_t>(p) + n) / page * page;
+  while (at < end) {
+    const size_t count = std::min<size_t>(BATCH, (end - at) / page);
+    if (mincore(reinterpret_cast<void*>(at), count * page, resident) != 0) return;
+    if (!f(at, count, resident)) return;
+    at += count * page;
+  }
+#else
+  (void)p;
+  (void)n;
+  (void)f;
+#endif
+}
+
+}  // namespace
+
+bool pages_fresh(const void* p, size_t n) {
+  // (the first batch tells: a block written before is written from its start)
+  size_t seen = 0, resident = 0;
+  for_resident_pages(p, n, [&](uintptr_t, size_t count, const unsigned char* r) {
+    for (size_t i = 0; i < count; ++i) resident += r[i] & 1;
+    seen = count;
+    return false;
+  });
+  return seen != 0 && resident < seen / 2;
+}
+
+void zero_written_pages(void* p, size_t n) {
+  static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+  char* const begin = static_cast<char*>(p);
+  char* const end = begin + n;
+  // the part of the first page, which the batches leave out
+  const uintptr_t first_end = (reinterpret_cast<uintptr_t>(p) / page + 1) * page;
+  std::memset(begin, 0, std::min<size_t>(n, first_end - reinterpret_cast<uintptr_t>(p)));
+  uintptr_t covered = first_end;
+  for_resident_pages(p, n, [&](uintptr_t at, size_t count, const unsigned char* r) {
+    for (size_t i = 0; i < count; ++i) {
+      if (r[i] & 1) std::memset(reinterpret_cast<void*>(at + i * page), 0, page);
+    }
+    covered = at + count * page;
+    return true;
+  });
+  // the part of the last page, and all of the range where residency is unknown
+  if (reinterpret_cast<uintptr_t>(end) > covered) std::memset(reinterpret_cast<void*>(covered), 0, reinterpret_cast<uintptr_t>(end) - covered);
+}
+
+void* allocate_block(size_t& size) {
+  return size >= MAPPED_BLOCK_MIN ? allocate_outside_buffer(size) : std::malloc(size);
 }
 
 void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }

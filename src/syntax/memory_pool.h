@@ -16,6 +16,14 @@ namespace korvel {
 inline constexpr size_t ARENA_POOL_CAP = size_t(64) << 20;
 inline constexpr size_t OUTPUT_POOL_CAP = size_t(64) << 20;
 
+// A new arena block of at least `size` bytes, its real size written back;
+// null when there is no memory. From MAPPED_BLOCK_MIN on it is pages mapped
+// for it alone that ask for huge pages (outside_buffer.h): the C allocator
+// would map a block that large afresh anyway, in small pages, and one too
+// large for the pool is made again by every call that needs it.
+inline constexpr size_t MAPPED_BLOCK_MIN = size_t(32) << 20;
+void* allocate_block(size_t& size);
+
 // A block of at least `min_size` bytes from the thread's pool, its real size
 // in `size`; null when the pool has none that large.
 void* take_pooled_block(size_t min_size, size_t& size);

@@ -57,6 +57,14 @@ void advise_huge_range(void* p, size_t n);
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.
 void collapse_huge_page(uintptr_t at);
+// Whether most whole pages of [p, p + n) past the one p lies in are new:
+// never written since the system lent them (or since they were given back),
+// so that writing them faults each one in and has the system zero it. False
+// where the system does not tell.
+bool pages_fresh(const void* p, size_t n);
+// Sets to zero the pages of [p, p + n) that are not new, leaving the new
+// ones unwritten (they read as zero): all of the range reads as zero then.
+void zero_written_pages(void* p, size_t n);
 // Gives the system back the whole pages below byte `to` of the buffer `p`
 // of `size` bytes, where it is mapped, from the page byte `from` lies in
 // (those before were given back): they read as zero again.

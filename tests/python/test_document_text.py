@@ -95,6 +95,30 @@ def test_wide_document_made_again(sql):
     assert again + in_thread == [first] * 4
 
 
+def short_statements(count: int, name: str) -> str:
+    return "".join("SELECT \"na_%d\", 'u_%d', %s_%d FROM t_%d;\n" % (i, i, name, i, i) for i in range(count))
+
+
+@pytest.mark.parametrize(
+    "call",
+    [
+        # an 8 MB document written in place, in an ASCII str and in a wide one
+        pytest.param(lambda: korvel.parse(short_statements(4_000, "cafe"), "postgres"), id="parse-ascii"),
+        pytest.param(lambda: korvel.parse(short_statements(4_000, "\u5496\u5561"), "postgres"), id="parse-two-bytes-wide"),
+        # rendered SQL decoded into a 5 MB str of its own
+        pytest.param(lambda: korvel.render_sql(short_statements(60_000, "\u5496\u5561"), "postgres"), id="render-decoded"),
+    ],
+)
+def test_results_kept_while_made_again(call):
+    # every result kept: a str the heap would make in new pages is made in
+    # pages mapped for it instead, and now and then in the heap again; each
+    # way gives the same str
+    first = call()
+    kept = [call() for _ in range(8)]
+    assert kept == [first] * 8
+    assert first.encode("utf-8").decode("utf-8") == first
+
+
 def test_ascii_source_with_a_non_ascii_message():
     # the source is ASCII, but the parser's message quotes a list with an ellipsis
     sql = "CREATE EVENT e ON SCHEDULE EVERY 1 BOGUS DO SELECT 1"

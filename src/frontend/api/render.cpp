@@ -93,7 +93,7 @@ std::string no_fragment_message(uint32_t node_id) {
 // the rest is only read.
 Outcome render_sql(std::string_view sql, Dialect dialect, std::string_view mode, uint64_t recursion_limit,
                    OutputStorage* into) {
-  Arena arena(arena_size(sql));
+  Arena arena(batch_arena_first_block(sql));
   StatementStream stream(sql, dialect, ParseOptions{recursion_limit, false, false}, arena);
   const Arena::Position start = arena.position();
   auto resolved = parse_render_mode(mode);
@@ -480,9 +480,9 @@ struct PassResult {
 Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                             bool requote_names, const PassResult* plain_pass, RenderOut& out, PassResult& result) {
   const size_t plain_passed = plain_pass ? plain_pass->first_refused_batch : 0;
-  Arena arena(arena_size(sql));
-  Arena second(arena_size(sql));
-  Arena reread_arena(arena_size(sql));
+  Arena arena(batch_arena_first_block(sql));
+  Arena second(batch_arena_first_block(sql));
+  Arena reread_arena(batch_arena_first_block(sql));
   Arena* arenas[2] = {&arena, &second};
   StatementStream stream(sql, source, ParseOptions{recursion_limit, false, false}, arena);
   const Arena::Position starts[2] = {arena.position(), second.position()};

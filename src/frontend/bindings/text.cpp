@@ -153,6 +153,58 @@ size_t str_room(size_t want) {
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
+// Results the caller keeps. A str the heap serves is warm where the caller
+// dropped the last result of its size: its block's pages were written
+// before. Where the caller keeps its results, each such str is new pages at
+// the heap's top, faulted in 4 KB at a time (about as long as the rest of a
+// parse), while a str mapped for itself is faulted in a huge page at a time.
+// So once a result was new pages of the heap, a str the heap makes in new
+// pages again is given up for a mapped one. Now and then one is kept in the
+// heap all the same (every 2nd, 4th, ... up to every 64th such str), to find
+// out whether the caller has begun to drop them: the next one is warm then,
+// and the heap serves the size again. Only results count: a str korvel
+// drops itself (a text decoded into another) is warm in any case.
+class KeptResults {
+ public:
+  // Whether a str made in the heap, in new pages when `fresh`, is better
+  // given up for one mapped for itself.
+  bool map_instead(bool fresh) {
+    if (!fresh || new_in_a_row_.load(std::memory_order_relaxed) == 0) return false;
+    const unsigned every = trial_every_.load(std::memory_order_relaxed);
+    if (since_trial_.fetch_add(1, std::memory_order_relaxed) + 1 < every) return true;
+    since_trial_.store(0, std::memory_order_relaxed);
+    trial_every_.store(every < MOST_BETWEEN_TRIALS ? 2 * every : every, std::memory_order_relaxed);
+    return false;
+  }
+  // A str the heap made, handed to the caller: whether it was new pages.
+  void note(bool fresh) {
+    if (fresh) {
+      new_in_a_row_.fetch_add(1, std::memory_order_relaxed);
+      return;
+    }
+    new_in_a_row_.store(0, std::memory_order_relaxed);
+    trial_every_.store(2, std::memory_order_relaxed);
+    since_trial_.store(0, std::memory_order_relaxed);
+  }
+
+ private:
+  static constexpr unsigned MOST_BETWEEN_TRIALS = 64;
+  std::atomic<unsigned> new_in_a_row_{0};
+  std::atomic<unsigned> trial_every_{2};
+  std::atomic<unsigned> since_trial_{0};
+};
+
+KeptResults kept_results;
+
+// What a str made in the heap for `n` bytes of text at `text` tells of the
+// caller's results: whether its pages are new (only a large one is looked
+// at: below HUGE_MAPPING_MIN a mapped str asks for no huge pages).
+HeapPages heap_pages(const void* text, size_t n) {
+  if (!OUTSIDE_BUFFERS_MAPPED || n < HUGE_MAPPING_MIN) return HeapPages::Unknown;
+  return pages_fresh(text, n) ? HeapPages::Fresh : HeapPages::Warm;
+}
+
+
 // Lets the C allocator serve a block of n bytes (at most HEAP_SERVED_MAX)
 // from its heap. Above its threshold it maps a block afresh instead and
 // unmaps it when freed, so such a block's pages would be faulted in anew on
@@ -361,16 +413,29 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   const Py_UCS4 maxchar = shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
   const size_t overhead = compact_data_offset + shape.width;  // fields and final zero
   const size_t bytes = shape.length * shape.width + overhead;
-  const size_t room = str_room(bytes);
+  size_t room = str_room(bytes);
   if (room == bytes) let_heap_serve(bytes);
   // A str the heap does not serve, short of the size the allocator always
   // maps, is made that large and cut to its text once decoded: made at its
   // own size it would be served from fresh heap pages that ask for no huge
   // ones (in a thread's arena, a heap of its own, mapped and unmapped with it).
-  const size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
+  size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
   PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
+  const HeapPages pages = room == bytes ? heap_pages(out, units * shape.width) : HeapPages::Unknown;
+  const bool map_instead = kept_results.map_instead(pages == HeapPages::Fresh);
+  if (pages != HeapPages::Unknown) kept_results.note(pages == HeapPages::Fresh);
+  if (map_instead) {
+    // (what the heap's block held cleared first, as a str must be freed)
+    zero_written_pages(out, units * shape.width);
+    Py_DECREF(str);
+    room = ALWAYS_MAPPED_MIN;
+    units = huge_fitted(room, overhead, shape.width) / shape.width;
+    str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
+    if (str == nullptr) return nullptr;
+    out = reinterpret_cast<char*>(str) + compact_data_offset;
+  }
   // Mapped afresh for every call: faulted in a huge page at a time.
   if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
@@ -523,12 +588,24 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
       room = ALWAYS_MAPPED_MIN;
   }
   const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
-  char* data = resize(room);
+  char* data = str_ == nullptr ? start(room) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
   if (leaves_heap) note_heap_outgrown();
   capacity = offered_;
   return data;
+}
+
+char* StrStorage::start(size_t room) {
+  char* data = resize(room);
+  heap_pages_ = always_mapped(room) ? HeapPages::Unknown : heap_pages(data_, capacity_);
+  if (!kept_results.map_instead(heap_pages_ == HeapPages::Fresh)) return data;
+  // (what the heap's block held cleared first, as a str must be freed)
+  zero_written_pages(data_, capacity_);
+  Py_CLEAR(str_);
+  data_ = nullptr;
+  capacity_ = offered_ = dirty_ = 0;
+  return resize(ALWAYS_MAPPED_MIN);
 }
 
 char* StrStorage::resize(size_t want) {
@@ -587,6 +664,10 @@ void StrStorage::abandon(size_t used) {
   abandoned_ = true;
 }
 
+void StrStorage::note_handed_out() {
+  if (heap_pages_ != HeapPages::Unknown) kept_results.note(heap_pages_ == HeapPages::Fresh);
+}
+
 PyObject* StrStorage::release() {
   if (!finished_ || str_ == nullptr) internal_fault("a document's storage was released unfinished");
 #ifndef NDEBUG
@@ -600,6 +681,7 @@ PyObject* StrStorage::release() {
   if (used_ != capacity_) {
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(used_)) < 0) return nullptr;
   }
+  note_handed_out();
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -635,6 +717,7 @@ PyObject* StrStorage::release_wide() {
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
     return nullptr;
+  note_handed_out();
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -645,7 +728,7 @@ PyObject* str_from_text(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
-  char* data = storage.resize(str_room(text.size()));
+  char* data = storage.start(str_room(text.size()));
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }

@@ -2,6 +2,7 @@
 // the text is ASCII (every document of ASCII source is), one UTF-8 decode
 // otherwise.
 #pragma once
+#include <cstdint>
 #include <string_view>
 
 #include "frontend/bindings/py.h"
@@ -24,6 +25,11 @@ bool ascii_fill_available();
 // unless the storage was made for text as wide as it is: then the str is of
 // that width from the start, the writer's UTF-8 is kept in its data and
 // decoded there, in place, so that the text exists once.
+// What the pages of a str's block made in the C allocator's heap were:
+// new (never written, the heap grown for it), written before (warm), or not
+// looked at (a small str, or one mapped for itself).
+enum class HeapPages : uint8_t { Unknown, Fresh, Warm };
+
 class StrStorage final : public OutputStorage {
  public:
   StrStorage() = default;
@@ -35,6 +41,10 @@ class StrStorage final : public OutputStorage {
   ~StrStorage();
 
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  // Makes the str with room for `room` bytes of text (see resize); one the
+  // heap serves in new pages where the caller keeps its results is mapped
+  // for itself instead.
+  char* start(size_t room);
   // Makes the str's text exactly n bytes long (at least 1), keeping those
   // written; returns where it starts.
   char* resize(size_t n);
@@ -51,6 +61,9 @@ class StrStorage final : public OutputStorage {
   void offer_all();
   // Gives up the str, cleared as far as it may hold anything.
   void drop();
+  // The str goes to the caller: what its heap pages were tells whether the
+  // caller keeps its results.
+  void note_handed_out();
   // After the text left a block of the heap for mapped pages: the heap's
   // free pages go back, and an estimate as large starts mapped from now on.
   void note_heap_outgrown();
@@ -68,6 +81,7 @@ class StrStorage final : public OutputStorage {
   bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
   bool ascii_ = false;
+  HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   Py_UCS4 maxchar_ = 127;  // the str's kind
   unsigned width_ = 1;  // the bytes of one of its characters
 };

@@ -263,7 +263,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     PackedComments listed;           // the batch's, but for its runs
     std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
-    auto arena = std::make_unique<Arena>(sql.size() < 4096 ? 4096 : sql.size() * 2);
+    auto arena = std::make_unique<Arena>(batch_arena_first_block(sql));
     StatementStream stream(sql, dialect, options, *arena);
     if (source_case != nullptr) stream.parser().record_keywords(source_case);
     Arena::Position start = arena->position();

@@ -119,6 +119,17 @@ class StatementStream {
 // over many of them at once.
 inline constexpr size_t STATEMENT_BATCH_BYTES = size_t(1) << 20;
 
+// The first block of an arena that holds a batch of statements at a time:
+// twice the text, as an arena of a whole text's tree starts, but at most a
+// few batches. A larger one would outgrow what the thread's pool keeps
+// between calls, and be mapped afresh by every call of a long script, only
+// a batch's worth of it written.
+inline constexpr size_t BATCH_ARENA_FIRST_MAX = 8 * STATEMENT_BATCH_BYTES;
+inline size_t batch_arena_first_block(std::string_view text) {
+  if (text.size() < 4096) return 4096;
+  return text.size() < BATCH_ARENA_FIRST_MAX / 2 ? text.size() * 2 : BATCH_ARENA_FIRST_MAX;
+}
+
 // One statement of the input: skips stray `;`, stops (none) at the end of
 // input, parses a statement and requires `;` or the end after it.
 Result<std::optional<Statement>> parse_statement_root(Parser& p);
