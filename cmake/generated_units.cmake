@@ -424,10 +424,11 @@ korvel_generated_units(TARGET korvel_format PATH src/frontend/format/anchors_oth
   GROUPS ${KORVEL_STATEMENT_GROUP_NAMES} EXCEPT ${korvel_anchor_groups} INCLUDES frontend/format/anchor_collector.h
   NAMESPACE korvel BODY "KORVEL_STATEMENT_GROUP_@F@(KORVEL_WALK_DEFINE_ROOT, AnchorCollector)")
 
-# The walks over the types themselves: a unit of each type unit, which marks
-# the roots it meets and declares their parts itself (TYPE_UNITS), so that
-# it includes no rows: a statement added to one family compiles again only
-# the units that meet that family's headers.
+# The walks over the types themselves (the writer's schema table, the walk
+# audit, the round-trip test's generator, schema_dump): a unit of each type unit, which marks the roots it
+# meets and declares their parts itself (TYPE_UNITS), so that it includes no
+# rows: a statement added to one family compiles again only the units that
+# meet that family's headers.
 if(TARGET test_tree)
   korvel_generated_units(TARGET test_tree PATH tests/cpp/tree/types/schema_table TYPE_UNITS
     ABOUT "The writer's schema table over the types of the unit"
@@ -437,6 +438,15 @@ if(TARGET test_tree)
          "KORVEL_UNIT_FAMILY_ROOTS_@F@(KORVEL_JSON_EXTERN_ROOT, _)" "}  // namespace korvel" ""
          "namespace korvel::schema_table {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_SCHEMA_TABLE_DECLARE_ROOT, _)"
          "KORVEL_TYPE_UNIT_@F@(KORVEL_SCHEMA_TABLE_DEFINE_ROOT, _)" "}  // namespace korvel::schema_table")
+endif()
+if(TARGET test_reader)
+  korvel_generated_units(TARGET test_reader PATH tests/cpp/reader/round_trip TYPE_UNITS
+    ABOUT "The round-trip test's generator over the types of the unit"
+    GROUPS ${KORVEL_TYPE_UNIT_NAMES} EXCEPT STATEMENT  # in test_round_trip.cpp
+    INCLUDES reader/round_trip.h
+    BODY "namespace korvel {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_TYPE_UNIT_ROOT, _)" "}  // namespace korvel" ""
+         "namespace korvel::round_trip {" "KORVEL_UNIT_ROOTS_@F@(KORVEL_ROUND_TRIP_DECLARE_ROOT, _)"
+         "KORVEL_TYPE_UNIT_@F@(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)" "}  // namespace korvel::round_trip")
 endif()
 if(TARGET test_walk)
   set(korvel_inline_type_units ${KORVEL_TYPE_UNIT_NAMES})
@@ -457,10 +467,18 @@ if(TARGET test_walk)
 endif()
 if(TARGET schema_dump)
   target_include_directories(schema_dump PRIVATE ${CMAKE_SOURCE_DIR}/tools)
-  korvel_generated_units(TARGET schema_dump PATH tools/schema_dump/dump ABOUT "The dump of the types of the unit"
+  # (its header is found in tools/, as schema_dump's units find it)
+  set(korvel_include_roots_before_dump ${korvel_include_roots})
+  list(APPEND korvel_include_roots ${CMAKE_SOURCE_DIR}/tools)
+  korvel_generated_units(TARGET schema_dump PATH tools/schema_dump/dump TYPE_UNITS
+    ABOUT "The dump of the types of the unit"
     GROUPS ${KORVEL_TYPE_UNIT_NAMES} EXCEPT STATEMENT  # in schema_dump.cpp
     INCLUDES schema_dump/dumper.h
-    NAMESPACE korvel BODY "KORVEL_TYPE_UNIT_@F@(KORVEL_DUMP_DEFINE_ROOT, _)")
+    NAMESPACE korvel BODY "KORVEL_UNIT_ROOTS_@F@(KORVEL_TYPE_UNIT_ROOT, _)"
+                          "KORVEL_UNIT_FAMILY_ROOTS_@F@(KORVEL_READ_EXTERN_ROOT, _)"
+                          "KORVEL_UNIT_ROOTS_@F@(KORVEL_DUMP_DECLARE_ROOT, _)"
+                          "KORVEL_TYPE_UNIT_@F@(KORVEL_DUMP_DEFINE_ROOT, _)")
+  set(korvel_include_roots ${korvel_include_roots_before_dump})
 endif()
 
 # A unit of a group no list names any more is removed.

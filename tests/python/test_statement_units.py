@@ -176,13 +176,16 @@ def test_header_of_a_group_root_reaches_no_rows(header):
     assert_reaches_no_rows(header)
 
 
-# The walks over the types themselves (the writer's schema table, the walk audit) have a unit per type unit, written
-# at configure time with the headers of its types and the roots it meets; their shared headers name no statement, so
-# a new statement compiles again only the units that meet its family's header, not all of them.
+# The walks over the types themselves (the writer's schema table, the walk audit, the round-trip generator,
+# schema_dump) have a unit per type unit, written at configure time with the headers of its types and the roots it
+# meets; their shared headers name no statement, so a new statement compiles again only the units that meet its
+# family's header, not all of them.
 @pytest.mark.parametrize("header", [
     "syntax/ast/type_unit_root.h",
     "../tests/cpp/tree/types/schema_table.h",
     "../tests/cpp/walk/audit.h",
+    "../tests/cpp/reader/round_trip.h",
+    "../tools/schema_dump/dumper.h",
 ])
 def test_header_of_a_walk_over_the_types_reaches_no_rows(header):
     assert_reaches_no_rows(header)

@@ -2,7 +2,10 @@
 // JSON, in the order a depth-first walk from the roots meets them. The walk
 // over the types of each type unit (ast/type_units.h) is instantiated in its
 // own unit, written when the build is configured (cmake/generated_units.cmake;
-// the statement variants' in schema_dump.cpp).
+// the statement variants' in schema_dump.cpp). A unit marks the roots it
+// meets (type_unit_root.h) and declares their dumps, KORVEL_DUMP_DECLARE_ROOT
+// over each, and includes the headers of its types itself: this header names
+// no statement.
 #pragma once
 #include <set>
 #include <string>
@@ -12,8 +15,7 @@
 #include <variant>
 #include <vector>
 
-#include "syntax/ast/all_types.h"
-#include "syntax/ast/type_units.h"
+#include "syntax/ast/type_unit_root.h"
 #include "syntax/held_types.h"
 #include "syntax/member_kind.h"
 #include "syntax/vocab/json_escape.h"
@@ -23,17 +25,33 @@ namespace korvel {
 
 class Dumper;
 
-#define KORVEL_DUMP_DECLARE_ROOT_(a, T) void dump_type(Dumper& d, const T*);
-KORVEL_TYPE_UNITS(KORVEL_DUMP_DECLARE_ROOT_, _)
-#undef KORVEL_DUMP_DECLARE_ROOT_
-// Defines the dump of one root of a unit.
-#define KORVEL_DUMP_DEFINE_ROOT(a, T) \
-  void dump_type(Dumper& d, const T*) { d.type_inline<T>(); }
+// Declares the dump and the label of one root of a unit, in the units that
+// meet it.
+#define KORVEL_DUMP_DECLARE_ROOT(a, T) \
+  void dump_type(Dumper& d, const T*); \
+  std::string root_label(const T*);
+// Defines the dump and the label of one root of a unit.
+#define KORVEL_DUMP_DEFINE_ROOT(a, T)                             \
+  void dump_type(Dumper& d, const T*) { d.type_inline<T>(); } \
+  std::string root_label(const T*) { return label_inline<T>(); }
 
+template <class T>
+std::string label_inline();
 
-// The C++ type of a member, spelled readably.
+// The C++ type of a member, spelled readably. A root's is spelled in its own
+// unit, where its reflection is complete (a box or list of a root is met
+// where the root may not be).
 template <class T>
 std::string label() {
+  if constexpr (is_type_unit_root_v<T>) {
+    return root_label(static_cast<const T*>(nullptr));
+  } else {
+    return label_inline<T>();
+  }
+}
+
+template <class T>
+std::string label_inline() {
   if constexpr (!std::is_same_v<schema_type_t<T>, T>) {
     return label<schema_type_t<T>>();
   } else if constexpr (is_wrapper_v<T>) {

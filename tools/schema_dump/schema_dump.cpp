@@ -12,9 +12,14 @@
 #include <string_view>
 
 #include "dumper.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/type_units.h"
+#include "syntax/json/reader_statements.h"
 
 namespace korvel {
 
+// the dump starts at every root of the tree
+KORVEL_TYPE_UNITS(KORVEL_DUMP_DECLARE_ROOT, _)
 KORVEL_TYPE_UNIT_STATEMENT(KORVEL_DUMP_DEFINE_ROOT, _)
 
 namespace {

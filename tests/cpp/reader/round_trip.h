@@ -1,6 +1,10 @@
 // The round-trip test's tree generator (test_round_trip.cpp). Its part over
-// the statement groups' types is instantiated in round_trip_statements.cpp,
-// the rest in test_round_trip.cpp (the units of type_units.h).
+// the types of each type unit (ast/type_units.h) is instantiated in its own
+// unit, written when the build is configured (cmake/generated_units.cmake;
+// the statement variants' in test_round_trip.cpp). A unit marks the roots
+// it meets (type_unit_root.h) and declares their generators,
+// KORVEL_ROUND_TRIP_DECLARE_ROOT over each, and includes the headers of its
+// types itself: this header names no statement.
 #pragma once
 #include <cstdint>
 #include <limits>
@@ -11,21 +15,33 @@
 #include <variant>
 
 #include "syntax/arena.h"
-#include "syntax/ast/all_types.h"
-#include "syntax/ast/type_units.h"
+#include "syntax/ast/core.h"
+#include "syntax/ast/type_unit_root.h"
 #include "syntax/member_kind.h"
-#include "syntax/ast/binary_operator.h"
+#include "syntax/vocab/operator_code.h"
+
+namespace korvel {
+struct AlterColumnTarget;
+}  // namespace korvel
 
 namespace korvel::round_trip {
 
 class Generator;
 
-#define KORVEL_ROUND_TRIP_DECLARE_ROOT_(a, T) void fill_type(Generator& g, T& out, int depth);
-KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_DECLARE_ROOT_, _)
-#undef KORVEL_ROUND_TRIP_DECLARE_ROOT_
+// Declares the generator of one root of a unit, in the units that meet it:
+// a value in place, and values in the arena (a box or a list of a root is
+// made in the root's own unit, where its type is complete).
+#define KORVEL_ROUND_TRIP_DECLARE_ROOT(a, T)       \
+  void fill_type(Generator& g, T& out, int depth); \
+  T* fill_new(Generator& g, const T*, uint32_t n, int depth);
 // Defines the generator of one root of a unit.
-#define KORVEL_ROUND_TRIP_DEFINE_ROOT(a, T) \
-  void fill_type(Generator& g, T& out, int depth) { g.fill_inline(out, depth); }
+#define KORVEL_ROUND_TRIP_DEFINE_ROOT(a, T)                                          \
+  void fill_type(Generator& g, T& out, int depth) { g.fill_inline(out, depth); } \
+  T* fill_new(Generator& g, const T*, uint32_t n, int depth) { return g.new_filled_inline<T>(n, depth); }
+
+// A binary operator's code, filled as one of the operator rows' values (in
+// test_round_trip.cpp, so that a new operator row leaves the units alone).
+void fill_operator(Generator& g, OperatorCode& out, int depth);
 
 // Builds pseudo-random trees: `depth` bounds the nesting; below it lists are
 // empty, optional values absent and enumerations take their first variant.
@@ -49,6 +65,25 @@ class Generator {
     } else {
       fill_inline(out, depth);
     }
+  }
+
+  // n values of T in the arena, each filled to `depth`.
+  template <class T>
+  T* new_filled(uint32_t n, int depth) {
+    if constexpr (is_type_unit_root_v<T>) {
+      return fill_new(*this, static_cast<const T*>(nullptr), n, depth);
+    } else {
+      return new_filled_inline<T>(n, depth);
+    }
+  }
+  template <class T>
+  T* new_filled_inline(uint32_t n, int depth) {
+    T* items = arena_.allocate_array<T>(n);
+    for (uint32_t i = 0; i < n; ++i) {
+      ::new (&items[i]) T{};
+      fill(items[i], depth);
+    }
+    return items;
   }
 
   template <class T>
@@ -89,9 +124,7 @@ class Generator {
         out.ptr = nullptr;
         return;
       }
-      V* p = ::new (arena_.allocate(sizeof(V), alignof(V))) V{};
-      fill(*p, depth - 1);
-      out.ptr = p;
+      out.ptr = new_filled<V>(1, depth - 1);
     } else if constexpr (is_list_v<T> || is_opt_list_v<T>) {  // NameParts is a list of identifiers
       using V = wrapped_t<T>;
       if constexpr (is_opt_list_v<T>) {
@@ -103,16 +136,9 @@ class Generator {
       uint32_t n = depth > 0 ? static_cast<uint32_t>(next() % 3) : 0;
       // a name has a part at least: the reader refuses one without
       if constexpr (std::is_same_v<T, NameParts>) n = n == 0 ? 1 : n;
-      V* items = arena_.allocate_array<V>(n);
-      for (uint32_t i = 0; i < n; ++i) {
-        ::new (&items[i]) V{};
-        fill(items[i], depth - 1);
-      }
-      out = List<V>{items, n};
+      out = List<V>{new_filled<V>(n, depth - 1), n};
     } else if constexpr (std::is_same_v<T, OperatorCode>) {
-      BinaryOperator op{};
-      fill(op, depth);
-      out = op;
+      fill_operator(*this, out, depth);
     } else if constexpr (UnitInfo<T>::declared) {
       out = static_cast<T>(next() % UnitInfo<T>::count);
     } else if constexpr (EnumInfo<T>::declared) {

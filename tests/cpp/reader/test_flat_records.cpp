@@ -8,9 +8,9 @@
 
 #include "document_round_trip.h"
 #include "syntax/arena.h"
-#include "syntax/ast/all_types.h"
-#include "syntax/json/reader_statements.h"
-#include "syntax/json/writer_statements.h"
+#include "syntax/ast/query_types.h"
+#include "syntax/json/reader.h"
+#include "syntax/json/writer.h"
 
 namespace korvel {
 

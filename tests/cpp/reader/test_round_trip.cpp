@@ -6,16 +6,23 @@
 #include <string>
 
 #include "round_trip.h"
+#include "syntax/ast/all_types.h"
+#include "syntax/ast/binary_operator.h"
+#include "syntax/ast/type_units.h"
 #include "syntax/json/reader_statements.h"
 #include "syntax/json/writer_statements.h"
 
 namespace korvel::round_trip {
 
+// the trees start at every root of the tree
+KORVEL_TYPE_UNITS(KORVEL_ROUND_TRIP_DECLARE_ROOT, _)
 KORVEL_TYPE_UNIT_STATEMENT(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)
-KORVEL_TYPE_UNIT_QUERY(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)
-KORVEL_TYPE_UNIT_EXPR(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)
-KORVEL_TYPE_UNIT_CALL(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)
-KORVEL_TYPE_UNIT_COLUMNS(KORVEL_ROUND_TRIP_DEFINE_ROOT, _)
+
+void fill_operator(Generator& g, OperatorCode& out, int depth) {
+  BinaryOperator op{};
+  g.fill(op, depth);
+  out = op;
+}
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "syntax/arena.h"
-#include "syntax/ast/all_types.h"
-#include "syntax/json/reader_statements.h"
+#include "syntax/ast/query_types.h"
+#include "syntax/json/reader.h"
 
 namespace korvel {
 namespace {

@@ -7,8 +7,12 @@
 #include <string>
 
 #include "syntax/arena.h"
-#include "syntax/ast/all_types.h"
-#include "syntax/json/reader_statements.h"
+#include "syntax/ast/query_types.h"
+#include "syntax/ast/table_version.h"
+#include "syntax/ast/utility_admin.h"
+#include "syntax/ast/utility_copy.h"
+#include "syntax/ast/utility_maintenance.h"
+#include "syntax/json/reader.h"
 
 namespace korvel {
 namespace {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "tree/types/node_notation.h"
 
 namespace korvel::types_a_test {

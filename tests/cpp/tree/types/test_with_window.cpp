@@ -1,10 +1,11 @@
 // JSON of WITH clauses, common table expressions and windows.
 #include "syntax/ast/cte.h"
+#include "syntax/ast/dml.h"
 #include "syntax/ast/window.h"
 
 #include <gtest/gtest.h>
 
-#include "syntax/ast/all_types.h"
+#include "syntax/ast/query_types.h"
 #include "tree/types/node_notation.h"
 
 namespace korvel::types_a_test {
