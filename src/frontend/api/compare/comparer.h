@@ -262,7 +262,8 @@ class Comparer {
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
     // the statement form rows of T (syntax/render/facts/meanings.h): VALUES
-    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, ...
+    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, DROP FUNCTION f
+    // of f(), ...
 #define KORVEL_STATEMENT_MEANING_ASK_(name, node, ...)                                            \
   if constexpr (std::is_same_v<T, node>) {                                                        \
     if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
@@ -294,13 +295,6 @@ class Comparer {
       // has more parts (names of as many parts are compared part by part)
       if (a.size() != b.size())
         if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
-    }
-    if constexpr (std::is_same_v<T, RoutineSignature> || std::is_same_v<T, ExplainStatement> ||
-                  std::is_same_v<T, UpdateAssignment::Single>) {
-      // the statement forms a target writes in fewer words: DROP FUNCTION f
-      // of f(), EXPLAIN without the options it lacks, SET d of SET o.d
-      // (syntax/render/facts/engine.h)
-      if (std::optional<bool> fewer = same_in_fewer_words(a, b)) return *fewer;
     }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
@@ -388,16 +382,23 @@ class Comparer {
   // The members of a record, the ones that only record a spelling left out.
   // A member that differs where no node inside it was named (an alias on
   // one side only) is kept for the message of the record's node. `Taken`:
-  // a member already taken as the same.
-  template <class T, auto Taken = nullptr>
-  bool same_record(const T& a, const T& b) {
+  // a member already taken as the same, or compared in its place by `own`
+  // (whether the two members are the same) where one is given.
+  template <class T, auto Taken = nullptr, class Own = std::nullptr_t>
+  bool same_record(const T& a, const T& b, const Own& own = nullptr) {
     pending_member_ = {};
     return for_each_member_but_spellings<T>([&](std::string_view key, auto member) -> bool {
-      if constexpr (std::is_same_v<decltype(member), decltype(Taken)>) {
+      const bool named = found_;
+      auto same_member = [&] {
+        if constexpr (std::is_same_v<decltype(member), decltype(Taken)> && !std::is_same_v<Own, std::nullptr_t>) {
+          if (member == Taken) return own();
+        }
+        return same(a.*member, b.*member);
+      };
+      if constexpr (std::is_same_v<decltype(member), decltype(Taken)> && std::is_same_v<Own, std::nullptr_t>) {
         if (member == Taken) return true;
       }
-      const bool named = found_;
-      if (same(a.*member, b.*member)) return true;
+      if (same_member()) return true;
       if (!named && !found_) pending_member_ = key;
       return false;
     });
@@ -619,11 +620,6 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  // A statement form and the target's of fewer words (compare/equivalences.cpp):
-  // nothing where the two are not such a pair.
-  std::optional<bool> same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b);
-  std::optional<bool> same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b);
-  std::optional<bool> same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b);
   // The first verdict of the predicate meaning rows of T's type, where the
   // two were read in different dialects; nothing for another type.
   template <class T>
