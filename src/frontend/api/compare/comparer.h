@@ -382,23 +382,16 @@ class Comparer {
   // The members of a record, the ones that only record a spelling left out.
   // A member that differs where no node inside it was named (an alias on
   // one side only) is kept for the message of the record's node. `Taken`:
-  // a member already taken as the same, or compared in its place by `own`
-  // (whether the two members are the same) where one is given.
-  template <class T, auto Taken = nullptr, class Own = std::nullptr_t>
-  bool same_record(const T& a, const T& b, const Own& own = nullptr) {
+  // a member already taken as the same.
+  template <class T, auto Taken = nullptr>
+  bool same_record(const T& a, const T& b) {
     pending_member_ = {};
     return for_each_member_but_spellings<T>([&](std::string_view key, auto member) -> bool {
-      const bool named = found_;
-      auto same_member = [&] {
-        if constexpr (std::is_same_v<decltype(member), decltype(Taken)> && !std::is_same_v<Own, std::nullptr_t>) {
-          if (member == Taken) return own();
-        }
-        return same(a.*member, b.*member);
-      };
-      if constexpr (std::is_same_v<decltype(member), decltype(Taken)> && std::is_same_v<Own, std::nullptr_t>) {
+      if constexpr (std::is_same_v<decltype(member), decltype(Taken)>) {
         if (member == Taken) return true;
       }
-      if (same_member()) return true;
+      const bool named = found_;
+      if (same(a.*member, b.*member)) return true;
       if (!named && !found_) pending_member_ = key;
       return false;
     });

@@ -32,8 +32,14 @@ std::optional<bool> StatementMeaningComparison::SetColumnUnqualified(const Updat
     }
     return true;
   };
-  return c.same_record<Update, &Update::assignments>(a, b, same_assignments) ||
-         c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
+  // the assignments first, a difference in them kept as the record's would be
+  c.pending_member_ = {};
+  const bool named = c.found_;
+  if (!same_assignments()) {
+    if (!named && !c.found_) c.pending_member_ = "assignments";
+    return c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
+  }
+  return c.same_record<Update, &Update::assignments>(a, b) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
 }
 
 KORVEL_COMPARE_STATEMENTS_TEMPLATE
