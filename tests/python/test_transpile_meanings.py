@@ -593,6 +593,13 @@ MEANING_ROW_CASES = {
                  "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
     "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
                      "SELECT x FROM t LIMIT 2 OFFSET 1"),
+    "DropWithoutArguments": ("postgres", "duckdb", "DROP FUNCTION IF EXISTS s.f(INTEGER, TEXT) CASCADE",
+                             "DROP FUNCTION IF EXISTS s.f CASCADE"),
+    "ExplainOfAnalyzeAndFormat": ("postgres", "duckdb", "EXPLAIN (ANALYZE, COSTS OFF, FORMAT JSON) SELECT 1",
+                                  "EXPLAIN (ANALYZE, FORMAT JSON) SELECT 1"),
+    # the qualifier names the table by its alias; the value's own qualifier stays
+    "SetColumnUnqualified": ("snowflake", "duckdb", "UPDATE o AS x SET x.d = x.d + 1, e = 2 WHERE x.e > 0",
+                             "UPDATE o AS x SET d = x.d + 1, e = 2 WHERE x.e > 0"),
 }
 
 def _meaning_rows():

@@ -7,6 +7,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -260,26 +261,45 @@ bool render_unqualified_set_column(const ObjectName& column, Span span, const Dm
   return render_ident(column.begin()[qualifier], ctx, out);
 }
 
+namespace {
 
-bool set_columns_unqualified(const RenderContext& ctx) {
-  return target_facts(ctx.options.dialect).set_column_unqualified && target_facts(*ctx.options.source).has_engine &&
-         !target_facts(*ctx.options.source).set_qualifier_is_field;
-}
-
-bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
+// `unqualified_of`: the updated table, where SET's columns are written
+// without the qualifier that names it
+bool render_update_words(const Update& update, const DmlTarget* unqualified_of, const RenderContext& ctx,
+                         RenderOut& out) {
   KORVEL_RENDER_TRY(render_with_prefix(update.with, ctx, out));
   out.put("UPDATE");
   KORVEL_RENDER_TRY(render_or_action(update.or_action, out));
   out.put(' ');
   KORVEL_RENDER_TRY(render_dml_target(update.target, ctx, out));
   out.put(" SET ");
-  KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out, &update.target));
+  KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out, unqualified_of));
   if (!update.from.empty()) {
     out.put(" FROM ");
     KORVEL_RENDER_TRY(render_from_list(update.from, ctx, out));
   }
   KORVEL_RENDER_TRY(render_dml_selection(update.selection, ctx, out));
   return render_dml_tail(update.order_by, update.limit, update.returning, ctx, out);
+}
+
+}  // namespace
+
+bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> written = write_statement_meaning(update, ctx, out)) return *written;
+  return render_update_words(update, nullptr, ctx, out);
+}
+
+// ---- the printer's part of the statement form row of UPDATE's SET --------
+
+// `SET o.d = 1` as `SET d = 1` for a target whose SET column takes no
+// qualifier, from a source that reads o as the table (facts/engine.h)
+bool StatementMeaningWhen::SetColumnUnqualified(const Update&, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).set_column_unqualified &&
+         target_facts(*ctx.options.source).has_engine && !target_facts(*ctx.options.source).set_qualifier_is_field;
+}
+bool StatementMeaningPrinter::SetColumnUnqualified(const Update& n, const RenderContext& ctx, RenderOut& out) {
+  return render_update_words(n, &n.target, ctx, out);
 }
 
 bool render_delete(const Delete& del, const RenderContext& ctx, RenderOut& out) {

@@ -104,14 +104,12 @@ bool render_sort_suffix(std::optional<bool> asc, std::optional<bool> nulls_first
 bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out);
 bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order_by_all, const Limit* limit,
                              const RenderContext& ctx, RenderOut& out);
-// `updated`: the table an UPDATE's SET names the columns of, whose
-// qualifier a target may leave out
+// `unqualified_of`: the table an UPDATE's SET names the columns of, where
+// they are written without the qualifier that names it (render/dml.cpp)
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out,
-                               const DmlTarget* updated = nullptr);
-// Whether the target writes an UPDATE's SET column without the qualifier
-// the source names its table by (facts/engine.h; render/dml.cpp), and the
-// column so written, or refused where the qualifier names another table.
-bool set_columns_unqualified(const RenderContext& ctx);
+                               const DmlTarget* unqualified_of = nullptr);
+// An UPDATE's SET column written without the qualifier that names the
+// updated table, or refused where the qualifier names another table;
 // `span`: the assignment's
 bool render_unqualified_set_column(const ObjectName& column, Span span, const DmlTarget& updated,
                                    const RenderContext& ctx, RenderOut& out);

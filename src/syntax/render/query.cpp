@@ -819,14 +819,14 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 }
 
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out,
-                               const DmlTarget* updated) {
-  const bool unqualified = updated != nullptr && ctx.for_other_dialect() && set_columns_unqualified(ctx);
+                               const DmlTarget* unqualified_of) {
   return render_comma_list(items, ctx, out, [&](const auto& item) {
     return match(
         item.v,
         [&](const UpdateAssignment::Single& single) {
-          if (unqualified && single.target.size() > 1) [[unlikely]]
-            KORVEL_RENDER_TRY(render_unqualified_set_column(single.target, single.meta.span, *updated, ctx, out));
+          if (unqualified_of != nullptr && single.target.size() > 1) [[unlikely]]
+            KORVEL_RENDER_TRY(
+                render_unqualified_set_column(single.target, single.meta.span, *unqualified_of, ctx, out));
           else
             KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
           out.put(" = ");

@@ -5,6 +5,8 @@
 // Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
 // FUNCTION) are written as stored in every mode.
 #include "syntax/ast/routine.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 
@@ -211,6 +213,18 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
     out.put(')');
   }
   return true;
+}
+
+// ---- the printer's part of the statement form row of DROP's signature ----
+
+// DROP FUNCTION f(INTEGER) as DROP FUNCTION f for a target whose DROP takes
+// no argument list (facts/engine.h)
+bool StatementMeaningWhen::DropWithoutArguments(const RoutineSignature&, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments;
+}
+bool StatementMeaningPrinter::DropWithoutArguments(const RoutineSignature& n, const RenderContext& ctx,
+                                                   RenderOut& out) {
+  return render_qualified_name(n.name, ctx, out);
 }
 
 }  // namespace korvel

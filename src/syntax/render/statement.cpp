@@ -14,6 +14,7 @@
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
@@ -43,11 +44,9 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
   return render_drop_behavior(s.behavior, out);
 }
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
-  // a target whose DROP FUNCTION takes no argument list drops the function
-  // of that name (facts/engine.h): one at a time, and no procedure
-  const bool without_arguments =
-      ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments;
-  if (without_arguments) [[unlikely]] {
+  // a target whose DROP FUNCTION takes no argument list (the signature's
+  // statement form row) drops one function at a time, and no procedure
+  if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments) [[unlikely]] {
     if (s.kind != RoutineKind::Function) {
       const std::string words = "DROP " + std::string(routine_kind_keyword(s.kind));
       return refuse_lacking(words, s.meta.span, ctx, out);
@@ -58,9 +57,10 @@ bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, R
   out.put_words(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
-  if (without_arguments) [[unlikely]]
-    return render_qualified_name(s.routines.begin()[0].name, ctx, out) && render_drop_behavior(s.behavior, out);
-  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
+  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, [&](const RoutineSignature& signature) {
+    if (std::optional<bool> written = write_statement_meaning(signature, ctx, out)) [[unlikely]] return *written;
+    return render_routine_signature(signature, ctx, out);
+  }));
   return render_drop_behavior(s.behavior, out);
 }
 bool render_payload(const Statement::Shutdown&, const RenderContext&, RenderOut& out) { return out.put("SHUTDOWN"); }

@@ -15,6 +15,9 @@ struct SessionStatement;
 struct OrderByExpr;
 struct Join;
 struct Limit;
+struct RoutineSignature;
+struct ExplainStatement;
+struct Update;
 struct RenderContext;
 class RenderOut;
 

@@ -4,6 +4,7 @@
 #include "syntax/render/utility.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
@@ -48,38 +49,6 @@ bool render_explain_option(const ExplainOption& option, const RenderContext& ctx
         KORVEL_RENDER_TRY(render_ident(other.name, ctx, out));
         return render_optional_value(other.value, ctx, out);
       });
-}
-
-// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/engine.h):
-// the options that change only what the plan shows are left out, and
-// ANALYZE of a false value, which the target would take as ANALYZE; a
-// FORMAT it has not is refused.
-bool render_explain_of_analyze_and_format(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  const char* open = stmt.parenthesized ? " (" : " ";
-  const char* between = stmt.parenthesized ? ", " : " ";
-  bool wrote = false;
-  out.put_words(explain_keyword(stmt.spelling));
-  for (const ExplainOption& option : stmt.options) {
-    const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
-    const auto* format = std::get_if<ExplainOption::Format>(&option.v);
-    if (analyze != nullptr && analyze->value && explain_value_false(resolve_symbol_text(ctx, analyze->value->sym)))
-      continue;
-    if (format != nullptr && format->format == ExplainFormat::Xml)
-      return refuse_lacking("EXPLAIN (FORMAT XML)", format->meta.span, ctx, out);
-    if (analyze == nullptr && format == nullptr) continue;
-    out.put(wrote ? between : open);
-    wrote = true;
-    // ANALYZE ON is a syntax error there: ON is a reserved word
-    if (analyze != nullptr && analyze->value && ascii_iequals(resolve_symbol_text(ctx, analyze->value->sym), "on"))
-      out.put("ANALYZE");
-    else
-      KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
-  }
-  if (wrote && stmt.parenthesized) out.put(')');
-  out.put(' ');
-  const Query* query = query_of(*stmt.statement);
-  if (query != nullptr && !wrote) return render_query_not_led_by_paren(*query, ctx, out);
-  return render_statement(*stmt.statement, ctx, out);
 }
 
 }  // namespace
@@ -164,8 +133,8 @@ bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut
 }
 
 bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).explain_reads_analyze_and_format_only) [[unlikely]]
-    return render_explain_of_analyze_and_format(stmt, ctx, out);
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
   out.put_words(explain_keyword(stmt.spelling));
   if (stmt.parenthesized) {
     out.put(" (");
@@ -221,6 +190,44 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
         out.put(' ');
         return render_limit(*read.limit, ctx, out);
       });
+}
+
+// ---- the printer's part of the statement form row of EXPLAIN -------------
+
+// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/engine.h):
+// the options that change only what the plan shows are left out, and
+// ANALYZE of a false value, which the target would take as ANALYZE; a
+// FORMAT it has not is refused.
+bool StatementMeaningWhen::ExplainOfAnalyzeAndFormat(const ExplainStatement&, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).explain_reads_analyze_and_format_only;
+}
+bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& stmt, const RenderContext& ctx,
+                                                        RenderOut& out) {
+  const char* open = stmt.parenthesized ? " (" : " ";
+  const char* between = stmt.parenthesized ? ", " : " ";
+  bool wrote = false;
+  out.put_words(explain_keyword(stmt.spelling));
+  for (const ExplainOption& option : stmt.options) {
+    const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
+    const auto* format = std::get_if<ExplainOption::Format>(&option.v);
+    if (analyze != nullptr && analyze->value && explain_value_false(resolve_symbol_text(ctx, analyze->value->sym)))
+      continue;
+    if (format != nullptr && format->format == ExplainFormat::Xml)
+      return refuse_lacking("EXPLAIN (FORMAT XML)", format->meta.span, ctx, out);
+    if (analyze == nullptr && format == nullptr) continue;
+    out.put(wrote ? between : open);
+    wrote = true;
+    // ANALYZE ON is a syntax error there: ON is a reserved word
+    if (analyze != nullptr && analyze->value && ascii_iequals(resolve_symbol_text(ctx, analyze->value->sym), "on"))
+      out.put("ANALYZE");
+    else
+      KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
+  }
+  if (wrote && stmt.parenthesized) out.put(')');
+  out.put(' ');
+  const Query* query = query_of(*stmt.statement);
+  if (query != nullptr && !wrote) return render_query_not_led_by_paren(*query, ctx, out);
+  return render_statement(*stmt.statement, ctx, out);
 }
 
 }  // namespace korvel

@@ -262,7 +262,8 @@ class Comparer {
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
     // the statement form rows of T (syntax/render/facts/meanings.h): VALUES
-    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, ...
+    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, DROP FUNCTION f
+    // of f(), ...
 #define KORVEL_STATEMENT_MEANING_ASK_(name, node, ...)                                            \
   if constexpr (std::is_same_v<T, node>) {                                                        \
     if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
@@ -294,13 +295,6 @@ class Comparer {
       // has more parts (names of as many parts are compared part by part)
       if (a.size() != b.size())
         if (std::optional<bool> path = same_quoted_path(a, b)) return *path;
-    }
-    if constexpr (std::is_same_v<T, RoutineSignature> || std::is_same_v<T, ExplainStatement> ||
-                  std::is_same_v<T, UpdateAssignment::Single>) {
-      // the statement forms a target writes in fewer words: DROP FUNCTION f
-      // of f(), EXPLAIN without the options it lacks, SET d of SET o.d
-      // (syntax/render/facts/engine.h)
-      if (std::optional<bool> fewer = same_in_fewer_words(a, b)) return *fewer;
     }
     if constexpr (EnumInfo<T>::declared || Reflect<T>::declared) {
       // A tree nested deeper than the native stack allows cannot be checked:
@@ -619,11 +613,6 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  // A statement form and the target's of fewer words (compare/equivalences.cpp):
-  // nothing where the two are not such a pair.
-  std::optional<bool> same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b);
-  std::optional<bool> same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b);
-  std::optional<bool> same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b);
   // The first verdict of the predicate meaning rows of T's type, where the
   // two were read in different dialects; nothing for another type.
   template <class T>

@@ -684,45 +684,40 @@ std::optional<bool> CallMeaningComparison::DecimalOfInteger(const Expr::Cast& a,
   return a.try_cast == b.try_cast && c.same(*a.expr, *b.expr);
 }
 
+// ---- the comparison's parts of the statement form rows of DROP and EXPLAIN
+
 // DROP FUNCTION f() and the target's DROP FUNCTION f, whose DROP takes no
 // argument list
-std::optional<bool> Comparer::same_in_fewer_words(const RoutineSignature& a, const RoutineSignature& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect ||
-      !target_facts(*b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
+std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const RoutineSignature& a,
+                                                                     const RoutineSignature& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
+      !target_facts(*c.b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
     return std::nullopt;
-  return same(a.name, b.name) || differs(a.meta.span, b.meta.span, "RoutineSignature");
+  return c.same(a.name, b.name) || c.differs(a.meta.span, b.meta.span, "RoutineSignature");
 }
 
 // EXPLAIN (COSTS OFF) q and the target's EXPLAIN q, which has only ANALYZE
 // and FORMAT: the options it keeps, in order, and the statement
-std::optional<bool> Comparer::same_in_fewer_words(const ExplainStatement& a, const ExplainStatement& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect ||
-      !target_facts(*b_.dialect).explain_reads_analyze_and_format_only)
+std::optional<bool> StatementMeaningComparison::ExplainOfAnalyzeAndFormat(const ExplainStatement& a,
+                                                                          const ExplainStatement& b, Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
+      !target_facts(*c.b_.dialect).explain_reads_analyze_and_format_only)
     return std::nullopt;
   const ExplainOption* kept = b.options.begin();
   for (const ExplainOption& option : a.options) {
     const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
-    if (analyze != nullptr && analyze->value && explain_value_false(a_.resolver.lookup(analyze->value->sym).value_or(""))) continue;
+    if (analyze != nullptr && analyze->value &&
+        explain_value_false(c.a_.resolver.lookup(analyze->value->sym).value_or("")))
+      continue;
     if (analyze == nullptr && !std::holds_alternative<ExplainOption::Format>(option.v)) continue;
-    if (kept == b.options.end() || option.v.index() != kept->v.index()) return differs(a.meta.span, b.meta.span, "ExplainStatement");
-    if (analyze == nullptr && !same(option, *kept)) return false;
+    if (kept == b.options.end() || option.v.index() != kept->v.index())
+      return c.differs(a.meta.span, b.meta.span, "ExplainStatement");
+    if (analyze == nullptr && !c.same(option, *kept)) return false;
     ++kept;
   }
-  if (kept != b.options.end() || a.spelling != b.spelling) return differs(a.meta.span, b.meta.span, "ExplainStatement");
-  return same(*a.statement, *b.statement);
+  if (kept != b.options.end() || a.spelling != b.spelling) return c.differs(a.meta.span, b.meta.span, "ExplainStatement");
+  return c.same(*a.statement, *b.statement);
 }
-
-// UPDATE o SET o.d = 1 and the target's SET d = 1, whose SET column takes
-// no qualifier (the printer leaves out only one that names the table)
-std::optional<bool> Comparer::same_in_fewer_words(const UpdateAssignment::Single& a, const UpdateAssignment::Single& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect || a.target.size() <= b.target.size() ||
-      b.target.size() != 1 || !target_facts(*b_.dialect).set_column_unqualified ||
-      target_facts(*a_.dialect).set_qualifier_is_field)
-    return std::nullopt;
-  return (same(a.target.begin()[a.target.size() - 1], b.target.begin()[0]) && same(a.value, b.value)) ||
-         differs(a.meta.span, b.meta.span, "UpdateAssignment::Single");
-}
-
 
 // ---- the comparison's parts of the predicate meaning rows ------------------
 

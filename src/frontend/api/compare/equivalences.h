@@ -41,8 +41,9 @@
 //     the fields of a range in words, where the string gives every field.
 // The statement forms written in other words (VALUES ROW, SET as mysql's
 // assignment, the null order written out, a join without a condition,
-// FETCH FIRST as LIMIT) are rows of KORVEL_STATEMENT_MEANINGS
-// (syntax/render/facts/meanings.h).
+// FETCH FIRST as LIMIT, DROP FUNCTION without its arguments, EXPLAIN of
+// ANALYZE and FORMAT alone, UPDATE's SET column without its qualifier) are
+// rows of KORVEL_STATEMENT_MEANINGS (syntax/render/facts/meanings.h).
 #pragma once
 #include <optional>
 

@@ -375,16 +375,18 @@ enum class TextOperandMeaning : uint8_t {
 // its grammar builds another node for, of the same meaning. A row is
 // `X(Name, Node, "source says", "target writes", "why")`:
 //   Node  the node type the row is of: the printer asks the node's rows
-//         where it writes such a node, the comparison where it compares two
+//         where it writes such a node (a RoutineSignature's, where DROP
+//         writes one: the one place the target writes it otherwise), the
+//         comparison where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
 // the node's printer: `StatementMeaningWhen::Name`, whether the row applies
 // to the node, and `StatementMeaningPrinter::Name`, which writes it. The
 // comparison's part is `StatementMeaningComparison::Name`
-// (frontend/api/compare/query.cpp for a query's nodes, else
-// compare/equivalences.cpp), asked of two nodes of the row's type before
-// their members are: nothing where the row says nothing of them, else
-// whether they are one.
+// (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
+// an UPDATE's, else compare/equivalences.cpp), asked of two nodes of the
+// row's type before their members are: nothing where the row says nothing
+// of them, else whether they are one.
 // clang-format off
 #define KORVEL_STATEMENT_MEANINGS(X) \
   X(ValuesRow, Values, \
@@ -403,7 +405,19 @@ enum class TextOperandMeaning : uint8_t {
     "join's condition that always holds is none") \
   X(FetchAsLimit, Limit, \
     "OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY, FETCH FIRST ROW ONLY", "LIMIT 2 OFFSET 1, LIMIT 1 (mysql, sqlite)", \
-    "the target has no FETCH FIRST; its LIMIT keeps the same rows")
+    "the target has no FETCH FIRST; its LIMIT keeps the same rows") \
+  X(DropWithoutArguments, RoutineSignature, \
+    "DROP FUNCTION s.f(INTEGER, TEXT)", "DROP FUNCTION s.f (duckdb); a refusal of DROP PROCEDURE or of two functions", \
+    "the target's DROP FUNCTION takes no argument list and drops the one function of that name") \
+  X(ExplainOfAnalyzeAndFormat, ExplainStatement, \
+    "EXPLAIN (ANALYZE, COSTS OFF, FORMAT JSON) q, EXPLAIN (ANALYZE OFF) q", \
+    "EXPLAIN (ANALYZE, FORMAT JSON) q, EXPLAIN q (duckdb); a refusal of FORMAT XML", \
+    "the target's EXPLAIN has only ANALYZE and FORMAT: the other options change what the plan shows, not what " \
+    "runs, and it runs the statement for ANALYZE OFF too") \
+  X(SetColumnUnqualified, Update, \
+    "UPDATE o SET o.d = 1 (mysql, snowflake, ...)", "UPDATE o SET d = 1 (duckdb); a refusal of another table's qualifier", \
+    "the target's SET column takes no qualifier; a qualifier naming the updated table (its alias where it has one) " \
+    "names the same column")
 // clang-format on
 
 enum class StatementMeaning : uint8_t {
