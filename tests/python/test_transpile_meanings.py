@@ -585,6 +585,8 @@ MEANING_ROW_CASES = {
                  "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
     "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
                      "SELECT x FROM t LIMIT 2 OFFSET 1"),
+    "SetOperandAsSubquery": ("duckdb", "sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
+                             "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
 }
 
 def _meaning_rows():

@@ -15,6 +15,7 @@ struct SessionStatement;
 struct OrderByExpr;
 struct Join;
 struct Limit;
+struct SetExpr;
 struct RenderContext;
 class RenderOut;
 

@@ -389,7 +389,13 @@ enum class TextOperandMeaning : uint8_t {
     "join's condition that always holds is none") \
   X(FetchAsLimit, Limit, \
     "OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY, FETCH FIRST ROW ONLY", "LIMIT 2 OFFSET 1, LIMIT 1 (mysql, sqlite)", \
-    "the target has no FETCH FIRST; its LIMIT keeps the same rows")
+    "the target has no FETCH FIRST; its LIMIT keeps the same rows") \
+  X(SetOperandAsSubquery, SetExpr, \
+    "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3, 1 UNION (2 INTERSECT 3) (duckdb, postgres, ...)", \
+    "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3) (sqlite); refused where an ORDER BY of the whole " \
+    "names an expression", \
+    "the target groups set operations from left to right and reads no operand in parentheses; a query of all the " \
+    "rows of the right operand as a subquery is that operand grouped, its column names kept for an ORDER BY")
 // clang-format on
 
 enum class StatementMeaning : uint8_t {
