@@ -811,7 +811,7 @@ def test_a_nested_set_operation_ordered_by_an_expression_is_refused_for_sqlite(s
 
 
 # sqlite's tree of `1 UNION 2 INTERSECT 3` holds 2 INTERSECT 3 as an operand, which its engine does not group
-@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql", "ansi"])
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql", "mssql"])
 @pytest.mark.parametrize("sql, at", [
     ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "`SELECT 1 UNION SELECT 2 INTERSECT SELECT 3` at bytes 0..42"),
     ("SELECT 1 EXCEPT SELECT 2 UNION SELECT 1 INTERSECT SELECT 3",
@@ -822,6 +822,8 @@ def test_a_nested_set_operation_ordered_by_an_expression_is_refused_for_sqlite(s
 def test_sqlites_set_operations_grouped_otherwise_in_its_tree_are_refused(target, sql, at):
     assert transpile_refusal(sql, "sqlite", target) == (
         f"{target} groups the set operations otherwise than sqlite, which applies them from left to right: {at}")
+    # a grammar without an engine takes the text as it stands
+    assert [transpiled(sql, "sqlite", grammar) for grammar in ("ansi", "lenient")] == [sql, sql]
 
 
 @pytest.mark.parametrize("sql", ["SELECT 1 INTERSECT SELECT 2 UNION SELECT 3", "SELECT 1 UNION SELECT 2 EXCEPT SELECT 1",

@@ -31,7 +31,7 @@ bool wraps_every_set_operand(const RenderContext& ctx) {
 // A set operation the tree holds as the right operand of `parent`, from a
 // source whose engine groups set operations from left to right: the tree
 // shows a grouping that engine does not apply, which no text for another
-// target keeps.
+// engine keeps (a grammar without one, ansi's or lenient's, takes the text).
 bool refuse_source_grouping(const SetExpr::SetOperation& parent, const RenderContext& ctx, RenderOut& out) {
   const Span span = parent.meta.span;
   return out.fail(RenderFailure{refusal_text(Refusal::SourceSetsFromLeftToRight,
@@ -45,7 +45,7 @@ bool render_set_operand(const SetExpr& operand, const SetExpr::SetOperation& par
   bool wrap = false;
   if (const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v)) {
     if (!left && ctx.for_other_dialect()) [[unlikely]] {
-      if (target_facts(*ctx.options.source).set_operations_left_to_right)
+      if (target_facts(*ctx.options.source).set_operations_left_to_right && target_facts(ctx.options.dialect).has_engine)
         return refuse_source_grouping(parent, ctx, out);
       if (std::optional<bool> written = write_statement_meaning(operand, ctx, out)) return *written;
     }
