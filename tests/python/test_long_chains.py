@@ -602,6 +602,14 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
     assert korvel.transpile(long_statement(shape), "postgres", target) == long_statement(shape)
 
 
+def grouped_for(target, sql):
+    """The text of a mixed chain for `target`: sqlite groups set operations from left to right, so each
+    INTERSECT of two operands is the subquery of all its rows there."""
+    if target != "sqlite":
+        return sql
+    return re.sub(r"(SELECT a FROM t\d+) INTERSECT (SELECT a FROM t\d+)", r"SELECT * FROM (\1 INTERSECT \2)", sql)
+
+
 @pytest.mark.parametrize("shape, piece", [
     ("with-list", "x AS (SELECT a + 1 AS a FROM u)"), ("with-list", "x(a) AS (SELECT 1 UNION ALL SELECT 2)"),
     ("insert-chain", "SELECT a + 1 FROM u"), ("cte-chain", "SELECT a + 1 FROM u WHERE b IS NULL"),
@@ -616,7 +624,7 @@ def test_a_row_of_another_width_in_a_long_values_list_is_refused(shape, target, 
 def test_a_long_with_list_or_query_of_a_cte_or_an_insert_read_back_the_same_is_its_text(shape, piece, source, target):
     sql = long_statement(shape, 7, piece)
     text = with_row_keywords(sql) if shape == "cte-values" and source == "mysql" else sql
-    expected = with_row_keywords(sql) if shape == "cte-values" and target == "mysql" else sql
+    expected = with_row_keywords(sql) if shape == "cte-values" and target == "mysql" else grouped_for(target, sql)
     assert korvel.transpile(text, source, target) == expected
     assert korvel.transpile(text + ";\n" + text, source, target) == expected + "; " + expected
 

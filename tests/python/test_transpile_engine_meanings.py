@@ -765,3 +765,89 @@ def test_an_unsigned_cast_is_refused_for_sqlite():
     assert transpile_refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
         "sqlite has no unsigned integer type, and CAST(-1 AS UNSIGNED) wraps around to 18446744073709551615 in "
         "mysql: `UNSIGNED` at bytes 18..26")
+
+
+# ---- set operations sqlite groups from left to right -------------------------------------------------
+# sqlite: "When three or more simple SELECTs are connected into a compound SELECT, they group from left to
+# right" (its SELECT page), and it reads no operand in parentheses; duckdb and postgres bind INTERSECT
+# tighter than UNION and EXCEPT, as the grammar here reads every dialect. A right operand that is a set
+# operation is the subquery of all its rows there; its column names stay the names an ORDER BY finds.
+
+LEFT_TO_RIGHT_ROWS = [
+    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
+    ("SELECT 1 EXCEPT SELECT 1 INTERSECT SELECT 2", "SELECT 1 EXCEPT SELECT * FROM (SELECT 1 INTERSECT SELECT 2)"),
+    ("SELECT 1 UNION ALL SELECT 1 INTERSECT SELECT 1",
+     "SELECT 1 UNION ALL SELECT * FROM (SELECT 1 INTERSECT SELECT 1)"),
+    ("SELECT 1 UNION ALL (SELECT 1 UNION SELECT 1)", "SELECT 1 UNION ALL SELECT * FROM (SELECT 1 UNION SELECT 1)"),
+    ("SELECT 2 EXCEPT (SELECT 1 EXCEPT SELECT 2)", "SELECT 2 EXCEPT SELECT * FROM (SELECT 1 EXCEPT SELECT 2)"),
+    # three and four operands, an operand nested in the operand, a left operand that needs nothing
+    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 2 INTERSECT SELECT 3",
+     "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 2 INTERSECT SELECT 3)"),
+    ("SELECT 1 INTERSECT SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
+     "SELECT 1 INTERSECT SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
+    ("SELECT 1 UNION (SELECT 2 EXCEPT (SELECT 2 INTERSECT SELECT 3))",
+     "SELECT 1 UNION SELECT * FROM (SELECT 2 EXCEPT SELECT * FROM (SELECT 2 INTERSECT SELECT 3))"),
+    ("SELECT 1 INTERSECT SELECT 2 UNION SELECT 3", "SELECT 1 INTERSECT SELECT 2 UNION SELECT 3"),
+    ("SELECT 1 UNION SELECT 2 EXCEPT SELECT 1", "SELECT 1 UNION SELECT 2 EXCEPT SELECT 1"),
+    # ORDER BY and LIMIT of the whole, by position and by a name only the nested operand gives
+    ("SELECT 3 AS a UNION SELECT 2 INTERSECT SELECT 2 ORDER BY 1 DESC LIMIT 1",
+     "SELECT 3 AS a UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 2) ORDER BY 1 DESC LIMIT 1"),
+    ("SELECT 1 AS a UNION SELECT 2 AS b INTERSECT SELECT 2 ORDER BY b DESC",
+     "SELECT 1 AS a UNION SELECT * FROM (SELECT 2 AS b INTERSECT SELECT 2) ORDER BY b DESC"),
+    ("SELECT 5 AS a UNION SELECT 2 INTERSECT SELECT 2 ORDER BY a DESC LIMIT 2 OFFSET 1",
+     "SELECT 5 AS a UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 2) ORDER BY a DESC LIMIT 2 OFFSET 1"),
+    # inside a subquery, a WITH query and an IN list
+    ("SELECT * FROM (SELECT 1 UNION SELECT 2 INTERSECT SELECT 3) AS s",
+     "SELECT * FROM (SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)) AS s"),
+    ("WITH c AS (SELECT 1 UNION SELECT 2 INTERSECT SELECT 3) SELECT * FROM c",
+     "WITH c AS (SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)) SELECT * FROM c"),
+    ("SELECT 3 IN (SELECT 1 UNION SELECT 2 INTERSECT SELECT 3)",
+     "SELECT 3 IN (SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3))"),
+]
+
+
+@pytest.mark.parametrize("sql, text", LEFT_TO_RIGHT_ROWS)
+def test_a_nested_set_operation_keeps_its_rows_in_sqlite(sql, text):
+    assert transpiled(sql, "duckdb", "sqlite") == text
+    duck, lite = engine_rows("duckdb", sql), engine_rows("sqlite", text)
+    if "ORDER BY" not in sql:
+        # (postgres's ORDER BY writes its null order out)
+        assert transpiled(sql, "postgres", "sqlite") == text
+        duck, lite = sorted(duck), sorted(lite)
+    assert lite == duck
+
+
+# sqlite finds an ORDER BY key that is an expression in an operand's select list, which the subquery's `*`
+# hides ("1st ORDER BY term does not match any column in the result set")
+@pytest.mark.parametrize("sql, message", [
+    ("SELECT 1 AS a UNION SELECT 2 INTERSECT SELECT 2 ORDER BY a + 0",
+     "sqlite groups set operations from left to right: `SELECT 2 INTERSECT SELECT 2` at bytes 20..47"),
+    ("SELECT x FROM t UNION SELECT y FROM t INTERSECT SELECT y FROM t ORDER BY t.x",
+     "sqlite groups set operations from left to right: `SELECT y FROM t INTERSECT SELECT y FROM t` at bytes 22..63"),
+])
+def test_a_nested_set_operation_ordered_by_an_expression_is_refused_for_sqlite(sql, message):
+    assert transpile_refusal(sql, "duckdb", "sqlite") == message
+
+
+# sqlite's tree of `1 UNION 2 INTERSECT 3` holds 2 INTERSECT 3 as an operand, which its engine does not group
+@pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql", "mssql"])
+@pytest.mark.parametrize("sql, at", [
+    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "`SELECT 1 UNION SELECT 2 INTERSECT SELECT 3` at bytes 0..42"),
+    ("SELECT 1 EXCEPT SELECT 2 UNION SELECT 1 INTERSECT SELECT 3",
+     "`SELECT 1 EXCEPT SELECT 2 UNION SELECT 1 INTERSECT SELECT 3` at bytes 0..58"),
+    ("SELECT * FROM t WHERE x IN (SELECT 1 UNION ALL SELECT 2 INTERSECT SELECT 3)",
+     "`SELECT 1 UNION ALL SELECT 2 INTERSECT SELECT 3` at bytes 28..74"),
+])
+def test_sqlites_set_operations_grouped_otherwise_in_its_tree_are_refused(target, sql, at):
+    assert transpile_refusal(sql, "sqlite", target) == (
+        f"{target} groups the set operations otherwise than sqlite, which applies them from left to right: {at}")
+    # a grammar without an engine takes the text as it stands
+    assert [transpiled(sql, "sqlite", grammar) for grammar in ("ansi", "lenient")] == [sql, sql]
+
+
+@pytest.mark.parametrize("sql", ["SELECT 1 INTERSECT SELECT 2 UNION SELECT 3", "SELECT 1 UNION SELECT 2 EXCEPT SELECT 1",
+                                 "SELECT 1 INTERSECT SELECT 1 EXCEPT SELECT 2 UNION ALL SELECT 4"])
+def test_sqlites_set_operations_grouped_from_the_left_keep_their_rows(sql):
+    assert transpiled(sql, "sqlite", "duckdb") == sql
+    assert sorted(engine_rows("duckdb", sql)) == sorted(engine_rows("sqlite", sql))
+    assert korvel.transpile(sql, "sqlite", "sqlite") == sql

@@ -600,6 +600,8 @@ MEANING_ROW_CASES = {
     # the qualifier names the table by its alias; the value's own qualifier stays
     "SetColumnUnqualified": ("snowflake", "duckdb", "UPDATE o AS x SET x.d = x.d + 1, e = 2 WHERE x.e > 0",
                              "UPDATE o AS x SET d = x.d + 1, e = 2 WHERE x.e > 0"),
+    "SetOperandAsSubquery": ("duckdb", "sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
+                             "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
 }
 
 def _meaning_rows():

@@ -160,9 +160,10 @@ LACKING_ROWS = [
     ("mysql", "sqlite", "(SELECT a FROM t LIMIT 1) UNION ALL (SELECT a FROM u LIMIT 1)",
      "sqlite has no LIMIT in an operand of a set operation: `(SELECT a FROM t LIMIT 1)` at bytes 0..25",
      "SELECT 1 LIMIT 1 UNION SELECT 2"),
-    ("postgres", "sqlite", "SELECT a FROM t UNION ALL (SELECT a FROM u EXCEPT SELECT a FROM v)",
+    ("postgres", "sqlite", "SELECT a FROM t UNION ALL (SELECT a FROM u EXCEPT SELECT a FROM v LIMIT 1)",
      "sqlite has no set operation in parentheses as an operand of another: "
-     "`(SELECT a FROM u EXCEPT SELECT a FROM v)` at bytes 26..66", "SELECT 1 UNION ALL (SELECT 2 EXCEPT SELECT 3)"),
+     "`(SELECT a FROM u EXCEPT SELECT a FROM v LIMIT 1)` at bytes 26..74",
+     "SELECT 1 UNION ALL (SELECT 2 EXCEPT SELECT 3 LIMIT 1)"),
     ("duckdb", "sqlite", "SELECT a FROM t LIMIT 50%", "sqlite has no LIMIT ... PERCENT: `LIMIT 50%` at bytes 16..25",
      "SELECT 1 LIMIT 50%"),
     ("duckdb", "postgres", "SELECT count(*) FROM (SELECT a FROM t QUALIFY a > 1)",

@@ -28,11 +28,28 @@ bool wraps_every_set_operand(const RenderContext& ctx) {
   return ctx.parenthesized() && target_query_forms(ctx.options.dialect).set_operand_parens;
 }
 
-bool render_set_operand(const SetExpr& operand, SetOperator parent, bool left, const RenderContext& ctx,
-                        RenderOut& out) {
+// A set operation the tree holds as the right operand of `parent`, from a
+// source whose engine groups set operations from left to right: the tree
+// shows a grouping that engine does not apply, which no text for another
+// engine keeps (a grammar without one, ansi's or lenient's, takes the text).
+bool refuse_source_grouping(const SetExpr::SetOperation& parent, const RenderContext& ctx, RenderOut& out) {
+  const Span span = parent.meta.span;
+  return out.fail(RenderFailure{refusal_text(Refusal::SourceSetsFromLeftToRight,
+                                             {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                              refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+bool render_set_operand(const SetExpr& operand, const SetExpr::SetOperation& parent, bool left,
+                        const RenderContext& ctx, RenderOut& out) {
   bool wrap = false;
   if (const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v)) {
-    wrap = wraps_every_set_operand(ctx) || set_operand_needs_parens(parent, child->op, left);
+    if (!left && ctx.for_other_dialect()) [[unlikely]] {
+      if (target_facts(*ctx.options.source).set_operations_left_to_right && target_facts(ctx.options.dialect).has_engine)
+        return refuse_source_grouping(parent, ctx, out);
+      if (std::optional<bool> written = write_statement_meaning(operand, ctx, out)) return *written;
+    }
+    wrap = wraps_every_set_operand(ctx) || set_operand_needs_parens(parent.op, child->op, left);
   }
   if (wrap) out.put('(');
   KORVEL_RENDER_TRY(render_set_expr(operand, ctx, out));
@@ -455,8 +472,43 @@ size_t leading_parens(const SetExpr& root, const RenderContext& ctx) {
   return count + std::holds_alternative<SetExpr::Query>(link->left->v);
 }
 
+// The first set operation that the chain of `body` holds as a right
+// operand, down its left spine; null where it holds none.
+const SetExpr* right_nested_operand(const SetExpr& body) {
+  using Link = SetExpr::SetOperation;
+  for (const Link* link = std::get_if<Link>(&body.v); link != nullptr; link = std::get_if<Link>(&link->left->v))
+    if (std::holds_alternative<Link>(link->right->v)) return link->right.get();
+  return nullptr;
+}
+
+// An ORDER BY of a query over set operations, for a target that groups them
+// from left to right and writes a right operand that is one as a subquery
+// (facts/meanings.h, SetOperandAsSubquery): the engine finds a key that is
+// a name in the subquery's columns, as it did in the operand's select list,
+// and a position among the query's columns; any other key it matches with
+// an operand's select list, which the subquery's `*` does not show.
+bool refuses_ordered_sets(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  const SetExpr* operand = right_nested_operand(query.body);
+  if (operand == nullptr) return false;
+  for (const OrderByExpr& key : query.order_by) {
+    const auto* column = std::get_if<Expr::Column>(&key.expr.v);
+    const auto* literal = std::get_if<Expr::Literal>(&key.expr.v);
+    if ((column != nullptr && column->name.size() == 1) ||
+        (literal != nullptr && std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)))
+      continue;
+    const Span span = span_of(*operand);
+    return !out.fail(RenderFailure{refusal_text(Refusal::SetsFromLeftToRight,
+                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                   span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return false;
+}
+
 bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
+  if (!query.order_by.empty() && ctx.for_other_dialect()) [[unlikely]]
+    if (target_facts(ctx.options.dialect).set_operations_left_to_right && refuses_ordered_sets(query, ctx, out))
+      return false;
   if (query.with) {
     KORVEL_RENDER_TRY(render_with(*query.with, ctx, out));
     out.put(' ');
@@ -632,10 +684,10 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
     if (wraps_left(*link)) out.put('(');
   }
   // the innermost link, whose left operand is the leftmost one
-  KORVEL_RENDER_TRY(render_set_operand(*link->left, link->op, true, ctx, out));
+  KORVEL_RENDER_TRY(render_set_operand(*link->left, *link, true, ctx, out));
   while (link != nullptr) {
     render_set_operation_words(*link, out);
-    KORVEL_RENDER_TRY(render_set_operand(*link->right, link->op, false, ctx, out));
+    KORVEL_RENDER_TRY(render_set_operand(*link->right, *link, false, ctx, out));
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');
     link = above;
@@ -653,9 +705,9 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       [&](const SetExpr::Values& v) { return render_values(*v.values, ctx, out); },
       [&](const SetExpr::Query& q) { return render_parenthesized_query(*q.query, ctx, out); },
       [&](const SetExpr::SetOperation& op) {
-        KORVEL_RENDER_TRY(render_set_operand(*op.left, op.op, true, ctx, out));
+        KORVEL_RENDER_TRY(render_set_operand(*op.left, op, true, ctx, out));
         render_set_operation_words(op, out);
-        return render_set_operand(*op.right, op.op, false, ctx, out);
+        return render_set_operand(*op.right, op, false, ctx, out);
       },
       [&](const SetExpr::Pivot& p) { return render_pivot(*p.pivot, ctx, out); },
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
@@ -873,6 +925,20 @@ bool StatementMeaningWhen::NullsOrder(const OrderByExpr& n, const RenderContext&
 bool StatementMeaningPrinter::NullsOrder(const OrderByExpr& n, const RenderContext& ctx, RenderOut& out) {
   return render_sort_key(n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)),
                          ctx, out);
+}
+
+// a set operation as the right operand of another, for a target that groups
+// set operations from left to right: all the rows of it as a subquery, so
+// the target applies it before the operation it is an operand of (asked by
+// render_set_operand of a right operand only)
+bool StatementMeaningWhen::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx) {
+  return std::holds_alternative<SetExpr::SetOperation>(n.v) &&
+         target_facts(ctx.options.dialect).set_operations_left_to_right;
+}
+bool StatementMeaningPrinter::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
+  out.put("SELECT * FROM (");
+  KORVEL_RENDER_TRY(render_set_expr(n, ctx, out));
+  return out.put(')');
 }
 
 // FETCH FIRST n ROWS ONLY as LIMIT n for a target without FETCH

@@ -18,6 +18,7 @@ struct Limit;
 struct RoutineSignature;
 struct ExplainStatement;
 struct Update;
+struct SetExpr;
 struct RenderContext;
 class RenderOut;
 

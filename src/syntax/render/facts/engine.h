@@ -430,6 +430,15 @@ struct TargetFacts {
   // not choose a best candidate function"), where sqlite's arithmetic takes
   // the string as its number (facts/meanings.h, StringAsNumber)
   bool arithmetic_binds_no_strings;
+
+  // ---- set operations ----
+  // the engine applies UNION, INTERSECT and EXCEPT from left to right with
+  // one precedence (sqlite: "When three or more simple SELECTs are connected
+  // into a compound SELECT, they group from left to right"), where the
+  // grammar here, as the standard, binds INTERSECT tighter; and it reads no
+  // operand in parentheses. A set operation the tree holds as the right
+  // operand of another is grouped otherwise there
+  bool set_operations_left_to_right;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

@@ -417,7 +417,13 @@ enum class TextOperandMeaning : uint8_t {
   X(SetColumnUnqualified, Update, \
     "UPDATE o SET o.d = 1 (mysql, snowflake, ...)", "UPDATE o SET d = 1 (duckdb); a refusal of another table's qualifier", \
     "the target's SET column takes no qualifier; a qualifier naming the updated table (its alias where it has one) " \
-    "names the same column")
+    "names the same column") \
+  X(SetOperandAsSubquery, SetExpr, \
+    "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3, 1 UNION (2 INTERSECT 3) (duckdb, postgres, ...)", \
+    "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3) (sqlite); refused where an ORDER BY of the whole " \
+    "names an expression", \
+    "the target groups set operations from left to right and reads no operand in parentheses; a query of all the " \
+    "rows of the right operand as a subquery is that operand grouped, its column names kept for an ORDER BY")
 // clang-format on
 
 enum class StatementMeaning : uint8_t {

@@ -234,6 +234,7 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.zero_division = ZeroDivision::Null;
   f.integer_cast_truncates = true;
   f.boolean_text = BooleanText::Number;
+  f.set_operations_left_to_right = true;
   return f;
 }();
 
