@@ -15,6 +15,7 @@ struct SessionStatement;
 struct OrderByExpr;
 struct Join;
 struct Limit;
+struct Query;
 struct RenderContext;
 class RenderOut;
 
