@@ -524,6 +524,8 @@ MEANING_ROW_CASES = {
     "MediumintAsInteger": ("mysql", "duckdb", "CREATE TABLE t (x MEDIUMINT)", "CREATE TABLE t (x INTEGER)"),
     "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
                      "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
+    "MysqlBuiltin": ("mysql", "postgres", "CREATE TABLE t (y YEAR)",
+                     Refused("postgres has no type of the values of mysql's built-in type: `YEAR` at bytes 18..22")),
     "IntegerOfRange": ("duckdb", "postgres", "CREATE TABLE t (x UBIGINT)", "CREATE TABLE t (x NUMERIC(20, 0))"),
     "TimeOfMicroseconds": ("postgres", "duckdb", "CREATE TABLE t (a TIME(6), b TIMESTAMPTZ(6))",
                            "CREATE TABLE t (a TIME, b TIMESTAMPTZ)"),
@@ -586,6 +588,8 @@ MEANING_ROW_CASES = {
                  "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
     "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
                      "SELECT x FROM t LIMIT 2 OFFSET 1"),
+    "OrderByAllPositions": ("duckdb", "sqlite", "SELECT x, y FROM t ORDER BY ALL DESC NULLS FIRST",
+                            "SELECT x, y FROM t ORDER BY 1 DESC NULLS FIRST, 2 DESC NULLS FIRST"),
 }
 
 def _meaning_rows():
