@@ -528,6 +528,8 @@ MEANING_ROW_CASES = {
     "MediumintAsInteger": ("mysql", "duckdb", "CREATE TABLE t (x MEDIUMINT)", "CREATE TABLE t (x INTEGER)"),
     "MssqlBuiltin": ("mssql", "postgres", "CREATE TABLE t (m money, u uniqueidentifier)",
                      "CREATE TABLE t (m NUMERIC(19, 4), u UUID)"),
+    "MysqlBuiltin": ("mysql", "postgres", "CREATE TABLE t (y YEAR)",
+                     Refused("postgres has no type of the values of mysql's built-in type: `YEAR` at bytes 18..22")),
     "IntegerOfRange": ("duckdb", "postgres", "CREATE TABLE t (x UBIGINT)", "CREATE TABLE t (x NUMERIC(20, 0))"),
     "TimeOfMicroseconds": ("postgres", "duckdb", "CREATE TABLE t (a TIME(6), b TIMESTAMPTZ(6))",
                            "CREATE TABLE t (a TIME, b TIMESTAMPTZ)"),
@@ -602,6 +604,8 @@ MEANING_ROW_CASES = {
                              "UPDATE o AS x SET d = x.d + 1, e = 2 WHERE x.e > 0"),
     "SetOperandAsSubquery": ("duckdb", "sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
                              "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
+    "OrderByAllPositions": ("duckdb", "sqlite", "SELECT x, y FROM t ORDER BY ALL DESC NULLS FIRST",
+                            "SELECT x, y FROM t ORDER BY 1 DESC NULLS FIRST, 2 DESC NULLS FIRST"),
 }
 
 def _meaning_rows():

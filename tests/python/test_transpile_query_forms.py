@@ -6,7 +6,10 @@ The equivalences (the renderer's table of target query forms):
 - `GROUP BY a, b WITH ROLLUP` and `GROUP BY ROLLUP (a, b)` where the rollup is the one grouping item; mysql reads
   only WITH ROLLUP (ROLLUP (...) is a call there), lenient both, the others only ROLLUP (...);
 - a FROM-first query and the same query with SELECT first (a bare `FROM t` is `SELECT *`); duckdb and lenient read
-  FROM-first.
+  FROM-first;
+- ORDER BY ALL and ORDER BY 1, 2, ..., n over n select items without a wildcard, each key of ORDER BY ALL's
+  direction and NULLs order (written out where the target's default differs); duckdb, databricks and lenient read
+  ORDER BY ALL. A wildcard (`*`, `t.*`, COLUMNS(...)) leaves the count to the engine: refused.
 A form without a counterpart (WITH TIES, PERCENT, a lone OFFSET for mysql and sqlite, ROLLUP (...) beside other
 grouping items for mysql) is written as it is and refused by the read-back check.
 
@@ -20,7 +23,7 @@ import re
 import pytest
 
 import korvel
-from helpers import ENGINE_DIALECTS, engine_reads, load_document
+from helpers import ENGINE_DIALECTS, engine_reads, engine_rows, load_document, transpiled
 
 DIALECTS = [d["name"] for d in json.loads(korvel.supported_dialects())]
 
@@ -70,6 +73,22 @@ EQUIVALENCES = [
     ("lenient", "postgres", "SELECT * FROM t WHERE a IN (FROM u SELECT b)",
      "SELECT * FROM t WHERE a IN (SELECT b FROM u)"),
     ("duckdb", "lenient", "FROM t WHERE a > 1", "FROM t WHERE a > 1"),
+    # ORDER BY ALL: the select items' positions, duckdb's NULLs last written where the target's default differs
+    ("duckdb", "postgres", "SELECT a, b FROM t ORDER BY ALL", "SELECT a, b FROM t ORDER BY 1, 2"),
+    ("duckdb", "sqlite", "SELECT a, b FROM t ORDER BY ALL", "SELECT a, b FROM t ORDER BY 1 NULLS LAST, 2 NULLS LAST"),
+    ("duckdb", "postgres", "SELECT DISTINCT a, b + 1 AS c FROM t ORDER BY ALL DESC",
+     "SELECT DISTINCT a, b + 1 AS c FROM t ORDER BY 1 DESC NULLS LAST, 2 DESC NULLS LAST"),
+    ("duckdb", "sqlite", "SELECT a, b FROM t ORDER BY ALL DESC NULLS FIRST LIMIT 2",
+     "SELECT a, b FROM t ORDER BY 1 DESC NULLS FIRST, 2 DESC NULLS FIRST LIMIT 2"),
+    ("duckdb", "sqlite", "SELECT a FROM t ORDER BY ALL ASC NULLS LAST", "SELECT a FROM t ORDER BY 1 ASC NULLS LAST"),
+    # a set operation's columns are its leftmost select's, whatever the others write
+    ("duckdb", "sqlite", "(SELECT a, b FROM t) UNION ALL SELECT * FROM u ORDER BY ALL DESC",
+     "SELECT a, b FROM t UNION ALL SELECT * FROM u ORDER BY 1 DESC, 2 DESC"),
+    ("duckdb", "postgres", "WITH c AS (SELECT a FROM t ORDER BY ALL) SELECT * FROM (FROM c SELECT a ORDER BY ALL) AS s",
+     "WITH c AS (SELECT a FROM t ORDER BY 1) SELECT * FROM (SELECT a FROM c ORDER BY 1) AS s"),
+    # mysql spells no null order: its default stands, as for any key
+    ("duckdb", "mysql", "SELECT a, b FROM t ORDER BY ALL DESC", "SELECT a, b FROM t ORDER BY 1 DESC, 2 DESC"),
+    ("duckdb", "databricks", "SELECT a, b FROM t ORDER BY ALL", "SELECT a, b FROM t ORDER BY ALL"),
     ("postgres", "duckdb", "SELECT * FROM t WHERE a > 1", "SELECT * FROM t WHERE a > 1"),
 ]
 
@@ -99,6 +118,7 @@ FORMS = [
     ("mysql", "SELECT a, b FROM t GROUP BY a, b WITH ROLLUP", "WITH ROLLUP", None),
     ("postgres", "SELECT a, b FROM t GROUP BY ROLLUP (a, b)", r"ROLLUP \(", "Rollup"),
     ("duckdb", "FROM t WHERE a > 1", "^FROM", None),
+    ("duckdb", "SELECT a, b FROM t ORDER BY ALL", "ORDER BY ALL", None),
 ]
 
 
@@ -106,7 +126,7 @@ FORMS = [
 # is kept exactly for the targets that read it as the same node.
 @pytest.mark.parametrize("target", DIALECTS)
 @pytest.mark.parametrize("source, sql, form, node", FORMS,
-                         ids=["fetch_first", "trailing_rollup", "rollup_call", "from_first"])
+                         ids=["fetch_first", "trailing_rollup", "rollup_call", "from_first", "order_by_all"])
 def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, node, target):
     try:
         document = korvel.parse(sql, dialect=target)
@@ -144,11 +164,44 @@ def test_a_form_is_kept_exactly_where_the_target_reads_it(source, sql, form, nod
     # the star's options are duckdb's
     ("duckdb", "postgres", "FROM t SELECT * EXCLUDE (a)",
      "postgres has no `* EXCLUDE`: `* EXCLUDE (a)` at bytes 14..27"),
+    # ORDER BY ALL over a wildcard, whose columns the engine counts, or over no select
+    ("duckdb", "postgres", "SELECT * FROM t ORDER BY ALL", "postgres has no ORDER BY ALL: `ALL` at bytes 25..28"),
+    ("duckdb", "sqlite", "SELECT a, t.* FROM t ORDER BY ALL DESC",
+     "sqlite has no ORDER BY ALL: `ALL DESC` at bytes 30..38"),
+    ("duckdb", "sqlite", "SELECT COLUMNS('a') FROM t ORDER BY ALL",
+     "sqlite has no ORDER BY ALL: `ALL` at bytes 36..39"),
+    ("duckdb", "postgres", "FROM t ORDER BY ALL", "postgres has no ORDER BY ALL: `ALL` at bytes 16..19"),
+    ("duckdb", "postgres", "SELECT * FROM t UNION SELECT a FROM u ORDER BY ALL",
+     "postgres has no ORDER BY ALL: `ALL` at bytes 47..50"),
+    ("duckdb", "sqlite", "VALUES (1), (2) ORDER BY ALL", "sqlite has no ORDER BY ALL: `ALL` at bytes 25..28"),
 ])
 def test_a_form_without_a_counterpart_is_refused(source, target, sql, message):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
+
+
+# ORDER BY ALL written as positions gives duckdb's rows on sqlite, NULLs and ties among them.
+ORDER_BY_ALL_SETUP = ("CREATE TABLE t (a INTEGER, b INTEGER)",
+                      "INSERT INTO t VALUES (2, 1), (1, NULL), (NULL, 3), (1, 2), (NULL, NULL)",
+                      "CREATE TABLE u (c INTEGER, d INTEGER)", "INSERT INTO u VALUES (5, 5), (0, NULL), (1, 2)")
+
+
+@pytest.mark.parametrize("sql", [
+    "SELECT a, b FROM t ORDER BY ALL",
+    "SELECT b, a FROM t ORDER BY ALL DESC",
+    "SELECT a, b FROM t ORDER BY ALL NULLS FIRST",
+    "SELECT b, a FROM t ORDER BY ALL DESC NULLS LAST",
+    "SELECT a + 1 AS x, b AS a FROM t ORDER BY ALL ASC",
+    "SELECT DISTINCT a FROM t ORDER BY ALL DESC",
+    "SELECT a, count(*) FROM t GROUP BY a ORDER BY ALL",
+    "SELECT a, b FROM t UNION SELECT c, d FROM u ORDER BY ALL",
+    "SELECT a, b FROM t UNION ALL SELECT * FROM u ORDER BY ALL DESC LIMIT 4",
+    "SELECT b FROM (SELECT b FROM t ORDER BY ALL LIMIT 3) AS s ORDER BY ALL DESC",
+])
+def test_order_by_all_as_positions_gives_duckdbs_rows(sql):
+    rows = engine_rows("duckdb", sql, ORDER_BY_ALL_SETUP)
+    assert engine_rows("sqlite", transpiled(sql, "duckdb", "sqlite"), ORDER_BY_ALL_SETUP) == rows
 
 
 # ---------------------------------------------------------------------------

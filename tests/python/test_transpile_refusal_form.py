@@ -236,6 +236,29 @@ def test_the_target_engine_lacks_what_the_refusal_names(source, target, sql, mes
         assert missing not in str(info.value)
 
 
+@pytest.mark.parametrize("word", ["current_user", "session_user", "current_role", "user", "current_catalog",
+                                  "current_schema", "localtime", "localtimestamp", "system_user"])
+def test_sqlite_reads_a_keyword_call_but_those_of_the_time_as_a_column(word):
+    # why it is refused naming it: sqlite has no such call, and a table's column of that name would be read
+    db, error = engine_connection("sqlite")
+    with pytest.raises(error, match="no such column: " + word):
+        db.execute("SELECT " + word)
+    assert engine_rows("sqlite", "SELECT %s FROM (SELECT 7 AS %s)" % (word, word)) == [(7,)]
+    assert transpile_refusal_of("SELECT " + word, "postgres" if word != "system_user" else "lenient") == (
+        "sqlite has no %s: `%s` at bytes 7..%d" % (word.upper(), word, 7 + len(word)))
+    # the calls of the time it reads: kept
+    sql = "SELECT current_date, current_time, current_timestamp"
+    assert korvel.transpile(sql, "postgres", "sqlite") == sql.upper()
+    assert engine_rows("sqlite", "SELECT current_date > '2000', current_time > '', current_timestamp > '2000'") == [
+        (1, 1, 1)]
+
+
+def transpile_refusal_of(sql, source):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source, "sqlite")
+    return str(info.value)
+
+
 def test_sqlite_like_folds_ascii_letters_only():
     # why an ILIKE of text not ASCII has no sqlite form: its LIKE leaves é and É apart
     assert engine_rows("sqlite", "SELECT 'A' LIKE 'a', 'É' LIKE 'é'") == [(1, 0)]
@@ -270,6 +293,15 @@ def test_sqlite_like_folds_ascii_letters_only():
     ("duckdb", "mysql", "CREATE TABLE t AS SELECT [1, 2, 3] AS l",
      "mysql has no list literal: `[1, 2, 3]` at bytes 25..34"),
     ("mysql", "postgres", "SET @@global.x = LOW", "postgres has no system variables: `@@global.x = LOW` at bytes 4..20"),
+    # sqlite reads the keyword calls but those of the time as names: a column there
+    ("postgres", "sqlite", "SELECT session_user, current_user", "sqlite has no SESSION_USER: `session_user` at bytes 7..19"),
+    ("postgres", "sqlite", "SELECT * FROM r WHERE rolname = current_user",
+     "sqlite has no CURRENT_USER: `current_user` at bytes 32..44"),
+    ("postgres", "sqlite", "SELECT current_date, current_schema", "sqlite has no CURRENT_SCHEMA: `current_schema` at bytes 21..35"),
+    ("duckdb", "sqlite", "CREATE TABLE t (u VARCHAR DEFAULT USER)", "sqlite has no USER: `USER` at bytes 34..38"),
+    ("postgres", "sqlite", "SELECT current_role, current_catalog", "sqlite has no CURRENT_ROLE: `current_role` at bytes 7..19"),
+    ("postgres", "sqlite", "SELECT localtimestamp(3)", "sqlite has no LOCALTIMESTAMP: `localtimestamp(3)` at bytes 7..24"),
+    ("mysql", "sqlite", "SELECT UTC_DATE", "sqlite has no UTC_DATE: `UTC_DATE` at bytes 7..15"),
     # the target's tokenizer has no `^@`
     ("postgres", "lenient", "SELECT NULL ^@ 'h'", "lenient has no `^@` operator: `NULL ^@ 'h'` at bytes 7..18"),
     ("mysql", "postgres", "CREATE TABLE t (a INT) ENGINE=InnoDB",

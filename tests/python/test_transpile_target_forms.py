@@ -555,6 +555,57 @@ def test_the_engines_have_no_mssql_type_names():
     assert transpiled("CREATE TABLE t (c bit)", "mssql", "mssql") == "CREATE TABLE t (c BIT)"
 
 
+# ---- mysql's built-in types that its grammar reads as names -----------------------------------------------------
+# mysql's documentation of its data types: YEAR holds 1901 to 2155 and 0000, shown in four digits, two digits read
+# as 1970 to 2069 (no SMALLINT does that); SERIAL is BIGINT UNSIGNED NOT NULL AUTO_INCREMENT UNIQUE (postgres's is a
+# 4-byte integer); the spatial types hold geometries of a reference system (postgres's POINT and POLYGON are pairs
+# of floats); VECTOR(n) is n floats in a binary string. Postgres and duckdb have no type of their values but
+# duckdb's GEOMETRY; sqlite takes any name as the affinity of its values, as it does every other type.
+
+@pytest.mark.parametrize("target", ["postgres", "duckdb"])
+@pytest.mark.parametrize("sql, span", [
+    ("CREATE TABLE t (y YEAR)", "18..22"),
+    ("CREATE TABLE t (a INT, y year(4) NOT NULL)", "25..32"),
+    ("SELECT CAST(x AS YEAR) FROM t", "17..21"),
+    ("CREATE TABLE t (id SERIAL PRIMARY KEY)", "19..25"),
+    ("CREATE TABLE t (p POINT, l LINESTRING)", "18..23"),
+    ("CREATE TABLE t (g POLYGON)", "18..25"),
+    ("CREATE TABLE t (g MULTIPOLYGON)", "18..30"),
+    ("CREATE TABLE t (g GEOMETRYCOLLECTION)", "18..36"),
+    ("CREATE TABLE t (v VECTOR(3))", "18..27"),
+])
+def test_a_mysql_type_the_target_has_no_type_of_is_refused(sql, span, target):
+    start, end = map(int, span.split(".."))
+    assert transpile_refusal(sql, "mysql", target) == (
+        "%s has no type of the values of mysql's built-in type: `%s` at bytes %s" % (target, sql[start:end], span))
+
+
+@pytest.mark.parametrize("target, sql", [
+    ("duckdb", "CREATE TABLE t (g GEOMETRY)"),
+    ("sqlite", "CREATE TABLE t (y YEAR, p POINT, g GEOMETRY)"),
+])
+def test_a_mysql_type_the_target_holds_is_kept(target, sql):
+    assert transpiled(sql, "mysql", target) == sql
+    assert engine_reads(target, sql)
+
+
+def test_the_engines_have_no_types_of_mysqls_names():
+    db, error = engine_connection("duckdb")
+    for name in ("YEAR", "SERIAL", "POINT", "LINESTRING", "POLYGON", "MULTIPOINT", "GEOMETRYCOLLECTION", "VECTOR(3)"):
+        with pytest.raises(error, match="does not exist"):
+            db.execute("CREATE TABLE t (c %s)" % name)
+    db.execute("CREATE TABLE g (c GEOMETRY)")
+    db.execute("INSERT INTO g VALUES ('POINT(1 2)'::GEOMETRY)")
+    assert db.execute("SELECT typeof(c) FROM g").fetchall() == [("GEOMETRY",)]
+    # pglast reads any name as a type; postgres's SERIAL, POINT and POLYGON are its own
+    pglast = pytest.importorskip("pglast")
+    column = pglast.parser.parse_sql("CREATE TABLE t (c year)")[0].stmt.tableElts[0]
+    assert [n.sval for n in column.typeName.names] == ["year"]
+    # sqlite: the affinity of a name, NUMERIC for YEAR, keeps a year's number
+    assert engine_rows("sqlite", "SELECT y, typeof(y) FROM t", ("CREATE TABLE t (y YEAR)", "INSERT INTO t VALUES ('2024')")) == [
+        (2024, "integer")]
+
+
 # ---- UPDATE's SET column qualified by the updated table ---------------------------------------------------------
 # snowflake, mssql and mysql read `SET o.d = 1` as the column d of the table o; postgres reads the field d of a
 # column o (pglast: an indirection on the target `o`), duckdb refuses it. The column alone is the same there.

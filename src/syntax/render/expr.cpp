@@ -81,6 +81,13 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
 }
 
 
+// CURRENT_DATE, CURRENT_TIME and CURRENT_TIMESTAMP, the keyword calls every
+// engine's grammar reads as calls (TargetFacts::keyword_calls_of_time_only)
+constexpr bool keyword_call_of_time(SpecialFunctionKind kind) {
+  return kind == SpecialFunctionKind::CurrentDate || kind == SpecialFunctionKind::CurrentTime ||
+         kind == SpecialFunctionKind::CurrentTimestamp;
+}
+
 struct ExprPrinter;
 
 // The printer's parts of each expression meaning row (facts/meanings.h):
@@ -771,7 +778,12 @@ struct ExprPrinter {
     }
     return out.put(')');
   }
-  bool operator()(const Expr::SpecialFunction& e) { return render_special_function(e.keyword, e.precision, out); }
+  bool operator()(const Expr::SpecialFunction& e) {
+    if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).keyword_calls_of_time_only &&
+        !keyword_call_of_time(e.keyword)) [[unlikely]]
+      return refuse_lacking(special_function_text(e.keyword), e.meta.span, ctx, out);
+    return render_special_function(e.keyword, e.precision, out);
+  }
   bool operator()(const Expr::JsonFunc& e) { return render_json_func(*e.json_func, ctx, out); }
   bool operator()(const Expr::JsonObject& e) { return render_json_object(*e.json_object, ctx, out); }
   bool operator()(const Expr::JsonArray& e) { return render_json_array(*e.json_array, ctx, out); }

@@ -504,6 +504,14 @@ bool refuses_ordered_sets(const Query& query, const RenderContext& ctx, RenderOu
   return false;
 }
 
+// ORDER BY ALL, or the target's words of it (a statement form row)
+bool render_order_by_all(const Query& query, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.options.source) [[unlikely]]
+    if (std::optional<bool> written = write_statement_meaning(query, ctx, out)) return *written;
+  out.put(" ORDER BY ALL");
+  return render_sort_suffix(query.order_by_all->asc, query.order_by_all->nulls_first, out);
+}
+
 bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (!query.order_by.empty() && ctx.for_other_dialect()) [[unlikely]]
@@ -527,10 +535,7 @@ bool render_query_with(const Query& query, size_t max_parens, const RenderContex
     out.put(" ORDER BY ");
     KORVEL_RENDER_TRY(render_order_by_items(query.order_by, ctx, out));
   }
-  if (query.order_by_all) {
-    out.put(" ORDER BY ALL");
-    render_sort_suffix(query.order_by_all->asc, query.order_by_all->nulls_first, out);
-  }
+  if (query.order_by_all) KORVEL_RENDER_TRY(render_order_by_all(query, ctx, out));
   if (query.limit_by) {
     out.put(" LIMIT ");
     KORVEL_RENDER_TRY(render_expr(query.limit_by->limit, ctx, out));
@@ -957,6 +962,49 @@ bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& 
   if (n.offset) {
     out.put(" OFFSET ");
     KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
+  }
+  return true;
+}
+
+
+size_t ordered_item_count(const SetExpr& body) {
+  const SetExpr* e = &body;
+  for (;;) {
+    if (const auto* op = std::get_if<SetExpr::SetOperation>(&e->v)) {
+      e = op->left.get();
+    } else if (const auto* nested = std::get_if<SetExpr::Query>(&e->v)) {
+      e = &nested->query->body;
+    } else {
+      break;
+    }
+  }
+  const auto* select = std::get_if<SetExpr::Select>(&e->v);
+  if (select == nullptr) return 0;
+  for (const SelectItem& item : select->select->projection) {
+    const auto* expr = std::get_if<SelectItem::Expr>(&item.v);
+    if (expr == nullptr || std::holds_alternative<Expr::Columns>(expr->expr.v)) return 0;
+  }
+  return select->select->projection.size();
+}
+
+// ORDER BY ALL for a target without it: the position of each select item,
+// with ORDER BY ALL's direction and its NULLs order, or the source's default
+// one written out where the target's differs (as the NullsOrder row does)
+bool StatementMeaningWhen::OrderByAllPositions(const Query& n, const RenderContext& ctx) {
+  return n.order_by_all && ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_order_by_all &&
+         ordered_item_count(n.body) > 0;
+}
+bool StatementMeaningPrinter::OrderByAllPositions(const Query& n, const RenderContext& ctx, RenderOut& out) {
+  const OrderByAll& order = *n.order_by_all;
+  const std::optional<bool> nulls_first =
+      order.nulls_first ? order.nulls_first
+                        : nulls_first_to_write(*ctx.options.source, ctx.options.dialect, order.asc.value_or(true));
+  out.put(" ORDER BY ");
+  const size_t count = ordered_item_count(n.body);
+  for (size_t position = 1; position <= count; ++position) {
+    if (position > 1) out.put(", ");
+    out.put_u64(position);
+    render_sort_suffix(order.asc, nulls_first, out);
   }
   return true;
 }

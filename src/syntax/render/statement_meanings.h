@@ -19,6 +19,7 @@ struct RoutineSignature;
 struct ExplainStatement;
 struct Update;
 struct SetExpr;
+struct Query;
 struct RenderContext;
 class RenderOut;
 

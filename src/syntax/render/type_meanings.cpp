@@ -159,6 +159,31 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataTyp
   return std::nullopt;
 }
 
+// mysql's built-in types that its grammar here reads as names, by mysql's
+// documentation of its data types, of values postgres and duckdb have no
+// type of: YEAR (one byte: 1901 to 2155 and 0000, shown in four digits,
+// two digits read as 1970 to 2069), SERIAL (BIGINT UNSIGNED NOT NULL
+// AUTO_INCREMENT UNIQUE, where postgres's is a 4-byte signed integer), the
+// spatial types (postgres's POINT and POLYGON are pairs of floats, not
+// geometries of a reference system; duckdb's GEOMETRY holds mysql's
+// geometries, as its own name) and VECTOR(n) (floats in one binary string).
+constexpr std::string_view MYSQL_TYPE_WORDS[] = {
+    "year",       "serial",          "point",        "linestring",         "polygon",        "multipoint",
+    "multilinestring", "multipolygon", "geometrycollection", "geomcollection", "vector",
+};
+
+bool mysql_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                       Dialect target) {
+  if (!target_facts(source).reads_mysql_type_words || !target_facts(target).lacks_mysql_type_words) return false;
+  if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return false;
+  if (ascii_iequals(*word, "geometry")) return !target_facts(target).has_geometry_type;
+  for (std::string_view w : MYSQL_TYPE_WORDS)
+    if (ascii_iequals(w, *word)) return true;
+  return false;
+}
+
 // mysql's CAST(x AS SIGNED) is a BIGINT and CAST(x AS UNSIGNED) a BIGINT
 // UNSIGNED (its cast reference: "produces a signed/unsigned 64-bit integer").
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type) {

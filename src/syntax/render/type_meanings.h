@@ -34,6 +34,14 @@ bool mssql_type_meaning_target(Dialect target);
 std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
                                                    const SymbolResolver& resolver, SourceText text, Dialect target);
 
+// Whether `type` is a name that mysql's engine reads as a built-in type
+// whose values `target` has no type of (YEAR, SERIAL, POINT, VECTOR(3),
+// ..., GEOMETRY where the target has no such type): written as a name, the
+// target reads a type of its own (postgres's POINT and SERIAL) or none.
+// False for a source or target the facts do not name.
+bool mysql_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                       Dialect target);
+
 // The integer type that `dialect`'s engine means by SIGNED or UNSIGNED
 // written alone as a cast target (mysql: a 64-bit integer), or nothing.
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type);

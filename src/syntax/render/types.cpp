@@ -599,6 +599,17 @@ std::optional<bool> TypeMeaningPrinter::MediumintAsInteger(const DataType& type,
   return write_widened_integer<DataType::MediumInt>(type, p, &TargetFacts::mediumint_as_integer, "INTEGER");
 }
 
+// The refusal of a name the source's engine reads as a built-in type whose
+// values the target has no type of.
+bool refuse_builtin_type(const DataType::UserDefined& named, TypePrinter& p) {
+  const RenderContext& ctx = p.ctx;
+  const Span span = named.meta.span;
+  return p.out.fail(RenderFailure{
+      refusal_text(Refusal::NoBuiltinTypeOf, {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                              type_source_text(ctx, span, "the type")}),
+      span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 // A name that mssql's engine reads as a built-in type is the target's type
 // of the same values, or refused where the target has none; so is mssql's
 // BIT, 1 for any value but 0, as it is in a cast.
@@ -617,10 +628,16 @@ std::optional<bool> TypeMeaningPrinter::MssqlBuiltin(const DataType& type, TypeP
       mssql_type_meaning(*ctx.options.source, *named, ctx.resolver, ctx.source, ctx.options.dialect);
   if (!meant) return std::nullopt;
   if (meant->type) return p.level_as_written(*meant->type);
-  const Span span = named->meta.span;
-  return p.out.fail(RenderFailure{refusal_text(Refusal::NoMssqlType, {dialect_name(ctx.options.dialect),
-                                                                      type_source_text(ctx, span, "the type")}),
-                                  span, RENDER_FAILURE_UNSUPPORTED});
+  return refuse_builtin_type(*named, p);
+}
+
+// a name that mysql's engine reads as a built-in type the target has no
+// type of the values of (type_meanings.h): refused naming it
+std::optional<bool> TypeMeaningPrinter::MysqlBuiltin(const DataType& type, TypePrinter& p) {
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  if (named == nullptr || !mysql_type_lacked(*p.ctx.options.source, *named, p.ctx.resolver, p.ctx.options.dialect))
+    return std::nullopt;
+  return refuse_builtin_type(*named, p);
 }
 
 // an integer of a fixed width (a name meaning one, through BuiltinName) for

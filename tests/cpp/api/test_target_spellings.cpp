@@ -120,6 +120,15 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT CAST(x AS foo bar baz)"); }},
       {"restricted_default", [](Dialect d) { return target_readings(d).restricted_default; },
        [](Dialect d) { return !reads(d, "CREATE TABLE t (a INT DEFAULT NOT b)"); }},
+      // TargetFacts
+      {"reads_order_by_all", [](Dialect d) { return target_facts(d).reads_order_by_all; },
+       [](Dialect d) { return reads(d, "SELECT a FROM t ORDER BY ALL", R"("order_by_all":{)"); }},
+      // sqlite reads CURRENT_USER as a column, CURRENT_DATE as the call
+      {"keyword_calls_of_time_only", [](Dialect d) { return target_facts(d).keyword_calls_of_time_only; },
+       [](Dialect d) {
+         return reads(d, "SELECT current_date, current_time, current_timestamp", R"({"SpecialFunction":)") &&
+                !reads(d, "SELECT current_user", R"({"SpecialFunction":)");
+       }},
       // TargetQueryForms
       {"fetch_first", [](Dialect d) { return target_query_forms(d).fetch_first; },
        [](Dialect d) { return reads(d, "SELECT a FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY"); }},

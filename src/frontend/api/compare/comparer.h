@@ -382,19 +382,24 @@ class Comparer {
   // The members of a record, the ones that only record a spelling left out.
   // A member that differs where no node inside it was named (an alias on
   // one side only) is kept for the message of the record's node. `Taken`:
-  // a member already taken as the same.
-  template <class T, auto Taken = nullptr>
+  // the members already taken as the same.
+  template <class T, auto... Taken>
   bool same_record(const T& a, const T& b) {
     pending_member_ = {};
     return for_each_member_but_spellings<T>([&](std::string_view key, auto member) -> bool {
-      if constexpr (std::is_same_v<decltype(member), decltype(Taken)>) {
-        if (member == Taken) return true;
-      }
+      if ((is_member<Taken>(member) || ...)) return true;
       const bool named = found_;
       if (same(a.*member, b.*member)) return true;
       if (!named && !found_) pending_member_ = key;
       return false;
     });
+  }
+
+  // Whether `member` is the member `Taken` names.
+  template <auto Taken, class Member>
+  static bool is_member(Member member) {
+    if constexpr (std::is_same_v<Member, decltype(Taken)>) return member == Taken;
+    return false;
   }
 
   // Two values of an enumeration that hold different variants.

@@ -236,6 +236,12 @@ std::optional<bool> TypeMeaningComparison::MssqlBuiltin(const DataType& a, const
   return c.same_meant_type(a, b, *meant->type, b);
 }
 
+// a mysql type the target has no type of is refused, never written in
+// other words: nothing to take as one
+std::optional<bool> TypeMeaningComparison::MysqlBuiltin(const DataType&, const DataType&, Comparer&) {
+  return std::nullopt;
+}
+
 // an integer of a fixed width, or a name meaning one, and the target's type
 // that holds its range
 std::optional<bool> TypeMeaningComparison::IntegerOfRange(const DataType& a_type, const DataType& b_type,

@@ -439,6 +439,24 @@ struct TargetFacts {
   // operand in parentheses. A set operation the tree holds as the right
   // operand of another is grouped otherwise there
   bool set_operations_left_to_right;
+  // ---- the forms a target's grammar or engine lacks, written otherwise or
+  // refused naming them ----
+  // the grammar reads ORDER BY ALL, every select item in order (duckdb,
+  // databricks): elsewhere a plain select's ORDER BY ALL is written as the
+  // positions of its items, ORDER BY 1, 2, ...
+  bool reads_order_by_all;
+  // of the keyword calls, the grammar reads CURRENT_DATE, CURRENT_TIME and
+  // CURRENT_TIMESTAMP alone, the others (CURRENT_USER, SESSION_USER, USER,
+  // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite)
+  bool keyword_calls_of_time_only;
+  // the engine reads as built-in types the words YEAR, SERIAL, GEOMETRY,
+  // POINT, ..., VECTOR that its grammar here reads as names (mysql)
+  bool reads_mysql_type_words;
+  // ... and the target has a type of the values of none of them but
+  // GEOMETRY where it has that type (postgres, duckdb; type_meanings.cpp)
+  bool lacks_mysql_type_words;
+  // the engine has a GEOMETRY type of the geometries mysql's holds (duckdb)
+  bool has_geometry_type;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

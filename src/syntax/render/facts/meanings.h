@@ -57,6 +57,11 @@ namespace korvel {
     "mssql's money, uniqueidentifier, image, datetime2(3), nvarchar(5), bit, ...", \
     "NUMERIC(19, 4), UUID, BYTEA, TIMESTAMP(3), VARCHAR(5) (postgres, duckdb), or a refusal naming the type", \
     "mssql's engine reads the names as its built-in types; written as names, the target reads a type of its own or none") \
+  X(MysqlBuiltin, Type, First, \
+    "mysql's YEAR, SERIAL, POINT, GEOMETRY, VECTOR(3), ...", \
+    "a refusal naming the type (postgres, duckdb; duckdb's GEOMETRY kept)", \
+    "mysql's engine reads the names as its built-in types; written as names, the target reads a type of other " \
+    "values (postgres's POINT, SERIAL) or none") \
   X(IntegerOfRange, Type, First, \
     "duckdb's UTINYINT, USMALLINT, UINTEGER, UBIGINT, HUGEINT, UHUGEINT, INT16 ... UINT128", \
     "SMALLINT, INTEGER, BIGINT or NUMERIC(20, 0) ... (postgres), INTEGER (sqlite), refused past 64 bits there", \
@@ -423,7 +428,11 @@ enum class TextOperandMeaning : uint8_t {
     "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3) (sqlite); refused where an ORDER BY of the whole " \
     "names an expression", \
     "the target groups set operations from left to right and reads no operand in parentheses; a query of all the " \
-    "rows of the right operand as a subquery is that operand grouped, its column names kept for an ORDER BY")
+    "rows of the right operand as a subquery is that operand grouped, its column names kept for an ORDER BY") \
+  X(OrderByAllPositions, Query, \
+    "duckdb's SELECT a, b FROM t ORDER BY ALL DESC", "SELECT a, b FROM t ORDER BY 1 DESC, 2 DESC (postgres, sqlite, ...)", \
+    "ORDER BY ALL orders by every select item left to right, in its direction and NULLs order: the positions " \
+    "of the items name the same keys where no wildcard leaves their count to the engine")
 // clang-format on
 
 enum class StatementMeaning : uint8_t {

@@ -167,6 +167,7 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.set_column_unqualified = true;
   f.set_qualifier_is_field = true;
   f.interval_times_number = true;
+  f.lacks_mysql_type_words = true;
   return f;
 }();
 
@@ -193,6 +194,7 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   f.zero_division = ZeroDivision::Null;
   f.integer_division_of_any_number = true;
   f.boolean_text = BooleanText::Number;
+  f.reads_mysql_type_words = true;
   return f;
 }();
 
@@ -235,6 +237,7 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   f.integer_cast_truncates = true;
   f.boolean_text = BooleanText::Number;
   f.set_operations_left_to_right = true;
+  f.keyword_calls_of_time_only = true;
   return f;
 }();
 
@@ -281,6 +284,9 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.set_column_unqualified = true;
   f.interval_times_number = true;
   f.arithmetic_binds_no_strings = true;
+  f.reads_order_by_all = true;
+  f.lacks_mysql_type_words = true;
+  f.has_geometry_type = true;
   return f;
 }();
 
@@ -310,6 +316,7 @@ constexpr TargetFacts DATABRICKS_FACTS = [] {
   f.null_order = NullOrder::Low;
   f.double_quoted_name_may_be_string = true;
   f.default_decimal = DecimalDefault{false, 10, 0};
+  f.reads_order_by_all = true;
   return f;
 }();
 
@@ -367,6 +374,7 @@ constexpr TargetFacts LENIENT_FACTS = [] {
   TargetFacts f = grammar_facts();
   f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
   f.reads_empty_in_list = true;
+  f.reads_order_by_all = true;
   return f;
 }();
 
