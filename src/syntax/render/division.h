@@ -28,6 +28,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -129,7 +130,9 @@ bool integer_division_unspelt(Dialect source, Dialect target, const Expr::Binary
 // written NULLIF(0, 0) for a target where it does not, which gives NULL.
 // (TargetFacts::zero_division)
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
-bool divides(OperatorCode op);
+inline bool divides(OperatorCode op) {
+  return op.code == opcode::Divide || op.code == opcode::Modulo || op.code == opcode::IntegerDivide;
+}
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
 bool literal_zero(const Expr& e, SourceText source);
 // Whether the divisor `right` of `op`, read in `source`, is written as
