@@ -212,6 +212,8 @@ std::optional<bool> OperatorMeaningComparison::QuotientOperator(const Expr::Bina
                                                                  Comparer& c) {
   const Side& a_ = c.a_;
   const Side& b_ = c.b_;
+  // asked of every pair of links: only a `/`, DIV or `//` has a quotient
+  if (a.op.code != opcode::Divide && a.op.code != opcode::IntegerDivide) return std::nullopt;
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
   const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
                        nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
@@ -766,10 +768,12 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
 
 // A unary plus that is its operand in the source (sqlite's, of any type)
 // is written as its operand for another target (syntax/render/target_forms.h).
+// Asked of every expression compared: the node first, the dialects after.
 const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
-  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
   const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
-  return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
+  if (unary == nullptr || unary->op != UnaryOperator::Plus) return nullptr;
+  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
+  return unary->expr.get();
 }
 
 // ---- the comparison's part of the statement form row of SET --------------
