@@ -139,9 +139,8 @@ bool literal_zero(const Expr& e, SourceText source);
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       SourceText source_text) {
-  return target_facts(source).zero_division == ZeroDivision::Null &&
-         target_facts(target).zero_division == ZeroDivision::NotNull &&
-         divides(op) && literal_zero(right, source_text);
+  return divides(op) && target_facts(source).zero_division == ZeroDivision::Null &&
+         target_facts(target).zero_division == ZeroDivision::NotNull && literal_zero(right, source_text);
 }
 
 // sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which
