@@ -112,6 +112,10 @@ struct OperatorMeaningComparison {
                                   const OperatorCompared<OperatorAsked::asked>::type& b, Comparer& c);
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_COMPARISON_)
 #undef KORVEL_OPERATOR_MEANING_COMPARISON_
+  // QuotientOperator past its test of the operator, apart: the links that
+  // are no division leave the dispatch without its frame
+  [[gnu::noinline]] static std::optional<bool> same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                             Comparer& c);
 };
 
 template <OperatorAsked asked, class T>
@@ -210,10 +214,14 @@ std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a,
 // right operands are one
 std::optional<bool> OperatorMeaningComparison::QuotientOperator(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
                                                                  Comparer& c) {
-  const Side& a_ = c.a_;
-  const Side& b_ = c.b_;
   // asked of every pair of links: only a `/`, DIV or `//` has a quotient
   if (a.op.code != opcode::Divide && a.op.code != opcode::IntegerDivide) return std::nullopt;
+  return same_quotient(a, b, c);
+}
+std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                             Comparer& c) {
+  const Side& a_ = c.a_;
+  const Side& b_ = c.b_;
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
   const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
                        nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
