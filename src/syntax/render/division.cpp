@@ -550,11 +550,6 @@ bool decimal_division_fractional(Dialect source, Dialect target, const Expr::Bin
          decimal_cast_keeps(target) && (decimal_cast(*e.left) != nullptr || decimal_cast(*e.right) != nullptr);
 }
 
-bool divides(OperatorCode op) {
-  return op.code == opcode::Divide || op.code == opcode::Modulo ||
-         op.code == opcode::IntegerDivide;
-}
-
 bool literal_zero(const Expr& e, SourceText source) {
   // a sign of zero is zero: 5 / -0 and 5 / -(0) divide by it
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);

@@ -28,6 +28,7 @@
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -141,16 +142,17 @@ bool integer_division_unspelt(Dialect source, Dialect target, const Expr::Binary
 // written NULLIF(0, 0) for a target where it does not, which gives NULL.
 // (TargetFacts::zero_division)
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
-bool divides(OperatorCode op);
+inline bool divides(OperatorCode op) {
+  return op.code == opcode::Divide || op.code == opcode::Modulo || op.code == opcode::IntegerDivide;
+}
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
 bool literal_zero(const Expr& e, SourceText source);
 // Whether the divisor `right` of `op`, read in `source`, is written as
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       SourceText source_text) {
-  return target_facts(source).zero_division == ZeroDivision::Null &&
-         target_facts(target).zero_division == ZeroDivision::NotNull &&
-         divides(op) && literal_zero(right, source_text);
+  return divides(op) && target_facts(source).zero_division == ZeroDivision::Null &&
+         target_facts(target).zero_division == ZeroDivision::NotNull && literal_zero(right, source_text);
 }
 
 // sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which

@@ -1050,7 +1050,7 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
     if (next == nullptr || written_apart(*next, ctx)) return nullptr;
-    if (text_operand_meaning(*link.left, ctx) && concatenates(written_operator(link, ctx))) [[unlikely]] return nullptr;
+    if (concatenates(written_operator(link, ctx)) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
     return next;
   };
   ChainTrail<Link> trail;

@@ -41,28 +41,6 @@ const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
 // An operand of arithmetic that is mysql's 0x41, X'41', 0b101 or b'101' is
 // the number it spells, written in decimal for another dialect (as a value,
 // it is bytes: see render_literal).
-bool is_arithmetic(OperatorCode code) {
-  const BinaryOperator op = code;
-  return match(
-      op.v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
-      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Divide&) { return true; },
-      [](const BinaryOperator::Modulo&) { return true; }, [](const BinaryOperator::IntegerDivide&) { return true; },
-      [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
-      [](const BinaryOperator::BitwiseShiftLeft&) { return true; },
-      [](const BinaryOperator::BitwiseShiftRight&) { return true; },
-      [](const BinaryOperator::BitwiseXor&) { return true; }, [](const auto&) { return false; });
-}
-
-bool is_comparison(OperatorCode code) {
-  const BinaryOperator op = code;
-  return match(
-      op.v, [](const BinaryOperator::Eq&) { return true; }, [](const BinaryOperator::NotEq&) { return true; },
-      [](const BinaryOperator::Lt&) { return true; }, [](const BinaryOperator::LtEq&) { return true; },
-      [](const BinaryOperator::Gt&) { return true; }, [](const BinaryOperator::GtEq&) { return true; },
-      [](const BinaryOperator::IsDistinctFrom&) { return true; },
-      [](const BinaryOperator::IsNotDistinctFrom&) { return true; }, [](const auto&) { return false; });
-}
-
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx) {
   if (!source_hex_is_bytes(ctx) || ctx.redacted()) return std::nullopt;
   const auto* lit = std::get_if<Expr::Literal>(&e.v);
@@ -161,6 +139,8 @@ std::string_view binary_operator_text(OperatorCode code, const RenderContext& ct
 }
 
 std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // asked of every operation: its code first, the dialects' facts after
+  if (e.op.code != opcode::IsDistinctFrom && e.op.code != opcode::IsNotDistinctFrom) return std::nullopt;
   if (!target_facts(*ctx.options.source).is_tests_truth || ctx.features().is_compares_values) return std::nullopt;
   bool negated = false;
   const BinaryOperator op = e.op;
@@ -203,7 +183,7 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
 bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp&, const RenderContext&) { return false; }
 // a division whose quotient the source's engine gives (division.h)
 bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  return integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
+  return divides(e.op) && integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
 }
 
 // (the rows written in the chain are asked where its operators are written)
@@ -289,6 +269,8 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
   }
+  // both refusals below are of divisions alone
+  if (!divides(e.op)) [[likely]] return out.put_words(text);
   const Dialect source = *ctx.options.source;
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {

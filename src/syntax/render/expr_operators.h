@@ -13,6 +13,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -111,8 +112,18 @@ inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
 bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
 
 // Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
-// operators and shifts).
-bool is_arithmetic(OperatorCode op);
+// operators and shifts). Asked of both operands of every operation written
+// for another dialect: a switch over the code, inline.
+inline bool is_arithmetic(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Divide: case opcode::Modulo:
+    case opcode::IntegerDivide: case opcode::BitwiseOr: case opcode::BitwiseAnd: case opcode::BitwiseShiftLeft:
+    case opcode::BitwiseShiftRight: case opcode::BitwiseXor:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // mysql's 0x41, X'41', 0b101 or b'101' as an operand, rendered for another
 // dialect: the hex digits of its bytes, and its form.
@@ -135,6 +146,14 @@ inline bool source_hex_is_bytes(const RenderContext& ctx) {
 bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
                     bool& written);
 // Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
-bool is_comparison(OperatorCode op);
+inline bool is_comparison(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+    case opcode::IsDistinctFrom: case opcode::IsNotDistinctFrom:
+      return true;
+    default:
+      return false;
+  }
+}
 
 }  // namespace korvel

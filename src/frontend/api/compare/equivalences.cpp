@@ -112,6 +112,10 @@ struct OperatorMeaningComparison {
                                   const OperatorCompared<OperatorAsked::asked>::type& b, Comparer& c);
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_COMPARISON_)
 #undef KORVEL_OPERATOR_MEANING_COMPARISON_
+  // QuotientOperator past its test of the operator, apart: the links that
+  // are no division leave the dispatch without its frame
+  [[gnu::noinline]] static std::optional<bool> same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                             Comparer& c);
 };
 
 template <OperatorAsked asked, class T>
@@ -210,6 +214,12 @@ std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a,
 // right operands are one
 std::optional<bool> OperatorMeaningComparison::QuotientOperator(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
                                                                  Comparer& c) {
+  // asked of every pair of links: only a `/`, DIV or `//` has a quotient
+  if (a.op.code != opcode::Divide && a.op.code != opcode::IntegerDivide) return std::nullopt;
+  return same_quotient(a, b, c);
+}
+std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                             Comparer& c) {
   const Side& a_ = c.a_;
   const Side& b_ = c.b_;
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
@@ -787,10 +797,12 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
 
 // A unary plus that is its operand in the source (sqlite's, of any type)
 // is written as its operand for another target (syntax/render/target_forms.h).
+// Asked of every expression compared: the node first, the dialects after.
 const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
-  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
   const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
-  return unary != nullptr && unary->op == UnaryOperator::Plus ? unary->expr.get() : nullptr;
+  if (unary == nullptr || unary->op != UnaryOperator::Plus) return nullptr;
+  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
+  return unary->expr.get();
 }
 
 // ---- the comparison's part of the statement form row of SET --------------

@@ -16,9 +16,11 @@ namespace korvel::tree_compare {
 // The comparison's part of each literal meaning row
 // (syntax/render/facts/meanings.h): nothing where the row says nothing of
 // the two literals, else whether they are one (a difference is recorded).
+// Every pair of literals asks each row: each is inlined into the dispatch,
+// where the kind and dialect tests they open with are made once.
 struct LiteralMeaningComparison {
 #define KORVEL_LITERAL_MEANING_COMPARISON_(name, ...) \
-  static std::optional<bool> name(const Literal& a, const Literal& b, Comparer& c);
+  [[gnu::always_inline]] static inline std::optional<bool> name(const Literal& a, const Literal& b, Comparer& c);
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_COMPARISON_)
 #undef KORVEL_LITERAL_MEANING_COMPARISON_
 };
