@@ -146,17 +146,28 @@ bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const Writt
   return out.put(" AS BIGINT)");
 }
 
-// The first row of `side` that applies writes the operand.
+// Whether a row of `side` applies to its operand of `e`; the first that
+// applies writes it (asked of an operand a row applies to).
 template <OperandSide side>
-std::optional<bool> write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
-                                          RenderOut& out) {
-#define KORVEL_OPERAND_MEANING_WRITE_(name, row_side, ...)                                           \
-  if constexpr (OperandSide::row_side == side) {                                                     \
-    if (OperandMeaningWhen::name(e, w, ctx)) return OperandMeaningPrinter::name(e, w, ctx, out);      \
+bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+#define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...) \
+  if constexpr (OperandSide::row_side == side) {             \
+    if (OperandMeaningWhen::name(e, w, ctx)) return true;    \
+  }
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_APPLIES_)
+#undef KORVEL_OPERAND_MEANING_APPLIES_
+  return false;
+}
+template <OperandSide side>
+bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                           RenderOut& out) {
+#define KORVEL_OPERAND_MEANING_WRITE_(name, row_side, ...)                                      \
+  if constexpr (OperandSide::row_side == side) {                                                \
+    if (OperandMeaningWhen::name(e, w, ctx)) return OperandMeaningPrinter::name(e, w, ctx, out); \
   }
   KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_WRITE_)
 #undef KORVEL_OPERAND_MEANING_WRITE_
-  return std::nullopt;
+  return true;  // not asked where no row applies
 }
 
 // The left operand of a binary operation written with the operator `lo`.
@@ -180,9 +191,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
       return render_text_operand(*row, *e.left, ctx, out);
   }
-  if (ctx.for_other_dialect()) [[unlikely]] {
-    if (std::optional<bool> written = write_operand_meaning<OperandSide::Left>(e, lo.w, ctx, out)) return *written;
-  }
+  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, lo.w, ctx)) [[unlikely]]
+    return write_operand_meaning<OperandSide::Left>(e, lo.w, ctx, out);
   if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
     KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
@@ -202,9 +212,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
   if (ctx.for_other_dialect() && is_comparison(w.op) && shows_boolean(*e.left)) [[unlikely]] {
     if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
   }
-  if (ctx.for_other_dialect()) [[unlikely]] {
-    if (std::optional<bool> written = write_operand_meaning<OperandSide::Right>(e, w, ctx, out)) return *written;
-  }
+  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
+    return write_operand_meaning<OperandSide::Right>(e, w, ctx, out);
   if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
