@@ -19,6 +19,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
@@ -99,6 +100,76 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
 
 bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::StringConcat; }
 
+// The printer's parts of each operand meaning row (facts/meanings.h):
+// whether the row applies to its operand of `e`, written with the operator
+// `w`, and the writing of it.
+struct OperandMeaningWhen {
+#define KORVEL_OPERAND_MEANING_WHEN_(name, ...) \
+  static bool name(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx);
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_WHEN_)
+#undef KORVEL_OPERAND_MEANING_WHEN_
+};
+struct OperandMeaningPrinter {
+#define KORVEL_OPERAND_MEANING_PRINTER_(name, ...) \
+  static bool name(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx, RenderOut& out);
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_PRINTER_)
+#undef KORVEL_OPERAND_MEANING_PRINTER_
+};
+
+// a zero divisor, read where it gives NULL (division.h)
+bool OperandMeaningWhen::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,
+                                             const RenderContext& ctx) {
+  return zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, *e.right, ctx.source);
+}
+// NULLIF(0, 0), under the cast the written division gives its right operand
+bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,
+                                                const RenderContext& ctx, RenderOut& out) {
+  if (w.cast_right) out.put("CAST(");
+  out.put("NULLIF(");
+  KORVEL_RENDER_TRY(render_expr(*e.right, ctx, out));
+  out.put(", 0)");
+  if (!w.cast_right) return true;
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+  return out.put(')');
+}
+
+// sqlite's integer literal shifted, for a target whose literal is 4 bytes
+// (target_forms.h)
+bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return shifted_literal_widened(*ctx.options.source, ctx.options.dialect) && shifted_integer_literal(e) != nullptr;
+}
+bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                            RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+
+// Whether a row of `side` applies to its operand of `e`; the first that
+// applies writes it (asked of an operand a row applies to).
+template <OperandSide side>
+bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+#define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...) \
+  if constexpr (OperandSide::row_side == side) {             \
+    if (OperandMeaningWhen::name(e, w, ctx)) return true;    \
+  }
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_APPLIES_)
+#undef KORVEL_OPERAND_MEANING_APPLIES_
+  return false;
+}
+template <OperandSide side>
+bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                           RenderOut& out) {
+#define KORVEL_OPERAND_MEANING_WRITE_(name, row_side, ...)                                      \
+  if constexpr (OperandSide::row_side == side) {                                                \
+    if (OperandMeaningWhen::name(e, w, ctx)) return OperandMeaningPrinter::name(e, w, ctx, out); \
+  }
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_WRITE_)
+#undef KORVEL_OPERAND_MEANING_WRITE_
+  return true;  // not asked where no row applies
+}
+
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
@@ -120,12 +191,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
       return render_text_operand(*row, *e.left, ctx, out);
   }
-  if (ctx.for_other_dialect() && shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
-      shifted_integer_literal(e) != nullptr) [[unlikely]] {
-    out.put("CAST(");
-    KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
-    return out.put(" AS BIGINT)");
-  }
+  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, lo.w, ctx)) [[unlikely]]
+    return write_operand_meaning<OperandSide::Left>(e, lo.w, ctx, out);
   if (column_types_string(*e.left, lo.text, *e.right, ctx)) [[unlikely]] {
     out.put('(');  // in parenthesized mode too: a name has no pair of its own there
     KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
@@ -145,18 +212,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
   if (ctx.for_other_dialect() && is_comparison(w.op) && shows_boolean(*e.left)) [[unlikely]] {
     if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
   }
-  if (ctx.for_other_dialect() &&
-      zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, right, ctx.source)) [[unlikely]] {
-    // the source's NULL of a division by zero (division.h)
-    if (w.cast_right) out.put("CAST(");
-    out.put("NULLIF(");
-    KORVEL_RENDER_TRY(render_expr(right, ctx, out));
-    out.put(", 0)");
-    if (!w.cast_right) return true;
-    out.put(" AS ");
-    KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
-    return out.put(')');
-  }
+  if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
+    return write_operand_meaning<OperandSide::Right>(e, w, ctx, out);
   if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));

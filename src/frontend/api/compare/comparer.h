@@ -589,6 +589,9 @@ class Comparer {
   // An interval literal of a range of fields and the target's literal of
   // the same fields in words (compare/equivalences.cpp).
   bool same_interval_in_words(const Literal& a, const Literal& b) const;
+  // mysql's interval expression of a range of fields and the target's
+  // literal of them in words (compare/equivalences.cpp).
+  bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
   // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
   bool same_temporal_text(const Literal& a, const Literal& b) const;
   // The operand of a prefix operator that means nothing in the source and
@@ -647,6 +650,7 @@ class Comparer {
   friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct TextOperandMeaningComparison;
+  friend struct OperandMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
@@ -660,9 +664,13 @@ class Comparer {
   // (compare/equivalences.cpp).
   template <OperatorAsked asked, class T>
   std::optional<bool> same_operator_meaning(const T& a, const T& b);
-  // The first verdict of the literal meaning rows (compare/names.cpp).
+  // The first verdict of the literal meaning rows (compare/names.cpp), of
+  // two literals, or of the rows of Both two expressions of different kinds.
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
-  std::optional<bool> same_string_number(const Expr& a, const Expr& b);
+  std::optional<bool> same_literal_meaning(const Expr& a, const Expr& b);
+  // The first verdict of the operand meaning rows, asked of two expressions
+  // of different kinds (compare/equivalences.cpp).
+  std::optional<bool> same_operand_meaning(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

@@ -427,6 +427,50 @@ std::optional<bool> ExpressionMeaningComparison::StructAsBraces(const Expr& a, c
   return true;
 }
 
+// The comparison's part of each operand meaning row
+// (syntax/render/facts/meanings.h).
+struct OperandMeaningComparison {
+#define KORVEL_OPERAND_MEANING_COMPARISON_(name, ...) \
+  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_COMPARISON_)
+#undef KORVEL_OPERAND_MEANING_COMPARISON_
+};
+
+std::optional<bool> Comparer::same_operand_meaning(const Expr& a, const Expr& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+#define KORVEL_OPERAND_MEANING_ASK_(name, ...) \
+  if (std::optional<bool> same = OperandMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_ASK_)
+#undef KORVEL_OPERAND_MEANING_ASK_
+  return std::nullopt;
+}
+
+// a zero divisor and the target's NULLIF(0, 0) of it, which gives the
+// source's NULL (syntax/render/division.h)
+std::optional<bool> OperandMeaningComparison::ZeroDivisorAsNullif(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* nullif = std::get_if<Expr::Function>(&b.v);
+  if (nullif == nullptr || target_facts(*c.a_.dialect).zero_division != ZeroDivision::Null ||
+      target_facts(*c.b_.dialect).zero_division != ZeroDivision::NotNull || !literal_zero(a, c.a_.source))
+    return std::nullopt;
+  const FunctionCall& call = *nullif->call;
+  if (!call_named(call, c.b_, "nullif", 2) || !literal_zero(call.args.begin()[1].value, c.b_.source))
+    return std::nullopt;
+  return c.same(a, call.args.begin()[0].value);
+}
+
+// sqlite's integer literal shifted and the target's BIGINT of it
+// (syntax/render/target_forms.h)
+std::optional<bool> OperandMeaningComparison::ShiftedAsBigint(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* integer = std::get_if<Expr::Literal>(&a.v);
+  const auto* cast = std::get_if<Expr::Cast>(&b.v);
+  if (integer == nullptr || cast == nullptr || cast->try_cast ||
+      !shifted_literal_widened(*c.a_.dialect, *c.b_.dialect) ||
+      !std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) ||
+      !std::holds_alternative<DataType::BigInt>(cast->data_type->v))
+    return std::nullopt;
+  return c.same(a, *cast->expr);
+}
+
 // The comparison's part of each row of operands made text
 // (syntax/render/facts/meanings.h, syntax/render/boolean_text.h).
 struct TextOperandMeaningComparison {
@@ -535,61 +579,9 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_text_operand_meaning(a, b)) return *meant;
-  if (std::optional<bool> meant = same_string_number(a, b)) return *meant;
+  if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
+  if (std::optional<bool> meant = same_operand_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
-  if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect) {
-    // mysql's '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
-    // minutes' (syntax/render/target_forms.h)
-    const auto* interval = std::get_if<Expr::Interval>(&a.v);
-    const auto* lit = std::get_if<Expr::Literal>(&b.v);
-    if (interval && lit && target_facts(*b_.dialect).interval_in_words) {
-      const auto* kind = std::get_if<LiteralKind::Interval>(&lit->literal.kind.v);
-      const auto* value = std::get_if<Expr::Literal>(&interval->value->v);
-      if (kind && !kind->fields && value) {
-        const std::optional<std::string> words =
-            interval_words(slice(a_.source, value->literal.meta.span), interval->unit);
-        if (words && interval_literal_value(slice(b_.source, lit->literal.meta.span)) == *words) return true;
-      }
-    }
-    // sqlite's 0xFFFFFFFFFFFFFFFF and the target's -1 (syntax/render/target_forms.h)
-    const auto* hex = std::get_if<Expr::Literal>(&a.v);
-    const auto* negated = std::get_if<Expr::UnaryOp>(&b.v);
-    if (hex && negated && negated->op == UnaryOperator::Minus &&
-        std::holds_alternative<LiteralKind::Integer>(hex->literal.kind.v)) {
-      const auto* number = std::get_if<Expr::Literal>(&negated->expr->v);
-      const std::optional<RadixSplit> digits =
-          radix_integer_digits(*a_.dialect, *b_.dialect, slice(a_.source, hex->literal.meta.span));
-      if (number && digits && std::holds_alternative<LiteralKind::Integer>(number->literal.kind.v)) {
-        const std::optional<std::string> text = radix_integer_text(*a_.dialect, *digits);
-        return text && text->front() == '-' &&
-               std::string_view(*text).substr(1) == slice(b_.source, number->literal.meta.span);
-      }
-    }
-    // sqlite's -0xFFFFFFFFFFFFFFFF and the target's 1 (syntax/render/target_forms.h)
-    const auto* negation = std::get_if<Expr::UnaryOp>(&a.v);
-    const auto* positive = std::get_if<Expr::Literal>(&b.v);
-    if (negation && positive && std::holds_alternative<LiteralKind::Integer>(positive->literal.kind.v)) {
-      const std::optional<std::string> text = negated_hex_integer_text(*a_.dialect, *b_.dialect, *negation, a_.source);
-      if (text && !text->empty()) return *text == slice(b_.source, positive->literal.meta.span);
-    }
-    const auto* cast = std::get_if<Expr::Cast>(&b.v);
-    // a zero divisor and the target's NULLIF(0, 0) of it, which gives the
-    // source's NULL (syntax/render/division.h)
-    const auto* nullif = std::get_if<Expr::Function>(&b.v);
-    if (nullif && target_facts(*a_.dialect).zero_division == ZeroDivision::Null &&
-        target_facts(*b_.dialect).zero_division == ZeroDivision::NotNull && literal_zero(a, a_.source)) {
-      const FunctionCall& c = *nullif->call;
-      if (call_named(c, b_, "nullif", 2) && literal_zero(c.args.begin()[1].value, b_.source))
-        return same(a, c.args.begin()[0].value);
-    }
-    // sqlite's integer literal shifted and the target's BIGINT of it
-    // (syntax/render/target_forms.h)
-    const auto* integer = std::get_if<Expr::Literal>(&a.v);
-    if (integer && cast && !cast->try_cast && shifted_literal_widened(*a_.dialect, *b_.dialect) &&
-        std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) &&
-        std::holds_alternative<DataType::BigInt>(cast->data_type->v))
-      return same(a, *cast->expr);
-  }
   // N'text' read as a string typed N, where the engine reads a national
   // string, and as a string: the same characters.
   auto string_of = [](const Expr& e, const Side& side) -> const Literal* {
@@ -784,6 +776,16 @@ bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const 
   if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !target_facts(*b_.dialect).interval_in_words)
     return false;
   const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
+  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
+}
+
+// mysql's INTERVAL '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
+// minutes' (syntax/render/target_forms.h).
+bool Comparer::same_interval_in_words(const Expr::Interval& a, const Literal& b) const {
+  const auto* kind = std::get_if<LiteralKind::Interval>(&b.kind.v);
+  const auto* value = std::get_if<Expr::Literal>(&a.value->v);
+  if (kind == nullptr || kind->fields || value == nullptr || !target_facts(*b_.dialect).interval_in_words) return false;
+  const std::optional<std::string> words = interval_words(slice(a_.source, value->literal.meta.span), a.unit);
   return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
 }
 

@@ -35,11 +35,12 @@
 //     a comparison with TRUE or FALSE in sqlite's tree, whose engine tests
 //     the truth of x there, and the target's truth test;
 //   a DIV b (mysql)            CAST(a / b AS INTEGER)  (sqlite)
-//     of operands not visibly integer: both truncate toward zero;
-//   INTERVAL '1:30' HOUR_MINUTE (mysql), INTERVAL '1-6' YEAR TO MONTH
-//   INTERVAL '1 hour 30 minutes', INTERVAL '1 year 6 months'  (duckdb)
-//     the fields of a range in words, where the string gives every field.
-// The statement forms written in other words (VALUES ROW, SET as mysql's
+//     of operands not visibly integer: both truncate toward zero.
+// A literal's other spelling (the fields of a range in words, sqlite's
+// 0xFFFFFFFFFFFFFFFF as -1, with a sign on one side too) and an operand's
+// (a zero divisor as NULLIF(0, 0), sqlite's shifted literal as a BIGINT)
+// are rows of KORVEL_LITERAL_MEANINGS and KORVEL_OPERAND_MEANINGS. The
+// statement forms written in other words (VALUES ROW, SET as mysql's
 // assignment, the null order written out, a join without a condition,
 // FETCH FIRST as LIMIT, DROP FUNCTION without its arguments, EXPLAIN of
 // ANALYZE and FORMAT alone, UPDATE's SET column without its qualifier) are

@@ -17,10 +17,12 @@ namespace korvel::tree_compare {
 // (syntax/render/facts/meanings.h): nothing where the row says nothing of
 // the two literals, else whether they are one (a difference is recorded).
 // Every pair of literals asks each row: each is inlined into the dispatch,
-// where the kind and dialect tests they open with are made once.
+// where the kind and dialect tests they open with are made once. A row of
+// Both has a part of two expressions as well, which only it defines.
 struct LiteralMeaningComparison {
-#define KORVEL_LITERAL_MEANING_COMPARISON_(name, ...) \
-  [[gnu::always_inline]] static inline std::optional<bool> name(const Literal& a, const Literal& b, Comparer& c);
+#define KORVEL_LITERAL_MEANING_COMPARISON_(name, ...)                                                                   \
+  [[gnu::always_inline]] static inline std::optional<bool> name(const Literal& a, const Literal& b, Comparer& c); \
+  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_COMPARISON_)
 #undef KORVEL_LITERAL_MEANING_COMPARISON_
 };
@@ -28,6 +30,17 @@ struct LiteralMeaningComparison {
 std::optional<bool> Comparer::same_literal_meaning(const Literal& a, const Literal& b) {
 #define KORVEL_LITERAL_MEANING_ASK_(name, ...) \
   if (std::optional<bool> same = LiteralMeaningComparison::name(a, b, *this)) return same;
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ASK_)
+#undef KORVEL_LITERAL_MEANING_ASK_
+  return std::nullopt;
+}
+
+std::optional<bool> Comparer::same_literal_meaning(const Expr& a, const Expr& b) {
+  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+#define KORVEL_LITERAL_MEANING_ASK_(name, place, compared, ...)                               \
+  if constexpr (LiteralCompared::compared == LiteralCompared::Both) {                           \
+    if (std::optional<bool> same = LiteralMeaningComparison::name(a, b, *this)) return same;    \
+  }
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ASK_)
 #undef KORVEL_LITERAL_MEANING_ASK_
   return std::nullopt;
@@ -52,6 +65,15 @@ std::optional<bool> LiteralMeaningComparison::IntervalInWords(const Literal& a, 
   if (!std::holds_alternative<LiteralKind::Interval>(a.kind.v) ||
       !std::holds_alternative<LiteralKind::Interval>(b.kind.v) || !c.same_interval_in_words(a, b))
     return std::nullopt;
+  return true;
+}
+
+// mysql's INTERVAL '1:30' HOUR_MINUTE, an expression, and the target's
+// INTERVAL '1 hour 30 minutes'
+std::optional<bool> LiteralMeaningComparison::IntervalInWords(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* interval = std::get_if<Expr::Interval>(&a.v);
+  const auto* lit = std::get_if<Expr::Literal>(&b.v);
+  if (interval == nullptr || lit == nullptr || !c.same_interval_in_words(*interval, lit->literal)) return std::nullopt;
   return true;
 }
 
@@ -85,6 +107,32 @@ std::optional<bool> LiteralMeaningComparison::HexInteger(const Literal& a, const
   return (number && slice(c.b_.source, b.meta.span) == *number) || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
 }
 
+// sqlite's 0xFFFFFFFFFFFFFFFF and the target's -1, -0xFFFFFFFFFFFFFFFF
+// and the target's 1: the number under a sign on one side
+std::optional<bool> LiteralMeaningComparison::HexInteger(const Expr& a, const Expr& b, Comparer& c) {
+  const auto* hex = std::get_if<Expr::Literal>(&a.v);
+  const auto* negated = std::get_if<Expr::UnaryOp>(&b.v);
+  if (hex && negated && negated->op == UnaryOperator::Minus &&
+      std::holds_alternative<LiteralKind::Integer>(hex->literal.kind.v)) {
+    const auto* number = std::get_if<Expr::Literal>(&negated->expr->v);
+    const std::optional<RadixSplit> digits =
+        radix_integer_digits(*c.a_.dialect, *c.b_.dialect, slice(c.a_.source, hex->literal.meta.span));
+    if (number && digits && std::holds_alternative<LiteralKind::Integer>(number->literal.kind.v)) {
+      const std::optional<std::string> text = radix_integer_text(*c.a_.dialect, *digits);
+      return text && text->front() == '-' &&
+             std::string_view(*text).substr(1) == slice(c.b_.source, number->literal.meta.span);
+    }
+  }
+  const auto* negation = std::get_if<Expr::UnaryOp>(&a.v);
+  const auto* positive = std::get_if<Expr::Literal>(&b.v);
+  if (negation && positive && std::holds_alternative<LiteralKind::Integer>(positive->literal.kind.v)) {
+    const std::optional<std::string> text =
+        negated_hex_integer_text(*c.a_.dialect, *c.b_.dialect, *negation, c.a_.source);
+    if (text && !text->empty()) return *text == slice(c.b_.source, positive->literal.meta.span);
+  }
+  return std::nullopt;
+}
+
 // an integer past 64 bits for a target that reads a float: the printer
 // refuses it, so no read-back holds the two
 std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const Literal&, Comparer&) {
@@ -92,7 +140,7 @@ std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const 
 }
 
 // sqlite's string in arithmetic and the target's number of it: 7, 2.5e0
-// (a negative one is a sign of it, same_string_number)
+// (a negative one is a sign of it: the part of two expressions)
 std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
       (!std::holds_alternative<LiteralKind::Integer>(b.kind.v) && !std::holds_alternative<LiteralKind::Float>(b.kind.v)) ||
@@ -105,19 +153,20 @@ std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, c
 }
 
 // sqlite's negative string in arithmetic, '-7', and the target's -7: the
-// StringAsNumber row's number under a minus
-std::optional<bool> Comparer::same_string_number(const Expr& a, const Expr& b) {
+// number under a minus
+std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Expr& a, const Expr& b, Comparer& c) {
   const auto* string = std::get_if<Expr::Literal>(&a.v);
   const auto* sign = std::get_if<Expr::UnaryOp>(&b.v);
-  if (string == nullptr || sign == nullptr || sign->op != UnaryOperator::Minus || !a_.dialect || !b_.dialect ||
-      !target_facts(*b_.dialect).arithmetic_binds_no_strings)
+  if (string == nullptr || sign == nullptr || sign->op != UnaryOperator::Minus ||
+      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const auto* number = std::get_if<Expr::Literal>(&sign->expr->v);
   const std::optional<StringNumber> n =
-      number ? string_number(*a_.dialect, string->literal, slice(a_.source, string->literal.meta.span)) : std::nullopt;
+      number ? string_number(*c.a_.dialect, string->literal, slice(c.a_.source, string->literal.meta.span))
+             : std::nullopt;
   if (!n || !n->negative) return std::nullopt;
-  return "-" + std::string(slice(b_.source, number->literal.meta.span)) == string_number_text(*n) ||
-         differs(string->literal.meta.span, sign->meta.span, "Expr::Literal");
+  return "-" + std::string(slice(c.b_.source, number->literal.meta.span)) == string_number_text(*n) ||
+         c.differs(string->literal.meta.span, sign->meta.span, "Expr::Literal");
 }
 
 // duckdb's and postgres's string compared with a boolean and the target's

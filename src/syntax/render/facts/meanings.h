@@ -130,7 +130,8 @@ struct TypeMeaningParts {
 // compiler sees every part and the rows cost a transpile no indirect calls.
 
 // ---- literals' spellings ---------------------------------------------------
-// A row of literals is `X(Name, Place, "source says", "target writes", "why")`:
+// A row of literals is `X(Name, Place, Compared, "source says", "target
+// writes", "why")`:
 //   Place  where the printer writes it: Expr, a literal standing as an
 //          expression (render/expr.cpp); Literal, wherever a literal is
 //          written for another dialect (render/context.cpp), after its
@@ -139,40 +140,48 @@ struct TypeMeaningParts {
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
 //          (render/expr_operator_forms.cpp), likewise
+//   Compared  what the comparison takes: Literals, two literals; Both, two
+//          literals and two expressions of different kinds too (a sign of
+//          the literal, or an interval expression, on one side, and the
+//          literal on the other: the source's -0x1 and the target's 1)
 // The printer applies a place's rows in this order and writes the first
 // that applies; the comparison asks every row, in this order, before the
-// two literals' kinds and texts are compared.
+// two literals' kinds and texts are compared, and the rows of Both again of
+// two expressions of different kinds (compare/equivalences.cpp).
 //
 // The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
 // nothing where the row does not apply, else what writing gave. The
 // comparison's part is `LiteralMeaningComparison::Name`
-// (frontend/api/compare/names.cpp): nothing where the row says nothing of
-// the two literals, else whether they are one.
+// (frontend/api/compare/names.cpp), of two literals and, for a row of Both,
+// of two expressions: nothing where the row says nothing of the two, else
+// whether they are one.
 // clang-format off
 #define KORVEL_LITERAL_MEANINGS(X) \
-  X(HexBytes, Literal, \
+  X(HexBytes, Literal, Literals, \
     "mysql's 0x41, 0b1000001 and b'1000001' as a value", "X'41', refused where the target reads no bytes so", \
     "mysql's hexadecimal and binary literals are bytes; the target's 0x41 is a number or nothing") \
-  X(TemporalText, Expr, \
+  X(TemporalText, Expr, Literals, \
     "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
     "the target's values of time are text: its DATE '...' is the string, or no literal") \
-  X(IntervalInWords, Literal, \
-    "INTERVAL '1-6' YEAR TO MONTH", "INTERVAL '1 year 6 months' (duckdb)", \
+  X(IntervalInWords, Literal, Both, \
+    "INTERVAL '1-6' YEAR TO MONTH, mysql's INTERVAL '1:30' HOUR_MINUTE", \
+    "INTERVAL '1 year 6 months', INTERVAL '1 hour 30 minutes' (duckdb)", \
     "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
-  X(HexInteger, Literal, \
-    "sqlite's 0xFFFFFFFFFFFFFFFF", "-1, or 65 for 0x41 where the target has no such integer", \
+  X(HexInteger, Literal, Both, \
+    "sqlite's 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", \
+    "-1, 1, or 65 for 0x41 where the target has no such integer", \
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
-  X(IntervalNumberAsString, Literal, \
+  X(IntervalNumberAsString, Literal, Literals, \
     "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
-  X(WideInteger, Literal, \
+  X(WideInteger, Literal, Literals, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
-  X(StringAsNumber, Operand, \
+  X(StringAsNumber, Operand, Both, \
     "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
     "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
     "there, and its number of the digits is the same") \
-  X(StringAsBoolean, Comparand, \
+  X(StringAsBoolean, Comparand, Literals, \
     "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
     "refused of a string the source reads as no boolean", \
     "their comparison reads the string as a boolean ('t', 'yes', '1' ...); the target's boolean is the integer 1 or " \
@@ -180,6 +189,7 @@ struct TypeMeaningParts {
 // clang-format on
 
 enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
+enum class LiteralCompared : uint8_t { Literals, Both };
 
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
@@ -235,6 +245,36 @@ enum class OperatorMeaning : uint8_t {
 };
 
 enum class OperatorAsked : uint8_t { Expr, Differs, Link };
+
+// ---- operands the target writes in other words ----------------------------
+// An operand of a binary operation that the target writes as another
+// construct of the same value there, the operation itself written as it
+// stands. A row is `X(Name, Operand, "source says", "target writes", "why")`:
+//   Operand  which operand the printer asks the row of: Left
+//          (render_left_operand) or Right (render_right_operand,
+//          render/expr_operator_forms.cpp), where the other rows of an
+//          operand are asked
+// The printer writes an operand by the first row of its side that applies.
+// Each row has two printer parts in render/expr_operator_forms.cpp:
+// `OperandMeaningWhen::Name`, whether the row applies to the operation's
+// operand, and `OperandMeaningPrinter::Name`, which writes it. The
+// comparison's part is `OperandMeaningComparison::Name`
+// (frontend/api/compare/equivalences.cpp), asked of two expressions of
+// different kinds: nothing where the row says nothing of them, else whether
+// they are one.
+// clang-format off
+#define KORVEL_OPERAND_MEANINGS(X) \
+  X(ZeroDivisorAsNullif, Right, \
+    "sqlite's and mysql's 7 / 0, 7 % -0 (NULL)", "7 / NULLIF(0, 0), 7 % NULLIF(-0, 0) (postgres, duckdb)", \
+    "the source's engine gives NULL of a division by zero, the target's an error or an infinity; its NULLIF of the " \
+    "zero is NULL, and its division by NULL too") \
+  X(ShiftedAsBigint, Left, \
+    "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
+    "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
+    "overflows, its BIGINT of it is the source's integer")
+// clang-format on
+
+enum class OperandSide : uint8_t { Left, Right };
 
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
