@@ -453,10 +453,12 @@ void probe_hash_field() {
   Py_DECREF(s);
 }
 
-// Keeps a result of the kind of `maxchar` made in a block mapped for it,
-// in place of the one kept before.
-void keep_result(PyObject* str, Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+// Keeps a result of the kind of `maxchar`, made in a block mapped for it,
+// in place of the one kept before, where its text of `bytes` bytes is more
+// than the heap serves (a smaller one's size is served from the heap's warm
+// pages the next time).
+void keep_result(PyObject* str, size_t bytes, Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 && bytes > HEAP_SERVED_MAX ? PyThreadState_GetDict() : nullptr;
   if (state == nullptr) return;
   PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
   if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
@@ -465,19 +467,21 @@ void keep_result(PyObject* str, Py_UCS4 maxchar) {
 
 // The kept result of the kind of `maxchar` (a new reference, the only
 // one), where the caller has dropped it and never hashed it; else null.
-// Once looked at, a result of its kind is no longer kept.
+// Once looked at, no result is kept: one that cannot be made in is let go
+// before a new str is made, so that the two never stand side by side.
 PyObject* take_kept_result(Py_UCS4 maxchar) {
   PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
   PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return nullptr;
-  PyObject* str = PyTuple_GetItem(entry, 0);
-  if (PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) != maxchar) {
-    PyErr_Clear();
-    return nullptr;
+  if (entry == nullptr) return nullptr;
+  PyObject* taken = nullptr;
+  if (PyTuple_Check(entry) && PyTuple_Size(entry) == 2 &&
+      PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
+    PyObject* str = PyTuple_GetItem(entry, 0);
+    // (the entry holds one reference; anyone else's is one more)
+    if (Py_REFCNT(str) == 1 && cached_hash(str) == -1) taken = Py_NewRef(str);
   }
-  // (the entry holds one reference; anyone else's is one more)
-  PyObject* taken = Py_REFCNT(str) == 1 && cached_hash(str) == -1 ? Py_NewRef(str) : nullptr;
   if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
+  PyErr_Clear();
   return taken;
 }
 
@@ -548,7 +552,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, maxchar);
+      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -736,8 +740,13 @@ char* StrStorage::resize(size_t want) {
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
-  } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
-    throw std::bad_alloc();  // the str and its data are as they were
+  } else {
+    // A text leaving the heap is copied into a block mapped for it: the
+    // kept result is let go first, not held beside both.
+    if (!always_mapped(capacity_) && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
+    if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
+      throw std::bad_alloc();  // the str and its data are as they were
+    }
   }
   // the str may have moved: its old data is gone
   data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, want);
@@ -802,7 +811,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, maxchar_);
+  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;
