@@ -481,7 +481,6 @@ PyObject* take_kept_result(Py_UCS4 maxchar) {
     if (Py_REFCNT(str) == 1 && cached_hash(str) == -1) taken = Py_NewRef(str);
   }
   if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
-  PyErr_Clear();
   return taken;
 }
 
