@@ -373,8 +373,9 @@ def _non_ascii_names(korvel):
 
 
 # Scripts of short statements whose documents are 16 to 128 MB, made again
-# and again: past 32 MB a str is mapped afresh for every call, and the faults
-# of its fresh pages once cost more than the rest of the call. Then the same
+# and again: past 32 MB a str was once mapped afresh for every call, and the
+# faults of its fresh pages cost more than the rest of the call; it is made
+# in the thread's last dropped result now. Then the same
 # of a 1 MB script with Latin, CJK or astral characters, whose document is a
 # str of its source's width, written once.
 def short_statements(count, name="cafe"):

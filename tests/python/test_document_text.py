@@ -6,6 +6,7 @@ place the same way; other results are copied into their str. Every way must
 give the same, well-formed str."""
 
 import json
+import sys
 import threading
 
 import pytest
@@ -117,6 +118,105 @@ def test_results_kept_while_made_again(call):
     kept = [call() for _ in range(8)]
     assert kept == [first] * 8
     assert first.encode("utf-8").decode("utf-8") == first
+
+
+# Results in blocks mapped for them alone (past 32 MB): the str of the last
+# one a thread handed out is made again in, once the caller has dropped it.
+# Each takes the variant 0 or 1 of its script, whose texts differ.
+PAST_MAPPED = [
+    pytest.param(lambda k: korvel.parse(short_statements(17_000 + k, "cafe"), "postgres"), id="parse-ascii"),
+    pytest.param(lambda k: korvel.parse(short_statements(10_000 + k, "\u5496\u5561"), "postgres"),
+                 id="parse-two-bytes-wide"),
+    pytest.param(lambda k: korvel.parse(short_statements(17_000 + k, "caf\u00e9"), "postgres"),
+                 id="parse-one-byte-wide"),
+    pytest.param(lambda k: korvel.parse_recovering(short_statements(17_000 + k, "cafe") + "SELEC;", "postgres"),
+                 id="parse-recovering"),
+    pytest.param(lambda k: korvel.tokenize(short_statements(50_000 + k, "cafe"), "postgres"), id="tokenize"),
+    pytest.param(lambda k: korvel.tokenize(short_statements(30_000 + k, "\u5496\u5561"), "postgres"),
+                 id="tokenize-two-bytes-wide"),
+    # rendered text decoded into a str of its own, of the same length in
+    # both variants
+    pytest.param(lambda k: korvel.render_sql("SELECT '" + "\u5496" * (17 << 20) + "\u5496\u5561"[k] + "'"),
+                 id="render-decoded"),
+]
+
+
+@pytest.mark.parametrize("call", PAST_MAPPED)
+def test_result_held_is_never_written_again(call):
+    # (texts compared through their UTF-8 copies: hashing a result would
+    # keep it from being made again in)
+    first = call(0)
+    assert sys.getsizeof(first) > 32 << 20
+    text0 = first.encode("utf-8")
+    second = call(1)
+    text1 = second.encode("utf-8")
+    assert text0 != text1
+    assert first.encode("utf-8") == text0
+    del first
+    third = call(0)  # may be made in the first, dropped
+    assert third.encode("utf-8") == text0
+    fourth = call(1)  # while the third is held
+    assert third.encode("utf-8") == text0
+    assert fourth.encode("utf-8") == text1
+    del second, fourth
+    fifth = call(1)
+    assert third.encode("utf-8") == text0 and fifth.encode("utf-8") == text1
+    assert hash(fifth) == hash(text1.decode("utf-8"))
+
+
+def keep_as_key(s):
+    return {s: 1}
+
+
+@pytest.mark.parametrize(
+    "use",
+    [
+        pytest.param(hash, id="hashed"),
+        pytest.param(keep_as_key, id="dict-key"),
+        pytest.param(sys.intern, id="interned"),
+    ],
+)
+@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1]])
+def test_result_hashed_then_dropped(use, call):
+    # a str whose hash was taken (a dict's key, or interned) is never made
+    # again in, whether or not anything still holds it: its cached hash
+    # would no longer be its text's
+    first = call(0)
+    text0 = first.encode("utf-8")
+    kept = use(first)
+    del first
+    second = call(1)
+    text1 = second.encode("utf-8")
+    assert hash(second) == hash(text1.decode("utf-8"))
+    assert second == text1.decode("utf-8")
+    if isinstance(kept, dict):
+        assert kept[text0.decode("utf-8")] == 1
+        assert next(iter(kept)).encode("utf-8") == text0
+    assert sys.intern(text0.decode("utf-8")) == text0.decode("utf-8")
+
+
+def test_results_of_two_threads():
+    # each thread keeps a result of its own: a call in one never writes into
+    # another's, held or dropped
+    calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0]}
+    texts = {(name, k): call(k).encode("utf-8") for name, call in calls.items() for k in (0, 1)}
+    seen = []
+
+    def work(name):
+        call = calls[name]
+        held = call(0)
+        for i in range(4):
+            made = call(i % 2)
+            seen.append(made.encode("utf-8") == texts[name, i % 2])
+            del made
+        seen.append(held.encode("utf-8") == texts[name, 0])
+
+    workers = [threading.Thread(target=work, args=(name,)) for name in ("ascii", "wide", "ascii")]
+    for w in workers:
+        w.start()
+    for w in workers:
+        w.join()
+    assert seen == [True] * 15
 
 
 def test_ascii_source_with_a_non_ascii_message():

@@ -399,6 +399,112 @@ size_t huge_fitted(size_t want, size_t overhead, unsigned width) {
   return (block - ALLOCATOR_ROOM - overhead) / width * width;
 }
 
+// Where a str caches its hash (-1 until hashed), from the str's address (0
+// when unknown): found when the module loads, as the text's place is.
+size_t hash_offset = 0;
+
+// The str of the last result this thread handed out in a block mapped for
+// it alone, kept with one reference of the module's own in the thread's
+// state (so given up with the thread), beside the widest character its
+// kind holds. Once the caller has dropped it, the next str of its kind
+// that large is made in it: resized, its block is remapped, pages and all,
+// where a new str would be pages mapped afresh, faulted in and zeroed by
+// the system on every call. It is written into only while the module holds
+// the one reference to it and its hash was never taken (nor, then, was it
+// interned): no one else can see it, and nothing cached of its text
+// outlives the text. At most one str per thread, that of the last such
+// result: what stays resident once results are dropped is bounded by the
+// largest of them.
+constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
+
+Py_hash_t cached_hash(PyObject* str) {
+  Py_hash_t h;
+  std::memcpy(&h, reinterpret_cast<const char*>(str) + hash_offset, sizeof h);
+  return h;
+}
+
+// Finds where a str caches its hash: the one field of a new str that reads
+// -1, and its hash once taken.
+void probe_hash_field() {
+  hash_offset = 0;
+  PyObject* s = PyUnicode_FromString("korvel kept result");
+  if (s == nullptr) {
+    PyErr_Clear();
+    return;
+  }
+  constexpr size_t FIRST = 2 * sizeof(void*), LAST = 48;  // past the object's own header, within a str's fields
+  bool unset[LAST / 8 + 1] = {};
+  for (size_t at = FIRST; at <= LAST; at += 8) {
+    hash_offset = at;
+    unset[at / 8] = cached_hash(s) == -1;
+  }
+  hash_offset = 0;
+  const Py_hash_t h = PyObject_Hash(s);
+  size_t found = 0, count = 0;
+  for (size_t at = FIRST; h != -1 && at <= LAST; at += 8) {
+    hash_offset = at;
+    if (unset[at / 8] && cached_hash(s) == h) {
+      found = at;
+      ++count;
+    }
+  }
+  hash_offset = count == 1 ? found : 0;
+  PyErr_Clear();
+  Py_DECREF(s);
+}
+
+// Keeps a result of the kind of `maxchar`, made in a block mapped for it,
+// in place of the one kept before, where its text of `bytes` bytes is more
+// than the heap serves (a smaller one's size is served from the heap's warm
+// pages the next time).
+void keep_result(PyObject* str, size_t bytes, Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 && bytes > HEAP_SERVED_MAX ? PyThreadState_GetDict() : nullptr;
+  if (state == nullptr) return;
+  PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
+  if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
+  Py_XDECREF(entry);
+}
+
+// The kept result of the kind of `maxchar` (a new reference, the only
+// one), where the caller has dropped it and never hashed it; else null.
+// Once looked at, no result is kept: one that cannot be made in is let go
+// before a new str is made, so that the two never stand side by side.
+PyObject* take_kept_result(Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
+  if (entry == nullptr) return nullptr;
+  PyObject* taken = nullptr;
+  if (PyTuple_Check(entry) && PyTuple_Size(entry) == 2 &&
+      PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
+    PyObject* str = PyTuple_GetItem(entry, 0);
+    // (the entry holds one reference; anyone else's is one more)
+    if (Py_REFCNT(str) == 1 && cached_hash(str) == -1) taken = Py_NewRef(str);
+  }
+  if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
+  return taken;
+}
+
+// A new str of `units` characters of the kind of `maxchar`, its text unset,
+// or null with the error set. One of `bytes` bytes from ALWAYS_MAPPED_MIN on
+// is made in the kept result where there is one to take: `written` is then
+// how many bytes of its text may hold something (else 0).
+PyObject* new_str(size_t units, Py_UCS4 maxchar, size_t bytes, size_t& written) {
+  written = 0;
+  if (always_mapped(bytes)) {
+    if (PyObject* str = take_kept_result(maxchar)) {
+      const size_t width = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
+      const size_t had = static_cast<size_t>(PyUnicode_GetLength(str)) * width;
+      if (PyUnicode_Resize(&str, static_cast<Py_ssize_t>(units)) == 0) {
+        written = had;
+        return str;
+      }
+      PyErr_Clear();
+      Py_DECREF(str);
+    }
+  }
+  return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
+}
+
 // A new str of UTF-8 text that is not ASCII: its length and width counted
 // first, then decoded once straight into the str, which is served from the
 // heap's warm pages where its size was met before (as a document's str is).
@@ -420,10 +526,14 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   // own size it would be served from fresh heap pages that ask for no huge
   // ones (in a thread's arena, a heap of its own, mapped and unmapped with it).
   size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
-  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
+  size_t written = 0;  // (a str made in the kept result is overwritten whole, or cleared)
+  PyObject* str = new_str(units, maxchar, room, written);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
-  const HeapPages pages = room == bytes ? heap_pages(out, units * shape.width) : HeapPages::Unknown;
+  // (only a str the heap serves tells of the caller's results: one mapped
+  // for itself is new pages, or the kept result's, whatever the caller does)
+  const HeapPages pages =
+      room == bytes && !always_mapped(room) ? heap_pages(out, units * shape.width) : HeapPages::Unknown;
   const bool map_instead = kept_results.map_instead(pages == HeapPages::Fresh);
   if (pages != HeapPages::Unknown) kept_results.note(pages == HeapPages::Fresh);
   if (map_instead) {
@@ -432,14 +542,18 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     Py_DECREF(str);
     room = ALWAYS_MAPPED_MIN;
     units = huge_fitted(room, overhead, shape.width) / shape.width;
-    str = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
+    str = new_str(units, maxchar, room, written);
     if (str == nullptr) return nullptr;
     out = reinterpret_cast<char*>(str) + compact_data_offset;
   }
-  // Mapped afresh for every call: faulted in a huge page at a time.
+  // Mapped afresh (unless made in the kept result): faulted in a huge page
+  // at a time.
   if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
-    if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) return str;
+    if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
+      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
+      return str;
+    }
     std::memset(out, 0, units * shape.width);
     Py_DECREF(str);
     return nullptr;
@@ -499,6 +613,7 @@ void probe_compact_fill() {
 
 void probe_ascii_fill() {
   probe_compact_fill();
+  probe_hash_field();
   static constexpr std::string_view SAMPLE = "korvel";
   ascii_fill_works = false;
   PyObject* s = PyUnicode_New(static_cast<Py_ssize_t>(SAMPLE.size()), 127);
@@ -620,18 +735,26 @@ char* StrStorage::resize(size_t want) {
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
   if (str_ == nullptr) {
-    str_ = PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar_);
+    size_t written = 0;
+    str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
-  } else if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
-    throw std::bad_alloc();  // the str and its data are as they were
+    dirty_ = std::max(dirty_, written);
+  } else {
+    // A text leaving the heap is copied into a block mapped for it: the
+    // kept result is let go first, not held beside both.
+    if (!always_mapped(capacity_) && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
+    if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
+      throw std::bad_alloc();  // the str and its data are as they were
+    }
   }
   // the str may have moved: its old data is gone
   data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, want);
   capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
   want = capacity_;
-  // A str this large is mapped afresh for every call (the caller keeps it, or
-  // the allocator gives it back): it is faulted in a huge page at a time.
+  // A str this large is mapped afresh where the caller keeps its results
+  // (or the thread has none to make it in): it is faulted in a huge page at
+  // a time.
   offered_ = capacity_;
   if (always_mapped(want)) {
     advise_huge_range(str_, overhead + want);
@@ -646,7 +769,8 @@ char* StrStorage::resize(size_t want) {
       collapse_huge_page(old_last);
   }
   // A block from the heap may hold anything; a mapped one's new pages are
-  // zero, and it holds what it was grown from.
+  // zero, and it holds what it was grown from (and, made in the kept
+  // result, that result's text).
   if (!always_mapped(want)) dirty_ = want;
   return data_;
 }
@@ -681,7 +805,12 @@ PyObject* StrStorage::release() {
   if (used_ != capacity_) {
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(used_)) < 0) return nullptr;
   }
+  return hand_out();
+}
+
+PyObject* StrStorage::hand_out() {
   note_handed_out();
+  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -717,10 +846,7 @@ PyObject* StrStorage::release_wide() {
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
     return nullptr;
-  note_handed_out();
-  PyObject* out = str_;
-  str_ = nullptr;
-  return out;
+  return hand_out();
 }
 
 PyObject* str_from_text(std::string_view text) {

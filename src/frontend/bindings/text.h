@@ -64,6 +64,9 @@ class StrStorage final : public OutputStorage {
   // The str goes to the caller: what its heap pages were tells whether the
   // caller keeps its results.
   void note_handed_out();
+  // Hands the finished str to the caller (one made in a block mapped for it
+  // kept besides, for a later call to be made in once the caller drops it).
+  PyObject* hand_out();
   // After the text left a block of the heap for mapped pages: the heap's
   // free pages go back, and an estimate as large starts mapped from now on.
   void note_heap_outgrown();
