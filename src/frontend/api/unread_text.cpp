@@ -289,8 +289,7 @@ std::optional<Unread> unread_operand(const ConstructAt& operation, const Stateme
 // it does not read; else the innermost construct of another kind that
 // holds `at`; nothing when only the statement does.
 std::optional<Unread> unread_construct(const Statement& statement, const StatementListInput& input,
-                                       Dialect target, Span at) {
-  std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+                                       Dialect target, Span at, const std::vector<ConstructAt>& around) {
   const Span whole = span_of(statement);
   // innermost first; of the same span, the one met later in the walk (inner)
   std::vector<size_t> order(around.size());
@@ -331,8 +330,8 @@ std::optional<Unread> unread_construct(const Statement& statement, const Stateme
 // (postgres's `SELECT` alone, `SELECT FROM t`), where the target stopped
 // right after its SELECT (and DISTINCT or ALL): the target has no SELECT
 // without a select list. Its span; nothing for any other place.
-std::optional<Span> empty_select_list_at(const Statement& statement, const StatementListInput& input, Span at) {
-  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+std::optional<Span> empty_select_list_at(const StatementListInput& input, Span at,
+                                         const std::vector<ConstructAt>& around) {
   // the innermost query or query body (a WITH query's, an INSERT's)
   const ConstructAt* innermost = nullptr;
   for (const ConstructAt& c : around) {
@@ -990,10 +989,8 @@ Span with_parentheses(SourceText source, Span span) {
 // takes them off where the operand reads the same without): what the
 // operand holds that keeps them, and its place with them. Nothing where no
 // such operand is there.
-std::optional<std::pair<std::string, Span>> set_operand_at(const Statement& statement,
-                                                            const StatementListInput& input, Dialect target,
-                                                            Span at) {
-  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
+std::optional<std::pair<std::string, Span>> set_operand_at(const StatementListInput& input, Dialect target,
+                                                            Span at, const std::vector<ConstructAt>& around) {
   for (const ConstructAt& c : around) {
     if (c.kind != "SetExpr::SetOperation" || c.node == nullptr) continue;
     const auto& op = std::get<SetExpr::SetOperation>(static_cast<const SetExpr*>(c.node)->v);
@@ -1034,9 +1031,8 @@ std::optional<std::pair<std::string, Span>> set_operand_at(const Statement& stat
 // stopped at the head of and reads none of alone (mysql's SET in a trigger,
 // for sqlite): its span. Nothing elsewhere.
 std::optional<Span> nested_statement_at(const Statement& statement, const StatementListInput& input,
-                                        Dialect target, Span at) {
+                                        Dialect target, Span at, const std::vector<ConstructAt>& around) {
   const Span whole = span_of(statement);
-  const std::vector<ConstructAt> around = constructs_around(statement, at, blanks_start(input.source, at.start));
   for (auto c = around.rbegin(); c != around.rend(); ++c) {
     if (!c->kind.starts_with("Statement::") || (c->span.start == whole.start && c->span.end == whole.end)) continue;
     if (c->span.end > input.source.size() || !leads_statement(input, c->span, at)) return std::nullopt;
@@ -1050,11 +1046,11 @@ std::optional<Span> nested_statement_at(const Statement& statement, const Statem
 // table and reads no join of them (mysql's STRAIGHT_JOIN, which the target
 // reads as the left table's alias): the join the target has none of.
 // Nothing elsewhere.
-std::optional<Span> join_words_before(const Statement& statement, const StatementListInput& input, Dialect target,
-                                     Span at) {
-  for (const ConstructAt& c : constructs_around(statement, at, blanks_start(input.source, at.start))) {
+std::optional<Span> join_words_before(const StatementListInput& input, Dialect target, Span at,
+                                     const std::vector<ConstructAt>& around) {
+  for (const ConstructAt& c : around) {
     if (c.kind != "Join" || c.span.start >= at.start) continue;
-    for (const ConstructAt& part : constructs_around(statement, at, blanks_start(input.source, at.start)))
+    for (const ConstructAt& part : around)
       if (part.kind.starts_with("JoinOperator::") && lacking_row(part.kind)) return std::nullopt;
     const std::string_view head = input.source.substr(c.span.start, at.start - c.span.start);
     auto tokens = tokenize_for_dialect(head, input.dialect.value_or(Dialect::Lenient));
@@ -1087,7 +1083,8 @@ struct InnerCause {
 };
 
 std::optional<InnerCause> inner_cause(Span outer, const Statement& statement, const StatementListInput& input,
-                                      Dialect target, Span at, const std::optional<Span>& clause) {
+                                      Dialect target, Span at, const std::optional<Span>& clause,
+                                      const std::vector<ConstructAt>& around) {
   auto inside = [&](Span s) {
     return s.start >= outer.start && s.end <= outer.end && s.end > s.start &&
            !(s.start == outer.start && s.end == outer.end);
@@ -1107,7 +1104,6 @@ std::optional<InnerCause> inner_cause(Span outer, const Statement& statement, co
                         input.source.substr(whole.start, std::max(whole.start, c.span.start) - whole.start), target);
   };
   const uint32_t before = blanks_start(input.source, at.start);
-  std::vector<ConstructAt> around = constructs_around(statement, at, before);
   // a construct the place follows is the cause where the target stopped at
   // the `)` closing it or at the end
   const bool closes = at.start >= whole.end || (at.start < input.source.size() && input.source[at.start] == ')');
@@ -1179,7 +1175,9 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
   }
   if (statement != nullptr) {
     const Span whole = span_of(*statement);
-    if (std::optional<Span> select = empty_select_list_at(*statement, input, at)) {
+    // the constructs around the place, walked once for every question below
+    const std::vector<ConstructAt> around = constructs_around(*statement, at, blanks_start(input.source, at.start));
+    if (std::optional<Span> select = empty_select_list_at(input, at, around)) {
       return refusal_text(Refusal::HasNo, {name, lacking_words("Select.projection"),
                                            refused_text(input.source, *select)}) +
              at_bytes(*select);
@@ -1205,10 +1203,10 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
                                            refused_text(input.source, *long_name)}) +
              at_bytes(*long_name);
     }
-    if (std::optional<std::pair<std::string, Span>> operand = set_operand_at(*statement, input, target, at))
+    if (std::optional<std::pair<std::string, Span>> operand = set_operand_at(input, target, at, around))
       return refusal_text(Refusal::HasNo, {name, operand->first, refused_text(input.source, operand->second)}) +
              at_bytes(operand->second);
-    if (std::optional<Span> join = join_words_before(*statement, input, target, at)) {
+    if (std::optional<Span> join = join_words_before(input, target, at, around)) {
       const std::string words = refused_text(input.source, *join);
       return refusal_text(Refusal::HasNo, {name, upper(words), words}) + at_bytes(*join);
     }
@@ -1228,7 +1226,7 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
         // (a construct the target reads as another is named as it is)
         const bool such = words.starts_with("such ") && unread.read_as.empty();
         if (such) {
-          if (std::optional<Span> nested = nested_statement_at(*statement, input, target, at)) {
+          if (std::optional<Span> nested = nested_statement_at(*statement, input, target, at, around)) {
             const Span head{nested->start, at.end};
             return refusal_text(Refusal::NoStatement, {name, upper(refused_text(input.source, head)),
                                                        refused_text(input.source, *nested)}) +
@@ -1236,7 +1234,7 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
           }
         }
         if (such && depth < MAX_CAUSE_DEPTH) {
-          if (std::optional<InnerCause> inner = inner_cause(span, *statement, input, target, at, clause)) {
+          if (std::optional<InnerCause> inner = inner_cause(span, *statement, input, target, at, clause, around)) {
             if (inner->clause) return clause_message(*inner->clause);
             unread = std::move(*inner->unread);
             continue;
@@ -1261,14 +1259,14 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
         return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
       }
     };
-    if (std::optional<Unread> unread = unread_construct(*statement, input, target, at))
+    if (std::optional<Unread> unread = unread_construct(*statement, input, target, at, around))
       return unread_message(std::move(*unread));
     if (clause) return clause_message(*clause);
     const std::string_view statement_kind = EnumInfo<Statement>::names[statement->v.index()];
     if (std::optional<std::string> words =
             statement_words(statement_kind, input.source.substr(whole.start, whole.end - whole.start), target))
       return refusal_text(Refusal::HasNo, {name, *words, refused_text(input.source, whole)}) + at_bytes(whole);
-    if (std::optional<InnerCause> inner = inner_cause(whole, *statement, input, target, at, clause)) {
+    if (std::optional<InnerCause> inner = inner_cause(whole, *statement, input, target, at, clause, around)) {
       if (inner->clause) return clause_message(*inner->clause);
       const ConstructAt& c = inner->unread->construct;
       const std::string words =
