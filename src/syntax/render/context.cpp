@@ -799,20 +799,6 @@ bool negated_least_integer(const Expr& operand, const RenderContext& ctx) {
   return text == "9223372036854775808" && wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text);
 }
 
-bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written) {
-  if (ctx.redacted() || ctx.lenient_symbols) return true;
-  const std::optional<std::string> number =
-      negated_hex_integer_text(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-  if (!number) return true;
-  written = true;
-  if (number->empty()) {
-    return out.fail(RenderFailure{refusal_text(Refusal::HexLiteralTooBig, {dialect_name(ctx.options.dialect),
-                                                                          refused_text(ctx.source, e.meta.span)}),
-                                  e.meta.span, RENDER_FAILURE_UNSUPPORTED});
-  }
-  return out.put(*number);
-}
-
 bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   // Its own dialect reads N'text' back as it was: the N stays right before
   // the quote (`N 'text'` would name a type N).

@@ -341,12 +341,6 @@ bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a
 // boolean, by the rows of the Comparand place.
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
-// sqlite's negation of a hex literal it reads as a negative integer, for a
-// target that reads the literal otherwise: the positive number
-// (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which sqlite's
-// engine refuses as a hex literal too big, refused (target_forms.h).
-// `written` stays false for any other negation (nothing written).
-bool render_negated_hex_integer(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out, bool& written);
 // Whether `operand` of a minus is the integer literal 9223372036854775808
 // where the target reads that literal alone as a float (the WideInteger
 // row), so the negation, the least 64-bit integer, is written whole.

@@ -104,6 +104,25 @@ struct ExpressionMeaningPrinter {
 #undef KORVEL_EXPRESSION_MEANING_PRINTER_
 };
 
+// An expression a literal meaning row of Compared Both writes for another
+// dialect (facts/meanings.h), as the expression printer meets it: an
+// interval expression or a sign's operation, and whether the form takes its
+// parenthesized-mode pair.
+struct LiteralExpression {
+  std::variant<const Expr::Interval*, const Expr::UnaryOp*> node;
+  bool own_parens;
+};
+// The printer's part of each literal meaning row of Both of an expression
+// (the literal's own is in render/context.cpp): nothing where the row does
+// not apply to it, else what writing it gave. Every row declares it; the
+// rows of Both, which the expression printer asks, define it.
+struct LiteralMeaningExpressionPrinter {
+#define KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_(name, ...) \
+  static std::optional<bool> name(const LiteralExpression& e, const RenderContext& ctx, RenderOut& out);
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_)
+#undef KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_
+};
+
 // The words a LIKE is written with where the predicate meaning rows
 // (facts/meanings.h) say others than the tree's: its operator, and the
 // ESCAPE clause written where the tree has none.
@@ -180,6 +199,17 @@ struct ExprPrinter {
 #undef KORVEL_EXPRESSION_MEANING_ASK_
     return std::nullopt;
   }
+  // An expression by the first literal meaning row of Both that applies to
+  // it; nothing where none does.
+  std::optional<bool> write_literal_meaning(const LiteralExpression& e) {
+#define KORVEL_LITERAL_MEANING_EXPRESSION_ASK_(name, place, compared, ...)                                 \
+  if constexpr (LiteralCompared::compared == LiteralCompared::Both) {                                      \
+    if (std::optional<bool> written = LiteralMeaningExpressionPrinter::name(e, ctx, out)) return written; \
+  }
+    KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_EXPRESSION_ASK_)
+#undef KORVEL_LITERAL_MEANING_EXPRESSION_ASK_
+    return std::nullopt;
+  }
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
@@ -201,9 +231,7 @@ struct ExprPrinter {
       return true;
     }
     if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
-      bool written = false;
-      KORVEL_RENDER_TRY(render_negated_hex_integer(e, ctx, out, written));
-      if (written) return true;
+      if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;
       // the least 64-bit integer is one in sqlite too, negated: only its
       // magnitude alone is past 64 bits (WideInteger)
       if (negated_least_integer(written_operand(f, *e.expr), ctx)) {
@@ -585,6 +613,7 @@ struct ExprPrinter {
   bool interval(const Expr::Interval& e, bool own_parens) {
     if (ctx.for_other_dialect()) [[unlikely]]
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+    if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;
     const TargetSpellings& target = target_spellings(ctx.options.dialect);
     if (own_parens) open_p(ctx, out);
     auto close = [&] { return own_parens ? close_p(ctx, out) : true; };
@@ -599,17 +628,7 @@ struct ExprPrinter {
     // in its words (INTERVAL '1' YEAR TO MONTH), a whole number as a string
     // where the literal takes no number (compare/equivalences.cpp); a string
     // of every field of a range, for a target with no literal of a range,
-    // the fields in words (INTERVAL '1 hour 30 minutes', target_forms.h).
-    if (const auto* value = std::get_if<Expr::Literal>(&e.value->v);
-        value && !target_facts(ctx.options.dialect).interval_field_range_literal && target_facts(ctx.options.dialect).interval_in_words &&
-        !ctx.redacted() &&
-        span_is_copyable(ctx.source, value->literal.meta.span)) {
-      const Span s = value->literal.meta.span;
-      if (std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), e.unit)) {
-        out.put_source(*words);
-        return close_p(ctx, out);
-      }
-    }
+    // is written by its literal meaning row (IntervalInWords).
     const Expr* number = e.value.get();
     const auto* negated = std::get_if<Expr::UnaryOp>(&number->v);
     if (negated && negated->op == UnaryOperator::Minus) number = negated->expr.get();
@@ -955,6 +974,55 @@ bool ExpressionMeaningPrinter::IntervalAsProduct(const Expr::Interval& e, ExprPr
   p.out.put(" * INTERVAL '1'");
   p.out.put_words(interval_unit_keyword(e.unit));
   return p.out.put(')');
+}
+
+// mysql's INTERVAL '1:30' HOUR_MINUTE, a string of every field of a range,
+// for a target that reads an interval literal only and none of a range: the
+// fields in words, INTERVAL '1 hour 30 minutes' (target_forms.h)
+std::optional<bool> LiteralMeaningExpressionPrinter::IntervalInWords(const LiteralExpression& e,
+                                                                     const RenderContext& ctx, RenderOut& out) {
+  const auto* interval = std::get_if<const Expr::Interval*>(&e.node);
+  if (interval == nullptr) return std::nullopt;
+  const auto* value = std::get_if<Expr::Literal>(&(*interval)->value->v);
+  const TargetFacts& target = target_facts(ctx.options.dialect);
+  if (value == nullptr || target_spellings(ctx.options.dialect).interval_expression ||
+      target.interval_field_range_literal || !target.interval_in_words || ctx.redacted() ||
+      !span_is_copyable(ctx.source, value->literal.meta.span))
+    return std::nullopt;
+  const Span s = value->literal.meta.span;
+  const std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), (*interval)->unit);
+  if (!words) return std::nullopt;
+  if (e.own_parens) open_p(ctx, out);
+  out.put("INTERVAL ");
+  out.put_source(*words);
+  return e.own_parens ? close_p(ctx, out) : true;
+}
+
+// sqlite's negation of a hex literal it reads as a negative integer, for a
+// target that reads the literal otherwise: the positive number
+// (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which
+// sqlite's engine refuses as a hex literal too big, refused (target_forms.h)
+std::optional<bool> LiteralMeaningExpressionPrinter::HexInteger(const LiteralExpression& e, const RenderContext& ctx,
+                                                                RenderOut& out) {
+  const auto* negation = std::get_if<const Expr::UnaryOp*>(&e.node);
+  if (negation == nullptr || (*negation)->op != UnaryOperator::Minus || ctx.redacted() || ctx.lenient_symbols)
+    return std::nullopt;
+  const std::optional<std::string> number =
+      negated_hex_integer_text(*ctx.options.source, ctx.options.dialect, **negation, ctx.source);
+  if (!number) return std::nullopt;
+  if (number->empty()) {
+    return out.fail(RenderFailure{refusal_text(Refusal::HexLiteralTooBig, {dialect_name(ctx.options.dialect),
+                                                                          refused_text(ctx.source, (*negation)->meta.span)}),
+                                  (*negation)->meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return out.put(*number);
+}
+
+// sqlite's '-7' is written by its literal part, as -7, which the target
+// reads as a sign of the number: no expression is written by the row
+std::optional<bool> LiteralMeaningExpressionPrinter::StringAsNumber(const LiteralExpression&, const RenderContext&,
+                                                                    RenderOut&) {
+  return std::nullopt;
 }
 
 // `{'a': 1, 'b': 2}` for STRUCT(1 AS a, 2 AS b), and CAST({'a': 1} AS

@@ -150,7 +150,11 @@ struct TypeMeaningParts {
 // two expressions of different kinds (compare/equivalences.cpp).
 //
 // The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
-// nothing where the row does not apply, else what writing gave. The
+// nothing where the row does not apply, else what writing gave; a row of
+// Both has one of the expression as well, `LiteralMeaningExpressionPrinter::
+// Name` (render/expr.cpp), asked of an interval expression and of a sign's
+// operation, which only it defines (nothing, of a row whose literal part
+// writes what the target reads as an expression: StringAsNumber's -7). The
 // comparison's part is `LiteralMeaningComparison::Name`
 // (frontend/api/compare/names.cpp), of two literals and, for a row of Both,
 // of two expressions: nothing where the row says nothing of the two, else
