@@ -165,7 +165,10 @@ std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Expr& a, cons
       number ? string_number(*c.a_.dialect, string->literal, slice(c.a_.source, string->literal.meta.span))
              : std::nullopt;
   if (!n || !n->negative) return std::nullopt;
-  return "-" + std::string(slice(c.b_.source, number->literal.meta.span)) == string_number_text(*n) ||
+  // the string's number is the minus and the digits the target writes
+  const auto text = string_number_text(*n);
+  const std::string_view written = text;
+  return (written.starts_with('-') && written.substr(1) == slice(c.b_.source, number->literal.meta.span)) ||
          c.differs(string->literal.meta.span, sign->meta.span, "Expr::Literal");
 }
 
