@@ -187,6 +187,43 @@ LACKING_ROWS = [
      "sqlite has no SET statement: `SET @a := 1` at bytes 52..63", "SET a = 1"),
     ("duckdb", "postgres", "SELECT typeof(a) FROM read_csv('f.csv', columns = {'d': 'DATE'})",
      "postgres has no struct literal: `{'d': 'DATE'}` at bytes 50..63", "SELECT {'d': 'DATE'}"),
+    # a call by the part of it the target has no form of: a VARIADIC
+    # argument, ORDER BY before any argument (postgres's ORDER BY follows
+    # one), a sort key ordered USING an operator, a name the target reads as
+    # a keyword (sqlite's INSERT), a list literal argument sqlite reads as
+    # quoted names
+    ("postgres", "sqlite", "SELECT num_nonnulls(VARIADIC NULL::text[])",
+     "sqlite has no VARIADIC argument: `VARIADIC NULL::text[]` at bytes 20..41", "SELECT num_nonnulls(VARIADIC NULL)"),
+    ("duckdb", "postgres", "SELECT cume_dist(ORDER BY k) OVER w FROM t WINDOW w AS (ORDER BY k)",
+     "postgres has no ORDER BY in a call without arguments: `cume_dist(ORDER BY k) OVER w` at bytes 7..35",
+     "SELECT cume_dist(ORDER BY k) OVER w FROM t WINDOW w AS (ORDER BY k)"),
+    ("postgres", "sqlite", "SELECT aggfns(DISTINCT a, b ORDER BY a, b USING ~<~) FROM t",
+     "sqlite has no ORDER BY ... USING an operator: `b USING ~<~` at bytes 40..51", "SELECT 1 ORDER BY 1 USING <"),
+    ("mysql", "sqlite", "SELECT INSERT('hello', 1, 1, 'hi')",
+     "sqlite has no INSERT function: `INSERT('hello', 1, 1, 'hi')` at bytes 7..34", "SELECT INSERT('hello', 1, 1, 'hi')"),
+    ("duckdb", "sqlite", "SELECT flatten([[[1, 2], [3, 4]], [[]]])",
+     "sqlite has no list literal: `[[[1, 2], [3, 4]], [[]]]` at bytes 15..39", "SELECT flatten([[[1, 2], [3, 4]], [[]]])"),
+    # ... where no engine runs here: lenient's `#` opens a comment, databricks
+    # has no lambda, ansi reads JSON_VALUE as a keyword, mysql admits OVER on
+    # its own aggregate and window functions only (by their bare names),
+    # reads RESPECT NULLS after the parentheses, and snowflake's TRIM is of
+    # the keyword form
+    ("duckdb", "lenient", "SELECT typeof(#1) FROM t", "lenient has no positional column `#n`: `#1` at bytes 14..16", None),
+    ("duckdb", "databricks", "SELECT list_transform(l, lambda x, i: x + i) FROM t",
+     "databricks has no lambda: `lambda x, i: x + i` at bytes 25..43", None),
+    ("duckdb", "ansi", "SELECT json_value(j, '$.a') FROM t",
+     "ansi has no JSON_VALUE function: `json_value(j, '$.a')` at bytes 7..27", None),
+    ("duckdb", "mysql", "SELECT median(r) OVER (ORDER BY r) FROM t",
+     "mysql has no MEDIAN window function: `median(r) OVER (ORDER BY r)` at bytes 7..34", None),
+    # (the text written again with the words mysql reserves quoted, after it
+    # stopped at QUALIFY: `lag` quoted is a function of the caller's there)
+    ("duckdb", "mysql", "SELECT lag(a) OVER w AS p FROM t WINDOW w AS (ORDER BY a) QUALIFY p > 1",
+     "mysql has no window function LAG called by a quoted name: `lag(a) OVER w` at bytes 7..20", None),
+    ("duckdb", "mysql", "SELECT first_value(a RESPECT NULLS) OVER (ORDER BY b) FROM t",
+     "mysql has no RESPECT NULLS inside a call's parentheses: `first_value(a RESPECT NULLS) OVER (ORDER BY b)` "
+     "at bytes 7..53", None),
+    ("duckdb", "snowflake", "SELECT trim(b, '<>') FROM t", "snowflake has no TRIM of 2 arguments: `trim(b, '<>')` at bytes 7..20",
+     None),
     # sqlite's ALTER TABLE adds a column definition alone (its ADD [COLUMN]
     # column-def rule), and looks the table up before reading it: an empty
     # database tells nothing

@@ -211,6 +211,15 @@ const SelectItem::Expr* selected_item(const Statement& statement) {
   return std::get_if<SelectItem::Expr>(&select->select->projection[0].v);
 }
 
+// Whether a text `SELECT ...` is read as a select of one item (an
+// expression or a wildcard); true for another statement.
+bool one_select_item(const Statement& statement) {
+  const auto* query = std::get_if<Statement::Query>(&statement.v);
+  if (query == nullptr) return true;
+  const auto* select = std::get_if<SetExpr::Select>(&query->query->body.v);
+  return select == nullptr || select->select->projection.size() == 1;
+}
+
 // How the target reads the construct's own text, written alone as in the
 // statement: an expression after SELECT, a type in a cast, a query as it
 // is. A construct of another kind is not tried.
@@ -236,6 +245,9 @@ AloneReading read_alone(const ConstructAt& construct, const Statement& statement
   if (construct.category != ConstructAt::Category::Expr) return {};
   const Expr& expr = *static_cast<const Expr*>(construct.node);
   const SelectItem::Expr* item = selected_item(read->statements[0]);
+  // read as no select item or as several (`#1` where `#` opens a comment,
+  // `lambda x, y: ...` as items of their own): the target reads none of it
+  if (item == nullptr && !one_select_item(read->statements[0])) return {false, {}};
   if (item == nullptr || (!item->alias && item->expr.v.index() == expr.v.index())) return {};
   std::string kind = "Expr::";
   kind += EnumInfo<Expr>::names[item->expr.v.index()];
@@ -588,6 +600,70 @@ std::string ilike_words(const Expr::Like& like, SourceText source, Dialect sourc
   return known ? "ILIKE operator" : "ILIKE of text not known to be ASCII";
 }
 
+// `SELECT name(1, ...)` of `count` arguments, with OVER () where `over`: a
+// probe of a call of the name whatever its arguments are.
+std::string call_probe(std::string_view name, size_t count, bool over) {
+  std::string probe = "SELECT " + std::string(name) + "(";
+  for (size_t i = 0; i < count; ++i) probe += i == 0 ? "1" : ", 1";
+  return probe + (over ? ") OVER ()" : ")");
+}
+
+// Whether the target reads a call of the name of none to three arguments.
+bool reads_call_of(std::string_view name, bool over, Dialect target) {
+  for (size_t count = 0; count <= 3; ++count)
+    if (target_reads(call_probe(name, count, over), target)) return true;
+  return false;
+}
+
+// A call, an argument or a sort key by the form of a call the target has
+// none of, where it has the call's other parts: a VARIADIC argument, ORDER
+// BY with no argument before it (`cume_dist(ORDER BY k)`), a sort key
+// ordered USING an operator, RESPECT or IGNORE NULLS inside the parentheses
+// where the target reads them after, OVER on a function the target admits
+// none on (mysql's, on its aggregates and window functions only), a name
+// it reads no call of (sqlite's INSERT, a keyword there), a count of
+// arguments it reads none of the name with (a TRIM of the keyword form
+// only); nothing elsewhere.
+std::optional<std::string> call_words(const ConstructAt& c, std::string_view text, Dialect target) {
+  if (c.kind == "FunctionArg" && istarts(text, "variadic") && !target_reads("SELECT f(VARIADIC a)", target))
+    return "VARIADIC argument";
+  if (c.kind == "OrderByExpr" && icontains(text, " using ") && !target_reads("SELECT 1 ORDER BY 1 USING <", target))
+    return "ORDER BY ... USING an operator";
+  if (c.kind != "Expr::Function" || c.node == nullptr) return std::nullopt;
+  const FunctionCall& call = *std::get<Expr::Function>(static_cast<const Expr*>(c.node)->v).call;
+  if (!call.order_by.empty() && call.args.empty() && !call.wildcard && !target_reads("SELECT f(ORDER BY a)", target))
+    return "ORDER BY in a call without arguments";
+  if (call.null_treatment) {
+    const bool ignore = call.null_treatment == NullTreatment::IgnoreNulls;
+    const std::string_view words = ignore ? "IGNORE NULLS" : "RESPECT NULLS";
+    std::string inside = "SELECT first_value(1 ", after = "SELECT first_value(1) ";
+    inside += words;
+    after += words;
+    if (!target_reads(inside + ") OVER ()", target) && target_reads(after + " OVER ()", target))
+      return std::string(words) + " inside a call's parentheses";
+  }
+  const std::string name = call_name(text);
+  if (name.empty() || name.find_first_of("`\"[") != std::string::npos) return std::nullopt;
+  const bool over_read = reads_call_of(name, true, target);
+  if (!over_read && !reads_call_of(name, false, target)) return name + " function";
+  if (call.over && !over_read) return name + " window function";
+  if (call.over) {
+    // a window function of the target's whose name is written quoted (a
+    // word it reserves) is read as a function of the caller's, which takes
+    // no OVER there
+    const NameQuote quote = own_name_quote(target);
+    std::string quoted(1, quote.open);
+    quoted += name;
+    quoted += quote.close;
+    if (!reads_call_of(quoted, true, target)) return "window function " + name + " called by a quoted name";
+  }
+  const size_t count = call.args.size();
+  if (!call.wildcard && !call.quantifier && call.order_by.empty() && count <= 3 &&
+      !target_reads(call_probe(name, count, false), target))
+    return name + " of " + std::to_string(count) + (count == 1 ? " argument" : " arguments");
+  return std::nullopt;
+}
+
 // The words of a construct that its text tells (a type's name, a TRY_CAST,
 // a collation, an INTERVAL of an expression, a qualified SET column);
 // nothing where its kind's words hold.
@@ -729,7 +805,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     if (!words.empty()) return words;
   }
   if (kind.starts_with("ExplainOption::")) return "EXPLAIN option " + leading_keywords(text, source_dialect, 1);
-  return std::nullopt;
+  return call_words(c, text, target);
 }
 
 // What the target has none of, in SQL words: the XOR operator, a list
