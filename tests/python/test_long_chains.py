@@ -661,7 +661,7 @@ def test_a_window_call_the_target_counts_is_refused_before_a_long_call(count):
     excerpt = sql[start:end] if end - start <= 120 else sql[start:start + 60] + "…" + sql[end - 60:end]
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, "postgres", "mysql")
-    assert str(info.value) == f"mysql has no such call: `{excerpt}` at bytes {start}..{end}"
+    assert str(info.value) == f"mysql has no LAG window function of {count} arguments: `{excerpt}` at bytes {start}..{end}"
 
 
 # What is read before a long chain or CASE or inside its first piece (a

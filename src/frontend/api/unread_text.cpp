@@ -642,11 +642,24 @@ std::optional<std::string> call_words(const ConstructAt& c, std::string_view tex
     if (!target_reads(inside + ") OVER ()", target) && target_reads(after + " OVER ()", target))
       return std::string(words) + " inside a call's parentheses";
   }
-  const std::string name = call_name(text);
-  if (name.empty() || name.find_first_of("`\"[") != std::string::npos) return std::nullopt;
+  // the call's own name, bare: not a method's after its receiver, nor one
+  // the target may read quoted otherwise
+  if (call.name.size() == 0 || call.name.begin()->meta.span.start != c.span.start) return std::nullopt;
+  for (const Ident& part : call.name)
+    if (part.quote != QuoteStyle::None) return std::nullopt;
+  const uint32_t name_end = (call.name.end() - 1)->meta.span.end;
+  if (name_end <= c.span.start || name_end - c.span.start > text.size()) return std::nullopt;
+  const std::string name = upper(text.substr(0, name_end - c.span.start));
   const bool over_read = reads_call_of(name, true, target);
   if (!over_read && !reads_call_of(name, false, target)) return name + " function";
   if (call.over && !over_read) return name + " window function";
+  const size_t count = call.args.size();
+  auto of_count = [&](std::string words) {
+    return words + " of " + std::to_string(count) + (count == 1 ? " argument" : " arguments");
+  };
+  const bool plain = !call.wildcard && !call.quantifier && call.order_by.empty();
+  if (call.over && plain && !target_reads(call_probe(name, count, true), target))
+    return of_count(name + " window function");
   if (call.over) {
     // a window function of the target's whose name is written quoted (a
     // word it reserves) is read as a function of the caller's, which takes
@@ -657,10 +670,7 @@ std::optional<std::string> call_words(const ConstructAt& c, std::string_view tex
     quoted += quote.close;
     if (!reads_call_of(quoted, true, target)) return "window function " + name + " called by a quoted name";
   }
-  const size_t count = call.args.size();
-  if (!call.wildcard && !call.quantifier && call.order_by.empty() && count <= 3 &&
-      !target_reads(call_probe(name, count, false), target))
-    return name + " of " + std::to_string(count) + (count == 1 ? " argument" : " arguments");
+  if (!call.over && plain && !target_reads(call_probe(name, count, false), target)) return of_count(name);
   return std::nullopt;
 }
 
