@@ -213,17 +213,17 @@ struct ExprPrinter {
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
-    // sqlite's unary plus is its operand, of any type; other engines have no
-    // `+` for text, so the operand is written alone (a run of pluses at
+    // the operand a prefix meaning row writes in the operation's place
+    // (sqlite's unary plus for another target), alone (a run of them at
     // once), in the parentheses its parent gave it (written_operand): the
-    // target's own text of the tree without the plus.
-    if (e.op == UnaryOperator::Plus && f.unary_plus_as_operand) [[unlikely]] {
+    // target's own text of the tree without the operation
+    if (const Expr* operand = written_in_place(e, f)) [[unlikely]] {
       // apart from a symbol written before it by a blank where the two would
       // scan as one token (`- -1`, not a comment)
       const std::string_view written = out.written();
       const char last = written.empty() ? out.before[1] : written.back();
       const size_t at = written.size();
-      KORVEL_RENDER_TRY(render_expr(written_operand(f, *e.expr), ctx, out));
+      KORVEL_RENDER_TRY(render_expr(written_operand(f, *operand), ctx, out));
       if (last != 0 && last != ' ' &&
           !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
                        out.written().substr(at, SCAN_APART_LOOK)))

@@ -280,6 +280,28 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 
 enum class OperandSide : uint8_t { Left, Right };
 
+// ---- prefix operations the target writes as their operand -----------------
+// A prefix operation whose value in the source is its operand's, where the
+// target's operator of that text means another thing or nothing: the target
+// writes the operand alone in its place. A row is `X(Name, Operator, "source
+// says", "target writes", "why")`:
+//   Operator  the UnaryOperator the row is of
+// The printer's part is `PrefixMeaningPrinter::Name` (render/expr_parens.h):
+// the operand written in the operation's place where the row applies, else
+// null. Every parent decides its parentheses for that operand, as the
+// target's own rendering of it would (written_operand, render/expr_parens.h),
+// and a run of such operations is written at once. The comparison's part is
+// `PrefixMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
+// asked of every expression of the source before it is compared: the operand
+// compared in the operation's place, else null.
+// clang-format off
+#define KORVEL_PREFIX_MEANINGS(X) \
+  X(PlusAsOperand, Plus, \
+    "sqlite's +col, + - 1, +(a + b) * 2", "col, -1, (a + b) * 2 (every other target)", \
+    "sqlite's unary plus is its operand as it is, of any type (+'a' is 'a'); the other engines' plus is a " \
+    "number's, or none")
+// clang-format on
+
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
 // another construct of the same value. A row is `X(Name, Node, "source
