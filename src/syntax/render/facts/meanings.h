@@ -452,7 +452,8 @@ enum class TextOperandMeaning : uint8_t {
 //         comparison where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
-// the node's printer: `StatementMeaningWhen::Name`, whether the row applies
+// the node's printer (a query's nodes', render/query_meanings.cpp):
+// `StatementMeaningWhen::Name`, whether the row applies
 // to the node, and `StatementMeaningPrinter::Name`, which writes it. The
 // comparison's part is `StatementMeaningComparison::Name`
 // (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
