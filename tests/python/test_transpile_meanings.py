@@ -561,6 +561,9 @@ MEANING_ROW_CASES = {
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
+    # prefix operations
+    "PlusAsOperand": ("sqlite", "duckdb", "SELECT +col2, +(a + b) * 2, - + -a, +'x' || 'y' FROM t",
+                      "SELECT col2, (a + b) * 2, - -a, 'x' || 'y' FROM t"),
     # expressions
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),

@@ -29,9 +29,9 @@ namespace korvel {
 
 // The target's record as one render reads it.
 struct RenderFeatures : DialectFeatures {
-  // A unary plus is written as its operand, which its parents' parentheses
-  // are decided for (set for a render for another target where the
-  // source's plus is its operand: unary_plus_is_operand).
+  // A unary plus is written as its operand (the prefix meaning row
+  // PlusAsOperand: set for a render for another target where the source's
+  // plus is its operand, TargetFacts::unary_plus_is_operand).
   bool unary_plus_as_operand = false;
 };
 

@@ -16,6 +16,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
@@ -88,74 +89,6 @@ constexpr bool keyword_call_of_time(SpecialFunctionKind kind) {
          kind == SpecialFunctionKind::CurrentTimestamp;
 }
 
-struct ExprPrinter;
-
-// The printer's parts of each expression meaning row (facts/meanings.h):
-// whether the row applies to a node of its kind, and the node written so.
-struct ExpressionMeaningWhen {
-#define KORVEL_EXPRESSION_MEANING_WHEN_(name, node, ...) \
-  static bool name(const Expr::node& e, const RenderContext& ctx);
-  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_WHEN_)
-#undef KORVEL_EXPRESSION_MEANING_WHEN_
-};
-struct ExpressionMeaningPrinter {
-#define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, ExprPrinter& p);
-  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)
-#undef KORVEL_EXPRESSION_MEANING_PRINTER_
-};
-
-// An expression a literal meaning row of Compared Both writes for another
-// dialect (facts/meanings.h), as the expression printer meets it: an
-// interval expression or a sign's operation, and whether the form takes its
-// parenthesized-mode pair.
-struct LiteralExpression {
-  std::variant<const Expr::Interval*, const Expr::UnaryOp*> node;
-  bool own_parens;
-};
-// The printer's part of each literal meaning row of Both of an expression
-// (the literal's own is in render/context.cpp): nothing where the row does
-// not apply to it, else what writing it gave. Every row declares it; the
-// rows of Both, which the expression printer asks, define it.
-struct LiteralMeaningExpressionPrinter {
-#define KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_(name, ...) \
-  static std::optional<bool> name(const LiteralExpression& e, const RenderContext& ctx, RenderOut& out);
-  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_)
-#undef KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_
-};
-
-// The words a LIKE is written with where the predicate meaning rows
-// (facts/meanings.h) say others than the tree's: its operator, and the
-// ESCAPE clause written where the tree has none.
-struct LikeWords {
-  LikeOperator op;
-  std::string_view escape;  // ` ESCAPE '\'`, or nothing
-};
-
-// The printer's parts of each predicate meaning row: whether the row
-// applies to a node of its type, and the words it writes for it.
-struct PredicateMeaningWhen {
-#define KORVEL_PREDICATE_MEANING_WHEN_(name, node, ...) static bool name(const node& n, const RenderContext& ctx);
-  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WHEN_)
-#undef KORVEL_PREDICATE_MEANING_WHEN_
-};
-struct PredicateMeaningPrinter {
-#define KORVEL_PREDICATE_MEANING_PRINTER_(name, node, ...) \
-  static void name(const node& n, const RenderContext& ctx, LikeWords& words);
-  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_PRINTER_)
-#undef KORVEL_PREDICATE_MEANING_PRINTER_
-};
-
-// The words of every row of the node's type that applies to it.
-template <class Node>
-void write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
-#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                                       \
-  if constexpr (std::is_same_v<Node, node>) {                                                 \
-    if (PredicateMeaningWhen::name(n, ctx)) PredicateMeaningPrinter::name(n, ctx, words);     \
-  }
-  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WRITE_)
-#undef KORVEL_PREDICATE_MEANING_WRITE_
-}
-
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
@@ -193,7 +126,7 @@ struct ExprPrinter {
   std::optional<bool> write_expression_meaning(const Node& e) {
 #define KORVEL_EXPRESSION_MEANING_ASK_(name, node, ...)                                   \
   if constexpr (std::is_same_v<Node, Expr::node>) {                                      \
-    if (ExpressionMeaningWhen::name(e, ctx)) return ExpressionMeaningPrinter::name(e, *this); \
+    if (ExpressionMeaningWhen::name(e, ctx)) return ExpressionMeaningPrinter::name(e, MeaningWriter{ctx, out}); \
   }
     KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ASK_)
 #undef KORVEL_EXPRESSION_MEANING_ASK_
@@ -213,17 +146,17 @@ struct ExprPrinter {
   // `own_parens`: whether the form takes its parenthesized-mode pair (not as
   // the bare right side of IN, where a pair would make it an IN list).
   bool unary(const Expr::UnaryOp& e, bool own_parens) {
-    // sqlite's unary plus is its operand, of any type; other engines have no
-    // `+` for text, so the operand is written alone (a run of pluses at
+    // the operand a prefix meaning row writes in the operation's place
+    // (sqlite's unary plus for another target), alone (a run of them at
     // once), in the parentheses its parent gave it (written_operand): the
-    // target's own text of the tree without the plus.
-    if (e.op == UnaryOperator::Plus && f.unary_plus_as_operand) [[unlikely]] {
+    // target's own text of the tree without the operation
+    if (const Expr* operand = written_in_place(e, f)) [[unlikely]] {
       // apart from a symbol written before it by a blank where the two would
       // scan as one token (`- -1`, not a comment)
       const std::string_view written = out.written();
       const char last = written.empty() ? out.before[1] : written.back();
       const size_t at = written.size();
-      KORVEL_RENDER_TRY(render_expr(written_operand(f, *e.expr), ctx, out));
+      KORVEL_RENDER_TRY(render_expr(written_operand(f, *operand), ctx, out));
       if (last != 0 && last != ' ' &&
           !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
                        out.written().substr(at, SCAN_APART_LOOK)))
@@ -824,261 +757,26 @@ struct ExprPrinter {
   bool operator()(const Expr::Other&) { return true; }
 };
 
-// The printer's part of each operator meaning row (facts/meanings.h), for
-// an operation the row applies to (expr_operators.h): a row written apart
-// writes the operation, a row written in the chain gives its operator.
-template <OperatorAsked>
-struct OperatorPrinterPart {
-  using type = bool(const Expr::BinaryOp& e, ExprPrinter& p);
-};
-template <>
-struct OperatorPrinterPart<OperatorAsked::Link> {
-  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
-};
-struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorAsked::asked>::type name;
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
-#undef KORVEL_OPERATOR_MEANING_PRINTER_
-};
-
 // A row's part by the row's place: a row written in the chain is never
-// written apart (operator_meaning_row), nor one written apart in the chain.
+// written apart (operator_meaning_row).
 template <OperatorAsked asked, class Part>
-bool write_apart(Part part, const Expr::BinaryOp& e, ExprPrinter& p) {
+bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
   if constexpr (asked == OperatorAsked::Link) return false;
   else return part(e, p);
-}
-template <OperatorAsked asked, class Part>
-std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if constexpr (asked == OperatorAsked::Link) return part(e, ctx);
-  else return std::nullopt;
 }
 
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   switch (row) {
 #define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
   case OperatorMeaning::name:                             \
-    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, *this);
+    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
     KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
   }
   return false;  // every row is a case
 }
 
-// POWER(a, b), CONCAT(a, b, c)
-bool OperatorMeaningPrinter::OperatorAsCall(const Expr::BinaryOp& e, ExprPrinter& p) {
-  return render_operator_call(e, p.ctx, p.out);
-}
 
-// the target's truth test, `x IS TRUE`
-bool OperatorMeaningPrinter::TruthTest(const Expr::BinaryOp& e, ExprPrinter& p) {
-  const korvel::TruthTest t = *written_as_truth_test(e, p.ctx);
-  return p(Expr::IsTruth{e.left, t.value, t.negated, e.meta});
-}
-
-// `CAST(a / b AS INTEGER)` for `a DIV b`
-bool OperatorMeaningPrinter::TruncatingDivision(const Expr::BinaryOp& e, ExprPrinter& p) {
-  Expr::BinaryOp quotient = e;
-  quotient.op = BinaryOperator{BinaryOperator::Divide{}};
-  p.out.put("CAST(");
-  KORVEL_RENDER_TRY(p(quotient));
-  p.out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*written_as_truncating_cast(e, p.ctx), p.ctx, p.out));
-  return p.out.put(')');
-}
-
-// `(NOT (a <=> b))` for `a IS DISTINCT FROM b`
-bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, ExprPrinter& p) {
-  Expr::BinaryOp equal = e;
-  equal.op = BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq}};
-  p.out.put("(NOT (");
-  KORVEL_RENDER_TRY(p(equal));
-  return p.out.put("))");
-}
-
-// `a ^@ b`: the operator's own text, which the target reads as its operator
-// of the same meaning (the comparison's part takes the two readings as one)
-bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, ExprPrinter& p) {
-  return p(e);
-}
-
-// the target's operator of the source's quotient, where its own reading of
-// the source's operator and operands gives another (division.h)
-WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-    return WrittenOperator{form->op, form->cast_right};
-  return WrittenOperator{e.op, nullptr};
-}
-
-// LIKE for ILIKE where the target's LIKE ignores ASCII case and the tree
-// shows no other case enters (target_forms.h)
-bool PredicateMeaningWhen::IlikeAsLike(const Expr::Like& e, const RenderContext& ctx) {
-  return e.match->spelling == LikeOperator::ILike &&
-         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source);
-}
-void PredicateMeaningPrinter::IlikeAsLike(const Expr::Like&, const RenderContext&, LikeWords& words) {
-  words.op = LikeOperator::Like;
-}
-
-// the source's default escape, a backslash, written out for a target whose
-// LIKE has none, and the source's lack of one for a target whose LIKE
-// escapes (target_forms.h), where the pattern may hold a backslash
-bool PredicateMeaningWhen::DefaultEscape(const LikePattern& m, const RenderContext& ctx) {
-  return !m.escape && m.spelling != LikeOperator::SimilarTo &&
-         (like_escape_written(*ctx.options.source, ctx.options.dialect) ||
-          like_no_escape_written(*ctx.options.source, ctx.options.dialect)) &&
-         pattern_may_hold_backslash(*m.pattern, ctx);
-}
-void PredicateMeaningPrinter::DefaultEscape(const LikePattern&, const RenderContext& ctx, LikeWords& words) {
-  words.escape = like_escape_written(*ctx.options.source, ctx.options.dialect) ? " ESCAPE '\\'" : " ESCAPE ''";
-}
-
-// `x IS NULL` for `x IS UNKNOWN`
-bool ExpressionMeaningWhen::UnknownAsNull(const Expr::IsTruth& e, const RenderContext& ctx) {
-  return e.value == TruthValue::Unknown && target_facts(ctx.options.dialect).unknown_written_as_null;
-}
-bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, ExprPrinter& p) {
-  return p(Expr::IsNull{e.expr, e.negated, IsNullSpelling::Is, e.meta});
-}
-
-// `instr(b, a)` for `POSITION(a IN b)`
-bool ExpressionMeaningWhen::PositionAsInstr(const Expr::StringFunc& e, const RenderContext& ctx) {
-  return std::holds_alternative<StringFunc::Position>(e.string_func->v) &&
-         target_facts(ctx.options.dialect).position_written_as_instr;
-}
-bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, ExprPrinter& p) {
-  const auto& position = std::get<StringFunc::Position>(e.string_func->v);
-  p.out.put("instr(");
-  KORVEL_RENDER_TRY(render_expr(*position.string, p.ctx, p.out));
-  p.out.put(", ");
-  KORVEL_RENDER_TRY(render_expr(*position.substr, p.ctx, p.out));
-  return p.out.put(')');
-}
-
-// FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
-bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
-  return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
-}
-bool ExpressionMeaningPrinter::EmptyListAsTruth(const Expr::InList& e, ExprPrinter& p) {
-  return p.out.put_words(e.items->negated ? "TRUE" : "FALSE");
-}
-
-// `((a + 1) * INTERVAL '1' DAY)` for mysql's INTERVAL (a + 1) DAY: in its
-// own parentheses, as the interval stood alone
-bool ExpressionMeaningWhen::IntervalAsProduct(const Expr::Interval& e, const RenderContext& ctx) {
-  return interval_written_as_product(ctx.options.dialect, e);
-}
-bool ExpressionMeaningPrinter::IntervalAsProduct(const Expr::Interval& e, ExprPrinter& p) {
-  p.out.put('(');
-  KORVEL_RENDER_TRY(render_operand_before(*e.value, entry(p.f, prec::MULTIPLICATIVE), " *", p.ctx, p.out));
-  p.out.put(" * INTERVAL '1'");
-  p.out.put_words(interval_unit_keyword(e.unit));
-  return p.out.put(')');
-}
-
-// mysql's INTERVAL '1:30' HOUR_MINUTE, a string of every field of a range,
-// for a target that reads an interval literal only and none of a range: the
-// fields in words, INTERVAL '1 hour 30 minutes' (target_forms.h)
-std::optional<bool> LiteralMeaningExpressionPrinter::IntervalInWords(const LiteralExpression& e,
-                                                                     const RenderContext& ctx, RenderOut& out) {
-  const auto* interval = std::get_if<const Expr::Interval*>(&e.node);
-  if (interval == nullptr) return std::nullopt;
-  const auto* value = std::get_if<Expr::Literal>(&(*interval)->value->v);
-  const TargetFacts& target = target_facts(ctx.options.dialect);
-  if (value == nullptr || target_spellings(ctx.options.dialect).interval_expression ||
-      target.interval_field_range_literal || !target.interval_in_words || ctx.redacted() ||
-      !span_is_copyable(ctx.source, value->literal.meta.span))
-    return std::nullopt;
-  const Span s = value->literal.meta.span;
-  const std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), (*interval)->unit);
-  if (!words) return std::nullopt;
-  if (e.own_parens) open_p(ctx, out);
-  out.put("INTERVAL ");
-  out.put_source(*words);
-  return e.own_parens ? close_p(ctx, out) : true;
-}
-
-// sqlite's negation of a hex literal it reads as a negative integer, for a
-// target that reads the literal otherwise: the positive number
-// (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which
-// sqlite's engine refuses as a hex literal too big, refused (target_forms.h)
-std::optional<bool> LiteralMeaningExpressionPrinter::HexInteger(const LiteralExpression& e, const RenderContext& ctx,
-                                                                RenderOut& out) {
-  const auto* negation = std::get_if<const Expr::UnaryOp*>(&e.node);
-  if (negation == nullptr || (*negation)->op != UnaryOperator::Minus || ctx.redacted() || ctx.lenient_symbols)
-    return std::nullopt;
-  const std::optional<std::string> number =
-      negated_hex_integer_text(*ctx.options.source, ctx.options.dialect, **negation, ctx.source);
-  if (!number) return std::nullopt;
-  if (number->empty()) {
-    return out.fail(RenderFailure{refusal_text(Refusal::HexLiteralTooBig, {dialect_name(ctx.options.dialect),
-                                                                          refused_text(ctx.source, (*negation)->meta.span)}),
-                                  (*negation)->meta.span, RENDER_FAILURE_UNSUPPORTED});
-  }
-  return out.put(*number);
-}
-
-// sqlite's '-7' is written by its literal part, as -7, which the target
-// reads as a sign of the number: no expression is written by the row
-std::optional<bool> LiteralMeaningExpressionPrinter::StringAsNumber(const LiteralExpression&, const RenderContext&,
-                                                                    RenderOut&) {
-  return std::nullopt;
-}
-
-// `{'a': 1, 'b': 2}` for STRUCT(1 AS a, 2 AS b), and CAST({'a': 1} AS
-// STRUCT(a BIGINT)) for the typed STRUCT<a INT64>(1), whose names are the
-// type's (a typed one of as many values as fields, none named apart)
-bool ExpressionMeaningWhen::StructAsBraces(const Expr::StructConstructor& e, const RenderContext& ctx) {
-  const StructConstructorExpr& c = *e.constructor;
-  if (!ctx.options.source || !struct_written_in_braces(*ctx.options.source, ctx.options.dialect)) return false;
-  if (c.fields.empty()) return true;
-  if (c.fields.size() != c.args.size()) return false;
-  for (const StructConstructorArg& arg : c.args)
-    if (arg.alias) return false;
-  return true;
-}
-bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, ExprPrinter& p) {
-  const StructConstructorExpr& c = *e.constructor;
-  const bool typed = !c.fields.empty();
-  auto name_of = [&](size_t i) -> const std::optional<Ident>& {
-    return typed ? c.fields.begin()[i].name : c.args.begin()[i].alias;
-  };
-  const Dialect target = p.ctx.options.dialect;
-  for (size_t i = 0; i < c.args.size(); ++i) {
-    const std::optional<Ident>& name = name_of(i);
-    if (!name)
-      return p.out.fail(RenderFailure{
-          refusal_text(Refusal::NoUnnamedStructField, {dialect_name(target), refused_text(p.ctx.source, e.meta.span)}),
-          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
-    const std::string_view text = resolve_symbol_text(p.ctx, name->sym);
-    for (size_t j = 0; j < i; ++j) {
-      if (!ascii_iequals(resolve_symbol_text(p.ctx, name_of(j)->sym), text)) continue;
-      return p.out.fail(RenderFailure{refusal_text(Refusal::RepeatedStructField,
-                                                   {dialect_name(target), std::string(text),
-                                                    refused_text(p.ctx.source, e.meta.span)}),
-                                      e.meta.span, RENDER_FAILURE_UNSUPPORTED});
-    }
-  }
-  if (typed) p.out.put("CAST(");
-  p.out.put('{');
-  for (size_t i = 0; i < c.args.size(); ++i) {
-    if (i > 0) p.out.put(", ");
-    p.out.put('\'');
-    p.out.put(escape_quoted(resolve_symbol_text(p.ctx, name_of(i)->sym), '\'', "''"));
-    p.out.put("': ");
-    KORVEL_RENDER_TRY(render_expr(*c.args.begin()[i].value, p.ctx, p.out));
-  }
-  p.out.put('}');
-  if (!typed) return true;
-  p.out.put(" AS STRUCT(");
-  for (size_t i = 0; i < c.fields.size(); ++i) {
-    if (i > 0) p.out.put(", ");
-    KORVEL_RENDER_TRY(render_ident(*c.fields.begin()[i].name, p.ctx, p.out));
-    p.out.put(' ');
-    KORVEL_RENDER_TRY(render_data_type(c.fields.begin()[i].ty, p.ctx, p.out));
-  }
-  return p.out.put("))");
-}
 
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on
@@ -1173,15 +871,10 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return std::visit(ExprPrinter{ctx, out}, expr.v);
 }
 
-WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
-  if (OperatorAsked::asked == OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx))            \
-    if (std::optional<WrittenOperator> w = write_in_chain<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
-      return *w;
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
-#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
-  return WrittenOperator{e.op, nullptr};
-}
+bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out}(node); }
+bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out}(node); }
+bool MeaningWriter::operator()(const Expr::IsNull& node) const { return ExprPrinter{ctx, out}(node); }
+
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {
   return render_wrapped(expr, operand_takes_word(expr, next, ctx), ctx, out);

@@ -13,6 +13,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/render/nodes.h"
 
 namespace korvel {
@@ -27,15 +28,45 @@ inline BindingPower entry(const DialectFeatures& f, prec::Row row) { return f.bi
 
 inline bool is_postfix(const Expr& e) { return std::holds_alternative<Expr::PostfixOperator>(e.v); }
 
+// The printer's part of each prefix meaning row (facts/meanings.h): the
+// operand the target writes in the place of an operation of the row's
+// operator, else null. The parts are defined here, inline: every parent
+// asks them of its operands, and a call there would cost each parent's
+// frame the registers kept across it.
+struct PrefixMeaningPrinter {
+#define KORVEL_PREFIX_MEANING_PRINTER_(name, ...) \
+  static const Expr* name(const Expr::UnaryOp& e, const RenderFeatures& f);
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_PRINTER_)
+#undef KORVEL_PREFIX_MEANING_PRINTER_
+};
+
+// sqlite's unary plus, its operand of any type: the operand alone
+inline const Expr* PrefixMeaningPrinter::PlusAsOperand(const Expr::UnaryOp& e, const RenderFeatures& f) {
+  return f.unary_plus_as_operand ? e.expr.get() : nullptr;
+}
+
+// The operand written in the place of a prefix operation, by the first
+// prefix meaning row of its operator that applies; null where none does.
+inline const Expr* written_in_place(const Expr::UnaryOp& e, const RenderFeatures& f) {
+#define KORVEL_PREFIX_MEANING_ASK_(name, which, ...)                             \
+  if (e.op == UnaryOperator::which) [[unlikely]] {                              \
+    if (const Expr* operand = PrefixMeaningPrinter::name(e, f)) return operand; \
+  }
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ASK_)
+#undef KORVEL_PREFIX_MEANING_ASK_
+  return nullptr;
+}
+
 // What a parent writes in the place of `e`: the operand under a run of
-// unary pluses the target is written without, else `e`. Its parentheses are
-// decided for that operand, as the target's own rendering of it would.
+// prefix operations the target writes as their operand, else `e`. Its
+// parentheses are decided for that operand, as the target's own rendering
+// of it would.
 inline const Expr& written_operand(const RenderFeatures& f, const Expr& e) {
   const Expr* x = &e;
-  if (f.unary_plus_as_operand) [[unlikely]] {
-    for (const Expr::UnaryOp* u = std::get_if<Expr::UnaryOp>(&x->v); u != nullptr && u->op == UnaryOperator::Plus;
-         u = std::get_if<Expr::UnaryOp>(&x->v))
-      x = u->expr.get();
+  for (const Expr::UnaryOp* u = std::get_if<Expr::UnaryOp>(&x->v); u != nullptr; u = std::get_if<Expr::UnaryOp>(&x->v)) {
+    const Expr* operand = written_in_place(*u, f);
+    if (operand == nullptr) break;
+    x = operand;
   }
   return *x;
 }

@@ -6,6 +6,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/query_parts.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"
@@ -14,50 +15,7 @@
 #include "syntax/dialect/precedence.h"
 
 namespace korvel {
-namespace {
 
-BindingPower set_power(SetOperator op) { return op == SetOperator::Intersect ? INTERSECT_POWER : UNION_EXCEPT_POWER; }
-
-bool set_operand_needs_parens(SetOperator parent_op, SetOperator child_op, bool left) {
-  return pair_needs_parens(set_power(parent_op), set_power(child_op), left);
-}
-
-// Parenthesized mode wraps every set operation that is an operand, where the
-// target reads one in parentheses.
-bool wraps_every_set_operand(const RenderContext& ctx) {
-  return ctx.parenthesized() && target_query_forms(ctx.options.dialect).set_operand_parens;
-}
-
-// A set operation the tree holds as the right operand of `parent`, from a
-// source whose engine groups set operations from left to right: the tree
-// shows a grouping that engine does not apply, which no text for another
-// engine keeps (a grammar without one, ansi's or lenient's, takes the text).
-bool refuse_source_grouping(const SetExpr::SetOperation& parent, const RenderContext& ctx, RenderOut& out) {
-  const Span span = parent.meta.span;
-  return out.fail(RenderFailure{refusal_text(Refusal::SourceSetsFromLeftToRight,
-                                             {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
-                                              refused_text(ctx.source, span)}),
-                                span, RENDER_FAILURE_UNSUPPORTED});
-}
-
-bool render_set_operand(const SetExpr& operand, const SetExpr::SetOperation& parent, bool left,
-                        const RenderContext& ctx, RenderOut& out) {
-  bool wrap = false;
-  if (const auto* child = std::get_if<SetExpr::SetOperation>(&operand.v)) {
-    if (!left && ctx.for_other_dialect()) [[unlikely]] {
-      if (target_facts(*ctx.options.source).set_operations_left_to_right && target_facts(ctx.options.dialect).has_engine)
-        return refuse_source_grouping(parent, ctx, out);
-      if (std::optional<bool> written = write_statement_meaning(operand, ctx, out)) return *written;
-    }
-    wrap = wraps_every_set_operand(ctx) || set_operand_needs_parens(parent.op, child->op, left);
-  }
-  if (wrap) out.put('(');
-  KORVEL_RENDER_TRY(render_set_expr(operand, ctx, out));
-  if (wrap) out.put(')');
-  return true;
-}
-
-// The rows of a VALUES query, each taken with ROW or without.
 bool render_values_rows(const Values& values, bool row_word, const RenderContext& ctx, RenderOut& out) {
   out.put("VALUES ");
   return render_comma_list(values.rows, ctx, out, [&](const List<ValuesItem>& row) {
@@ -70,6 +28,8 @@ bool render_values_rows(const Values& values, bool row_word, const RenderContext
     return out.put(')');
   });
 }
+
+namespace {
 
 bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]]
@@ -295,7 +255,8 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
   return true;
 }
 
-// A sort key with the null order `nulls_first` (nothing: none written).
+}  // namespace
+
 bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, const RenderContext& ctx,
                      RenderOut& out) {
   const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
@@ -315,6 +276,8 @@ bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, c
   }
   return render_sort_suffix(item.asc, nulls_first, out);
 }
+
+namespace {
 
 bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
   if (ctx.options.source) [[unlikely]]
@@ -457,52 +420,6 @@ bool render_query_before_word(const Query& query, const RenderContext& ctx, Rend
 }
 
 namespace {
-
-bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out, bool bare_left);
-
-// The opening parentheses the text of a chain of set operations begins
-// with, written link by link: one for each link on the way down that wraps
-// its left operand, and the leftmost operand's own.
-size_t leading_parens(const SetExpr& root, const RenderContext& ctx) {
-  using Link = SetExpr::SetOperation;
-  size_t count = 0;
-  const Link* link = std::get_if<Link>(&root.v);
-  for (const Link* next; (next = left_spine_next<SetExpr, Link>(*link)) != nullptr; link = next)
-    count += wraps_every_set_operand(ctx) || set_operand_needs_parens(link->op, next->op, true);
-  return count + std::holds_alternative<SetExpr::Query>(link->left->v);
-}
-
-// The first set operation that the chain of `body` holds as a right
-// operand, down its left spine; null where it holds none.
-const SetExpr* right_nested_operand(const SetExpr& body) {
-  using Link = SetExpr::SetOperation;
-  for (const Link* link = std::get_if<Link>(&body.v); link != nullptr; link = std::get_if<Link>(&link->left->v))
-    if (std::holds_alternative<Link>(link->right->v)) return link->right.get();
-  return nullptr;
-}
-
-// An ORDER BY of a query over set operations, for a target that groups them
-// from left to right and writes a right operand that is one as a subquery
-// (facts/meanings.h, SetOperandAsSubquery): the engine finds a key that is
-// a name in the subquery's columns, as it did in the operand's select list,
-// and a position among the query's columns; any other key it matches with
-// an operand's select list, which the subquery's `*` does not show.
-bool refuses_ordered_sets(const Query& query, const RenderContext& ctx, RenderOut& out) {
-  const SetExpr* operand = right_nested_operand(query.body);
-  if (operand == nullptr) return false;
-  for (const OrderByExpr& key : query.order_by) {
-    const auto* column = std::get_if<Expr::Column>(&key.expr.v);
-    const auto* literal = std::get_if<Expr::Literal>(&key.expr.v);
-    if ((column != nullptr && column->name.size() == 1) ||
-        (literal != nullptr && std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)))
-      continue;
-    const Span span = span_of(*operand);
-    return !out.fail(RenderFailure{refusal_text(Refusal::SetsFromLeftToRight,
-                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
-                                   span, RENDER_FAILURE_UNSUPPORTED});
-  }
-  return false;
-}
 
 // ORDER BY ALL, or the target's words of it (a statement form row)
 bool render_order_by_all(const Query& query, const RenderContext& ctx, RenderOut& out) {
@@ -658,50 +575,6 @@ bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
   return true;
 }
 
-namespace {
-
-void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out) {
-  out.put(' ');
-  render_set_operator(op.op, out);
-  if (op.all) out.put(" ALL");
-  if (op.by_name) out.put(" BY NAME");
-  out.put(' ');
-}
-
-// A chain of set operations down the left operand, in a loop: the opening
-// parentheses of every link on the way down, the leftmost operand, then
-// every link's operator, right operand and closing parenthesis on the way
-// up; the text is the one written link by link below. `bare_left`: the
-// links wrap their left operands only where the operators ask for it, not
-// for parenthesized mode, so the text does not begin with `(`.
-[[gnu::noinline]] bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out,
-                                        bool bare_left) {
-  using Link = SetExpr::SetOperation;
-  auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
-  // Whether a link wraps its left operand, the link below it.
-  auto wraps_left = [&](const Link& link) {
-    return (!bare_left && wraps_every_set_operand(ctx)) || set_operand_needs_parens(link.op, below(link)->op, true);
-  };
-  ChainTrail<Link> trail;
-  const Link* link = std::get_if<Link>(&root.v);
-  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
-    trail.push(link);
-    if (wraps_left(*link)) out.put('(');
-  }
-  // the innermost link, whose left operand is the leftmost one
-  KORVEL_RENDER_TRY(render_set_operand(*link->left, *link, true, ctx, out));
-  while (link != nullptr) {
-    render_set_operation_words(*link, out);
-    KORVEL_RENDER_TRY(render_set_operand(*link->right, *link, false, ctx, out));
-    const Link* above = trail.pop(below);
-    if (above != nullptr && wraps_left(*above)) out.put(')');
-    link = above;
-  }
-  return true;
-}
-
-}  // namespace
-
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out, false);
@@ -709,11 +582,7 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       body.v, [&](const SetExpr::Select& s) { return render_select(*s.select, ctx, out); },
       [&](const SetExpr::Values& v) { return render_values(*v.values, ctx, out); },
       [&](const SetExpr::Query& q) { return render_parenthesized_query(*q.query, ctx, out); },
-      [&](const SetExpr::SetOperation& op) {
-        KORVEL_RENDER_TRY(render_set_operand(*op.left, op, true, ctx, out));
-        render_set_operation_words(op, out);
-        return render_set_operand(*op.right, op, false, ctx, out);
-      },
+      [&](const SetExpr::SetOperation& op) { return render_set_operation(op, ctx, out); },
       [&](const SetExpr::Pivot& p) { return render_pivot(*p.pivot, ctx, out); },
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
@@ -757,10 +626,6 @@ bool render_window_definition(const WindowDefinition& def, const RenderContext& 
     }
   }
   return true;
-}
-
-bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left) {
-  return set_operand_needs_parens(parent, child, left);
 }
 
 bool render_group_by_item(const GroupByItem& item, const RenderContext& ctx, RenderOut& out) {
@@ -902,111 +767,8 @@ bool render_set_quantifier(SetQuantifier quantifier, RenderOut& out) {
   return out.put(quantifier == SetQuantifier::Distinct ? "DISTINCT" : "ALL");
 }
 
-bool render_set_operator(SetOperator op, RenderOut& out) {
-  static constexpr std::string_view names[] = {"UNION", "INTERSECT", "EXCEPT"};
-  return out.put_words(names[static_cast<size_t>(op)]);
-}
-
 bool render_null_treatment(NullTreatment treatment, RenderOut& out) {
   return out.put(treatment == NullTreatment::IgnoreNulls ? "IGNORE NULLS" : "RESPECT NULLS");
-}
-
-// ---- the printer's parts of the statement form rows (facts/meanings.h) ----
-
-// VALUES ROW(1, 2) for VALUES (1, 2), and the other way (facts/query_forms.h)
-bool StatementMeaningWhen::ValuesRow(const Values& n, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && values_query_rows_take_row(ctx.options.dialect) != n.explicit_row;
-}
-bool StatementMeaningPrinter::ValuesRow(const Values& n, const RenderContext& ctx, RenderOut& out) {
-  return render_values_rows(n, !n.explicit_row, ctx, out);
-}
-
-// a key that leaves NULLs to the engine's default, with the source's order
-// written out where the target's default differs (target_forms.h)
-bool StatementMeaningWhen::NullsOrder(const OrderByExpr& n, const RenderContext& ctx) {
-  return !n.nulls_first && !n.using_ && ctx.options.source &&
-         nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)).has_value();
-}
-bool StatementMeaningPrinter::NullsOrder(const OrderByExpr& n, const RenderContext& ctx, RenderOut& out) {
-  return render_sort_key(n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)),
-                         ctx, out);
-}
-
-// a set operation as the right operand of another, for a target that groups
-// set operations from left to right: all the rows of it as a subquery, so
-// the target applies it before the operation it is an operand of (asked by
-// render_set_operand of a right operand only)
-bool StatementMeaningWhen::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx) {
-  return std::holds_alternative<SetExpr::SetOperation>(n.v) &&
-         target_facts(ctx.options.dialect).set_operations_left_to_right;
-}
-bool StatementMeaningPrinter::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
-  out.put("SELECT * FROM (");
-  KORVEL_RENDER_TRY(render_set_expr(n, ctx, out));
-  return out.put(')');
-}
-
-// FETCH FIRST n ROWS ONLY as LIMIT n for a target without FETCH
-// (facts/query_forms.h); a FETCH without a count fetches one row
-bool StatementMeaningWhen::FetchAsLimit(const Limit& n, const RenderContext& ctx) {
-  return n.syntax == LimitSyntax::FetchFirst && n.with_ties.has_value() && !*n.with_ties &&
-         !target_query_forms(ctx.options.dialect).fetch_first;
-}
-bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& ctx, RenderOut& out) {
-  out.put("LIMIT ");
-  if (n.limit) {
-    KORVEL_RENDER_TRY(render_expr(*n.limit, ctx, out));
-  } else {
-    out.put('1');
-  }
-  if (n.offset) {
-    out.put(" OFFSET ");
-    KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
-  }
-  return true;
-}
-
-
-size_t ordered_item_count(const SetExpr& body) {
-  const SetExpr* e = &body;
-  for (;;) {
-    if (const auto* op = std::get_if<SetExpr::SetOperation>(&e->v)) {
-      e = op->left.get();
-    } else if (const auto* nested = std::get_if<SetExpr::Query>(&e->v)) {
-      e = &nested->query->body;
-    } else {
-      break;
-    }
-  }
-  const auto* select = std::get_if<SetExpr::Select>(&e->v);
-  if (select == nullptr) return 0;
-  for (const SelectItem& item : select->select->projection) {
-    const auto* expr = std::get_if<SelectItem::Expr>(&item.v);
-    if (expr == nullptr || std::holds_alternative<Expr::Columns>(expr->expr.v)) return 0;
-  }
-  return select->select->projection.size();
-}
-
-// ORDER BY ALL for a target without it: the position of each select item,
-// with ORDER BY ALL's direction and its NULLs order, or the source's default
-// one written out where the target's differs (as the NullsOrder row does)
-bool StatementMeaningWhen::OrderByAllPositions(const Query& n, const RenderContext& ctx) {
-  return n.order_by_all && ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_order_by_all &&
-         ordered_item_count(n.body) > 0;
-}
-bool StatementMeaningPrinter::OrderByAllPositions(const Query& n, const RenderContext& ctx, RenderOut& out) {
-  const OrderByAll& order = *n.order_by_all;
-  const std::optional<bool> nulls_first =
-      order.nulls_first ? order.nulls_first
-                        : nulls_first_to_write(*ctx.options.source, ctx.options.dialect, order.asc.value_or(true));
-  out.put(" ORDER BY ");
-  const size_t count = ordered_item_count(n.body);
-  for (size_t position = 1; position <= count; ++position) {
-    if (position > 1) out.put(", ");
-    out.put_u64(position);
-    render_sort_suffix(order.asc, nulls_first, out);
-  }
-  return true;
 }
 
 }  // namespace korvel

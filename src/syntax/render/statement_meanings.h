@@ -1,7 +1,8 @@
 // The printer's parts of the statement form rows (facts/meanings.h), declared
 // from the list: whether a row applies to a node of its type, and the node
-// written by it. Each is defined beside the printer of the node's type, which
-// asks the rows of its type (write_statement_meaning) where it writes one.
+// written by it. Each is defined beside the printer of the node's type (a
+// query's nodes', render/query_meanings.cpp), which asks the rows of its
+// type (write_statement_meaning) where it writes one.
 #pragma once
 #include <optional>
 #include <type_traits>

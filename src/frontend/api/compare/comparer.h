@@ -120,6 +120,16 @@ struct StatementMeaningComparison {
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
 
+// The comparison's part of each prefix meaning row
+// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of an
+// operation of the row's operator in the source: the operand compared in
+// its place, else null.
+struct PrefixMeaningComparison {
+#define KORVEL_PREFIX_MEANING_COMPARISON_(name, ...) static const Expr* name(const Expr::UnaryOp& a, const Comparer& c);
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_COMPARISON_)
+#undef KORVEL_PREFIX_MEANING_COMPARISON_
+};
+
 // The comparison's part of each predicate meaning row
 // (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
 // nodes of the row's type: nothing where the row says nothing of them, else
@@ -235,9 +245,10 @@ class Comparer {
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
-      if (dropped_prefix_operand(a) != nullptr) {
-        const Expr* operand = &a;  // a run of them, in a loop
-        while (const Expr* next = dropped_prefix_operand(*operand)) operand = next;
+      // the prefix meaning rows: sqlite's unary plus and the target's text
+      // of its operand alone
+      if (const Expr* operand = compared_in_place(a)) [[unlikely]] {
+        while (const Expr* next = compared_in_place(*operand)) operand = next;  // a run of them, in a loop
         return same(*operand, b);
       }
       // the operator meaning rows asked of two expressions of different
@@ -594,9 +605,19 @@ class Comparer {
   bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
   // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
   bool same_temporal_text(const Literal& a, const Literal& b) const;
-  // The operand of a prefix operator that means nothing in the source and
-  // is left out for the target (compare/equivalences.cpp); else null.
-  const Expr* dropped_prefix_operand(const Expr& a) const;
+  // The operand compared in the place of a prefix operation of the source,
+  // by the first prefix meaning row of its operator that says one; else null.
+  const Expr* compared_in_place(const Expr& a) const {
+    const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
+    if (unary == nullptr) [[likely]] return nullptr;
+#define KORVEL_PREFIX_MEANING_ASK_(name, which, ...)                                           \
+  if (unary->op == UnaryOperator::which) {                                                    \
+    if (const Expr* operand = PrefixMeaningComparison::name(*unary, *this)) return operand; \
+  }
+    KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ASK_)
+#undef KORVEL_PREFIX_MEANING_ASK_
+    return nullptr;
+  }
 
   // Names and literals of one kind (compare/names.cpp): a string by the
   // characters it stands for on each side, an identifier's quote as
@@ -653,6 +674,7 @@ class Comparer {
   friend struct OperandMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
+  friend struct PrefixMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);

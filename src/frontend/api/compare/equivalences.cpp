@@ -797,14 +797,14 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
   return text && *text == slice(b_.source, b.meta.span);
 }
 
-// A unary plus that is its operand in the source (sqlite's, of any type)
-// is written as its operand for another target (syntax/render/target_forms.h).
-// Asked of every expression compared: the node first, the dialects after.
-const Expr* Comparer::dropped_prefix_operand(const Expr& a) const {
-  const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
-  if (unary == nullptr || unary->op != UnaryOperator::Plus) return nullptr;
-  if (!a_.dialect || !target_facts(*a_.dialect).unary_plus_is_operand || !b_.dialect || *b_.dialect == *a_.dialect) return nullptr;
-  return unary->expr.get();
+// sqlite's unary plus, its operand of any type, and the target's text of
+// the operand alone (syntax/render/facts/engine.h): the node first, the
+// dialects after, as every expression of the source is asked.
+const Expr* PrefixMeaningComparison::PlusAsOperand(const Expr::UnaryOp& a, const Comparer& c) {
+  if (!c.a_.dialect || !target_facts(*c.a_.dialect).unary_plus_is_operand || !c.b_.dialect ||
+      *c.b_.dialect == *c.a_.dialect)
+    return nullptr;
+  return a.expr.get();
 }
 
 // ---- the comparison's part of the statement form row of SET --------------

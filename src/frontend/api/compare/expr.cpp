@@ -26,11 +26,11 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* cb = &b;
   bool ok = true;
   std::optional<bool> rounded;  // a cast and the target's of its number rounded, compared whole
-  // a link the target's tree leaves out (sqlite's unary plus) ends the walk:
-  // it is compared by its equivalence
+  // a link the target writes as its operand (a prefix meaning row: sqlite's
+  // unary plus) ends the walk: it is compared by its row
   bool dropped = false;
   for (;;) {
-    if (ca != &a && dropped_prefix_operand(*ca) != nullptr) {
+    if (ca != &a && compared_in_place(*ca) != nullptr) {
       dropped = true;
       break;
     }

@@ -155,9 +155,8 @@ struct TargetFacts {
   bool is_tests_truth;
   // the unary plus is its operand as it is, of any type: sqlite's `+col` on
   // a text column is the text. Other engines have no `+` for text, so for
-  // them the operand is written alone, in the parentheses its parent would
-  // give it there (RenderFeatures::unary_plus_as_operand), and the
-  // comparison of the text read back meets the operand in its place
+  // them the operand is written alone in its place (the prefix meaning row
+  // PlusAsOperand, facts/meanings.h)
   bool unary_plus_is_operand;
   // T-SQL's engine reads the select item `x = a + 1` as the column x of
   // a + 1, where the grammar here, and every other engine, reads a comparison

@@ -152,8 +152,8 @@ struct TypeMeaningParts {
 // The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
 // nothing where the row does not apply, else what writing gave; a row of
 // Both has one of the expression as well, `LiteralMeaningExpressionPrinter::
-// Name` (render/expr.cpp), asked of an interval expression and of a sign's
-// operation, which only it defines (nothing, of a row whose literal part
+// Name` (render/expr_meanings.cpp), asked of an interval expression and of a
+// sign's operation, which only it defines (nothing, of a row whose literal part
 // writes what the target reads as an expression: StringAsNumber's -7). The
 // comparison's part is `LiteralMeaningComparison::Name`
 // (frontend/api/compare/names.cpp), of two literals and, for a row of Both,
@@ -211,7 +211,8 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // operator in its place (render/expr_operators.h, written_operator). Each
 // row has two printer parts: `OperatorMeaningWhen::Name`
 // (render/expr_operators.cpp), whether the row applies to the operation,
-// and `OperatorMeaningPrinter::Name` (render/expr.cpp), which writes it, or
+// and `OperatorMeaningPrinter::Name` (render/expr_meanings.cpp), which
+// writes it, or
 // for a Link row gives the operator written and the type its right operand
 // is cast to. The comparison's part is `OperatorMeaningComparison::Name`
 // (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
@@ -280,6 +281,28 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 
 enum class OperandSide : uint8_t { Left, Right };
 
+// ---- prefix operations the target writes as their operand -----------------
+// A prefix operation whose value in the source is its operand's, where the
+// target's operator of that text means another thing or nothing: the target
+// writes the operand alone in its place. A row is `X(Name, Operator, "source
+// says", "target writes", "why")`:
+//   Operator  the UnaryOperator the row is of
+// The printer's part is `PrefixMeaningPrinter::Name` (render/expr_parens.h):
+// the operand written in the operation's place where the row applies, else
+// null. Every parent decides its parentheses for that operand, as the
+// target's own rendering of it would (written_operand, render/expr_parens.h),
+// and a run of such operations is written at once. The comparison's part is
+// `PrefixMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
+// asked of every expression of the source before it is compared: the operand
+// compared in the operation's place, else null.
+// clang-format off
+#define KORVEL_PREFIX_MEANINGS(X) \
+  X(PlusAsOperand, Plus, \
+    "sqlite's +col, + - 1, +(a + b) * 2", "col, -1, (a + b) * 2 (every other target)", \
+    "sqlite's unary plus is its operand as it is, of any type (+'a' is 'a'); the other engines' plus is a " \
+    "number's, or none")
+// clang-format on
+
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
 // another construct of the same value. A row is `X(Name, Node, "source
@@ -287,8 +310,8 @@ enum class OperandSide : uint8_t { Left, Right };
 //   Node  the member of Expr the row applies to (Expr::Node): the printer
 //         asks the rows of a node's kind where it writes that node
 // The printer writes a node by the first row of its kind that applies. Each
-// row has two printer parts in render/expr.cpp: `ExpressionMeaningWhen::Name`,
-// whether the row applies to the node, and `ExpressionMeaningPrinter::Name`,
+// row has two printer parts in render/expr_meanings.cpp:
+// `ExpressionMeaningWhen::Name`, whether the row applies to the node, and `ExpressionMeaningPrinter::Name`,
 // which writes it. The comparison's part is `ExpressionMeaningComparison::Name`
 // (frontend/api/compare/equivalences.cpp), asked of two expressions of
 // different kinds: nothing where the row says nothing of them, else whether
@@ -323,8 +346,8 @@ enum class OperandSide : uint8_t { Left, Right };
 //         node types where it writes the predicate, the comparison where it
 //         compares two nodes of the type
 // The printer writes a predicate with the words of every row that applies
-// to it, in this order. Each row has two printer parts in render/expr.cpp:
-// `PredicateMeaningWhen::Name`, whether the row applies to the node, and
+// to it, in this order. Each row has two printer parts in
+// render/expr_meanings.cpp: `PredicateMeaningWhen::Name`, whether the row applies to the node, and
 // `PredicateMeaningPrinter::Name`, which sets the words it writes. The
 // comparison's part is `PredicateMeaningComparison::Name`
 // (frontend/api/compare/equivalences.cpp), asked of two nodes of the row's
@@ -429,7 +452,8 @@ enum class TextOperandMeaning : uint8_t {
 //         comparison where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
-// the node's printer: `StatementMeaningWhen::Name`, whether the row applies
+// the node's printer (a query's nodes', render/query_meanings.cpp):
+// `StatementMeaningWhen::Name`, whether the row applies
 // to the node, and `StatementMeaningPrinter::Name`, which writes it. The
 // comparison's part is `StatementMeaningComparison::Name`
 // (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for

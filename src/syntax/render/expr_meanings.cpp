@@ -1,0 +1,260 @@
+// The printer's parts of the meaning rows written where an expression is
+// (facts/meanings.h, declared in expr_meanings.h): whether each row applies
+// to a node, and what it writes for the target.
+#include "syntax/render/expr_meanings.h"
+
+#include <string>
+
+#include "syntax/render/division.h"
+#include "syntax/render/expr_access.h"
+#include "syntax/render/expr_parens.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/spellings.h"
+#include "syntax/render/like_patterns.h"
+#include "syntax/render/nodes.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/string_spelling.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+namespace {
+
+// A row's part written in the chain, by the row's place: a row written
+// apart gives no operator there.
+template <OperatorAsked asked, class Part>
+std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if constexpr (asked == OperatorAsked::Link) return part(e, ctx);
+  else return std::nullopt;
+}
+
+}  // namespace
+
+// POWER(a, b), CONCAT(a, b, c)
+bool OperatorMeaningPrinter::OperatorAsCall(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  return render_operator_call(e, p.ctx, p.out);
+}
+
+// the target's truth test, `x IS TRUE`
+bool OperatorMeaningPrinter::TruthTest(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  const korvel::TruthTest t = *written_as_truth_test(e, p.ctx);
+  return p(Expr::IsTruth{e.left, t.value, t.negated, e.meta});
+}
+
+// `CAST(a / b AS INTEGER)` for `a DIV b`
+bool OperatorMeaningPrinter::TruncatingDivision(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  Expr::BinaryOp quotient = e;
+  quotient.op = BinaryOperator{BinaryOperator::Divide{}};
+  p.out.put("CAST(");
+  KORVEL_RENDER_TRY(p(quotient));
+  p.out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*written_as_truncating_cast(e, p.ctx), p.ctx, p.out));
+  return p.out.put(')');
+}
+
+// `(NOT (a <=> b))` for `a IS DISTINCT FROM b`
+bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  Expr::BinaryOp equal = e;
+  equal.op = BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::NullSafeEq}};
+  p.out.put("(NOT (");
+  KORVEL_RENDER_TRY(p(equal));
+  return p.out.put("))");
+}
+
+// `a ^@ b`: the operator's own text, which the target reads as its operator
+// of the same meaning (the comparison's part takes the two readings as one)
+bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  return p(e);
+}
+
+// the target's operator of the source's quotient, where its own reading of
+// the source's operator and operands gives another (division.h)
+WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return WrittenOperator{form->op, form->cast_right};
+  return WrittenOperator{e.op, nullptr};
+}
+
+// LIKE for ILIKE where the target's LIKE ignores ASCII case and the tree
+// shows no other case enters (target_forms.h)
+bool PredicateMeaningWhen::IlikeAsLike(const Expr::Like& e, const RenderContext& ctx) {
+  return e.match->spelling == LikeOperator::ILike &&
+         ilike_written_as_like(e, *ctx.options.source, ctx.options.dialect, ctx.source);
+}
+void PredicateMeaningPrinter::IlikeAsLike(const Expr::Like&, const RenderContext&, LikeWords& words) {
+  words.op = LikeOperator::Like;
+}
+
+// the source's default escape, a backslash, written out for a target whose
+// LIKE has none, and the source's lack of one for a target whose LIKE
+// escapes (target_forms.h), where the pattern may hold a backslash
+bool PredicateMeaningWhen::DefaultEscape(const LikePattern& m, const RenderContext& ctx) {
+  return !m.escape && m.spelling != LikeOperator::SimilarTo &&
+         (like_escape_written(*ctx.options.source, ctx.options.dialect) ||
+          like_no_escape_written(*ctx.options.source, ctx.options.dialect)) &&
+         pattern_may_hold_backslash(*m.pattern, ctx);
+}
+void PredicateMeaningPrinter::DefaultEscape(const LikePattern&, const RenderContext& ctx, LikeWords& words) {
+  words.escape = like_escape_written(*ctx.options.source, ctx.options.dialect) ? " ESCAPE '\\'" : " ESCAPE ''";
+}
+
+// `x IS NULL` for `x IS UNKNOWN`
+bool ExpressionMeaningWhen::UnknownAsNull(const Expr::IsTruth& e, const RenderContext& ctx) {
+  return e.value == TruthValue::Unknown && target_facts(ctx.options.dialect).unknown_written_as_null;
+}
+bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, const MeaningWriter& p) {
+  return p(Expr::IsNull{e.expr, e.negated, IsNullSpelling::Is, e.meta});
+}
+
+// `instr(b, a)` for `POSITION(a IN b)`
+bool ExpressionMeaningWhen::PositionAsInstr(const Expr::StringFunc& e, const RenderContext& ctx) {
+  return std::holds_alternative<StringFunc::Position>(e.string_func->v) &&
+         target_facts(ctx.options.dialect).position_written_as_instr;
+}
+bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, const MeaningWriter& p) {
+  const auto& position = std::get<StringFunc::Position>(e.string_func->v);
+  p.out.put("instr(");
+  KORVEL_RENDER_TRY(render_expr(*position.string, p.ctx, p.out));
+  p.out.put(", ");
+  KORVEL_RENDER_TRY(render_expr(*position.substr, p.ctx, p.out));
+  return p.out.put(')');
+}
+
+// FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
+bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
+  return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
+}
+bool ExpressionMeaningPrinter::EmptyListAsTruth(const Expr::InList& e, const MeaningWriter& p) {
+  return p.out.put_words(e.items->negated ? "TRUE" : "FALSE");
+}
+
+// `((a + 1) * INTERVAL '1' DAY)` for mysql's INTERVAL (a + 1) DAY: in its
+// own parentheses, as the interval stood alone
+bool ExpressionMeaningWhen::IntervalAsProduct(const Expr::Interval& e, const RenderContext& ctx) {
+  return interval_written_as_product(ctx.options.dialect, e);
+}
+bool ExpressionMeaningPrinter::IntervalAsProduct(const Expr::Interval& e, const MeaningWriter& p) {
+  p.out.put('(');
+  KORVEL_RENDER_TRY(render_operand_before(*e.value, entry(p.f, prec::MULTIPLICATIVE), " *", p.ctx, p.out));
+  p.out.put(" * INTERVAL '1'");
+  p.out.put_words(interval_unit_keyword(e.unit));
+  return p.out.put(')');
+}
+
+// mysql's INTERVAL '1:30' HOUR_MINUTE, a string of every field of a range,
+// for a target that reads an interval literal only and none of a range: the
+// fields in words, INTERVAL '1 hour 30 minutes' (target_forms.h)
+std::optional<bool> LiteralMeaningExpressionPrinter::IntervalInWords(const LiteralExpression& e,
+                                                                     const RenderContext& ctx, RenderOut& out) {
+  const auto* interval = std::get_if<const Expr::Interval*>(&e.node);
+  if (interval == nullptr) return std::nullopt;
+  const auto* value = std::get_if<Expr::Literal>(&(*interval)->value->v);
+  const TargetFacts& target = target_facts(ctx.options.dialect);
+  if (value == nullptr || target_spellings(ctx.options.dialect).interval_expression ||
+      target.interval_field_range_literal || !target.interval_in_words || ctx.redacted() ||
+      !span_is_copyable(ctx.source, value->literal.meta.span))
+    return std::nullopt;
+  const Span s = value->literal.meta.span;
+  const std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), (*interval)->unit);
+  if (!words) return std::nullopt;
+  if (e.own_parens) open_p(ctx, out);
+  out.put("INTERVAL ");
+  out.put_source(*words);
+  return e.own_parens ? close_p(ctx, out) : true;
+}
+
+// sqlite's negation of a hex literal it reads as a negative integer, for a
+// target that reads the literal otherwise: the positive number
+// (-0xFFFFFFFFFFFFFFFF is 1, not `- -1`); -0x8000000000000000, which
+// sqlite's engine refuses as a hex literal too big, refused (target_forms.h)
+std::optional<bool> LiteralMeaningExpressionPrinter::HexInteger(const LiteralExpression& e, const RenderContext& ctx,
+                                                                RenderOut& out) {
+  const auto* negation = std::get_if<const Expr::UnaryOp*>(&e.node);
+  if (negation == nullptr || (*negation)->op != UnaryOperator::Minus || ctx.redacted() || ctx.lenient_symbols)
+    return std::nullopt;
+  const std::optional<std::string> number =
+      negated_hex_integer_text(*ctx.options.source, ctx.options.dialect, **negation, ctx.source);
+  if (!number) return std::nullopt;
+  if (number->empty()) {
+    return out.fail(RenderFailure{refusal_text(Refusal::HexLiteralTooBig, {dialect_name(ctx.options.dialect),
+                                                                          refused_text(ctx.source, (*negation)->meta.span)}),
+                                  (*negation)->meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  return out.put(*number);
+}
+
+// sqlite's '-7' is written by its literal part, as -7, which the target
+// reads as a sign of the number: no expression is written by the row
+std::optional<bool> LiteralMeaningExpressionPrinter::StringAsNumber(const LiteralExpression&, const RenderContext&,
+                                                                    RenderOut&) {
+  return std::nullopt;
+}
+
+// `{'a': 1, 'b': 2}` for STRUCT(1 AS a, 2 AS b), and CAST({'a': 1} AS
+// STRUCT(a BIGINT)) for the typed STRUCT<a INT64>(1), whose names are the
+// type's (a typed one of as many values as fields, none named apart)
+bool ExpressionMeaningWhen::StructAsBraces(const Expr::StructConstructor& e, const RenderContext& ctx) {
+  const StructConstructorExpr& c = *e.constructor;
+  if (!ctx.options.source || !struct_written_in_braces(*ctx.options.source, ctx.options.dialect)) return false;
+  if (c.fields.empty()) return true;
+  if (c.fields.size() != c.args.size()) return false;
+  for (const StructConstructorArg& arg : c.args)
+    if (arg.alias) return false;
+  return true;
+}
+bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, const MeaningWriter& p) {
+  const StructConstructorExpr& c = *e.constructor;
+  const bool typed = !c.fields.empty();
+  auto name_of = [&](size_t i) -> const std::optional<Ident>& {
+    return typed ? c.fields.begin()[i].name : c.args.begin()[i].alias;
+  };
+  const Dialect target = p.ctx.options.dialect;
+  for (size_t i = 0; i < c.args.size(); ++i) {
+    const std::optional<Ident>& name = name_of(i);
+    if (!name)
+      return p.out.fail(RenderFailure{
+          refusal_text(Refusal::NoUnnamedStructField, {dialect_name(target), refused_text(p.ctx.source, e.meta.span)}),
+          e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    const std::string_view text = resolve_symbol_text(p.ctx, name->sym);
+    for (size_t j = 0; j < i; ++j) {
+      if (!ascii_iequals(resolve_symbol_text(p.ctx, name_of(j)->sym), text)) continue;
+      return p.out.fail(RenderFailure{refusal_text(Refusal::RepeatedStructField,
+                                                   {dialect_name(target), std::string(text),
+                                                    refused_text(p.ctx.source, e.meta.span)}),
+                                      e.meta.span, RENDER_FAILURE_UNSUPPORTED});
+    }
+  }
+  if (typed) p.out.put("CAST(");
+  p.out.put('{');
+  for (size_t i = 0; i < c.args.size(); ++i) {
+    if (i > 0) p.out.put(", ");
+    p.out.put('\'');
+    p.out.put(escape_quoted(resolve_symbol_text(p.ctx, name_of(i)->sym), '\'', "''"));
+    p.out.put("': ");
+    KORVEL_RENDER_TRY(render_expr(*c.args.begin()[i].value, p.ctx, p.out));
+  }
+  p.out.put('}');
+  if (!typed) return true;
+  p.out.put(" AS STRUCT(");
+  for (size_t i = 0; i < c.fields.size(); ++i) {
+    if (i > 0) p.out.put(", ");
+    KORVEL_RENDER_TRY(render_ident(*c.fields.begin()[i].name, p.ctx, p.out));
+    p.out.put(' ');
+    KORVEL_RENDER_TRY(render_data_type(c.fields.begin()[i].ty, p.ctx, p.out));
+  }
+  return p.out.put("))");
+}
+
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
+  if (OperatorAsked::asked == OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
+      return *w;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
+#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
+  return WrittenOperator{e.op, nullptr};
+}
+
+}  // namespace korvel

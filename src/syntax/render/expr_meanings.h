@@ -1,0 +1,113 @@
+// The printer's parts of the meaning rows written where an expression is
+// (facts/meanings.h), declared from the lists: the expression printer
+// (render/expr.cpp) asks them, render/expr_meanings.cpp defines them.
+#pragma once
+#include <optional>
+#include <string_view>
+#include <type_traits>
+#include <variant>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/render/context.h"
+#include "syntax/render/expr_operators.h"
+#include "syntax/render/facts/meanings.h"
+
+namespace korvel {
+
+// What a part that writes an expression writes through: the render's
+// context and output, and the expression printer's own text of a node the
+// part builds in the place of the source's (render/expr.cpp), the nodes
+// the parts build being these.
+struct MeaningWriter {
+  const RenderContext& ctx;
+  RenderOut& out;
+  const RenderFeatures& f = ctx.features();
+  bool operator()(const Expr::BinaryOp& node) const;
+  bool operator()(const Expr::IsTruth& node) const;
+  bool operator()(const Expr::IsNull& node) const;
+};
+
+// The printer's parts of each expression meaning row (facts/meanings.h):
+// whether the row applies to a node of its kind, and the node written so.
+struct ExpressionMeaningWhen {
+#define KORVEL_EXPRESSION_MEANING_WHEN_(name, node, ...) \
+  static bool name(const Expr::node& e, const RenderContext& ctx);
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_WHEN_)
+#undef KORVEL_EXPRESSION_MEANING_WHEN_
+};
+struct ExpressionMeaningPrinter {
+#define KORVEL_EXPRESSION_MEANING_PRINTER_(name, node, ...) static bool name(const Expr::node& e, const MeaningWriter& p);
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_PRINTER_)
+#undef KORVEL_EXPRESSION_MEANING_PRINTER_
+};
+
+// An expression a literal meaning row of Compared Both writes for another
+// dialect (facts/meanings.h), as the expression printer meets it: an
+// interval expression or a sign's operation, and whether the form takes its
+// parenthesized-mode pair.
+struct LiteralExpression {
+  std::variant<const Expr::Interval*, const Expr::UnaryOp*> node;
+  bool own_parens;
+};
+// The printer's part of each literal meaning row of Both of an expression
+// (the literal's own is in render/context.cpp): nothing where the row does
+// not apply to it, else what writing it gave. Every row declares it; the
+// rows of Both, which the expression printer asks, define it.
+struct LiteralMeaningExpressionPrinter {
+#define KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_(name, ...) \
+  static std::optional<bool> name(const LiteralExpression& e, const RenderContext& ctx, RenderOut& out);
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_)
+#undef KORVEL_LITERAL_MEANING_EXPRESSION_PRINTER_
+};
+
+// The words a LIKE is written with where the predicate meaning rows
+// (facts/meanings.h) say others than the tree's: its operator, and the
+// ESCAPE clause written where the tree has none.
+struct LikeWords {
+  LikeOperator op;
+  std::string_view escape;  // ` ESCAPE '\'`, or nothing
+};
+
+// The printer's parts of each predicate meaning row: whether the row
+// applies to a node of its type, and the words it writes for it.
+struct PredicateMeaningWhen {
+#define KORVEL_PREDICATE_MEANING_WHEN_(name, node, ...) static bool name(const node& n, const RenderContext& ctx);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WHEN_)
+#undef KORVEL_PREDICATE_MEANING_WHEN_
+};
+struct PredicateMeaningPrinter {
+#define KORVEL_PREDICATE_MEANING_PRINTER_(name, node, ...) \
+  static void name(const node& n, const RenderContext& ctx, LikeWords& words);
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_PRINTER_)
+#undef KORVEL_PREDICATE_MEANING_PRINTER_
+};
+
+// The words of every row of the node's type that applies to it.
+template <class Node>
+void write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
+#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                                       \
+  if constexpr (std::is_same_v<Node, node>) {                                                 \
+    if (PredicateMeaningWhen::name(n, ctx)) PredicateMeaningPrinter::name(n, ctx, words);     \
+  }
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WRITE_)
+#undef KORVEL_PREDICATE_MEANING_WRITE_
+}
+
+// The printer's part of each operator meaning row, for an operation the
+// row applies to (expr_operators.h): a row written apart writes the
+// operation, a row written in the chain gives its operator.
+template <OperatorAsked>
+struct OperatorPrinterPart {
+  using type = bool(const Expr::BinaryOp& e, const MeaningWriter& p);
+};
+template <>
+struct OperatorPrinterPart<OperatorAsked::Link> {
+  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
+};
+struct OperatorMeaningPrinter {
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorAsked::asked>::type name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
+#undef KORVEL_OPERATOR_MEANING_PRINTER_
+};
+
+}  // namespace korvel

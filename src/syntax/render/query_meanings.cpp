@@ -1,0 +1,110 @@
+// The printer's parts of the statement form rows of a query's nodes
+// (facts/meanings.h, declared in statement_meanings.h): whether a row
+// applies to a VALUES query, an ORDER BY key, a set operation, a LIMIT or a
+// query, and the node written by it.
+#include <optional>
+
+#include "syntax/render/nodes.h"
+#include "syntax/render/query_parts.h"
+#include "syntax/render/facts/query_forms.h"
+#include "syntax/render/statement_meanings.h"
+#include "syntax/render/target_forms.h"
+
+namespace korvel {
+
+// VALUES ROW(1, 2) for VALUES (1, 2), and the other way (facts/query_forms.h)
+bool StatementMeaningWhen::ValuesRow(const Values& n, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && values_query_rows_take_row(ctx.options.dialect) != n.explicit_row;
+}
+bool StatementMeaningPrinter::ValuesRow(const Values& n, const RenderContext& ctx, RenderOut& out) {
+  return render_values_rows(n, !n.explicit_row, ctx, out);
+}
+
+// a key that leaves NULLs to the engine's default, with the source's order
+// written out where the target's default differs (target_forms.h)
+bool StatementMeaningWhen::NullsOrder(const OrderByExpr& n, const RenderContext& ctx) {
+  return !n.nulls_first && !n.using_ && ctx.options.source &&
+         nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)).has_value();
+}
+bool StatementMeaningPrinter::NullsOrder(const OrderByExpr& n, const RenderContext& ctx, RenderOut& out) {
+  return render_sort_key(n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)),
+                         ctx, out);
+}
+
+// a set operation as the right operand of another, for a target that groups
+// set operations from left to right: all the rows of it as a subquery, so
+// the target applies it before the operation it is an operand of (asked by
+// render_set_operand of a right operand only)
+bool StatementMeaningWhen::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx) {
+  return std::holds_alternative<SetExpr::SetOperation>(n.v) &&
+         target_facts(ctx.options.dialect).set_operations_left_to_right;
+}
+bool StatementMeaningPrinter::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
+  out.put("SELECT * FROM (");
+  KORVEL_RENDER_TRY(render_set_expr(n, ctx, out));
+  return out.put(')');
+}
+
+// FETCH FIRST n ROWS ONLY as LIMIT n for a target without FETCH
+// (facts/query_forms.h); a FETCH without a count fetches one row
+bool StatementMeaningWhen::FetchAsLimit(const Limit& n, const RenderContext& ctx) {
+  return n.syntax == LimitSyntax::FetchFirst && n.with_ties.has_value() && !*n.with_ties &&
+         !target_query_forms(ctx.options.dialect).fetch_first;
+}
+bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& ctx, RenderOut& out) {
+  out.put("LIMIT ");
+  if (n.limit) {
+    KORVEL_RENDER_TRY(render_expr(*n.limit, ctx, out));
+  } else {
+    out.put('1');
+  }
+  if (n.offset) {
+    out.put(" OFFSET ");
+    KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
+  }
+  return true;
+}
+
+size_t ordered_item_count(const SetExpr& body) {
+  const SetExpr* e = &body;
+  for (;;) {
+    if (const auto* op = std::get_if<SetExpr::SetOperation>(&e->v)) {
+      e = op->left.get();
+    } else if (const auto* nested = std::get_if<SetExpr::Query>(&e->v)) {
+      e = &nested->query->body;
+    } else {
+      break;
+    }
+  }
+  const auto* select = std::get_if<SetExpr::Select>(&e->v);
+  if (select == nullptr) return 0;
+  for (const SelectItem& item : select->select->projection) {
+    const auto* expr = std::get_if<SelectItem::Expr>(&item.v);
+    if (expr == nullptr || std::holds_alternative<Expr::Columns>(expr->expr.v)) return 0;
+  }
+  return select->select->projection.size();
+}
+
+// ORDER BY ALL for a target without it: the position of each select item,
+// with ORDER BY ALL's direction and its NULLs order, or the source's default
+// one written out where the target's differs (as the NullsOrder row does)
+bool StatementMeaningWhen::OrderByAllPositions(const Query& n, const RenderContext& ctx) {
+  return n.order_by_all && ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_order_by_all &&
+         ordered_item_count(n.body) > 0;
+}
+bool StatementMeaningPrinter::OrderByAllPositions(const Query& n, const RenderContext& ctx, RenderOut& out) {
+  const OrderByAll& order = *n.order_by_all;
+  const std::optional<bool> nulls_first =
+      order.nulls_first ? order.nulls_first
+                        : nulls_first_to_write(*ctx.options.source, ctx.options.dialect, order.asc.value_or(true));
+  out.put(" ORDER BY ");
+  const size_t count = ordered_item_count(n.body);
+  for (size_t position = 1; position <= count; ++position) {
+    if (position > 1) out.put(", ");
+    out.put_u64(position);
+    render_sort_suffix(order.asc, nulls_first, out);
+  }
+  return true;
+}
+
+}  // namespace korvel
