@@ -129,9 +129,12 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     // a mark the renderer may have written of its own is looked for near,
     // as when lining up: else, right after the token lined up last, the
     // place is the input's token it follows (`.` of `(v).*` for `(v.*)`),
-    // not a mark of a later clause
+    // not a mark of a later clause; unless the input's next token starts
+    // with it (`!!`, which the target scans as `!` and `!`)
     const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
-    if (found == NOT_FOUND && !first_named && last_aligned && last_aligned_end == stop) return *last_aligned;
+    if (found == NOT_FOUND && !first_named && last_aligned && last_aligned_end == stop &&
+        !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
+      return *last_aligned;
     if (found == NOT_FOUND) {
       // a bracket the target reads as a quoted name's (`['a', 'b']` for
       // mssql): the input's bracket
@@ -1287,7 +1290,8 @@ std::optional<Span> dotted_name_at(const StatementListInput& input, Span whole, 
   for (const Token& token : *tokens) {
     if (token.is_end()) break;
     const Span span{token.span.start + whole.start, token.span.end + whole.start};
-    const bool part = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent;
+    const bool part =
+        token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent || token.kind == TokenKind::Keyword;
     const bool dot = token.is_punctuation(PunctuationKind::Dot);
     if (part && (!name || !dot_last)) {
       if (name && parts > 1 && (at_end ? false : at.start > name->start && at.start < name->end)) break;
@@ -1307,6 +1311,19 @@ std::optional<Span> dotted_name_at(const StatementListInput& input, Span whole, 
   const bool holds = at_end ? name->end == whole.end : (at.start > name->start && at.start < name->end &&
                                                         input.source[at.start] == '.');
   return holds ? name : std::nullopt;
+}
+
+// The span with the parentheses right around it, comments between them
+// and it (`( /* c */ SELECT 1 UNION SELECT 2 )`); nothing where there are none.
+std::optional<Span> in_parentheses(const StatementListInput& input, Span whole, Span span) {
+  const Dialect dialect = input.dialect.value_or(Dialect::Lenient);
+  auto before = tokenize_for_dialect(input.source.substr(whole.start, span.start - whole.start), dialect);
+  auto after = tokenize_for_dialect(input.source.substr(span.end, whole.end - span.end), dialect);
+  if (!before || !after || after->empty() || !after->front().is_punctuation(PunctuationKind::RParen)) return std::nullopt;
+  size_t n = before->size();
+  while (n > 0 && (*before)[n - 1].is_end()) --n;
+  if (n == 0 || !(*before)[n - 1].is_punctuation(PunctuationKind::LParen)) return std::nullopt;
+  return Span{whole.start + (*before)[n - 1].span.start, span.end + after->front().span.end};
 }
 
 // The cause the target stopped at, in a part of the statement that no
@@ -1393,21 +1410,30 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
     const auto& op = std::get<SetExpr::SetOperation>(static_cast<const SetExpr*>(c.node)->v);
     if (!std::holds_alternative<SetExpr::SetOperation>(op.left->v)) continue;
     const Span left = span_of(*op.left);
-    const Span with = with_parentheses(input.source, left);
-    if (is_unknown(left) || with.start == left.start || at.start < with.start || at.start >= with.end) continue;
+    if (is_unknown(left) || left.start < whole.start || left.end > whole.end) continue;
+    const std::optional<Span> with = in_parentheses(input, whole, left);
+    if (!with || at.start < with->start || at.start >= with->end) continue;
     if (target_reads("(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3", target)) break;
-    return std::pair{std::string("set operation in parentheses as an operand of another"), with};
+    return std::pair{std::string("set operation in parentheses as an operand of another"), *with};
   }
   // a join of keywords the target reads none of, in the FROM item the place
   // is in (mysql's FULL JOIN, which it reads as the alias of what it follows:
   // the probe's table has an alias already)
   for (const ConstructAt& c : around) {
     if (c.kind != "TableWithJoins") continue;
-    for (const ConstructAt& join : constructs_around(statement, Span{c.span.end, c.span.end}, c.span.start)) {
+    const std::vector<ConstructAt> held = constructs_around(statement, Span{c.span.end, c.span.end}, c.span.start);
+    for (const ConstructAt& join : held) {
+      // (the target stopped before it: it read the words as what comes before)
       if (join.kind != "Join" || join.span.start < c.span.start || join.span.end > c.span.end ||
-          join.span.start > at.end || join.span.end < at.end)
+          join.span.start > at.end || join.span.end < at.end || at.start >= join.span.start)
         continue;
-      const std::string_view join_text = input.source.substr(join.span.start, join.span.end - join.span.start);
+      // its words, up to its table
+      uint32_t table = join.span.end;
+      for (const ConstructAt& factor : held)
+        if (factor.kind.starts_with("TableFactor::") && factor.span.start > join.span.start &&
+            factor.span.end <= join.span.end)
+          table = std::min(table, factor.span.start);
+      const std::string_view join_text = input.source.substr(join.span.start, table - join.span.start);
       auto words = keywords_from(join_text, join.span.start, join.span.start, source_dialect, 4);
       if (!words || words->second.end < at.end ||
           target_reads("SELECT * FROM a AS a1 " + refused_text(input.source, words->second) + " b ON a1.x = b.x",
