@@ -242,6 +242,11 @@ LACKING_ROWS = [
     ("duckdb", "sqlite", "CREATE VIEW v AS (WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)",
      "sqlite has no CREATE VIEW of a query in parentheses: `(WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)` "
      "at bytes 17..66", "CREATE VIEW v AS (WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)"),
+    ("duckdb", "sqlite", "(SELECT 1 LIMIT 1)",
+     "sqlite has no query in parentheses as a statement: `(SELECT 1 LIMIT 1)` at bytes 0..18", "(SELECT 1 LIMIT 1)"),
+    ("postgres", "duckdb", "CREATE TABLE t (a INT REFERENCES u (x) ON UPDATE SET DEFAULT)",
+     "duckdb has no ON DELETE or ON UPDATE SET DEFAULT: `SET DEFAULT` at bytes 49..60",
+     "CREATE TABLE t (a INTEGER REFERENCES u (x) ON UPDATE SET DEFAULT)"),
     ("duckdb", "sqlite", "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 1",
      "sqlite has no set operation in parentheses as an operand of another: `(SELECT 1 UNION SELECT 2)` at bytes 0..25",
      "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 1"),

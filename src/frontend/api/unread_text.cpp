@@ -273,8 +273,12 @@ AloneReading read_alone(const ConstructAt& construct, const Statement& statement
   if (construct.category != ConstructAt::Category::Expr) return {};
   const Expr& expr = *static_cast<const Expr*>(construct.node);
   const SelectItem::Expr* item = selected_item(read->statements[0]);
-  // `SELECT #1` read as a SELECT of no item: the target's comment
-  if (item == nullptr && selects_nothing(read->statements[0])) return {false, "a comment"};
+  // `SELECT #1` read as a SELECT of no item, the text having no token: the
+  // target's comment
+  if (item == nullptr && selects_nothing(read->statements[0])) {
+    auto tokens = tokenize_for_dialect(**written, target);
+    if (tokens && (tokens->empty() || tokens->front().is_end())) return {false, "a comment"};
+  }
   if (item == nullptr || (!item->alias && item->expr.v.index() == expr.v.index())) return {};
   std::string kind = "Expr::";
   kind += EnumInfo<Expr>::names[item->expr.v.index()];
@@ -1347,6 +1351,11 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
       if (words->first == "OVERRIDING SYSTEM VALUE" || words->first == "OVERRIDING USER VALUE") return words;
     }
   }
+  // a query in parentheses as the whole statement
+  if (statement_kind == "Query" && at.start == whole.start && input.source[whole.start] == '(' &&
+      balanced_span(input.source, Span{whole.start, whole.start + 1}).end == whole.end &&
+      !target_reads("(SELECT 1)", target) && target_reads("SELECT 1", target))
+    return std::pair{std::string("query in parentheses as a statement"), whole};
   // WITH [NO] DATA closing a CREATE TABLE ... AS
   if (statement_kind == "CreateTable") {
     for (const ConstructAt& c : around) {
@@ -1462,10 +1471,11 @@ std::optional<std::pair<std::string, Span>> nested_statement_form(const Statemen
   return std::nullopt;
 }
 
-// A place at a `(` that no construct but a query's holds (the construct
+// A place at a `(` of a query that no construct but a query's holds (the construct
 // starts inside the parentheses): the place of the token after it.
-std::optional<Span> inside_parenthesis(const StatementListInput& input, Span whole, Span at,
-                                       const std::vector<ConstructAt>& around) {
+std::optional<Span> inside_parenthesis(const Statement& statement, const StatementListInput& input, Span whole,
+                                       Span at, const std::vector<ConstructAt>& around) {
+  if (!std::holds_alternative<Statement::Query>(statement.v)) return std::nullopt;
   if (at.start >= input.source.size() || input.source[at.start] != '(') return std::nullopt;
   for (const ConstructAt& c : around)
     if (!statement_level(c.kind) && !(c.span.start == whole.start && c.span.end == whole.end)) return std::nullopt;
@@ -1506,7 +1516,7 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
              at_bytes(part.second);
     };
     // the place at a `(` that the construct inside it starts after
-    if (std::optional<Span> inside = inside_parenthesis(input, whole, at, around)) {
+    if (std::optional<Span> inside = inside_parenthesis(*statement, input, whole, at, around)) {
       if (std::optional<std::pair<std::string, Span>> part = part_at(*statement, input, target, at, around))
         return part_message(*part);
       at = *inside;
