@@ -194,7 +194,7 @@ def test_free_form_type_reads_back_as_the_same_type(sql, rendered, kind):
          "mysql has no `<->` operator: `a <-> b` at bytes 7..14"),
         # the names requoted, the text is still refused: the refusal names what stops it
         ("CREATE USER 'bob'@'localhost'", "mysql", "lenient",
-         "lenient has no such account name: `'bob'@'localhost'` at bytes 12..29"),
+         "lenient has no account names `user@host`: `'bob'@'localhost'` at bytes 12..29"),
         ("SELECT a[1]", "postgres", "ansi",
          "ansi has no subscript `[...]`: `a[1]` at bytes 7..11"),
         # a type inside a wrapper is compared as a type of its own

@@ -208,7 +208,7 @@ LACKING_ROWS = [
     # its own aggregate and window functions only (by their bare names),
     # reads RESPECT NULLS after the parentheses, and snowflake's TRIM is of
     # the keyword form
-    ("duckdb", "lenient", "SELECT typeof(#1) FROM t", "lenient has no positional column `#n`: `#1` at bytes 14..16", None),
+    ("duckdb", "lenient", "SELECT typeof(#1) FROM t", "lenient reads the positional column `#n` as a comment: `#1` at bytes 14..16", None),
     ("duckdb", "databricks", "SELECT list_transform(l, lambda x, i: x + i) FROM t",
      "databricks has no lambda: `lambda x, i: x + i` at bytes 25..43", None),
     ("duckdb", "ansi", "SELECT json_value(j, '$.a') FROM t",
@@ -254,6 +254,88 @@ LACKING_ROWS = [
      "sqlite reads the list literal as a name with an alias: `['a', 'b']` at bytes 12..22", None),
     ("postgres", "sqlite", "ALTER TABLE t DROP COLUMN b CASCADE",
      "sqlite has no DROP COLUMN ... CASCADE: `DROP COLUMN b CASCADE` at bytes 14..35", None),
+    # the part of a statement, clause or name the target has none of, where
+    # the construct's kind alone says "such": its own words and span
+    ("duckdb", "postgres", "SELECT 1 AS a UNION BY NAME SELECT 2 AS a",
+     "postgres has no UNION BY NAME: `UNION BY NAME` at bytes 14..27", "SELECT 1 AS a UNION BY NAME SELECT 2 AS a"),
+    ("postgres", "sqlite", "CREATE TABLE t AS SELECT 1 WITH NO DATA",
+     "sqlite has no WITH NO DATA: `WITH NO DATA` at bytes 27..39", "CREATE TABLE t AS SELECT 1 WITH NO DATA"),
+    ("postgres", "duckdb",
+     "MERGE INTO t USING s ON t.a = s.a WHEN NOT MATCHED THEN INSERT (a) OVERRIDING SYSTEM VALUE VALUES (s.a)",
+     "duckdb has no OVERRIDING SYSTEM VALUE: `OVERRIDING SYSTEM VALUE` at bytes 67..90",
+     "MERGE INTO t USING s ON t.a = s.a WHEN NOT MATCHED THEN INSERT (a) OVERRIDING SYSTEM VALUE VALUES (s.a)"),
+    ("postgres", "duckdb", "WITH RECURSIVE x(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM x LIMIT 10) SELECT * FROM x",
+     "duckdb has no LIMIT in a recursive WITH query: `LIMIT 10` at bytes 63..71",
+     "WITH RECURSIVE x(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM x LIMIT 10) SELECT * FROM x"),
+    # duckdb reads `(v).*` nowhere, and `v.*` only as select items: the
+    # place is the value's, not a `.` of the WHERE after it
+    ("postgres", "duckdb", "UPDATE t SET (a, b) = (v.*) FROM (VALUES (1, 2)) AS v(i, j) WHERE t.a = v.i",
+     "duckdb has no `.*` of a row here: `v.*` at bytes 23..26",
+     "UPDATE t SET (a, b) = ((v).*) FROM (VALUES (1, 2)) AS v(i, j) WHERE t.a = v.i"),
+    # sqlite reads a query in parentheses as no statement's query, nor a set
+    # operation in parentheses as an operand
+    ("duckdb", "sqlite", "INSERT INTO t (VALUES (1))",
+     "sqlite has no INSERT of a query in parentheses: `(VALUES (1))` at bytes 14..26", "INSERT INTO t (VALUES (1))"),
+    ("duckdb", "sqlite", "CREATE VIEW v AS (WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)",
+     "sqlite has no CREATE VIEW of a query in parentheses: `(WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)` "
+     "at bytes 17..66", "CREATE VIEW v AS (WITH c AS (SELECT 1) SELECT * FROM c ORDER BY 1)"),
+    ("duckdb", "sqlite", "(SELECT 1 LIMIT 1)",
+     "sqlite has no query in parentheses as a statement: `(SELECT 1 LIMIT 1)` at bytes 0..18", "(SELECT 1 LIMIT 1)"),
+    ("postgres", "duckdb", "CREATE TABLE t (a INT REFERENCES u (x) ON UPDATE SET DEFAULT)",
+     "duckdb has no ON DELETE or ON UPDATE SET DEFAULT: `SET DEFAULT` at bytes 49..60",
+     "CREATE TABLE t (a INTEGER REFERENCES u (x) ON UPDATE SET DEFAULT)"),
+    ("duckdb", "sqlite", "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 1",
+     "sqlite has no set operation in parentheses as an operand of another: `(SELECT 1 UNION SELECT 2)` at bytes 0..25",
+     "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 1"),
+    # mysql's engine does not run here: its UPDATE assigns one column at a
+    # time, its functions take IN parameters only, its LIMIT a number or a
+    # `?`, its DROP SCHEMA and USE one name of one part, its DROP INDEX names
+    # the table; it reads FULL as an alias, VALUES only as a statement or a
+    # derived table, and has no EXECUTE ... (args) or GRANT ... TO GROUP
+    ("postgres", "mysql", "UPDATE t SET (a, b) = (SELECT 1, 2)",
+     "mysql has no assignment of a tuple of columns `SET (a, b) = ...`: `(a, b) = (SELECT 1, 2)` at bytes 13..35", None),
+    ("postgres", "mysql", "CREATE FUNCTION f(OUT a int, b int) RETURNS int LANGUAGE SQL AS 'SELECT 1'",
+     "mysql has no OUT parameters of a function: `OUT a int` at bytes 18..27", None),
+    ("postgres", "mysql", "SELECT 1 LIMIT generate_series(1, 3)",
+     "mysql has no LIMIT of an expression: `LIMIT generate_series(1, 3)` at bytes 9..36", None),
+    ("postgres", "mysql", "CREATE TABLE t (a) AS SELECT 1 WITH DATA", "mysql has no WITH DATA: `WITH DATA` at bytes 31..40",
+     None),
+    ("duckdb", "mysql", "DROP SCHEMA db2.schema1", "mysql has no names of 2 parts here: `db2.schema1` at bytes 12..23",
+     None),
+    ("duckdb", "mysql", "DROP SCHEMA a.b.c;", "mysql has no names of 3 parts here: `a.b.c` at bytes 12..17", None),
+    ("duckdb", "mysql", "USE db1.s1", "mysql has no names of 2 parts here: `db1.s1` at bytes 4..10", None),
+    ("postgres", "mysql", "DROP SCHEMA s1, s2 CASCADE",
+     "mysql has no DROP SCHEMA of several names: `DROP SCHEMA s1, s2 CASCADE` at bytes 0..26", None),
+    ("duckdb", "mysql", "DROP INDEX idx;",
+     "mysql has no DROP INDEX without ON and its table: `DROP INDEX idx` at bytes 0..14", None),
+    ("postgres", "mysql", "EXPLAIN (COSTS OFF) EXECUTE p1(2)",
+     "mysql has no EXECUTE of arguments in parentheses: `EXECUTE p1(2)` at bytes 20..33", None),
+    ("postgres", "mysql", "SELECT * FROM (a JOIN b ON a.x = b.x) FULL JOIN c ON a.x = c.x",
+     "mysql has no FULL JOIN: `FULL JOIN` at bytes 38..47", None),
+    ("postgres", "mysql", "SELECT * FROM t WHERE a IN (VALUES (1), (2))",
+     "mysql has no VALUES rows as the list of IN: `a IN (VALUES (1), (2))` at bytes 22..44", None),
+    ("postgres", "mysql", "GRANT SELECT ON t TO GROUP g", "mysql has no GROUP before a grantee: `GROUP g` at bytes 21..28",
+     None),
+    # a string is not lined up with a comma: the place is the FILTER's
+    ("postgres", "mysql", "SELECT a || ',' || b, count(*) FILTER (WHERE f) FROM t",
+     "mysql has no FILTER of an aggregate: `count(*) FILTER (WHERE f)` at bytes 22..47", None),
+    # the grammars alone: lenient's `#` opens a comment, its account names
+    # are bare and its trigger body holds no SET; mssql reads `[...]` as a
+    # name; ansi's names have no `$`; bigquery's PIVOT follows a table
+    ("postgres", "lenient", "SELECT a FROM t WHERE (# a) >= 3",
+     "lenient reads the `#` operator as a comment: `# a` at bytes 23..26", None),
+    ("duckdb", "lenient", "SELECT a FROM t ORDER BY #1",
+     "lenient reads the positional column `#n` as a comment: `#1` at bytes 25..27", None),
+    ("mysql", "lenient", "CREATE USER u1@localhost",
+     "lenient has no account names `user@host`: `u1@localhost` at bytes 12..24", None),
+    ("mysql", "lenient", "ALTER USER 'u1'@'localhost' PASSWORD EXPIRE",
+     "lenient has no account names `user@host`: `'u1'@'localhost'` at bytes 11..27", None),
+    ("mysql", "lenient", "CREATE TRIGGER tr BEFORE UPDATE ON t FOR EACH ROW BEGIN UPDATE u SET c = 1; SET NEW.c = 2; END",
+     "lenient has no SET statement in a trigger's body: `SET NEW.c = 2` at bytes 76..89", None),
+    ("duckdb", "mssql", "SET x = ['a', 'b']", "mssql has no list value in SET: `['a', 'b']` at bytes 8..18", None),
+    ("mysql", "ansi", "SELECT a FROM t$x ORDER BY a", "ansi has no `$` in a name: `t$x` at bytes 14..17", None),
+    ("duckdb", "bigquery", "FROM (PIVOT t ON m USING sum(x) GROUP BY s)",
+     "bigquery has no PIVOT ... ON ... USING: `PIVOT t ON m USING sum(x) GROUP BY s` at bytes 6..42", None),
 ]
 
 

@@ -66,7 +66,7 @@ REFUSALS = [
     ("mysql", "postgres", "SELECT a XOR b FROM t",
      "postgres has no XOR operator: `a XOR b` at bytes 7..14"),
     ("postgres", "mysql", "SELECT * FROM t LIMIT (SELECT count(*) FROM u)",
-     "mysql has no such limit: `LIMIT (SELECT count(*) FROM u)` at bytes 16..46"),
+     "mysql has no LIMIT of an expression: `LIMIT (SELECT count(*) FROM u)` at bytes 16..46"),
     # what the target lacks
     ("postgres", "sqlite", "SELECT DATE '1998-12-01' + 1",
      "sqlite has no DATE literal and reads it as a name: `DATE '1998-12-01'` at bytes 7..24"),

@@ -81,9 +81,14 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
   const std::string_view source = input.source.substr(0);
   TokenRun in(source, input.dialect.value_or(Dialect::Lenient));
   size_t next_in = 0;
-  auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW) {
+  std::optional<Span> last_aligned;
+  uint32_t last_aligned_end = 0;  // in the output
+  // (a string or a quoted name is not lined up with a mark: `','` with `,`)
+  auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW, bool quoted = false) {
     for (size_t j = next_in; j < next_in + window && in.has(j); ++j)
-      if (has_token_key(token_text(source, in[j].span), key)) return j;
+      if (has_token_key(token_text(source, in[j].span), key) &&
+          !(quoted && (in[j].kind == TokenKind::Punctuation || in[j].kind == TokenKind::Operator)))
+        return j;
     return NOT_FOUND;
   };
   for (size_t k = 0; out.has(k); ++k) {
@@ -91,8 +96,11 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     const Token& token = out[k];
     const bool named = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
                        token.kind == TokenKind::String || token.kind == TokenKind::Number;
-    const size_t found = find(token_key(token_text(output, token.span)), named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
+    const size_t found = find(token_key(token_text(output, token.span)), named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW,
+                              token.kind == TokenKind::String || token.kind == TokenKind::QuotedIdent);
     if (found != NOT_FOUND) {
+      last_aligned = Span{in[found].span.start, in[found].span.end};
+      last_aligned_end = token.span.end;
       next_in = found + 1;
       in.forget_before(next_in);
     }
@@ -108,14 +116,34 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
     auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
     std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
+    bool first_named = true;
     if (failing && !failing->empty() && !failing->front().is_end()) {
       first = token_text(output.substr(stop), failing->front().span);
+      const TokenKind kind = failing->front().kind;
+      first_named = kind == TokenKind::Word || kind == TokenKind::QuotedIdent || kind == TokenKind::String ||
+                    kind == TokenKind::Number;
       size_t n = failing->size();
       while (n > 1 && (*failing)[n - 1].is_end()) --n;
       last = token_text(output.substr(stop), (*failing)[n - 1].span);
     }
-    const size_t found = find(token_key(first));
-    if (found == NOT_FOUND) return in.has(next_in) ? in[next_in].span : Span{end, end};
+    // a mark the renderer may have written of its own is looked for near,
+    // as when lining up: else, right after the token lined up last, the
+    // place is the input's token it follows (`.` of `(v).*` for `(v.*)`),
+    // not a mark of a later clause; unless the input's next token starts
+    // with it (`!!`, which the target scans as `!` and `!`)
+    const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
+    if (found == NOT_FOUND && !first_named && last_aligned && last_aligned_end == stop &&
+        !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
+      return *last_aligned;
+    if (found == NOT_FOUND) {
+      // a bracket the target reads as a quoted name's (`['a', 'b']` for
+      // mssql): the input's bracket
+      if (first.size() > 1 && first.front() == '[') {
+        const size_t bracket = find("[", ALIGN_WORD_WINDOW);
+        if (bracket != NOT_FOUND) return in[bracket].span;
+      }
+      return in.has(next_in) ? in[next_in].span : Span{end, end};
+    }
     if (last.data() != first.data()) {
       next_in = found;
       const size_t to = find(token_key(last));
@@ -211,13 +239,14 @@ const SelectItem::Expr* selected_item(const Statement& statement) {
   return std::get_if<SelectItem::Expr>(&select->select->projection[0].v);
 }
 
-// Whether a text `SELECT ...` is read as a select of one item (an
-// expression or a wildcard); true for another statement.
-bool one_select_item(const Statement& statement) {
+// How many items a text `SELECT ...` was read as selecting; nothing for
+// another statement or query.
+std::optional<size_t> select_items(const Statement& statement) {
   const auto* query = std::get_if<Statement::Query>(&statement.v);
-  if (query == nullptr) return true;
+  if (query == nullptr) return std::nullopt;
   const auto* select = std::get_if<SetExpr::Select>(&query->query->body.v);
-  return select == nullptr || select->select->projection.size() == 1;
+  if (select == nullptr) return std::nullopt;
+  return select->select->projection.size();
 }
 
 // How the target reads the construct's own text, written alone as in the
@@ -245,9 +274,15 @@ AloneReading read_alone(const ConstructAt& construct, const Statement& statement
   if (construct.category != ConstructAt::Category::Expr) return {};
   const Expr& expr = *static_cast<const Expr*>(construct.node);
   const SelectItem::Expr* item = selected_item(read->statements[0]);
-  // read as no select item or as several (`#1` where `#` opens a comment,
-  // `lambda x, y: ...` as items of their own): the target reads none of it
-  if (item == nullptr && !one_select_item(read->statements[0])) return {false, {}};
+  // `SELECT #1` read as a SELECT of no item, the text having no token: the
+  // target's comment
+  if (item == nullptr && select_items(read->statements[0]) == 0u) {
+    auto tokens = tokenize_for_dialect(**written, target);
+    if (tokens && (tokens->empty() || tokens->front().is_end())) return {false, "a comment"};
+  }
+  // read as no select item or as several (`lambda x, y: ...` as items of
+  // their own): the target reads none of it
+  if (item == nullptr && select_items(read->statements[0]).value_or(1) != 1) return {false, {}};
   if (item == nullptr || (!item->alias && item->expr.v.index() == expr.v.index())) return {};
   std::string kind = "Expr::";
   kind += EnumInfo<Expr>::names[item->expr.v.index()];
@@ -674,6 +709,10 @@ std::optional<std::string> call_words(const ConstructAt& c, std::string_view tex
   return std::nullopt;
 }
 
+std::optional<std::string> form_words(const ConstructAt& c, std::string_view text, std::string_view before,
+                                      Dialect target);
+std::optional<std::string> statement_form_words(std::string_view kind, std::string_view text, Dialect target);
+
 // The words of a construct that its text tells (a type's name, a TRY_CAST,
 // a collation, an INTERVAL of an expression, a qualified SET column);
 // nothing where its kind's words hold.
@@ -815,7 +854,8 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     if (!words.empty()) return words;
   }
   if (kind.starts_with("ExplainOption::")) return "EXPLAIN option " + leading_keywords(text, source_dialect, 1);
-  return call_words(c, text, target);
+  if (std::optional<std::string> words = call_words(c, text, target)) return words;
+  return form_words(c, text, before, target);
 }
 
 // What the target has none of, in SQL words: the XOR operator, a list
@@ -953,6 +993,16 @@ std::optional<Span> clause_words(const Statement& statement, const StatementList
     const Span span{stop.span.start + whole.start, stop.span.end + whole.start};
     if (stop.kind == TokenKind::Keyword && free(span)) run = span;
   }
+  // `X BY` takes the word after it that no construct holds: UNION BY NAME
+  if (run && upper(input.source.substr(run->start, run->end - run->start)).ends_with(" BY")) {
+    for (size_t i = 0; i < tokens->size() && !(*tokens)[i].is_end(); ++i) {
+      const Token& token = (*tokens)[i];
+      const Span span{token.span.start + whole.start, token.span.end + whole.start};
+      if (span.start < run->end) continue;
+      if ((token.kind == TokenKind::Word || token.kind == TokenKind::Keyword) && free(span)) run->end = span.end;
+      break;
+    }
+  }
   return run;
 }
 
@@ -1055,7 +1105,7 @@ std::optional<std::string> statement_words(std::string_view kind, std::string_vi
     return lacking("INHERITS", "CREATE TABLE t (a INT) INHERITS (u)");
   if (kind == "Explain" && head_words(text) == "EXPLAIN")
     return lacking("EXPLAIN options in parentheses", "EXPLAIN (COSTS OFF) SELECT 1");
-  return std::nullopt;
+  return statement_form_words(kind, text, target);
 }
 
 // The place of a text with the parentheses around it: blanks and a `(`
@@ -1239,6 +1289,283 @@ std::optional<InnerCause> inner_cause(Span outer, const Statement& statement, co
   return std::nullopt;
 }
 
+// What the target lacks of a construct by its form, where its kind's words
+// say "such": the parts of a statement, a name or a clause the target's
+// grammar has none of (OUT parameters of a function, a LIMIT of an
+// expression, `$` in a name); nothing where none is known.
+std::optional<std::string> form_words(const ConstructAt& c, std::string_view text, std::string_view before,
+                                      Dialect target) {
+  const std::string_view kind = c.kind;
+  if (kind == "UpdateAssignment::Tuple")
+    return kind_words("assignment of a tuple of columns `SET (a, b) = ...`",
+                      {"UPDATE t SET (a, b) = (1, 2)", "UPDATE t SET (a, b) = (SELECT 1, 2)"}, target);
+  if (kind == "Expr::FieldSelection" && text.ends_with('*')) return "`.*` of a row here";
+  if ((kind == "UserSpec" || kind == "AlterUserSpec") && text.find('@') != std::string_view::npos)
+    return lacking_words("AccountName::Account");
+  if (kind == "Grantee" && istarts(text, "group")) return "GROUP before a grantee";
+  if (kind == "FunctionParam") {
+    const std::string mode = leading_keywords(text, Dialect::Lenient, 1);
+    if (mode == "OUT" || mode == "INOUT" || mode == "IN" || mode == "VARIADIC")
+      return mode + (icontains(before, "function") ? " parameters of a function" : " parameters");
+  }
+  if (kind == "Limit" && istarts(text, "limit") && !target_reads("SELECT 1 LIMIT 1 + 1", target))
+    return "LIMIT of an expression";
+  if ((kind == "Pivot" || kind == "TableFactor::Pivot") && istarts(text, "pivot")) return "PIVOT ... ON ... USING";
+  if (kind == "Expr::InSubquery" && icontains(text, "(values") &&
+      !reads_any({"SELECT 1 IN (VALUES (1))", "SELECT 1 IN (VALUES ROW(1))"}, target))
+    return "VALUES rows as the list of IN";
+  // a name of the input's `$`, which the target's names have none of
+  if (text.find('$') != std::string_view::npos && !text.starts_with('$') &&
+      (kind == "TableWithJoins" || kind == "TableFactor::Table" || kind == "Expr::Column") &&
+      !target_reads("SELECT * FROM " + std::string(text), target) && target_reads("SELECT * FROM t", target))
+    return "`$` in a name";
+  return std::nullopt;
+}
+
+// A statement by a form of it the target has none of, where no construct of
+// it is the cause: a DROP of several names, a DROP INDEX without its table.
+std::optional<std::string> statement_form_words(std::string_view kind, std::string_view text, Dialect target) {
+  if (kind != "Drop") return std::nullopt;
+  const std::string head = leading_keywords(text, Dialect::Lenient, 2);
+  if (head.find(' ') == std::string::npos) return std::nullopt;
+  if (has_top_level_comma(text) && !target_reads(head + " a, b", target)) return head + " of several names";
+  if (head == "DROP INDEX" && !icontains(text, " on ") && !target_reads("DROP INDEX i", target) &&
+      target_reads("DROP INDEX i ON t", target))
+    return "DROP INDEX without ON and its table";
+  return std::nullopt;
+}
+
+// The keywords of `text` from its token at `from` on, while they are
+// keywords (or words, with `words_too`): their span in the input (offset by
+// `base`) and their words.
+std::optional<std::pair<std::string, Span>> keywords_from(std::string_view text, uint32_t base, uint32_t from,
+                                                          Dialect dialect, size_t most, bool words_too = false) {
+  auto tokens = tokenize_for_dialect(text, dialect);
+  if (!tokens) return std::nullopt;
+  std::optional<Span> run;
+  std::string words;
+  for (const Token& token : *tokens) {
+    if (token.is_end() || (run && token.kind != TokenKind::Keyword && !(words_too && token.kind == TokenKind::Word)))
+      break;
+    if (token.span.start + base < from) continue;
+    if (!run && token.span.start + base != from) return std::nullopt;
+    if (words.size() > 0 && std::count(words.begin(), words.end(), ' ') + 1 >= static_cast<long>(most)) break;
+    if (!words.empty()) words += ' ';
+    words += upper(token_text(text, token.span));
+    const Span span{token.span.start + base, token.span.end + base};
+    run = run ? Span{run->start, span.end} : span;
+  }
+  if (!run) return std::nullopt;
+  return std::pair{std::move(words), *run};
+}
+
+// The dotted name of the input around a `.` at `at` (or ending at the
+// statement's end where the target wanted more): its span; nothing where
+// the place is no such name.
+std::optional<Span> dotted_name_at(const StatementListInput& input, Span whole, Span at) {
+  const std::string_view text = input.source.substr(whole.start, whole.end - whole.start);
+  auto tokens = tokenize_for_dialect(text, input.dialect.value_or(Dialect::Lenient));
+  if (!tokens) return std::nullopt;
+  const bool at_end = at.start >= whole.end;
+  std::optional<Span> name;
+  size_t parts = 0;
+  bool dot_last = false;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    const Span span{token.span.start + whole.start, token.span.end + whole.start};
+    const bool part =
+        token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent || token.kind == TokenKind::Keyword;
+    const bool dot = token.is_punctuation(PunctuationKind::Dot);
+    if (part && (!name || !dot_last)) {
+      if (name && parts > 1 && (at_end ? false : at.start > name->start && at.start < name->end)) break;
+      name = span;
+      parts = 1;
+    } else if (part || (dot && name && !dot_last)) {
+      name->end = span.end;
+      parts += part ? 1 : 0;
+    } else {
+      if (name && parts > 1 && at.start > name->start && at.start < name->end) break;
+      name.reset();
+      parts = 0;
+    }
+    dot_last = dot;
+  }
+  if (!name || parts < 2) return std::nullopt;
+  const bool holds = at_end ? name->end == whole.end : (at.start > name->start && at.start < name->end &&
+                                                        input.source[at.start] == '.');
+  return holds ? name : std::nullopt;
+}
+
+// The span with the parentheses right around it, comments between them
+// and it (`( /* c */ SELECT 1 UNION SELECT 2 )`); nothing where there are none.
+std::optional<Span> in_parentheses(const StatementListInput& input, Span whole, Span span) {
+  const Dialect dialect = input.dialect.value_or(Dialect::Lenient);
+  auto before = tokenize_for_dialect(input.source.substr(whole.start, span.start - whole.start), dialect);
+  auto after = tokenize_for_dialect(input.source.substr(span.end, whole.end - span.end), dialect);
+  if (!before || !after || after->empty() || !after->front().is_punctuation(PunctuationKind::RParen)) return std::nullopt;
+  size_t n = before->size();
+  while (n > 0 && (*before)[n - 1].is_end()) --n;
+  if (n == 0 || !(*before)[n - 1].is_punctuation(PunctuationKind::LParen)) return std::nullopt;
+  return Span{whole.start + (*before)[n - 1].span.start, span.end + after->front().span.end};
+}
+
+// The cause the target stopped at, in a part of the statement that no
+// construct of its own names: WITH DATA after a table's query, OVERRIDING
+// SYSTEM VALUE, a name of several parts where the statement takes one, a
+// LIMIT of a recursive WITH query, a query in parentheses where the target
+// reads none, a statement in a trigger's body that the target reads alone
+// only, a join of words the target has none of in a FROM item. Its words
+// and span; nothing elsewhere.
+std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, const StatementListInput& input,
+                                                    Dialect target, Span at,
+                                                    const std::vector<ConstructAt>& around) {
+  const Span whole = span_of(statement);
+  const Dialect source_dialect = input.dialect.value_or(Dialect::Lenient);
+  if (whole.end > input.source.size()) return std::nullopt;
+  const std::string_view text = input.source.substr(whole.start, whole.end - whole.start);
+  const std::string_view statement_kind = EnumInfo<Statement>::names[statement.v.index()];
+  // the words the target stopped at, up to three
+  if (at.start < whole.end) {
+    if (auto words = keywords_from(text, whole.start, at.start, source_dialect, 3, true)) {
+      if (words->first == "OVERRIDING SYSTEM VALUE" || words->first == "OVERRIDING USER VALUE") return words;
+    }
+  }
+  // a query in parentheses as the whole statement
+  if (statement_kind == "Query" && at.start == whole.start && input.source[whole.start] == '(' &&
+      balanced_span(input.source, Span{whole.start, whole.start + 1}).end == whole.end &&
+      !target_reads("(SELECT 1)", target) && target_reads("SELECT 1", target))
+    return std::pair{std::string("query in parentheses as a statement"), whole};
+  // WITH [NO] DATA closing a CREATE TABLE ... AS
+  if (statement_kind == "CreateTable") {
+    for (const ConstructAt& c : around) {
+      if (c.kind != "CreateTableBody::AsQuery") continue;
+      for (std::string_view tail : {"with no data", "with data"}) {
+        if (c.span.end - c.span.start < tail.size() || c.span.end > input.source.size()) continue;
+        const Span words{c.span.end - static_cast<uint32_t>(tail.size()), c.span.end};
+        const std::string_view end_text = input.source.substr(words.start, tail.size());
+        if (ascii_istarts_with(end_text, tail) && at.start >= words.start - 1)
+          return std::pair{upper(end_text), words};
+      }
+    }
+  }
+  // a name of parts where the target's statement takes a name of one
+  bool named_alone = true;
+  for (const ConstructAt& c : around)
+    named_alone = named_alone && (names_only(c.kind) || (c.span.start == whole.start && c.span.end == whole.end));
+  if (named_alone && (statement_kind == "Drop" || statement_kind == "Use")) {
+    if (std::optional<Span> name = dotted_name_at(input, whole, at)) {
+      const std::string parts = std::to_string(name_parts(refused_text(input.source, *name)));
+      return std::pair{"names of " + parts + " parts here", *name};
+    }
+  }
+  for (const ConstructAt& c : around) {
+    // LIMIT, OFFSET or ORDER BY of a recursive WITH query's own query
+    if (c.kind == "CteBody::Query" && icontains(text.substr(0, c.span.start - whole.start), "recursive")) {
+      for (const ConstructAt& inner : constructs_around(statement, Span{c.span.end, c.span.end}, c.span.start)) {
+        if ((inner.kind != "Limit" && inner.kind != "OrderBy") || inner.span.end != c.span.end) continue;
+        if (target_reads("WITH RECURSIVE x(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM x LIMIT 1) SELECT * FROM x",
+                         target))
+          break;
+        const std::string_view clause = input.source.substr(inner.span.start, inner.span.end - inner.span.start);
+        const std::string words = istarts(clause, "offset") ? "OFFSET" : istarts(clause, "order") ? "ORDER BY" : "LIMIT";
+        return std::pair{words + " in a recursive WITH query", inner.span};
+      }
+    }
+    // the query of an INSERT or a CREATE VIEW in parentheses
+    const bool statement_query = c.kind == "InsertSource::Query" ||
+                                 (statement_kind == "CreateView" && c.category == ConstructAt::Category::Query);
+    if (statement_query && c.span.start == at.start && input.source[c.span.start] == '(') {
+      const bool insert = statement_kind == "Insert";
+      if (insert ? !target_reads("INSERT INTO t (SELECT 1)", target) && target_reads("INSERT INTO t SELECT 1", target)
+                 : !target_reads("CREATE VIEW v AS (SELECT 1)", target) &&
+                       target_reads("CREATE VIEW v AS SELECT 1", target))
+        return std::pair{std::string(insert ? "INSERT" : "CREATE VIEW") + " of a query in parentheses", c.span};
+    }
+    // a statement of a trigger's body that the target reads alone, not there
+    if (c.kind.starts_with("Statement::") && !(c.span.start == whole.start && c.span.end == whole.end) &&
+        (statement_kind == "CreateStoredTrigger" || statement_kind == "CreateTrigger") &&
+        c.kind != "Statement::Compound" && c.span.end == blanks_start(input.source, at.start)) {
+      const std::string_view nested = input.source.substr(c.span.start, c.span.end - c.span.start);
+      if (target_reads(nested, target))
+        return std::pair{leading_keywords(nested, source_dialect, 1) + " statement in a trigger's body", c.span};
+    }
+  }
+  // a set operation in parentheses as the left operand of another, which
+  // the tree holds as it is, for a target that reads no operand in
+  // parentheses
+  for (const ConstructAt& c : around) {
+    if (c.kind != "SetExpr::SetOperation" || c.node == nullptr) continue;
+    const auto& op = std::get<SetExpr::SetOperation>(static_cast<const SetExpr*>(c.node)->v);
+    if (!std::holds_alternative<SetExpr::SetOperation>(op.left->v)) continue;
+    const Span left = span_of(*op.left);
+    if (is_unknown(left) || left.start < whole.start || left.end > whole.end) continue;
+    const std::optional<Span> with = in_parentheses(input, whole, left);
+    if (!with || at.start < with->start || at.start >= with->end) continue;
+    if (target_reads("(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3", target)) break;
+    return std::pair{std::string("set operation in parentheses as an operand of another"), *with};
+  }
+  // a join of keywords the target reads none of, in the FROM item the place
+  // is in (mysql's FULL JOIN, which it reads as the alias of what it follows:
+  // the probe's table has an alias already)
+  for (const ConstructAt& c : around) {
+    if (c.kind != "TableWithJoins") continue;
+    const std::vector<ConstructAt> held = constructs_around(statement, Span{c.span.end, c.span.end}, c.span.start);
+    for (const ConstructAt& join : held) {
+      // (the target stopped before it: it read the words as what comes before)
+      if (join.kind != "Join" || join.span.start < c.span.start || join.span.end > c.span.end ||
+          join.span.start > at.end || join.span.end < at.end || at.start >= join.span.start)
+        continue;
+      // its words, up to its table
+      uint32_t table = join.span.end;
+      for (const ConstructAt& factor : held)
+        if (factor.kind.starts_with("TableFactor::") && factor.span.start > join.span.start &&
+            factor.span.end <= join.span.end)
+          table = std::min(table, factor.span.start);
+      const std::string_view join_text = input.source.substr(join.span.start, table - join.span.start);
+      auto words = keywords_from(join_text, join.span.start, join.span.start, source_dialect, 4);
+      if (!words || words->second.end < at.end ||
+          target_reads("SELECT * FROM a AS a1 " + refused_text(input.source, words->second) + " b ON a1.x = b.x",
+                       target))
+        continue;
+      return words;
+    }
+  }
+  return std::nullopt;
+}
+
+// A statement inside the statement (EXECUTE under EXPLAIN) that holds the
+// place, by the form of it the target lacks: its words and span.
+std::optional<std::pair<std::string, Span>> nested_statement_form(const Statement& statement,
+                                                                  const StatementListInput& input, Dialect target,
+                                                                  const std::vector<ConstructAt>& around) {
+  const Span whole = span_of(statement);
+  for (const ConstructAt& c : around) {
+    if (!c.kind.starts_with("Statement::") || (c.span.start == whole.start && c.span.end == whole.end) ||
+        c.span.end > input.source.size())
+      continue;
+    const std::string_view text = input.source.substr(c.span.start, c.span.end - c.span.start);
+    if (std::optional<std::string> words = statement_words(std::string_view(c.kind).substr(11), text, target))
+      return std::pair{std::move(*words), c.span};
+  }
+  return std::nullopt;
+}
+
+// A place at a `(` of a query that no construct but a query's holds (the construct
+// starts inside the parentheses): the place of the token after it.
+std::optional<Span> inside_parenthesis(const Statement& statement, const StatementListInput& input, Span whole,
+                                       Span at, const std::vector<ConstructAt>& around) {
+  if (!std::holds_alternative<Statement::Query>(statement.v)) return std::nullopt;
+  if (at.start >= input.source.size() || input.source[at.start] != '(') return std::nullopt;
+  for (const ConstructAt& c : around)
+    if (!statement_level(c.kind) && !(c.span.start == whole.start && c.span.end == whole.end)) return std::nullopt;
+  uint32_t next = at.start + 1;
+  while (next < whole.end && is_blank(input.source[next])) ++next;
+  if (next >= whole.end) return std::nullopt;
+  auto tokens = tokenize_for_dialect(input.source.substr(next, whole.end - next), input.dialect.value_or(Dialect::Lenient));
+  if (!tokens || tokens->empty() || tokens->front().is_end()) return std::nullopt;
+  return Span{next + tokens->front().span.start, next + tokens->front().span.end};
+}
+
 }  // namespace
 
 // The target's grammar stopped in the transpiled text: the input's construct
@@ -1262,7 +1589,18 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
   if (statement != nullptr) {
     const Span whole = span_of(*statement);
     // the constructs around the place, walked once for every question below
-    const std::vector<ConstructAt> around = constructs_around(*statement, at, blanks_start(input.source, at.start));
+    std::vector<ConstructAt> around = constructs_around(*statement, at, blanks_start(input.source, at.start));
+    auto part_message = [&](const std::pair<std::string, Span>& part) {
+      return refusal_text(Refusal::HasNo, {name, part.first, refused_text(input.source, part.second)}) +
+             at_bytes(part.second);
+    };
+    // the place at a `(` that the construct inside it starts after
+    if (std::optional<Span> inside = inside_parenthesis(*statement, input, whole, at, around)) {
+      if (std::optional<std::pair<std::string, Span>> part = part_at(*statement, input, target, at, around))
+        return part_message(*part);
+      at = *inside;
+      around = constructs_around(*statement, at, blanks_start(input.source, at.start));
+    }
     if (std::optional<Span> select = empty_select_list_at(input, at, around)) {
       return refusal_text(Refusal::HasNo, {name, lacking_words("Select.projection"),
                                            refused_text(input.source, *select)}) +
@@ -1345,9 +1683,13 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
         return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
       }
     };
+    if (std::optional<std::pair<std::string, Span>> part = part_at(*statement, input, target, at, around))
+      return part_message(*part);
     if (std::optional<Unread> unread = unread_construct(*statement, input, target, at, around))
       return unread_message(std::move(*unread));
     if (clause) return clause_message(*clause);
+    if (std::optional<std::pair<std::string, Span>> nested = nested_statement_form(*statement, input, target, around))
+      return part_message(*nested);
     const std::string_view statement_kind = EnumInfo<Statement>::names[statement->v.index()];
     if (std::optional<std::string> words =
             statement_words(statement_kind, input.source.substr(whole.start, whole.end - whole.start), target))
