@@ -562,16 +562,18 @@ std::optional<std::string> spelling_words(std::string_view kind, uint8_t own, bo
                                           std::initializer_list<TypeSpelling> spellings, Dialect target) {
   std::string others;
   std::string_view written;
+  bool has_kind = false;
   for (const TypeSpelling& s : spellings) {
     if (s.spelling == own) {
       if (reads_any(s.probes, target)) return std::nullopt;
       written = s.text;
-    } else if (s.shows_kind && reads_any(s.probes, target)) {
+    } else if (reads_any(s.probes, target)) {
+      has_kind = has_kind || s.shows_kind;
       others += others.empty() ? "" : " or ";
       others += s.text;
     }
   }
-  if (others.empty()) return std::nullopt;
+  if (!has_kind) return std::nullopt;
   std::string words = std::string(kind) + " written " + std::string(written);
   if (!written.ends_with("[]`")) return words + ", only " + others;
   if (sized) words.insert(words.size() - 2, "n");  // `type[n]`
@@ -608,28 +610,26 @@ std::optional<std::string> type_spelling_words(const ConstructAt& c, Dialect tar
 // the string (mysql's INTERVAL '1' DAY, '1:30' HOUR_MINUTE): the input's
 // unit it does not read (DAY TO MINUTE), or none at all (`INTERVAL '1
 // days'`, the unit in the string). Nothing where it reads the input's form.
-std::optional<std::string> interval_unit_words(std::string_view text, Dialect target) {
-  // the unit: the words after the string's closing quote ('' is a quote in it)
-  size_t close = text.find('\'');
-  if (close == std::string_view::npos) return std::nullopt;
-  for (++close; close < text.size(); ++close) {
-    if (text[close] != '\'') continue;
-    if (close + 1 < text.size() && text[close + 1] == '\'') {
-      ++close;
-      continue;
-    }
-    break;
-  }
-  if (close >= text.size()) return std::nullopt;
+std::optional<std::string> interval_unit_words(std::string_view text, Dialect source_dialect, Dialect target) {
+  // the unit: the tokens after the last string (strings side by side are
+  // one), without comments, a blank between two where the input has one
+  auto tokens = tokenize_for_dialect(text, source_dialect);
+  if (!tokens) return std::nullopt;
   std::string unit;
-  for (char ch : text.substr(close + 1)) {
-    if (is_blank(ch)) {
-      if (!unit.empty() && unit.back() != ' ') unit += ' ';
+  bool after_string = false;
+  uint32_t end = 0;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    if (token.kind == TokenKind::String) {
+      unit.clear();
+      after_string = true;
     } else {
-      unit += ascii_upper(ch);
+      if (!unit.empty() && token.span.start > end) unit += ' ';
+      unit += upper(token_text(text, token.span));
     }
+    end = token.span.end;
   }
-  while (!unit.empty() && unit.back() == ' ') unit.pop_back();
+  if (!after_string) return std::nullopt;
   if (!target_reads("SELECT INTERVAL '1' DAY", target)) return std::nullopt;
   if (target_reads("SELECT INTERVAL '1' " + unit, target)) return std::nullopt;
   if (unit.empty()) return "INTERVAL literal without a unit keyword";
@@ -658,6 +658,16 @@ std::string collation_words(std::string_view text) {
   return "collation " + (quoted ? std::string(name) : upper(name));
 }
 
+// A column's COLLATE: the collation, where the target's column definition
+// reads one; else COLLATE itself (mysql's reads a collation of the table
+// only).
+std::string column_collation_words(std::string_view text, Dialect target) {
+  if (!target_reads("CREATE TABLE t (a TEXT COLLATE c)", target) &&
+      !target_reads("CREATE TABLE t (a VARCHAR(1) COLLATE c)", target))
+    return "COLLATE in a column's definition";
+  return collation_words(text);
+}
+
 // A column constraint of a name (`CONSTRAINT nn NOT NULL`) where the target
 // reads the constraint without it (mysql names a column's CHECK alone): a
 // named constraint of the kind, by its leading keywords.
@@ -667,10 +677,16 @@ std::optional<std::string> named_constraint_words(std::string_view text, Dialect
     return std::nullopt;
   const std::string_view rest = text.substr((*tokens)[2].span.start);
   const std::string words = leading_keywords(rest, source_dialect, 2);
-  if (words.empty() || !target_reads("CREATE TABLE t (a INT " + std::string(rest) + ")", target) ||
-      target_reads("CREATE TABLE t (a INT CONSTRAINT c " + std::string(rest) + ")", target))
-    return std::nullopt;
-  return "named " + words + " constraint";
+  if (words.empty()) return std::nullopt;
+  // the constraint as it stands, or its leading keywords alone (PRIMARY KEY
+  // of `PRIMARY KEY DESC ON CONFLICT REPLACE`)
+  for (const std::string& form : {std::string(rest), words}) {
+    if (target_reads("CREATE TABLE t (a INT " + form + ")", target))
+      return target_reads("CREATE TABLE t (a INT CONSTRAINT c " + form + ")", target)
+                 ? std::nullopt
+                 : std::optional<std::string>("named " + words + " constraint");
+  }
+  return std::nullopt;
 }
 
 // A type of the input's by what the target lacks of it: an attribute its
@@ -771,7 +787,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
       // "such" where the target reads the type's plainest literal
       const std::string words = upper(head) + " literal";
       if (upper(head) == "INTERVAL") {
-        if (std::optional<std::string> unit = interval_unit_words(text, target)) return unit;
+        if (std::optional<std::string> unit = interval_unit_words(text, source_dialect, target)) return unit;
         return kind_words(words, {"SELECT INTERVAL '1' DAY"}, target);
       }
       return kind_words(words, {"SELECT " + std::string(head) + " '1'"}, target);
@@ -812,11 +828,13 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   if (kind == "ColumnConstraint") {
     if (std::optional<std::string> named = named_constraint_words(text, source_dialect, target)) return named;
     if (icontains(text, "as identity")) return "identity columns (GENERATED ... AS IDENTITY)";
-    if (istarts(text, "collate")) return collation_words(text);
+    if (istarts(text, "collate")) return column_collation_words(text, target);
   }
   if ((kind == "ColumnConstraint" || kind.starts_with("TableConstraint")) && icontains(text, "no inherit"))
     return "NO INHERIT";
   if (kind == "TableElement::Column" && icontains(text, " compression ")) return "COMPRESSION of a column";
+  if (kind == "TableElement::Column" && icontains(text, " storage ")) return "STORAGE of a column";
+  if (kind == "AlterTableAction::AddColumn" && icontains(text, "if not exists")) return "ADD COLUMN IF NOT EXISTS";
   if (kind == "MergeWhenClause") {
     if (icontains(text, "by source")) return "WHEN NOT MATCHED BY SOURCE";
     if (icontains(text, "by target")) return "WHEN NOT MATCHED BY TARGET";
