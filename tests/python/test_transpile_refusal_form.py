@@ -211,7 +211,7 @@ LACKING_ROWS = [
     # mysql's INTERVAL takes a unit keyword after its value (DAY, DAY_MINUTE),
     # its CAST a few types (a column's type is read in its column: the cause
     # is the constraint, collation or call around it); it names a column's
-    # CHECK alone, and its grammar here reads a collation of the table only
+    # CHECK alone
     ("postgres", "mysql", "SELECT d + interval '1 year' AS y FROM t",
      "mysql has no INTERVAL literal without a unit keyword: `interval '1 year'` at bytes 11..28", None),
     ("postgres", "mysql", "SELECT interval '1 2' day to minute",
@@ -220,7 +220,7 @@ LACKING_ROWS = [
     ("postgres", "mysql", "CREATE TABLE t (a int CONSTRAINT nn NOT NULL, b int)",
      "mysql has no named NOT NULL constraint: `CONSTRAINT nn NOT NULL` at bytes 22..44", None),
     ("postgres", "mysql", "CREATE TABLE t (x text COLLATE \"en-x-icu\")",
-     "mysql has no COLLATE in a column's definition: `COLLATE \"en-x-icu\"` at bytes 23..41", None),
+     "mysql has no collation \"en-x-icu\": `COLLATE \"en-x-icu\"` at bytes 23..41", None),
     ("sqlite", "mysql", "CREATE TABLE t (a INT CONSTRAINT k PRIMARY KEY ON CONFLICT REPLACE)",
      "mysql has no named PRIMARY KEY constraint: `CONSTRAINT k PRIMARY KEY ON CONFLICT REPLACE` at bytes 22..66", None),
     ("postgres", "mysql", "ALTER TABLE t ADD COLUMN IF NOT EXISTS c INT",

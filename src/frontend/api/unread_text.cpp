@@ -658,16 +658,6 @@ std::string collation_words(std::string_view text) {
   return "collation " + (quoted ? std::string(name) : upper(name));
 }
 
-// A column's COLLATE: the collation, where the target's column definition
-// reads one; else COLLATE itself (mysql's reads a collation of the table
-// only).
-std::string column_collation_words(std::string_view text, Dialect target) {
-  if (!target_reads("CREATE TABLE t (a TEXT COLLATE c)", target) &&
-      !target_reads("CREATE TABLE t (a VARCHAR(1) COLLATE c)", target))
-    return "COLLATE in a column's definition";
-  return collation_words(text);
-}
-
 // A column constraint of a name (`CONSTRAINT nn NOT NULL`) where the target
 // reads the constraint without it (mysql names a column's CHECK alone): a
 // named constraint of the kind, by its leading keywords.
@@ -828,7 +818,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   if (kind == "ColumnConstraint") {
     if (std::optional<std::string> named = named_constraint_words(text, source_dialect, target)) return named;
     if (icontains(text, "as identity")) return "identity columns (GENERATED ... AS IDENTITY)";
-    if (istarts(text, "collate")) return column_collation_words(text, target);
+    if (istarts(text, "collate")) return collation_words(text);
   }
   if ((kind == "ColumnConstraint" || kind.starts_with("TableConstraint")) && icontains(text, "no inherit"))
     return "NO INHERIT";
