@@ -824,7 +824,9 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     return "NO INHERIT";
   if (kind == "TableElement::Column" && icontains(text, " compression ")) return "COMPRESSION of a column";
   if (kind == "TableElement::Column" && icontains(text, " storage ")) return "STORAGE of a column";
-  if (kind == "AlterTableAction::AddColumn" && icontains(text, "if not exists")) return "ADD COLUMN IF NOT EXISTS";
+  if (kind == "AlterTableAction::AddColumn" && icontains(text, "if not exists") &&
+      !target_reads("ALTER TABLE t ADD COLUMN IF NOT EXISTS c INT", target))
+    return "ADD COLUMN IF NOT EXISTS";
   if (kind == "MergeWhenClause") {
     if (icontains(text, "by source")) return "WHEN NOT MATCHED BY SOURCE";
     if (icontains(text, "by target")) return "WHEN NOT MATCHED BY TARGET";
