@@ -829,9 +829,11 @@ REFUSAL_ROWS = [
     # mysql has no interval whose value overflows its precision, nor one whose
     # string gives only some of its fields
     ("postgres", "mysql", "SELECT d - INTERVAL '9000' DAY (3)",
-     "mysql has no such INTERVAL literal: `INTERVAL '9000' DAY (3)` at bytes 11..34"),
+     "mysql has no INTERVAL unit DAY (3), only DAY of a value of at most 3 digits: "
+     "`INTERVAL '9000' DAY (3)` at bytes 11..34"),
     ("postgres", "mysql", "SELECT d + INTERVAL '2' HOUR TO MINUTE",
-     "mysql has no such INTERVAL literal: `INTERVAL '2' HOUR TO MINUTE` at bytes 11..38"),
+     "mysql has no INTERVAL unit HOUR TO MINUTE, only HOUR_MINUTE of a string giving each field: "
+     "`INTERVAL '2' HOUR TO MINUTE` at bytes 11..38"),
     # duckdb has no interval of two fields: one whose value does not give
     # every field in digits has no spelling there
     ("mysql", "duckdb", "SELECT d + INTERVAL '-1:30' HOUR_MINUTE",

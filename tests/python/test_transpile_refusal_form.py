@@ -90,8 +90,7 @@ LACKING_ROWS = [
      "duckdb has no SQL/JSON form of JSON_QUERY: `JSON_QUERY(jsonb '[]', '$[*]' ERROR ON EMPTY ERROR ON ERROR)` "
      "at bytes 7..67", "SELECT JSON_QUERY('[]', '$[*]' ERROR ON EMPTY ERROR ON ERROR)"),
     # a kind of type, clause or call part the target has none of, named so,
-    # not "such" of the construct holding it ("such" stays where the target
-    # has the kind in another form: bigquery's STRUCT<...>)
+    # not "such" of the construct holding it
     ("duckdb", "postgres", "SELECT CAST(a AS STRUCT(i INTEGER)) FROM t",
      "postgres has no STRUCT type: `STRUCT(i INTEGER)` at bytes 17..34", "SELECT CAST(a AS STRUCT(i INTEGER))"),
     ("mysql", "postgres", "CREATE TABLE t (a INT UNSIGNED)", "postgres has no UNSIGNED type: `INT UNSIGNED` at bytes 18..30",
@@ -232,7 +231,47 @@ LACKING_ROWS = [
     # engines that do not run here: bigquery's struct is STRUCT<...>, mysql's
     # COUNT has no FILTER and its EXECUTE takes USING @variables
     ("duckdb", "bigquery", "SELECT CAST(a AS STRUCT(i INTEGER)) FROM t",
-     "bigquery has no such STRUCT type: `STRUCT(i INTEGER)` at bytes 17..34", None),
+     "bigquery has no struct type written `STRUCT(...)`, only `STRUCT<...>`: `STRUCT(i INTEGER)` at bytes 17..34", None),
+    ("duckdb", "bigquery", "CREATE TABLE t (s ROW(i INT, v VARCHAR), n INT)",
+     "bigquery has no struct type written `ROW(...)`, only `STRUCT<...>`: `ROW(i INT, v VARCHAR)` at bytes 18..39", None),
+    # lenient has ARRAY<...>, but `[` opens a quoted name there; mssql has no
+    # array type at all. The array inside a struct or union lenient reads is
+    # the cause.
+    ("duckdb", "lenient", "CREATE TABLE t (i INTEGER[], j VARCHAR)",
+     "lenient has no array type written `type[]`, where `[` opens a quoted name: `INTEGER[]` at bytes 18..27", None),
+    ("duckdb", "lenient", "SELECT CAST(a AS FLOAT[3]) FROM t",
+     "lenient has no array type written `type[n]`, where `[` opens a quoted name: `FLOAT[3]` at bytes 17..25", None),
+    ("duckdb", "lenient", "SELECT CAST(a AS STRUCT(k INTEGER[], v VARCHAR)) FROM t",
+     "lenient has no array type written `type[]`, where `[` opens a quoted name: `INTEGER[]` at bytes 26..35", None),
+    ("duckdb", "lenient", "CREATE TABLE t (u UNION(n INTEGER[], b BOOLEAN))",
+     "lenient has no array type written `type[]`, where `[` opens a quoted name: `INTEGER[]` at bytes 26..35", None),
+    # mysql's INTERVAL takes a unit keyword after its value (DAY, DAY_MINUTE),
+    # its CAST a few types (a column's type is read in its column: the cause
+    # is the constraint, collation or call around it); it names a column's
+    # CHECK alone
+    ("postgres", "mysql", "SELECT d + interval '1 year' AS y FROM t",
+     "mysql has no INTERVAL literal without a unit keyword: `interval '1 year'` at bytes 11..28", None),
+    ("postgres", "mysql", "SELECT interval '1 2' day to minute",
+     "mysql has no INTERVAL unit DAY TO MINUTE, only DAY_MINUTE of a string giving each field: "
+     "`interval '1 2' day to minute` at bytes 7..35", None),
+    ("postgres", "mysql", "CREATE TABLE t (a int CONSTRAINT nn NOT NULL, b int)",
+     "mysql has no named NOT NULL constraint: `CONSTRAINT nn NOT NULL` at bytes 22..44", None),
+    ("postgres", "mysql", "CREATE TABLE t (x text COLLATE \"en-x-icu\")",
+     "mysql has no collation \"en-x-icu\": `COLLATE \"en-x-icu\"` at bytes 23..41", None),
+    ("sqlite", "mysql", "CREATE TABLE t (a INT CONSTRAINT k PRIMARY KEY ON CONFLICT REPLACE)",
+     "mysql has no named PRIMARY KEY constraint: `CONSTRAINT k PRIMARY KEY ON CONFLICT REPLACE` at bytes 22..66", None),
+    ("postgres", "mysql", "ALTER TABLE t ADD COLUMN IF NOT EXISTS c INT",
+     "mysql has no ADD COLUMN IF NOT EXISTS: `ADD COLUMN IF NOT EXISTS c INT` at bytes 14..44", None),
+    ("postgres", "mysql", "CREATE TABLE t (f1 TEXT COMPRESSION pglz)",
+     "mysql has no COMPRESSION of a column: `f1 TEXT COMPRESSION pglz` at bytes 16..40", None),
+    ("postgres", "mysql", "CREATE FUNCTION f(a int = 1, b int) RETURNS int AS 'select 1' LANGUAGE sql",
+     "mysql has no default of a routine parameter: `= 1` at bytes 24..27", None),
+    ("duckdb", "mysql", "SELECT try_cast(a::variant AS int) + 1 FROM t",
+     "mysql has no TRY_CAST: `try_cast(a::variant AS int)` at bytes 7..34", None),
+    ("duckdb", "mysql", "CREATE TABLE t (m MAP(integer, text), i integer)",
+     "mysql has no MAP type: `MAP(integer, text)` at bytes 18..36", None),
+    ("postgres", "mysql", "SELECT JSON_OBJECT(RETURNING text)",
+     "mysql has no SQL/JSON form of JSON_OBJECT: `JSON_OBJECT(RETURNING text)` at bytes 7..34", None),
     ("duckdb", "mysql", "SELECT count(*) FILTER (WHERE a > 1) FROM t",
      "mysql has no FILTER of an aggregate: `count(*) FILTER (WHERE a > 1)` at bytes 7..36", None),
     ("duckdb", "mysql", "EXECUTE q(1)", "mysql has no EXECUTE of arguments in parentheses: `EXECUTE q(1)` at bytes 0..12", None),

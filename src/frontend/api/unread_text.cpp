@@ -17,6 +17,7 @@
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/capability.h"
+#include "syntax/render/cast_targets.h"
 #include "syntax/render/fragment.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/render/refusals.h"
@@ -257,6 +258,27 @@ struct AloneReading {
   std::string as;  // what the target reads an expression as, where it is another construct
 };
 
+// Whether a type the target's CAST does not take as the renderer writes it
+// alone (mysql's takes SIGNED, CHAR, DECIMAL, ...) reads where the
+// statement has it: a cast's type in the words the cast writes for it,
+// another type in a column's definition.
+bool type_reads_in_place(const ConstructAt& type, std::string_view written, const Statement& statement,
+                         const StatementListInput& input, Dialect target) {
+  if (!restricted_cast_targets(target) || type.node == nullptr) return false;
+  std::string text = "CREATE TABLE t (c " + std::string(written) + ")";
+  for (const ConstructAt& c : constructs_around(statement, type.span, type.span.end)) {
+    if (c.category != ConstructAt::Category::Expr || c.node == nullptr) continue;
+    const auto* cast = std::get_if<Expr::Cast>(&static_cast<const Expr*>(c.node)->v);
+    if (cast == nullptr || cast->data_type.get() != type.node) continue;
+    const CastTarget spelled = cast_target_for(*cast->data_type, input.dialect.value_or(Dialect::Lenient),
+                                               SymbolResolver(input.symbols));
+    if (spelled.kind != CastTarget::Kind::Spelled) return false;
+    text = "SELECT CAST(NULL AS " + spelled.text + ")";
+  }
+  Arena arena(1024);
+  return static_cast<bool>(parse_driver(text, target, ParseOptions{128, false, false}, arena));
+}
+
 AloneReading read_alone(const ConstructAt& construct, const Statement& statement, const StatementListInput& input,
                         Dialect target) {
   if (construct.category == ConstructAt::Category::Other) return {};
@@ -270,7 +292,12 @@ AloneReading read_alone(const ConstructAt& construct, const Statement& statement
   if (construct.category == ConstructAt::Category::Query) text = std::move(**written);
   Arena arena(4096);
   Result<ParseOutput> read = parse_driver(text, target, ParseOptions{128, false, false}, arena);
-  if (!read || read->statements.size() != 1) return {false, {}};
+  if (!read || read->statements.size() != 1) {
+    if (construct.category == ConstructAt::Category::Type &&
+        type_reads_in_place(construct, **written, statement, input, target))
+      return {};
+    return {false, {}};
+  }
   if (construct.category != ConstructAt::Category::Expr) return {};
   const Expr& expr = *static_cast<const Expr*>(construct.node);
   const SelectItem::Expr* item = selected_item(read->statements[0]);
@@ -564,6 +591,141 @@ std::string head_words(std::string_view text) {
   return out;
 }
 
+// A spelling of a kind of type, and the texts a target that has it reads.
+struct TypeSpelling {
+  uint8_t spelling;       // the ArraySpelling or StructSpelling
+  std::string_view text;  // how it is written
+  std::initializer_list<std::string_view> probes;
+  // whether a target that reads it has the kind: the standard's `INTEGER
+  // ARRAY` and `ROW(...)` are read by grammars whose engines have none
+  bool shows_kind = true;
+};
+
+// A struct or array type the target has in another spelling than the
+// input's: the spelling it lacks (bigquery's struct is STRUCT<...> alone;
+// lenient reads `INTEGER[]`'s `[` as a quoted name's). Nothing where it
+// reads the input's spelling, or none.
+std::optional<std::string> spelling_words(std::string_view kind, uint8_t own, bool sized,
+                                          std::initializer_list<TypeSpelling> spellings, Dialect target) {
+  std::string others;
+  std::string_view written;
+  bool has_kind = false;
+  for (const TypeSpelling& s : spellings) {
+    if (s.spelling == own) {
+      if (reads_any(s.probes, target)) return std::nullopt;
+      written = s.text;
+    } else if (reads_any(s.probes, target)) {
+      has_kind = has_kind || s.shows_kind;
+      others += others.empty() ? "" : " or ";
+      others += s.text;
+    }
+  }
+  if (!has_kind) return std::nullopt;
+  std::string words = std::string(kind) + " written " + std::string(written);
+  if (!written.ends_with("[]`")) return words + ", only " + others;
+  if (sized) words.insert(words.size() - 2, "n");  // `type[n]`
+  // a target that quotes names in brackets reads `[]` as one
+  for (const QuotePair& q : features_of(target).identifier_quotes())
+    if (q.open == '[') return words + ", where `[` opens a quoted name";
+  return words + ", only " + others;
+}
+
+std::optional<std::string> type_spelling_words(const ConstructAt& c, Dialect target) {
+  if (c.category != ConstructAt::Category::Type || c.node == nullptr) return std::nullopt;
+  const DataType& type = *static_cast<const DataType*>(c.node);
+  if (const auto* array = std::get_if<DataType::Array>(&type.v)) {
+    return spelling_words(
+        "array type", static_cast<uint8_t>(array->spelling), array->size.has_value(),
+        {{static_cast<uint8_t>(ArraySpelling::Bracket), "`type[]`", {"SELECT CAST(NULL AS INTEGER[])"}},
+         {static_cast<uint8_t>(ArraySpelling::AngleBracket), "`ARRAY<type>`", {"SELECT CAST(NULL AS ARRAY<INTEGER>)"}},
+         {static_cast<uint8_t>(ArraySpelling::Keyword), "`type ARRAY`", {"SELECT CAST(NULL AS INTEGER ARRAY)"}, false}},
+        target);
+  }
+  if (const auto* st = std::get_if<DataType::Struct>(&type.v)) {
+    return spelling_words(
+        "struct type", static_cast<uint8_t>(st->spelling), false,
+        {{static_cast<uint8_t>(StructSpelling::Struct), "`STRUCT(...)`", {"SELECT CAST(NULL AS STRUCT(a INTEGER))"}},
+         {static_cast<uint8_t>(StructSpelling::Row), "`ROW(...)`", {"SELECT CAST(NULL AS ROW(a INTEGER))"}, false},
+         {static_cast<uint8_t>(StructSpelling::AngleBracket), "`STRUCT<...>`",
+          {"SELECT CAST(NULL AS STRUCT<a INTEGER>)", "SELECT CAST(NULL AS STRUCT<a: INTEGER>)"}}},
+        target);
+  }
+  return std::nullopt;
+}
+
+// An INTERVAL literal of a target whose INTERVAL takes a unit keyword after
+// the string (mysql's INTERVAL '1' DAY, '1:30' HOUR_MINUTE): the input's
+// unit it does not read (DAY TO MINUTE), or none at all (`INTERVAL '1
+// days'`, the unit in the string). Nothing where it reads the input's form.
+std::optional<std::string> interval_unit_words(std::string_view text, Dialect source_dialect, Dialect target) {
+  // the unit: the tokens after the last string (strings side by side are
+  // one), without comments, a blank between two where the input has one
+  auto tokens = tokenize_for_dialect(text, source_dialect);
+  if (!tokens) return std::nullopt;
+  std::string unit;
+  bool after_string = false;
+  uint32_t end = 0;
+  for (const Token& token : *tokens) {
+    if (token.is_end()) break;
+    if (token.kind == TokenKind::String) {
+      unit.clear();
+      after_string = true;
+    } else {
+      if (!unit.empty() && token.span.start > end) unit += ' ';
+      unit += upper(token_text(text, token.span));
+    }
+    end = token.span.end;
+  }
+  if (!after_string) return std::nullopt;
+  if (!target_reads("SELECT INTERVAL '1' DAY", target)) return std::nullopt;
+  if (target_reads("SELECT INTERVAL '1' " + unit, target)) return std::nullopt;
+  if (unit.empty()) return "INTERVAL literal without a unit keyword";
+  std::string words = "INTERVAL unit " + unit;
+  // the target's unit of the same fields, which the renderer writes where
+  // the value fits it: HOUR_MINUTE of a string of each field ('1:30'), DAY of
+  // a value of the precision's digits at most
+  const size_t open = unit.find('(');
+  std::string own = unit.substr(0, open);
+  while (!own.empty() && own.back() == ' ') own.pop_back();
+  const size_t to = own.find(" TO ");
+  if (to != std::string::npos) own.replace(to, 4, "_");
+  if (own == unit || !target_reads("SELECT INTERVAL '1' " + own, target)) return words;
+  if (to != std::string::npos) return words + ", only " + own + " of a string giving each field";
+  const std::string precision = unit.substr(open + 1, unit.find(')', open) - open - 1);
+  return words + ", only " + own + " of a value of at most " + precision + " digits";
+}
+
+// The collation a COLLATE's text ends with: a quoted name as written (its
+// case is the name's), another in capitals.
+std::string collation_words(std::string_view text) {
+  size_t n = text.size();
+  while (n > 0 && !is_blank(text[n - 1])) --n;
+  const std::string_view name = text.substr(n);
+  const bool quoted = !name.empty() && (name.front() == '"' || name.front() == '`' || name.front() == '[');
+  return "collation " + (quoted ? std::string(name) : upper(name));
+}
+
+// A column constraint of a name (`CONSTRAINT nn NOT NULL`) where the target
+// reads the constraint without it (mysql names a column's CHECK alone): a
+// named constraint of the kind, by its leading keywords.
+std::optional<std::string> named_constraint_words(std::string_view text, Dialect source_dialect, Dialect target) {
+  auto tokens = tokenize_for_dialect(text, source_dialect);
+  if (!tokens || tokens->size() < 3 || !(*tokens)[0].is_keyword(KW_CONSTRAINT) || (*tokens)[2].is_end())
+    return std::nullopt;
+  const std::string_view rest = text.substr((*tokens)[2].span.start);
+  const std::string words = leading_keywords(rest, source_dialect, 2);
+  if (words.empty()) return std::nullopt;
+  // the constraint as it stands, or its leading keywords alone (PRIMARY KEY
+  // of `PRIMARY KEY DESC ON CONFLICT REPLACE`)
+  for (const std::string& form : {std::string(rest), words}) {
+    if (target_reads("CREATE TABLE t (a INT " + form + ")", target))
+      return target_reads("CREATE TABLE t (a INT CONSTRAINT c " + form + ")", target)
+                 ? std::nullopt
+                 : std::optional<std::string>("named " + words + " constraint");
+  }
+  return std::nullopt;
+}
+
 // A type of the input's by what the target lacks of it: an attribute its
 // text spells (ZEROFILL, a character set, a display width, a time zone), or
 // a kind of type the target has none of (STRUCT, MAP); nothing where the
@@ -721,6 +883,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   const std::string_view kind = c.kind;
   if (kind == "DataType::UserDefined") return "type " + call_name(text);
   if (c.category == ConstructAt::Category::Type && !lacking_row(kind) && kind.starts_with("DataType::")) {
+    if (std::optional<std::string> words = type_spelling_words(c, target)) return words;
     if (std::optional<std::string> words = type_words(kind, text, target)) return words;
     std::string words = "such ";  // DataType::Map: such MAP type
     for (char ch : kind.substr(10)) {
@@ -730,11 +893,7 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     return words + " type";
   }
   if (kind == "Expr::Cast" && istarts(text, "try_cast")) return "TRY_CAST";
-  if (kind == "Expr::Collate") {
-    size_t n = text.size();
-    while (n > 0 && !is_blank(text[n - 1])) --n;
-    return "collation " + upper(text.substr(n));
-  }
+  if (kind == "Expr::Collate") return collation_words(text);
   if (kind == "Expr::Literal") {
     // a typed literal by its type's words: TIME WITH TIME ZONE literal
     std::string_view head = text.substr(0, text.find('\''));
@@ -742,7 +901,10 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
     if (head.size() < text.size() && is_word_text(head)) {
       // "such" where the target reads the type's plainest literal
       const std::string words = upper(head) + " literal";
-      if (upper(head) == "INTERVAL") return kind_words(words, {"SELECT INTERVAL '1' DAY"}, target);
+      if (upper(head) == "INTERVAL") {
+        if (std::optional<std::string> unit = interval_unit_words(text, source_dialect, target)) return unit;
+        return kind_words(words, {"SELECT INTERVAL '1' DAY"}, target);
+      }
       return kind_words(words, {"SELECT " + std::string(head) + " '1'"}, target);
     }
     if (istarts(text, "interval")) return "INTERVAL of an expression";
@@ -779,16 +941,17 @@ std::optional<std::string> text_words(const ConstructAt& c, std::string_view tex
   if ((kind == "TableConstraintDef" || kind == "TableElement::Constraint") && istarts(text, "exclude"))
     return "exclusion constraints (EXCLUDE USING)";
   if (kind == "ColumnConstraint") {
+    if (std::optional<std::string> named = named_constraint_words(text, source_dialect, target)) return named;
     if (icontains(text, "as identity")) return "identity columns (GENERATED ... AS IDENTITY)";
-    if (istarts(text, "collate")) {
-      size_t n = text.size();
-      while (n > 0 && !is_blank(text[n - 1])) --n;
-      return "collation " + upper(text.substr(n));
-    }
+    if (istarts(text, "collate")) return collation_words(text);
   }
   if ((kind == "ColumnConstraint" || kind.starts_with("TableConstraint")) && icontains(text, "no inherit"))
     return "NO INHERIT";
   if (kind == "TableElement::Column" && icontains(text, " compression ")) return "COMPRESSION of a column";
+  if (kind == "TableElement::Column" && icontains(text, " storage ")) return "STORAGE of a column";
+  if (kind == "AlterTableAction::AddColumn" && icontains(text, "if not exists") &&
+      !target_reads("ALTER TABLE t ADD COLUMN IF NOT EXISTS c INT", target))
+    return "ADD COLUMN IF NOT EXISTS";
   if (kind == "MergeWhenClause") {
     if (icontains(text, "by source")) return "WHEN NOT MATCHED BY SOURCE";
     if (icontains(text, "by target")) return "WHEN NOT MATCHED BY TARGET";
