@@ -214,10 +214,20 @@ LACKING_ROWS = [
      "ansi has no JSON_VALUE function: `json_value(j, '$.a')` at bytes 7..27", None),
     ("duckdb", "mysql", "SELECT median(r) OVER (ORDER BY r) FROM t",
      "mysql has no MEDIAN window function: `median(r) OVER (ORDER BY r)` at bytes 7..34", None),
-    # (the text written again with the words mysql reserves quoted, after it
-    # stopped at QUALIFY: `lag` quoted is a function of the caller's there)
+    # the cause where the plain text stops, not the text written again with
+    # the words mysql reserves quoted, which stops before it (`lag` quoted is
+    # a function of the caller's there): in a script of one batch or in the
+    # second batch of a long one
     ("duckdb", "mysql", "SELECT lag(a) OVER w AS p FROM t WINDOW w AS (ORDER BY a) QUALIFY p > 1",
-     "mysql has no window function LAG called by a quoted name: `lag(a) OVER w` at bytes 7..20", None),
+     "mysql has no QUALIFY: `QUALIFY` at bytes 58..65", None),
+    ("postgres", "mysql", "SELECT row_number() OVER (ORDER BY a), sum(b) FILTER (WHERE b > 1) FROM t",
+     "mysql has no FILTER of an aggregate: `sum(b) FILTER (WHERE b > 1)` at bytes 39..66", None),
+    ("duckdb", "mysql", "SELECT 1;\n" * 110000 + "SELECT lag(a) OVER w AS p FROM t WINDOW w AS (ORDER BY a) QUALIFY p > 1;"
+     + "SELECT 2;" * 3, "mysql has no QUALIFY: `QUALIFY` at bytes 1100058..1100065", None),
+    # the text written again with `null` quoted is read whole, and what it
+    # reads otherwise before the alias is what the plain text holds too
+    ("postgres", "sqlite", "SELECT ROW(1, 2, 3) < ROW(1, NULL, 4) AS null",
+     "sqlite reads the row as a call: `ROW(1, 2, 3)` at bytes 7..19", "SELECT ROW(1, 2, 3) < ROW(1, NULL, 4)"),
     ("duckdb", "mysql", "SELECT first_value(a RESPECT NULLS) OVER (ORDER BY b) FROM t",
      "mysql has no RESPECT NULLS inside a call's parentheses: `first_value(a RESPECT NULLS) OVER (ORDER BY b)` "
      "at bytes 7..53", None),

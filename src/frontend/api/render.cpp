@@ -127,11 +127,30 @@ namespace {
 
 constexpr uint64_t UNBOUNDED_RECURSION = ~uint64_t{0};
 
-// Why a rendering for the target is refused, and whether its read-back did.
+// Why a rendering for the target is refused, whether its read-back did,
+// and where in the input the read-back parted from it, where known: the
+// place where the target's grammar stopped (`stopped`), or the construct
+// it reads otherwise.
 struct Refusal {
   PendingError error;
   bool read_back;
+  std::optional<Span> at = std::nullopt;
+  bool stopped = false;
 };
+
+// Whether the target's grammar stopped in the text with names requoted
+// (`requoted`) wholly before the place where the reading of the text
+// without them (`plain`) parted from the input. The plain text reads up to
+// that place, and the two differ only in quoted names, so what stopped the
+// requoted one there is the requoting itself (a word the target takes bare
+// in a place of its own, such as a window function's name, quoted): the
+// plain refusal names the input's cause. Otherwise the requoted refusal
+// names what stops the statement beyond the names (a construct read
+// otherwise before the plain text's stop is read so in both texts).
+bool stopped_before(const Refusal& requoted, const Refusal& plain) {
+  return requoted.stopped && requoted.at && plain.at && requoted.at->start < plain.at->start &&
+         requoted.at->end <= plain.at->start;
+}
 
 
 // Renders the canonical text for the target into `out` and reads it back in
@@ -153,16 +172,17 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
                                                                      recursion_limit,
                                                                      " in " + std::string(dialect_name(target)))),
                    false};
-  if (!reread)
-    return Refusal{pending(ErrorClass::RenderError,
-                           unread_text_message(target, input, reread.error(),
-                                               unread_input_span(text, target, input, reread.error()))),
-                   true};
+  if (!reread) {
+    const Span place = unread_input_span(text, target, input, reread.error());
+    return Refusal{pending(ErrorClass::RenderError, unread_text_message(target, input, reread.error(), place)), true,
+                   place, true};
+  }
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
+  std::optional<Span> placed;
   std::optional<std::string> difference = first_tree_difference(
       ComparedTrees{input.statements, input.symbols, input.source, input.dialect},
-      ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options);
-  if (difference) return Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true};
+      ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options, &placed);
+  if (difference) return Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true, placed};
   return std::nullopt;
 }
 
@@ -173,8 +193,8 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
 // every word the target reserves would also quote words its grammar takes
 // bare in places of their own (a function's name, an option word), and a
 // string stays where the target reads one. When the requoted text is
-// refused as well, its refusal names what stops the statement beyond the
-// names.
+// refused as well, its refusal stands unless the target stopped in it
+// wholly before the plain reading parted from the input (stopped_before).
 std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target,
                                                  uint64_t recursion_limit, RenderOut& out) {
   std::optional<Refusal> refused = render_and_reread(input, target, false, recursion_limit, out);
@@ -183,7 +203,7 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
     out.restart();
     std::optional<Refusal> again = render_and_reread(input, target, true, recursion_limit, out);
     if (!again) return true;
-    refused = std::move(again);
+    if (!stopped_before(*again, *refused)) refused = std::move(again);
   }
   return std::unexpected(std::move(refused->error));
 }
@@ -319,6 +339,8 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
   std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
   held.insert(held.end(), after.begin(), after.end());
   found.place = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
+  found.refusal->at = found.place;
+  found.refusal->stopped = true;
   const Span first = span_of(held.front());
   if (batch.start > 0 && (is_unknown(first) || found.place->start < first.start)) return ReadBack::Whole;
   // nothing after the batch: it is the script's last, and a place after its
@@ -415,10 +437,12 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
       result = refuse_unread(in_text, batch, symbols, after, after_symbols, text, s, found);
     }
   } else if (result == ReadBack::Same && compare && !undecided) {
+    std::optional<Span> placed;
     if (std::optional<std::string> difference =
             first_tree_difference(ComparedTrees{batch.statements, symbols, s.sql, s.source},
-                                  ComparedTrees{statements, reread.symbols(), view, s.target, compared}, s.options)) {
-      found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true}};
+                                  ComparedTrees{statements, reread.symbols(), view, s.target, compared}, s.options,
+                                  &placed)) {
+      found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true, placed}};
       found.read_otherwise = true;
       result = ReadBack::Refused;
     }
@@ -639,7 +663,8 @@ std::optional<Outcome> pass_outcome(Streamed streamed, PassResult& result, bool 
 
 // As render_checked over the whole script: a text read back otherwise is
 // rendered once more with the names requoted, which stands, passed or
-// refused.
+// refused, unless the target stopped in it wholly before the plain pass's
+// reading parted from the input (stopped_before).
 Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t recursion_limit,
                   OutputStorage* into) {
   RenderOut out(render_estimate(StatementListInput{{}, {}, sql}), into);
@@ -651,9 +676,12 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
   if (outcome) return std::move(*outcome);
   out.restart();
   PassResult requoted;
-  return *pass_outcome(
-      transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted), requoted,
-      true, out, whole);
+  const Streamed again = transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted);
+  // the plain pass's message is made only once its place is settled
+  if (again == Streamed::Refused && !plain.refusal.place &&
+      stopped_before(*requoted.refusal.refusal, *plain.refusal.refusal))
+    return std::unexpected(std::move(plain.refusal.refusal->error));
+  return *pass_outcome(again, requoted, true, out, whole);
 }
 
 // A document of the target's own dialect is rendered as it stands; one of

@@ -20,15 +20,22 @@ std::string_view slice(SourceText text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
+std::optional<Span> Comparer::placed() const {
+  if (too_deep_ || !found_) return std::nullopt;
+  const Span span = balanced_span(a_.source, found_span_);
+  if (refused_text(a_.source, span).empty()) return std::nullopt;
+  return span;
+}
+
 std::string Comparer::message(std::string_view fallback) const {
   const std::string_view target = b_.dialect ? dialect_name(*b_.dialect) : std::string_view("the target dialect");
   if (too_deep_) return refusal_text(Refusal::TooDeep, {target});
   if (!found_) return std::string(target) + std::string(fallback);
   // the input's construct, quoted and placed by the input's bytes; where the
   // input's span is not known (a document's node), the target's text
-  const Span span = balanced_span(a_.source, found_span_);
-  const bool in_input = !refused_text(a_.source, span).empty();
-  const std::string text = in_input ? refused_text(a_.source, span) : found_target_text_;
+  const std::optional<Span> span = placed();
+  const bool in_input = span.has_value();
+  const std::string text = in_input ? refused_text(a_.source, *span) : found_target_text_;
   const std::string construct = construct_words(found_kind_);
   std::string out;
   if (found_kind_ == "DataType::Array" && found_reading_.starts_with("DataType::")) {
@@ -54,7 +61,7 @@ std::string Comparer::message(std::string_view fallback) const {
     if (reading.empty()) reading = "the built-in type `" + found_target_text_ + "`";
     out = refusal_text(Refusal::ReadsAs, {target, construct, reading, text});
   }
-  if (in_input) out += at_bytes(span);
+  if (in_input) out += at_bytes(*span);
   return out;
 }
 
@@ -72,7 +79,7 @@ bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::st
 }  // namespace tree_compare
 
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
-                                                 const RenderOptions& target) {
+                                                 const RenderOptions& target, std::optional<Span>* placed) {
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
   const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
   const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
@@ -88,6 +95,7 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
     while (first < both && same(first)) ++first;
     const Span span = span_of(expected.statements[std::min(first, expected.statements.size() - 1)]);
     const size_t count = found.statements.size();
+    if (placed && !is_unknown(span)) *placed = span;
     return refusal_text(Refusal::StatementCount,
                         {found.dialect ? dialect_name(*found.dialect) : std::string_view("the target dialect"),
                          std::to_string(count) + (count == 1 ? " statement" : " statements"),
@@ -97,8 +105,10 @@ std::optional<std::string> first_tree_difference(const ComparedTrees& expected, 
   tree_compare::Comparer comparer(a, b, target);
   for (size_t i = 0; i < expected.statements.size(); ++i) {
     if (i < found.compared.size() && found.compared[i]) continue;
-    if (!comparer.same(expected.statements[i], found.statements[i]))
+    if (!comparer.same(expected.statements[i], found.statements[i])) {
+      if (placed) *placed = comparer.placed();
       return comparer.message(" reads the text as another statement");
+    }
   }
   return std::nullopt;
 }

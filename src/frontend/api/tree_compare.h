@@ -38,9 +38,11 @@ struct ComparedTrees {
 
 // Nothing when `expected` and `found` are the same trees; otherwise a sentence
 // naming the first construct of `found` that differs, as the target
-// dialect (whose render options are `target`) reads it.
+// dialect (whose render options are `target`) reads it. `placed`, when
+// given, is set to the bytes of `expected`'s source the sentence names,
+// where it names any.
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
-                                                 const RenderOptions& target);
+                                                 const RenderOptions& target, std::optional<Span>* placed = nullptr);
 
 // A statement of many pieces, a query of a long chain of set operations,
 // of a long select list, of a long VALUES list or of a long WITH list, an

@@ -163,6 +163,8 @@ class Comparer {
 
   // The sentence naming the first difference, once one was found.
   std::string message(std::string_view fallback) const;
+  // The input's bytes that sentence names, where it names any.
+  std::optional<Span> placed() const;
 
   // A chain's operands compared one at a time as the target reads them
   // (compare/query.cpp), as the comparison of the whole chain compares them:
