@@ -296,6 +296,15 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
              after[failing_after].span.end == stop + (*failing)[failing_after].span.end)
         ++failing_after;
     }
+    // a bracket the target reads as a quoted name's (`['a', 'b']` for
+    // mssql) or does not scan (`[]`): the input's bracket
+    auto at_bracket = [&]() -> Span {
+      if (first.size() > 1 && first.front() == '[') {
+        const size_t bracket = find("[", ALIGN_WORD_WINDOW);
+        if (bracket != NOT_FOUND) return in[bracket].span;
+      }
+      return in.has(next_in) ? in[next_in].span : Span{end, end};
+    };
     if (failing_after > 0) {
       // the failing text is the output's own tokens: the counterparts the
       // alignment gave them
@@ -308,13 +317,7 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
         if (!first_named && last_aligned && last_aligned_end == stop &&
             !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
           return *last_aligned;
-        // a bracket the target reads as a quoted name's (`['a', 'b']` for
-        // mssql): the input's bracket
-        if (first.size() > 1 && first.front() == '[') {
-          const size_t bracket = find("[", ALIGN_WORD_WINDOW);
-          if (bracket != NOT_FOUND) return in[bracket].span;
-        }
-        return in.has(next_in) ? in[next_in].span : Span{end, end};
+        return at_bracket();
       }
       const Span from = in[after_in[0]].span;
       if (failing_after < n_failing) {
@@ -329,7 +332,7 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     }
     // a failing text the target does not scan: looked for, a mark only near
     const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
-    if (found == NOT_FOUND) return in.has(next_in) ? in[next_in].span : Span{end, end};
+    if (found == NOT_FOUND) return at_bracket();
     if (last.data() != first.data()) {
       next_in = found;
       const size_t to = find(token_key(last));
