@@ -276,8 +276,9 @@ LACKING_ROWS = [
      "mysql has no COMPRESSION of a column: `f1 TEXT COMPRESSION pglz` at bytes 16..40", None),
     ("postgres", "mysql", "CREATE FUNCTION f(a int = 1, b int) RETURNS int AS 'select 1' LANGUAGE sql",
      "mysql has no default of a routine parameter: `= 1` at bytes 24..27", None),
+    # the target stops at the inner CAST's type, not at the TRY_CAST's
     ("duckdb", "mysql", "SELECT try_cast(a::variant AS int) + 1 FROM t",
-     "mysql has no TRY_CAST: `try_cast(a::variant AS int)` at bytes 7..34", None),
+     "mysql has no type VARIANT: `variant` at bytes 19..26", None),
     ("duckdb", "mysql", "CREATE TABLE t (m MAP(integer, text), i integer)",
      "mysql has no MAP type: `MAP(integer, text)` at bytes 18..36", None),
     ("postgres", "mysql", "SELECT JSON_OBJECT(RETURNING text)",
@@ -385,6 +386,33 @@ LACKING_ROWS = [
     ("mysql", "ansi", "SELECT a FROM t$x ORDER BY a", "ansi has no `$` in a name: `t$x` at bytes 14..17", None),
     ("duckdb", "bigquery", "FROM (PIVOT t ON m USING sum(x) GROUP BY s)",
      "bigquery has no PIVOT ... ON ... USING: `PIVOT t ON m USING sum(x) GROUP BY s` at bytes 6..42", None),
+    # the place where the target stopped, found by aligning the transpiled
+    # text's tokens with the input's: a CAST's own AS lines up with no `as`
+    # of the input, a renderer's parenthesis with no later one, a row of a
+    # list with no next row of its shape
+    ("postgres", "sqlite", "explain (costs off) select x, y from (select unique1::oid as x, unique2 as y from tenk1) "
+     "as t where x::integer = 1 group by grouping sets (x, y) order by 1, 2",
+     "sqlite has no GROUPING SETS: `grouping sets (x, y)` at bytes 124..144", "SELECT 1 GROUP BY GROUPING SETS ((1))"),
+    ("duckdb", "sqlite", "with cte as (from (values ('test'::VARIANT)) t(a)) select try_cast(a as INT) from cte",
+     "sqlite has no column names in a table alias: `t(a)` at bytes 45..49", "SELECT * FROM (SELECT 1) AS t(a)"),
+    ("postgres", "sqlite", "select p from (values (0::float8), (1)) v(p) group by p",
+     "sqlite has no column names in a table alias: `v(p)` at bytes 40..44", None),
+    ("postgres", "ansi", "SELECT b::bit(15), b::bit(15) >> 8 AS bsr8, b::bit(15) << 8 AS bsl8 FROM t",
+     "ansi has no `>>` operator: `b::bit(15) >> 8` at bytes 19..34", None),
+    ("duckdb", "mysql", "SELECT CAST(a::TIMESTAMP_NS AS DATE), TRY_CAST(b::TIMESTAMP_NS AS DATE)",
+     "mysql has no type TIMESTAMP_NS: `TIMESTAMP_NS` at bytes 15..27", None),
+    ("duckdb", "ansi", "SELECT try_cast(try_cast(NULL::UUID AS BLOB) as uuid) as test",
+     "ansi has no TRY_CAST: `try_cast(NULL::UUID AS BLOB)` at bytes 16..44", None),
+    ("duckdb", "ansi", "SELECT 'x'::STRUCT(a STRUCT(c INT), b VARCHAR)",
+     "ansi has no STRUCT type: `STRUCT(a STRUCT(c INT), b VARCHAR)` at bytes 12..46", None),
+    ("postgres", "mysql", "create index on t ((f1 || f2), (row(f1, f2)))",
+     "mysql has no ROW(...) value here: `row(f1, f2)` at bytes 32..43", None),
+    ("postgres", "mysql", "WITH o (c, i) AS (VALUES ('pg_class'::regclass, 0), ('pg_class'::regclass, 'x'::regclass, 1)) "
+     "SELECT 1", "mysql has no type REGCLASS: `regclass` at bytes 38..46", None),
+    # a bracket the target reads as a quoted name up to the bracket inside
+    # it: the list it cut short
+    ("duckdb", "sqlite", "select [[y] for y in range(5)] as c",
+     "sqlite has no list literal: `[[y] for y in range(5)]` at bytes 7..30", None),
 ]
 
 

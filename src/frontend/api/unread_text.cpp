@@ -49,67 +49,231 @@ std::string_view token_text(std::string_view text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
-// How far ahead in the input a token of the output is looked for: a name,
-// a literal or a number far; a keyword, an operator or a punctuation mark,
-// which the renderer may have written of its own (the AS of a CAST for
-// `::`), only near, so that it is not lined up with one far later.
+// How far ahead in the input a token of the output is looked for where
+// the alignment gives it no counterpart (a failing text the target does not
+// scan): a name, a literal or a number far; a keyword, an operator or a
+// punctuation mark, which the renderer may have written of its own (the AS
+// of a CAST for `::`), only near.
 constexpr size_t ALIGN_WINDOW = 64;
 constexpr size_t ALIGN_WORD_WINDOW = 4;
 constexpr size_t NOT_FOUND = ~size_t{0};
+// The alignment's windows: the output's tokens lined up at a time, the
+// input's tokens more than those looked at with them, and the output's
+// tokens after the stop that line up the place of the stop.
+constexpr size_t ALIGN_CHUNK = 64;
+constexpr size_t ALIGN_SLACK = 64;
+constexpr size_t ALIGN_AFTER = 16;
+
+// A token as the alignment sees it: its key (token_key), its place, and
+// whether it is a name, a literal or a number (written by the renderer
+// only from the input's), a quoted one or a mark.
+struct KeyedToken {
+  std::string key;
+  Span span;
+  bool named = false;
+  bool quoted = false;
+  bool mark = false;
+};
+
+KeyedToken keyed(std::string_view text, const Token& token, uint32_t shift = 0) {
+  const TokenKind kind = token.kind;
+  return KeyedToken{token_key(token_text(text.substr(shift), token.span)), Span{token.span.start + shift, token.span.end + shift},
+                    kind == TokenKind::Word || kind == TokenKind::QuotedIdent || kind == TokenKind::String ||
+                        kind == TokenKind::Number,
+                    kind == TokenKind::String || kind == TokenKind::QuotedIdent,
+                    kind == TokenKind::Punctuation || kind == TokenKind::Operator};
+}
+
+// Whether an output token may stand for an input one: the same key, and a
+// string or a quoted name never for a mark (`','` and `,`).
+bool lines_up(const KeyedToken& out, const KeyedToken& in) {
+  return out.key == in.key && !(out.quoted && in.mark) && !(in.quoted && out.mark);
+}
+
+// A name, a literal or a number lined up weighs more than a keyword or a
+// mark, which the renderer may have written of its own: `CAST('x' AS
+// variant) AS SIGNED` lines up `variant` with the input's, not its AS with
+// the input's `as` of `'x'::variant as int`. An input token passed over
+// between two lined up costs a little: a mark is not lined up with one
+// far on (the `(` of a CAST with a later call's), nor a row of a list with
+// the next row of the same shape.
+int32_t align_weight(const KeyedToken& out) { return out.named ? 6 : 2; }
+constexpr int32_t ALIGN_PASSED_COST = 1;
+
+// The best-scoring common subsequence of two token windows (the weights
+// lined up, less the input tokens passed over before the last one), as
+// (output, input) index pairs in order; of several, the one that lines up
+// each token earliest. The work is the product of the windows' sizes, both
+// bounded by the caller.
+std::vector<std::pair<size_t, size_t>> common_tokens(std::span<const KeyedToken> out,
+                                                     std::span<const KeyedToken> in) {
+  const size_t n = out.size(), m = in.size();
+  // best[a][b]: the score of out[a..] and in[b..]; an output token passed
+  // over costs nothing (the renderer's own), nor the input's after the last
+  // one lined up
+  std::vector<int32_t> best((n + 1) * (m + 1), 0);
+  auto at = [&](size_t a, size_t b) -> int32_t& { return best[a * (m + 1) + b]; };
+  for (size_t a = n; a-- > 0;)
+    for (size_t b = m; b-- > 0;) {
+      int32_t v = std::max(at(a + 1, b), at(a, b + 1) - ALIGN_PASSED_COST);
+      if (lines_up(out[a], in[b])) v = std::max(v, at(a + 1, b + 1) + align_weight(out[a]));
+      at(a, b) = v;
+    }
+  std::vector<std::pair<size_t, size_t>> pairs;
+  for (size_t a = 0, b = 0; a < n && b < m && at(a, b) > 0;) {
+    if (lines_up(out[a], in[b]) && at(a, b) == at(a + 1, b + 1) + align_weight(out[a])) {
+      pairs.emplace_back(a++, b++);
+    } else if (at(a + 1, b) == at(a, b)) {
+      ++a;
+    } else {
+      ++b;
+    }
+  }
+  return pairs;
+}
 
 // The input's span of the output's text under `failed`, where the target's
-// grammar stopped: the output's tokens before it are lined up with the
-// input's, in order, by their texts, and the failing one is looked for after
-// the last one lined up (a token the renderer wrote of its own, a CONCAT or
-// a quote, stands at the input token after it). Where either text stops
-// scanning (a document's source that is not its tree's text), the tokens
-// before the stop are lined up.
+// grammar stopped: the output's tokens before it and a few after it are
+// lined up with the input's as a heaviest common subsequence of their keys
+// (a token the renderer wrote of its own, the AS of a CAST or a
+// parenthesis, left without a counterpart), and the failing one stands at
+// its counterpart. One without (a CONCAT or a quote the renderer wrote)
+// stands at the input token after the last one lined up before it. The
+// alignment goes a window at a time: equal tokens at its front are lined up
+// as they come (a heaviest subsequence lines them up so too), and of a
+// window that does not reach the stop, only its first half is kept. Where
+// either text stops scanning (a document's source that is not its tree's
+// text), the tokens before the stop are lined up.
 Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input, Span failed) {
   const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
   // both texts are read a chunk at a time: a long script is not held as
   // two token lists
-  TokenRun out(output.substr(0, stop), target);
+  TokenRun before(output.substr(0, stop), target);
+  // the output's first tokens from the stop on; where the target does not
+  // scan the failing text (`[]` for mssql), those after it
+  const uint32_t failed_end = std::clamp<uint32_t>(failed.end, stop, static_cast<uint32_t>(output.size()));
+  // (the failing text's own tokens, up to a window's, and ALIGN_AFTER
+  // more)
+  std::vector<KeyedToken> after;
+  for (const uint32_t from_at : {stop, failed_end}) {
+    TokenRun from(output.substr(from_at), target);
+    for (size_t k = 0, more = 0; more < ALIGN_AFTER && from.has(k); ++k) {
+      after.push_back(keyed(output, from[k], from_at));
+      if (after.back().span.start >= failed_end || k >= ALIGN_CHUNK) ++more;
+    }
+    if (!after.empty() || failed_end == stop) break;
+  }
   // (a refusal's message reads the whole input: a document's source with
   // escapes is decoded for it)
   const std::string_view source = input.source.substr(0);
   TokenRun in(source, input.dialect.value_or(Dialect::Lenient));
+  // the output's tokens: those before the stop, then `after`
+  size_t before_count = NOT_FOUND;
+  auto out_has = [&](size_t k) {
+    if (before_count == NOT_FOUND && !before.has(k)) {
+      size_t n = k;
+      while (n > 0 && !before.has(n - 1)) --n;
+      before_count = n;
+    }
+    return before_count == NOT_FOUND || k < before_count + after.size();
+  };
+  auto out_at = [&](size_t k) {
+    return before_count == NOT_FOUND || k < before_count ? keyed(output, before[k]) : after[k - before_count];
+  };
+  // the last output token before the stop lined up, and the counterparts
+  // of those after it
   size_t next_in = 0;
   std::optional<Span> last_aligned;
   uint32_t last_aligned_end = 0;  // in the output
+  std::vector<size_t> after_in(after.size(), NOT_FOUND);
+  // the last output token before the stop that is a bracket the target
+  // read as a quoted name's up to a bracket inside, cutting the brackets
+  // short (sqlite's name `[[y]` of `[[y] for y in range(5)]`; not `INT[]`,
+  // a type's name there), and the input's bracket there
+  size_t bracket_out = NOT_FOUND, passed = 0;
+  std::optional<Span> bracket_in;
+  auto pass_unaligned = [&](size_t to) {
+    for (; passed < to; ++passed) {
+      const Token& token = before[passed];
+      if (token.kind != TokenKind::QuotedIdent || output[token.span.start] != '[' ||
+          token_text(output, token.span).substr(1).find('[') == std::string_view::npos)
+        continue;
+      for (size_t i = next_in; i < next_in + ALIGN_WORD_WINDOW && in.has(i); ++i)
+        if (in[i].is_punctuation(PunctuationKind::LBracket)) {
+          bracket_out = passed;
+          bracket_in = in[i].span;
+          break;
+        }
+    }
+  };
+  auto line_up = [&](size_t k, size_t j, const KeyedToken& token) {
+    if (before_count == NOT_FOUND || k < before_count) {
+      pass_unaligned(k);
+      passed = k + 1;
+      last_aligned = in[j].span;
+      last_aligned_end = token.span.end;
+      next_in = j + 1;
+      before.forget_before(k + 1);
+      in.forget_before(next_in);
+    } else {
+      after_in[k - before_count] = j;
+    }
+  };
+  size_t k = 0, j = 0;  // the first output and input tokens not passed
+  std::vector<KeyedToken> out_window, in_window;
+  while (out_has(k)) {
+    KeyedToken token = out_at(k);
+    if (in.has(j)) {
+      KeyedToken counterpart = keyed(source, in[j]);
+      if (lines_up(token, counterpart)) {
+        line_up(k++, j++, token);
+        continue;
+      }
+    }
+    out_window.clear();
+    in_window.clear();
+    out_window.push_back(std::move(token));
+    while (out_window.size() < ALIGN_CHUNK + ALIGN_AFTER && out_has(k + out_window.size()))
+      out_window.push_back(out_at(k + out_window.size()));
+    const bool last = !out_has(k + out_window.size());
+    while (in_window.size() < out_window.size() + ALIGN_SLACK && in.has(j + in_window.size()))
+      in_window.push_back(keyed(source, in[j + in_window.size()]));
+    // a window that does not reach the stop keeps its first half
+    const size_t kept = last ? out_window.size() : ALIGN_CHUNK / 2;
+    size_t next_k = k + kept, next_j = j;
+    for (const auto& [a, b] : common_tokens(out_window, in_window)) {
+      if (a >= kept) break;
+      line_up(k + a, j + b, out_window[a]);
+      next_k = std::max(next_k, k + a + 1);
+      next_j = j + b + 1;
+    }
+    k = next_k;
+    j = next_j;
+  }
+  pass_unaligned(before_count);
   // (a string or a quoted name is not lined up with a mark: `','` with `,`)
   auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW, bool quoted = false) {
-    for (size_t j = next_in; j < next_in + window && in.has(j); ++j)
-      if (has_token_key(token_text(source, in[j].span), key) &&
-          !(quoted && (in[j].kind == TokenKind::Punctuation || in[j].kind == TokenKind::Operator)))
-        return j;
+    for (size_t i = next_in; i < next_in + window && in.has(i); ++i)
+      if (has_token_key(token_text(source, in[i].span), key) &&
+          !(quoted && (in[i].kind == TokenKind::Punctuation || in[i].kind == TokenKind::Operator)))
+        return i;
     return NOT_FOUND;
   };
-  for (size_t k = 0; out.has(k); ++k) {
-    out.forget_before(k);
-    const Token& token = out[k];
-    const bool named = token.kind == TokenKind::Word || token.kind == TokenKind::QuotedIdent ||
-                       token.kind == TokenKind::String || token.kind == TokenKind::Number;
-    const size_t found = find(token_key(token_text(output, token.span)), named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW,
-                              token.kind == TokenKind::String || token.kind == TokenKind::QuotedIdent);
-    if (found != NOT_FOUND) {
-      last_aligned = Span{in[found].span.start, in[found].span.end};
-      last_aligned_end = token.span.end;
-      next_in = found + 1;
-      in.forget_before(next_in);
-    }
-  }
   return [&]() -> Span {
     const uint32_t end = static_cast<uint32_t>(input.source.size());
     if (stop >= output.size() || failed.end <= failed.start) {
       // the target wanted more at the end of the text
       return in.has(next_in) ? in[next_in].span : Span{end, end};
     }
+    // the target stopped right after such a bracket: it went astray there
+    if (bracket_in && before_count - bracket_out <= ALIGN_WORD_WINDOW) return *bracket_in;
     // the failing text's first and last tokens: `(SELECT 1)` where a count
     // was expected
-    const uint32_t failed_end = std::min<uint32_t>(failed.end, static_cast<uint32_t>(output.size()));
     auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
     std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
     bool first_named = true;
+    // the failing tokens as lined up: their count among `after`
+    size_t failing_after = 0, n_failing = 0;
     if (failing && !failing->empty() && !failing->front().is_end()) {
       first = token_text(output.substr(stop), failing->front().span);
       const TokenKind kind = failing->front().kind;
@@ -118,25 +282,49 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
       size_t n = failing->size();
       while (n > 1 && (*failing)[n - 1].is_end()) --n;
       last = token_text(output.substr(stop), (*failing)[n - 1].span);
+      n_failing = n;
+      while (failing_after < n && failing_after < after.size() &&
+             after[failing_after].span.start == stop + (*failing)[failing_after].span.start &&
+             after[failing_after].span.end == stop + (*failing)[failing_after].span.end)
+        ++failing_after;
     }
-    // a mark the renderer may have written of its own is looked for near,
-    // as when lining up: else, right after the token lined up last, the
-    // place is the input's token it follows (`.` of `(v).*` for `(v.*)`),
-    // not a mark of a later clause; unless the input's next token starts
-    // with it (`!!`, which the target scans as `!` and `!`)
-    const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
-    if (found == NOT_FOUND && !first_named && last_aligned && last_aligned_end == stop &&
-        !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
-      return *last_aligned;
-    if (found == NOT_FOUND) {
-      // a bracket the target reads as a quoted name's (`['a', 'b']` for
-      // mssql): the input's bracket
+    // a bracket the target reads as a quoted name's (`['a', 'b']` for
+    // mssql) or does not scan (`[]`): the input's bracket
+    auto at_bracket = [&]() -> Span {
       if (first.size() > 1 && first.front() == '[') {
         const size_t bracket = find("[", ALIGN_WORD_WINDOW);
         if (bracket != NOT_FOUND) return in[bracket].span;
       }
       return in.has(next_in) ? in[next_in].span : Span{end, end};
+    };
+    if (failing_after > 0) {
+      // the failing text is the output's own tokens: the counterparts the
+      // alignment gave them
+      if (after_in[0] == NOT_FOUND) {
+        // a mark the renderer wrote of its own right after the token lined
+        // up last: the place is the input's token it follows (`.` of
+        // `(v).*` for `(v.*)`), not a mark of a later clause; unless the
+        // input's next token starts with it (`!!`, which the target scans
+        // as `!` and `!`)
+        if (!first_named && last_aligned && last_aligned_end == stop &&
+            !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
+          return *last_aligned;
+        return at_bracket();
+      }
+      const Span from = in[after_in[0]].span;
+      if (failing_after < n_failing) {
+        // a failing text longer than the window: its last token looked for
+        next_in = after_in[0];
+        const size_t to = find(token_key(last));
+        if (to != NOT_FOUND) return Span{from.start, in[to].span.end};
+      }
+      for (size_t f = failing_after; f-- > 1;)
+        if (after_in[f] != NOT_FOUND) return Span{from.start, in[after_in[f]].span.end};
+      return from;
     }
+    // a failing text the target does not scan: looked for, a mark only near
+    const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
+    if (found == NOT_FOUND) return at_bracket();
     if (last.data() != first.data()) {
       next_in = found;
       const size_t to = find(token_key(last));
