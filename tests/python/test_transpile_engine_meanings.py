@@ -85,14 +85,18 @@ RESERVED_ROWS = [
     ("duckdb", "duckdb", "SELECT pivot FROM t", "SELECT pivot FROM t"),
 ]
 
-# A word postgres reserves is a name after AS, where it takes any word: an alias the target reserves is the same
-# name quoted (sqlite: "near \"constraint\": syntax error" bare); where the target reads it bare it stays so.
+# A word postgres reserves is a name after AS, where it takes any word, and so is a part after a dot (duckdb and
+# postgres read `t.table`): one the target reserves is the same name quoted (sqlite: "near \"constraint\": syntax
+# error" bare); where the target reads it bare it stays so.
 RESERVED_ALIAS_ROWS = [
     ("postgres", "sqlite", "SELECT conname AS constraint, 1 AS check FROM t",
      "SELECT conname AS `constraint`, 1 AS `check` FROM t", ["constraint", "check"]),
     ("postgres", "sqlite", "SELECT 1 AS default, 2 AS order, 3 AS table", "SELECT 1 AS `default`, 2 AS `order`, 3 AS `table`",
      ["default", "order", "table"]),
     ("postgres", "duckdb", "SELECT 1 AS constraint, 2 AS check", "SELECT 1 AS constraint, 2 AS check", ["constraint", "check"]),
+    ("duckdb", "sqlite", "SELECT t.table, t.select FROM t", "SELECT t.`table`, t.`select` FROM t", None),
+    ("postgres", "sqlite", "SELECT s.t.order FROM s.t", "SELECT s.t.`order` FROM s.t", None),
+    ("duckdb", "mysql", "SELECT t.table FROM t", "SELECT t.table FROM t", None),
 ]
 
 

@@ -313,10 +313,11 @@ std::optional<NameQuote> string_name_quote(std::string_view text, const RenderCo
 // For another dialect than the source: a name quote the target does not
 // read becomes the target's own, and (when asked) a bare name it reserves
 // and a name written as a string are quoted in it. Nothing, when the name
-// is written as recorded. An alias is a name wherever the source read one,
-// a word it reserves too (postgres's `AS constraint`).
+// is written as recorded. An alias, and a part of a name after its first,
+// is a name wherever the source read one, a word it reserves too
+// (postgres's `AS constraint`, duckdb's `t.table`).
 std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view text, const RenderContext& ctx,
-                                           bool engine_words, bool alias) {
+                                           bool engine_words, bool named_anyway) {
   if (std::optional<NameQuote> quote = name_quote(ident.quote)) {
     // `"..."` quotes no name where it is a string: a name written as one
     if (!target_reads(quote->spelling, *ctx.options.source)) return string_name_quote(text, ctx);
@@ -339,7 +340,7 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
     return own_name_quote(ctx.options.dialect);
   if (!ctx.options.requote_names) return std::nullopt;
   if (ident.quote == QuoteStyle::None &&
-      (alias ? reserved_in_target(text, ctx) : reserved_in_target_only(text, ctx)) &&
+      (named_anyway ? reserved_in_target(text, ctx) : reserved_in_target_only(text, ctx)) &&
       quoting_keeps_name(ctx.options.dialect, text))
     return own_name_quote(ctx.options.dialect);
   if (ident.quote == QuoteStyle::Single) return string_name_quote(text, ctx);
@@ -353,7 +354,7 @@ namespace {
 // render_ident's body, which the writers of names of several parts take in
 // their loop.
 [[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
-                                               bool engine_words, bool alias = false) {
+                                               bool engine_words, bool named_anyway = false) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   // For another dialect, a bare name changes only when names are requoted
@@ -361,7 +362,7 @@ namespace {
   if (ctx.options.source &&
       (ident.quote != QuoteStyle::None || ctx.options.requote_names ||
        (engine_words && engine_reserves(ctx.options.dialect, text)))) [[unlikely]] {
-    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words, alias))
+    if (std::optional<NameQuote> quote = target_name_quote(ident, text, ctx, engine_words, named_anyway))
       return put_quoted(text, quote->open, quote->close, out);
   }
   switch (ident.quote) {
@@ -854,11 +855,13 @@ bool render_name_parts(const ObjectName& name, bool paths, const RenderContext& 
                        bool engine_words) {
   bool first = true;
   for (const Ident& part : name) {
-    if (!first) out.put('.');
+    // a part after a dot is a name wherever the source read one
+    const bool after_dot = !first;
+    if (after_dot) out.put('.');
     first = false;
     if (paths && part.quote == QuoteStyle::Backtick && render_quoted_path(part, ctx, out)) [[unlikely]]
       continue;
-    KORVEL_RENDER_TRY(write_ident(part, ctx, out, engine_words));
+    KORVEL_RENDER_TRY(write_ident(part, ctx, out, engine_words, after_dot));
   }
   return true;
 }
