@@ -2,6 +2,7 @@
 // words no construct holds, names of more parts than the target reads, an
 // operand of a set operation, a join's words, a part of a statement, and
 // the cause inside a construct that has no words of its own.
+#include <cctype>
 #include <algorithm>
 #include <variant>
 
@@ -427,7 +428,7 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
   const std::string_view text = input.source.substr(whole.start, whole.end - whole.start);
   const std::string_view statement_kind = EnumInfo<Statement>::names[statement.v.index()];
   // the words the target stopped at, up to three
-  if (at.start < whole.end) {
+  if (at.start < whole.end && istarts(input.source.substr(at.start), "overriding")) {
     if (auto words = keywords_from(text, whole.start, at.start, source_dialect, 3, true)) {
       if (words->first == "OVERRIDING SYSTEM VALUE" || words->first == "OVERRIDING USER VALUE") return words;
     }
@@ -509,7 +510,14 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
   // a join of keywords the target reads none of, in the FROM item the place
   // is in (mysql's FULL JOIN, which it reads as the alias of what it follows:
   // the probe's table has an alias already)
+  // (a join starts at a keyword, so only where a word starts in the place
+  // after its first byte are the FROM items walked for one)
+  auto word_char = [](char ch) { return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_'; };
+  bool word_starts = false;
+  for (uint32_t p = at.start + 1; p <= at.end && p < input.source.size() && !word_starts; ++p)
+    word_starts = std::isalpha(static_cast<unsigned char>(input.source[p])) && !word_char(input.source[p - 1]);
   for (const ConstructAt& c : around) {
+    if (!word_starts) break;
     if (c.kind != "TableWithJoins") continue;
     const std::vector<ConstructAt> held = constructs_around(statement, Span{c.span.end, c.span.end}, c.span.start);
     for (const ConstructAt& join : held) {

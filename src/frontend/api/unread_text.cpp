@@ -21,13 +21,19 @@
 namespace korvel {
 namespace unread {
 
-// A token's text for lining up the output's tokens with the input's: a
-// word in lower case, a quoted one without its quotes (the output may quote
-// a name or a string otherwise).
-std::string token_key(std::string_view t) {
+// A token's text without its quotes: the output may quote a name or a
+// string otherwise.
+std::string_view unquoted_text(std::string_view t) {
   if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
-    t = t.substr(1, t.size() - 2);
+    return t.substr(1, t.size() - 2);
   }
+  return t;
+}
+
+// A token's text for lining up the output's tokens with the input's: a
+// word in lower case, a quoted one without its quotes.
+std::string token_key(std::string_view t) {
+  t = unquoted_text(t);
   std::string key;
   key.reserve(t.size());
   for (char c : t) key += ascii_lower(c);
@@ -36,9 +42,7 @@ std::string token_key(std::string_view t) {
 
 // Whether `t`'s key (token_key) is `key`, without building it.
 bool has_token_key(std::string_view t, std::string_view key) {
-  if (t.size() >= 2 && (t.front() == '"' || t.front() == '`' || t.front() == '[' || t.front() == '\'')) {
-    t = t.substr(1, t.size() - 2);
-  }
+  t = unquoted_text(t);
   if (t.size() != key.size()) return false;
   for (size_t i = 0; i < t.size(); ++i)
     if (ascii_lower(t[i]) != key[i]) return false;
@@ -60,15 +64,15 @@ constexpr size_t NOT_FOUND = ~size_t{0};
 // The alignment's windows: the output's tokens lined up at a time, the
 // input's tokens more than those looked at with them, and the output's
 // tokens after the stop that line up the place of the stop.
-constexpr size_t ALIGN_CHUNK = 64;
-constexpr size_t ALIGN_SLACK = 64;
-constexpr size_t ALIGN_AFTER = 16;
+constexpr size_t ALIGN_CHUNK = 32;
+constexpr size_t ALIGN_SLACK = 32;
+constexpr size_t ALIGN_AFTER = 8;
 
 // A token as the alignment sees it: its key (token_key), its place, and
 // whether it is a name, a literal or a number (written by the renderer
 // only from the input's), a quoted one or a mark.
 struct KeyedToken {
-  std::string key;
+  std::string_view key;  // the text without its quotes: compared caseless
   Span span;
   bool named = false;
   bool quoted = false;
@@ -77,7 +81,7 @@ struct KeyedToken {
 
 KeyedToken keyed(std::string_view text, const Token& token, uint32_t shift = 0) {
   const TokenKind kind = token.kind;
-  return KeyedToken{token_key(token_text(text.substr(shift), token.span)), Span{token.span.start + shift, token.span.end + shift},
+  return KeyedToken{unquoted_text(token_text(text.substr(shift), token.span)), Span{token.span.start + shift, token.span.end + shift},
                     kind == TokenKind::Word || kind == TokenKind::QuotedIdent || kind == TokenKind::String ||
                         kind == TokenKind::Number,
                     kind == TokenKind::String || kind == TokenKind::QuotedIdent,
@@ -87,7 +91,7 @@ KeyedToken keyed(std::string_view text, const Token& token, uint32_t shift = 0) 
 // Whether an output token may stand for an input one: the same key, and a
 // string or a quoted name never for a mark (`','` and `,`).
 bool lines_up(const KeyedToken& out, const KeyedToken& in) {
-  return out.key == in.key && !(out.quoted && in.mark) && !(in.quoted && out.mark);
+  return ascii_iequals(out.key, in.key) && !(out.quoted && in.mark) && !(in.quoted && out.mark);
 }
 
 // A name, a literal or a number lined up weighs more than a keyword or a
