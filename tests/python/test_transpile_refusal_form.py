@@ -358,6 +358,9 @@ LACKING_ROWS = [
      "mysql has no DROP SCHEMA of several names: `DROP SCHEMA s1, s2 CASCADE` at bytes 0..26", None),
     ("duckdb", "mysql", "DROP INDEX idx;",
      "mysql has no DROP INDEX without ON and its table: `DROP INDEX idx` at bytes 0..14", None),
+    # with nothing after it the target wanted more after the name, which is no word of the statement's head
+    ("duckdb", "mysql", "DROP INDEX drop_idx",
+     "mysql has no DROP INDEX without ON and its table: `DROP INDEX drop_idx` at bytes 0..19", None),
     ("postgres", "mysql", "EXPLAIN (COSTS OFF) EXECUTE p1(2)",
      "mysql has no EXECUTE of arguments in parentheses: `EXECUTE p1(2)` at bytes 20..33", None),
     ("postgres", "mysql", "SELECT * FROM (a JOIN b ON a.x = b.x) FULL JOIN c ON a.x = c.x",

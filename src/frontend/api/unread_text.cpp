@@ -384,9 +384,13 @@ bool leads_statement(const StatementListInput& input, Span statement, Span at) {
   if (!tokens) return false;
   size_t words = 0;
   bool clause_led = false;
+  // a name the target wanted more after (`DROP INDEX idx` without its ON) is
+  // no word of the statement's head
+  const bool ends_statement = at.start >= statement.end;
   for (const Token& token : *tokens) {
     if (token.is_end()) break;
     if (token.kind != TokenKind::Keyword && token.kind != TokenKind::Word) return false;
+    if (ends_statement && token.kind == TokenKind::Word && token.span.end + statement.start >= at.end) return false;
     if (words == 0) {
       const std::string key = token_key(token_text(head, token.span));
       for (std::string_view word : {"select", "with", "values", "from", "table", "insert", "update", "delete",
