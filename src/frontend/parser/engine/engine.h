@@ -503,9 +503,12 @@ class Parser {
   }
   // A level a loop holds in one frame for each step (calls nested in their
   // first arguments): the caller's limit counts it, the build's nesting,
-  // which bounds the native stack, does not.
+  // which bounds the native stack, does not. The stack is still asked: a
+  // step whose operand a dialect reads by a routine that does not hand its
+  // call back to the loop recurses, and must stop like any other level.
   Result<RecursionLevel> enter_looped_level(Span at) {
-    if (depth_ < limit_ && !stack_exhausted_ && !ids_ran_out_at_) [[likely]] {
+    if (depth_ < limit_ && !stack_exhausted_ && !ids_ran_out_at_ &&
+        reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > stack_floor_) [[likely]] {
       ++depth_;
       if (depth_ > recursion_reach_) recursion_reach_ = depth_;
       return RecursionLevel(this, false);

@@ -227,26 +227,32 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
   ObjectName name = TRY(parse_qualified_name(p, refused));
   Token after = TRY(p.peek());
   if (after.is_punctuation(PunctuationKind::LParen)) {
-    ChainedCall* chain = p.chained_call;
-    if (chain != nullptr && chain->position == start_pos.position()) [[unlikely]] {
-      // a chain's loop reads this call: the dialect's call routine opens it
-      // and hands it over, and the loop finishes it (expr/call.cpp)
-      chain->opening = true;
-      chain->name_mark.emplace(start_pos);
-      chain->name_span = token.span;
-      FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
-      chain->opening = false;
-      if (chain->taken) return Expr{};
-      return finish_name_or_call(p, start_pos, token.span, std::move(fc));
-    }
-    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
-    return finish_name_or_call(p, start_pos, token.span, std::move(fc));
+    return read_name_call(p, start_pos, std::move(name), token.span, &finish_name_or_call);
   }
   Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
   return make_column_expr(name, Meta{span, p.next_node_id()});
 }
 
 }  // namespace
+
+Result<Expr> read_name_call(Parser& p, const CallNameMark& name_mark, ObjectName name, Span name_span,
+                            CallFinish finish) {
+  ChainedCall* chain = p.chained_call;
+  if (chain != nullptr && chain->position == name_mark.position()) [[unlikely]] {
+    // a chain's loop reads this call: the dialect's call routine opens it
+    // and hands it over, and the loop finishes it (expr/call.cpp)
+    chain->opening = true;
+    chain->name_mark.emplace(name_mark);
+    chain->name_span = name_span;
+    chain->finish = finish;
+    FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
+    chain->opening = false;
+    if (chain->taken) return Expr{};
+    return finish(p, name_mark, name_span, std::move(fc));
+  }
+  FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
+  return finish(p, name_mark, name_span, std::move(fc));
+}
 
 Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc) {
   if (TRY(p.peek_is_string())) {

@@ -260,7 +260,7 @@ Result<FunctionArg> read_chained_argument(Parser& p) {
   while (!links.empty()) {
     ChainLink& link = links.back();
     FunctionCall fc = TRY(finish_call(p, link.opened.call, std::move(arg)));
-    Expr call = TRY(finish_name_or_call(p, *link.opened.name_mark, link.opened.name_span, std::move(fc)));
+    Expr call = TRY(link.opened.finish(p, *link.opened.name_mark, link.opened.name_span, std::move(fc)));
     Expr value = TRY(p.g.expr.parse_after_operand(p, 0, Primary{std::move(call), 0}));
     const Span begin = link.begin;
     links.pop_back();  // the argument's level ends with its expression

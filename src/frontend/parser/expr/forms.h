@@ -147,22 +147,36 @@ struct OpenCall {
   bool wildcard = false;
   bool has_arguments = false;  // an argument follows (not `)`, nor a lenient lone ORDER BY)
 };
+// How a dialect's name-or-call routine ends a call it read: the call made
+// an expression (and, where the dialect has them, first tried as the typed
+// string `name(args) 'text'`).
+using CallFinish = Result<Expr> (*)(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc);
 // A call that is the operand a chain of calls nested in their first
 // arguments (`f(g(h(x)))`, how a method chain renders) goes on with: the
-// loop that reads such chains (expr/call.cpp) asks the shared name-or-call
-// routine to open it and hand it over rather than read it, so that the
-// chain's length costs no native stack.
+// loop that reads such chains (expr/call.cpp) asks the dialect's
+// name-or-call routine to open it and hand it over rather than read it, so
+// that the chain's length costs no native stack; the loop ends it with the
+// routine's own finish.
 struct ChainedCall {
   uint64_t position = 0;  // where the operand starts
   bool opening = false;   // the routine is opening the call at `position`
   bool taken = false;     // and has handed it over
   std::optional<CallNameMark> name_mark{};  // at the call's name, once opened
   Span name_span{};       // the name's first token
+  CallFinish finish = nullptr;
   OpenCall call{};
 };
 // The end of a call read by the shared name-or-call routine: a call that a
 // string follows is first tried as the typed string `name(args) 'text'`.
 Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc);
+// The call at its name, `(` current, read by a name-or-call routine whose
+// name starts at `name_mark`: handed over to a chain's loop that reads this
+// operand (an empty Expr returned: the loop finishes it with `finish`), else
+// read and ended with `finish` here. Every routine that reads a word's call
+// where a chain's operand starts goes through it, so that no dialect's
+// reading of `f(g(h(x)))` recurses once per call.
+Result<Expr> read_name_call(Parser& p, const CallNameMark& name_mark, ObjectName name, Span name_span,
+                            CallFinish finish);
 // The calls the dialect calls start from: the lenient one (named arguments,
 // the lenient argument forms and SEPARATOR), read by `parse_function_call`,
 // and the ANSI-like dialects' plain one, read by `parse_standard_function_call`.

@@ -56,6 +56,23 @@ Result<Expr> parse_word_or_literal_prefix_mysql(Parser& p, const Token& t) {
   return parse_word_or_literal_prefix_standard(p, t);
 }
 
+namespace {
+
+// A call read by the name-or-call routine, made an expression; a string
+// after it is first tried as mysql's typed string.
+Result<Expr> finish_call_mysql(Parser& p, const CallNameMark& start_pos, Span name_span, FunctionCall fc) {
+  if (TRY(p.peek_is_string())) {
+    // The call stays in use when the typed-string reading fails: only
+    // that reading's memory is given back.
+    std::optional<Expr> typed =
+        TRY(start_pos.reread([&] { return parse_typed_string_mysql(p, LookAhead(p), name_span); }));
+    if (typed) return std::move(*typed);
+  }
+  return wrap_call(p, std::move(fc));
+}
+
+}  // namespace
+
 Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
   if (token.kind == TokenKind::Keyword) {
     if (token.keyword == KW_AND || token.keyword == KW_OR) return Fail(p.error_expected(expect::EXPRESSION));
@@ -80,15 +97,7 @@ Result<Expr> parse_name_or_call_mysql(Parser& p, const Token& token) {
   }
   ObjectName name = TRY(parse_qualified_name(p, refused));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
-    FunctionCall fc = TRY(p.g.expr.function_call(p, name, token.span));
-    if (TRY(p.peek_is_string())) {
-      // The call stays in use when the typed-string reading fails: only
-      // that reading's memory is given back.
-      std::optional<Expr> typed =
-          TRY(start_pos.reread([&] { return parse_typed_string_mysql(p, LookAhead(p), token.span); }));
-      if (typed) return std::move(*typed);
-    }
-    return wrap_call(p, std::move(fc));
+    return read_name_call(p, start_pos, std::move(name), token.span, &finish_call_mysql);
   }
   Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
   return Expr{Expr::Column{name, Meta{span, p.next_node_id()}}};

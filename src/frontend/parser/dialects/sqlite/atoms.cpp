@@ -60,14 +60,28 @@ Result<Expr> parse_keyword_forms_sqlite(Parser& p, const Token& t) {
   return parse_name_or_call_sqlite(p, t);
 }
 
+namespace {
+
+// sqlite has no typed string after a call: the call alone.
+Result<Expr> finish_call_sqlite(Parser& p, const CallNameMark&, Span, FunctionCall fc) {
+  return wrap_call(p, std::move(fc));
+}
+
+}  // namespace
+
 Result<Expr> parse_name_or_call_sqlite(Parser& p, const Token& t) {
   if (t.is_keyword(KW_AND) || t.is_keyword(KW_OR)) return Fail(p.error_expected(expect::EXPRESSION));
   if (t.is_keyword(KW_NOT)) return p.g.expr.unary(p, UnaryOperator::Not);
   TRY(p.peek_nth(1));
   const KeywordSet& reserved = p.features().reserved_identifiers;
   if (!is_identifier_token_with(reserved, t.kind, t.keyword)) return Fail(p.error_expected(expect::EXPRESSION));
+  // Only a chain's loop needs the call's name marked (to be handed the
+  // call): sqlite reads no typed string after a call.
+  std::optional<CallNameMark> start_pos;
+  if (p.chained_call != nullptr) [[unlikely]] start_pos.emplace(p);
   ObjectName name = TRY(parse_qualified_name(p, reserved));
   if (TRY(p.peek_is_punct(PunctuationKind::LParen))) {
+    if (start_pos) return read_name_call(p, *start_pos, std::move(name), t.span, &finish_call_sqlite);
     return wrap_call(p, TRY(p.g.expr.function_call(p, name, t.span)));
   }
   Span span = span_of_parts(name, [](const Ident& i) { return i.meta.span; });
