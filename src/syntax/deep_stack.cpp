@@ -1,6 +1,8 @@
 #include "syntax/deep_stack.h"
 
 #include <pthread.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <new>
 
@@ -22,30 +24,135 @@ struct Launch {
   std::exception_ptr failure;
 };
 
-void* launch(void* p) {
-  Launch& l = *static_cast<Launch*>(p);
+void run_launch(Launch& l) {
   try {
     l.run(l.arg);
   } catch (...) {
     l.failure = std::current_exception();
   }
+}
+
+void* launch(void* p) {
+  run_launch(*static_cast<Launch*>(p));
   return nullptr;
+}
+
+// The stack size a thread is made with to hold `bytes` below its own
+// start-up frames.
+size_t thread_stack_size(size_t bytes) {
+  const size_t page = size_t(64) << 10;
+  return (bytes + 2 * page + page - 1) / page * page;
+}
+
+// A thread started for one call, joined when the call is done.
+void run_on_new_thread(size_t bytes, Launch& l) {
+  pthread_attr_t attr;
+  if (pthread_attr_init(&attr) != 0) throw std::bad_alloc();
+  pthread_t thread;
+  const bool started =
+      pthread_attr_setstacksize(&attr, thread_stack_size(bytes)) == 0 && pthread_create(&thread, &attr, launch, &l) == 0;
+  pthread_attr_destroy(&attr);
+  if (!started) throw std::bad_alloc();
+  pthread_join(thread, nullptr);
+}
+
+// The thread that runs again the calls a caller's stack stopped, kept from
+// the first such call on: a new thread for each would map a fresh stack and
+// fault in, and zero, every page a deep call touches, and start with cold
+// pools, which made a call that left its thread cost several times what it
+// costs on a big stack. It serves one call at a time; a call that finds it
+// busy (another thread's) gets a thread of its own, as before. The state is
+// never destroyed: the thread waits for work until the process ends. A child
+// process after fork has no such thread, and makes its own.
+struct KeptWorker {
+  pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+  pthread_cond_t posted = PTHREAD_COND_INITIALIZER;
+  pthread_cond_t done = PTHREAD_COND_INITIALIZER;
+  bool busy = false;       // a caller holds it, from posting until it saw the job done
+  Launch* job = nullptr;   // the job posted and not yet done
+};
+
+KeptWorker* kept_worker = nullptr;  // guarded by kept_lock
+pthread_mutex_t kept_lock = PTHREAD_MUTEX_INITIALIZER;
+
+// What the kept thread's stack keeps resident between calls: the pages a
+// call touched past this far below the thread's first frame are given back
+// after it, so that the deepest call met does not stay in memory.
+constexpr size_t KEPT_STACK_WARM = size_t(32) << 20;
+
+void* serve(void* p) {
+  KeptWorker& w = *static_cast<KeptWorker*>(p);
+  const uintptr_t top = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  const uintptr_t low = thread_stack_low();
+  const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+  // the part of the stack given back after a call: [low, cold_end)
+  const uintptr_t cold_end = top - low > KEPT_STACK_WARM ? (top - KEPT_STACK_WARM) / page * page : low;
+  const uintptr_t cold_low = (low + page - 1) / page * page;
+  pthread_mutex_lock(&w.lock);
+  for (;;) {
+    while (w.job == nullptr) pthread_cond_wait(&w.posted, &w.lock);
+    Launch* l = w.job;
+    pthread_mutex_unlock(&w.lock);
+    run_launch(*l);
+    if (cold_end > cold_low) madvise(reinterpret_cast<void*>(cold_low), cold_end - cold_low, MADV_DONTNEED);
+    pthread_mutex_lock(&w.lock);
+    w.job = nullptr;
+    pthread_cond_broadcast(&w.done);
+  }
+}
+
+void forget_worker_in_child() {
+  // the thread is not in the child; its state may be held locked
+  kept_worker = nullptr;
+  kept_lock = PTHREAD_MUTEX_INITIALIZER;
+}
+
+// The kept thread, started on first use; null when none can be started.
+KeptWorker* worker() {
+  pthread_mutex_lock(&kept_lock);
+  if (kept_worker == nullptr) {
+    static const bool registered = pthread_atfork(nullptr, nullptr, forget_worker_in_child) == 0;
+    (void)registered;
+    auto* w = new (std::nothrow) KeptWorker();
+    pthread_attr_t attr;
+    if (w != nullptr && pthread_attr_init(&attr) == 0) {
+      pthread_t thread;
+      const bool started = pthread_attr_setstacksize(&attr, thread_stack_size(KEPT_THREAD_STACK)) == 0 &&
+                           pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
+                           pthread_create(&thread, &attr, serve, w) == 0;
+      pthread_attr_destroy(&attr);
+      if (started) kept_worker = w;
+    }
+    if (kept_worker == nullptr) delete w;
+  }
+  KeptWorker* w = kept_worker;
+  pthread_mutex_unlock(&kept_lock);
+  return w;
+}
+
+// Runs the job on the kept thread; false (nothing run) when it is busy.
+bool run_on_kept_thread(Launch& l) {
+  KeptWorker* w = worker();
+  if (w == nullptr) return false;
+  pthread_mutex_lock(&w->lock);
+  if (w->busy) {
+    pthread_mutex_unlock(&w->lock);
+    return false;
+  }
+  w->busy = true;
+  w->job = &l;
+  pthread_cond_signal(&w->posted);
+  while (w->job != nullptr) pthread_cond_wait(&w->done, &w->lock);
+  w->busy = false;
+  pthread_mutex_unlock(&w->lock);
+  return true;
 }
 
 }  // namespace
 
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg) {
   Launch l{run, arg, nullptr};
-  pthread_attr_t attr;
-  if (pthread_attr_init(&attr) != 0) throw std::bad_alloc();
-  // room for the thread's own start-up frames above the bytes asked for
-  const size_t page = size_t(64) << 10;
-  const size_t size = (bytes + 2 * page + page - 1) / page * page;
-  pthread_t thread;
-  const bool started = pthread_attr_setstacksize(&attr, size) == 0 && pthread_create(&thread, &attr, launch, &l) == 0;
-  pthread_attr_destroy(&attr);
-  if (!started) throw std::bad_alloc();
-  pthread_join(thread, nullptr);
+  if (bytes > KEPT_THREAD_STACK || !run_on_kept_thread(l)) run_on_new_thread(bytes, l);
   if (l.failure) std::rethrow_exception(l.failure);
 }
 

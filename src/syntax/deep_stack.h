@@ -24,15 +24,17 @@ namespace korvel {
 inline constexpr uint64_t MAX_NESTING = 4096;
 
 // Native stack one parser level costs at most in any of the recursive
-// algorithms: measured at about 2–4 KB in an optimized build (a
-// parenthesis, a subquery, CASE, EXISTS, an array constructor, through parse,
-// the writer, render_sql, transpile's read-back and comparison, and the
-// document reader); twice that is kept, and four times more in a build
-// without optimization or with sanitizers, whose frames are larger.
+// algorithms, in an optimized build: measured at 2–4 KB for a parenthesis
+// or a subquery, but up to 16 KB for a CASE arm or a call nested in a later
+// argument through parse and its document writer (a 4,000-level CASE did not
+// fit 40 MB); twice the largest is kept, so that a call run again on such a
+// stack never meets its guard (which made it take a slower way, a document
+// read back to be sure it reads), and four times more in a build without
+// optimization or with sanitizers, whose frames are larger.
 #if defined(__SANITIZE_ADDRESS__) || !defined(__OPTIMIZE__)
-inline constexpr size_t LEVEL_STACK_BOUND = size_t(32) << 10;
+inline constexpr size_t LEVEL_STACK_BOUND = size_t(128) << 10;
 #else
-inline constexpr size_t LEVEL_STACK_BOUND = size_t(8) << 10;
+inline constexpr size_t LEVEL_STACK_BOUND = size_t(32) << 10;
 #endif
 
 // The stack a call of `levels` nesting levels needs: its levels, the frames
@@ -42,12 +44,17 @@ constexpr size_t stack_for_levels(uint64_t levels) {
   return size_t(capped) * LEVEL_STACK_BOUND + (size_t(1) << 20);
 }
 
+// The stack of the thread kept to run again the calls a caller's stack
+// stopped (deep_stack.cpp): one that holds the build's nesting. Address
+// space only, but for the pages the deepest call met touched, which stay.
+inline constexpr size_t KEPT_THREAD_STACK = stack_for_levels(MAX_NESTING);
+
 // Whether the calling thread has `bytes` of stack left below this frame.
 bool stack_left_holds(size_t bytes);
 
-// Runs `run(arg)` on a new thread whose stack is `bytes` large, and waits
-// for it; an exception it throws is thrown again here. Throws bad_alloc when
-// no such thread can be started.
+// Runs `run(arg)` on a thread whose stack is `bytes` large (the kept one
+// when free, else a new one), and waits for it; an exception it throws is
+// thrown again here. Throws bad_alloc when no such thread can be started.
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg);
 
 // `body()` on a stack that has `bytes` left: here when this thread has them,

@@ -191,3 +191,30 @@ def test_the_next_statement_starts_with_every_level():
     doc = json.loads(korvel.parse_recovering(deep + "; SELECT 1 LIMIT (SELECT 1 LIMIT 2)", "duckdb"))
     assert [e["kind"] for e in doc["errors"]] == ["recursion_limit_exceeded"]
     assert len(doc["statements"]) == 1
+
+
+_AFTER_FORK = r"""
+import os, sys, threading, korvel
+deep = "SELECT " + "CASE WHEN a THEN " * 600 + "1" + " END" * 600
+def deep_call():
+    korvel.parse(deep, "postgres", recursion_limit=1000)
+# a call past a small thread's stack runs on the thread kept for such calls
+threading.stack_size(256 * 1024)
+t = threading.Thread(target=deep_call); t.start(); t.join()
+pid = os.fork()
+if pid == 0:
+    # the child has no such thread: it must start one of its own, not wait
+    # for the parent's
+    t = threading.Thread(target=deep_call); t.start(); t.join()
+    os._exit(0)
+_, status = os.waitpid(pid, 0)
+sys.exit(os.waitstatus_to_exitcode(status))
+"""
+
+
+def test_a_call_past_the_stack_runs_again_after_fork():
+    import subprocess
+    import sys
+
+    done = subprocess.run([sys.executable, "-c", _AFTER_FORK], timeout=60)
+    assert done.returncode == 0

@@ -10,6 +10,7 @@
 #include "frontend/api/parse_error.h"
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
+#include "frontend/bindings/nesting_estimate.h"
 #include "frontend/bindings/text.h"
 #include "syntax/deep_stack.h"
 #include "syntax/fault.h"
@@ -49,11 +50,26 @@ PyObject* to_python(Outcome&& r) {
 // the common case, never leaves it. `maxchar` is the widest character the
 // text holds where it is known before it is written (a document holds its
 // source): the str is made that wide at once.
+// `sql`, where given, is the text the call reads: one that plainly nests
+// past what this thread holds goes to the other thread at once, rather than
+// after a run here that would stop (nesting_estimate.h).
 template <class Write>
-PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127) {
+PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127, std::string_view sql = {}) {
   const bool may_move = !stack_left_holds(stack);
+  auto on_own_stack = [&] {
+    // The other thread writes into this thread's kept output buffer, which
+    // comes back here with the result: its pages are warm, and the buffer
+    // stays with the thread that keeps calling.
+    std::string lent = take_output_buffer();
+    return to_python(with_stack(stack, [&] {
+      give_back_output_buffer(std::move(lent));
+      return write(nullptr);
+    }));
+  };
+  if (may_move && !sql.empty() &&
+      !stack_left_holds(nesting_estimate(sql) * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
+    return on_own_stack();
   if (may_move) clear_stack_ran_out();
-  auto on_own_stack = [&] { return to_python(with_stack(stack, [&] { return write(nullptr); })); };
   if (!ascii_fill_available()) {
     Outcome text = write(nullptr);
     if (may_move && stack_ran_out()) return on_own_stack();
@@ -140,7 +156,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     return in_place_to_python(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        source_maxchar(a.sql));
+        source_maxchar(a.sql), a.sql.utf8());
   });
 }
 
@@ -220,7 +236,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    });
+    }, 127, sql.utf8());
   });
 }
 
@@ -240,7 +256,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    });
+    }, 127, sql.utf8());
   });
 }
 
@@ -261,7 +277,8 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     options.keyword_case = *kc;
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(DEFAULT_RECURSION_LIMIT),
-                              [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); });
+                              [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); },
+                              127, sql.utf8());
   });
 }
 

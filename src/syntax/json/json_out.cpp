@@ -9,7 +9,8 @@ namespace korvel {
 JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, storage) {
   const auto here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
   stack_left_ = here > guard_.limit() ? here - guard_.limit() : 0;
-  shallow_limit_ = here - stack_left_ / SHALLOW_SHARE;
+  const size_t shallow = stack_left_ < DEEP_WRITE ? stack_left_ : DEEP_WRITE;
+  shallow_limit_ = here - shallow;
 }
 
 std::string JsonOut::take() {

@@ -37,6 +37,7 @@
 #include "syntax/arena.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/ast/query_groups.h"
+#include "syntax/deep_stack.h"
 #include "syntax/member_kind.h"
 #include "syntax/output_text.h"
 #include "syntax/reflect.h"
@@ -171,8 +172,8 @@ class JsonOut : public OutputText {
     return false;
   }
   // False (with the failure recorded) when one more level would not fit.
-  // A level past the first 1/32 of the stack that was left when the writer
-  // was made is noted: such a document may be too deep for its readers.
+  // A level past DEEP_WRITE bytes below where the writer was made is noted:
+  // such a document may be too deep for its readers.
   bool enter() {
     if (reinterpret_cast<uintptr_t>(__builtin_frame_address(0)) > shallow_limit_) return true;
     return enter_deep();
@@ -184,9 +185,14 @@ class JsonOut : public OutputText {
   }
   // The stack that was left above the guard's reserve when the writer was made.
   size_t stack_left() const { return stack_left_; }
-  // Whether the writing went past the first 1/32 of that stack.
+  // Whether the writing went past DEEP_WRITE.
   bool wrote_deep() const { return wrote_deep_; }
-  static constexpr size_t SHALLOW_SHARE = 32;
+  // The writer's stack past which its document might not read back: a
+  // reader takes a few times the writer's stack a level, and a document is
+  // read wherever it is on a stack that holds the build's nesting (a call
+  // that runs out of its thread's stack runs again on such a stack,
+  // deep_stack.h). A writer on a smaller stack runs out of it long before.
+  static constexpr size_t DEEP_WRITE = KEPT_THREAD_STACK / 8;
 
   // The text written so far, handed over; the writer is empty afterwards.
   // With a caller's storage the text stays there (the storage is told its
