@@ -130,7 +130,12 @@ def main() -> None:
             cmd = [sys.executable, __file__, "--child", shape, "--reps", str(args.reps)]
             if args.cpu is not None:
                 cmd = ["taskset", "-c", str(args.cpu)] + cmd
-            figures = json.loads(subprocess.run(cmd, env=env, capture_output=True, text=True, check=True).stdout)
+            done = subprocess.run(cmd, env=env, capture_output=True, text=True)
+            if done.returncode != 0:
+                # a build that crashes on the shape (the process dies)
+                print(f"{shape:18} {label:6} the process ended with {done.returncode}", flush=True)
+                continue
+            figures = json.loads(done.stdout)
             base = figures.get(str(BASE_DEPTH), {})
             for depth, row in figures.items():
                 cells = []
