@@ -358,7 +358,8 @@ class Report:
         self.run = len(results)
         self.deaths = []  # (case, stack, outcome, detail)
         self.disagreements = []  # (case, {stack: (outcome, detail)})
-        by_case = collections.defaultdict(dict)
+        # case -> {stack: (outcome, detail)} of the calls that returned or raised
+        self.outcomes = by_case = collections.defaultdict(dict)
         for index, *fields, stack in flat:
             if index not in results:
                 continue
@@ -384,14 +385,16 @@ class Report:
         if self.deaths:
             out.append("died (the call that killed its child):")
             for case, stack, outcome, detail in self.deaths[:limit]:
-                out.append("  %s %s on %s: %s" % (describe(case), outcome, stack, detail))
-            out += self._tally([(c, s) for c, s, _, _ in self.deaths])
+                out.append("  %s %s on %s: %s  `%s`" % (describe(case), outcome, stack, detail, text_head(case)))
+            if len(self.deaths) > 3:
+                out += self._tally([(c, s) for c, s, _, _ in self.deaths])
         if self.disagreements:
             out.append("outcomes that differ between stacks:")
             for case, outcomes in self.disagreements[:limit]:
                 out.append("  %s: %s" % (describe(case), ", ".join(
                     "%s %s" % (s, o + (" (%s)" % d[:70] if d else "")) for s, (o, d) in sorted(outcomes.items()))))
-            out += self._tally([(c, None) for c, _ in self.disagreements])
+            if len(self.disagreements) > 3:
+                out += self._tally([(c, None) for c, _ in self.disagreements])
         return out
 
     @staticmethod
@@ -415,6 +418,11 @@ class Report:
 def describe(case):
     limit = "" if case.limit == "default" else " recursion_limit=%d" % RAISED_LIMIT
     return "%s %s %s %s depth %d%s" % (case.dialect, case.call, case.shape, case.position, case.depth, limit)
+
+
+def text_head(case, width=48):
+    sql = sql_of(case.shape, case.position, case.dialect, case.depth)
+    return sql if len(sql) <= width else sql[:width] + "…"
 
 
 def main(argv):
