@@ -333,8 +333,9 @@ def _chunks(calls_, size):
         yield chunk
 
 
-def sweep(cases, stacks=tuple(STACKS), jobs=None, budget=None, chunk=400, call_timeout=120.0):
-    """Runs every case on every stack: a Report."""
+def sweep(cases, stacks=tuple(STACKS), jobs=None, budget=None, chunk=400, call_timeout=120.0, progress=None):
+    """Runs every case on every stack: a Report. `progress`, a file, gets a line of the calls run and
+    the deaths so far every half minute."""
     start = time.monotonic()
     deadline = start + budget if budget else None
     flat = []
@@ -345,9 +346,16 @@ def sweep(cases, stacks=tuple(STACKS), jobs=None, budget=None, chunk=400, call_t
     # chunks small enough that every job gets several, so that the slow ones even out
     size = max(8, min(chunk, len(flat) // (jobs * 4) or 1))
     results = {}
+    shown = start
     with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
-        for part in pool.map(lambda c: run_calls(c, call_timeout, deadline), list(_chunks(flat, size))):
-            results.update(part)
+        parts = [pool.submit(run_calls, c, call_timeout, deadline) for c in _chunks(flat, size)]
+        for part in concurrent.futures.as_completed(parts):
+            results.update(part.result())
+            if progress is not None and time.monotonic() - shown > 30:
+                shown = time.monotonic()
+                died = sum(1 for outcome, _ in results.values() if outcome in ("died", "hung"))
+                print("%d of %d calls in %.0f s, %d died" % (len(results), len(flat), shown - start, died),
+                      file=progress, flush=True)
     return Report(flat, results, time.monotonic() - start, jobs)
 
 
@@ -455,7 +463,8 @@ def main(argv):
         return 0
     cases = sample(all_cases(args.shape, args.position, args.dialect, calls_, args.limit, args.depth),
                    args.sample, args.seed)
-    report = sweep(cases, args.stack or tuple(STACKS), args.jobs, args.budget, call_timeout=args.call_timeout)
+    report = sweep(cases, args.stack or tuple(STACKS), args.jobs, args.budget, call_timeout=args.call_timeout,
+                   progress=sys.stderr)
     print("\n".join(report.lines()))
     if args.json:
         pathlib.Path(args.json).write_text(json.dumps(report.as_json(), indent=1) + "\n")
