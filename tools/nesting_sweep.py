@@ -54,7 +54,8 @@ SHAPES = {
     "in_subquery": ("a IN (SELECT ", "1", ")"),
     "array": ("ARRAY[", "1", "]"),
     "brackets": ("[", "1", "]"),
-    "cast": ("CAST(", "a", " AS INT)"),
+    # mysql casts to SIGNED, not to INT
+    "cast": lambda dialect: ("CAST(", "a", " AS SIGNED)" if dialect == "mysql" else " AS INT)"),
     "cast_postfix": ("(", "a", ")::INT"),
     # calls nested in their first argument, which the parser reads by a loop
     "call": ("f(", "1", ")"),

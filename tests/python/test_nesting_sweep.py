@@ -11,6 +11,7 @@ from the next call.
 
 import pytest
 
+from big_stack import frames_far_larger_than_plain
 from helpers import load_tool
 
 sweep = load_tool("nesting_sweep")
@@ -26,10 +27,23 @@ def failure_text(report):
     return "\n".join(report.lines(limit=60))
 
 
+def sanitizer_build():
+    return frames_far_larger_than_plain()
+
+
+def stacks():
+    """The stacks to compare: in a sanitizer build the frames of a shallow
+    call do not fit a 64 KB thread with the head-room the stack guard keeps
+    (tests/python/test_depth_rule.py), so there the larger stacks only."""
+    return [s for s in sweep.STACKS if not (s == "64k" and sanitizer_build())]
+
+
 def test_a_sample_of_the_sweep_dies_nowhere_and_agrees_on_every_stack():
     cases = sweep.all_cases()
-    cases = sweep.sample(cases, len({(c.shape, c.dialect, c.call) for c in cases}), SEED)
-    report = sweep.sweep(cases, jobs=JOBS)
+    size = len({(c.shape, c.dialect, c.call) for c in cases})
+    # a sanitizer build runs several times slower: a quarter of the groups
+    cases = sweep.sample(cases, size // 4 if sanitizer_build() else size, SEED)
+    report = sweep.sweep(cases, stacks(), jobs=JOBS)
     assert report.run == report.calls
     assert not report.failed, failure_text(report)
 
@@ -63,10 +77,10 @@ REPRODUCERS = [
 
 @pytest.mark.parametrize("case", REPRODUCERS, ids=sweep.describe)
 def test_the_texts_that_killed_the_process_give_one_outcome_on_every_stack(case):
-    report = sweep.sweep([case], jobs=1)
+    report = sweep.sweep([case], stacks(), jobs=1)
     assert not report.failed, failure_text(report)
     outcomes = report.outcomes[case]
-    assert sorted(outcomes) == sorted(sweep.STACKS)
+    assert sorted(outcomes) == sorted(stacks())
     # read, or refused with an error of the library's own
     outcome, detail = outcomes["main"]
     assert outcome.startswith("=") or outcome in ("SqlParseError", "RenderError", "SerializationError"), detail
