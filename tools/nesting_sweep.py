@@ -35,6 +35,7 @@ import select
 import signal
 import subprocess
 import sys
+import tempfile
 import threading
 import time
 
@@ -259,13 +260,16 @@ def _child_env():
     return env
 
 
-def _signal_name(code):
+def _death(code, errors):
+    """How a child ended: the signal that killed it, or its exit status and the last line it wrote to stderr
+    (a sanitizer's report, or a traceback's)."""
     if code < 0:
         try:
             return signal.Signals(-code).name
         except ValueError:
             return "signal %d" % -code
-    return "exit %d" % code
+    lines = [line for line in errors.read()[-4096:].decode("utf-8", "replace").splitlines() if line.strip()]
+    return "exit %d" % code + (": " + lines[-1].strip()[:160] if lines else "")
 
 
 def run_calls(calls_, call_timeout=120.0, deadline=None):
@@ -279,10 +283,14 @@ def run_calls(calls_, call_timeout=120.0, deadline=None):
     while rest:
         if deadline is not None and time.monotonic() > deadline:
             break
+        errors = tempfile.TemporaryFile()
         child = subprocess.Popen([sys.executable, str(HERE), "--child"], stdin=subprocess.PIPE,
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, env=env)
-        child.stdin.write(json.dumps(rest).encode())
-        child.stdin.close()
+                                 stdout=subprocess.PIPE, stderr=errors, env=env)
+        try:
+            child.stdin.write(json.dumps(rest).encode())
+            child.stdin.close()
+        except BrokenPipeError:  # it died before it read them: the first call is noted as its killer
+            pass
         fd = child.stdout.fileno()
         pending = b""
         done = 0
@@ -312,12 +320,12 @@ def run_calls(calls_, call_timeout=120.0, deadline=None):
                 done += 1
         code = child.wait()
         child.stdout.close()
-        rest = rest[done:]
-        if not rest:
-            break
-        if deadline is not None and time.monotonic() > deadline and not hung:
-            break
-        results[rest[0][0]] = ("hung", "past %g s" % call_timeout) if hung else ("died", _signal_name(code))
+        with errors:
+            errors.seek(0)
+            rest = rest[done:]
+            if not rest or (deadline is not None and time.monotonic() > deadline and not hung):
+                break
+            results[rest[0][0]] = ("hung", "past %g s" % call_timeout) if hung else ("died", _death(code, errors))
         rest = rest[1:]
     return results
 
@@ -457,6 +465,10 @@ def main(argv):
     parser.add_argument("--list", action="store_true", help="print the axes of the product and stop")
     args = parser.parse_args(argv)
     calls_ = args.call or calls(args.target or TARGETS)
+    known = calls(dialects())
+    for name in calls_:
+        if name not in known:
+            parser.error("unknown call %s: the calls are %s" % (name, ", ".join(calls(("DIALECT",)))))
     if args.list:
         for name, values in (("shapes", SHAPES), ("positions", POSITIONS), ("dialects", dialects()),
                              ("calls", calls_), ("limits", LIMITS), ("depths", DEPTHS), ("stacks", STACKS)):
