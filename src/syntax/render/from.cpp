@@ -7,6 +7,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 
 namespace korvel {
@@ -123,6 +124,9 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
 }
 
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
+  if (!defs.empty() && target_lacks(ctx, &TargetFacts::lacks_column_definition_lists)) [[unlikely]]
+    return refuse_lacking("column definition list after a call in FROM",
+                          Span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end}, ctx, out);
   return render_comma_list(defs, ctx, out, [&](const auto& def) {
     KORVEL_RENDER_TRY(render_ident(def.name, ctx, out));
     out.put(' ');

@@ -6,6 +6,9 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/statement_meanings.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -248,7 +251,56 @@ bool render_session_words(const SessionStatement& stmt, const RenderContext& ctx
 
 }  // namespace
 
+namespace {
+
+// ON among the values of a SET, where the target's engine reserves it.
+const SetParameterValue::Name* on_value(const SetValue& value, const RenderContext& ctx) {
+  const auto* values = std::get_if<SetValue::Values>(&value.v);
+  if (values == nullptr) return nullptr;
+  for (const SetParameterValue& v : values->values) {
+    const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
+    if (name != nullptr && name->name.quote == QuoteStyle::None &&
+        ascii_iequals(resolve_symbol_text(ctx, name->name.sym), "on"))
+      return name;
+  }
+  return nullptr;
+}
+
+// The refusal of a session statement, or a part of one, that the target's
+// engine lacks (facts/engine.h); nothing where it has it.
+std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  using S = SessionStatement;
+  if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
+    if (set->scope == SetScope::Local && target_lacks(ctx, &TargetFacts::lacks_set_local))
+      return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
+    if (target_lacks(ctx, &TargetFacts::lacks_on_setting_value))
+      if (const SetParameterValue::Name* on = on_value(set->value, ctx))
+        return refuse_lacking("ON as a setting's value", on->meta.span, ctx, out);
+  } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
+    if (target_lacks(ctx, &TargetFacts::lacks_session_authorization))
+      return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);
+  } else if (const auto* names = std::get_if<S::SetNames>(&stmt.v)) {
+    const auto* charset = std::get_if<SetNamesValue::Charset>(&names->value.v);
+    if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetFacts::lacks_set_names_collate))
+      return refuse_lacking("COLLATE in SET NAMES", names->meta.span, ctx, out);
+  } else if (const auto* vars = std::get_if<S::SetVariables>(&stmt.v)) {
+    if (!target_lacks(ctx, &TargetFacts::lacks_on_setting_value)) return std::nullopt;
+    for (const SetVariableAssignment& a : vars->assignments) {
+      const auto* system = std::get_if<SetVariableAssignment::SystemVariable>(&a.v);
+      if (system == nullptr) continue;
+      const auto* keyword = std::get_if<SetVariableValue::Keyword>(&system->value.v);
+      if (keyword != nullptr && keyword->keyword == SetValueKeyword::On)
+        return refuse_lacking("ON as a setting's value", keyword->meta.span, ctx, out);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused = refuse_session_lacking(stmt, ctx, out)) return *refused;
   if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
   return render_session_words(stmt, ctx, out);
 }

@@ -703,10 +703,14 @@ std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const Routi
 std::optional<bool> StatementMeaningComparison::ExplainOfAnalyzeAndFormat(const ExplainStatement& a,
                                                                           const ExplainStatement& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_facts(*c.b_.dialect).explain_reads_analyze_and_format_only)
+      !(target_facts(*c.b_.dialect).explain_reads_analyze_and_format_only ||
+        target_facts(*c.b_.dialect).explain_reads_no_options))
     return std::nullopt;
+  // a target whose EXPLAIN takes no options keeps none: its FORMAT is TEXT
+  const bool none = target_facts(*c.b_.dialect).explain_reads_no_options;
   const ExplainOption* kept = b.options.begin();
   for (const ExplainOption& option : a.options) {
+    if (none && std::holds_alternative<ExplainOption::Format>(option.v)) continue;
     const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
     if (analyze != nullptr && analyze->value &&
         explain_value_false(c.a_.resolver.lookup(analyze->value->sym).value_or("")))
