@@ -253,15 +253,16 @@ bool render_session_words(const SessionStatement& stmt, const RenderContext& ctx
 
 namespace {
 
-// ON among the values of a SET, where the target's engine reserves it.
+// ON or OFF among the values of a SET, bare words of a boolean setting the
+// target's engine does not read (facts/engine.h).
 const SetParameterValue::Name* on_value(const SetValue& value, const RenderContext& ctx) {
   const auto* values = std::get_if<SetValue::Values>(&value.v);
   if (values == nullptr) return nullptr;
   for (const SetParameterValue& v : values->values) {
     const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
-    if (name != nullptr && name->name.quote == QuoteStyle::None &&
-        ascii_iequals(resolve_symbol_text(ctx, name->name.sym), "on"))
-      return name;
+    if (name == nullptr || name->name.quote != QuoteStyle::None) continue;
+    const std::string_view word = resolve_symbol_text(ctx, name->name.sym);
+    if (ascii_iequals(word, "on") || ascii_iequals(word, "off")) return name;
   }
   return nullptr;
 }
@@ -275,7 +276,9 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
       return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
     if (target_lacks(ctx, &TargetFacts::lacks_on_setting_value))
       if (const SetParameterValue::Name* on = on_value(set->value, ctx))
-        return refuse_lacking("ON as a setting's value", on->meta.span, ctx, out);
+        return refuse_lacking(ascii_iequals(resolve_symbol_text(ctx, on->name.sym), "on") ? "ON as a setting's value"
+                                                                                         : "OFF as a setting's value",
+                              on->meta.span, ctx, out);
   } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
     if (target_lacks(ctx, &TargetFacts::lacks_session_authorization))
       return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);

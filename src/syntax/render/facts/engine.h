@@ -226,8 +226,9 @@ struct TargetFacts {
   bool lacks_session_authorization;
   // SET LOCAL x TO y: duckdb, "SET LOCAL is not implemented"
   bool lacks_set_local;
-  // ON as a setting's value (SET x TO on): duckdb, which reserves ON (a
-  // syntax error at it)
+  // ON or OFF as a setting's value (SET x TO on), postgres's and mysql's
+  // words of a boolean: duckdb, which reserves ON (a syntax error at it) and
+  // reads off as the string 'off' ("Could not convert string 'off' to BOOL")
   bool lacks_on_setting_value;
   // SET NAMES x COLLATE y: postgres, whose SET NAMES takes one value (a
   // syntax error at COLLATE)
