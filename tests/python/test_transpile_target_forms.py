@@ -494,6 +494,7 @@ LACKING_ROWS = [
     ("postgres", "duckdb", "SET enable_progress_bar TO off", "OFF as a setting's value", "27..30", None,
      "Could not convert string 'off' to BOOL"),
     ("postgres", "duckdb", "GRANT SELECT ON t TO r", "GRANT statement", "0..22", None, 'at or near "GRANT"'),
+    ("bigquery", "duckdb", "GRANT SELECT TO u", "GRANT statement", "0..17", None, 'at or near "GRANT"'),
     ("postgres", "duckdb", "REVOKE SELECT ON t FROM r", "REVOKE statement", "0..25", None, 'at or near "REVOKE"'),
     ("postgres", "duckdb", "SAVEPOINT s", "SAVEPOINT statement", "0..11", None, 'at or near "SAVEPOINT"'),
     ("postgres", "duckdb", "RELEASE SAVEPOINT s", "RELEASE SAVEPOINT statement", "0..19", None,

@@ -304,7 +304,11 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     }
   }
   if (!call.order_by.empty()) {
-    if (target_lacks(ctx, &TargetFacts::lacks_ordered_aggregates)) [[unlikely]]
+    // (a key ordered USING an operator is the innermost construct the
+    // target lacks: the read-back names it)
+    if (target_lacks(ctx, &TargetFacts::lacks_ordered_aggregates) &&
+        std::none_of(call.order_by.begin(), call.order_by.end(), [](const OrderByExpr& key) { return key.using_; }))
+        [[unlikely]]
       return refuse_lacking("ORDER BY in an aggregate's arguments", call.meta.span, ctx, out);
     if (wrote_args) out.put(' ');
     out.put("ORDER BY ");
