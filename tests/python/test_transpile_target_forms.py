@@ -580,17 +580,23 @@ def test_a_construct_the_targets_engine_lacks_is_refused_naming_it(source, targe
         db.execute(text)
 
 
-# The capability row of ONLY and the descendant marker: duckdb has no table inheritance.
-@pytest.mark.parametrize("sql, message", [
-    ("SELECT * FROM ONLY t", "target does not support ONLY inheritance suppression at bytes 14..20"),
-    ("SELECT * FROM t*", "target does not support the descendant-table `*` marker at bytes 14..16"),
+# duckdb has no table inheritance: ONLY and the descendant marker `*` are refused wherever a table is named.
+@pytest.mark.parametrize("sql, construct, span", [
+    ("SELECT * FROM ONLY t", "ONLY before the table", "14..20"),
+    ("SELECT * FROM t*", "`*` after the table", "14..16"),
+    ("UPDATE ONLY t SET a = 1", "ONLY before the table", "7..13"),
 ])
-def test_duckdb_has_no_table_inheritance(sql, message):
-    assert transpile_refusal(sql, "postgres", "duckdb") == message
+def test_duckdb_has_no_table_inheritance(sql, construct, span):
+    start, end = map(int, span.split(".."))
+    assert transpile_refusal(sql, "postgres", "duckdb") == "duckdb has no %s: `%s` at bytes %s" % (
+        construct, sql[start:end], span)
     db, error = engine_connection("duckdb")
     db.execute("CREATE TABLE t (a INTEGER)")
     with pytest.raises(error, match="syntax error"):
         db.execute(sql)
+    if sql.startswith("SELECT"):
+        # duckdb's own text keeps them: its grammar reads them in FROM
+        assert transpiled(sql, "duckdb", "duckdb") == sql.replace("t*", "t *")
 
 
 # Where the target's engine has the construct's neighbour, it is kept.

@@ -5,7 +5,6 @@
 // are written as stored; nothing here depends on the target dialect.
 #include "syntax/ast/dml.h"
 #include "syntax/render/nodes.h"
-#include "syntax/render/facts/capabilities.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
@@ -131,9 +130,9 @@ bool render_returning(const OptBox<Returning>& returning, const RenderContext& c
 }
 
 bool render_dml_target(const DmlTarget& target, const RenderContext& ctx, RenderOut& out) {
-  if (!std::holds_alternative<InheritanceSpelling::Plain>(target.inheritance.v) && ctx.for_other_dialect() &&
-      !target_capabilities(ctx.options.dialect).supports_only_and_descendant_marker) [[unlikely]]
-    return refuse_lacking(lacking_words("DmlTarget"), target.meta.span, ctx, out);
+  if (!std::holds_alternative<InheritanceSpelling::Plain>(target.inheritance.v) &&
+      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+    return refuse_inheritance(target.inheritance, target.meta.span, ctx, out);
   KORVEL_RENDER_TRY(render_inherited_name(target.name, target.inheritance, ctx, out));
   return render_alias(target.alias, target.alias_spelling, ctx, out);
 }

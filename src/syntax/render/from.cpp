@@ -42,6 +42,9 @@ OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx)
 }
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<InheritanceSpelling::Plain>(t.inheritance.v) &&
+      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+    return refuse_inheritance(t.inheritance, t.meta.span, ctx, out);
   return render_inherited_name(t.name, t.inheritance, ctx, out);
 }
 
@@ -615,6 +618,11 @@ struct FactorPrinter {
 };
 
 }  // namespace
+
+bool refuse_inheritance(const InheritanceSpelling& inheritance, Span span, const RenderContext& ctx, RenderOut& out) {
+  const bool only = std::holds_alternative<InheritanceSpelling::Only>(inheritance.v);
+  return refuse_lacking(only ? lacking_words("DmlTarget") : "`*` after the table", span, ctx, out);
+}
 
 bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
                            RenderOut& out) {

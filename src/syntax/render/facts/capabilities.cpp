@@ -46,8 +46,6 @@ constexpr CapabilitiesRow CAPABILITIES[] = {
     {Dialect::Sqlite, {.supports_table_functions = true, .supports_returning = true, .supports_on_conflict = true}},
     {Dialect::Duckdb, [] {
        TargetCapabilities c = postgres_base();
-       // its engine has no table inheritance: a syntax error at ONLY
-       c.supports_only_and_descendant_marker = false;
        c.supports_pivot = true;
        c.supports_unpivot = true;
        c.supports_describe_as_table = true;

@@ -260,6 +260,9 @@ struct TargetFacts {
   // ON COMMIT DELETE ROWS and ON COMMIT DROP: duckdb, "Only ON COMMIT
   // PRESERVE ROWS is supported"
   bool lacks_on_commit_actions;
+  // ONLY t and t *, a table without or with the tables inheriting from it:
+  // duckdb, which has no table inheritance (a syntax error at ONLY or `*`)
+  bool lacks_table_inheritance;
   // WHERE CURRENT OF c, the row a cursor is at: duckdb, which has no
   // cursors (a syntax error at OF)
   bool lacks_current_of;

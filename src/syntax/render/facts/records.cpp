@@ -278,6 +278,7 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   f.lacks_variadic_arguments = true;
   f.lacks_truncate_cascade = true;
   f.lacks_on_commit_actions = true;
+  f.lacks_table_inheritance = true;
   f.lacks_current_of = true;
   f.lacks_select_into = true;
   f.lacks_language_functions = true;
