@@ -487,12 +487,8 @@ LACKING_ROWS = [
     ("postgres", "duckdb", "CREATE FUNCTION f() RETURNS int AS $$ BEGIN RETURN 1; END $$ LANGUAGE plpgsql",
      "CREATE FUNCTION ... RETURNS statement", "0..77", None, 'at or near "RETURNS"'),
     ("postgres", "duckdb", "SET LOCAL threads TO 1", "SET LOCAL", "0..22", None, "SET LOCAL is not implemented"),
-    ("postgres", "duckdb", "SET enable_progress_bar TO on", "ON as a setting's value", "27..29", None,
-     'at or near "on"'),
     ("mysql", "duckdb", "SET SESSION enable_progress_bar = ON", "ON as a setting's value", "34..36", None,
      'at or near "ON"'),
-    ("postgres", "duckdb", "SET enable_progress_bar TO off", "OFF as a setting's value", "27..30", None,
-     "Could not convert string 'off' to BOOL"),
     ("postgres", "duckdb", "GRANT SELECT ON t TO r", "GRANT statement", "0..22", None, 'at or near "GRANT"'),
     ("bigquery", "duckdb", "GRANT SELECT TO u", "GRANT statement", "0..17", None, 'at or near "GRANT"'),
     ("postgres", "duckdb", "REVOKE SELECT ON t FROM r", "REVOKE statement", "0..25", None, 'at or near "REVOKE"'),
@@ -623,6 +619,21 @@ def test_postgres_keeps_copy_options_and_arrays_of_equal_rows():
                       ("SELECT [[], []]", "SELECT ARRAY[[], []]")]:
         assert transpiled(sql, "duckdb", "postgres") == text
         assert engine_reads("postgres", text)
+
+
+# postgres's on and off of a boolean setting are duckdb's TRUE and FALSE: duckdb reserves ON and reads off as a
+# string no boolean setting takes.
+@pytest.mark.parametrize("sql, text, value", [
+    ("SET enable_progress_bar TO on", "SET enable_progress_bar TO TRUE", True),
+    ("SET enable_progress_bar = OFF", "SET enable_progress_bar TO FALSE", False),
+])
+def test_a_settings_on_and_off_are_duckdbs_booleans(sql, text, value):
+    assert transpiled(sql, "postgres", "duckdb") == text
+    db, error = engine_connection("duckdb")
+    with pytest.raises(error):
+        db.execute(sql)
+    db.execute(text)
+    assert db.execute("SELECT current_setting('enable_progress_bar')").fetchall() == [(value,)]
 
 
 # sqlite's EXPLAIN takes no options: the ones that change only what the plan shows are left out.

@@ -274,11 +274,6 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
   if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
     if (set->scope == SetScope::Local && target_lacks(ctx, &TargetFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
-    if (target_lacks(ctx, &TargetFacts::lacks_on_setting_value))
-      if (const SetParameterValue::Name* on = on_value(set->value, ctx))
-        return refuse_lacking(ascii_iequals(resolve_symbol_text(ctx, on->name.sym), "on") ? "ON as a setting's value"
-                                                                                         : "OFF as a setting's value",
-                              on->meta.span, ctx, out);
   } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
     if (target_lacks(ctx, &TargetFacts::lacks_session_authorization))
       return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);
@@ -315,6 +310,33 @@ bool render_session(const SessionStatement& stmt, const RenderContext& ctx, Rend
 bool StatementMeaningWhen::SetAsAssignment(const SessionStatement&, const RenderContext&) { return false; }
 bool StatementMeaningPrinter::SetAsAssignment(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
   return render_session_words(n, ctx, out);
+}
+
+// SET x TO on for a target whose boolean settings take no ON or OFF: each
+// bare on or off among the values is TRUE or FALSE
+bool StatementMeaningWhen::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx) {
+  const auto* set = std::get_if<SessionStatement::Set>(&n.v);
+  return set != nullptr && target_lacks(ctx, &TargetFacts::lacks_on_setting_value) &&
+         on_value(set->value, ctx) != nullptr;
+}
+bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
+  const auto* set = std::get_if<SessionStatement::Set>(&n.v);
+  const auto* values = set != nullptr ? std::get_if<SetValue::Values>(&set->value.v) : nullptr;
+  if (values == nullptr) return render_session_words(n, ctx, out);
+  out.put("SET");
+  render_set_scope(set->scope, out);
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(set->name, ctx, out));
+  render_to_or_equals(set->assignment, ctx, out);
+  return render_comma_list(values->values, ctx, out, [&](const SetParameterValue& v) {
+    const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
+    const std::string_view word = name != nullptr && name->name.quote == QuoteStyle::None
+                                      ? resolve_symbol_text(ctx, name->name.sym)
+                                      : std::string_view();
+    if (ascii_iequals(word, "on")) return out.put("TRUE");
+    if (ascii_iequals(word, "off")) return out.put("FALSE");
+    return render_setting_value(v, ctx, out);
+  });
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {

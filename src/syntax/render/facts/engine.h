@@ -228,7 +228,9 @@ struct TargetFacts {
   bool lacks_set_local;
   // ON or OFF as a setting's value (SET x TO on), postgres's and mysql's
   // words of a boolean: duckdb, which reserves ON (a syntax error at it) and
-  // reads off as the string 'off' ("Could not convert string 'off' to BOOL")
+  // reads off as the string 'off' ("Could not convert string 'off' to BOOL").
+  // postgres's are written TRUE and FALSE (the statement form row
+  // OnOffAsBoolean, facts/meanings.h); mysql's ON is refused
   bool lacks_on_setting_value;
   // SET NAMES x COLLATE y: postgres, whose SET NAMES takes one value (a
   // syntax error at COLLATE)
