@@ -639,7 +639,8 @@ def test_a_long_with_list_or_query_of_a_cte_or_an_insert_read_back_the_same_is_i
     ("postgres", "mysql", lambda e: f"SELECT lag(c0, c1) OVER (ORDER BY a), coalesce({e}) FROM t"),
     ("mysql", "mysql", lambda e: f"SELECT substring(c0, c1), coalesce({e}) FROM t"),
     ("postgres", "postgres", lambda e: f"SELECT f({e}, VARIADIC a) FROM t"),
-    ("postgres", "duckdb", lambda e: f"SELECT f(c0, VARIADIC a), f({e}) FROM t"),
+    # (duckdb has no VARIADIC argument: lenient's grammar reads one)
+    ("postgres", "lenient", lambda e: f"SELECT f(c0, VARIADIC a), f({e}) FROM t"),
     ("lenient", "mysql", lambda e: f"SELECT count(DISTINCT {e}) FROM t"),
     ("postgres", "postgres", lambda e: f"SELECT a.f({e}) FROM t"),
     ("postgres", "postgres", lambda e: f"SELECT f(g({e}), 1), coalesce({e}) + 1 FROM t"),
@@ -809,14 +810,15 @@ def sort_key_for(key, source, target):
 
 # A long sort list is written key by key as a short one is, wherever it
 # stands, and read back the same.
-# (sqlite reads no set operand in parentheses; mysql writes string_agg as
-# group_concat)
+# (sqlite reads no set operand in parentheses, nor ORDER BY in an
+# aggregate's arguments; mysql writes string_agg as group_concat)
 @pytest.mark.parametrize("shape, source, target", [
     (shape, source, target)
     for shape in ["order", "order-union", "order-in-parentheses", "window-order", "aggregate-order"]
     for source, target in [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql"),
                            ("postgres", "sqlite"), ("duckdb", "postgres"), ("mysql", "ansi"), ("postgres", "postgres")]
-    if (shape, target) not in {("order-in-parentheses", "sqlite"), ("aggregate-order", "mysql")}
+    if (shape, target) not in {("order-in-parentheses", "sqlite"), ("aggregate-order", "mysql"),
+                               ("aggregate-order", "sqlite")}
 ])
 def test_a_long_sort_list_anywhere_read_back_the_same_is_its_text(shape, source, target):
     plain, join = LONG_STATEMENTS[shape]

@@ -116,9 +116,9 @@ def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text)
         engine_reads(target, text)
 
 
-# a word the source reserves is no name there but a word of its own place, and TRUE an option's value
+# a word the source reserves is no name there but a word of its own place, and TRUE an option's value (duckdb has
+# no GRANT statement: bigquery's GRANT SELECT TO u is refused, test_transpile_target_forms.py)
 @pytest.mark.parametrize("source, sql", [
-    ("bigquery", "GRANT SELECT TO u"),
     ("bigquery", "SET ROLE DEFAULT"),
     ("sqlite", "EXPLAIN (ANALYZE true, FORMAT JSON) SELECT 1"),
 ])

@@ -595,6 +595,7 @@ MEANING_ROW_CASES = {
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),
     "SetAsAssignment": ("postgres", "mysql", "SET x = 1", "SET x = 1"),
+    "OnOffAsBoolean": ("postgres", "duckdb", "SET x TO off", "SET x TO FALSE"),
     "NullsOrder": ("sqlite", "duckdb", "SELECT x FROM t ORDER BY x, y DESC",
                    "SELECT x FROM t ORDER BY x NULLS FIRST, y DESC"),
     # the inner join's relation is a join of its own, closed before the cross join's end

@@ -5,6 +5,8 @@ of the input and the target engine's of the output), pglast for postgres's outpu
 one postgres's documentation gives, cited beside the row).
 """
 
+import sqlite3
+
 import korvel
 import pytest
 
@@ -475,6 +477,177 @@ def test_the_statements_neighbours_the_engine_reads_are_kept(source, target, sql
     assert engine_reads(target, sql)
 
 
+# The statements and clauses a target's engine lacks though korvel's grammar of it reads them: (source, target,
+# input, what the target has none of, its span, the text the engine is given where it is not the input, the
+# engine's message, or None where the engine here cannot settle it). duckdb and sqlite run the text on a database
+# holding t (a INTEGER); pglast parses postgres's.
+LACKING_ROWS = [
+    ("postgres", "duckdb", "SET SESSION AUTHORIZATION r", "SET SESSION AUTHORIZATION statement", "0..27", None,
+     'at or near "AUTHORIZATION"'),
+    ("postgres", "duckdb", "CREATE FUNCTION f() RETURNS int AS $$ BEGIN RETURN 1; END $$ LANGUAGE plpgsql",
+     "CREATE FUNCTION ... RETURNS statement", "0..77", None, 'at or near "RETURNS"'),
+    ("postgres", "duckdb", "SET LOCAL threads TO 1", "SET LOCAL", "0..22", None, "SET LOCAL is not implemented"),
+    ("mysql", "duckdb", "SET SESSION enable_progress_bar = ON", "ON as a setting's value", "34..36", None,
+     'at or near "ON"'),
+    ("postgres", "duckdb", "GRANT SELECT ON t TO r", "GRANT statement", "0..22", None, 'at or near "GRANT"'),
+    ("bigquery", "duckdb", "GRANT SELECT TO u", "GRANT statement", "0..17", None, 'at or near "GRANT"'),
+    ("postgres", "duckdb", "REVOKE SELECT ON t FROM r", "REVOKE statement", "0..25", None, 'at or near "REVOKE"'),
+    ("postgres", "duckdb", "SAVEPOINT s", "SAVEPOINT statement", "0..11", None, 'at or near "SAVEPOINT"'),
+    ("postgres", "duckdb", "RELEASE SAVEPOINT s", "RELEASE SAVEPOINT statement", "0..19", None,
+     'at or near "RELEASE"'),
+    ("postgres", "duckdb", "ROLLBACK TO SAVEPOINT s", "ROLLBACK TO SAVEPOINT statement", "0..23", None,
+     'at or near "TO"'),
+    ("postgres", "duckdb", "ALTER TABLE t DROP CONSTRAINT c", "DROP CONSTRAINT", "14..31", None,
+     "No support for that ALTER TABLE option"),
+    ("postgres", "duckdb", "ALTER TABLE t ADD CONSTRAINT c CHECK (a > 0) NOT VALID", "NOT VALID constraint",
+     "18..54", None, 'at or near "NOT"'),
+    ("postgres", "duckdb", "CREATE MATERIALIZED VIEW v AS SELECT 1", "CREATE MATERIALIZED VIEW statement", "0..38",
+     None, 'at or near "MATERIALIZED"'),
+    ("postgres", "duckdb", "CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION", "WITH CHECK OPTION", "0..50", None,
+     'at or near "WITH"'),
+    ("postgres", "duckdb", "DELETE FROM ONLY t", "ONLY before the table", "12..18", None, 'at or near "ONLY"'),
+    ("postgres", "duckdb", "DELETE FROM t WHERE CURRENT OF c", "WHERE CURRENT OF", "14..32", None,
+     'at or near "OF"'),
+    ("postgres", "duckdb", "SELECT a FROM t ORDER BY a USING <", "ORDER BY ... USING", "25..34", None,
+     'at or near "USING"'),
+    ("postgres", "duckdb", "SELECT concat(VARIADIC ARRAY['a', 'b'])", "VARIADIC argument", "14..38", None,
+     'at or near "VARIADIC"'),
+    ("postgres", "duckdb", "TRUNCATE t CASCADE", "TRUNCATE ... CASCADE", "0..18", None,
+     "CASCADE is not implemented"),
+    ("postgres", "duckdb", "CREATE TEMP TABLE t2 (a INTEGER) ON COMMIT DELETE ROWS", "ON COMMIT DELETE ROWS",
+     "33..54", None, "Only ON COMMIT PRESERVE ROWS"),
+    ("postgres", "duckdb", "SELECT * INTO t4 FROM t", "SELECT ... INTO", "9..16", None, 'at or near "INTO"'),
+    ("postgres", "sqlite", "EXPLAIN ANALYZE SELECT 1", "EXPLAIN ANALYZE", "8..15", None, 'near "SELECT"'),
+    ("postgres", "sqlite", "EXPLAIN (COSTS OFF, FORMAT JSON) SELECT 1", "EXPLAIN FORMAT", "20..31", None,
+     'near "\\("'),
+    ("postgres", "sqlite", "TRUNCATE t", "TRUNCATE statement", "0..10", None, 'near "TRUNCATE"'),
+    ("postgres", "sqlite", "ALTER TABLE t DROP CONSTRAINT c", "DROP CONSTRAINT", "14..31", None,
+     'near "CONSTRAINT"'),
+    ("postgres", "sqlite", "CREATE UNIQUE INDEX ON t (a)", "CREATE INDEX without a name", "0..28", None,
+     'near "ON"'),
+    ("postgres", "sqlite", "INSERT INTO t VALUES (DEFAULT)", "DEFAULT in VALUES", "22..29", None, 'near "DEFAULT"'),
+    ("postgres", "sqlite", "SELECT * FROM f(5) AS (a INT, b TEXT)", "column definition list after a call in FROM",
+     "23..36", None, 'near "\\("'),
+    # sqlite reads ORDER BY in an aggregate's parentheses from 3.44 on
+    ("duckdb", "sqlite", "SELECT first(a ORDER BY a) FROM t", "ORDER BY in an aggregate's arguments", "7..26", None,
+     'near "ORDER"' if sqlite3.sqlite_version_info < (3, 44) else None),
+    ("mysql", "sqlite", "SELECT group_concat(a ORDER BY a) FROM t", "ORDER BY in an aggregate's arguments",
+     "7..33", "SELECT group_concat(a ORDER BY a) FROM t",
+     'near "ORDER"' if sqlite3.sqlite_version_info < (3, 44) else None),
+    # sqlite reads ON after FROM items as a join's condition ("the SELECT statement should always include a WHERE
+    # clause" before an upsert)
+    ("duckdb", "sqlite", "INSERT INTO t SELECT * FROM t ON CONFLICT DO UPDATE SET a = 2",
+     "ON CONFLICT right after a FROM clause", "30..61", None, 'near "DO"'),
+    ("duckdb", "sqlite", "CREATE TABLE q AS SELECT 1 AS a UNION ALL VALUES (3) ORDER BY 1",
+     "ORDER BY or LIMIT after VALUES rows", "42..52", None, 'near "ORDER"'),
+    ("postgres", "sqlite", "CREATE VIEW v AS SELECT a FROM t WITH CHECK OPTION", "WITH CHECK OPTION", "0..50", None,
+     "syntax error"),
+    ("mysql", "postgres", "SET NAMES utf8mb4 COLLATE utf8mb4_unicode_520_ci", "COLLATE in SET NAMES", "0..48",
+     None, "syntax error"),
+    ("duckdb", "postgres", "COPY (SELECT 1) TO 'f' WITH (FORMAT json)", "such COPY option", "29..40", None,
+     "syntax error"),
+    # postgres's COPY: "option per_thread_output not recognized" (parsed, refused when it runs)
+    ("duckdb", "postgres", "COPY t TO 'f' (PER_THREAD_OUTPUT)", "such COPY option", "15..32",
+     "COPY t TO 'f' WITH (PER_THREAD_OUTPUT)", None),
+    ("duckdb", "postgres", "SELECT [[1], NULL]", "multidimensional array of unequal rows", "7..18",
+     "SELECT ARRAY[[1], NULL]", "syntax error"),
+    # postgres: "Multidimensional arrays must have array expressions with matching dimensions" (parsed, refused when
+    # it runs)
+    ("duckdb", "postgres", "SELECT ARRAY[[], [42, NULL]]", "multidimensional array of unequal rows", "7..28",
+     None, None),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, construct, span, engine_text, engine_says", LACKING_ROWS)
+def test_a_construct_the_targets_engine_lacks_is_refused_naming_it(source, target, sql, construct, span,
+                                                                  engine_text, engine_says):
+    start, end = map(int, span.split(".."))
+    assert transpile_refusal(sql, source, target) == "%s has no %s: `%s` at bytes %s" % (
+        target, construct, sql[start:end], span)
+    if engine_says is None:
+        return
+    text = engine_text or sql
+    if target == "postgres":
+        assert not engine_reads("postgres", text)
+        return
+    db, error = engine_connection(target)
+    db.execute("CREATE TABLE t (a INTEGER)")
+    with pytest.raises(error, match=engine_says):
+        db.execute(text)
+
+
+# duckdb has no table inheritance: ONLY and the descendant marker `*` are refused wherever a table is named.
+@pytest.mark.parametrize("sql, construct, span", [
+    ("SELECT * FROM ONLY t", "ONLY before the table", "14..20"),
+    ("SELECT * FROM t*", "`*` after the table", "14..16"),
+    ("UPDATE ONLY t SET a = 1", "ONLY before the table", "7..13"),
+])
+def test_duckdb_has_no_table_inheritance(sql, construct, span):
+    start, end = map(int, span.split(".."))
+    assert transpile_refusal(sql, "postgres", "duckdb") == "duckdb has no %s: `%s` at bytes %s" % (
+        construct, sql[start:end], span)
+    db, error = engine_connection("duckdb")
+    db.execute("CREATE TABLE t (a INTEGER)")
+    with pytest.raises(error, match="syntax error"):
+        db.execute(sql)
+    if sql.startswith("SELECT"):
+        # duckdb's own text keeps them: its grammar reads them in FROM
+        assert transpiled(sql, "duckdb", "duckdb") == sql.replace("t*", "t *")
+
+
+# Where the target's engine has the construct's neighbour, it is kept.
+@pytest.mark.parametrize("source, target, sql", [
+    ("postgres", "duckdb", "SET threads TO 1"),
+    ("postgres", "duckdb", "SET enable_progress_bar TO false"),
+    ("postgres", "duckdb", "TRUNCATE TABLE t"),
+    ("postgres", "duckdb", "CREATE TEMP TABLE t2 (a INTEGER) ON COMMIT PRESERVE ROWS"),
+    ("postgres", "duckdb", "CREATE VIEW v AS SELECT a FROM t"),
+    ("duckdb", "sqlite", "INSERT INTO t SELECT * FROM t WHERE true ON CONFLICT DO UPDATE SET a = 2"),
+    ("duckdb", "sqlite", "SELECT 1 AS a UNION ALL VALUES (3)"),
+    ("postgres", "sqlite", "VALUES (1) UNION ALL SELECT 3 LIMIT 1"),
+])
+def test_the_constructs_neighbours_the_engine_runs_are_kept(source, target, sql):
+    assert transpiled(sql, source, target) == sql
+    db, _ = engine_connection(target)
+    db.execute("CREATE TABLE t (a INTEGER PRIMARY KEY)")
+    db.execute(sql)
+
+
+def test_postgres_keeps_copy_options_and_arrays_of_equal_rows():
+    for sql, text in [("COPY t TO 'f' (FORMAT csv, HEADER)", "COPY t TO 'f' WITH (FORMAT csv, HEADER)"),
+                      ("SELECT [[1, 2], [3, NULL]]", "SELECT ARRAY[[1, 2], [3, NULL]]"),
+                      ("SELECT [[], []]", "SELECT ARRAY[[], []]")]:
+        assert transpiled(sql, "duckdb", "postgres") == text
+        assert engine_reads("postgres", text)
+
+
+# postgres's on and off of a boolean setting are duckdb's TRUE and FALSE: duckdb reserves ON and reads off as a
+# string no boolean setting takes.
+@pytest.mark.parametrize("sql, text, value", [
+    ("SET enable_progress_bar TO on", "SET enable_progress_bar TO TRUE", True),
+    ("SET enable_progress_bar = OFF", "SET enable_progress_bar TO FALSE", False),
+])
+def test_a_settings_on_and_off_are_duckdbs_booleans(sql, text, value):
+    assert transpiled(sql, "postgres", "duckdb") == text
+    db, error = engine_connection("duckdb")
+    with pytest.raises(error):
+        db.execute(sql)
+    db.execute(text)
+    assert db.execute("SELECT current_setting('enable_progress_bar')").fetchall() == [(value,)]
+
+
+# sqlite's EXPLAIN takes no options: the ones that change only what the plan shows are left out.
+@pytest.mark.parametrize("sql", [
+    "EXPLAIN (COSTS OFF) SELECT 1",
+    "EXPLAIN (ANALYZE OFF, VERBOSE, FORMAT TEXT) SELECT 1",
+    "EXPLAIN VERBOSE SELECT 1",
+])
+def test_sqlites_explain_leaves_the_plans_options_out(sql):
+    assert transpiled(sql, "postgres", "sqlite") == "EXPLAIN SELECT 1"
+    assert not engine_reads("sqlite", sql)
+    assert engine_reads("sqlite", "EXPLAIN SELECT 1")
+
+
 # ---- mssql's built-in types -------------------------------------------------------------------------------------
 # Each type mssql's engine reads as built-in (mssql's documentation of its data types; mssql does not run here) is
 # the target's type of the same values, in columns and casts alike, or refused naming it.
@@ -517,6 +690,43 @@ def test_an_mssql_type_is_the_targets_type_of_its_values(mssql, written, duckdb_
             assert db.execute("SELECT typeof(c) FROM t").fetchall() in ([], [(duckdb_type,)])
             db.execute("INSERT INTO t VALUES (NULL)")
             assert db.execute("SELECT typeof(c) FROM t").fetchall() == [(duckdb_type,)]
+
+
+# mssql finds a type by its name, quoted or not: a quoted name of a built-in type is that type.
+QUOTED_MSSQL_TYPE_ROWS = [
+    ("[int]", "INTEGER", "INTEGER"),
+    ('"int"', "INTEGER", "INTEGER"),
+    ("[bigint]", "BIGINT", "BIGINT"),
+    ("[nvarchar](25)", "VARCHAR(25)", "VARCHAR"),
+    ("[varchar](5)", "VARCHAR(5)", "VARCHAR"),
+    ("[datetime]", "TIMESTAMP(3)", "TIMESTAMP_MS"),
+    ("[decimal](10, 2)", "NUMERIC(10, 2)", "DECIMAL(10,2)"),
+    # mssql's DECIMAL is DECIMAL(18, 0)
+    ("[numeric]", "NUMERIC(18, 0)", "DECIMAL(18,0)"),
+    # mssql's float is float(53), 8 bytes
+    ("[float]", "DOUBLE PRECISION", "DOUBLE"),
+    ("[money]", "NUMERIC(19, 4)", "DECIMAL(19,4)"),
+]
+
+
+@pytest.mark.parametrize("mssql, written, duckdb_type", QUOTED_MSSQL_TYPE_ROWS)
+def test_a_quoted_mssql_type_name_is_the_type(mssql, written, duckdb_type):
+    sql = "CREATE TABLE t (c %s)" % mssql
+    for target in ("postgres", "duckdb"):
+        text = transpiled(sql, "mssql", target)
+        assert text == "CREATE TABLE t (c %s)" % written
+        assert engine_reads(target, text), text
+    db, _ = engine_connection("duckdb")
+    db.execute(text)
+    db.execute("INSERT INTO t VALUES (NULL)")
+    assert db.execute("SELECT typeof(c) FROM t").fetchall() == [(duckdb_type,)]
+
+
+@pytest.mark.parametrize("target", ["postgres", "duckdb"])
+def test_a_quoted_mssql_type_the_target_has_no_type_of_is_refused(target):
+    sql = "CREATE TABLE t (a [int], g [bit])"
+    assert transpile_refusal(sql, "mssql", target) == (
+        "%s has no type of the values of mssql's built-in type: `[bit]` at bytes 27..32" % target)
 
 
 @pytest.mark.parametrize("target", ["postgres", "duckdb"])

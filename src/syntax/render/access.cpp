@@ -3,9 +3,13 @@
 // accounts). ALL is spelled ALL PRIVILEGES except on the source-preserving
 // path, which keeps what was written.
 #include <array>
+#include <type_traits>
+#include <variant>
 
 #include "syntax/ast/access.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
 
 namespace korvel {
 
@@ -230,7 +234,20 @@ bool render_account_access(const Access::AccountRevokeRole& s, const RenderConte
 
 }  // namespace
 
+// The statements that take privileges or roles away.
+template <class T>
+constexpr bool is_revoke = std::is_same_v<T, Access::Revoke> || std::is_same_v<T, Access::RevokeRole> ||
+                           std::is_same_v<T, Access::AccountRevokePrivilege> ||
+                           std::is_same_v<T, Access::AccountRevokeAll> ||
+                           std::is_same_v<T, Access::AccountRevokeProxy> || std::is_same_v<T, Access::AccountRevokeRole>;
+
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetFacts::lacks_access_control)) [[unlikely]]
+    return std::visit(
+        [&](const auto& s) {
+          return refuse_statement(is_revoke<std::decay_t<decltype(s)>> ? "REVOKE" : "GRANT", s.meta.span, ctx, out);
+        },
+        stmt.v);
   return match(
       stmt.v,
       [&](const AccessControlStatement::Grant& s) {

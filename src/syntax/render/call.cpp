@@ -8,7 +8,9 @@
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
@@ -69,7 +71,11 @@ bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
 }
 
 bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
-  if (arg.variadic) out.put("VARIADIC ");
+  if (arg.variadic) {
+    if (target_lacks(ctx, &TargetFacts::lacks_variadic_arguments)) [[unlikely]]
+      return refuse_lacking("VARIADIC argument", arg.meta.span, ctx, out);
+    out.put("VARIADIC ");
+  }
   if (arg.name) {
     KORVEL_RENDER_TRY(render_arg_name(*arg.name, ctx, out));
     out.put(arg.syntax == ArgumentSpelling::ColonEquals ? " := " : " => ");
@@ -298,6 +304,12 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     }
   }
   if (!call.order_by.empty()) {
+    // (a key ordered USING an operator is the innermost construct the
+    // target lacks: the read-back names it)
+    if (target_lacks(ctx, &TargetFacts::lacks_ordered_aggregates) &&
+        std::none_of(call.order_by.begin(), call.order_by.end(), [](const OrderByExpr& key) { return key.using_; }))
+        [[unlikely]]
+      return refuse_lacking("ORDER BY in an aggregate's arguments", call.meta.span, ctx, out);
     if (wrote_args) out.put(' ');
     out.put("ORDER BY ");
     KORVEL_RENDER_TRY(render_order_by_items(call.order_by, ctx, out));

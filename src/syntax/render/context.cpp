@@ -962,6 +962,16 @@ bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx,
       RENDER_FAILURE_UNSUPPORTED});
 }
 
+bool refuse_statement(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out) {
+  return out.fail(RenderFailure{
+      refusal_text(Refusal::NoStatement, {dialect_name(ctx.options.dialect), words, refused_text(ctx.source, span)}),
+      span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+bool target_lacks(const RenderContext& ctx, bool TargetFacts::*fact) {
+  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).*fact;
+}
+
 bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out) {
   const std::string objects = std::to_string(count) + " objects";
   return out.fail(RenderFailure{

@@ -3,6 +3,8 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
 
 namespace korvel {
 
@@ -71,6 +73,8 @@ bool render_alter_table_action(const AlterTableAction& action, const RenderConte
         return render_table_constraint(add.constraint, ctx, out);
       },
       [&](const A::DropConstraint& drop) {
+        if (target_lacks(ctx, &TargetFacts::lacks_drop_constraint)) [[unlikely]]
+          return refuse_lacking("DROP CONSTRAINT", drop.meta.span, ctx, out);
         out.put("DROP CONSTRAINT");
         if (drop.if_exists) out.put(" IF EXISTS");
         out.put(' ');

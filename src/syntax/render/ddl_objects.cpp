@@ -54,7 +54,26 @@ bool render_view_body(List<Ident> columns, const Query& query, std::optional<Vie
 
 }  // namespace
 
+namespace {
+
+// A view the target's engine has none of: a materialized one, or one of a
+// CHECK OPTION (facts/engine.h).
+std::optional<bool> refuse_view_lacking(bool materialized, bool check_option, Span span, const RenderContext& ctx,
+                                        RenderOut& out) {
+  if (materialized && target_lacks(ctx, &TargetFacts::lacks_materialized_views))
+    return refuse_statement("CREATE MATERIALIZED VIEW", span, ctx, out);
+  if (check_option && target_lacks(ctx, &TargetFacts::lacks_view_check_option))
+    return refuse_lacking("WITH CHECK OPTION", span, ctx, out);
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused =
+            refuse_view_lacking(s.materialized, s.check_option.has_value(), s.meta.span, ctx, out))
+      return *refused;
   out.put("CREATE");
   if (s.or_replace) out.put(" OR REPLACE");
   if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
@@ -71,6 +90,9 @@ bool render_create_view(const CreateView& s, const RenderContext& ctx, RenderOut
 }
 
 bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused = refuse_view_lacking(false, s.check_option.has_value(), s.meta.span, ctx, out))
+      return *refused;
   out.put("ALTER");
   KORVEL_RENDER_TRY(render_view_options(s.options, ctx, out));
   out.put(" VIEW ");
@@ -127,6 +149,9 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP TRIGGER"};
   if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]]
     return refuse_drop_of_several(s.names.size(), s.meta.span, ctx, out);
+  if (s.object_kind == DropObjectKind::MaterializedView && target_lacks(ctx, &TargetFacts::lacks_materialized_views))
+    [[unlikely]]
+    return refuse_statement("DROP MATERIALIZED VIEW", s.meta.span, ctx, out);
   out.put_words(kinds[size_t(s.object_kind)]);
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');

@@ -294,8 +294,11 @@ bool render_table_option(const CreateTableOptionKind& kind, const RenderContext&
       },
       [&](const K::OnCommit& commit) {
         static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
+        const std::string_view action = actions[static_cast<size_t>(commit.action)];
+        if (action != actions[0] && target_lacks(ctx, &TargetFacts::lacks_on_commit_actions)) [[unlikely]]
+          return refuse_lacking(std::string("ON COMMIT ") + std::string(action), commit.meta.span, ctx, out);
         out.put("ON COMMIT ");
-        return out.put_words(actions[static_cast<size_t>(commit.action)]);
+        return out.put_words(action);
       },
       [&](const K::Tablespace& space) {
         if (ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_tablespace) [[unlikely]]
@@ -399,7 +402,11 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
   }
   KORVEL_RENDER_TRY(render_constraint_kind(def.constraint, ctx, out));
   if (def.no_inherit) out.put(" NO INHERIT");
-  if (def.not_valid) out.put(" NOT VALID");
+  if (def.not_valid) {
+    if (target_lacks(ctx, &TargetFacts::lacks_not_valid_constraint)) [[unlikely]]
+      return refuse_lacking("NOT VALID constraint", def.meta.span, ctx, out);
+    out.put(" NOT VALID");
+  }
   return render_constraint_characteristics(def.characteristics, out);
 }
 

@@ -37,7 +37,11 @@ std::string_view overriding_text(OverridingKind kind) {
 bool render_insert_value(const InsertValue& value, const RenderContext& ctx, RenderOut& out) {
   return match(
       value.v, [&](const InsertValue::Expr& e) { return render_expr(e.expr, ctx, out); },
-      [&](const InsertValue::Default&) { return out.put("DEFAULT"); });
+      [&](const InsertValue::Default& d) {
+        if (target_lacks(ctx, &TargetFacts::lacks_default_in_values)) [[unlikely]]
+          return refuse_lacking("DEFAULT in VALUES", d.meta.span, ctx, out);
+        return out.put("DEFAULT");
+      });
 }
 
 // "(" + values joined by ", " + ")"
@@ -126,6 +130,9 @@ bool render_returning(const OptBox<Returning>& returning, const RenderContext& c
 }
 
 bool render_dml_target(const DmlTarget& target, const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<InheritanceSpelling::Plain>(target.inheritance.v) &&
+      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+    return refuse_inheritance(target.inheritance, target.meta.span, ctx, out);
   KORVEL_RENDER_TRY(render_inherited_name(target.name, target.inheritance, ctx, out));
   return render_alias(target.alias, target.alias_spelling, ctx, out);
 }
@@ -136,6 +143,8 @@ bool render_dml_selection(const std::optional<DmlSelection>& selection, const Re
   return match(
       selection->v, [&](const DmlSelection::Where& w) { return render_expr(w.condition, ctx, out); },
       [&](const DmlSelection::CurrentOf& c) {
+        if (target_lacks(ctx, &TargetFacts::lacks_current_of)) [[unlikely]]
+          return refuse_lacking("WHERE CURRENT OF", c.meta.span, ctx, out);
         out.put("CURRENT OF ");
         return render_ident(c.cursor, ctx, out);
       });
@@ -188,6 +197,21 @@ std::string_view match_kind_text(MergeMatchKind kind) {
 
 }  // namespace
 
+namespace {
+
+// Whether the query's text ends with the FROM items of a select: no clause
+// follows them.
+bool ends_with_from(const Query& q) {
+  if (!q.order_by.empty() || q.order_by_all || q.limit || q.limit_by || !q.locking.empty()) return false;
+  const auto* select = std::get_if<SetExpr::Select>(&q.body.v);
+  if (select == nullptr) return false;
+  const Select& s = *select->select;
+  return !s.from.empty() && !s.selection && s.group_by.empty() && !s.group_by_all && !s.having &&
+         s.windows.empty() && !s.qualify;
+}
+
+}  // namespace
+
 bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_with_prefix(insert.with, ctx, out));
   out.put(insert.verb == InsertVerb::Insert ? "INSERT" : "REPLACE");
@@ -222,6 +246,10 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
     KORVEL_RENDER_TRY(close_bare_select(*query->query, out));
   if (insert.row_alias) KORVEL_RENDER_TRY(render_table_alias(&*insert.row_alias, ctx, out));
   if (insert.upsert) {
+    const auto* conflict = std::get_if<Upsert::OnConflict>(&insert.upsert->v);
+    if (conflict != nullptr && query != nullptr && !wrap && ends_with_from(*query->query) &&
+        target_lacks(ctx, &TargetFacts::lacks_conflict_after_bare_from)) [[unlikely]]
+      return refuse_lacking("ON CONFLICT right after a FROM clause", conflict->meta.span, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_upsert(*insert.upsert, ctx, out));
   }

@@ -3,7 +3,9 @@
 // spelling the target reads as the same array.
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/spellings.h"
+#include "syntax/render/refusals.h"
 
 namespace korvel {
 namespace {
@@ -29,6 +31,27 @@ bool render_comprehension(const ListComprehension& c, const RenderContext& ctx, 
   return out.put(']');
 }
 
+// Whether rows `[...]` among the elements stand beside other elements or
+// differ in length: no multidimensional array of one length per dimension.
+bool ragged_rows(List<Expr> elements) {
+  bool rows = false;
+  bool other = false;
+  bool lengths_differ = false;
+  size_t length = 0;
+  for (const Expr& element : elements) {
+    const auto* array = std::get_if<Expr::Array>(&element.v);
+    const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
+    if (row == nullptr || row->spelling != ArrayLiteralSpelling::Bracket) {
+      other = true;
+      continue;
+    }
+    if (rows && row->elements.size() != length) lengths_differ = true;
+    rows = true;
+    length = row->elements.size();
+  }
+  return rows && (other || lengths_differ);
+}
+
 // The elements of an array, a row `[...]` among them written as a row:
 // a target that reads `[...]` only there (postgres: ARRAY[[1, 2], [3]])
 // reads it as the same array.
@@ -38,6 +61,8 @@ bool render_array_elements(List<Expr> elements, const RenderContext& ctx, Render
     const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
     if (row && row->spelling == ArrayLiteralSpelling::Bracket && !at_held_operand(out, &element)) {
       KORVEL_RENDER_TRY(out.deeper());
+      if (target_lacks(ctx, &TargetFacts::lacks_ragged_arrays) && ragged_rows(row->elements)) [[unlikely]]
+        return refuse_lacking("multidimensional array of unequal rows", row->meta.span, ctx, out);
       out.put('[');
       KORVEL_RENDER_TRY(render_array_elements(row->elements, ctx, out));
       out.put(']');
@@ -54,6 +79,8 @@ bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) 
   return match(
       a.v,
       [&](const ArrayExpr::Elements& el) {
+        if (target_lacks(ctx, &TargetFacts::lacks_ragged_arrays) && ragged_rows(el.elements)) [[unlikely]]
+          return refuse_lacking("multidimensional array of unequal rows", el.meta.span, ctx, out);
         // `[...]` where the target reads it only as a row is ARRAY[...]
         const bool bracket =
             el.spelling == ArrayLiteralSpelling::Bracket && target_spellings(ctx.options.dialect).bracket_array;

@@ -7,6 +7,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 
 namespace korvel {
@@ -41,6 +42,9 @@ OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx)
 }
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<InheritanceSpelling::Plain>(t.inheritance.v) &&
+      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+    return refuse_inheritance(t.inheritance, t.meta.span, ctx, out);
   return render_inherited_name(t.name, t.inheritance, ctx, out);
 }
 
@@ -123,6 +127,9 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
 }
 
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
+  if (!defs.empty() && target_lacks(ctx, &TargetFacts::lacks_column_definition_lists)) [[unlikely]]
+    return refuse_lacking("column definition list after a call in FROM",
+                          Span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end}, ctx, out);
   return render_comma_list(defs, ctx, out, [&](const auto& def) {
     KORVEL_RENDER_TRY(render_ident(def.name, ctx, out));
     out.put(' ');
@@ -611,6 +618,11 @@ struct FactorPrinter {
 };
 
 }  // namespace
+
+bool refuse_inheritance(const InheritanceSpelling& inheritance, Span span, const RenderContext& ctx, RenderOut& out) {
+  const bool only = std::holds_alternative<InheritanceSpelling::Only>(inheritance.v);
+  return refuse_lacking(only ? lacking_words("DmlTarget") : "`*` after the table", span, ctx, out);
+}
 
 bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
                            RenderOut& out) {

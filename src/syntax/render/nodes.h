@@ -131,6 +131,9 @@ bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, Rende
 // A table name with ONLY, ONLY ( ... ) or a trailing `*` as written.
 bool render_inherited_name(const ObjectName& name, const InheritanceSpelling& inheritance, const RenderContext& ctx,
                            RenderOut& out);
+// The refusal of ONLY or a trailing `*` for a target whose engine has no
+// table inheritance (facts/engine.h).
+bool refuse_inheritance(const InheritanceSpelling& inheritance, Span span, const RenderContext& ctx, RenderOut& out);
 bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out);
 bool render_json_behavior(const std::optional<JsonBehavior>& behavior, std::string_view on, const RenderContext& ctx,
                           RenderOut& out);

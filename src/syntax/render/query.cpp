@@ -9,6 +9,7 @@
 #include "syntax/render/query_parts.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/target_forms.h"
@@ -23,7 +24,11 @@ bool render_values_rows(const Values& values, bool row_word, const RenderContext
     KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, [&](const auto& value) {
       return match(
           value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
-          [&](const ValuesItem::Default&) { return out.put("DEFAULT"); });
+          [&](const ValuesItem::Default& d) {
+            if (target_lacks(ctx, &TargetFacts::lacks_default_in_values)) [[unlikely]]
+              return refuse_lacking("DEFAULT in VALUES", d.meta.span, ctx, out);
+            return out.put("DEFAULT");
+          });
     }));
     return out.put(')');
   });
@@ -216,6 +221,8 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
 bool render_select_first(const Select& s, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
   if (s.into) {
+    if (target_lacks(ctx, &TargetFacts::lacks_select_into)) [[unlikely]]
+      return refuse_lacking("SELECT ... INTO", s.into->meta.span, ctx, out);
     out.put(" INTO ");
     if (s.into->temporary) out.put(*s.into->temporary == TemporarySpelling::Temp ? "TEMP " : "TEMPORARY ");
     KORVEL_RENDER_TRY(render_qualified_name(s.into->name, ctx, out));
@@ -259,6 +266,8 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
 
 bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, const RenderContext& ctx,
                      RenderOut& out) {
+  if (item.using_ && target_lacks(ctx, &TargetFacts::lacks_order_by_using)) [[unlikely]]
+    return refuse_lacking("ORDER BY ... USING", item.meta.span, ctx, out);
   const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
   const size_t at = out.written().size();
   KORVEL_RENDER_TRY(render_expr_before(item.expr, next, ctx, out));
@@ -429,8 +438,20 @@ bool render_order_by_all(const Query& query, const RenderContext& ctx, RenderOut
   return render_sort_suffix(query.order_by_all->asc, query.order_by_all->nulls_first, out);
 }
 
+// The VALUES rows the query's body ends with (its last operand's, through
+// set operations), where an ORDER BY or a LIMIT follows them.
+const SetExpr::Values* values_before_order(const Query& query) {
+  if (query.order_by.empty() && !query.limit) return nullptr;
+  const SetExpr* last = &query.body;
+  while (const auto* op = std::get_if<SetExpr::SetOperation>(&last->v)) last = &*op->right;
+  return std::get_if<SetExpr::Values>(&last->v);
+}
+
 bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
+  if (target_lacks(ctx, &TargetFacts::lacks_values_operand_before_order)) [[unlikely]]
+    if (const SetExpr::Values* values = values_before_order(query))
+      return refuse_lacking("ORDER BY or LIMIT after VALUES rows", values->meta.span, ctx, out);
   if (!query.order_by.empty() && ctx.for_other_dialect()) [[unlikely]]
     if (target_facts(ctx.options.dialect).set_operations_left_to_right && refuses_ordered_sets(query, ctx, out))
       return false;

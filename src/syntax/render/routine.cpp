@@ -4,10 +4,14 @@
 // bodies and the signatures that name them.
 // Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
 // FUNCTION) are written as stored in every mode.
+#include <algorithm>
+#include <variant>
+
 #include "syntax/ast/routine.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
 
 namespace korvel {
@@ -134,6 +138,13 @@ bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, 
 }
 
 bool render_create_function(const CreateFunction& f, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetFacts::lacks_language_functions)) [[unlikely]] {
+    const bool language = std::any_of(f.options.begin(), f.options.end(), [](const FunctionOption& o) {
+      return std::holds_alternative<FunctionOption::Language>(o.v);
+    });
+    if (f.returns) return refuse_statement("CREATE FUNCTION ... RETURNS", f.meta.span, ctx, out);
+    if (language) return refuse_statement("CREATE FUNCTION ... LANGUAGE", f.meta.span, ctx, out);
+  }
   std::string_view verb = f.or_replace ? "CREATE OR REPLACE " : "CREATE ";
   KORVEL_RENDER_TRY(render_routine_head(verb, "FUNCTION ", f.definer, f.if_not_exists, f.name, f.params, ctx, out));
   if (f.returns) {

@@ -6,6 +6,9 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/statement_meanings.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -248,7 +251,54 @@ bool render_session_words(const SessionStatement& stmt, const RenderContext& ctx
 
 }  // namespace
 
+namespace {
+
+// ON or OFF among the values of a SET, bare words of a boolean setting the
+// target's engine does not read (facts/engine.h).
+const SetParameterValue::Name* on_value(const SetValue& value, const RenderContext& ctx) {
+  const auto* values = std::get_if<SetValue::Values>(&value.v);
+  if (values == nullptr) return nullptr;
+  for (const SetParameterValue& v : values->values) {
+    const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
+    if (name == nullptr || name->name.quote != QuoteStyle::None) continue;
+    const std::string_view word = resolve_symbol_text(ctx, name->name.sym);
+    if (ascii_iequals(word, "on") || ascii_iequals(word, "off")) return name;
+  }
+  return nullptr;
+}
+
+// The refusal of a session statement, or a part of one, that the target's
+// engine lacks (facts/engine.h); nothing where it has it.
+std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  using S = SessionStatement;
+  if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
+    if (set->scope == SetScope::Local && target_lacks(ctx, &TargetFacts::lacks_set_local))
+      return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
+  } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
+    if (target_lacks(ctx, &TargetFacts::lacks_session_authorization))
+      return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);
+  } else if (const auto* names = std::get_if<S::SetNames>(&stmt.v)) {
+    const auto* charset = std::get_if<SetNamesValue::Charset>(&names->value.v);
+    if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetFacts::lacks_set_names_collate))
+      return refuse_lacking("COLLATE in SET NAMES", names->meta.span, ctx, out);
+  } else if (const auto* vars = std::get_if<S::SetVariables>(&stmt.v)) {
+    if (!target_lacks(ctx, &TargetFacts::lacks_on_setting_value)) return std::nullopt;
+    for (const SetVariableAssignment& a : vars->assignments) {
+      const auto* system = std::get_if<SetVariableAssignment::SystemVariable>(&a.v);
+      if (system == nullptr) continue;
+      const auto* keyword = std::get_if<SetVariableValue::Keyword>(&system->value.v);
+      if (keyword != nullptr && keyword->keyword == SetValueKeyword::On)
+        return refuse_lacking("ON as a setting's value", keyword->meta.span, ctx, out);
+    }
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused = refuse_session_lacking(stmt, ctx, out)) return *refused;
   if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
   return render_session_words(stmt, ctx, out);
 }
@@ -260,6 +310,33 @@ bool render_session(const SessionStatement& stmt, const RenderContext& ctx, Rend
 bool StatementMeaningWhen::SetAsAssignment(const SessionStatement&, const RenderContext&) { return false; }
 bool StatementMeaningPrinter::SetAsAssignment(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
   return render_session_words(n, ctx, out);
+}
+
+// SET x TO on for a target whose boolean settings take no ON or OFF: each
+// bare on or off among the values is TRUE or FALSE
+bool StatementMeaningWhen::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx) {
+  const auto* set = std::get_if<SessionStatement::Set>(&n.v);
+  return set != nullptr && target_lacks(ctx, &TargetFacts::lacks_on_setting_value) &&
+         on_value(set->value, ctx) != nullptr;
+}
+bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
+  const auto* set = std::get_if<SessionStatement::Set>(&n.v);
+  const auto* values = set != nullptr ? std::get_if<SetValue::Values>(&set->value.v) : nullptr;
+  if (values == nullptr) return render_session_words(n, ctx, out);
+  out.put("SET");
+  render_set_scope(set->scope, out);
+  out.put(' ');
+  KORVEL_RENDER_TRY(render_qualified_name(set->name, ctx, out));
+  render_to_or_equals(set->assignment, ctx, out);
+  return render_comma_list(values->values, ctx, out, [&](const SetParameterValue& v) {
+    const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
+    const std::string_view word = name != nullptr && name->name.quote == QuoteStyle::None
+                                      ? resolve_symbol_text(ctx, name->name.sym)
+                                      : std::string_view();
+    if (ascii_iequals(word, "on")) return out.put("TRUE");
+    if (ascii_iequals(word, "off")) return out.put("FALSE");
+    return render_setting_value(v, ctx, out);
+  });
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {

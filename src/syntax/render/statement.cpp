@@ -38,6 +38,10 @@ bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut
 
 // The variants whose members are their own.
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetFacts::lacks_truncate)) [[unlikely]]
+    return refuse_statement("TRUNCATE", s.meta.span, ctx, out);
+  if (s.behavior == DropBehavior::Cascade && target_lacks(ctx, &TargetFacts::lacks_truncate_cascade)) [[unlikely]]
+    return refuse_lacking("TRUNCATE ... CASCADE", s.meta.span, ctx, out);
   out.put(s.table_keyword || !ctx.keep_source_spelling() ? "TRUNCATE TABLE " : "TRUNCATE ");
   KORVEL_RENDER_TRY(render_qualified_name_list(s.tables, ctx, out));
   if (s.restart_identity) out.put(*s.restart_identity ? " RESTART IDENTITY" : " CONTINUE IDENTITY");

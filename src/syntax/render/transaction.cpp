@@ -7,6 +7,7 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
 
 namespace korvel {
 
@@ -94,14 +95,20 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
         out.put("ROLLBACK");
         if (source) render_transaction_keyword(s.block, out);
         if (!s.to_savepoint) return true;
+        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+          return refuse_statement("ROLLBACK TO SAVEPOINT", s.meta.span, ctx, out);
         out.put(s.savepoint_keyword || !source ? " TO SAVEPOINT " : " TO ");
         return render_ident(*s.to_savepoint, ctx, out);
       },
       [&](const TransactionStatement::Savepoint& s) {
+        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+          return refuse_statement("SAVEPOINT", s.meta.span, ctx, out);
         out.put("SAVEPOINT ");
         return render_ident(s.name, ctx, out);
       },
       [&](const TransactionStatement::Release& s) {
+        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+          return refuse_statement("RELEASE SAVEPOINT", s.meta.span, ctx, out);
         out.put(s.savepoint_keyword || !source ? "RELEASE SAVEPOINT " : "RELEASE ");
         return render_ident(s.savepoint, ctx, out);
       },

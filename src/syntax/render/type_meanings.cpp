@@ -75,9 +75,14 @@ namespace {
 // and the ones neither engine has a type of: datetimeoffset (a time with its
 // own offset, which TIMESTAMPTZ drops), sql_variant, hierarchyid, geography,
 // geometry, rowversion (a row's version, set by the engine), and xml for duckdb.
+// mssql finds a type by its name quoted or not: `[int]`, `"int"`,
+// `[nvarchar](25)` are its built-in types. Of the words its grammar reads
+// bare as types, a quoted one is read as a name; it is the type the bare word
+// is (float is float(53), 8 bytes; DECIMAL is DECIMAL(18, 0); bit is mssql's
+// number, which neither engine has).
 enum class MssqlType : uint8_t {
   Money, SmallMoney, Image, UniqueIdentifier, TinyInt, Datetime2, Datetime, SmallDatetime, NVarchar, NText, Sysname,
-  Xml, None,
+  Xml, Int, SmallInt, BigInt, Decimal, Float, Real, Date, Char, Varchar, NChar, Text, None,
 };
 
 struct MssqlTypeWord {
@@ -96,7 +101,28 @@ constexpr MssqlTypeWord MSSQL_TYPE_WORDS[] = {
     {"datetimeoffset", MssqlType::None, true},   {"sql_variant", MssqlType::None, false},
     {"hierarchyid", MssqlType::None, false},     {"geography", MssqlType::None, false},
     {"geometry", MssqlType::None, false},        {"rowversion", MssqlType::None, false},
+    // the words the grammar reads bare, met here quoted
+    {"int", MssqlType::Int, false},              {"integer", MssqlType::Int, false},
+    {"smallint", MssqlType::SmallInt, false},    {"bigint", MssqlType::BigInt, false},
+    {"decimal", MssqlType::Decimal, true},       {"numeric", MssqlType::Decimal, true},
+    {"float", MssqlType::Float, false},          {"real", MssqlType::Real, false},
+    {"date", MssqlType::Date, false},            {"char", MssqlType::Char, true},
+    {"varchar", MssqlType::Varchar, true},       {"nchar", MssqlType::NChar, true},
+    {"text", MssqlType::Text, false},            {"bit", MssqlType::None, false},
 };
+
+// The words of the grammar's own types, which it reads bare and never as a
+// name: only a quoted one is a name meaning them.
+constexpr bool bare_is_grammar_type(MssqlType type) {
+  switch (type) {
+    case MssqlType::Int: case MssqlType::SmallInt: case MssqlType::BigInt: case MssqlType::Decimal:
+    case MssqlType::Float: case MssqlType::Real: case MssqlType::Date: case MssqlType::Char:
+    case MssqlType::Varchar: case MssqlType::NChar: case MssqlType::Text:
+      return true;
+    default:
+      return false;
+  }
+}
 
 // The finest fraction of a second postgres's and duckdb's TIMESTAMP keep.
 constexpr uint32_t TIMESTAMP_DIGITS = 6;
@@ -112,17 +138,19 @@ bool mssql_type_meaning_target(Dialect target) { return target_facts(target).has
 std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
                                                    const SymbolResolver& resolver, SourceText text, Dialect target) {
   if (!target_facts(source).reads_mssql_type_words || !mssql_type_meaning_target(target)) return std::nullopt;
-  if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None || type.modifiers.size() > 1)
-    return std::nullopt;
+  if (type.name.size() != 1 || type.modifiers.size() > 2) return std::nullopt;
+  const bool quoted = type.name.begin()[0].quote != QuoteStyle::None;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return std::nullopt;
   const MssqlTypeWord* row = nullptr;
   for (const MssqlTypeWord& w : MSSQL_TYPE_WORDS)
     if (ascii_iequals(w.word, *word)) row = &w;
   if (row == nullptr || (!type.modifiers.empty() && !row->sized)) return std::nullopt;
-  std::optional<uint32_t> size;
-  if (!type.modifiers.empty()) {
-    const Literal& modifier = type.modifiers.begin()[0];
+  if (bare_is_grammar_type(row->type) && !quoted) return std::nullopt;
+  if (type.modifiers.size() == 2 && row->type != MssqlType::Decimal) return std::nullopt;
+  uint32_t numbers[2] = {0, 0};
+  for (size_t i = 0; i < type.modifiers.size(); ++i) {
+    const Literal& modifier = type.modifiers.begin()[i];
     const auto digits = literal_text(text, modifier);
     if (!std::holds_alternative<LiteralKind::Integer>(modifier.kind.v) || !digits) return std::nullopt;
     uint32_t n = 0;
@@ -130,8 +158,9 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataTyp
       if (c < '0' || c > '9' || n > 100000) return std::nullopt;
       n = n * 10 + static_cast<uint32_t>(c - '0');
     }
-    size = n;
+    numbers[i] = n;
   }
+  const std::optional<uint32_t> size = type.modifiers.empty() ? std::nullopt : std::optional<uint32_t>(numbers[0]);
   const Meta meta = type.meta;
   auto decimal = [&](int32_t precision) {
     return DataType{DataType::Decimal{DecimalSpelling::Decimal, precision, 4, meta}};
@@ -154,6 +183,29 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataTyp
     case MssqlType::Xml:
       if (target_facts(target).has_xml_type) return std::nullopt;
       return MssqlTypeMeaning{};
+    case MssqlType::Int:
+      return MssqlTypeMeaning{DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, meta}}};
+    case MssqlType::SmallInt: return MssqlTypeMeaning{DataType{DataType::SmallInt{std::nullopt, meta}}};
+    case MssqlType::BigInt: return MssqlTypeMeaning{DataType{DataType::BigInt{std::nullopt, meta}}};
+    case MssqlType::Decimal: {
+      // mssql's DECIMAL is DECIMAL(18, 0), and DECIMAL(p) DECIMAL(p, 0)
+      const auto precision = static_cast<int32_t>(size.value_or(18));
+      const auto scale = static_cast<int32_t>(type.modifiers.size() == 2 ? numbers[1] : 0);
+      return MssqlTypeMeaning{DataType{DataType::Decimal{DecimalSpelling::Numeric, precision, scale, meta}}};
+    }
+    case MssqlType::Float: return MssqlTypeMeaning{DataType{DataType::Double{DoubleSpelling::DoublePrecision, meta}}};
+    case MssqlType::Real: return MssqlTypeMeaning{DataType{DataType::Real{meta}}};
+    case MssqlType::Date: return MssqlTypeMeaning{DataType{DataType::Date{meta}}};
+    // without a length, mssql's CHAR and VARCHAR are 1 long in a column and
+    // 30 in a cast: left as they are
+    case MssqlType::Char:
+    case MssqlType::NChar:
+      if (!size) return std::nullopt;
+      return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Char, size, std::nullopt, meta}}};
+    case MssqlType::Varchar:
+      if (!size) return std::nullopt;
+      return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Varchar, size, std::nullopt, meta}}};
+    case MssqlType::Text: return MssqlTypeMeaning{DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}}};
     case MssqlType::None: return MssqlTypeMeaning{};
   }
   return std::nullopt;

@@ -199,7 +199,9 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
 // ANALYZE of a false value, which the target would take as ANALYZE; a
 // FORMAT it has not is refused.
 bool StatementMeaningWhen::ExplainOfAnalyzeAndFormat(const ExplainStatement&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).explain_reads_analyze_and_format_only;
+  if (!ctx.for_other_dialect()) return false;
+  const TargetFacts& facts = target_facts(ctx.options.dialect);
+  return facts.explain_reads_analyze_and_format_only || facts.explain_reads_no_options;
 }
 bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& stmt, const RenderContext& ctx,
                                                         RenderOut& out) {
@@ -207,11 +209,19 @@ bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& 
   const char* between = stmt.parenthesized ? ", " : " ";
   bool wrote = false;
   out.put_words(explain_keyword(stmt.spelling));
+  // a target whose EXPLAIN takes no options (sqlite) has no ANALYZE, which
+  // runs the statement, nor a FORMAT but its text
+  const bool none = target_facts(ctx.options.dialect).explain_reads_no_options;
   for (const ExplainOption& option : stmt.options) {
     const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
     const auto* format = std::get_if<ExplainOption::Format>(&option.v);
     if (analyze != nullptr && analyze->value && explain_value_false(resolve_symbol_text(ctx, analyze->value->sym)))
       continue;
+    if (none && analyze != nullptr) return refuse_lacking("EXPLAIN ANALYZE", analyze->meta.span, ctx, out);
+    if (none && format != nullptr) {
+      if (format->format != ExplainFormat::Text) return refuse_lacking("EXPLAIN FORMAT", format->meta.span, ctx, out);
+      continue;
+    }
     if (format != nullptr && format->format == ExplainFormat::Xml)
       return refuse_lacking("EXPLAIN (FORMAT XML)", format->meta.span, ctx, out);
     if (analyze == nullptr && format == nullptr) continue;

@@ -2,10 +2,18 @@
 // Options are written in two styles: the COPY style (name, a blank, the
 // value; joined by ", " inside parentheses or by blanks) and the COPY INTO
 // style (name = value, joined by single blanks).
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+#include <variant>
+
 #include "syntax/ast/utility_copy.h"
 #include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -106,7 +114,30 @@ bool render_copy_option_list(List<CopyOption> options, const RenderContext& ctx,
 
 }  // namespace
 
+namespace {
+
+// The options of postgres's COPY (its documentation's list, and the words
+// of its older unparenthesized form), and the values of its FORMAT.
+bool postgres_copy_option(const CopyOption& option, const RenderContext& ctx) {
+  static constexpr std::string_view NAMES[] = {
+      "format", "freeze", "delimiter", "null", "default", "header", "quote", "escape", "force_quote",
+      "force_not_null", "force_null", "on_error", "reject_limit", "encoding", "log_verbosity", "binary", "csv",
+      "oids"};
+  const std::string_view name = resolve_symbol_text(ctx, option.name.sym);
+  if (std::none_of(std::begin(NAMES), std::end(NAMES), [&](std::string_view n) { return ascii_iequals(n, name); }))
+    return false;
+  if (!ascii_iequals(name, "format") || !option.value) return true;
+  const auto* word = std::get_if<CopyOptionValue::Word>(&option.value->v);
+  const std::string_view format = word != nullptr ? resolve_symbol_text(ctx, word->word.sym) : std::string_view();
+  return ascii_iequals(format, "text") || ascii_iequals(format, "csv") || ascii_iequals(format, "binary");
+}
+
+}  // namespace
+
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetFacts::copy_reads_postgres_options_only)) [[unlikely]]
+    for (const CopyOption& option : stmt.options)
+      if (!postgres_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
   out.put(stmt.binary ? "COPY BINARY " : "COPY ");
   KORVEL_RENDER_TRY(match(
       stmt.source.v,

@@ -469,6 +469,10 @@ enum class TextOperandMeaning : uint8_t {
     "SET x = 1 (postgres, duckdb, ...), a setting", "SET x = 1, which mysql reads as an assignment of its system variable", \
     "a name without a scope, or SESSION in both, given DEFAULT, a literal or a bare word: the same text sets the " \
     "session's value of the same name") \
+  X(OnOffAsBoolean, SessionStatement, \
+    "SET x TO on, SET x TO off (postgres)", "SET x TO TRUE, SET x TO FALSE (duckdb)", \
+    "postgres reads on and off as a boolean setting's true and false; duckdb reserves ON and reads off as the " \
+    "string 'off', which none of its boolean settings takes") \
   X(NullsOrder, OrderByExpr, \
     "sqlite's ORDER BY x, where NULLs sort first", "ORDER BY x NULLS FIRST (duckdb, postgres, ...)", \
     "each engine has its own default null order: where the target's differs, the source's is written out") \
