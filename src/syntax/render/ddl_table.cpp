@@ -4,7 +4,7 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/expr_parens.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
@@ -47,7 +47,7 @@ bool is_bare_key_part(const Expr& key, const RenderContext& ctx) {
   if (function == nullptr) return false;
   const FunctionCall& call = *function->call;
   if (call.filter || call.over || call.within_group) return false;
-  return !target_facts(ctx.options.dialect).call_key_part_is_prefix_length || is_prefix_length(call);
+  return !target_statement_facts(ctx.options.dialect).call_key_part_is_prefix_length || is_prefix_length(call);
 }
 
 }  // namespace
@@ -298,7 +298,7 @@ bool render_table_option(const CreateTableOptionKind& kind, const RenderContext&
         return out.put_words(actions[static_cast<size_t>(commit.action)]);
       },
       [&](const K::Tablespace& space) {
-        if (ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_tablespace) [[unlikely]]
+        if (ctx.for_other_dialect() && !target_statement_facts(ctx.options.dialect).reads_tablespace) [[unlikely]]
           return refuse_lacking("TABLESPACE", space.meta.span, ctx, out);
         out.put("TABLESPACE ");
         return render_ident(space.tablespace, ctx, out);

@@ -6,6 +6,7 @@
 #include "syntax/ast/dml.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/vocab/ascii.h"
@@ -295,8 +296,8 @@ bool render_update(const Update& update, const RenderContext& ctx, RenderOut& ou
 // `SET o.d = 1` as `SET d = 1` for a target whose SET column takes no
 // qualifier, from a source that reads o as the table (facts/engine.h)
 bool StatementMeaningWhen::SetColumnUnqualified(const Update&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).set_column_unqualified &&
-         target_facts(*ctx.options.source).has_engine && !target_facts(*ctx.options.source).set_qualifier_is_field;
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).set_column_unqualified &&
+         target_facts(*ctx.options.source).has_engine && !target_statement_facts(*ctx.options.source).set_qualifier_is_field;
 }
 bool StatementMeaningPrinter::SetColumnUnqualified(const Update& n, const RenderContext& ctx, RenderOut& out) {
   return render_update_words(n, &n.target, ctx, out);

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/statement_meanings.h"
@@ -29,7 +29,7 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
 // outer one; nothing to change for any other.
 enum class OpenJoinForm : uint8_t { Kept, Cross, OnTrue };
 OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect() || !target_facts(ctx.options.dialect).join_needs_condition) [[likely]]
+  if (!ctx.for_other_dialect() || !target_statement_facts(ctx.options.dialect).join_needs_condition) [[likely]]
     return OpenJoinForm::Kept;
   const JoinConstraint* c = constraint_of(op);
   if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoinForm::Kept;

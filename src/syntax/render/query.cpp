@@ -5,6 +5,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"
 #include "syntax/render/reads_on.h"

@@ -5,7 +5,7 @@
 // Spellings the tree records (DEFAULT or =, TEMP or TEMPORARY, MACRO or
 // FUNCTION) are written as stored in every mode.
 #include "syntax/ast/routine.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
@@ -220,7 +220,7 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
 // DROP FUNCTION f(INTEGER) as DROP FUNCTION f for a target whose DROP takes
 // no argument list (facts/engine.h)
 bool StatementMeaningWhen::DropWithoutArguments(const RoutineSignature&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments;
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).drop_routine_without_arguments;
 }
 bool StatementMeaningPrinter::DropWithoutArguments(const RoutineSignature& n, const RenderContext& ctx,
                                                    RenderOut& out) {

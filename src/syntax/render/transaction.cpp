@@ -6,7 +6,7 @@
 #include "syntax/ast/transaction.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 
 namespace korvel {
 
@@ -77,7 +77,7 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
       stmt.v,
       [&](const TransactionStatement::Begin& s) {
         if (s.syntax == BeginSpelling::Start && ctx.for_other_dialect() &&
-            !target_facts(ctx.options.dialect).reads_start_transaction) [[unlikely]] {
+            !target_statement_facts(ctx.options.dialect).reads_start_transaction) [[unlikely]] {
           out.put("BEGIN TRANSACTION");  // the target's one spelling
         } else {
           out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");

@@ -6,7 +6,7 @@
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
@@ -199,7 +199,7 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
 // ANALYZE of a false value, which the target would take as ANALYZE; a
 // FORMAT it has not is refused.
 bool StatementMeaningWhen::ExplainOfAnalyzeAndFormat(const ExplainStatement&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).explain_reads_analyze_and_format_only;
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).explain_reads_analyze_and_format_only;
 }
 bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& stmt, const RenderContext& ctx,
                                                         RenderOut& out) {

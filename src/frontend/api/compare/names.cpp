@@ -5,6 +5,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/string_spelling.h"
@@ -144,7 +145,7 @@ std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const 
 std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
       (!std::holds_alternative<LiteralKind::Integer>(b.kind.v) && !std::holds_alternative<LiteralKind::Float>(b.kind.v)) ||
-      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+      !target_arithmetic_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const std::optional<StringNumber> number = string_number(*c.a_.dialect, a, slice(c.a_.source, a.meta.span));
   if (!number || number->negative) return std::nullopt;
@@ -158,7 +159,7 @@ std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Expr& a, cons
   const auto* string = std::get_if<Expr::Literal>(&a.v);
   const auto* sign = std::get_if<Expr::UnaryOp>(&b.v);
   if (string == nullptr || sign == nullptr || sign->op != UnaryOperator::Minus ||
-      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+      !target_arithmetic_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const auto* number = std::get_if<Expr::Literal>(&sign->expr->v);
   const std::optional<StringNumber> n =
