@@ -50,7 +50,7 @@ std::optional<bool> Comparer::same_literal_meaning(const Expr& a, const Expr& b)
 // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41' and
 // 65 where arithmetic took it (two kinds): the same bytes or number
 std::optional<bool> LiteralMeaningComparison::HexBytes(const Literal& a, const Literal& b, Comparer& c) {
-  if (c.a_.dialect != Dialect::Mysql || !c.same_hex_bytes(a, b)) return std::nullopt;
+  if (!c.same_hex_bytes(a, b)) return std::nullopt;
   return true;
 }
 
@@ -206,12 +206,14 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     if (!ra || !rb) return ta == tb;
     return ra->value == rb->value && ra->introducer == rb->introducer && ra->bytes == rb->bytes;
   }
-  // mysql's 0x41 or 0b101 taken by arithmetic, written as the number it spells
-  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v) && a_.dialect == Dialect::Mysql) {
-    if (std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, ta)) {
+  // a hex or bit literal of bytes (mysql's 0x41 or 0b101) taken by
+  // arithmetic, written as the number it spells (hex_binary_digits asks the
+  // source's facts, TargetFacts::hex_literals_are_bytes)
+  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
+    if (std::optional<std::string> digits = hex_binary_digits(*a_.dialect, ta)) {
       const std::optional<std::string> number = hex_number_text(*digits);
       // a dialect without an engine keeps the text as a value
-      const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
+      const bool kept = ta == tb && !target_facts(*b_.dialect).has_engine;
       return kept || (number && tb == *number);
     }
   }
@@ -232,10 +234,13 @@ std::string Comparer::literal_words(const Side& side, const Literal& literal) {
 }
 
 bool Comparer::same_hex_bytes(const Literal& a, const Literal& b) const {
-  if (a_.dialect != Dialect::Mysql || !b_.dialect || *b_.dialect == Dialect::Mysql) return false;
+  // the source's hex and bit literals are bytes (mysql's), the target's not
+  if (!a_.dialect || !b_.dialect || !target_facts(*a_.dialect).hex_literals_are_bytes ||
+      target_facts(*b_.dialect).hex_literals_are_bytes)
+    return false;
   if (!std::holds_alternative<LiteralKind::Integer>(a.kind.v) && !std::holds_alternative<LiteralKind::BitString>(a.kind.v))
     return false;
-  const std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, slice(a_.source, a.meta.span));
+  const std::optional<std::string> digits = hex_binary_digits(*a_.dialect, slice(a_.source, a.meta.span));
   if (!digits) return false;
   const std::string_view tb = slice(b_.source, b.meta.span);  // X'0141', or 321 where arithmetic took it
   if (std::holds_alternative<LiteralKind::Integer>(b.kind.v)) {
