@@ -243,7 +243,7 @@ bool same_name_text(const Ident& a, const Ident& b, const RenderContext& ctx) {
 }  // namespace
 
 // `SET o.d = 1` for a target whose SET column takes no qualifier
-// (facts/engine.h): the column alone where the qualifier names the updated
+// (facts/statement_facts.h): the column alone where the qualifier names the updated
 // table (its alias where it has one), else refused naming it.
 bool render_unqualified_set_column(const ObjectName& column, Span span, const DmlTarget& updated,
                                    const RenderContext& ctx, RenderOut& out) {
@@ -294,7 +294,7 @@ bool render_update(const Update& update, const RenderContext& ctx, RenderOut& ou
 // ---- the printer's part of the statement form row of UPDATE's SET --------
 
 // `SET o.d = 1` as `SET d = 1` for a target whose SET column takes no
-// qualifier, from a source that reads o as the table (facts/engine.h)
+// qualifier, from a source that reads o as the table (facts/statement_facts.h)
 bool StatementMeaningWhen::SetColumnUnqualified(const Update&, const RenderContext& ctx) {
   return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).set_column_unqualified &&
          target_facts(*ctx.options.source).has_engine && !target_statement_facts(*ctx.options.source).set_qualifier_is_field;

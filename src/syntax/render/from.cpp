@@ -859,7 +859,7 @@ bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& ou
 // ---- the printer's part of the statement form row (facts/meanings.h) ----
 
 // a join without a condition for a target whose engine needs one
-// (facts/engine.h): CROSS JOIN for an inner join, ON TRUE after an outer one
+// (facts/statement_facts.h): CROSS JOIN for an inner join, ON TRUE after an outer one
 bool StatementMeaningWhen::OpenJoin(const Join& n, const RenderContext& ctx) {
   return open_join_written(n.operator_, ctx) != OpenJoinForm::Kept;
 }

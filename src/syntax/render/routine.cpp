@@ -218,7 +218,7 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
 // ---- the printer's part of the statement form row of DROP's signature ----
 
 // DROP FUNCTION f(INTEGER) as DROP FUNCTION f for a target whose DROP takes
-// no argument list (facts/engine.h)
+// no argument list (facts/statement_facts.h)
 bool StatementMeaningWhen::DropWithoutArguments(const RoutineSignature&, const RenderContext& ctx) {
   return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).drop_routine_without_arguments;
 }

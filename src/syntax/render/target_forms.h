@@ -93,7 +93,7 @@ bool interval_number_as_string(Dialect source, Dialect target, DateTimeField fie
 bool standard_interval_field(DateTimeField field);
 // Whether an EXPLAIN option's value is false (OFF, FALSE, 0, NO): an
 // ANALYZE of it is left out for a target that takes ANALYZE of any value
-// as ANALYZE (facts/engine.h).
+// as ANALYZE (facts/statement_facts.h).
 bool explain_value_false(std::string_view value);
 // mysql's INTERVAL (a + 1) DAY, of a value other than a literal, for a
 // target whose interval literal takes a string only and whose number times

@@ -194,7 +194,7 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
 
 // ---- the printer's part of the statement form row of EXPLAIN -------------
 
-// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/engine.h):
+// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/statement_facts.h):
 // the options that change only what the plan shows are left out, and
 // ANALYZE of a false value, which the target would take as ANALYZE; a
 // FORMAT it has not is refused.
