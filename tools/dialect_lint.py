@@ -1,9 +1,11 @@
-"""Printers and shared routines that test a dialect by name (a test keeps them at none).
+"""Printers, the read-back's comparison and shared routines that test a dialect by name (a test keeps them at none).
 
 A dialect's knowledge lives in its records: the renderer's target facts in syntax/render/facts/ (one record per
 dialect, built from a base in facts/records.cpp, which names no dialect but through the dialect list), the parser's
 in the dialect's own folder (parser/dialects/<dialect>/) and its grammar table. A printer of syntax/render/ or a routine of frontend/parser/ outside a dialect's folder asks those records
-by the fact's name, never `Dialect::Mysql`: a new dialect then changes records, not printers.
+by the fact's name, never `Dialect::Mysql`: a new dialect then changes records, not printers. So does the
+comparison of the read-back (frontend/api/compare/): what a dialect's engine means is a row of its facts, which
+the printer and the comparison both read.
 
     python tools/dialect_lint.py        every site: file:line what
 """
@@ -17,6 +19,7 @@ from parser_lint import strip_comments
 ROOT = pathlib.Path(__file__).resolve().parent.parent
 RENDER = ROOT / "src" / "syntax" / "render"
 PARSER = ROOT / "src" / "frontend" / "parser"
+COMPARE = ROOT / "src" / "frontend" / "api" / "compare"
 DIALECT_FOLDERS = PARSER / "dialects"
 
 # The files whose job is to name dialects: each holds one kind of fact, a row or a case per dialect.
@@ -43,7 +46,7 @@ def in_dialect_folder(path: pathlib.Path) -> bool:
 
 
 def source_files():
-    files = [p for root in (RENDER, PARSER) for p in root.rglob("*") if p.suffix in (".cpp", ".h", ".def")]
+    files = [p for root in (RENDER, PARSER, COMPARE) for p in root.rglob("*") if p.suffix in (".cpp", ".h", ".def")]
     return sorted(p for p in files if not in_dialect_folder(p) and str(p.relative_to(ROOT)) not in ALLOWED)
 
 

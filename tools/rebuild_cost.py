@@ -18,6 +18,8 @@ applies each to today's tree), or a patch file of one's own:
   new_message     an entry of the expected-text catalogue raised by one routine
   render_fact     a member of a render-side record of target facts, read by
                   one printer
+  target_fact     a member of a record of the engines' target facts (the
+                  types'), read by one printer
   new_operator    a binary operator of two dialects with a binding power of
                   its own: its operator row (scanned where it is bound), its
                   precedence row and the records' powers

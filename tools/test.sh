@@ -4,8 +4,8 @@
 # versions of tools/test-constraints.txt, which `python tools/test_constraints.py`
 # writes anew from the installed ones), builds the C++ tests and schema_dump in
 # the build folder of the install step (build/wheel, so nothing the installed
-# module is made of is compiled twice), runs them, then runs the Python tests
-# against the installed package. Extra arguments go to pytest.
+# module is made of is compiled twice), runs them, writes the files generated
+# from the tree anew, then runs the Python tests against the installed package. Extra arguments go to pytest.
 #   bash tools/test.sh
 #   bash tools/test.sh -k round_trip
 set -euo pipefail
@@ -60,6 +60,21 @@ if ! grep -q '^Total Tests: [1-9]' <<<"$listed" || [ ! -x "$build/schema_dump" ]
   exit 1
 fi
 ctest --test-dir "$build" --output-on-failure --no-tests=error --parallel "$(nproc)"
+# The files written from the tree (the reader tables, the parse document's
+# reference, the map of the families) are written anew from this build, so a
+# node kind added to the tree needs no generator run by hand; what changed is
+# named, to be committed with the change (CI fails on a committed file that is
+# not what its generator writes: .ci/run).
+generated=(tests/python/reader_tables docs/parse-document.md docs/parse-document docs/families.md)
+before=$(git status --porcelain -- "${generated[@]}" 2>/dev/null || true)
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python tools/gen_reader_tables.py --write
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python tools/gen_parse_document.py >/dev/null
+python tools/gen_families.py >/dev/null
+after=$(git status --porcelain -- "${generated[@]}" 2>/dev/null || true)
+if [ "$before" != "$after" ]; then
+  echo "+ written anew from the tree (commit them with the change):"
+  diff <(echo "$before") <(echo "$after") | sed -n 's/^> /    /p'
+fi
 # The Python tests run on every core (pytest-xdist), one worker per 2 GB of
 # available memory at most: a worker's peak over the suite is about 1.9 GB.
 source tools/workers.sh

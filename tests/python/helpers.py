@@ -120,7 +120,18 @@ def statement_rows():
 SCHEMA_DUMP_BUILDS = ("dev", "wheel")
 # The tables are written from the declarations: a node added to the tree is this command away from them.
 WRITE_READER_TABLES = "python tools/gen_reader_tables.py --write"
-READER_TABLES = {table.stem: json.loads(table.read_text())
+
+
+class ReaderTable(dict):
+    """An object of a reader table: a key it lacks (a node kind added to the tree since the tables were
+    written) fails naming the command that writes them anew, not as a bare KeyError."""
+
+    def __missing__(self, key):
+        raise KeyError(f"{key!r} is not in the reader tables (tests/python/reader_tables/), written from the"
+                       f" declarations: run `{WRITE_READER_TABLES}`")
+
+
+READER_TABLES = {table.stem: json.loads(table.read_text(), object_hook=ReaderTable)
                  for table in sorted(pathlib.Path(__file__).with_name("reader_tables").glob("*.json"))}
 
 

@@ -41,6 +41,8 @@ def test_only_record_files_and_dialect_folders_are_left_out():
     files = {str(p.relative_to(lint.ROOT)) for p in lint.source_files()}
     assert "src/syntax/render/expr.cpp" in files
     assert "src/frontend/parser/expr/collections.cpp" in files
+    # the read-back's comparison asks the facts the printer asks
+    assert "src/frontend/api/compare/names.cpp" in files
     assert not any(f.startswith("src/frontend/parser/dialects/mysql/") for f in files)
     # every allowed file exists: a file renamed leaves no stale entry behind
     assert all((lint.ROOT / name).is_file() for name in lint.ALLOWED)

@@ -64,6 +64,14 @@ def test_docstrings(native):
     )
 
 
+def test_render_fragments_docstring_names_the_error_an_id_of_no_node_raises(native):
+    doc = korvel.parse("SELECT a + 1 FROM t")
+    with pytest.raises(korvel.KorvelError) as info:
+        native.render_fragment(doc, 3)  # the select item, no standalone node
+    assert not isinstance(info.value, ValueError)
+    assert f"raises `{type(info.value).__name__}`" in " ".join(native.render_fragment.__doc__.split())
+
+
 @pytest.mark.parametrize(
     "cls, args, attrs",
     [

@@ -58,24 +58,26 @@ def test_reference_is_what_the_generator_writes(written):
 
 
 def test_reference_names_every_type_member_and_variant(schema_types, sections):
-    assert sorted(sections) == sorted(schema_types)
+    # a node kind added since the reference was written: every failure names the command
+    stale = f"the reference is older than the tree: run {REGENERATE}"
+    assert sorted(sections) == sorted(schema_types), stale
     for name, t in schema_types.items():
         body = sections[name]
         if t["kind"] == "record":
             keys = re.findall(r"^\| `(\w+)` \|", body, re.M)
-            assert keys == [m["key"] for m in t["members"]], name
+            assert keys == [m["key"] for m in t["members"]], (name, stale)
         elif t["kind"] == "enum":
             variants = re.findall(r"^\| `(\w+)` \|", body, re.M)
-            assert variants == [v["name"] for v in t["variants"]], name
+            assert variants == [v["name"] for v in t["variants"]], (name, stale)
             for v in t["variants"]:
                 row = re.search(rf"^\| `{v['name']}` \|(.*)$", body, re.M).group(1)
                 for m in v.get("members", ()):
-                    assert f"`{m['key']}`: " in row, (name, v["name"], m["key"])
+                    assert f"`{m['key']}`: " in row, (name, v["name"], m["key"], stale)
         elif t["kind"] == "unit_enum":
             values = re.search(r"one of: (.*)\.$", body, re.M).group(1)
-            assert values == ", ".join(f"`{v}`" for v in t["values"]), name
+            assert values == ", ".join(f"`{v}`" for v in t["values"]), (name, stale)
         else:
-            assert "Written as its one value" in body, name
+            assert "Written as its one value" in body, (name, stale)
 
 
 def heading_anchors(text):

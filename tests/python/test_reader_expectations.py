@@ -117,7 +117,8 @@ def test_count_texts_by_number_of_elements(reader_probes):
 def test_count_texts_agree_with_the_element_counts(reader_probes):
     counts = count_texts(reader_probes)
     listed = TABLES["element_counts"]
-    assert {name: counts[name][1] if name in counts else None for name in listed} == listed
+    assert {name: counts[name][1] if name in counts else None for name in listed} == listed, (
+        f"run `{WRITE_READER_TABLES}`")
 
 
 def test_plain_value_texts(reader_probes):
@@ -126,7 +127,7 @@ def test_plain_value_texts(reader_probes):
         m = INVALID_TYPE.fullmatch(p["message"])
         if m and not m.group(2).startswith(("struct", "tuple variant", "newtype variant")):
             texts.add(m.group(2))
-    assert sorted(texts) == sorted(EXPECTED["plain_values"].values())
+    assert sorted(texts) == sorted(EXPECTED["plain_values"].values()), f"run `{WRITE_READER_TABLES}`"
 
 
 def test_bare_name_texts(reader_probes):
@@ -135,7 +136,7 @@ def test_bare_name_texts(reader_probes):
         m = INVALID_TYPE.fullmatch(p["message"])
         if m and m.group(1) == "unit variant":
             texts.add(m.group(2))
-    assert sorted(texts) == sorted(EXPECTED["bare_names"].values())
+    assert sorted(texts) == sorted(EXPECTED["bare_names"].values()), f"run `{WRITE_READER_TABLES}`"
 
 
 @pytest.mark.parametrize(("reads", "message"), [

@@ -1,9 +1,11 @@
 """The reader tables (every one follows from the tree's declarations) are written from them (tools/gen_reader_tables.py
 --write), never edited by hand per node kind."""
 
+import re
+
 import pytest
 
-from helpers import ROOT, load_tool
+from helpers import READER_TABLES, ROOT, WRITE_READER_TABLES, load_tool
 
 gen = load_tool("gen_reader_tables")
 
@@ -34,3 +36,12 @@ def test_the_generators_take_the_install_builds_schema_dump(monkeypatch, tmp_pat
     tool.parent.mkdir(parents=True)
     tool.write_text("")
     assert find.locate() == tool
+
+
+@pytest.mark.parametrize("path", [("variants", "Statement", "Listen"), ("variant_names", "NoSuchEnum"),
+                                  ("records", "NoSuchRecord")])
+def test_a_node_kind_the_tables_lack_is_looked_up_naming_the_command(path):
+    table = READER_TABLES
+    with pytest.raises(KeyError, match=re.escape(f"run `{WRITE_READER_TABLES}`")):
+        for key in path:
+            table = table[key]

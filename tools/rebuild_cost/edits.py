@@ -125,6 +125,16 @@ EDITS = {
         Replace("src/syntax/render/utility_maintenance.cpp", r'out\.put\(s\.force \? "FORCE CHECKPOINT"',
                 'out.put(s.force && target_spellings(ctx.options.dialect).force_checkpoint ? "FORCE CHECKPOINT"'),
     ],
+    # a member of a record of target facts (the types'), read by one printer
+    # (its default keeps every target's output, so no dialect's record sets it)
+    "target_fact": [
+        Insert("src/syntax/render/facts/type_facts.h", r"^struct TargetTypeFacts \{$",
+               "  bool time_precision_written = false;  // TIME(p) kept where time_takes_no_precision\n"),
+        Replace("src/syntax/render/types.cpp",
+                r"if \(!target_type_facts\(p\.ctx\.options\.dialect\)\.time_takes_no_precision\)",
+                "if (!target_type_facts(p.ctx.options.dialect).time_takes_no_precision ||\n"
+                "      target_type_facts(p.ctx.options.dialect).time_precision_written)"),
+    ],
     # a binary operator of two dialects with a binding power of its own: its
     # operator row (scanned where it is bound), its precedence row and the
     # records' powers

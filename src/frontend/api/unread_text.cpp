@@ -136,28 +136,10 @@ std::vector<std::pair<size_t, size_t>> common_tokens(std::span<const KeyedToken>
   return pairs;
 }
 
-// The input's span of the output's text under `failed`, where the target's
-// grammar stopped: the output's tokens before it and a few after it are
-// lined up with the input's as a heaviest common subsequence of their keys
-// (a token the renderer wrote of its own, the AS of a CAST or a
-// parenthesis, left without a counterpart), and the failing one stands at
-// its counterpart. One without (a CONCAT or a quote the renderer wrote)
-// stands at the input token after the last one lined up before it. The
-// alignment goes a window at a time: equal tokens at its front are lined up
-// as they come (a heaviest subsequence lines them up so too), and of a
-// window that does not reach the stop, only its first half is kept. Where
-// either text stops scanning (a document's source that is not its tree's
-// text), the tokens before the stop are lined up.
-Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input, Span failed) {
-  const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
-  // both texts are read a chunk at a time: a long script is not held as
-  // two token lists
-  TokenRun before(output.substr(0, stop), target);
-  // the output's first tokens from the stop on; where the target does not
-  // scan the failing text (`[]` for mssql), those after it
-  const uint32_t failed_end = std::clamp<uint32_t>(failed.end, stop, static_cast<uint32_t>(output.size()));
-  // (the failing text's own tokens, up to a window's, and ALIGN_AFTER
-  // more)
+// The output's first tokens from the stop on; where the target does not
+// scan the failing text (`[]` for mssql), those after it: the failing
+// text's own tokens, up to a window's, and ALIGN_AFTER more.
+std::vector<KeyedToken> tokens_from_stop(std::string_view output, Dialect target, uint32_t stop, uint32_t failed_end) {
   std::vector<KeyedToken> after;
   for (const uint32_t from_at : {stop, failed_end}) {
     TokenRun from(output.substr(from_at), target);
@@ -167,60 +149,71 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     }
     if (!after.empty() || failed_end == stop) break;
   }
-  // (a refusal's message reads the whole input: a document's source with
-  // escapes is decoded for it)
-  const std::string_view source = input.source.substr(0);
-  TokenRun in(source, input.dialect.value_or(Dialect::Lenient));
-  // the output's tokens: those before the stop, then `after`
-  size_t before_count = NOT_FOUND;
-  auto out_has = [&](size_t k) {
-    if (before_count == NOT_FOUND && !before.has(k)) {
-      size_t n = k;
-      while (n > 0 && !before.has(n - 1)) --n;
-      before_count = n;
-    }
-    return before_count == NOT_FOUND || k < before_count + after.size();
-  };
-  auto out_at = [&](size_t k) {
-    return before_count == NOT_FOUND || k < before_count ? keyed(output, before[k]) : after[k - before_count];
-  };
-  // the last output token before the stop lined up, and the counterparts
-  // of those after it
+  return after;
+}
+
+// What lining up the output's tokens with the input's found: the input's
+// token after the last output token before the stop lined up, that token's
+// place in both texts, the counterparts of the tokens from the stop on, and
+// the last output token before the stop that is a bracket the target read
+// as a quoted name's up to a bracket inside, cutting the brackets short
+// (sqlite's name `[[y]` of `[[y] for y in range(5)]`; not `INT[]`, a type's
+// name there), with the input's bracket there.
+struct Alignment {
   size_t next_in = 0;
   std::optional<Span> last_aligned;
   uint32_t last_aligned_end = 0;  // in the output
-  std::vector<size_t> after_in(after.size(), NOT_FOUND);
-  // the last output token before the stop that is a bracket the target
-  // read as a quoted name's up to a bracket inside, cutting the brackets
-  // short (sqlite's name `[[y]` of `[[y] for y in range(5)]`; not `INT[]`,
-  // a type's name there), and the input's bracket there
-  size_t bracket_out = NOT_FOUND, passed = 0;
+  std::vector<size_t> after_in;
+  size_t before_count = NOT_FOUND;  // the output's tokens before the stop
+  size_t bracket_out = NOT_FOUND;
   std::optional<Span> bracket_in;
+};
+
+// Lines up the output's tokens before the stop (`before`), then `after`,
+// with the input's (`in`, of `source`): a window at a time, equal tokens at
+// its front as they come (a heaviest subsequence lines them up so too), and
+// of a window that does not reach the stop, only its first half kept.
+Alignment align_tokens(std::string_view output, TokenRun& before, const std::vector<KeyedToken>& after,
+                       std::string_view source, TokenRun& in) {
+  Alignment a;
+  a.after_in.assign(after.size(), NOT_FOUND);
+  auto out_has = [&](size_t k) {
+    if (a.before_count == NOT_FOUND && !before.has(k)) {
+      size_t n = k;
+      while (n > 0 && !before.has(n - 1)) --n;
+      a.before_count = n;
+    }
+    return a.before_count == NOT_FOUND || k < a.before_count + after.size();
+  };
+  auto out_at = [&](size_t k) {
+    return a.before_count == NOT_FOUND || k < a.before_count ? keyed(output, before[k]) : after[k - a.before_count];
+  };
+  size_t passed = 0;
   auto pass_unaligned = [&](size_t to) {
     for (; passed < to; ++passed) {
       const Token& token = before[passed];
       if (token.kind != TokenKind::QuotedIdent || output[token.span.start] != '[' ||
           token_text(output, token.span).substr(1).find('[') == std::string_view::npos)
         continue;
-      for (size_t i = next_in; i < next_in + ALIGN_WORD_WINDOW && in.has(i); ++i)
+      for (size_t i = a.next_in; i < a.next_in + ALIGN_WORD_WINDOW && in.has(i); ++i)
         if (in[i].is_punctuation(PunctuationKind::LBracket)) {
-          bracket_out = passed;
-          bracket_in = in[i].span;
+          a.bracket_out = passed;
+          a.bracket_in = in[i].span;
           break;
         }
     }
   };
   auto line_up = [&](size_t k, size_t j, const KeyedToken& token) {
-    if (before_count == NOT_FOUND || k < before_count) {
+    if (a.before_count == NOT_FOUND || k < a.before_count) {
       pass_unaligned(k);
       passed = k + 1;
-      last_aligned = in[j].span;
-      last_aligned_end = token.span.end;
-      next_in = j + 1;
+      a.last_aligned = in[j].span;
+      a.last_aligned_end = token.span.end;
+      a.next_in = j + 1;
       before.forget_before(k + 1);
-      in.forget_before(next_in);
+      in.forget_before(a.next_in);
     } else {
-      after_in[k - before_count] = j;
+      a.after_in[k - a.before_count] = j;
     }
   };
   size_t k = 0, j = 0;  // the first output and input tokens not passed
@@ -242,100 +235,140 @@ Span input_span_of(std::string_view output, Dialect target, const StatementListI
     const bool last = !out_has(k + out_window.size());
     while (in_window.size() < out_window.size() + ALIGN_SLACK && in.has(j + in_window.size()))
       in_window.push_back(keyed(source, in[j + in_window.size()]));
-    // a window that does not reach the stop keeps its first half
     const size_t kept = last ? out_window.size() : ALIGN_CHUNK / 2;
     size_t next_k = k + kept, next_j = j;
-    for (const auto& [a, b] : common_tokens(out_window, in_window)) {
-      if (a >= kept) break;
-      line_up(k + a, j + b, out_window[a]);
-      next_k = std::max(next_k, k + a + 1);
-      next_j = j + b + 1;
+    for (const auto& [oa, ib] : common_tokens(out_window, in_window)) {
+      if (oa >= kept) break;
+      line_up(k + oa, j + ib, out_window[oa]);
+      next_k = std::max(next_k, k + oa + 1);
+      next_j = j + ib + 1;
     }
     k = next_k;
     j = next_j;
   }
-  pass_unaligned(before_count);
-  // (a string or a quoted name is not lined up with a mark: `','` with `,`)
-  auto find = [&](std::string_view key, size_t window = ALIGN_WINDOW, bool quoted = false) {
-    for (size_t i = next_in; i < next_in + window && in.has(i); ++i)
-      if (has_token_key(token_text(source, in[i].span), key) &&
-          !(quoted && (in[i].kind == TokenKind::Punctuation || in[i].kind == TokenKind::Operator)))
-        return i;
-    return NOT_FOUND;
+  pass_unaligned(a.before_count);
+  return a;
+}
+
+// The first input token from `from` on, within `window`, whose key
+// (token_key) is `key`.
+size_t find_key(TokenRun& in, std::string_view source, size_t from, std::string_view key,
+                size_t window = ALIGN_WINDOW) {
+  for (size_t i = from; i < from + window && in.has(i); ++i)
+    if (has_token_key(token_text(source, in[i].span), key)) return i;
+  return NOT_FOUND;
+}
+
+// The failing text's first and last tokens (`(SELECT 1)` where a count was
+// expected), whether the first is a name, a literal or a number, its token
+// count and how many of its tokens lead `after` (lined up as the output's
+// own).
+struct FailingText {
+  std::string_view first, last;
+  bool first_named = true;
+  size_t failing_after = 0, count = 0;
+};
+
+FailingText failing_text(std::string_view output, Dialect target, uint32_t stop, uint32_t failed_end,
+                         const std::vector<KeyedToken>& after) {
+  FailingText f;
+  f.first = f.last = token_text(output, Span{stop, failed_end});
+  auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
+  if (!failing || failing->empty() || failing->front().is_end()) return f;
+  f.first = token_text(output.substr(stop), failing->front().span);
+  const TokenKind kind = failing->front().kind;
+  f.first_named = kind == TokenKind::Word || kind == TokenKind::QuotedIdent || kind == TokenKind::String ||
+                  kind == TokenKind::Number;
+  size_t n = failing->size();
+  while (n > 1 && (*failing)[n - 1].is_end()) --n;
+  f.last = token_text(output.substr(stop), (*failing)[n - 1].span);
+  f.count = n;
+  while (f.failing_after < n && f.failing_after < after.size() &&
+         after[f.failing_after].span.start == stop + (*failing)[f.failing_after].span.start &&
+         after[f.failing_after].span.end == stop + (*failing)[f.failing_after].span.end)
+    ++f.failing_after;
+  return f;
+}
+
+// The input's place of the failing text, from the alignment: its tokens'
+// counterparts where it is the output's own tokens, else the text looked
+// for in the input after the last token lined up.
+Span place_of_failing_text(const FailingText& failing, Alignment& a, uint32_t stop, std::string_view source,
+                           TokenRun& in, uint32_t end) {
+  const std::string_view first = failing.first, last = failing.last;
+  // a bracket the target reads as a quoted name's (`['a', 'b']` for
+  // mssql) or does not scan (`[]`): the input's bracket
+  auto at_bracket = [&]() -> Span {
+    if (first.size() > 1 && first.front() == '[') {
+      const size_t bracket = find_key(in, source, a.next_in, "[", ALIGN_WORD_WINDOW);
+      if (bracket != NOT_FOUND) return in[bracket].span;
+    }
+    return in.has(a.next_in) ? in[a.next_in].span : Span{end, end};
   };
-  return [&]() -> Span {
-    const uint32_t end = static_cast<uint32_t>(input.source.size());
-    if (stop >= output.size() || failed.end <= failed.start) {
-      // the target wanted more at the end of the text
-      return in.has(next_in) ? in[next_in].span : Span{end, end};
+  if (failing.failing_after > 0) {
+    // the failing text is the output's own tokens: the counterparts the
+    // alignment gave them
+    if (a.after_in[0] == NOT_FOUND) {
+      // a mark the renderer wrote of its own right after the token lined
+      // up last: the place is the input's token it follows (`.` of
+      // `(v).*` for `(v.*)`), not a mark of a later clause; unless the
+      // input's next token starts with it (`!!`, which the target scans
+      // as `!` and `!`)
+      if (!failing.first_named && a.last_aligned && a.last_aligned_end == stop &&
+          !(in.has(a.next_in) && token_text(source, in[a.next_in].span).starts_with(first)))
+        return *a.last_aligned;
+      return at_bracket();
     }
-    // the target stopped right after such a bracket: it went astray there
-    if (bracket_in && before_count - bracket_out <= ALIGN_WORD_WINDOW) return *bracket_in;
-    // the failing text's first and last tokens: `(SELECT 1)` where a count
-    // was expected
-    auto failing = tokenize_for_dialect(output.substr(stop, failed_end - stop), target);
-    std::string_view first = token_text(output, Span{stop, failed_end}), last = first;
-    bool first_named = true;
-    // the failing tokens as lined up: their count among `after`
-    size_t failing_after = 0, n_failing = 0;
-    if (failing && !failing->empty() && !failing->front().is_end()) {
-      first = token_text(output.substr(stop), failing->front().span);
-      const TokenKind kind = failing->front().kind;
-      first_named = kind == TokenKind::Word || kind == TokenKind::QuotedIdent || kind == TokenKind::String ||
-                    kind == TokenKind::Number;
-      size_t n = failing->size();
-      while (n > 1 && (*failing)[n - 1].is_end()) --n;
-      last = token_text(output.substr(stop), (*failing)[n - 1].span);
-      n_failing = n;
-      while (failing_after < n && failing_after < after.size() &&
-             after[failing_after].span.start == stop + (*failing)[failing_after].span.start &&
-             after[failing_after].span.end == stop + (*failing)[failing_after].span.end)
-        ++failing_after;
+    const Span from = in[a.after_in[0]].span;
+    if (failing.failing_after < failing.count) {
+      // a failing text longer than the window: its last token looked for
+      const size_t to = find_key(in, source, a.after_in[0], token_key(last));
+      if (to != NOT_FOUND) return Span{from.start, in[to].span.end};
     }
-    // a bracket the target reads as a quoted name's (`['a', 'b']` for
-    // mssql) or does not scan (`[]`): the input's bracket
-    auto at_bracket = [&]() -> Span {
-      if (first.size() > 1 && first.front() == '[') {
-        const size_t bracket = find("[", ALIGN_WORD_WINDOW);
-        if (bracket != NOT_FOUND) return in[bracket].span;
-      }
-      return in.has(next_in) ? in[next_in].span : Span{end, end};
-    };
-    if (failing_after > 0) {
-      // the failing text is the output's own tokens: the counterparts the
-      // alignment gave them
-      if (after_in[0] == NOT_FOUND) {
-        // a mark the renderer wrote of its own right after the token lined
-        // up last: the place is the input's token it follows (`.` of
-        // `(v).*` for `(v.*)`), not a mark of a later clause; unless the
-        // input's next token starts with it (`!!`, which the target scans
-        // as `!` and `!`)
-        if (!first_named && last_aligned && last_aligned_end == stop &&
-            !(in.has(next_in) && token_text(source, in[next_in].span).starts_with(first)))
-          return *last_aligned;
-        return at_bracket();
-      }
-      const Span from = in[after_in[0]].span;
-      if (failing_after < n_failing) {
-        // a failing text longer than the window: its last token looked for
-        next_in = after_in[0];
-        const size_t to = find(token_key(last));
-        if (to != NOT_FOUND) return Span{from.start, in[to].span.end};
-      }
-      for (size_t f = failing_after; f-- > 1;)
-        if (after_in[f] != NOT_FOUND) return Span{from.start, in[after_in[f]].span.end};
-      return from;
-    }
-    // a failing text the target does not scan: looked for, a mark only near
-    const size_t found = find(token_key(first), first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
-    if (found == NOT_FOUND) return at_bracket();
-    if (last.data() != first.data()) {
-      next_in = found;
-      const size_t to = find(token_key(last));
-      if (to != NOT_FOUND) return Span{in[found].span.start, in[to].span.end};
-    }
-    return in[found].span;
-  }();
+    for (size_t f = failing.failing_after; f-- > 1;)
+      if (a.after_in[f] != NOT_FOUND) return Span{from.start, in[a.after_in[f]].span.end};
+    return from;
+  }
+  // a failing text the target does not scan: looked for, a mark only near
+  const size_t found =
+      find_key(in, source, a.next_in, token_key(first), failing.first_named ? ALIGN_WINDOW : ALIGN_WORD_WINDOW);
+  if (found == NOT_FOUND) return at_bracket();
+  if (last.data() != first.data()) {
+    const size_t to = find_key(in, source, found, token_key(last));
+    if (to != NOT_FOUND) return Span{in[found].span.start, in[to].span.end};
+  }
+  return in[found].span;
+}
+
+// The input's span of the output's text under `failed`, where the target's
+// grammar stopped: the output's tokens before it and a few after it are
+// lined up with the input's as a heaviest common subsequence of their keys
+// (a token the renderer wrote of its own, the AS of a CAST or a
+// parenthesis, left without a counterpart), and the failing one stands at
+// its counterpart. One without (a CONCAT or a quote the renderer wrote)
+// stands at the input token after the last one lined up before it. Where
+// either text stops scanning (a document's source that is not its tree's
+// text), the tokens before the stop are lined up.
+Span input_span_of(std::string_view output, Dialect target, const StatementListInput& input, Span failed) {
+  const uint32_t stop = std::min<uint32_t>(failed.start, static_cast<uint32_t>(output.size()));
+  // both texts are read a chunk at a time: a long script is not held as
+  // two token lists
+  TokenRun before(output.substr(0, stop), target);
+  const uint32_t failed_end = std::clamp<uint32_t>(failed.end, stop, static_cast<uint32_t>(output.size()));
+  const std::vector<KeyedToken> after = tokens_from_stop(output, target, stop, failed_end);
+  // (a refusal's message reads the whole input: a document's source with
+  // escapes is decoded for it)
+  const std::string_view source = input.source.substr(0);
+  TokenRun in(source, input.dialect.value_or(Dialect::Lenient));
+  Alignment a = align_tokens(output, before, after, source, in);
+  const uint32_t end = static_cast<uint32_t>(input.source.size());
+  if (stop >= output.size() || failed.end <= failed.start) {
+    // the target wanted more at the end of the text
+    return in.has(a.next_in) ? in[a.next_in].span : Span{end, end};
+  }
+  // the target stopped right after such a bracket: it went astray there
+  if (a.bracket_in && a.before_count - a.bracket_out <= ALIGN_WORD_WINDOW) return *a.bracket_in;
+  return place_of_failing_text(failing_text(output, target, stop, failed_end, after), a, stop, source, in, end);
 }
 
 // The statement of the input that holds `at`.

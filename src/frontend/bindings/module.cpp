@@ -300,8 +300,8 @@ PyMethodDef FUNCTIONS[] = {
      "Render a single sub-node of a serialized parse document, selected by node id.\n\n"
      "The fragment counterpart of [`render_document`]: only standalone-renderable node\n"
      "kinds (a complete expression, query, statement, or data type) resolve; any other\n"
-     "id raises `ValueError` rather than emitting misleading SQL from a context-dependent\n"
-     "node. Like `render_document`, it is always available in the extension: it depends on\n"
+     "id raises `UnsupportedNodeRenderError` (not a `ValueError`) rather than emitting\n"
+     "misleading SQL from a context-dependent node. Like `render_document`, it is always available in the extension: it depends on\n"
      "no optional build feature."},
     {"render_sql", FASTCALL(fn_render_sql), METH_FASTCALL | METH_KEYWORDS,
      "render_sql(sql, dialect=\"ansi\", mode=\"canonical\", recursion_limit=None)\n--\n\n"},

@@ -37,7 +37,8 @@ namespace korvel {
   X(COLLATE, __VA_ARGS__)         /* COLLATE and semi-structured access */                     \
   X(SUBSCRIPT, __VA_ARGS__)       /* subscripts */                                             \
   X(CAST, __VA_ARGS__)            /* postfix :: */                                             \
-  X(FIELD, __VA_ARGS__)           /* `.member` (not consulted) */                              \
+  X(FIELD, __VA_ARGS__)           /* `.member`: the parser goes on at power::FIELD_LEFT; the */ \
+                                  /* renderer reads the row, binding.h's sweep holds them equal */ \
   X(RANGE, __VA_ARGS__)           /* BETWEEN, LIKE, IN; absent where they sit with the comparisons */ \
   X(IS, __VA_ARGS__)              /* IS predicates; absent where they sit with the comparisons */ \
   X(PREFIX, __VA_ARGS__)          /* sign operators (left), `~` (right); NOT is power::PREFIX_NOT */ \

@@ -7,6 +7,7 @@
 #include <variant>
 
 #include "syntax/ast/access.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
@@ -242,7 +243,7 @@ constexpr bool is_revoke = std::is_same_v<T, Access::Revoke> || std::is_same_v<T
                            std::is_same_v<T, Access::AccountRevokeProxy> || std::is_same_v<T, Access::AccountRevokeRole>;
 
 bool render_access_control(const AccessControlStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (target_lacks(ctx, &TargetFacts::lacks_access_control)) [[unlikely]]
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_access_control)) [[unlikely]]
     return std::visit(
         [&](const auto& s) {
           return refuse_statement(is_revoke<std::decay_t<decltype(s)>> ? "REVOKE" : "GRANT", s.meta.span, ctx, out);

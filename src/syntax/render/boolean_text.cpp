@@ -2,6 +2,7 @@
 #include "syntax/render/boolean_text.h"
 
 #include "syntax/match.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/ast/binary_operator.h"
 
 namespace korvel {
@@ -16,7 +17,7 @@ std::optional<bool> string_read_as_boolean(Dialect source, std::string_view text
     for (size_t i = 0; i < s.size(); ++i) word[i] = static_cast<char>(s[i] >= 'A' && s[i] <= 'Z' ? s[i] + 32 : s[i]);
     return std::string_view(word, s.size());
   };
-  switch (target_facts(source).boolean_strings) {
+  switch (target_arithmetic_facts(source).boolean_strings) {
     case BooleanStrings::Words: {
       const std::string_view w = lowered(body);
       if (w == "true" || w == "t" || w == "yes" || w == "y" || w == "1") return true;

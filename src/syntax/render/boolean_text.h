@@ -14,18 +14,18 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 
 namespace korvel {
 
-// How each engine writes a boolean as text: TargetFacts::boolean_text.
+// How each engine writes a boolean as text: TargetArithmeticFacts::boolean_text.
 inline bool boolean_text_written_as_number(Dialect source, Dialect target) {
-  return target_facts(source).boolean_text == BooleanText::Number &&
-         target_facts(target).boolean_text == BooleanText::Word;
+  return target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
+         target_arithmetic_facts(target).boolean_text == BooleanText::Word;
 }
 inline bool boolean_text_written_as_word(Dialect source, Dialect target) {
-  return target_facts(source).boolean_text == BooleanText::Word &&
-         target_facts(target).boolean_text == BooleanText::Number;
+  return target_arithmetic_facts(source).boolean_text == BooleanText::Word &&
+         target_arithmetic_facts(target).boolean_text == BooleanText::Number;
 }
 
 // The boolean `source`'s engine reads the string literal `text` as where it

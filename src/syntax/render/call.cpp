@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <vector>
 
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -72,7 +73,7 @@ bool render_arg_name(Symbol name, const RenderContext& ctx, RenderOut& out) {
 
 bool render_arg(const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
   if (arg.variadic) {
-    if (target_lacks(ctx, &TargetFacts::lacks_variadic_arguments)) [[unlikely]]
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_variadic_arguments)) [[unlikely]]
       return refuse_lacking("VARIADIC argument", arg.meta.span, ctx, out);
     out.put("VARIADIC ");
   }
@@ -306,7 +307,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
   if (!call.order_by.empty()) {
     // (a key ordered USING an operator is the innermost construct the
     // target lacks: the read-back names it)
-    if (target_lacks(ctx, &TargetFacts::lacks_ordered_aggregates) &&
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_ordered_aggregates) &&
         std::none_of(call.order_by.begin(), call.order_by.end(), [](const OrderByExpr& key) { return key.using_; }))
         [[unlikely]]
       return refuse_lacking("ORDER BY in an aggregate's arguments", call.meta.span, ctx, out);

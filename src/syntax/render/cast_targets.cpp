@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "syntax/match.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/vocab/ascii.h"
 
@@ -47,9 +47,9 @@ bool is_integer(const DataType& t) {
 }
 
 // The string types that a dialect names with a word its grammar reads as a
-// name: STRING (TargetFacts::string_word_is_string_type).
+// name: STRING (TargetTypeFacts::string_word_is_string_type).
 bool is_string_word(const DataType::UserDefined& t, Dialect source, const SymbolResolver& resolver) {
-  if (!target_facts(source).string_word_is_string_type || t.name.size() != 1 || !t.modifiers.empty()) return false;
+  if (!target_type_facts(source).string_word_is_string_type || t.name.size() != 1 || !t.modifiers.empty()) return false;
   const Ident& part = t.name.begin()[0];
   if (part.quote != QuoteStyle::None) return false;
   const std::optional<std::string_view> text = resolver.lookup(part.sym);
@@ -58,7 +58,7 @@ bool is_string_word(const DataType::UserDefined& t, Dialect source, const Symbol
 
 }  // namespace
 
-bool restricted_cast_targets(Dialect target) { return target_facts(target).restricted_cast_targets; }
+bool restricted_cast_targets(Dialect target) { return target_type_facts(target).restricted_cast_targets; }
 
 CastTarget cast_target_for(const DataType& type, Dialect source, const SymbolResolver& resolver) {
   return match(

@@ -12,7 +12,10 @@
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/vocab/operator_codes.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/facts/meanings.h"
@@ -648,7 +651,7 @@ std::optional<bool> LiteralMeaningPrinter::HexInteger(const Literal& literal, st
     return out.put(*number);
   }
   return refuse_literal(literal, text,
-                        target_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
+                        target_reading_facts(*ctx.options.source).hex_integer_wraps ? Refusal::HexLiteralTooBig
                                                                : Refusal::HexIntegerPastSixtyFourBits,
                         ctx, out);
 }
@@ -677,7 +680,7 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
 std::optional<bool> LiteralMeaningPrinter::StringAsNumber(const Literal& literal, std::string_view text,
                                                           const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
-      !target_facts(ctx.options.dialect).arithmetic_binds_no_strings)
+      !target_arithmetic_facts(ctx.options.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const std::optional<StringNumber> number = string_number(*ctx.options.source, literal, text);
   if (!number) return std::nullopt;
@@ -968,8 +971,8 @@ bool refuse_statement(std::string_view words, Span span, const RenderContext& ct
       span, RENDER_FAILURE_UNSUPPORTED});
 }
 
-bool target_lacks(const RenderContext& ctx, bool TargetFacts::*fact) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).*fact;
+bool target_lacks(const RenderContext& ctx, bool TargetStatementFacts::*fact) {
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).*fact;
 }
 
 bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out) {

@@ -1,5 +1,6 @@
 // ALTER TABLE and its actions.
 #include "syntax/ast/ddl_alter.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/statement_nodes.h"
@@ -73,7 +74,7 @@ bool render_alter_table_action(const AlterTableAction& action, const RenderConte
         return render_table_constraint(add.constraint, ctx, out);
       },
       [&](const A::DropConstraint& drop) {
-        if (target_lacks(ctx, &TargetFacts::lacks_drop_constraint)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_drop_constraint)) [[unlikely]]
           return refuse_lacking("DROP CONSTRAINT", drop.meta.span, ctx, out);
         out.put("DROP CONSTRAINT");
         if (drop.if_exists) out.put(" IF EXISTS");

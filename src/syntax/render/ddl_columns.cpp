@@ -11,7 +11,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 
 namespace korvel {
 namespace {
@@ -85,7 +85,7 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       [&](const O::Generated& generated) {
         const GeneratedColumn& g = *generated.generated;
         if (g.storage == GeneratedStorage::Stored && ctx.for_other_dialect() &&
-            !target_facts(ctx.options.dialect).reads_stored_generated) [[unlikely]]
+            !target_statement_facts(ctx.options.dialect).reads_stored_generated) [[unlikely]]
           return refuse_lacking("STORED generated column", generated.meta.span, ctx, out);
         out.put(g.spelling == GeneratedSpelling::GeneratedAlways ? "GENERATED ALWAYS AS (" : "AS (");
         KORVEL_RENDER_TRY(render_expr(*g.expr, ctx, out));

@@ -5,7 +5,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 
 namespace korvel {
 
@@ -142,7 +142,7 @@ bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, Rende
   if (s.if_not_exists) out.put(" IF NOT EXISTS");
   if (s.name) {
     // db.s: the part before the schema's own names its database
-    if (s.name->size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).one_part_schema_names) [[unlikely]]
+    if (s.name->size() > 1 && ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).one_part_schema_names) [[unlikely]]
       return refuse_lacking("database part in a schema's name", s.name->begin()[0].meta.span, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));

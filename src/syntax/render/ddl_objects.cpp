@@ -5,7 +5,7 @@
 #include "syntax/fault.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/ddl_table.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/routine_nodes.h"
@@ -60,9 +60,9 @@ namespace {
 // CHECK OPTION (facts/engine.h).
 std::optional<bool> refuse_view_lacking(bool materialized, bool check_option, Span span, const RenderContext& ctx,
                                         RenderOut& out) {
-  if (materialized && target_lacks(ctx, &TargetFacts::lacks_materialized_views))
+  if (materialized && target_lacks(ctx, &TargetStatementFacts::lacks_materialized_views))
     return refuse_statement("CREATE MATERIALIZED VIEW", span, ctx, out);
-  if (check_option && target_lacks(ctx, &TargetFacts::lacks_view_check_option))
+  if (check_option && target_lacks(ctx, &TargetStatementFacts::lacks_view_check_option))
     return refuse_lacking("WITH CHECK OPTION", span, ctx, out);
   return std::nullopt;
 }
@@ -102,9 +102,9 @@ bool render_alter_view(const AlterView& s, const RenderContext& ctx, RenderOut& 
 
 bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
-    if (!s.name && target_facts(ctx.options.dialect).index_needs_name)
+    if (!s.name && target_statement_facts(ctx.options.dialect).index_needs_name)
       return refuse_lacking("CREATE INDEX without a name", s.meta.span, ctx, out);
-    if (s.predicate && !target_facts(ctx.options.dialect).reads_partial_index)
+    if (s.predicate && !target_statement_facts(ctx.options.dialect).reads_partial_index)
       return refuse_lacking("partial index", span_of(*s.predicate), ctx, out);
   }
   out.put("CREATE");
@@ -147,9 +147,9 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",
                                                "DROP SEQUENCE", "DROP MACRO",  "DROP MACRO TABLE",
                                                "DROP TRIGGER"};
-  if (s.names.size() > 1 && ctx.for_other_dialect() && target_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]]
+  if (s.names.size() > 1 && ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).drops_one_object_at_a_time) [[unlikely]]
     return refuse_drop_of_several(s.names.size(), s.meta.span, ctx, out);
-  if (s.object_kind == DropObjectKind::MaterializedView && target_lacks(ctx, &TargetFacts::lacks_materialized_views))
+  if (s.object_kind == DropObjectKind::MaterializedView && target_lacks(ctx, &TargetStatementFacts::lacks_materialized_views))
     [[unlikely]]
     return refuse_statement("DROP MATERIALIZED VIEW", s.meta.span, ctx, out);
   out.put_words(kinds[size_t(s.object_kind)]);

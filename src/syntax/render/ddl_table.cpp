@@ -4,7 +4,7 @@
 #include "syntax/render/ddl_table.h"
 
 #include "syntax/render/expr_parens.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
@@ -47,7 +47,7 @@ bool is_bare_key_part(const Expr& key, const RenderContext& ctx) {
   if (function == nullptr) return false;
   const FunctionCall& call = *function->call;
   if (call.filter || call.over || call.within_group) return false;
-  return !target_facts(ctx.options.dialect).call_key_part_is_prefix_length || is_prefix_length(call);
+  return !target_statement_facts(ctx.options.dialect).call_key_part_is_prefix_length || is_prefix_length(call);
 }
 
 }  // namespace
@@ -295,13 +295,13 @@ bool render_table_option(const CreateTableOptionKind& kind, const RenderContext&
       [&](const K::OnCommit& commit) {
         static constexpr std::string_view actions[] = {"PRESERVE ROWS", "DELETE ROWS", "DROP"};
         const std::string_view action = actions[static_cast<size_t>(commit.action)];
-        if (action != actions[0] && target_lacks(ctx, &TargetFacts::lacks_on_commit_actions)) [[unlikely]]
+        if (action != actions[0] && target_lacks(ctx, &TargetStatementFacts::lacks_on_commit_actions)) [[unlikely]]
           return refuse_lacking(std::string("ON COMMIT ") + std::string(action), commit.meta.span, ctx, out);
         out.put("ON COMMIT ");
         return out.put_words(action);
       },
       [&](const K::Tablespace& space) {
-        if (ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_tablespace) [[unlikely]]
+        if (ctx.for_other_dialect() && !target_statement_facts(ctx.options.dialect).reads_tablespace) [[unlikely]]
           return refuse_lacking("TABLESPACE", space.meta.span, ctx, out);
         out.put("TABLESPACE ");
         return render_ident(space.tablespace, ctx, out);
@@ -403,7 +403,7 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
   KORVEL_RENDER_TRY(render_constraint_kind(def.constraint, ctx, out));
   if (def.no_inherit) out.put(" NO INHERIT");
   if (def.not_valid) {
-    if (target_lacks(ctx, &TargetFacts::lacks_not_valid_constraint)) [[unlikely]]
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_not_valid_constraint)) [[unlikely]]
       return refuse_lacking("NOT VALID constraint", def.meta.span, ctx, out);
     out.put(" NOT VALID");
   }

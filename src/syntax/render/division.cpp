@@ -6,7 +6,9 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
@@ -28,7 +30,7 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceTe
       s.end > source.size() || s.start >= s.end)
     return false;
   const std::string_view word = source.substr(s.start, s.end - s.start);
-  switch (target_facts(dialect).integer_type_names) {
+  switch (target_arithmetic_facts(dialect).integer_type_names) {
     case IntegerTypeNames::SizedInt:
       return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");
     case IntegerTypeNames::HoldingInt:
@@ -116,7 +118,7 @@ PassedArguments passed_arguments(Dialect dialect, std::string_view name) {
   if (ascii_iequals(name, "abs")) return PassedArguments::First;
   if (ascii_iequals(name, "nullif")) return nullif_common_type(dialect) ? PassedArguments::All : PassedArguments::First;
   if (ascii_iequals(name, "sum")) {
-    switch (target_facts(dialect).integer_sum) {
+    switch (target_arithmetic_facts(dialect).integer_sum) {
       case IntegerSum::Integer: return PassedArguments::All;
       case IntegerSum::BelowBigint: return PassedArguments::Narrow;
       case IntegerSum::Unknown: return PassedArguments::None;
@@ -156,7 +158,7 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
 }  // namespace
 
 std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text) {
-  if (!target_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
+  if (!target_arithmetic_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
       text.front() != '\'' || text.back() != '\'')
     return std::nullopt;
   // its conversion passes over spaces around the number (' 2' is 2)
@@ -296,7 +298,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer)
-        return target_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
+        return target_arithmetic_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
                integer_at(dialect, *c.expr, source, guard);
       },
       [&](const Expr::UnaryOp& u) {
@@ -372,13 +374,13 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
 
 }  // namespace
 
-bool fractional_whatever_the_types(Dialect dialect) { return target_facts(dialect).slash_always_fractional; }
+bool fractional_whatever_the_types(Dialect dialect) { return target_arithmetic_facts(dialect).slash_always_fractional; }
 
 Quotient integer_quotient(Dialect dialect, OperatorCode op) {
   const bool divide = op.code == opcode::Divide;
   const bool integer_divide = op.code == opcode::IntegerDivide;
   if (!divide && !integer_divide) return Quotient::Unknown;
-  switch (target_facts(dialect).integer_quotient) {
+  switch (target_arithmetic_facts(dialect).integer_quotient) {
     case Quotient::Unknown: return Quotient::Unknown;
     case Quotient::Truncated: return Quotient::Truncated;
     case Quotient::Fractional: return integer_divide ? Quotient::Truncated : Quotient::Fractional;
@@ -403,7 +405,7 @@ const DataType DOUBLE_PRECISION_TYPE{DataType::Double{DoubleSpelling::DoublePrec
 }  // namespace
 
 std::optional<DivisionForm> division_form(Dialect target, Quotient meant) {
-  const TargetFacts& facts = target_facts(target);
+  const TargetArithmeticFacts& facts = target_arithmetic_facts(target);
   const BinaryOperator slash{BinaryOperator::Divide{}};
   if (meant == Quotient::Truncated) {
     switch (facts.truncated_division) {
@@ -430,8 +432,8 @@ namespace {
 
 // Whether `dialect`'s engine rounds a cast to DECIMAL(p, s) to s digits,
 // and `target`'s keeps the number as it is.
-bool decimal_cast_rounds(Dialect dialect) { return target_facts(dialect).decimal_casts_round; }
-bool decimal_cast_keeps(Dialect dialect) { return target_facts(dialect).decimal_casts_keep_value; }
+bool decimal_cast_rounds(Dialect dialect) { return target_arithmetic_facts(dialect).decimal_casts_round; }
+bool decimal_cast_keeps(Dialect dialect) { return target_arithmetic_facts(dialect).decimal_casts_keep_value; }
 
 // A cast to DECIMAL or NUMERIC.
 const DataType::Decimal* decimal_cast(const Expr& e) {
@@ -448,7 +450,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   if (d == nullptr) return std::nullopt;
   int32_t scale = d->scale.value_or(0);
   if (!d->precision) {
-    const std::optional<DecimalDefault> meant = target_facts(source).default_decimal;
+    const std::optional<DecimalDefault> meant = target_type_facts(source).default_decimal;
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }
@@ -456,7 +458,7 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
   return scale;
 }
 
-bool nullif_common_type(Dialect dialect) { return target_facts(dialect).nullif_common_type; }
+bool nullif_common_type(Dialect dialect) { return target_arithmetic_facts(dialect).nullif_common_type; }
 
 namespace {
 
@@ -516,7 +518,7 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
     return std::nullopt;
   int32_t scale = d->scale.value_or(0);
   if (!d->precision) {
-    const std::optional<DecimalDefault> meant = target_facts(source).default_decimal;
+    const std::optional<DecimalDefault> meant = target_type_facts(source).default_decimal;
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }
@@ -571,7 +573,7 @@ bool literal_zero(const Expr& e, SourceText source) {
 
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
-  return target_facts(source).integer_division_of_any_number && target_facts(target).integer_cast_truncates
+  return target_arithmetic_facts(source).integer_division_of_any_number && target_arithmetic_facts(target).integer_cast_truncates
              ? &INTEGER_TYPE
              : nullptr;
 }

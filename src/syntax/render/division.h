@@ -26,7 +26,7 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/symbols.h"
@@ -140,7 +140,7 @@ bool integer_division_unspelt(Dialect source, Dialect target, const Expr::Binary
 // CAST(7 AS REAL) % 0 nan, 7 // 0 and 7 % 0 an error); Unknown for the
 // others. A divisor the text shows to be zero, read where it gives NULL, is
 // written NULLIF(0, 0) for a target where it does not, which gives NULL.
-// (TargetFacts::zero_division)
+// (TargetArithmeticFacts::zero_division)
 // Whether the operator `op` divides (`/`, `%`, DIV, `//`).
 inline bool divides(OperatorCode op) {
   return op.code == opcode::Divide || op.code == opcode::Modulo || op.code == opcode::IntegerDivide;
@@ -151,8 +151,8 @@ bool literal_zero(const Expr& e, SourceText source);
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       SourceText source_text) {
-  return divides(op) && target_facts(source).zero_division == ZeroDivision::Null &&
-         target_facts(target).zero_division == ZeroDivision::NotNull && literal_zero(right, source_text);
+  return divides(op) && target_arithmetic_facts(source).zero_division == ZeroDivision::Null &&
+         target_arithmetic_facts(target).zero_division == ZeroDivision::NotNull && literal_zero(right, source_text);
 }
 
 // sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which

@@ -6,6 +6,7 @@
 #include "syntax/ast/dml.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/vocab/ascii.h"
@@ -38,7 +39,7 @@ bool render_insert_value(const InsertValue& value, const RenderContext& ctx, Ren
   return match(
       value.v, [&](const InsertValue::Expr& e) { return render_expr(e.expr, ctx, out); },
       [&](const InsertValue::Default& d) {
-        if (target_lacks(ctx, &TargetFacts::lacks_default_in_values)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_default_in_values)) [[unlikely]]
           return refuse_lacking("DEFAULT in VALUES", d.meta.span, ctx, out);
         return out.put("DEFAULT");
       });
@@ -131,7 +132,7 @@ bool render_returning(const OptBox<Returning>& returning, const RenderContext& c
 
 bool render_dml_target(const DmlTarget& target, const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<InheritanceSpelling::Plain>(target.inheritance.v) &&
-      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+      target_lacks(ctx, &TargetStatementFacts::lacks_table_inheritance)) [[unlikely]]
     return refuse_inheritance(target.inheritance, target.meta.span, ctx, out);
   KORVEL_RENDER_TRY(render_inherited_name(target.name, target.inheritance, ctx, out));
   return render_alias(target.alias, target.alias_spelling, ctx, out);
@@ -143,7 +144,7 @@ bool render_dml_selection(const std::optional<DmlSelection>& selection, const Re
   return match(
       selection->v, [&](const DmlSelection::Where& w) { return render_expr(w.condition, ctx, out); },
       [&](const DmlSelection::CurrentOf& c) {
-        if (target_lacks(ctx, &TargetFacts::lacks_current_of)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_current_of)) [[unlikely]]
           return refuse_lacking("WHERE CURRENT OF", c.meta.span, ctx, out);
         out.put("CURRENT OF ");
         return render_ident(c.cursor, ctx, out);
@@ -248,7 +249,7 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
   if (insert.upsert) {
     const auto* conflict = std::get_if<Upsert::OnConflict>(&insert.upsert->v);
     if (conflict != nullptr && query != nullptr && !wrap && ends_with_from(*query->query) &&
-        target_lacks(ctx, &TargetFacts::lacks_conflict_after_bare_from)) [[unlikely]]
+        target_lacks(ctx, &TargetStatementFacts::lacks_conflict_after_bare_from)) [[unlikely]]
       return refuse_lacking("ON CONFLICT right after a FROM clause", conflict->meta.span, ctx, out);
     out.put(' ');
     KORVEL_RENDER_TRY(render_upsert(*insert.upsert, ctx, out));
@@ -270,7 +271,7 @@ bool same_name_text(const Ident& a, const Ident& b, const RenderContext& ctx) {
 }  // namespace
 
 // `SET o.d = 1` for a target whose SET column takes no qualifier
-// (facts/engine.h): the column alone where the qualifier names the updated
+// (facts/statement_facts.h): the column alone where the qualifier names the updated
 // table (its alias where it has one), else refused naming it.
 bool render_unqualified_set_column(const ObjectName& column, Span span, const DmlTarget& updated,
                                    const RenderContext& ctx, RenderOut& out) {
@@ -321,10 +322,10 @@ bool render_update(const Update& update, const RenderContext& ctx, RenderOut& ou
 // ---- the printer's part of the statement form row of UPDATE's SET --------
 
 // `SET o.d = 1` as `SET d = 1` for a target whose SET column takes no
-// qualifier, from a source that reads o as the table (facts/engine.h)
+// qualifier, from a source that reads o as the table (facts/statement_facts.h)
 bool StatementMeaningWhen::SetColumnUnqualified(const Update&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).set_column_unqualified &&
-         target_facts(*ctx.options.source).has_engine && !target_facts(*ctx.options.source).set_qualifier_is_field;
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).set_column_unqualified &&
+         target_facts(*ctx.options.source).has_engine && !target_statement_facts(*ctx.options.source).set_qualifier_is_field;
 }
 bool StatementMeaningPrinter::SetColumnUnqualified(const Update& n, const RenderContext& ctx, RenderOut& out) {
   return render_update_words(n, &n.target, ctx, out);

@@ -1,6 +1,7 @@
 // Array constructors and list comprehensions: `ARRAY[...]`, duckdb's `[...]`
 // and `[x for x in l if ...]`, `ARRAY(subquery)`, each written in the
 // spelling the target reads as the same array.
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/facts/engine.h"
@@ -61,7 +62,7 @@ bool render_array_elements(List<Expr> elements, const RenderContext& ctx, Render
     const auto* row = array ? std::get_if<ArrayExpr::Elements>(&array->array->v) : nullptr;
     if (row && row->spelling == ArrayLiteralSpelling::Bracket && !at_held_operand(out, &element)) {
       KORVEL_RENDER_TRY(out.deeper());
-      if (target_lacks(ctx, &TargetFacts::lacks_ragged_arrays) && ragged_rows(row->elements)) [[unlikely]]
+      if (target_lacks(ctx, &TargetStatementFacts::lacks_ragged_arrays) && ragged_rows(row->elements)) [[unlikely]]
         return refuse_lacking("multidimensional array of unequal rows", row->meta.span, ctx, out);
       out.put('[');
       KORVEL_RENDER_TRY(render_array_elements(row->elements, ctx, out));
@@ -79,7 +80,7 @@ bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) 
   return match(
       a.v,
       [&](const ArrayExpr::Elements& el) {
-        if (target_lacks(ctx, &TargetFacts::lacks_ragged_arrays) && ragged_rows(el.elements)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_ragged_arrays) && ragged_rows(el.elements)) [[unlikely]]
           return refuse_lacking("multidimensional array of unequal rows", el.meta.span, ctx, out);
         // `[...]` where the target reads it only as a row is ARRAY[...]
         const bool bracket =

@@ -11,6 +11,7 @@
 #include "syntax/match.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"

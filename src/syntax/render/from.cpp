@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "syntax/render/nodes.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
@@ -30,7 +30,7 @@ const JoinConstraint* constraint_of(const JoinOperator& op) {
 // outer one; nothing to change for any other.
 enum class OpenJoinForm : uint8_t { Kept, Cross, OnTrue };
 OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect() || !target_facts(ctx.options.dialect).join_needs_condition) [[likely]]
+  if (!ctx.for_other_dialect() || !target_statement_facts(ctx.options.dialect).join_needs_condition) [[likely]]
     return OpenJoinForm::Kept;
   const JoinConstraint* c = constraint_of(op);
   if (c == nullptr || !std::holds_alternative<JoinConstraint::None>(c->v)) return OpenJoinForm::Kept;
@@ -43,7 +43,7 @@ OpenJoinForm open_join_written(const JoinOperator& op, const RenderContext& ctx)
 
 bool render_table_name(const TableFactor::Table& t, const RenderContext& ctx, RenderOut& out) {
   if (!std::holds_alternative<InheritanceSpelling::Plain>(t.inheritance.v) &&
-      target_lacks(ctx, &TargetFacts::lacks_table_inheritance)) [[unlikely]]
+      target_lacks(ctx, &TargetStatementFacts::lacks_table_inheritance)) [[unlikely]]
     return refuse_inheritance(t.inheritance, t.meta.span, ctx, out);
   return render_inherited_name(t.name, t.inheritance, ctx, out);
 }
@@ -127,7 +127,7 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
 }
 
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
-  if (!defs.empty() && target_lacks(ctx, &TargetFacts::lacks_column_definition_lists)) [[unlikely]]
+  if (!defs.empty() && target_lacks(ctx, &TargetStatementFacts::lacks_column_definition_lists)) [[unlikely]]
     return refuse_lacking("column definition list after a call in FROM",
                           Span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end}, ctx, out);
   return render_comma_list(defs, ctx, out, [&](const auto& def) {
@@ -871,7 +871,7 @@ bool render_show_ref(const ShowRef& ref, const RenderContext& ctx, RenderOut& ou
 // ---- the printer's part of the statement form row (facts/meanings.h) ----
 
 // a join without a condition for a target whose engine needs one
-// (facts/engine.h): CROSS JOIN for an inner join, ON TRUE after an outer one
+// (facts/statement_facts.h): CROSS JOIN for an inner join, ON TRUE after an outer one
 bool StatementMeaningWhen::OpenJoin(const Join& n, const RenderContext& ctx) {
   return open_join_written(n.operator_, ctx) != OpenJoinForm::Kept;
 }

@@ -5,6 +5,8 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"
 #include "syntax/render/reads_on.h"
@@ -25,7 +27,7 @@ bool render_values_rows(const Values& values, bool row_word, const RenderContext
       return match(
           value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },
           [&](const ValuesItem::Default& d) {
-            if (target_lacks(ctx, &TargetFacts::lacks_default_in_values)) [[unlikely]]
+            if (target_lacks(ctx, &TargetStatementFacts::lacks_default_in_values)) [[unlikely]]
               return refuse_lacking("DEFAULT in VALUES", d.meta.span, ctx, out);
             return out.put("DEFAULT");
           });
@@ -221,7 +223,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
 bool render_select_first(const Select& s, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_select_head(s, ctx, out));
   if (s.into) {
-    if (target_lacks(ctx, &TargetFacts::lacks_select_into)) [[unlikely]]
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_select_into)) [[unlikely]]
       return refuse_lacking("SELECT ... INTO", s.into->meta.span, ctx, out);
     out.put(" INTO ");
     if (s.into->temporary) out.put(*s.into->temporary == TemporarySpelling::Temp ? "TEMP " : "TEMPORARY ");
@@ -266,7 +268,7 @@ bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
 
 bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, const RenderContext& ctx,
                      RenderOut& out) {
-  if (item.using_ && target_lacks(ctx, &TargetFacts::lacks_order_by_using)) [[unlikely]]
+  if (item.using_ && target_lacks(ctx, &TargetStatementFacts::lacks_order_by_using)) [[unlikely]]
     return refuse_lacking("ORDER BY ... USING", item.meta.span, ctx, out);
   const std::string_view next = item.using_ ? " USING" : item.asc ? " ASC" : nulls_first ? " NULLS" : "";
   const size_t at = out.written().size();
@@ -449,7 +451,7 @@ const SetExpr::Values* values_before_order(const Query& query) {
 
 bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
-  if (target_lacks(ctx, &TargetFacts::lacks_values_operand_before_order)) [[unlikely]]
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_values_operand_before_order)) [[unlikely]]
     if (const SetExpr::Values* values = values_before_order(query))
       return refuse_lacking("ORDER BY or LIMIT after VALUES rows", values->meta.span, ctx, out);
   if (!query.order_by.empty() && ctx.for_other_dialect()) [[unlikely]]

@@ -4,6 +4,8 @@
 // query, and the node written by it.
 #include <optional>
 
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"
 #include "syntax/render/facts/query_forms.h"
@@ -89,7 +91,7 @@ size_t ordered_item_count(const SetExpr& body) {
 // with ORDER BY ALL's direction and its NULLs order, or the source's default
 // one written out where the target's differs (as the NullsOrder row does)
 bool StatementMeaningWhen::OrderByAllPositions(const Query& n, const RenderContext& ctx) {
-  return n.order_by_all && ctx.for_other_dialect() && !target_facts(ctx.options.dialect).reads_order_by_all &&
+  return n.order_by_all && ctx.for_other_dialect() && !target_statement_facts(ctx.options.dialect).reads_order_by_all &&
          ordered_item_count(n.body) > 0;
 }
 bool StatementMeaningPrinter::OrderByAllPositions(const Query& n, const RenderContext& ctx, RenderOut& out) {

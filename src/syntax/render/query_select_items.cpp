@@ -3,7 +3,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -162,7 +162,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
       [&](const SelectItem::Expr& e) {
         // T-SQL reads `SELECT x = a + 1` as the column x of a + 1; another
         // engine as a comparison
-        if (!e.alias && ctx.for_other_dialect() && target_facts(*ctx.options.source).select_item_assigns_alias &&
+        if (!e.alias && ctx.for_other_dialect() && target_statement_facts(*ctx.options.source).select_item_assigns_alias &&
             alias_assignment(e.expr))
             [[unlikely]] {
           const Span span = span_of(e.expr);

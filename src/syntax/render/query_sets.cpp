@@ -7,6 +7,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"

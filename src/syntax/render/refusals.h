@@ -52,10 +52,10 @@ class RenderOut;
 bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
 // The same for a statement: "sqlite has no TRUNCATE statement: `...`".
 bool refuse_statement(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
-struct TargetFacts;
+struct TargetStatementFacts;
 // Whether the rendering is for another dialect whose engine lacks the
-// construct the fact names (facts/engine.h: the `lacks_` facts).
-bool target_lacks(const RenderContext& ctx, bool TargetFacts::*fact);
+// construct the fact names (facts/statement_facts.h: the `lacks_` facts).
+bool target_lacks(const RenderContext& ctx, bool TargetStatementFacts::*fact);
 // Fails the rendering of a DROP of `count` objects for a target whose
 // engine drops one at a time.
 bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out);

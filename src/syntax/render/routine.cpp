@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "syntax/ast/routine.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
@@ -138,7 +138,7 @@ bool render_definer_head(std::string_view verb, const OptBox<Definer>& definer, 
 }
 
 bool render_create_function(const CreateFunction& f, const RenderContext& ctx, RenderOut& out) {
-  if (target_lacks(ctx, &TargetFacts::lacks_language_functions)) [[unlikely]] {
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_language_functions)) [[unlikely]] {
     const bool language = std::any_of(f.options.begin(), f.options.end(), [](const FunctionOption& o) {
       return std::holds_alternative<FunctionOption::Language>(o.v);
     });
@@ -229,9 +229,9 @@ bool render_routine_signature(const RoutineSignature& signature, const RenderCon
 // ---- the printer's part of the statement form row of DROP's signature ----
 
 // DROP FUNCTION f(INTEGER) as DROP FUNCTION f for a target whose DROP takes
-// no argument list (facts/engine.h)
+// no argument list (facts/statement_facts.h)
 bool StatementMeaningWhen::DropWithoutArguments(const RoutineSignature&, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments;
+  return ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).drop_routine_without_arguments;
 }
 bool StatementMeaningPrinter::DropWithoutArguments(const RoutineSignature& n, const RenderContext& ctx,
                                                    RenderOut& out) {

@@ -3,6 +3,7 @@
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
 #include "syntax/ast/session.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/statement_meanings.h"
@@ -272,17 +273,17 @@ const SetParameterValue::Name* on_value(const SetValue& value, const RenderConte
 std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   using S = SessionStatement;
   if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
-    if (set->scope == SetScope::Local && target_lacks(ctx, &TargetFacts::lacks_set_local))
+    if (set->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
   } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
-    if (target_lacks(ctx, &TargetFacts::lacks_session_authorization))
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_session_authorization))
       return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);
   } else if (const auto* names = std::get_if<S::SetNames>(&stmt.v)) {
     const auto* charset = std::get_if<SetNamesValue::Charset>(&names->value.v);
-    if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetFacts::lacks_set_names_collate))
+    if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetStatementFacts::lacks_set_names_collate))
       return refuse_lacking("COLLATE in SET NAMES", names->meta.span, ctx, out);
   } else if (const auto* vars = std::get_if<S::SetVariables>(&stmt.v)) {
-    if (!target_lacks(ctx, &TargetFacts::lacks_on_setting_value)) return std::nullopt;
+    if (!target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value)) return std::nullopt;
     for (const SetVariableAssignment& a : vars->assignments) {
       const auto* system = std::get_if<SetVariableAssignment::SystemVariable>(&a.v);
       if (system == nullptr) continue;
@@ -316,7 +317,7 @@ bool StatementMeaningPrinter::SetAsAssignment(const SessionStatement& n, const R
 // bare on or off among the values is TRUE or FALSE
 bool StatementMeaningWhen::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx) {
   const auto* set = std::get_if<SessionStatement::Set>(&n.v);
-  return set != nullptr && target_lacks(ctx, &TargetFacts::lacks_on_setting_value) &&
+  return set != nullptr && target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value) &&
          on_value(set->value, ctx) != nullptr;
 }
 bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {

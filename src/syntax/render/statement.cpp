@@ -14,6 +14,7 @@
 #include "syntax/render/ddl_table.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
@@ -38,9 +39,9 @@ bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut
 
 // The variants whose members are their own.
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
-  if (target_lacks(ctx, &TargetFacts::lacks_truncate)) [[unlikely]]
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_truncate)) [[unlikely]]
     return refuse_statement("TRUNCATE", s.meta.span, ctx, out);
-  if (s.behavior == DropBehavior::Cascade && target_lacks(ctx, &TargetFacts::lacks_truncate_cascade)) [[unlikely]]
+  if (s.behavior == DropBehavior::Cascade && target_lacks(ctx, &TargetStatementFacts::lacks_truncate_cascade)) [[unlikely]]
     return refuse_lacking("TRUNCATE ... CASCADE", s.meta.span, ctx, out);
   out.put(s.table_keyword || !ctx.keep_source_spelling() ? "TRUNCATE TABLE " : "TRUNCATE ");
   KORVEL_RENDER_TRY(render_qualified_name_list(s.tables, ctx, out));
@@ -50,7 +51,7 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
 bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, RenderOut& out) {
   // a target whose DROP FUNCTION takes no argument list (the signature's
   // statement form row) drops one function at a time, and no procedure
-  if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).drop_routine_without_arguments) [[unlikely]] {
+  if (ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).drop_routine_without_arguments) [[unlikely]] {
     if (s.kind != RoutineKind::Function) {
       const std::string words = "DROP " + std::string(routine_kind_keyword(s.kind));
       return refuse_lacking(words, s.meta.span, ctx, out);

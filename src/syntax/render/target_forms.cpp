@@ -1,4 +1,5 @@
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
@@ -19,7 +20,7 @@ namespace korvel {
 
 const KeywordSet& method_only_names(Dialect target) {
   static constexpr KeywordSet NO_METHOD_CALLS{};
-  const KeywordSet* names = target_facts(target).method_only_names;
+  const KeywordSet* names = target_reading_facts(target).method_only_names;
   return names != nullptr ? *names : NO_METHOD_CALLS;
 }
 
@@ -28,8 +29,8 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
   switch (call) {
     case OperatorCall::Concat: return "CONCAT";
     // mssql's POWER gives the type of its first argument: POWER(2, -1) is 0
-    case OperatorCall::Power: return target_facts(target).operator_calls.power;
-    case OperatorCall::Xor: return target_facts(target).operator_calls.xor_;
+    case OperatorCall::Power: return target_reading_facts(target).operator_calls.power;
+    case OperatorCall::Xor: return target_reading_facts(target).operator_calls.xor_;
     case OperatorCall::None: break;
   }
   return {};
@@ -92,7 +93,7 @@ std::optional<std::string_view> temporal_literal_text(const Literal& literal, So
 std::optional<std::string> semi_structured_string_path(const SemiStructuredAccessExpr& s, const DataType& cast_type,
                                                        Dialect source, Dialect target, SourceText source_text,
                                                        const SymbolResolver& resolver) {
-  if (!target_facts(source).reads_semi_structured_paths || !target_facts(target).has_json_extract_string)
+  if (!target_reading_facts(source).reads_semi_structured_paths || !target_reading_facts(target).has_json_extract_string)
     return std::nullopt;
   // a string type without a length: STRING, TEXT, VARCHAR
   bool string_type = match(
@@ -113,7 +114,7 @@ std::optional<std::string> semi_structured_string_path(const SemiStructuredAcces
 std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessExpr& s, Dialect source,
                                                      Dialect target, SourceText source_text,
                                                      const SymbolResolver& resolver) {
-  if (!target_facts(source).reads_semi_structured_paths || !target_facts(target).has_json_extract_string ||
+  if (!target_reading_facts(source).reads_semi_structured_paths || !target_reading_facts(target).has_json_extract_string ||
       s.path.empty())
     return std::nullopt;
   std::string path = "$";
@@ -184,7 +185,7 @@ LetterCase ilike_operand_case(const Expr& e, Dialect source, SourceText source_t
 
 bool ilike_written_as_like(const Expr::Like& e, Dialect source, Dialect target, SourceText source_text) {
   const LikePattern& m = *e.match;
-  if (m.spelling != LikeOperator::ILike || !target_facts(target).like_ignores_ascii_case) return false;
+  if (m.spelling != LikeOperator::ILike || !target_reading_facts(target).like_ignores_ascii_case) return false;
   switch (ilike_operand_case(*m.pattern, source, source_text)) {
     case LetterCase::None: return true;
     case LetterCase::Ascii: break;
@@ -304,7 +305,7 @@ bool explain_value_false(std::string_view value) {
 }
 
 bool interval_written_as_product(Dialect target, const Expr::Interval& interval) {
-  if (!target_facts(target).interval_times_number || target_spellings(target).interval_expression ||
+  if (!target_reading_facts(target).interval_times_number || target_spellings(target).interval_expression ||
       !standard_interval_field(interval.unit))
     return false;
   // a literal value, or a signed one, is the literal's own (INTERVAL '-1' DAY)
@@ -354,14 +355,14 @@ const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_lit
 
 // The engine reads X'...' as bytes where the dialect has blobs, and where
 // its engine does though its grammar scans a bit string.
-bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || target_facts(d).hex_string_is_bytes; }
+bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || target_reading_facts(d).hex_string_is_bytes; }
 
 // Where a target's engine reads less than its grammar (U&'...', a string
 // joined to the next line's).
 bool engine_reads_unicode_strings(Dialect d) {
-  return strings(d).unicode_strings && target_facts(d).engine_reads_unicode_strings;
+  return strings(d).unicode_strings && target_reading_facts(d).engine_reads_unicode_strings;
 }
-bool engine_joins_strings(Dialect d) { return target_facts(d).engine_joins_strings; }
+bool engine_joins_strings(Dialect d) { return target_reading_facts(d).engine_joins_strings; }
 
 constexpr std::array<SpellingForm, 17> SPELLING_FORMS{{
     {Spelling::DoubleQuotedName, "\"name\"", [](Dialect d) { return quotes_names_with(d, '"'); },
@@ -407,11 +408,11 @@ static_assert(rows_in_order(), "a spelling's row sits at its enumerator's index"
 }  // namespace
 
 bool engine_may_read_as_string(Dialect target, char open) {
-  return open == '"' && target_facts(target).double_quoted_name_may_be_string;
+  return open == '"' && target_reading_facts(target).double_quoted_name_may_be_string;
 }
 
 std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
-  switch (target_facts(dialect).null_order) {
+  switch (target_reading_facts(dialect).null_order) {
     case NullOrder::Low: return ascending;
     case NullOrder::High: return !ascending;
     case NullOrder::Last: return false;
@@ -421,7 +422,7 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending) {
 }
 
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending) {
-  if (source == target || !target_facts(target).spells_null_order) return std::nullopt;
+  if (source == target || !target_reading_facts(target).spells_null_order) return std::nullopt;
   const std::optional<bool> meant = default_nulls_first(source, ascending);
   const std::optional<bool> read = default_nulls_first(target, ascending);
   if (!meant || !read || *meant == *read) return std::nullopt;
@@ -477,7 +478,7 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
 }
 
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text) {
-  if (!target_facts(target).wide_integer_is_float || !target_facts(source).wide_integer_is_exact) return false;
+  if (!target_reading_facts(target).wide_integer_is_float || !target_reading_facts(source).wide_integer_is_exact) return false;
   size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
   const std::string_view digits = text.substr(first);
@@ -495,7 +496,7 @@ namespace {
 // postgres's 0o17 and 0b101 (clickhouse's 0b101) alike.
 bool radix_is_integer(Dialect d, uint32_t radix) {
   const ScanFeatures& scan = *features_of(d).scan;
-  return target_facts(d).hex_is_integer && (radix == 16   ? scan.hex_integer_literals
+  return target_reading_facts(d).hex_is_integer && (radix == 16   ? scan.hex_integer_literals
                     : radix == 8  ? scan.octal_integer_literals
                     : radix == 2 && scan.binary_integer_literals);
 }
@@ -542,7 +543,7 @@ std::optional<RadixSplit> radix_integer_digits(Dialect source, Dialect target, s
   const std::optional<RadixSplit> split = radix_integer_literal(source, text);
   if (!split) return std::nullopt;
   if (radix_is_integer(target, split->radix) &&
-      (target_facts(source).hex_integer_wraps == target_facts(target).hex_integer_wraps || !reaches_sign_bit(*split)))
+      (target_reading_facts(source).hex_integer_wraps == target_reading_facts(target).hex_integer_wraps || !reaches_sign_bit(*split)))
     return std::nullopt;
   return split;
 }
@@ -557,13 +558,13 @@ std::optional<std::string> radix_integer_text(Dialect source, RadixSplit digits)
   const std::optional<uint64_t> value = radix_value(digits);
   if (!value) return std::nullopt;
   // the 64-bit two's complement reading: its negative value
-  if (target_facts(source).hex_integer_wraps && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
+  if (target_reading_facts(source).hex_integer_wraps && *value >> 63) return std::to_string(static_cast<int64_t>(*value));
   return std::to_string(*value);
 }
 
 std::optional<std::string> negated_hex_integer_text(Dialect source, Dialect target, const Expr::UnaryOp& e,
                                                     SourceText text) {
-  if (e.op != UnaryOperator::Minus || !target_facts(source).hex_integer_wraps) return std::nullopt;
+  if (e.op != UnaryOperator::Minus || !target_reading_facts(source).hex_integer_wraps) return std::nullopt;
   // sqlite's unary plus is its operand
   const Expr* operand = e.expr.get();
   bool through_plus = false;
@@ -603,7 +604,7 @@ StringLiteralSyntax engine_string_literals(Dialect dialect) {
 
 std::optional<NationalPrefixed> national_prefixed_string(const Expr::Cast& cast, Dialect dialect,
                                                          const SymbolResolver& resolver) {
-  if (cast.syntax != CastSyntax::PrefixTyped || !target_facts(dialect).n_prefix_is_national_string)
+  if (cast.syntax != CastSyntax::PrefixTyped || !target_reading_facts(dialect).n_prefix_is_national_string)
     return std::nullopt;
   const auto* named = std::get_if<DataType::UserDefined>(&cast.data_type->v);
   const auto* value = std::get_if<Expr::Literal>(&cast.expr->v);
@@ -663,12 +664,12 @@ bool split_quoted_path(std::string_view text, std::string_view (&names)[8], size
 }
 
 bool engine_reserves(Dialect target, std::string_view word) {
-  bool (*reserves)(std::string_view) = target_facts(target).reserves_word;
+  bool (*reserves)(std::string_view) = target_reading_facts(target).reserves_word;
   return reserves != nullptr && reserves(word);
 }
 
 bool quoting_keeps_name(Dialect dialect, std::string_view text) {
-  const BareNameCase fold = target_facts(dialect).bare_name_case;
+  const BareNameCase fold = target_reading_facts(dialect).bare_name_case;
   if (fold == BareNameCase::Kept) return true;
   for (char c : text) {
     if (fold == BareNameCase::Lower && c >= 'A' && c <= 'Z') return false;
@@ -677,5 +678,55 @@ bool quoting_keeps_name(Dialect dialect, std::string_view text) {
   return true;
 }
 
+
+// The predicates of target_forms.h that read the target facts (out of line, so
+// that a fact recompiles only the units that read it).
+
+bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
+  return target_reading_facts(source).bare_char_cast_keeps_string && target_reading_facts(target).bare_char_is_one_character;
+}
+
+bool cast_keeps_whole_string(Dialect source, Dialect target) {
+  return target_reading_facts(source).character_casts_keep_string && target_reading_facts(target).character_casts_cut;
+}
+
+std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c) {
+  if (c.charset || !target_reading_facts(target).character_casts_keep_string) return std::nullopt;
+  const bool fixed = c.spelling == CharacterSpelling::Char || c.spelling == CharacterSpelling::Character ||
+                     c.spelling == CharacterSpelling::Nchar || c.spelling == CharacterSpelling::NationalChar ||
+                     c.spelling == CharacterSpelling::NationalCharacter;
+  switch (target_reading_facts(source).character_cast_cut) {
+    case CharacterCastCut::CutsAndPads:
+      if (c.size || fixed) return StringCut{c.size.value_or(1), fixed};
+      break;
+    case CharacterCastCut::CutsSizedChar:
+      if (c.size && fixed) return StringCut{*c.size, false};
+      break;
+    case CharacterCastCut::None: break;
+  }
+  return std::nullopt;
+}
+
+bool shifted_literal_widened(Dialect source, Dialect target) {
+  return target_reading_facts(source).integer_literals_64_bit && target_reading_facts(target).integer_literals_32_bit;
+}
+
+bool like_escape_written(Dialect source, Dialect target) {
+  return target_reading_facts(source).like_escape == LikeEscape::Backslash &&
+         target_reading_facts(target).like_escape == LikeEscape::None;
+}
+
+bool like_no_escape_written(Dialect source, Dialect target) {
+  return target_reading_facts(source).like_escape == LikeEscape::None &&
+         target_reading_facts(target).like_escape == LikeEscape::Backslash;
+}
+
+bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
+  return target_reading_facts(source).empty_in_list_is_truth && !target_reading_facts(target).reads_empty_in_list;
+}
+
+bool struct_written_in_braces(Dialect source, Dialect target) {
+  return target_reading_facts(target).structs_in_braces && !target_reading_facts(source).structs_in_braces;
+}
 
 }  // namespace korvel

@@ -15,7 +15,6 @@
 #include "syntax/ast/operators.h"
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/literal_text.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
@@ -94,7 +93,7 @@ bool interval_number_as_string(Dialect source, Dialect target, DateTimeField fie
 bool standard_interval_field(DateTimeField field);
 // Whether an EXPLAIN option's value is false (OFF, FALSE, 0, NO): an
 // ANALYZE of it is left out for a target that takes ANALYZE of any value
-// as ANALYZE (facts/engine.h).
+// as ANALYZE (facts/statement_facts.h).
 bool explain_value_false(std::string_view value);
 // mysql's INTERVAL (a + 1) DAY, of a value other than a literal, for a
 // target whose interval literal takes a string only and whose number times
@@ -221,9 +220,7 @@ bool common_escapes_only(std::string_view text);
 // string of any length", its cast reference), where postgres's and
 // snowflake's bare CHAR is CHAR(1) and VARCHAR has no length: a cast from
 // mysql to a bare CHAR is written as one to VARCHAR for them.
-inline bool cast_to_char_takes_varchar(Dialect source, Dialect target) {
-  return target_facts(source).bare_char_cast_keeps_string && target_facts(target).bare_char_is_one_character;
-}
+bool cast_to_char_takes_varchar(Dialect source, Dialect target);
 // The words of mysql's bare CHAR there: CHAR, CHARACTER, and NCHAR, the same
 // string in the national character set ("NCHAR is like CHAR", its cast
 // reference; without a length a string of any length too).
@@ -241,9 +238,7 @@ inline bool cast_char_word(CharacterSpelling spelling) {
 // characters") and snowflake's (a bare CHAR is VARCHAR(1), a longer string
 // is an error): such a cast is written for them as one to a string of any
 // length, VARCHAR, or CHAR where the target's cast targets name no VARCHAR.
-inline bool cast_keeps_whole_string(Dialect source, Dialect target) {
-  return target_facts(source).character_casts_keep_string && target_facts(target).character_casts_cut;
-}
+bool cast_keeps_whole_string(Dialect source, Dialect target);
 // Whether the type of such a cast cuts the string in those targets: a
 // length, or a bare CHAR.
 inline bool character_type_cuts(const DataType::Character& c) {
@@ -269,52 +264,29 @@ struct StringCut {
   uint32_t length;
   bool padded;
 };
-inline std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c) {
-  if (c.charset || !target_facts(target).character_casts_keep_string) return std::nullopt;
-  const bool fixed = c.spelling == CharacterSpelling::Char || c.spelling == CharacterSpelling::Character ||
-                     c.spelling == CharacterSpelling::Nchar || c.spelling == CharacterSpelling::NationalChar ||
-                     c.spelling == CharacterSpelling::NationalCharacter;
-  switch (target_facts(source).character_cast_cut) {
-    case CharacterCastCut::CutsAndPads:
-      if (c.size || fixed) return StringCut{c.size.value_or(1), fixed};
-      break;
-    case CharacterCastCut::CutsSizedChar:
-      if (c.size && fixed) return StringCut{*c.size, false};
-      break;
-    case CharacterCastCut::None: break;
-  }
-  return std::nullopt;
-}
+std::optional<StringCut> string_cast_cut(Dialect source, Dialect target, const DataType::Character& c);
 
 // sqlite's integers are 64 bits wide, its literals' too: `1 << 63` is
 // -9223372036854775808 there, where postgres's and duckdb's literal 1 is a
 // 4-byte integer (postgres's shift of an integer takes the count modulo
 // 32, `1 << 63` is -2147483648 and `256 >> 40` 1; duckdb's is out of
 // range): an integer literal shifted is written for them as a BIGINT.
-inline bool shifted_literal_widened(Dialect source, Dialect target) {
-  return target_facts(source).integer_literals_64_bit && target_facts(target).integer_literals_32_bit;
-}
+bool shifted_literal_widened(Dialect source, Dialect target);
 // The integer literal a shift `e` shifts, or null.
 const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
 // The escape character of a LIKE pattern written without ESCAPE
-// (TargetFacts::like_escape): a pattern that may hold a backslash, read
+// (TargetReadingFacts::like_escape): a pattern that may hold a backslash, read
 // where it escapes, is written for a target without one with ESCAPE '\'.
 // Whether a LIKE without ESCAPE read in `source` takes ESCAPE '\' for
 // `target`.
-inline bool like_escape_written(Dialect source, Dialect target) {
-  return target_facts(source).like_escape == LikeEscape::Backslash &&
-         target_facts(target).like_escape == LikeEscape::None;
-}
+bool like_escape_written(Dialect source, Dialect target);
 // ... and the mirror: a pattern read where LIKE has no escape takes
 // ESCAPE '' for a target whose LIKE escapes with the backslash (postgres:
 // "select no escape character by writing ESCAPE ''"; mysql: the escape
 // sequence is one character, "or empty to specify that no escape character
 // is used").
-inline bool like_no_escape_written(Dialect source, Dialect target) {
-  return target_facts(source).like_escape == LikeEscape::None &&
-         target_facts(target).like_escape == LikeEscape::Backslash;
-}
+bool like_no_escape_written(Dialect source, Dialect target);
 
 // The expressions a target says in other words (facts/meanings.h; the
 // others are TargetFacts::unknown_written_as_null and
@@ -322,15 +294,11 @@ inline bool like_no_escape_written(Dialect source, Dialect target) {
 // - sqlite's x IN () and x NOT IN () for a target whose grammar reads no
 //   empty list (every one but sqlite and lenient): FALSE and TRUE, the values
 //   sqlite's engine gives whatever x is, NULL too.
-inline bool empty_in_list_written_as_truth(Dialect source, Dialect target) {
-  return target_facts(source).empty_in_list_is_truth && !target_facts(target).reads_empty_in_list;
-}
+bool empty_in_list_written_as_truth(Dialect source, Dialect target);
 // A struct constructor of another dialect (bigquery's STRUCT(1 AS a)) for a
 // target whose structs are written {'a': 1} (duckdb: a struct of the named
 // fields in order, whose keys are names of any case, a name once).
-inline bool struct_written_in_braces(Dialect source, Dialect target) {
-  return target_facts(target).structs_in_braces && !target_facts(source).structs_in_braces;
-}
+bool struct_written_in_braces(Dialect source, Dialect target);
 
 // What the tree shows of the case of an ILIKE operand's characters: a
 // string literal of characters without case (digits, symbols, CJK), of
@@ -382,7 +350,7 @@ std::optional<std::string> semi_structured_json_path(const SemiStructuredAccessE
 inline constexpr std::string_view JSON_STRING_CALL = "json_extract_string";
 
 // Where an engine puts NULLs among the keys of an ORDER BY that says neither
-// NULLS FIRST nor NULLS LAST (TargetFacts::null_order). For another dialect
+// NULLS FIRST nor NULLS LAST (TargetReadingFacts::null_order). For another dialect
 // whose default differs, the source's order is written out where the target
 // spells NULLS FIRST / NULLS LAST (mysql and mssql do not, so their ORDER BY
 // keeps the target's default).
@@ -394,7 +362,7 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
 // The number of columns ORDER BY ALL orders a query's body by, its select
-// items left to right, for a target without it (TargetFacts::reads_order_by_all):
+// items left to right, for a target without it (TargetStatementFacts::reads_order_by_all):
 // those of a plain select, or of the leftmost select of a set operation;
 // 0 where a wildcard (`*`, `t.*`, COLUMNS(...), with EXCLUDE or REPLACE)
 // makes the count the engine's or the body is no select.

@@ -6,7 +6,7 @@
 #include "syntax/ast/transaction.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 
 namespace korvel {
@@ -78,7 +78,7 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
       stmt.v,
       [&](const TransactionStatement::Begin& s) {
         if (s.syntax == BeginSpelling::Start && ctx.for_other_dialect() &&
-            !target_facts(ctx.options.dialect).reads_start_transaction) [[unlikely]] {
+            !target_statement_facts(ctx.options.dialect).reads_start_transaction) [[unlikely]] {
           out.put("BEGIN TRANSACTION");  // the target's one spelling
         } else {
           out.put(s.syntax == BeginSpelling::Start ? "START TRANSACTION" : "BEGIN");
@@ -95,19 +95,19 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
         out.put("ROLLBACK");
         if (source) render_transaction_keyword(s.block, out);
         if (!s.to_savepoint) return true;
-        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_savepoints)) [[unlikely]]
           return refuse_statement("ROLLBACK TO SAVEPOINT", s.meta.span, ctx, out);
         out.put(s.savepoint_keyword || !source ? " TO SAVEPOINT " : " TO ");
         return render_ident(*s.to_savepoint, ctx, out);
       },
       [&](const TransactionStatement::Savepoint& s) {
-        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_savepoints)) [[unlikely]]
           return refuse_statement("SAVEPOINT", s.meta.span, ctx, out);
         out.put("SAVEPOINT ");
         return render_ident(s.name, ctx, out);
       },
       [&](const TransactionStatement::Release& s) {
-        if (target_lacks(ctx, &TargetFacts::lacks_savepoints)) [[unlikely]]
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_savepoints)) [[unlikely]]
           return refuse_statement("RELEASE SAVEPOINT", s.meta.span, ctx, out);
         out.put(s.savepoint_keyword || !source ? "RELEASE SAVEPOINT " : "RELEASE ");
         return render_ident(s.savepoint, ctx, out);

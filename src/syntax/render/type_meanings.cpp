@@ -2,9 +2,11 @@
 // grammar reads as a user-defined name (type_meanings.h).
 #include "syntax/render/type_meanings.h"
 
+#include <span>
 #include <string_view>
 
-#include "syntax/render/facts/engine.h"
+#include "syntax/meta_of.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/walk/literal_text.h"
 
@@ -52,8 +54,34 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
     return std::nullopt;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return std::nullopt;
-  for (const TypeWordMeaning& row : target_facts(dialect).type_word_meanings) {
+  for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
     if (ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
+  }
+  return std::nullopt;
+}
+
+std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source) {
+  const std::span<const TypeWordMeaning> words = target_type_facts(dialect).type_word_meanings;
+  if (words.empty() || std::holds_alternative<DataType::UserDefined>(type.v)) return std::nullopt;
+  const Meta* meta = meta_of(type);
+  if (meta == nullptr) return std::nullopt;
+  const Span span = meta->span;
+  if (is_unknown(span) || span.end > source.size() || span.start >= span.end) return std::nullopt;
+  size_t n = 0;
+  while (span.start + n < span.end && n <= 32) {
+    const char c = source[span.start + n];
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) break;
+    ++n;
+  }
+  // one bare word, as a name's meaning is: a type with modifiers, an
+  // array of it or more words is another type
+  if (n == 0 || span.start + n != span.end) return std::nullopt;
+  const std::string_view word = source.substr(span.start, n);
+  for (const TypeWordMeaning& row : words) {
+    if (!ascii_iequals(row.word, word)) continue;
+    DataType meant = builtin_type(row.meaning, *meta);
+    if (meant.v.index() == type.v.index()) return std::nullopt;
+    return meant;
   }
   return std::nullopt;
 }
@@ -133,11 +161,11 @@ DataType timestamp_of(std::optional<uint32_t> digits, Meta meta) {
 
 }  // namespace
 
-bool mssql_type_meaning_target(Dialect target) { return target_facts(target).has_mssql_type_equivalents; }
+bool mssql_type_meaning_target(Dialect target) { return target_type_facts(target).has_mssql_type_equivalents; }
 
 std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataType::UserDefined& type,
                                                    const SymbolResolver& resolver, SourceText text, Dialect target) {
-  if (!target_facts(source).reads_mssql_type_words || !mssql_type_meaning_target(target)) return std::nullopt;
+  if (!target_type_facts(source).reads_mssql_type_words || !mssql_type_meaning_target(target)) return std::nullopt;
   if (type.name.size() != 1 || type.modifiers.size() > 2) return std::nullopt;
   const bool quoted = type.name.begin()[0].quote != QuoteStyle::None;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
@@ -181,7 +209,7 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataTyp
     case MssqlType::Sysname:
       return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Varchar, 128, std::nullopt, meta}}};
     case MssqlType::Xml:
-      if (target_facts(target).has_xml_type) return std::nullopt;
+      if (target_type_facts(target).has_xml_type) return std::nullopt;
       return MssqlTypeMeaning{};
     case MssqlType::Int:
       return MssqlTypeMeaning{DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, meta}}};
@@ -226,11 +254,11 @@ constexpr std::string_view MYSQL_TYPE_WORDS[] = {
 
 bool mysql_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
                        Dialect target) {
-  if (!target_facts(source).reads_mysql_type_words || !target_facts(target).lacks_mysql_type_words) return false;
+  if (!target_type_facts(source).reads_mysql_type_words || !target_type_facts(target).lacks_mysql_type_words) return false;
   if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return false;
-  if (ascii_iequals(*word, "geometry")) return !target_facts(target).has_geometry_type;
+  if (ascii_iequals(*word, "geometry")) return !target_type_facts(target).has_geometry_type;
   for (std::string_view w : MYSQL_TYPE_WORDS)
     if (ascii_iequals(w, *word)) return true;
   return false;
@@ -239,7 +267,7 @@ bool mysql_type_lacked(Dialect source, const DataType::UserDefined& type, const 
 // mysql's CAST(x AS SIGNED) is a BIGINT and CAST(x AS UNSIGNED) a BIGINT
 // UNSIGNED (its cast reference: "produces a signed/unsigned 64-bit integer").
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type) {
-  if (!target_facts(dialect).bare_signed_cast_is_64_bit || type.element.get() != nullptr || type.zerofill)
+  if (!target_type_facts(dialect).bare_signed_cast_is_64_bit || type.element.get() != nullptr || type.zerofill)
     return std::nullopt;
   switch (type.signedness) {
     case Signedness::Signed: return DataType{DataType::BigInt{std::nullopt, type.meta}};
@@ -250,7 +278,7 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::Numeric
 }
 
 std::optional<uint8_t> float_width(Dialect dialect, const DataType& type) {
-  const std::optional<FloatWidths>& row = target_facts(dialect).float_widths;
+  const std::optional<FloatWidths>& row = target_type_facts(dialect).float_widths;
   if (!row) return std::nullopt;
   if (const auto* f = std::get_if<DataType::Float>(&type.v)) {
     if (!f->precision || !row->float_precision) return row->float_bare;
@@ -262,7 +290,7 @@ std::optional<uint8_t> float_width(Dialect dialect, const DataType& type) {
 }
 
 std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta) {
-  const std::optional<FloatWidths>& row = target_facts(target).float_widths;
+  const std::optional<FloatWidths>& row = target_type_facts(target).float_widths;
   if (!row) return std::nullopt;
   switch (bytes == 8 ? row->eight : row->four) {
     case FloatWord::Float: return DataType{DataType::Float{std::nullopt, meta}};
@@ -274,7 +302,7 @@ std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta)
 }
 
 bool fixed_width_integer_held(Dialect source, Dialect target) {
-  return target_facts(source).fixed_width_integers_exact && target_facts(target).holds_fixed_width_integers;
+  return target_type_facts(source).fixed_width_integers_exact && target_type_facts(target).holds_fixed_width_integers;
 }
 
 namespace {
@@ -317,7 +345,7 @@ unsigned bits_needed(const DataType::FixedWidthInt& type) {
 
 std::optional<DataType> integer_type_holding(Dialect target, const DataType::FixedWidthInt& type) {
   const unsigned bits = bits_needed(type);
-  if (target_facts(target).one_integer_type) {
+  if (target_type_facts(target).one_integer_type) {
     if (bits > 64) return std::nullopt;
     return DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, type.meta}};
   }

@@ -9,7 +9,6 @@
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
-#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
@@ -19,6 +18,14 @@ namespace korvel {
 // `type` (one bare word, no modifiers), or nothing.
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
+
+// The built-in type that `dialect`'s engine means by the word of `type`, a
+// built-in type of the tree (bigquery's INT, which its engine means as
+// INT64), by the same list of type words as a name's: its text in `source`,
+// one bare word, where the list's type is of another kind than `type` (a
+// word that means the type the tree holds is nothing to write otherwise).
+// Nothing for a name, a type of no span, or a word the list has not.
+std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source);
 
 // What postgres and duckdb write for a type name of `source` that mssql's
 // engine reads as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),
@@ -57,7 +64,7 @@ std::optional<uint8_t> float_width(Dialect dialect, const DataType& type);
 std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta);
 
 // The precision and scale an engine gives a DECIMAL or NUMERIC written
-// without them: TargetFacts::default_decimal (mysql, hive and databricks
+// without them: TargetTypeFacts::default_decimal (mysql, hive and databricks
 // (10, 0), mssql and redshift (18, 0), duckdb (18, 3), bigquery's NUMERIC
 // (38, 9), snowflake's NUMBER (38, 0); postgres's is unbounded).
 

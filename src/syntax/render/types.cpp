@@ -10,6 +10,7 @@
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -552,8 +553,8 @@ std::optional<bool> TypeMeaningPrinter::CastTargetWords(const DataType& type, Ty
 std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, TypePrinter& p) {
   const auto* t = std::get_if<DataType::Decimal>(&type.v);
   if (t == nullptr || t->precision) return std::nullopt;
-  const std::optional<korvel::DecimalDefault> meant = target_facts(*p.ctx.options.source).default_decimal;
-  const std::optional<korvel::DecimalDefault> read = target_facts(p.ctx.options.dialect).default_decimal;
+  const std::optional<korvel::DecimalDefault> meant = target_type_facts(*p.ctx.options.source).default_decimal;
+  const std::optional<korvel::DecimalDefault> read = target_type_facts(p.ctx.options.dialect).default_decimal;
   if (!meant || meant == read) return std::nullopt;
   if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
   if (!read) return std::nullopt;
@@ -582,21 +583,21 @@ std::optional<bool> TypeMeaningPrinter::FloatWidth(const DataType& type, TypePri
 // an integer type the target has not (`Narrow`), where `fact` says so: its
 // `wide` integer of the display width written
 template <class Narrow>
-std::optional<bool> write_widened_integer(const DataType& type, TypePrinter& p, bool TargetFacts::*fact,
+std::optional<bool> write_widened_integer(const DataType& type, TypePrinter& p, bool TargetTypeFacts::*fact,
                                           std::string_view wide) {
   const auto* t = std::get_if<Narrow>(&type.v);
-  if (t == nullptr || !(target_facts(p.ctx.options.dialect).*fact)) return std::nullopt;
+  if (t == nullptr || !(target_type_facts(p.ctx.options.dialect).*fact)) return std::nullopt;
   return render_name_with_length(wide, t->display_width, p.out);
 }
 
 // a TINYINT for a target without a signed one-byte integer
 std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
-  return write_widened_integer<DataType::TinyInt>(type, p, &TargetFacts::tinyint_as_smallint, "SMALLINT");
+  return write_widened_integer<DataType::TinyInt>(type, p, &TargetTypeFacts::tinyint_as_smallint, "SMALLINT");
 }
 
 // a MEDIUMINT for a target without a three-byte integer
 std::optional<bool> TypeMeaningPrinter::MediumintAsInteger(const DataType& type, TypePrinter& p) {
-  return write_widened_integer<DataType::MediumInt>(type, p, &TargetFacts::mediumint_as_integer, "INTEGER");
+  return write_widened_integer<DataType::MediumInt>(type, p, &TargetTypeFacts::mediumint_as_integer, "INTEGER");
 }
 
 // The refusal of a name the source's engine reads as a built-in type whose
@@ -660,7 +661,7 @@ std::optional<bool> TypeMeaningPrinter::IntegerOfRange(const DataType& type, Typ
 // no precision and hold microseconds: the type without it; a precision of
 // other digits is refused naming them (TIMESTAMP(p) it reads)
 std::optional<bool> TypeMeaningPrinter::TimeOfMicroseconds(const DataType& type, TypePrinter& p) {
-  if (!target_facts(p.ctx.options.dialect).time_takes_no_precision) return std::nullopt;
+  if (!target_type_facts(p.ctx.options.dialect).time_takes_no_precision) return std::nullopt;
   DataType plain = type;
   std::optional<uint32_t>* precision = nullptr;
   Span span{};
@@ -698,13 +699,19 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
     return render_data_type(*meant, ctx, p.out);
   }
   const auto* t = std::get_if<DataType::NumericModifier>(&type.v);
-  if (t == nullptr) return std::nullopt;
+  if (t == nullptr) {
+    // a built-in type of the tree whose word the engine means as another
+    // (the same list of type words as a name's)
+    std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
+    if (!meant) return std::nullopt;
+    return render_data_type(*meant, ctx, p.out);
+  }
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;
   // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
   // UNSIGNED wraps around
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
-  if (fixed != nullptr && !fixed->signed_ && target_facts(ctx.options.dialect).integers_keep_sign) {
+  if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign) {
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
     return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});

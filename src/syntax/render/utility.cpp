@@ -6,7 +6,7 @@
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
@@ -194,13 +194,13 @@ bool render_handler(const HandlerStatement& stmt, const RenderContext& ctx, Rend
 
 // ---- the printer's part of the statement form row of EXPLAIN -------------
 
-// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/engine.h):
+// EXPLAIN for a target that reads ANALYZE and FORMAT alone (facts/statement_facts.h):
 // the options that change only what the plan shows are left out, and
 // ANALYZE of a false value, which the target would take as ANALYZE; a
 // FORMAT it has not is refused.
 bool StatementMeaningWhen::ExplainOfAnalyzeAndFormat(const ExplainStatement&, const RenderContext& ctx) {
   if (!ctx.for_other_dialect()) return false;
-  const TargetFacts& facts = target_facts(ctx.options.dialect);
+  const TargetStatementFacts& facts = target_statement_facts(ctx.options.dialect);
   return facts.explain_reads_analyze_and_format_only || facts.explain_reads_no_options;
 }
 bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& stmt, const RenderContext& ctx,
@@ -211,7 +211,7 @@ bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& 
   out.put_words(explain_keyword(stmt.spelling));
   // a target whose EXPLAIN takes no options (sqlite) has no ANALYZE, which
   // runs the statement, nor a FORMAT but its text
-  const bool none = target_facts(ctx.options.dialect).explain_reads_no_options;
+  const bool none = target_statement_facts(ctx.options.dialect).explain_reads_no_options;
   for (const ExplainOption& option : stmt.options) {
     const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
     const auto* format = std::get_if<ExplainOption::Format>(&option.v);

@@ -8,6 +8,7 @@
 #include <variant>
 
 #include "syntax/ast/utility_copy.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"
@@ -135,7 +136,7 @@ bool postgres_copy_option(const CopyOption& option, const RenderContext& ctx) {
 }  // namespace
 
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (target_lacks(ctx, &TargetFacts::copy_reads_postgres_options_only)) [[unlikely]]
+  if (target_lacks(ctx, &TargetStatementFacts::copy_reads_postgres_options_only)) [[unlikely]]
     for (const CopyOption& option : stmt.options)
       if (!postgres_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
   out.put(stmt.binary ? "COPY BINARY " : "COPY ");

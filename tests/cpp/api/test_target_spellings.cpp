@@ -18,9 +18,11 @@
 #include "syntax/dialect/features.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/facts/capabilities.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/keywords.h"
@@ -120,8 +122,8 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
        [](Dialect d) { return reads(d, "SELECT CAST(x AS foo bar baz)"); }},
       {"restricted_default", [](Dialect d) { return target_readings(d).restricted_default; },
        [](Dialect d) { return !reads(d, "CREATE TABLE t (a INT DEFAULT NOT b)"); }},
-      // TargetFacts
-      {"reads_order_by_all", [](Dialect d) { return target_facts(d).reads_order_by_all; },
+      // TargetStatementFacts, TargetFacts
+      {"reads_order_by_all", [](Dialect d) { return target_statement_facts(d).reads_order_by_all; },
        [](Dialect d) { return reads(d, "SELECT a FROM t ORDER BY ALL", R"("order_by_all":{)"); }},
       // sqlite reads CURRENT_USER as a column, CURRENT_DATE as the call
       {"keyword_calls_of_time_only", [](Dialect d) { return target_facts(d).keyword_calls_of_time_only; },

@@ -1,7 +1,7 @@
 // Comparison of insert, update, delete and merge.
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/dml.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 
 namespace korvel::tree_compare {
 
@@ -14,7 +14,7 @@ bool Comparer::same_row(const List<InsertValue>& a, const List<InsertValue>& b) 
 // such column by its last name, the other members as they stand
 std::optional<bool> StatementMeaningComparison::SetColumnUnqualified(const Update& a, const Update& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_facts(*c.b_.dialect).set_column_unqualified || target_facts(*c.a_.dialect).set_qualifier_is_field)
+      !target_statement_facts(*c.b_.dialect).set_column_unqualified || target_statement_facts(*c.a_.dialect).set_qualifier_is_field)
     return std::nullopt;
   auto same_assignments = [&] {
     if (a.assignments.size() != b.assignments.size()) return false;

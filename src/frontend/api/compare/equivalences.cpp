@@ -3,7 +3,9 @@
 // type names whose engine means a built-in type, sqlite's unary plus, and the
 // comparison's parts of the meaning rows (syntax/render/facts/meanings.h).
 #include "frontend/api/compare/equivalences.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/meanings.h"
 
 #include <array>
@@ -449,8 +451,8 @@ std::optional<bool> Comparer::same_operand_meaning(const Expr& a, const Expr& b)
 // source's NULL (syntax/render/division.h)
 std::optional<bool> OperandMeaningComparison::ZeroDivisorAsNullif(const Expr& a, const Expr& b, Comparer& c) {
   const auto* nullif = std::get_if<Expr::Function>(&b.v);
-  if (nullif == nullptr || target_facts(*c.a_.dialect).zero_division != ZeroDivision::Null ||
-      target_facts(*c.b_.dialect).zero_division != ZeroDivision::NotNull || !literal_zero(a, c.a_.source))
+  if (nullif == nullptr || target_arithmetic_facts(*c.a_.dialect).zero_division != ZeroDivision::Null ||
+      target_arithmetic_facts(*c.b_.dialect).zero_division != ZeroDivision::NotNull || !literal_zero(a, c.a_.source))
     return std::nullopt;
   const FunctionCall& call = *nullif->call;
   if (!call_named(call, c.b_, "nullif", 2) || !literal_zero(call.args.begin()[1].value, c.b_.source))
@@ -693,7 +695,7 @@ std::optional<bool> CallMeaningComparison::DecimalOfInteger(const Expr::Cast& a,
 std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const RoutineSignature& a,
                                                                      const RoutineSignature& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_facts(*c.b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
+      !target_statement_facts(*c.b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
     return std::nullopt;
   return c.same(a.name, b.name) || c.differs(a.meta.span, b.meta.span, "RoutineSignature");
 }
@@ -703,11 +705,11 @@ std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const Routi
 std::optional<bool> StatementMeaningComparison::ExplainOfAnalyzeAndFormat(const ExplainStatement& a,
                                                                           const ExplainStatement& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !(target_facts(*c.b_.dialect).explain_reads_analyze_and_format_only ||
-        target_facts(*c.b_.dialect).explain_reads_no_options))
+      !(target_statement_facts(*c.b_.dialect).explain_reads_analyze_and_format_only ||
+        target_statement_facts(*c.b_.dialect).explain_reads_no_options))
     return std::nullopt;
   // a target whose EXPLAIN takes no options keeps none: its FORMAT is TEXT
-  const bool none = target_facts(*c.b_.dialect).explain_reads_no_options;
+  const bool none = target_statement_facts(*c.b_.dialect).explain_reads_no_options;
   const ExplainOption* kept = b.options.begin();
   for (const ExplainOption& option : a.options) {
     if (none && std::holds_alternative<ExplainOption::Format>(option.v)) continue;
@@ -867,7 +869,7 @@ std::optional<bool> StatementMeaningComparison::SetAsAssignment(const SessionSta
 std::optional<bool> StatementMeaningComparison::OnOffAsBoolean(const SessionStatement& a, const SessionStatement& b,
                                                                Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_facts(*c.b_.dialect).lacks_on_setting_value)
+      !target_statement_facts(*c.b_.dialect).lacks_on_setting_value)
     return std::nullopt;
   const auto* sa = std::get_if<SessionStatement::Set>(&a.v);
   const auto* sb = std::get_if<SessionStatement::Set>(&b.v);

@@ -58,5 +58,6 @@ namespace korvel::tree_compare {
 // The type names are in syntax/render/type_meanings.h, which the renderer
 // reads too.
 using korvel::builtin_meaning;
+using korvel::builtin_word_meaning;
 
 }  // namespace korvel::tree_compare

@@ -5,6 +5,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/string_spelling.h"
@@ -49,7 +50,7 @@ std::optional<bool> Comparer::same_literal_meaning(const Expr& a, const Expr& b)
 // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41' and
 // 65 where arithmetic took it (two kinds): the same bytes or number
 std::optional<bool> LiteralMeaningComparison::HexBytes(const Literal& a, const Literal& b, Comparer& c) {
-  if (c.a_.dialect != Dialect::Mysql || !c.same_hex_bytes(a, b)) return std::nullopt;
+  if (!c.same_hex_bytes(a, b)) return std::nullopt;
   return true;
 }
 
@@ -144,7 +145,7 @@ std::optional<bool> LiteralMeaningComparison::WideInteger(const Literal&, const 
 std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Literal& a, const Literal& b, Comparer& c) {
   if (!c.a_.dialect || !c.b_.dialect || !std::holds_alternative<LiteralKind::String>(a.kind.v) ||
       (!std::holds_alternative<LiteralKind::Integer>(b.kind.v) && !std::holds_alternative<LiteralKind::Float>(b.kind.v)) ||
-      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+      !target_arithmetic_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const std::optional<StringNumber> number = string_number(*c.a_.dialect, a, slice(c.a_.source, a.meta.span));
   if (!number || number->negative) return std::nullopt;
@@ -158,7 +159,7 @@ std::optional<bool> LiteralMeaningComparison::StringAsNumber(const Expr& a, cons
   const auto* string = std::get_if<Expr::Literal>(&a.v);
   const auto* sign = std::get_if<Expr::UnaryOp>(&b.v);
   if (string == nullptr || sign == nullptr || sign->op != UnaryOperator::Minus ||
-      !target_facts(*c.b_.dialect).arithmetic_binds_no_strings)
+      !target_arithmetic_facts(*c.b_.dialect).arithmetic_binds_no_strings)
     return std::nullopt;
   const auto* number = std::get_if<Expr::Literal>(&sign->expr->v);
   const std::optional<StringNumber> n =
@@ -205,12 +206,14 @@ bool Comparer::same_literal_text(const Literal& a, const Literal& b) const {
     if (!ra || !rb) return ta == tb;
     return ra->value == rb->value && ra->introducer == rb->introducer && ra->bytes == rb->bytes;
   }
-  // mysql's 0x41 or 0b101 taken by arithmetic, written as the number it spells
-  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v) && a_.dialect == Dialect::Mysql) {
-    if (std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, ta)) {
+  // a hex or bit literal of bytes (mysql's 0x41 or 0b101) taken by
+  // arithmetic, written as the number it spells (hex_binary_digits asks the
+  // source's facts, TargetFacts::hex_literals_are_bytes)
+  if (std::holds_alternative<LiteralKind::Integer>(a.kind.v)) {
+    if (std::optional<std::string> digits = hex_binary_digits(*a_.dialect, ta)) {
       const std::optional<std::string> number = hex_number_text(*digits);
       // a dialect without an engine keeps the text as a value
-      const bool kept = ta == tb && (b_.dialect == Dialect::Ansi || b_.dialect == Dialect::Lenient);
+      const bool kept = ta == tb && !target_facts(*b_.dialect).has_engine;
       return kept || (number && tb == *number);
     }
   }
@@ -231,10 +234,13 @@ std::string Comparer::literal_words(const Side& side, const Literal& literal) {
 }
 
 bool Comparer::same_hex_bytes(const Literal& a, const Literal& b) const {
-  if (a_.dialect != Dialect::Mysql || !b_.dialect || *b_.dialect == Dialect::Mysql) return false;
+  // the source's hex and bit literals are bytes (mysql's), the target's not
+  if (!a_.dialect || !b_.dialect || !target_facts(*a_.dialect).hex_literals_are_bytes ||
+      target_facts(*b_.dialect).hex_literals_are_bytes)
+    return false;
   if (!std::holds_alternative<LiteralKind::Integer>(a.kind.v) && !std::holds_alternative<LiteralKind::BitString>(a.kind.v))
     return false;
-  const std::optional<std::string> digits = hex_binary_digits(Dialect::Mysql, slice(a_.source, a.meta.span));
+  const std::optional<std::string> digits = hex_binary_digits(*a_.dialect, slice(a_.source, a.meta.span));
   if (!digits) return false;
   const std::string_view tb = slice(b_.source, b.meta.span);  // X'0141', or 321 where arithmetic took it
   if (std::holds_alternative<LiteralKind::Integer>(b.kind.v)) {

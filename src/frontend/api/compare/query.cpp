@@ -2,6 +2,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/dml.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
@@ -36,7 +37,7 @@ std::optional<bool> StatementMeaningComparison::NullsOrder(const OrderByExpr& a,
 // needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
 // JOIN, an outer one and the same join ON TRUE.
 std::optional<bool> StatementMeaningComparison::OpenJoin(const Join& a, const Join& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !target_facts(*c.b_.dialect).join_needs_condition)
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !target_statement_facts(*c.b_.dialect).join_needs_condition)
     return std::nullopt;
   const JoinOperator& oa = a.operator_;
   const JoinOperator& ob = b.operator_;

@@ -3,7 +3,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
-#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
@@ -41,13 +41,14 @@ bool Comparer::same_apart(const DataType& a, const DataType& b) {
 namespace {
 
 // A user-defined type whose name the side's dialect's engine reads as a
-// built-in type stands for that type (compare/equivalences.h).
+// built-in type stands for that type (compare/equivalences.h), as does a
+// built-in type whose word the engine means as another, by the same list.
 std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
   if (!side.dialect) return std::nullopt;
   if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v))
     return builtin_meaning(*side.dialect, *modifier);
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
-  if (named == nullptr) return std::nullopt;
+  if (named == nullptr) return builtin_word_meaning(*side.dialect, t, side.source);
   return builtin_meaning(*side.dialect, *named, side.resolver);
 }
 
@@ -157,7 +158,7 @@ std::optional<bool> TypeMeaningComparison::DecimalDefault(const DataType& a, con
   const auto* written = std::get_if<DataType::Decimal>(&b.v);
   if (bare == nullptr || written == nullptr || bare->precision || !written->precision || !cross_dialect(c.a_, c.b_))
     return std::nullopt;
-  const std::optional<korvel::DecimalDefault> meant = target_facts(*c.a_.dialect).default_decimal;
+  const std::optional<korvel::DecimalDefault> meant = target_type_facts(*c.a_.dialect).default_decimal;
   if (meant && !meant->unbounded && *written->precision == meant->precision &&
       written->scale.value_or(0) == meant->scale)
     return true;
@@ -178,7 +179,7 @@ std::optional<bool> TypeMeaningComparison::FloatWidth(const DataType& a, const D
 
 // TIME(6) and the target's TIME, whose time types hold microseconds
 std::optional<bool> TypeMeaningComparison::TimeOfMicroseconds(const DataType& a, const DataType& b, Comparer& c) {
-  if (!cross_dialect(c.a_, c.b_) || !target_facts(*c.b_.dialect).time_takes_no_precision ||
+  if (!cross_dialect(c.a_, c.b_) || !target_type_facts(*c.b_.dialect).time_takes_no_precision ||
       a.v.index() != b.v.index())
     return std::nullopt;
   DataType plain = a;
@@ -202,8 +203,8 @@ std::optional<bool> TypeMeaningComparison::TimeOfMicroseconds(const DataType& a,
 // writes it so
 template <class Narrow, class Wide>
 std::optional<bool> same_widened_integer(const DataType& a_type, const DataType& b_type, const Side& a_side,
-                                         const Side& b_side, bool TargetFacts::*fact) {
-  if (!cross_dialect(a_side, b_side) || !(target_facts(*b_side.dialect).*fact)) return std::nullopt;
+                                         const Side& b_side, bool TargetTypeFacts::*fact) {
+  if (!cross_dialect(a_side, b_side) || !(target_type_facts(*b_side.dialect).*fact)) return std::nullopt;
   const MeantTypes meant = meant_types(a_type, b_type, a_side, b_side);
   const auto* narrow = std::get_if<Narrow>(&(meant.a ? *meant.a : a_type).v);
   const auto* wide = std::get_if<Wide>(&(meant.b ? *meant.b : b_type).v);
@@ -215,14 +216,14 @@ std::optional<bool> same_widened_integer(const DataType& a_type, const DataType&
 std::optional<bool> TypeMeaningComparison::TinyintAsSmallint(const DataType& a_type, const DataType& b_type,
                                                              Comparer& c) {
   return same_widened_integer<DataType::TinyInt, DataType::SmallInt>(a_type, b_type, c.a_, c.b_,
-                                                                     &TargetFacts::tinyint_as_smallint);
+                                                                     &TargetTypeFacts::tinyint_as_smallint);
 }
 
 // a MEDIUMINT, or a name meaning one, and the target's INTEGER
 std::optional<bool> TypeMeaningComparison::MediumintAsInteger(const DataType& a_type, const DataType& b_type,
                                                               Comparer& c) {
   return same_widened_integer<DataType::MediumInt, DataType::Integer>(a_type, b_type, c.a_, c.b_,
-                                                                      &TargetFacts::mediumint_as_integer);
+                                                                      &TargetTypeFacts::mediumint_as_integer);
 }
 
 // a name mssql's engine reads as a built-in type and the target's type of

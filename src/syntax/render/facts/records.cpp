@@ -1,13 +1,23 @@
-// The target facts of each dialect (facts/engine.h): each record is its
-// base's plus the facts where the dialect's engine differs, as the grammar
-// records are built (syntax/dialect/features.cpp).
+// The target facts of each dialect (facts/engine.h and the records beside
+// it): each dialect's facts are its base's plus those where its engine
+// differs, as the grammar records are built (syntax/dialect/features.cpp),
+// and are cut into the records their readers include.
 #include "syntax/render/facts/engine.h"
+
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/facts/type_facts.h"
 
 #include "syntax/render/facts/word_lists.h"
 
 namespace korvel {
 
 namespace {
+
+// Every record of one dialect's facts, built and checked as one; a fact's
+// name is unique among them.
+struct DialectFacts : TargetFacts, TargetStatementFacts, TargetReadingFacts, TargetTypeFacts, TargetArithmeticFacts {};
 
 // What a type word means in a dialect whose grammar reads it as a name. Each
 // row was decided by asking the engine (tests/python/test_transpile_equivalences.py
@@ -97,8 +107,8 @@ constexpr FloatWidths FLOAT8_REAL4 = {8, true, 4, FloatWord::Real, FloatWord::Do
 
 // A grammar without an engine behind it (ansi, lenient): no meaning to keep;
 // it writes the standard interval of a range of fields and NULLS FIRST/LAST.
-constexpr TargetFacts grammar_facts() {
-  TargetFacts f{};
+constexpr DialectFacts grammar_facts() {
+  DialectFacts f{};
   f.interval_field_range_literal = true;
   f.spells_null_order = true;
   f.reads_partial_index = true;
@@ -113,8 +123,8 @@ constexpr TargetFacts grammar_facts() {
 }
 
 // An engine's: it casts to the type named; every other fact is the grammar's.
-constexpr TargetFacts engine_facts() {
-  TargetFacts f = grammar_facts();
+constexpr DialectFacts engine_facts() {
+  DialectFacts f = grammar_facts();
   f.has_engine = true;
   f.casts_to_named_type = true;
   f.integer_quotient = Quotient::Fractional;
@@ -123,16 +133,16 @@ constexpr TargetFacts engine_facts() {
 
 // ---- dialects -----------------------------------------------------------------
 
-constexpr TargetFacts ANSI_FACTS = [] {
-  TargetFacts f = grammar_facts();
+constexpr DialectFacts ANSI_FACTS = [] {
+  DialectFacts f = grammar_facts();
   f.tinyint_as_smallint = true;
   f.mediumint_as_integer = true;
   f.bare_name_case = BareNameCase::Upper;
   return f;
 }();
 
-constexpr TargetFacts POSTGRES_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts POSTGRES_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
@@ -174,8 +184,8 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts MYSQL_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts MYSQL_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.hex_literals_are_bytes = true;
   f.call_key_part_is_prefix_length = true;
   f.spells_null_order = false;
@@ -201,8 +211,8 @@ constexpr TargetFacts MYSQL_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts SQLITE_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts SQLITE_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.casts_by_affinity = true;
   f.casts_to_named_type = false;
   f.integers_keep_sign = true;
@@ -254,8 +264,8 @@ constexpr TargetFacts SQLITE_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts DUCKDB_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts DUCKDB_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
   f.interval_field_range_literal = false;
@@ -320,8 +330,8 @@ constexpr TargetFacts DUCKDB_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts BIGQUERY_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts BIGQUERY_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.quoted_name_is_path = true;
   f.null_order = NullOrder::Low;
   f.hex_is_integer = true;
@@ -329,20 +339,20 @@ constexpr TargetFacts BIGQUERY_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts HIVE_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts HIVE_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.null_order = NullOrder::Low;
   f.default_decimal = DecimalDefault{false, 10, 0};
   return f;
 }();
-constexpr TargetFacts CLICKHOUSE_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts CLICKHOUSE_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.null_order = NullOrder::Last;
   f.hex_is_integer = true;
   return f;
 }();
-constexpr TargetFacts DATABRICKS_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts DATABRICKS_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.null_order = NullOrder::Low;
   f.double_quoted_name_may_be_string = true;
   f.default_decimal = DecimalDefault{false, 10, 0};
@@ -350,8 +360,8 @@ constexpr TargetFacts DATABRICKS_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts MSSQL_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts MSSQL_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.select_item_assigns_alias = true;
   f.like_reads_character_classes = true;
   f.bit_type_is_number = true;
@@ -371,8 +381,8 @@ constexpr TargetFacts MSSQL_FACTS = [] {
   return f;
 }();
 
-constexpr TargetFacts SNOWFLAKE_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts SNOWFLAKE_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.null_order = NullOrder::High;
   f.bare_name_case = BareNameCase::Upper;
   f.reads_semi_structured_paths = true;
@@ -383,8 +393,8 @@ constexpr TargetFacts SNOWFLAKE_FACTS = [] {
   f.default_decimal = DecimalDefault{false, 38, 0};
   return f;
 }();
-constexpr TargetFacts REDSHIFT_FACTS = [] {
-  TargetFacts f = engine_facts();
+constexpr DialectFacts REDSHIFT_FACTS = [] {
+  DialectFacts f = engine_facts();
   f.tinyint_as_smallint = true;
   f.mediumint_as_integer = true;
   f.null_order = NullOrder::High;
@@ -400,8 +410,8 @@ constexpr TargetFacts REDSHIFT_FACTS = [] {
   f.nullif_common_type = true;
   return f;
 }();
-constexpr TargetFacts LENIENT_FACTS = [] {
-  TargetFacts f = grammar_facts();
+constexpr DialectFacts LENIENT_FACTS = [] {
+  DialectFacts f = grammar_facts();
   f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
   f.reads_empty_in_list = true;
   f.reads_order_by_all = true;
@@ -412,7 +422,7 @@ constexpr TargetFacts LENIENT_FACTS = [] {
 // dialect (and every engine's division has one), and no two readings of one fact that exclude each other (an
 // integer past 64 bits exact and a float, a cast that keeps a string and
 // cuts it, a DECIMAL cast that rounds and keeps the number).
-constexpr bool coherent(const TargetFacts& f) {
+constexpr bool coherent(const DialectFacts& f) {
   const bool no_meaning = f.null_order == NullOrder::Unknown && f.like_escape == LikeEscape::Unknown &&
                           f.integer_quotient == Quotient::Unknown && f.zero_division == ZeroDivision::Unknown &&
                           f.boolean_text == BooleanText::Unknown && !f.float_widths && !f.default_decimal &&
@@ -432,10 +442,12 @@ KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_COHERENT_)
 
 }  // namespace
 
-extern const TargetFacts TARGET_FACTS[DIALECT_COUNT] = {
 #define KORVEL_DIALECT_FACTS_(name, prefix, text) prefix##_FACTS,
-    KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)
+extern const TargetFacts TARGET_FACTS[DIALECT_COUNT] = {KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)};
+extern const TargetStatementFacts TARGET_STATEMENT_FACTS[DIALECT_COUNT] = {KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)};
+extern const TargetReadingFacts TARGET_READING_FACTS[DIALECT_COUNT] = {KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)};
+extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT] = {KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)};
+extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT] = {KORVEL_DIALECTS(KORVEL_DIALECT_FACTS_)};
 #undef KORVEL_DIALECT_FACTS_
-};
 
 }  // namespace korvel

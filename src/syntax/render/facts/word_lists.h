@@ -1,4 +1,4 @@
-// The word lists some target facts point to (facts/engine.h): the names a
+// The word lists some target facts point to (facts/reading_facts.h): the names a
 // method call may have and a call may not, and the words an engine reserves.
 #pragma once
 #include <string_view>

@@ -1,0 +1,122 @@
+// What each target's engine means by its types and casts
+// (TargetTypeFacts), asked by render/type_meanings.cpp, the type printer and
+// the cast targets. One record per dialect, built with the other
+// records of target facts from a base in facts/records.cpp; a header of its own,
+// so that a new member recompiles only the units that read the record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "syntax/dialect/registry.h"
+
+namespace korvel {
+
+// The built-in types a type word stands for in an engine whose grammar here
+// reads the word as a user-defined name (type_meanings.cpp builds them).
+enum class BuiltinType : uint8_t {
+  TinyInt, MediumInt, BigInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+};
+struct TypeWordMeaning {
+  std::string_view word;  // lower case
+  BuiltinType meaning;
+};
+
+// The widths of an engine's floating-point words, from its documentation of
+// its numeric types (the table is in facts/records.cpp), and the words it
+// writes for each width (None: the engine has no float of that width).
+enum class FloatWord : uint8_t { None, Float, Real, Double };
+struct FloatWidths {
+  uint8_t float_bare;    // FLOAT
+  bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
+  uint8_t real;          // REAL
+  FloatWord four;
+  FloatWord eight;
+};
+
+// The precision and scale an engine gives a DECIMAL or NUMERIC written
+// without them.
+struct DecimalDefault {
+  bool unbounded;
+  int32_t precision;
+  int32_t scale;
+  friend bool operator==(const DecimalDefault&, const DecimalDefault&) = default;
+};
+
+struct TargetTypeFacts {
+  // the integer types all keep a sign (sqlite's affinity: its INTEGER keeps
+  // the sign that mysql's UNSIGNED wraps around), so an unsigned integer
+  // type has no meaning there
+  bool integers_keep_sign;
+  // TIME(p), TIMETZ(p) and TIMESTAMPTZ(p) are refused (duckdb: "Type TIME
+  // does not allow any modifiers"); its types hold microseconds, so a
+  // precision of 6 is written without the number and any other refused
+  bool time_takes_no_precision;
+  // a TINYINT is written SMALLINT, which holds each of its values: the
+  // engine has no signed one-byte integer (postgres and redshift have none,
+  // the standard neither, and mssql's TINYINT is 0 to 255)
+  bool tinyint_as_smallint;
+  // a MEDIUMINT is written INTEGER, which holds each of its values: the
+  // engine has no three-byte integer (mysql's own; the standard, postgres,
+  // duckdb, mssql and redshift have none)
+  bool mediumint_as_integer;
+
+  // The built-in types the engine means by words its grammar here reads as
+  // user-defined names, each decided by asking the engine (the table's
+  // comment in facts/records.cpp)
+  std::span<const TypeWordMeaning> type_word_meanings;
+  // the engine reads mssql's built-in type names (money, uniqueidentifier,
+  // datetime2(3), ...) that its grammar here reads as names
+  bool reads_mssql_type_words;
+  // ... and the target has a type of the same values for most of them
+  // (postgres, duckdb), written for them
+  bool has_mssql_type_equivalents;
+  // the engine has an XML type holding the same documents as mssql's
+  // (postgres; duckdb has none)
+  bool has_xml_type;
+  // SIGNED or UNSIGNED written alone as a cast target is a 64-bit integer
+  // (mysql's cast reference: "produces a signed/unsigned 64-bit integer")
+  bool bare_signed_cast_is_64_bit;
+  // the widths of FLOAT, REAL and DOUBLE, where the engine documents them
+  std::optional<FloatWidths> float_widths;
+  // the precision and scale of a DECIMAL written without them (each
+  // engine's documentation of its numeric types): nothing where the engine
+  // gives none or none runs behind the dialect (sqlite's NUMERIC is an
+  // affinity)
+  std::optional<DecimalDefault> default_decimal;
+  // the integers of a fixed width (duckdb's UTINYINT, HUGEINT, INT16, ...)
+  // hold exactly their range, a cast of a value outside it failing
+  // ("Conversion Error: ... out of range")
+  bool fixed_width_integers_exact;
+  // the engine has integers of other widths only, one of which holds every
+  // value of such a range (postgres, sqlite); mysql's UNSIGNED wraps a cast
+  // around instead
+  bool holds_fixed_width_integers;
+  // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
+  bool one_integer_type;
+
+  // the engine's casts name fewer types than its columns (mysql: SIGNED,
+  // CHAR, DECIMAL, ...)
+  bool restricted_cast_targets;
+  // STRING, which the grammar reads as a name, is a string type (duckdb's
+  // VARCHAR; bigquery's, hive's, snowflake's STRING): every dialect's but
+  // mysql's
+  bool string_word_is_string_type;
+  // the engine reads as built-in types the words YEAR, SERIAL, GEOMETRY,
+  // POINT, ..., VECTOR that its grammar here reads as names (mysql)
+  bool reads_mysql_type_words;
+  // ... and the target has a type of the values of none of them but
+  // GEOMETRY where it has that type (postgres, duckdb; type_meanings.cpp)
+  bool lacks_mysql_type_words;
+  // the engine has a GEOMETRY type of the geometries mysql's holds (duckdb)
+  bool has_geometry_type;
+};
+
+extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
+
+inline const TargetTypeFacts& target_type_facts(Dialect dialect) { return TARGET_TYPE_FACTS[static_cast<size_t>(dialect)]; }
+
+}  // namespace korvel
