@@ -423,11 +423,9 @@ def test_mysql_between_upper_bound_is_a_predicate():
 @pytest.mark.parametrize("dialect, sql, refusal", [
     # the IS forms do not chain (postgres reads it as (0 IS NULL) IS NULL)
     ("postgres", "SELECT 0 IS NULL IS NULL", ("the end of the comparison", "IS", 17, 19)),
-    # duckdb's range predicates do not chain with each other, but its grammar reads one after IN
-    # (as (1 IN (1)) IN (true), (1 IN (1)) ~~ 'a'); postgres's alike
-    ("duckdb", "SELECT 1 IN (1) IN (true)", ("the end of the comparison", "IN", 16, 18)),
-    ("duckdb", "SELECT 1 IN (1) ~~ 'a'", ("the end of the comparison", "~~", 16, 18)),
+    # postgres's grammar reads a range predicate after IN, as (1 IN (1)) LIKE 'a'
     ("postgres", "SELECT 1 NOT IN (1) LIKE 'a'", ("the end of the comparison", "LIKE", 20, 24)),
+    ("postgres", "SELECT 1 IN (1) IN (true)", ("the end of the comparison", "IN", 16, 18)),
     # no row constructor in parentheses (mysql and sqlite read one)
     ("mysql", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),
     ("sqlite", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),

@@ -48,11 +48,22 @@ Result<PredicateLevel> fixed_predicate_level(Parser&, const Token&) {
 // BETWEEN / LIKE / IN for the non-associativity rule; postfix operators
 // (`5 !`); OPERATOR(schema.op); bare operators (`a ~ b`, custom ones); and the
 // binary operator a token spells, with its right side.
+// The levels the non-associativity rule gives the keyword predicates as a
+// left operand: the IS forms (IS NULL, IS TRUE, IS NORMALIZED), BETWEEN and
+// LIKE, and IN; none for a form after which the dialect reads another
+// predicate of its level (duckdb's `a IN (b) IN (c)`).
+struct ChainLevels {
+  std::optional<uint8_t> is = power::IS_LEFT;
+  std::optional<uint8_t> range = power::RANGE_LEFT;
+  std::optional<uint8_t> in = power::RANGE_LEFT;
+  // a negated keyword operator (`a NOT GLOB b`) at its operator's level
+  bool negated_operator = false;
+};
+
 struct ExprLoop {
   bool bare_in = false;
   Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
-  uint8_t is_level = power::IS_LEFT;
-  uint8_t range_level = power::RANGE_LEFT;
+  ChainLevels chain_levels{};
   bool postfix_operators = false;
   bool operator_keyword = false;
   bool bare_operators = false;
@@ -91,11 +102,10 @@ std::optional<OperatorCode> punctuation_operator(OperatorKind kind, const Dialec
 // DIV, MOD, REGEXP, RLIKE or XOR at the token `offset` places ahead, or none.
 Result<std::optional<OperatorCode>> peek_keyword_operator(Parser& p, uint64_t offset);
 // The level of an expression for the non-associativity rule: the operator's
-// left power when its entry is non-associative; `is_level` for the IS
-// predicates, `range_level` for BETWEEN, LIKE and IN, and a bare named
-// operator's where the record binds it at a non-associative row; none
-// otherwise.
-std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level);
+// left power when its entry is non-associative; the level `levels` gives an
+// IS predicate, a BETWEEN or LIKE, an IN; and a bare named operator's where
+// the record binds it at a non-associative row; none otherwise.
+std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, const ChainLevels& levels);
 // The binding of the bare operator token `t`: its row's where the record
 // names its text, else the symbolic level's.
 BindingPower bare_operator_binding(const Parser& p, const Token& t);

@@ -89,7 +89,7 @@ template <const ExprLoop& L>
         const PredicateLevel at = TRY(L.predicate_level(p, t));
         if (!binds_into(min_bp, at.level)) break;
         if (at.non_associative && !lhs_parenthesized &&
-            comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
+            comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(at.level)) {
           return Fail(p.error_expected(expect::END_OF_COMPARISON));
         }
         lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
@@ -126,7 +126,7 @@ template <const ExprLoop& L>
           const BindingPower bp = bare_operator_binding(p, t);
           if (!binds_into(min_bp, bp.left)) break;
           if (bp.assoc == Assoc::None && !lhs_parenthesized &&
-              comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(bp.left)) {
+              comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(bp.left)) {
             return Fail(p.error_expected(expect::END_OF_COMPARISON));
           }
           lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), bp.right));
@@ -176,8 +176,7 @@ inline constexpr ExprLoop LENIENT_LOOP{
 };
 inline constexpr ExprLoop STANDARD_LOOP{
     .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, true>,
-    .is_level = power::COMPARE_LEFT,
-    .range_level = power::COMPARE_LEFT,
+    .chain_levels = {power::COMPARE_LEFT, power::COMPARE_LEFT, power::COMPARE_LEFT},
     .infix_operator = &expr_support::logical_or_mapped_operator,
     .infix_tail = &parse_infix_tail_standard,
 };

@@ -37,13 +37,17 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
     if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
     if (keyword_operator(t1)) return PredicateLevel{RANGE_LEVEL, true};
   }
-  return PredicateLevel{power::IS_LEFT, true};
+  // the IS forms chain (`a IS NULL IS NULL`), but for IS [NOT] DISTINCT FROM,
+  // a comparison of their level (`a IS DISTINCT FROM b IS DISTINCT FROM c`
+  // is refused)
+  if (t.is_keyword(KW_IS)) return PredicateLevel{power::IS_LEFT, TRY(is_distinct_predicate(p))};
+  return PredicateLevel{power::IS_LEFT, false};
 }
 
 namespace {
 
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
-  return comparison_level(p, e, power::IS_LEFT, RANGE_LEVEL);
+  return comparison_level(p, e, DUCKDB_CHAIN_LEVELS);
 }
 
 bool is_comparison(OperatorCode op) {
