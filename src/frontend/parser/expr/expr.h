@@ -67,6 +67,10 @@ struct ExprLoop {
   bool postfix_operators = false;
   bool operator_keyword = false;
   bool bare_operators = false;
+  // an operator whose right side holds more than `~`'s operand binds on the
+  // level of `||` when a `~` follows it (duckdb: `a + b * ~ c` is
+  // (a + b) * (~c), `1 - ~ 0 >> 1` is 1 - ((~0) >> 1))
+  bool lowered_before_tilde = false;
   std::optional<OperatorCode> (*infix_operator)(const Parser& p, const Token& t);
   Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op, BindingPower bp);
 };

@@ -123,7 +123,8 @@ template <const ExprLoop& L>
       }
       if constexpr (L.bare_operators) {
         if (TRY(peek_bare_infix_operator(p))) {
-          const BindingPower bp = bare_operator_binding(p, t);
+          BindingPower bp = bare_operator_binding(p, t);
+          if constexpr (L.lowered_before_tilde) bp = TRY(binding_before_tilde(p, bp));
           if (!binds_into(min_bp, bp.left)) break;
           if (bp.assoc == Assoc::None && !lhs_parenthesized &&
               comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(bp.left)) {
@@ -141,6 +142,10 @@ template <const ExprLoop& L>
     if (!op) break;
     std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
     if (!bp) break;
+    if constexpr (L.lowered_before_tilde) {
+      bp = TRY(binding_before_tilde(p, *bp));
+      if (!binds_into(min_bp, bp->left)) break;
+    }
     if (pieces != nullptr || p.link_reader != nullptr) [[unlikely]] {
       lhs = TRY(read_chain_link(p, pieces, L.infix_tail, std::move(lhs), lhs_parenthesized, *op, *bp));
     } else {

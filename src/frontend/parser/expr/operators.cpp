@@ -26,6 +26,13 @@ std::optional<BindingPower> expr_support::infix_binding(const Parser& p, Operato
   return bp;
 }
 
+Result<BindingPower> expr_support::binding_before_tilde(Parser& p, BindingPower bp) {
+  const DialectFeatures& f = p.features();
+  if (bp.right <= f.binding_powers[prec::PREFIX].right) return bp;
+  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Tilde)) return bp;
+  return f.binding_powers[prec::CONCAT];
+}
+
 namespace {
 
 using B = BinaryOperator;

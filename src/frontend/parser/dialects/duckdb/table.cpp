@@ -53,6 +53,7 @@ constexpr ExprLoop DUCKDB_LOOP = [] {
   l.predicate_level = &predicate_level_duckdb;
   l.chain_levels = DUCKDB_CHAIN_LEVELS;
   l.bare_operators = true;
+  l.lowered_before_tilde = true;
   l.infix_operator = &infix_operator_duckdb;
   l.infix_tail = &parse_infix_tail_duckdb;
   return l;
