@@ -87,6 +87,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
           if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_operand_power(f, u->op));
           if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
             p.right = std::min(p.right, entry(f, prec::OPERATOR_PREFIX).right);
+          if (is_arrow(*v.rhs)) p.right = std::min(p.right, entry(f, prec::JSON_GET).right);
           return p;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse

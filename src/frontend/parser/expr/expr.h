@@ -62,6 +62,10 @@ struct ChainLevels {
 
 struct ExprLoop {
   bool bare_in = false;
+  // the right side of the bare IN: one operand with its subscripts (0), or
+  // an expression of the operators from this power up (duckdb: `a IN b + c`
+  // is a IN (b + c), `a IN b = c` is (a IN b) = c)
+  uint8_t bare_in_operand_power = 0;
   Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
   ChainLevels chain_levels{};
   bool postfix_operators = false;

@@ -55,8 +55,9 @@ inline bool keyword_opens_tail(KeywordId kw) {
 }
 
 // `x [NOT] IN rhs` without parentheses, at NOT or IN: one operand, which
-// takes the subscripts of the dialect's postfix forms.
-Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated);
+// takes the subscripts of the dialect's postfix forms, or the expression
+// from `operand_power` up where that is not 0.
+Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated, uint8_t operand_power);
 
 }  // namespace expr_loop
 
@@ -76,7 +77,7 @@ template <const ExprLoop& L>
           const bool negated = t.is_keyword(KW_NOT);
           if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
             if (!binds_into(min_bp, power::RANGE_LEFT) || p.restrict_and_or) break;
-            lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated));
+            lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated, L.bare_in_operand_power));
             lhs_parenthesized = false;
             continue;
           }

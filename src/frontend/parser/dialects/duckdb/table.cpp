@@ -54,6 +54,7 @@ constexpr ExprLoop DUCKDB_LOOP = [] {
   l.chain_levels = DUCKDB_CHAIN_LEVELS;
   l.bare_operators = true;
   l.lowered_before_tilde = true;
+  l.bare_in_operand_power = power::SYMBOLIC_LEFT;
   l.infix_operator = &infix_operator_duckdb;
   l.infix_tail = &parse_infix_tail_duckdb;
   return l;
