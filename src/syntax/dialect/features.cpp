@@ -268,6 +268,10 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   // the prefix operators bind as `~` (`@ -5 >> 1` is (@ -5) >> 1, `@ -2 + 3`
   // is @ (-2 + 3))
   f.binding_powers[prec::OPERATOR_PREFIX] = {L, 47, 48};
+  // the postfix `!` binds tighter than every operator and prefix form, looser
+  // than `::` and subscripts (`- a !` is -(a !), `a + b !` is a + (b !),
+  // `a::INT !` is (a::INT) !)
+  f.binding_powers[prec::POSTFIX] = {L, 82, 83};
   // IN, BETWEEN, LIKE, ILIKE, GLOB, SIMILAR TO and the LIKE-level named
   // operators sit between the comparisons and `||` (`'x' LIKE 'x' = 1` is
   // ('x' LIKE 'x') = 1, `6 = 3 BETWEEN 0 AND 1` is 6 = (3 BETWEEN 0 AND 1))

@@ -686,9 +686,11 @@ struct ExprPrinter {
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
-    // a named operator is a symbol: a postfix operand keeps its parentheses
+    // a named operator is a symbol: an operand that ends with a postfix
+    // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
     const BindingPower power = named_operator_power(f, n, ctx);
-    const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left);
+    const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left) ||
+                      (n.spelling == OperatorSpelling::Bare && operand_takes_word(*n.left, "~", ctx));
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
     KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));
