@@ -448,7 +448,7 @@ struct ExprPrinter {
   // dialect reads one there (duckdb), takes an arrow in whole.
   bool in_rhs_wrapped(const Expr& rhs) {
     if (is_arrow(rhs) && arrow_ends_arrow_side(f, entry(f, prec::JSON_GET).right)) return false;
-    return child_needs_parens(f, IN_EXPR_POWER, rhs, false);
+    return operand_needs_parens(ctx, IN_EXPR_POWER, rhs, false);
   }
   bool operator()(const Expr::InExpr& e) {
     open_p(ctx, out);

@@ -75,6 +75,9 @@ struct ExprLoop {
   // level of `||` when a `~` follows it (duckdb: `a + b * ~ c` is
   // (a + b) * (~c), `1 - ~ 0 >> 1` is 1 - ((~0) >> 1))
   bool lowered_before_tilde = false;
+  // what a bare operator's operation goes on with, where the dialect reads
+  // more after one (duckdb's `a ~~ b ESCAPE c`); none: nothing
+  Result<Expr> (*after_bare_operator)(Parser& p, Expr&& operation, uint8_t rhs_min_bp) = nullptr;
   std::optional<OperatorCode> (*infix_operator)(const Parser& p, const Token& t);
   Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op, BindingPower bp);
 };

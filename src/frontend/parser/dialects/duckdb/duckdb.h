@@ -37,6 +37,9 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
 std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
+// `a ~~ b` and `a ~~* b` go on with ESCAPE, as LIKE and ILIKE do: the
+// operation is then the LIKE of that escape (duckdb reads both alike).
+Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // GLOB at the token `offset` places ahead: the keyword operator NOT negates.

@@ -141,6 +141,22 @@ Result<std::optional<OperatorCode>> peek_negatable_operator_duckdb(Parser& p, ui
   return keyword_operator(TRY(p.peek_nth(offset)));
 }
 
+Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp) {
+  auto* n = std::get_if<Expr::NamedOperator>(&operation.v);
+  if (n == nullptr || n->named_operator->spelling != OperatorSpelling::Bare) return std::move(operation);
+  if (!TRY(p.peek()).is_keyword(KW_ESCAPE)) return std::move(operation);
+  std::optional<std::string_view> text = p.interner().resolver().lookup(n->named_operator->op);
+  std::optional<LikeOperator> like;
+  if (text == "~~") like = LikeOperator::Like;
+  if (text == "~~*") like = LikeOperator::ILike;
+  if (!like) return std::move(operation);
+  consume(p);  // ESCAPE
+  Box<Expr> escape = box_expr(p, TRY(p.g.expr.parse(p, rhs_min_bp)));
+  const NamedOperatorExpr& op = *n->named_operator;
+  Span span = join_spans(span_of(*op.left), p.prev_span());
+  return Expr{Expr::Like{op.left, box<LikePattern>(p.arena(), op.right, escape, false, *like), Meta{span, p.next_node_id()}}};
+}
+
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {
   return like_node(p, std::move(lhs), negated, op, RANGE_OPERAND);
 }

@@ -55,6 +55,7 @@ constexpr ExprLoop DUCKDB_LOOP = [] {
   l.bare_operators = true;
   l.lowered_before_tilde = true;
   l.bare_in_operand_power = power::SYMBOLIC_LEFT;
+  l.after_bare_operator = &parse_like_operator_escape_duckdb;
   l.infix_operator = &infix_operator_duckdb;
   l.infix_tail = &parse_infix_tail_duckdb;
   return l;
