@@ -13,8 +13,10 @@ one duckdb read (korvel's postgres reading of the output against its reading of 
     python tools/duckdb_operator_tree.py --show 0        # the figures alone
 
 Reports the texts grouped otherwise (duckdb's tree of korvel's rendering is another tree, or duckdb does not
-read the rendering), the texts duckdb reads and korvel refuses, and those korvel reads and duckdb refuses. Exits
-1 when a text is grouped otherwise, else 0; 2 when duckdb is not installed.
+read the rendering), the texts duckdb reads and korvel refuses, and those korvel reads and duckdb refuses. The
+grammar korvel follows reads `!` before an operand as the bare infix operator (`5 ! + 1` is 5 ! (+1)), where
+duckdb reads the postfix `!` and goes on: such texts are counted apart, not as faults. Exits 1 when a text is
+grouped otherwise, else 0; 2 when duckdb is not installed.
 """
 
 from __future__ import annotations
@@ -22,6 +24,7 @@ from __future__ import annotations
 import argparse
 import itertools
 import json
+import re
 import sys
 from collections import Counter
 
@@ -140,8 +143,12 @@ RENDERED_OTHERWISE = "rendered otherwise"
 POSTGRES_OTHERWISE = "transpiled into postgres otherwise"
 KORVEL_REFUSES = "duckdb reads, korvel refuses"
 DUCKDB_REFUSES = "korvel reads, duckdb refuses"
+BARE_BANG = "grouped otherwise: korvel's bare infix ! before an operand"
 FAULTS = (GROUPED_OTHERWISE, RENDERED_OTHERWISE, POSTGRES_OTHERWISE)
-VERDICTS = FAULTS + (KORVEL_REFUSES, DUCKDB_REFUSES)
+VERDICTS = FAULTS + (KORVEL_REFUSES, DUCKDB_REFUSES, BARE_BANG)
+
+# `!` between two operands in a parenthesized rendering: after an operand, before one.
+INFIX_BANG = re.compile(r"[^(\s] ! [^)]")
 
 
 def judge(korvel, trees, sql, postgres=True):
@@ -159,7 +166,7 @@ def judge(korvel, trees, sql, postgres=True):
     if expected is None:
         return DUCKDB_REFUSES, grouped
     if trees(grouped) != expected:
-        return GROUPED_OTHERWISE, grouped
+        return (BARE_BANG if INFIX_BANG.search(grouped) else GROUPED_OTHERWISE), grouped
     written = korvel_rendering(korvel, sql)
     if written is None or trees(written) != expected:
         return RENDERED_OTHERWISE, written
