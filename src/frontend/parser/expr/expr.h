@@ -67,7 +67,7 @@ struct ExprLoop {
   // is a IN (b + c), `a IN b = c` is (a IN b) = c)
   uint8_t bare_in_operand_power = 0;
   Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
-  ChainLevels chain_levels{};
+  ChainLevels chain_levels;
   bool postfix_operators = false;
   bool operator_keyword = false;
   bool bare_operators = false;

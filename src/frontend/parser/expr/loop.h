@@ -181,9 +181,16 @@ inline constexpr ExprLoop LENIENT_LOOP{
     .infix_operator = &expr_support::infix_operator_of,
     .infix_tail = &parse_infix_tail_lenient,
 };
+// Every keyword predicate at the comparisons' level, for the
+// non-associativity rule (the ANSI-like dialects).
+inline constexpr ChainLevels COMPARISON_CHAIN_LEVELS{
+    .is = power::COMPARE_LEFT,
+    .range = power::COMPARE_LEFT,
+    .in = power::COMPARE_LEFT,
+};
 inline constexpr ExprLoop STANDARD_LOOP{
     .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, true>,
-    .chain_levels = {power::COMPARE_LEFT, power::COMPARE_LEFT, power::COMPARE_LEFT},
+    .chain_levels = COMPARISON_CHAIN_LEVELS,
     .infix_operator = &expr_support::logical_or_mapped_operator,
     .infix_tail = &parse_infix_tail_standard,
 };
