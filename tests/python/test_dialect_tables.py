@@ -122,8 +122,8 @@ def test_the_check_names_the_line_of_the_problem(tmp_path, capsys, monkeypatch, 
     [("constexpr CallForms SCRATCH_CALL{\n    .within_group = true,\n    .filter = false,\n};\n",
       ["`within_group = true` sets the slot to the value it already has"]),
      ("constexpr ExprLoop SCRATCH_LOOP = [] {\n  ExprLoop l = STANDARD_LOOP;\n"
-      "  l.is_level = power::COMPARE_LEFT;\n  return l;\n}();\n",
-      ["`is_level = power::COMPARE_LEFT` sets the slot to the value it already has"]),
+      "  l.chain_levels.is = power::COMPARE_LEFT;\n  return l;\n}();\n",
+      ["`chain_levels.is = power::COMPARE_LEFT` sets the slot to the value it already has"]),
      ("constexpr ColumnKeyForms SCRATCH_KEYS{false, true, true, &parse_check_expression, true, &parse_references};\n",
       ["members given by position, which the check cannot read: name them"])],
 )

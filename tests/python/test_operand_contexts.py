@@ -184,7 +184,7 @@ FORMATTED = [
     # it): the text formatted again keeps the blank
     ("postgres", "SELECT @not t FROM x", "SELECT @ (NOT t)\nFROM x"),
     ("postgres", "SELECT @(NOT t), |/not t, ||/ not t, #1[1]", "SELECT @ (NOT t), |/ (NOT t), ||/ (NOT t), # (1)[1]"),
-    ("duckdb", "SELECT !!not t, `not t, -`a`, x IN `a`", "SELECT !! (NOT t), ` (NOT t), -`a`, (x IN `a) `"),
+    ("duckdb", "SELECT !!not t, `not t, -`a`, x IN `a`", "SELECT !! (NOT t), ` (NOT t), -`a`, x IN `a`"),
     ("postgres", "SELECT @(SELECT 1), @-1", "SELECT @(SELECT 1), @-1"),
     # the star key's pair
     ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "SELECT *\nFROM t\nORDER BY (*COLUMNS(*))"),

@@ -153,7 +153,7 @@ RENDERINGS = [
     # a prefix operator's operand is read above the symbolic operators' level
     ("postgres", "SELECT ! (a ! 1)", "SELECT ! (a ! 1)"),
     ("postgres", "SELECT @ (a ~> b), @ (a = b), @ (a + b)", "SELECT @ (a ~> b), @ (a = b), @ a + b"),
-    ("duckdb", "SELECT @ (a !)", "SELECT @ (a !)"),
+    ("duckdb", "SELECT @ (a !)", "SELECT @ a !"),
     # mysql reads `&`'s right operand as far as `->`, which stands on its level
     ("mysql", "SELECT (a & 1) -> '$.b'", "SELECT (a & 1) -> '$.b'"),
     ("duckdb", "SELECT (a !)[1] = 2", "SELECT (a !)[1] = 2"),

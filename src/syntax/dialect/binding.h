@@ -53,6 +53,13 @@ constexpr bool postfix_operator_wrapped(const DialectFeatures& f, BindingPower p
 // read into the prefix form's operand.
 constexpr bool wrapped_under_prefix(uint8_t u, uint8_t loosest) { return !binds_into(u, loosest); }
 
+// A binary operation of the pair `pair` as the operand of a prefix form of
+// operand power `u`: wrapped as above, and where its right operand is read
+// looser than `u` (duckdb's `->`): it would take in what follows the form.
+constexpr bool pair_wrapped_under_prefix(uint8_t u, BindingPower pair) {
+  return wrapped_under_prefix(u, pair.left) || pair.right < u;
+}
+
 namespace binding_sweep {
 
 // The postfix forms the parser continues at a constant of its own
@@ -94,10 +101,10 @@ constexpr bool reads_back(const DialectFeatures& f, const PrefixForm& p, Binding
   // s(r(y, P x), z) written `y r P x s z`: P's operand must end before s.
   if (!pair_needs_parens(s, r, true) && !wrapped(f, p, r, false) && binds_into(u, s.left)) return false;
   // P(r(x, y)) written `P x r y`: P's operand must take r in.
-  if (!wrapped_under_prefix(u, r.left) && !binds_into(u, r.left)) return false;
+  if (!pair_wrapped_under_prefix(u, r) && !binds_into(u, r.left)) return false;
   // s(P(r(x, y)), z) written `P x r y s z`: neither P's operand nor r's
   // right operand may take s in.
-  if (!wrapped(f, p, s, true) && !wrapped_under_prefix(u, r.left) &&
+  if (!wrapped(f, p, s, true) && !pair_wrapped_under_prefix(u, r) &&
       (binds_into(u, s.left) || binds_into(r.right, s.left)))
     return false;
   // r(x, Q y) written `x r y Q`: r's right operand must take Q in.

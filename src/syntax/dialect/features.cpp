@@ -268,11 +268,18 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   // the prefix operators bind as `~` (`@ -5 >> 1` is (@ -5) >> 1, `@ -2 + 3`
   // is @ (-2 + 3))
   f.binding_powers[prec::OPERATOR_PREFIX] = {L, 47, 48};
+  // the postfix `!` binds tighter than every operator and prefix form, looser
+  // than `::` and subscripts (`- a !` is -(a !), `a + b !` is a + (b !),
+  // `a::INT !` is (a::INT) !)
+  f.binding_powers[prec::POSTFIX] = {L, 82, 83};
   // IN, BETWEEN, LIKE, ILIKE, GLOB, SIMILAR TO and the LIKE-level named
   // operators sit between the comparisons and `||` (`'x' LIKE 'x' = 1` is
   // ('x' LIKE 'x') = 1, `6 = 3 BETWEEN 0 AND 1` is 6 = (3 BETWEEN 0 AND 1))
   f.binding_powers[prec::RANGE] = {N, 42, 43};
-  f.binding_powers[prec::JSON_GET] = {L, 4, 5};
+  // `->` takes the operators tighter than `||` on its left, and everything
+  // on its right up to another `->` or `->>` (`1 = x -> y` is 1 = (x -> y),
+  // `x -> y OR z` is x -> (y OR z), `x + 1 -> y` is (x + 1) -> y)
+  f.binding_powers[prec::JSON_GET] = {L, 45, 5};
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;
   return f;

@@ -106,9 +106,11 @@ constexpr bool binds_into(uint8_t min_bp, uint8_t left) { return min_bp <= left;
 // operand is read at `reach`. Bare on the left, it would take the parent's
 // operator into that last operand; bare on the right, read at the parent's
 // right power, it would end before the loosest operator it holds, or take in
-// one that follows which the parent's right operand would not.
+// one that follows which the parent's right operand would not (a last
+// operand read looser than the parent's: duckdb's `->`, whose right side
+// takes in nearly all).
 constexpr bool operand_wrapped(BindingPower parent, uint8_t loosest, uint8_t reach, bool left) {
-  return left ? binds_into(reach, parent.left) : !binds_into(parent.right, loosest);
+  return left ? binds_into(reach, parent.left) : !binds_into(parent.right, loosest) || reach < parent.right;
 }
 
 // Whether a child whose own operator has the pair `pair` is wrapped as the

@@ -62,6 +62,16 @@ inline BindingPower row_or_compare(const DialectFeatures& f, prec::Row row) {
   return f.binding_powers[row].assoc != Assoc::Absent ? f.binding_powers[row] : f.binding_powers[prec::COMPARE];
 }
 
+// Whether an arrow (`->`, `->>`) ends an operand read at `min_bp` rather
+// than read on: at the top of an arrow's right side, where the record binds
+// `->` looser on the right than on the left (duckdb: `a -> b OR c` is
+// a -> (b OR c), but `a -> b ->> c` is (a -> b) ->> c). Elsewhere the arrows'
+// own levels already end that side before another arrow.
+inline bool arrow_ends_arrow_side(const DialectFeatures& f, uint8_t min_bp) {
+  const BindingPower arrow = f.binding_powers[prec::JSON_GET];
+  return arrow.right < arrow.left && min_bp == arrow.right;
+}
+
 // The binding a named operator row gives: a predicate row as
 // row_or_compare reads it, any other as the table holds it.
 inline BindingPower named_operator_row_binding(const DialectFeatures& f, const NamedOperatorRow& r) {

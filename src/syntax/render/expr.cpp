@@ -444,6 +444,12 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
     return close_p(ctx, out);
   }
+  // The bare IN's right side, read from the arrows' level up where the
+  // dialect reads one there (duckdb), takes an arrow in whole.
+  bool in_rhs_wrapped(const Expr& rhs) {
+    if (is_arrow(rhs) && arrow_ends_arrow_side(f, entry(f, prec::JSON_GET).right)) return false;
+    return operand_needs_parens(ctx, IN_EXPR_POWER, rhs, false);
+  }
   bool operator()(const Expr::InExpr& e) {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, IN_EXPR_POWER, in_text(e.negated), ctx, out));
@@ -457,7 +463,16 @@ struct ExprPrinter {
         [&](const Expr::Interval& i) { return interval(i, false); },
         [&](const Expr::Exists& x) { return exists(x, false); },
         [&](const auto&) {
-          bool wrap = !ctx.parenthesized() && child_needs_parens(f, IN_EXPR_POWER, *e.rhs, false);
+          if (ctx.parenthesized() && !std::holds_alternative<Expr::Column>(e.rhs->v)) [[unlikely]] {
+            // the pair parenthesized mode puts around a compound right side
+            // would make it an IN list: it is written as canonical mode
+            // writes it (duckdb's `a IN b + c`)
+            RenderOptions canonical = ctx.options;
+            canonical.mode = RenderMode::Canonical;
+            const RenderContext plain{ctx.resolver, ctx.source, canonical, ctx.lenient_symbols};
+            return render_wrapped(*e.rhs, in_rhs_wrapped(*e.rhs), plain, out);
+          }
+          bool wrap = !ctx.parenthesized() && in_rhs_wrapped(*e.rhs);
           return render_wrapped(*e.rhs, wrap, ctx, out);
         }));
     return close_p(ctx, out);
@@ -671,9 +686,11 @@ struct ExprPrinter {
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
     open_p(ctx, out);
-    // a named operator is a symbol: a postfix operand keeps its parentheses
+    // a named operator is a symbol: an operand that ends with a postfix
+    // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
     const BindingPower power = named_operator_power(f, n, ctx);
-    const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left);
+    const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left) ||
+                      (n.spelling == OperatorSpelling::Bare && operand_takes_word(*n.left, "~", ctx));
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
     KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));

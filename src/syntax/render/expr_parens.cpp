@@ -87,6 +87,7 @@ std::optional<BindingPower> child_pair(const DialectFeatures& f, const Expr& e) 
           if (const auto* u = std::get_if<Expr::UnaryOp>(&v.rhs->v)) p.right = std::min(p.right, prefix_operand_power(f, u->op));
           if (std::holds_alternative<Expr::PrefixOperator>(v.rhs->v))
             p.right = std::min(p.right, entry(f, prec::OPERATOR_PREFIX).right);
+          if (is_arrow(*v.rhs)) p.right = std::min(p.right, entry(f, prec::JSON_GET).right);
           return p;
         } else if constexpr (one_of<T, Expr::QuantifiedComparison, Expr::QuantifiedList>) {
           // QuantifiedList is a comparison too; `x = a = ANY (b)` does not parse
@@ -158,7 +159,7 @@ bool prefix_operand_needs_parens(const RenderFeatures& f, uint8_t u, std::option
       [&](const Expr::FieldSelection& s) { return is_star(s) || wrapped_under_prefix(u, entry(f, prec::FIELD).left); },
       [&](const auto&) {
         auto pair = child_pair(f, child);
-        return pair && wrapped_under_prefix(u, pair->left);
+        return pair && pair_wrapped_under_prefix(u, *pair);
       });
 }
 
@@ -208,8 +209,58 @@ bool render_operand_before(const Expr& child, BindingPower parent, std::string_v
   return render_wrapped(child, wrap, ctx, out);
 }
 
+namespace {
+
+// Whether `e`, written bare, starts with an operand that an arrow follows:
+// down the left operands (of the operators, the postfix forms and the
+// predicates) to a `->` or `->>`. The right side of duckdb's arrow ends
+// before it (arrow_ends_arrow_side), so there such an operand is wrapped.
+bool arrow_leads(const RenderFeatures& f, const Expr& operand) {
+  const Expr* e = &operand;
+  while (e != nullptr) {
+    e = &written_operand(f, *e);
+    const Expr* down = nullptr;
+    bool arrow = false;
+    match(
+        e->v,
+        [&](const Expr::BinaryOp& b) {
+          if (operator_call(f, b.op) != OperatorCall::None) return;
+          arrow = b.op.code == opcode::JsonGet || b.op.code == opcode::JsonGetText;
+          down = b.left.get();
+        },
+        [&](const Expr::Lambda& l) { arrow = l.lambda->spelling != LambdaSpelling::Keyword; },
+        [&](const Expr::NamedOperator& n) { down = n.named_operator->left.get(); },
+        [&](const Expr::PostfixOperator& p) { down = p.postfix_operator->operand.get(); },
+        [&](const Expr::Cast& c) {
+          if (c.syntax == CastSyntax::DoubleColon) down = c.expr.get();
+        },
+        [&](const Expr::Subscript& s) { down = s.subscript->base.get(); },
+        [&](const Expr::Collate& c) { down = c.collate->expr.get(); },
+        [&](const Expr::AtTimeZone& a) { down = a.at_time_zone->expr.get(); },
+        [&](const Expr::FieldSelection& s) { down = s.field_selection->base.get(); },
+        [&](const auto& v) {
+          using T = std::decay_t<decltype(v)>;
+          if constexpr (one_of<T, Expr::IsNull, Expr::IsTruth, Expr::Between, Expr::Like, Expr::InList,
+                               Expr::InSubquery, Expr::InExpr>)
+            down = v.expr.get();
+        });
+    if (arrow) return true;
+    e = down;
+  }
+  return false;
+}
+
+// The right side of an arrow whose text another arrow would end.
+bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& operand, bool left) {
+  return !left && arrow_ends_arrow_side(f, parent.right) && arrow_leads(f, operand);
+}
+
+}  // namespace
+
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
+  if (arrow_side_wraps(f, parent, operand, left)) [[unlikely]]
+    return true;
   if (!f.named_operator_rows.empty()) [[unlikely]] {
     if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
       return pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
@@ -226,6 +277,8 @@ bool child_needs_parens(const RenderFeatures& f, BindingPower parent, const Expr
   // The commonest operands, names and literals, have no pair: answered
   // before the visit.
   if (std::holds_alternative<Expr::Column>(child.v) || std::holds_alternative<Expr::Literal>(child.v)) return false;
+  if (arrow_side_wraps(f, parent, child, left)) [[unlikely]]
+    return true;
   // The predicate tail goes on after IS JSON and IS DOCUMENT written bare:
   // `x IS JSON IS NULL` is (x IS JSON) IS NULL, so on the left they chain
   // at their own level, as the source writes them.

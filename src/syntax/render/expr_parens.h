@@ -15,6 +15,7 @@
 #include "syntax/render/context.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/nodes.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
 
@@ -144,6 +145,15 @@ inline bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ct
   KORVEL_RENDER_TRY(render_expr(child, ctx, out));
   if (wrap) out.put(')');
   return true;
+}
+
+// Whether `e` is a `->`: a lambda or the operator. Where the arrow reads its
+// right side looser than its left (duckdb), the bare IN's right side, read
+// from the arrows' level up, takes one in whole.
+inline bool is_arrow(const Expr& e) {
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->op.code == opcode::JsonGet;
+  if (const auto* l = std::get_if<Expr::Lambda>(&e.v)) return l->lambda->spelling != LambdaSpelling::Keyword;
+  return false;
 }
 
 // child_needs_parens where the context is at hand: a bare named operator

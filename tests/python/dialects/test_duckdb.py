@@ -245,13 +245,16 @@ def test_columns_qualifier(sql, qualifier, spelling, meta):
 @pytest.mark.parametrize(
     "expr, found, start, end",
     [
-        ("a IS NULL IS NULL", "IS", 17, 19),
+        ("a IS DISTINCT FROM b IS NOT DISTINCT FROM c", "IS", 28, 30),
         ("a = b = c", "=", 13, 14),
         # the range predicates sit above the comparisons and do not chain with each other
         ("a LIKE b IN (1, 2)", "IN", 16, 18),
         ("a BETWEEN 1 AND 2 LIKE c", "LIKE", 25, 29),
         ("'a' GLOB 'x*' ~~ 'y'", "~~", 21, 23),
         ("x ~~* y NOT BETWEEN 0 AND 1", "NOT", 15, 18),
+        # GLOB after NOT as without it
+        ("a NOT GLOB b LIKE c", "LIKE", 20, 24),
+        ("a NOT GLOB b NOT BETWEEN 0 AND 1", "NOT", 20, 23),
         # `==` is `=`, as the engine reads it
         ("a == b == c", "==", 14, 16),
         ("a == b = c", "=", 14, 15),
@@ -337,7 +340,7 @@ def test_lambda_ids_skip_the_dropped_column():
 
 @pytest.mark.parametrize(
     "expr, op",
-    [("t.x -> 1", "JsonGet"), ("(t.j) -> 'name'", "JsonGet"), ("f(x) -> 1", "JsonGet"), ("a OR b -> c", "JsonGet")],
+    [("t.x -> 1", "JsonGet"), ("(t.j) -> 'name'", "JsonGet"), ("f(x) -> 1", "JsonGet"), ("(a OR b) -> c", "JsonGet")],
 )
 def test_arrow_that_is_no_lambda(expr, op):
     assert item(expr)["BinaryOp"]["op"] == op

@@ -26,7 +26,7 @@ import pytest
 
 import korvel
 import operator_grouping_data as data
-from helpers import engine_connection, engine_reads, engine_rows, error
+from helpers import engine_connection, engine_reads, engine_rows, error, load_tool
 
 GROUPINGS = [
     # concatenation and the JSON arrows above the multiplicative operators
@@ -423,11 +423,9 @@ def test_mysql_between_upper_bound_is_a_predicate():
 @pytest.mark.parametrize("dialect, sql, refusal", [
     # the IS forms do not chain (postgres reads it as (0 IS NULL) IS NULL)
     ("postgres", "SELECT 0 IS NULL IS NULL", ("the end of the comparison", "IS", 17, 19)),
-    # duckdb's range predicates do not chain with each other, but its grammar reads one after IN
-    # (as (1 IN (1)) IN (true), (1 IN (1)) ~~ 'a'); postgres's alike
-    ("duckdb", "SELECT 1 IN (1) IN (true)", ("the end of the comparison", "IN", 16, 18)),
-    ("duckdb", "SELECT 1 IN (1) ~~ 'a'", ("the end of the comparison", "~~", 16, 18)),
+    # postgres's grammar reads a range predicate after IN, as (1 IN (1)) LIKE 'a'
     ("postgres", "SELECT 1 NOT IN (1) LIKE 'a'", ("the end of the comparison", "LIKE", 20, 24)),
+    ("postgres", "SELECT 1 IN (1) IN (true)", ("the end of the comparison", "IN", 16, 18)),
     # no row constructor in parentheses (mysql and sqlite read one)
     ("mysql", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),
     ("sqlite", "SELECT (1,2,3) = (0,NULL,3)", ("`)`", ",", 9, 10)),
@@ -436,3 +434,101 @@ def test_forms_the_engine_reads_and_the_grammar_refuses(dialect, sql, refusal):
     assert error(sql, dialect) == refusal
     if dialect != "mysql":
         assert engine_reads(dialect, sql)
+
+
+# ---------------------------------------------------------------------------
+# duckdb's groupings by duckdb's own parse tree (tools/duckdb_operator_tree.py)
+# ---------------------------------------------------------------------------
+
+@pytest.fixture(scope="module")
+def duckdb_trees():
+    duckdb = pytest.importorskip("duckdb")
+    return load_tool("duckdb_operator_tree").DuckdbTrees(duckdb)
+
+
+@pytest.mark.parametrize("sql, grouped", [
+    # an operator tighter than `~`'s operand binds on the level of `||` where a `~` follows it
+    ("SELECT 1 - ~ 0 >> 1", "SELECT (1 - ((~0) >> 1))"),
+    ("SELECT a + b * ~ c", "SELECT ((a + b) * (~c))"),
+    ("SELECT ~ a + ~ b", "SELECT ((~a) + (~b))"),
+    ("SELECT a << ~ b << c", "SELECT ((a << (~b)) << c)"),
+    # `->` takes what binds tighter than `||` on its left, all but another arrow on its right
+    ("SELECT 1 = '{\"a\":1}'::JSON -> '$.a'", "SELECT (1 = (('{\"a\":1}'::JSON) -> '$.a'))"),
+    ("SELECT a LIKE b -> c", "SELECT (a LIKE (b -> c))"),
+    ("SELECT NOT a -> b", "SELECT (NOT (a -> b))"),
+    ("SELECT a OR b -> c", "SELECT (a OR (b -> c))"),
+    ("SELECT a + b -> c", "SELECT ((a + b) -> c)"),
+    ("SELECT x -> y OR z", "SELECT (x -> (y OR z))"),
+    ("SELECT a -> b ->> c", "SELECT ((a -> b) ->> c)"),
+    ("SELECT a -> (b ->> c) = d", "SELECT (a -> ((b ->> c) = d))"),
+    ("SELECT (a -> b) = c", "SELECT ((a -> b) = c)"),
+    # IN and IS NULL chain on their left; LIKE with ESCAPE, spelled ~~ too
+    ("SELECT a IN (b) IN (c)", "SELECT ((a IN (b)) IN (c))"),
+    ("SELECT a NOT IN (b) LIKE c", "SELECT ((a NOT IN (b)) LIKE c)"),
+    ("SELECT 'a' ~~ 'a' ESCAPE 'x' = true", "SELECT (('a' LIKE 'a' ESCAPE 'x') = true)"),
+    ("SELECT a ~~* b ESCAPE c", "SELECT (a ILIKE b ESCAPE c)"),
+    ("SELECT a IS DISTINCT FROM b IS NULL", "SELECT ((a IS DISTINCT FROM b) IS NULL)"),
+    ("SELECT a IS NULL IS NULL", "SELECT ((a IS NULL) IS NULL)"),
+    ("SELECT a IS NULL IS DISTINCT FROM b", "SELECT ((a IS NULL) IS DISTINCT FROM b)"),
+    # the bare IN's right side runs from the level of `||` up
+    ("SELECT a IN b + c", "SELECT (a IN b + c)"),
+    ("SELECT a IN b ** c = d", "SELECT ((a IN b ** c) = d)"),
+    # the postfix `!` binds tighter than the operators and prefix forms
+    ("SELECT - a !", "SELECT (-(a !))"),
+    ("SELECT a + b !", "SELECT (a + (b !))"),
+])
+def test_duckdb_groups_as_its_parse_tree(sql, grouped, duckdb_trees):
+    assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
+    written = korvel.render_sql(sql, "duckdb")
+    assert korvel.render_sql(written, "duckdb") == written
+    assert korvel.render_sql(written, "duckdb", "parenthesized") == grouped
+    assert duckdb_trees(sql) is not None and duckdb_trees(written) == duckdb_trees(sql)
+
+
+@pytest.mark.parametrize("sql, found", [
+    # GLOB after NOT as without it: no range predicate after it
+    ("SELECT a NOT GLOB b LIKE c", "LIKE"),
+    ("SELECT a GLOB b LIKE c", "LIKE"),
+    # IS DISTINCT FROM is a comparison of the IS level
+    ("SELECT a IS DISTINCT FROM b IS NOT DISTINCT FROM c", "IS"),
+])
+def test_duckdb_chains_refused_as_duckdb_refuses_them(sql, found, duckdb_trees):
+    assert error(sql, "duckdb")[:2] == ("the end of the comparison", found)
+    assert duckdb_trees(sql) is None
+
+
+def test_a_like_level_operator_is_no_postfix_operator():
+    # duckdb reads `a ~~ *` and `b` its alias; `(a ~~) * b` is nothing it reads
+    assert error("SELECT a ~~ * b", "duckdb")[:2] == ("an expression", "*")
+    assert error("SELECT (a ~~) * b", "duckdb")[:2] == ("an expression", ")")
+
+
+@pytest.mark.parametrize("sql, written", [
+    ("SELECT 1 - ~ 0 >> 1", "SELECT 1 - (~0 >> 1)"),
+    ("SELECT a + b * ~ c", "SELECT (a + b) * (~c)"),
+    ("SELECT 'a' ~~ 'a' ESCAPE 'x' = true", "SELECT 'a' LIKE 'a' ESCAPE 'x' = true"),
+    ("SELECT a IS NULL IS NULL", "SELECT (a IS NULL) IS NULL"),
+    ("SELECT a IS DISTINCT FROM b IS NULL", "SELECT (a IS DISTINCT FROM b) IS NULL"),
+    ("SELECT a IN (b) IN (c)", "SELECT (a IN (b)) IN (c)"),
+    ("SELECT 1 = '{\"a\":1}'::JSON -> '$.a'", "SELECT 1 = '{\"a\":1}'::JSON -> '$.a'"),
+])
+def test_duckdb_groupings_keep_their_meaning_in_postgres(sql, written):
+    assert korvel.transpile(sql, "duckdb", "postgres") == written
+    assert engine_reads("postgres", written)
+    assert korvel.render_sql(written, "postgres", "parenthesized") == korvel.render_sql(
+        korvel.render_sql(sql, "duckdb", "parenthesized"), "postgres", "parenthesized")
+
+
+# What the sample below still meets that duckdb's parse tree groups otherwise: after a lambda
+# body's IN list, duckdb's grammar ends the body before `||`.
+OPEN_DUCKDB_GROUPINGS = {"SELECT a -> b IN (x) || c"}
+
+
+def test_a_sample_of_the_operator_texts_groups_as_duckdb_parses_it(duckdb_trees):
+    tool = load_tool("duckdb_operator_tree")
+    sample = [sql for k, sql in enumerate(tool.texts()) if k % 23 == 0]
+    found, count = tool.run(korvel, duckdb_trees, sample)
+    assert count > 1500
+    faults = [f"{v}: {sql} ({detail})" for v in tool.FAULTS for sql, detail in found[v]
+              if sql not in OPEN_DUCKDB_GROUPINGS]
+    assert not faults, "\n".join(faults)

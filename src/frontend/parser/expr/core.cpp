@@ -75,11 +75,11 @@ Result<bool> expr_support::is_distinct_predicate(Parser& p) {
 
 KORVEL_EXPR_LOOP_ENTRIES(lenient, LENIENT_LOOP)
 
-Result<Expr> expr_loop::parse_bare_in(Parser& p, Expr lhs, bool negated) {
+Result<Expr> expr_loop::parse_bare_in(Parser& p, Expr lhs, bool negated, uint8_t operand_power) {
   if (negated) consume(p);
   consume(p);  // IN
-  Expr rhs = TRY(p.g.expr.primary(p)).expr;
-  if (p.g.expr.postfix.subscript) {
+  Expr rhs = operand_power != 0 ? TRY(p.g.expr.parse(p, operand_power)) : TRY(p.g.expr.primary(p)).expr;
+  if (operand_power == 0 && p.g.expr.postfix.subscript) {
     while (TRY(p.peek_is_punct(PunctuationKind::LBracket))) {
       rhs = TRY(p.g.expr.postfix_access(p, std::move(rhs), PostfixForm::Subscript));
     }

@@ -48,14 +48,36 @@ Result<PredicateLevel> fixed_predicate_level(Parser&, const Token&) {
 // BETWEEN / LIKE / IN for the non-associativity rule; postfix operators
 // (`5 !`); OPERATOR(schema.op); bare operators (`a ~ b`, custom ones); and the
 // binary operator a token spells, with its right side.
+// The levels the non-associativity rule gives the keyword predicates as a
+// left operand: the IS forms (IS NULL, IS TRUE, IS NORMALIZED), BETWEEN and
+// LIKE, and IN; none for a form after which the dialect reads another
+// predicate of its level (duckdb's `a IN (b) IN (c)`).
+struct ChainLevels {
+  std::optional<uint8_t> is = power::IS_LEFT;
+  std::optional<uint8_t> range = power::RANGE_LEFT;
+  std::optional<uint8_t> in = power::RANGE_LEFT;
+  // a negated keyword operator (`a NOT GLOB b`) at its operator's level
+  bool negated_operator = false;
+};
+
 struct ExprLoop {
   bool bare_in = false;
+  // the right side of the bare IN: one operand with its subscripts (0), or
+  // an expression of the operators from this power up (duckdb: `a IN b + c`
+  // is a IN (b + c), `a IN b = c` is (a IN b) = c)
+  uint8_t bare_in_operand_power = 0;
   Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
-  uint8_t is_level = power::IS_LEFT;
-  uint8_t range_level = power::RANGE_LEFT;
+  ChainLevels chain_levels;
   bool postfix_operators = false;
   bool operator_keyword = false;
   bool bare_operators = false;
+  // an operator whose right side holds more than `~`'s operand binds on the
+  // level of `||` when a `~` follows it (duckdb: `a + b * ~ c` is
+  // (a + b) * (~c), `1 - ~ 0 >> 1` is 1 - ((~0) >> 1))
+  bool lowered_before_tilde = false;
+  // what a bare operator's operation goes on with, where the dialect reads
+  // more after one (duckdb's `a ~~ b ESCAPE c`); none: nothing
+  Result<Expr> (*after_bare_operator)(Parser& p, Expr&& operation, uint8_t rhs_min_bp) = nullptr;
   std::optional<OperatorCode> (*infix_operator)(const Parser& p, const Token& t);
   Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op, BindingPower bp);
 };
@@ -91,11 +113,10 @@ std::optional<OperatorCode> punctuation_operator(OperatorKind kind, const Dialec
 // DIV, MOD, REGEXP, RLIKE or XOR at the token `offset` places ahead, or none.
 Result<std::optional<OperatorCode>> peek_keyword_operator(Parser& p, uint64_t offset);
 // The level of an expression for the non-associativity rule: the operator's
-// left power when its entry is non-associative; `is_level` for the IS
-// predicates, `range_level` for BETWEEN, LIKE and IN, and a bare named
-// operator's where the record binds it at a non-associative row; none
-// otherwise.
-std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level);
+// left power when its entry is non-associative; the level `levels` gives an
+// IS predicate, a BETWEEN or LIKE, an IN; and a bare named operator's where
+// the record binds it at a non-associative row; none otherwise.
+std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, const ChainLevels& levels);
 // The binding of the bare operator token `t`: its row's where the record
 // names its text, else the symbolic level's.
 BindingPower bare_operator_binding(const Parser& p, const Token& t);

@@ -55,8 +55,9 @@ inline bool keyword_opens_tail(KeywordId kw) {
 }
 
 // `x [NOT] IN rhs` without parentheses, at NOT or IN: one operand, which
-// takes the subscripts of the dialect's postfix forms.
-Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated);
+// takes the subscripts of the dialect's postfix forms, or the expression
+// from `operand_power` up where that is not 0.
+Result<Expr> parse_bare_in(Parser& p, Expr lhs, bool negated, uint8_t operand_power);
 
 }  // namespace expr_loop
 
@@ -76,7 +77,7 @@ template <const ExprLoop& L>
           const bool negated = t.is_keyword(KW_NOT);
           if (!TRY(peek_is_ordinary_in(p, negated ? 1 : 0))) {
             if (!binds_into(min_bp, power::RANGE_LEFT) || p.restrict_and_or) break;
-            lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated));
+            lhs = TRY(expr_loop::parse_bare_in(p, std::move(lhs), negated, L.bare_in_operand_power));
             lhs_parenthesized = false;
             continue;
           }
@@ -89,7 +90,7 @@ template <const ExprLoop& L>
         const PredicateLevel at = TRY(L.predicate_level(p, t));
         if (!binds_into(min_bp, at.level)) break;
         if (at.non_associative && !lhs_parenthesized &&
-            comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(at.level)) {
+            comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(at.level)) {
           return Fail(p.error_expected(expect::END_OF_COMPARISON));
         }
         lhs = TRY(parse_predicate_tail(p, std::move(lhs), lhs_parenthesized));
@@ -123,13 +124,15 @@ template <const ExprLoop& L>
       }
       if constexpr (L.bare_operators) {
         if (TRY(peek_bare_infix_operator(p))) {
-          const BindingPower bp = bare_operator_binding(p, t);
+          BindingPower bp = bare_operator_binding(p, t);
+          if constexpr (L.lowered_before_tilde) bp = TRY(binding_before_tilde(p, bp));
           if (!binds_into(min_bp, bp.left)) break;
           if (bp.assoc == Assoc::None && !lhs_parenthesized &&
-              comparison_level(p, lhs, L.is_level, L.range_level) == std::optional<uint8_t>(bp.left)) {
+              comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(bp.left)) {
             return Fail(p.error_expected(expect::END_OF_COMPARISON));
           }
           lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), bp.right));
+          if constexpr (L.after_bare_operator != nullptr) lhs = TRY(L.after_bare_operator(p, std::move(lhs), bp.right));
           lhs_parenthesized = false;
           continue;
         }
@@ -141,6 +144,10 @@ template <const ExprLoop& L>
     if (!op) break;
     std::optional<BindingPower> bp = infix_binding(p, *op, min_bp);
     if (!bp) break;
+    if constexpr (L.lowered_before_tilde) {
+      bp = TRY(binding_before_tilde(p, *bp));
+      if (!binds_into(min_bp, bp->left)) break;
+    }
     if (pieces != nullptr || p.link_reader != nullptr) [[unlikely]] {
       lhs = TRY(read_chain_link(p, pieces, L.infix_tail, std::move(lhs), lhs_parenthesized, *op, *bp));
     } else {
@@ -174,10 +181,16 @@ inline constexpr ExprLoop LENIENT_LOOP{
     .infix_operator = &expr_support::infix_operator_of,
     .infix_tail = &parse_infix_tail_lenient,
 };
+// Every keyword predicate at the comparisons' level, for the
+// non-associativity rule (the ANSI-like dialects).
+inline constexpr ChainLevels COMPARISON_CHAIN_LEVELS{
+    .is = power::COMPARE_LEFT,
+    .range = power::COMPARE_LEFT,
+    .in = power::COMPARE_LEFT,
+};
 inline constexpr ExprLoop STANDARD_LOOP{
     .predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, true>,
-    .is_level = power::COMPARE_LEFT,
-    .range_level = power::COMPARE_LEFT,
+    .chain_levels = COMPARISON_CHAIN_LEVELS,
     .infix_operator = &expr_support::logical_or_mapped_operator,
     .infix_tail = &parse_infix_tail_standard,
 };

@@ -20,7 +20,17 @@ std::optional<BindingPower> expr_support::infix_binding(const Parser& p, Operato
   if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
   BindingPower bp = binding_power(p.features(), op);
   if (!binds_into(min_bp, bp.left) || bp.assoc == Assoc::Absent) return std::nullopt;
+  if ((op.code == opcode::JsonGet || op.code == opcode::JsonGetText) && arrow_ends_arrow_side(p.features(), min_bp))
+    [[unlikely]]
+    return std::nullopt;
   return bp;
+}
+
+Result<BindingPower> expr_support::binding_before_tilde(Parser& p, BindingPower bp) {
+  const DialectFeatures& f = p.features();
+  if (bp.right <= f.binding_powers[prec::PREFIX].right) return bp;
+  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Tilde)) return bp;
+  return f.binding_powers[prec::CONCAT];
 }
 
 namespace {
@@ -117,7 +127,7 @@ BindingPower bare_operator_binding(const Parser& p, const Token& t) {
       .value_or(BindingPower{Assoc::Left, power::SYMBOLIC_LEFT, power::SYMBOLIC_RIGHT});
 }
 
-std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t is_level, uint8_t range_level) {
+std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, const ChainLevels& levels) {
   const DialectFeatures& f = p.features();
   auto of_operator = [&](OperatorCode op) -> std::optional<uint8_t> {
     BindingPower bp = binding_power(f, op);
@@ -132,11 +142,19 @@ std::optional<uint8_t> comparison_level(const Parser& p, const Expr& e, uint8_t 
           return of_operator(v.op);
         } else if constexpr (std::is_same_v<V, Expr::IsNull> || std::is_same_v<V, Expr::IsTruth> ||
                              std::is_same_v<V, Expr::IsNormalized>) {
-          return is_level;
+          return levels.is;
         } else if constexpr (std::is_same_v<V, Expr::Between> || std::is_same_v<V, Expr::Like> ||
-                             std::is_same_v<V, Expr::InList> || std::is_same_v<V, Expr::InSubquery> ||
                              std::is_same_v<V, Expr::QuantifiedLike>) {
-          return range_level;
+          return levels.range;
+        } else if constexpr (std::is_same_v<V, Expr::InList> || std::is_same_v<V, Expr::InSubquery>) {
+          return levels.in;
+        } else if constexpr (std::is_same_v<V, Expr::UnaryOp>) {
+          // the NOT of `a NOT GLOB b` is written after the operator's left
+          // operand, where the negation starts; a prefix NOT starts before it
+          if (!levels.negated_operator || v.op != UnaryOperator::Not) return std::nullopt;
+          const auto* b = std::get_if<Expr::BinaryOp>(&v.expr->v);
+          if (b == nullptr || v.meta.span.start != span_of(*b->left).start) return std::nullopt;
+          return of_operator(b->op);
         } else if constexpr (std::is_same_v<V, Expr::NamedOperator>) {
           if (f.named_operator_rows.empty() || v.named_operator->spelling != OperatorSpelling::Bare) return std::nullopt;
           std::optional<std::string_view> text = p.interner().resolver().lookup(v.named_operator->op);
@@ -189,7 +207,7 @@ Expr expr_support::make_quantified_comparison(Parser& p, Expr lhs, OperatorCode 
 Result<Expr> parse_infix_tail_lenient(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                       BindingPower bp) {
   if (bp.assoc == Assoc::None && !lhs_parenthesized &&
-      comparison_level(p, lhs, power::IS_LEFT, power::RANGE_LEFT) == std::optional<uint8_t>(bp.left)) {
+      comparison_level(p, lhs, ChainLevels{}) == std::optional<uint8_t>(bp.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));

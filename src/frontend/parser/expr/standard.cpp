@@ -15,7 +15,7 @@ using namespace expr_support;
 
 namespace {
 
-constexpr uint8_t PREDICATE_LEVEL = STANDARD_LOOP.range_level;
+constexpr uint8_t PREDICATE_LEVEL = *STANDARD_LOOP.chain_levels.range;
 constexpr uint8_t PREDICATE_OPERAND = power::COMPARE_RIGHT;
 
 bool is_comparison(OperatorCode op) {
@@ -26,7 +26,7 @@ bool is_comparison(OperatorCode op) {
 Result<Expr> standard_infix_tail(Parser& p, Expr lhs, bool lhs_parenthesized, OperatorCode op,
                                  BindingPower entry) {
   if (entry.assoc == Assoc::None && !lhs_parenthesized &&
-      comparison_level(p, lhs, PREDICATE_LEVEL, PREDICATE_LEVEL) == std::optional<uint8_t>(entry.left)) {
+      comparison_level(p, lhs, STANDARD_LOOP.chain_levels) == std::optional<uint8_t>(entry.left)) {
     return Fail(p.error_expected(expect::END_OF_COMPARISON));
   }
   Token optok = TRY(consume_operator_token(p, op));

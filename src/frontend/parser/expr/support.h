@@ -25,6 +25,10 @@ inline void consume(Parser& p) { static_cast<void>(p.advance()); }
 // under the restricted flag, an operator that binds looser than `min_bp`, or
 // one the dialect's record leaves ABSENT.
 std::optional<BindingPower> infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp);
+// The binding `bp` of the operator at the current token where a `~` follows
+// it: that of `||` where `bp` reads its right side tighter than `~` reads
+// its operand (ExprLoop::lowered_before_tilde), else `bp`.
+Result<BindingPower> binding_before_tilde(Parser& p, BindingPower bp);
 
 // The binary operator token `t` spells (AND, OR and the keyword operators
 // XOR, DIV, MOD, REGEXP, RLIKE: lenient and mysql), if any. A plain value: the loops ask it of the token they hold, which keeps the

@@ -63,6 +63,13 @@ Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Operator || !is_postfix_candidate(t.operator_kind())) return false;
   if (starts_operand(TRY(p.peek_nth(1)))) return false;
+  // a named operator on a predicate's level (duckdb's `~~`) stands only
+  // between two operands, as it stands before none: `a ~~ * b` is no
+  // (a ~~) * b
+  if (t.operator_kind() == OperatorKind::Custom && !p.features().named_operator_rows.empty()) [[unlikely]] {
+    std::optional<BindingPower> named = named_operator_binding(p.features(), p.token_text(t));
+    if (named && named->assoc == Assoc::None) return false;
+  }
   // Trial: does a primary follow the operator? Node ids and symbols taken by
   // the trial stay taken; the position and the trivia anchors are restored.
   // The answer is remembered: the operand that follows is read again as the

@@ -27,10 +27,19 @@ extern const ObjectRules DUCKDB_CREATE_RULES;
 // (expr.cpp): IN, BETWEEN, LIKE, ILIKE, GLOB and SIMILAR TO on a level of
 // their own, between the comparisons and `||`.
 inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::RANGE_LEFT;
+// duckdb reads a predicate after an IN (`a IN (b) IN (c)` is (a IN (b)) IN
+// (c), `a IN (b) LIKE c` alike) and after IS NULL or IS TRUE (`a IS NULL IS
+// NULL`, `a IS NULL IS DISTINCT FROM b`): only BETWEEN and LIKE keep a
+// level, and GLOB after NOT as without it (`a NOT GLOB b LIKE c` is refused
+// as `a GLOB b LIKE c` is).
+inline constexpr ChainLevels DUCKDB_CHAIN_LEVELS{std::nullopt, DUCKDB_RANGE_LEVEL, std::nullopt, true};
 Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
 std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
+// `a ~~ b` and `a ~~* b` go on with ESCAPE, as LIKE and ILIKE do: the
+// operation is then the LIKE of that escape (duckdb reads both alike).
+Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp);
 // After LIKE, ILIKE or SIMILAR TO: one pattern, no quantified pattern list.
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op);
 // GLOB at the token `offset` places ahead: the keyword operator NOT negates.

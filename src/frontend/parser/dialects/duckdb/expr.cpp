@@ -37,13 +37,17 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t) {
     if (starts_range_form(t1) || t1.is_keyword(KW_SIMILAR)) return PredicateLevel{RANGE_LEVEL, true};
     if (keyword_operator(t1)) return PredicateLevel{RANGE_LEVEL, true};
   }
-  return PredicateLevel{power::IS_LEFT, true};
+  // the IS forms chain (`a IS NULL IS NULL`), but for IS [NOT] DISTINCT FROM,
+  // a comparison of their level (`a IS DISTINCT FROM b IS DISTINCT FROM c`
+  // is refused)
+  if (t.is_keyword(KW_IS)) return PredicateLevel{power::IS_LEFT, TRY(is_distinct_predicate(p))};
+  return PredicateLevel{power::IS_LEFT, false};
 }
 
 namespace {
 
 std::optional<uint8_t> chain_level(const Parser& p, const Expr& e) {
-  return comparison_level(p, e, power::IS_LEFT, RANGE_LEVEL);
+  return comparison_level(p, e, DUCKDB_CHAIN_LEVELS);
 }
 
 bool is_comparison(OperatorCode op) {
@@ -135,6 +139,22 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
 
 Result<std::optional<OperatorCode>> peek_negatable_operator_duckdb(Parser& p, uint64_t offset) {
   return keyword_operator(TRY(p.peek_nth(offset)));
+}
+
+Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp) {
+  auto* n = std::get_if<Expr::NamedOperator>(&operation.v);
+  if (n == nullptr || n->named_operator->spelling != OperatorSpelling::Bare) return std::move(operation);
+  if (!TRY(p.peek()).is_keyword(KW_ESCAPE)) return std::move(operation);
+  std::optional<std::string_view> text = p.interner().resolver().lookup(n->named_operator->op);
+  std::optional<LikeOperator> like;
+  if (text == "~~") like = LikeOperator::Like;
+  if (text == "~~*") like = LikeOperator::ILike;
+  if (!like) return std::move(operation);
+  consume(p);  // ESCAPE
+  Box<Expr> escape = box_expr(p, TRY(p.g.expr.parse(p, rhs_min_bp)));
+  const NamedOperatorExpr& op = *n->named_operator;
+  Span span = join_spans(span_of(*op.left), p.prev_span());
+  return Expr{Expr::Like{op.left, box<LikePattern>(p.arena(), op.right, escape, false, *like), Meta{span, p.next_node_id()}}};
 }
 
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {

@@ -51,8 +51,13 @@ constexpr PostfixForms DUCKDB_POSTFIX = [] {
 constexpr ExprLoop DUCKDB_LOOP = [] {
   ExprLoop l = LENIENT_LOOP;
   l.predicate_level = &predicate_level_duckdb;
-  l.range_level = DUCKDB_RANGE_LEVEL;
+  l.chain_levels.is = DUCKDB_CHAIN_LEVELS.is;
+  l.chain_levels.in = DUCKDB_CHAIN_LEVELS.in;
+  l.chain_levels.negated_operator = DUCKDB_CHAIN_LEVELS.negated_operator;
   l.bare_operators = true;
+  l.lowered_before_tilde = true;
+  l.bare_in_operand_power = power::SYMBOLIC_LEFT;
+  l.after_bare_operator = &parse_like_operator_escape_duckdb;
   l.infix_operator = &infix_operator_duckdb;
   l.infix_tail = &parse_infix_tail_duckdb;
   return l;

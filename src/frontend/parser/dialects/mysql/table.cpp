@@ -19,8 +19,7 @@ namespace korvel {
 constexpr ExprLoop MYSQL_LOOP = [] {
   ExprLoop l = STANDARD_LOOP;
   l.predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, false>;
-  l.is_level = power::IS_LEFT;
-  l.range_level = power::RANGE_LEFT;
+  l.chain_levels = ChainLevels{};
   l.infix_operator = &expr_support::infix_operator_of;
   return l;
 }();

@@ -18,8 +18,7 @@ namespace korvel {
 constexpr ExprLoop SQLITE_LOOP = [] {
   ExprLoop l = STANDARD_LOOP;
   l.predicate_level = &fixed_predicate_level<power::COMPARE_LEFT, false>;
-  l.is_level = power::IS_LEFT;
-  l.range_level = power::RANGE_LEFT;
+  l.chain_levels = ChainLevels{};
   l.infix_operator = &infix_operator_sqlite;
   l.infix_tail = &parse_infix_tail_sqlite;
   return l;
