@@ -188,7 +188,9 @@ TEST(BindingPowers, LookupByOperatorAndDialect) {
   EXPECT_EQ(bp(Dialect::Mysql, opcode::IsNotDistinctFrom, 1), (BindingPower{Assoc::Left, 40, 41}));
   for (int d = 0; d < DIALECT_COUNT; ++d) EXPECT_EQ(bp(Dialect(d), opcode::Overlaps), (BindingPower{Assoc::None, 42, 43}));
   EXPECT_EQ(bp(Dialect::Mysql, opcode::BitwiseXor), (BindingPower{Assoc::Left, 65, 66}));
-  EXPECT_EQ(bp(Dialect::Duckdb, opcode::JsonGet), (BindingPower{Assoc::Left, 4, 5}));
+  // duckdb binds `->` on the level of `||` on its left; its right side reads
+  // everything up to another arrow
+  EXPECT_EQ(bp(Dialect::Duckdb, opcode::JsonGet), (BindingPower{Assoc::Left, 45, 5}));
   EXPECT_EQ(bp(Dialect::Duckdb, 13 /* JsonGetText */), (BindingPower{Assoc::Left, 45, 46}));
   EXPECT_EQ(bp(Dialect::Ansi, opcode::Or), (BindingPower{Assoc::Left, 10, 11}));
   EXPECT_EQ(bp(Dialect::Ansi, opcode::IntegerDivide), (BindingPower{Assoc::Left, 60, 61}));
