@@ -2,8 +2,11 @@
 // document), resolve the render mode, then check and render every statement
 // for the rendering dialect. render_fragment reads a document the same way
 // and renders the one node that carries the requested id, unchecked.
+#include <optional>
 #include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "frontend/api/api.h"
 #include "frontend/api/excerpt.h"
@@ -49,13 +52,40 @@ size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : te
 
 // Reads and validates a parse document; a failure of either is the caller's
 // SerializationError.
-std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena) {
-  ReadResult<LoadedDocument> doc = read_parsed_data(document_json, arena, &validate_document);
+// Given `empty_lists`, the document's empty lists are noted there.
+std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena,
+                                                          std::vector<EmptyList>* empty_lists = nullptr) {
+  ReadResult<LoadedDocument> doc =
+      empty_lists != nullptr
+          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, empty_lists)
+          : read_parsed_data(document_json, arena, &validate_document);
   if (!doc) {
     return std::unexpected(
         pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
   }
   return std::move(*doc);
+}
+
+// The empty list whose emptiness a rendering's read-back stopped at: the
+// one whose gap meets `place` (the place may be the token before the gap), the narrowest where several do (a list of
+// a node inside another's gap), the first of equal ones.
+const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place) {
+  const EmptyList* found = nullptr;
+  for (const EmptyList& list : lists) {
+    if (list.gap.start > place.end || place.start > list.gap.end) continue;
+    if (found == nullptr || list.gap.end - list.gap.start < found->gap.end - found->gap.start) found = &list;
+  }
+  return found;
+}
+
+// A document refused for a list no text of the dialect reads empty, as
+// the reader refuses an emptied name.
+PendingError empty_list_error(const EmptyList& list) {
+  std::string message = "failed to deserialize parse document: node ";
+  message.append(list.node).append(" carries an empty list `").append(list.member);
+  if (list.item != EmptyList::WHOLE) message.append("[").append(std::to_string(list.item)).append("]");
+  message.append("`, which no text of it reads (expected one item at least)");
+  return pending(ErrorClass::SerializationError, std::move(message));
 }
 
 StatementListInput document_input(const LoadedDocument& doc) {
@@ -195,8 +225,11 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
 // string stays where the target reads one. When the requoted text is
 // refused as well, its refusal stands unless the target stopped in it
 // wholly before the plain reading parted from the input (stopped_before).
+// `refused_at`, given, is set to the input's place where a refused
+// text's read-back parted from the input.
 std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target,
-                                                 uint64_t recursion_limit, RenderOut& out) {
+                                                 uint64_t recursion_limit, RenderOut& out,
+                                                 std::optional<Span>* refused_at = nullptr) {
   std::optional<Refusal> refused = render_and_reread(input, target, false, recursion_limit, out);
   if (!refused) return false;
   if (input.dialect && *input.dialect != target && refused->read_back) {
@@ -205,7 +238,17 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
     if (!again) return true;
     if (!stopped_before(*again, *refused)) refused = std::move(again);
   }
+  if (refused_at != nullptr && refused->read_back) *refused_at = refused->at;
   return std::unexpected(std::move(refused->error));
+}
+
+// Where in the input the canonical rendering's read-back in `target`
+// stopped or parted from it, when it does.
+std::optional<Span> unread_place(const StatementListInput& input, Dialect target) {
+  RenderOut probe(render_estimate(input), nullptr);
+  std::optional<Refusal> refused = render_and_reread(input, target, false, UNBOUNDED_RECURSION, probe);
+  if (!refused || !refused->read_back) return std::nullopt;
+  return refused->at;
 }
 
 // Renders the statements for a target other than the dialect that built
@@ -215,19 +258,20 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
 // mode's text is rendered after the canonical one passed, with the names
 // quoted as there.
 Outcome render_for_other_dialect(const StatementListInput& input, Dialect target, RenderMode mode,
-                                 uint64_t recursion_limit, OutputStorage* into) {
+                                 uint64_t recursion_limit, OutputStorage* into,
+                                 std::optional<Span>* refused_at = nullptr) {
   if (mode != RenderMode::Canonical) {
     bool requote_names = false;
     {
       RenderOut canonical(render_estimate(input), nullptr);  // given back before the text is rendered
-      std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, canonical);
+      std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, canonical, refused_at);
       if (!passed) return std::unexpected(std::move(passed.error()));
       requote_names = *passed;
     }
     return render_input(input, target, mode, into, requote_names);
   }
   RenderOut out(render_estimate(input), into);
-  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out);
+  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out, refused_at);
   if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
 }
@@ -687,22 +731,42 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // A document of the target's own dialect is rendered as it stands; one of
 // another dialect, or one that names none, is checked as transpile checks
 // its text, so no text goes out that the target reads with another meaning.
+// Either is refused where its rendering is not read back because a list
+// of it is empty that no text of the dialect reads empty (a select list,
+// VALUES rows, a call's arguments before its ORDER BY): which lists those
+// are is the grammar's to say, so a document holding an empty list has its
+// rendering read back, and the list whose place the reading stopped at (or
+// parted from the document at) is named.
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
-  auto doc = read_document(document_json, arena);
+  std::vector<EmptyList> empty_lists;
+  auto doc = read_document(document_json, arena, &empty_lists);
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
-  if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
+  StatementListInput input = document_input(*doc);
+  if (own == dialect) {
+    if (!empty_lists.empty()) {
+      input.dialect = own;
+      if (std::optional<Span> at = unread_place(input, dialect))
+        if (const EmptyList* list = unread_empty_list(empty_lists, *at)) return std::unexpected(empty_list_error(*list));
+      input.dialect = std::nullopt;
+    }
+    return render_input(input, dialect, *resolved, into);
+  }
   // Its spellings that the target does not read are written in the
   // target's forms, from the rules of the dialect that built it. A document
   // carries no recursion limit: its read-back is bounded by the native-stack
   // guard (a rendering may nest deeper than the tree's reading did).
-  StatementListInput input = document_input(*doc);
   input.dialect = own;
-  return render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
+  std::optional<Span> refused_at;
+  Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into, &refused_at);
+  if (!rendered && refused_at)
+    if (const EmptyList* list = unread_empty_list(empty_lists, *refused_at))
+      return std::unexpected(empty_list_error(*list));
+  return rendered;
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode,
