@@ -63,7 +63,7 @@ def main(argv):
         for counts, faults in pool.imap_unordered(run, chunks):
             total.update(counts)
             for dialect, target, sql, path in faults:
-                print(f"{dialect}->{target}\t{'.'.join(map(str, path))}\t{sql[:160]!r}", flush=True)
+                print(f"{dialect}->{target}\t{'.'.join(map(str, path))}\t{sql!r}", flush=True)
     for key in sorted(total):
         print(f"{key}\t{total[key]}", file=sys.stderr)
     unreadable = total["own unreadable"] + total["into unreadable"]

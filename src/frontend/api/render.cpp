@@ -67,12 +67,35 @@ std::expected<LoadedDocument, PendingError> read_document(std::string_view docum
 }
 
 // The empty list whose emptiness a rendering's read-back stopped at: the
-// one whose gap meets `place` (the place may be the token before the gap), the narrowest where several do (a list of
-// a node inside another's gap), the first of equal ones.
-const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place) {
+// one whose gap in `source` meets `place`, the narrowest where several do
+// (a list of a node inside another's gap), the first of equal ones. The
+// place meets a gap it overlaps, and one it stands right before or after:
+// the token before the gap, or one word of the holder's after it (the
+// reading may take the word after an emptied list as that list's item and
+// stop at the next: `ALTER USER  PASSWORD EXPIRE`).
+const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place, const SourceText& source) {
+  auto blank = [&](uint32_t i) { return source[i] == ' ' || source[i] == '\t' || source[i] == '\n' || source[i] == '\r'; };
+  auto word = [&](uint32_t i) {
+    const char c = source[i];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  auto meets = [&](Span gap) {
+    if (gap.start <= place.end && place.start <= gap.end) return true;
+    if (place.start > source.size() || gap.start > source.size()) return false;
+    if (place.end < gap.start) {
+      uint32_t i = place.end;
+      while (i < gap.start && blank(i)) ++i;
+      return i == gap.start;
+    }
+    uint32_t i = gap.end;
+    while (i < place.start && blank(i)) ++i;
+    while (i < place.start && word(i)) ++i;
+    while (i < place.start && blank(i)) ++i;
+    return i == place.start;
+  };
   const EmptyList* found = nullptr;
   for (const EmptyList& list : lists) {
-    if (list.gap.start > place.end || place.start > list.gap.end) continue;
+    if (!meets(list.gap)) continue;
     if (found == nullptr || list.gap.end - list.gap.start < found->gap.end - found->gap.start) found = &list;
   }
   return found;
@@ -242,12 +265,13 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
   return std::unexpected(std::move(refused->error));
 }
 
-// Where in the input the canonical rendering's read-back in `target`
-// stopped or parted from it, when it does.
+// Where in the input the target's grammar stopped reading the canonical
+// rendering back, when it did (a text read as another statement is
+// rendered as it stands, as a document of the dialect always was).
 std::optional<Span> unread_place(const StatementListInput& input, Dialect target) {
   RenderOut probe(render_estimate(input), nullptr);
   std::optional<Refusal> refused = render_and_reread(input, target, false, UNBOUNDED_RECURSION, probe);
-  if (!refused || !refused->read_back) return std::nullopt;
+  if (!refused || !refused->stopped) return std::nullopt;
   return refused->at;
 }
 
@@ -751,7 +775,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
     if (!empty_lists.empty()) {
       input.dialect = own;
       if (std::optional<Span> at = unread_place(input, dialect))
-        if (const EmptyList* list = unread_empty_list(empty_lists, *at)) return std::unexpected(empty_list_error(*list));
+        if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source)) return std::unexpected(empty_list_error(*list));
       input.dialect = std::nullopt;
     }
     return render_input(input, dialect, *resolved, into);
@@ -764,7 +788,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   std::optional<Span> refused_at;
   Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into, &refused_at);
   if (!rendered && refused_at)
-    if (const EmptyList* list = unread_empty_list(empty_lists, *refused_at))
+    if (const EmptyList* list = unread_empty_list(empty_lists, *refused_at, input.source))
       return std::unexpected(empty_list_error(*list));
   return rendered;
 }

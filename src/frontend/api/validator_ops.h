@@ -38,6 +38,17 @@ Span member_span(const M& m) {
   }
 }
 
+// A record (not an enumeration) of named members: its lists are noted with
+// its holder's where it has no place of its own.
+template <class M>
+constexpr bool is_placeless_record() {
+  if constexpr (Reflect<M>::declared && !EnumInfo<M>::declared) {
+    return Reflect<M>::shape == Shape::Struct;
+  } else {
+    return false;
+  }
+}
+
 }  // namespace validator_detail
 
 // Each empty list of the record, with the gap between the places of its
@@ -84,11 +95,17 @@ void DocumentValidator::note_empty_members(const R& record, EmptyGaps& gaps) {
         }
         return true;
       }
-    } else if constexpr (Reflect<M>::declared && !EnumInfo<M>::declared) {
-      if constexpr (Reflect<M>::shape == Shape::Struct) {
-        if (meta_of(member) == nullptr) {
-          noted_with_holder_.insert(&member);
-          note_empty_members(member, gaps);
+    } else if constexpr (validator_detail::is_placeless_record<M>()) {
+      if (meta_of(member) == nullptr) {
+        noted_with_holder_.insert(&member);
+        note_empty_members(member, gaps);
+        return true;
+      }
+    } else if constexpr (is_box_v<M>) {
+      if constexpr (validator_detail::is_placeless_record<wrapped_t<M>>()) {
+        if (meta_of(*member) == nullptr) {
+          noted_with_holder_.insert(&*member);
+          note_empty_members(*member, gaps);
           return true;
         }
       }
