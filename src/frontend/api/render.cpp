@@ -67,36 +67,47 @@ std::expected<LoadedDocument, PendingError> read_document(std::string_view docum
 }
 
 // The empty list whose emptiness a rendering's read-back stopped at: the
-// one whose gap in `source` meets `place`, the narrowest where several do
-// (a list of a node inside another's gap), the first of equal ones. The
-// place meets a gap it overlaps, and one it stands right before or after:
-// the token before the gap, or one word of the holder's after it (the
-// reading may take the word after an emptied list as that list's item and
-// stop at the next: `ALTER USER  PASSWORD EXPIRE`).
+// one whose gap in `source` is nearest `place` among those it meets; of
+// equally near ones, the one of the narrowest node (a node inside another's
+// gap), the first of one node's. The place meets a gap it starts in, and one it
+// stands right before or after: the token before the gap, or one word of
+// the holder's after it (the reading may take the word after an emptied
+// list as that list's item and stop at the next: `ALTER USER  PASSWORD
+// EXPIRE`).
 const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place, const SourceText& source) {
   auto blank = [&](uint32_t i) { return source[i] == ' ' || source[i] == '\t' || source[i] == '\n' || source[i] == '\r'; };
   auto word = [&](uint32_t i) {
     const char c = source[i];
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   };
-  auto meets = [&](Span gap) {
-    if (gap.start <= place.end && place.start <= gap.end) return true;
-    if (place.start > source.size() || gap.start > source.size()) return false;
-    if (place.end < gap.start) {
+  // the bytes between the place and the gap, where it meets it
+  auto distance = [&](Span gap) -> std::optional<uint32_t> {
+    if (gap.start <= place.start && place.start <= gap.end) return 0;
+    if (place.start > source.size() || gap.start > source.size() || gap.end > source.size()) return std::nullopt;
+    if (place.end <= gap.start) {
       uint32_t i = place.end;
       while (i < gap.start && blank(i)) ++i;
-      return i == gap.start;
+      if (i == gap.start) return gap.start - place.end;
+      return std::nullopt;
     }
+    if (place.start < gap.end) return std::nullopt;
     uint32_t i = gap.end;
     while (i < place.start && blank(i)) ++i;
     while (i < place.start && word(i)) ++i;
     while (i < place.start && blank(i)) ++i;
-    return i == place.start;
+    if (i == place.start) return place.start - gap.end;
+    return std::nullopt;
   };
   const EmptyList* found = nullptr;
+  uint32_t nearest = 0;
   for (const EmptyList& list : lists) {
-    if (!meets(list.gap)) continue;
-    if (found == nullptr || list.gap.end - list.gap.start < found->gap.end - found->gap.start) found = &list;
+    const std::optional<uint32_t> d = distance(list.gap);
+    if (!d) continue;
+    auto width = [](Span s) { return s.end - s.start; };
+    if (found == nullptr || *d < nearest || (*d == nearest && width(list.holder) < width(found->holder))) {
+      found = &list;
+      nearest = *d;
+    }
   }
   return found;
 }

@@ -35,6 +35,7 @@ struct EmptyList {
   std::string_view node;
   std::string_view member;
   Span gap;
+  Span holder;  // the span of the node holding it, or of the nearest one around it that has one
   uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
 };
 
@@ -100,6 +101,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // Where the next empty list's gap starts, and the entries whose gap's end
   // is not known yet.
   struct EmptyGaps {
+    Span holder;
     uint32_t before;
     size_t open;
     void close(std::vector<EmptyList>& lists, uint32_t end) {

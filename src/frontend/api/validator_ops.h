@@ -62,7 +62,8 @@ void DocumentValidator::note_empty_lists_of(const R& record) {
     if constexpr (Reflect<R>::shape == Shape::Struct) {
       const Span whole = span_of(record);
       if (is_unknown(whole) && noted_with_holder_.erase(&record) != 0) return;
-      EmptyGaps gaps{is_unknown(whole) ? 0 : whole.start, empty_lists_->size()};
+      EmptyGaps gaps{is_unknown(whole) ? Span{0, uint32_t(source_.size())} : whole, is_unknown(whole) ? 0 : whole.start,
+                     empty_lists_->size()};
       note_empty_members(record, gaps);
       gaps.close(*empty_lists_, is_unknown(whole) ? gaps.before : whole.end);
     }
@@ -77,7 +78,7 @@ void DocumentValidator::note_empty_members(const R& record, EmptyGaps& gaps) {
       bool empty = member.size() == 0;
       if constexpr (is_opt_list_v<M>) empty = empty && member.has_value();
       if (empty) {
-        empty_lists_->push_back(EmptyList{reflected_name<R>(), key, Span{gaps.before, gaps.before}});
+        empty_lists_->push_back(EmptyList{reflected_name<R>(), key, Span{gaps.before, gaps.before}, gaps.holder});
         return true;
       }
       // a list of lists (VALUES rows): each item is a list of its own
@@ -86,7 +87,7 @@ void DocumentValidator::note_empty_members(const R& record, EmptyGaps& gaps) {
         uint32_t index = 0;
         for (const Item& item : member) {
           if (item.size() == 0) {
-            empty_lists_->push_back(EmptyList{reflected_name<R>(), key, Span{gaps.before, gaps.before}, index});
+            empty_lists_->push_back(EmptyList{reflected_name<R>(), key, Span{gaps.before, gaps.before}, gaps.holder, index});
           } else if (const Span at = validator_detail::member_span(item); !is_unknown(at)) {
             gaps.close(*empty_lists_, at.start);
             gaps.before = at.end;
