@@ -130,7 +130,6 @@ namespace {
 
 std::expected<void, std::string> validate_with(DocumentValidator& validator, std::span<const Statement> statements) {
   for (const Statement& statement : statements) {
-    validator.node_entered(statement);  // the walk enters the statements' members
     validator.visit_statement(statement);
     if (validator.error()) return std::unexpected(*validator.error());
     if (validator.stack_exhausted()) return std::unexpected(std::string(VALIDATION_TOO_DEEP));

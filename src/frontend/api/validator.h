@@ -80,7 +80,14 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   template <class T>
   bool node_entered(const T& node) {
     if (check_rereads_) note_free_text(node);
-    if (empty_lists_ != nullptr) note_empty_lists(node);
+    // A node whose type this unit does not know is noted by its operation,
+    // in the unit that does; one noted here is not noted there again.
+    if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
+      if (empty_lists_ != nullptr) {
+        note_empty_lists(node);
+        noted_last_ = &node;
+      }
+    }
     return true;
   }
 
@@ -125,6 +132,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
 
   std::optional<std::string> error_;
   std::vector<EmptyList>* empty_lists_ = nullptr;
+  const void* noted_last_ = nullptr;  // the node entered last, whose lists are noted
   // Records without a place whose lists were noted with their holder's.
   std::unordered_set<const void*> noted_with_holder_;
   size_t symbol_count_;
