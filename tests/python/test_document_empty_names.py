@@ -127,30 +127,31 @@ def test_emptied_referenced_columns_are_no_list():
 # Every list whose emptiness no text of the dialect reads, found by reading
 # the rendering back rather than named list by list: emptied, each is
 # refused in its own dialect and into another, naming the node and member
-# (the path's last keys locate the list; a VALUES row is an item of `rows`).
+# (the path's last keys locate the list; a VALUES row is an item of `rows`),
+# and into a dialect that reads no such text either.
 REFUSED_EMPTY = [
-    ("SELECT a FROM t", "ansi", "projection", "Select", "projection"),
-    ("SELECT a FROM t", "mysql", "projection", "Select", "projection"),
-    ("VALUES (1), (2)", "postgres", "rows", "Values", "rows"),
-    ("VALUES (1), (2)", "postgres", "rows.1", "Values", "rows[1]"),
-    ("INSERT INTO t VALUES (1)", "mysql", "rows", "InsertValues", "rows"),
-    ("DROP TABLE t", "postgres", "names", "DropStatement", "names"),
-    ("UPDATE t SET a = 1 WHERE c", "postgres", "assignments", "Update", "assignments"),
-    ("SELECT {'a': 1}", "duckdb", "fields", "StructExpr", "fields"),
-    ("SELECT string_agg(a, ',' ORDER BY c) FROM t", "postgres", "args", "FunctionCall", "args"),
-    ("CREATE INDEX i ON t (a)", "postgres", "columns", "CreateIndex", "columns"),
-    ("SELECT a FROM t WHERE a IN (1, 2)", "postgres", "list", "InListItems", "list"),
-    ("EXPLAIN (ANALYZE) SELECT 1", "postgres", "options", "ExplainStatement", "options"),
-    ("GRANT SELECT ON t TO u", "postgres", "privileges", "Privileges::List", "privileges"),
-    ("SELECT a FROM t GROUP BY GROUPING SETS ((a), ())", "postgres", "sets", "GroupByItem::GroupingSets", "sets"),
-    ("SELECT a FROM t GROUP BY ROLLUP (a)", "postgres", "exprs", "GroupByItem::Rollup", "exprs"),
-    ("SELECT DISTINCT ON (a) a FROM t", "postgres", "On.exprs", "Distinct::On", "exprs"),
-    ("MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE", "postgres", "clauses", "Merge", "clauses"),
-    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "aggregates", "Pivot", "aggregates"),
-    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "values", "PivotColumn", "values"),
-    ("SELECT * FROM t UNPIVOT (v FOR k IN (a, b))", "snowflake", "columns", "Unpivot", "columns"),
-    ("DROP PROCEDURE IF EXISTS p1", "mysql", "routines", "Statement::DropRoutine", "routines"),
-    ("ALTER USER 'u1'@'localhost' PASSWORD EXPIRE", "mysql", "users", "AlterUser::Modify", "users"),
+    ("SELECT a FROM t", "ansi", "projection", "Select", "projection", "sqlite"),
+    ("SELECT a FROM t", "mysql", "projection", "Select", "projection", "duckdb"),
+    ("VALUES (1), (2)", "postgres", "rows", "Values", "rows", "lenient"),
+    ("VALUES (1), (2)", "postgres", "rows.1", "Values", "rows[1]", "lenient"),
+    ("INSERT INTO t VALUES (1)", "mysql", "rows", "InsertValues", "rows", "lenient"),
+    ("DROP TABLE t", "postgres", "names", "DropStatement", "names", "lenient"),
+    ("UPDATE t SET a = 1 WHERE c", "postgres", "assignments", "Update", "assignments", "lenient"),
+    ("SELECT {'a': 1}", "duckdb", "fields", "StructExpr", "fields", "lenient"),
+    ("SELECT string_agg(a, ',' ORDER BY c) FROM t", "postgres", "args", "FunctionCall", "args", "ansi"),
+    ("CREATE INDEX i ON t (a)", "postgres", "columns", "CreateIndex", "columns", "lenient"),
+    ("SELECT a FROM t WHERE a IN (1, 2)", "postgres", "list", "InListItems", "list", "ansi"),
+    ("EXPLAIN (ANALYZE) SELECT 1", "postgres", "options", "ExplainStatement", "options", "lenient"),
+    ("GRANT SELECT ON t TO u", "postgres", "privileges", "Privileges::List", "privileges", "lenient"),
+    ("SELECT a FROM t GROUP BY GROUPING SETS ((a), ())", "postgres", "sets", "GroupByItem::GroupingSets", "sets", "lenient"),
+    ("SELECT a FROM t GROUP BY ROLLUP (a)", "postgres", "exprs", "GroupByItem::Rollup", "exprs", "lenient"),
+    ("SELECT DISTINCT ON (a) a FROM t", "postgres", "On.exprs", "SelectDistinct::On", "exprs", "lenient"),
+    ("MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE", "postgres", "clauses", "Merge", "clauses", "lenient"),
+    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "aggregates", "Pivot", "aggregates", "lenient"),
+    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "values", "PivotColumn", "values", "lenient"),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (a, b))", "snowflake", "columns", "Unpivot", "columns", "lenient"),
+    ("DROP PROCEDURE IF EXISTS p1", "mysql", "routines", "Statement::DropRoutine", "routines", "lenient"),
+    ("ALTER USER 'u1'@'localhost' PASSWORD EXPIRE", "mysql", "users", "AlterUser::Modify", "users", "lenient"),
 ]
 
 
@@ -161,25 +162,27 @@ def emptied_at(sql, dialect, suffix):
     return emptied_lists.emptied(doc, path)
 
 
-@pytest.mark.parametrize(("sql", "dialect", "suffix", "node", "member"), REFUSED_EMPTY,
+@pytest.mark.parametrize(("sql", "dialect", "suffix", "node", "member", "other"), REFUSED_EMPTY,
                          ids=[f"{c[1]}-{c[3]}.{c[4]}" for c in REFUSED_EMPTY])
-def test_a_list_no_text_of_the_dialect_reads_empty_is_refused(sql, dialect, suffix, node, member):
+def test_a_list_no_text_of_the_dialect_reads_empty_is_refused(sql, dialect, suffix, node, member, other):
     document = emptied_at(sql, dialect, suffix)
     message = (f"failed to deserialize parse document: node {node} carries an empty list `{member}`, "
                "which no text of it reads (expected one item at least)")
-    for target in (dialect, "ansi" if dialect == "lenient" else "lenient"):
+    for target in (dialect, other):
         with pytest.raises(korvel.SerializationError) as info:
             korvel.render_document(document, target)
         assert str(info.value) == message, target
 
 
 # A list one dialect reads empty and another does not: the document renders
-# in its own dialect, and into the other it is refused for that list.
+# in its own dialect, and into the other it is refused for that list (where
+# the other has no spelling of the same meaning: sqlite's `a IN ()` is
+# written as FALSE for postgres).
 READ_EMPTY_IN_OWN = [
     ("SELECT a FROM t", "postgres", "projection", "SELECT FROM t", "ansi", "Select", "projection"),
-    ("SELECT a FROM t", "duckdb", "projection", "SELECT FROM t", "mysql", "Select", "projection"),
-    ("SELECT a FROM t WHERE a IN (1, 2)", "sqlite", "list", "SELECT a FROM t WHERE a IN ()", "postgres",
-     "InListItems", "list"),
+    ("SELECT a FROM t", "lenient", "projection", "SELECT FROM t", "mysql", "Select", "projection"),
+    ("SELECT string_agg(a, ',' ORDER BY c) FROM t", "duckdb", "args", "SELECT string_agg(ORDER BY c) FROM t",
+     "postgres", "FunctionCall", "args"),
 ]
 
 

@@ -80,14 +80,14 @@ const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place,
     const char c = source[i];
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
   };
-  // the bytes between the place and the gap, where it meets it
+  // how near the place is to the gap, where it meets it: nearest inside it
   auto distance = [&](Span gap) -> std::optional<uint32_t> {
     if (gap.start <= place.start && place.start <= gap.end) return 0;
     if (place.start > source.size() || gap.start > source.size() || gap.end > source.size()) return std::nullopt;
     if (place.end <= gap.start) {
       uint32_t i = place.end;
       while (i < gap.start && blank(i)) ++i;
-      if (i == gap.start) return gap.start - place.end;
+      if (i == gap.start) return gap.start - place.end + 1;
       return std::nullopt;
     }
     if (place.start < gap.end) return std::nullopt;
@@ -95,7 +95,7 @@ const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place,
     while (i < place.start && blank(i)) ++i;
     while (i < place.start && word(i)) ++i;
     while (i < place.start && blank(i)) ++i;
-    if (i == place.start) return place.start - gap.end;
+    if (i == place.start) return place.start - gap.end + 1;
     return std::nullopt;
   };
   const EmptyList* found = nullptr;
