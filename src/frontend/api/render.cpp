@@ -259,11 +259,8 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
 // string stays where the target reads one. When the requoted text is
 // refused as well, its refusal stands unless the target stopped in it
 // wholly before the plain reading parted from the input (stopped_before).
-// `refused_at`, given, is set to the input's place where a refused
-// text's read-back parted from the input.
 std::expected<bool, PendingError> render_checked(const StatementListInput& input, Dialect target,
-                                                 uint64_t recursion_limit, RenderOut& out,
-                                                 std::optional<Span>* refused_at = nullptr) {
+                                                 uint64_t recursion_limit, RenderOut& out) {
   std::optional<Refusal> refused = render_and_reread(input, target, false, recursion_limit, out);
   if (!refused) return false;
   if (input.dialect && *input.dialect != target && refused->read_back) {
@@ -272,7 +269,6 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
     if (!again) return true;
     if (!stopped_before(*again, *refused)) refused = std::move(again);
   }
-  if (refused_at != nullptr && refused->read_back) *refused_at = refused->at;
   return std::unexpected(std::move(refused->error));
 }
 
@@ -286,6 +282,23 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
   return refused->at;
 }
 
+// Whether the document's source reads in its dialect as the document's
+// statements.
+bool reads_as_its_source(const StatementListInput& input, Dialect dialect) {
+  std::string unescaped;  // a source that holds escapes is read from a copy
+  if (input.source.escaped()) {
+    unescaped.reserve(input.source.size());
+    input.source.for_each_piece(0, input.source.size(), [&](std::string_view piece) { unescaped.append(piece); });
+  }
+  const std::string_view text = input.source.escaped() ? std::string_view(unescaped) : input.source.plain();
+  Arena arena(arena_size(text));
+  Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
+  if (!read) return false;
+  const RenderOptions options = make_render_options(dialect, RenderMode::Canonical, true);
+  return !first_tree_difference(ComparedTrees{input.statements, input.symbols, input.source, dialect},
+                                ComparedTrees{read->statements, read->symbols, read->source, dialect}, options, nullptr);
+}
+
 // Renders the statements for a target other than the dialect that built
 // them, and hands the text over only when the target reads its canonical
 // rendering as the same statements, under `recursion_limit`. The canonical
@@ -293,20 +306,19 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
 // mode's text is rendered after the canonical one passed, with the names
 // quoted as there.
 Outcome render_for_other_dialect(const StatementListInput& input, Dialect target, RenderMode mode,
-                                 uint64_t recursion_limit, OutputStorage* into,
-                                 std::optional<Span>* refused_at = nullptr) {
+                                 uint64_t recursion_limit, OutputStorage* into) {
   if (mode != RenderMode::Canonical) {
     bool requote_names = false;
     {
       RenderOut canonical(render_estimate(input), nullptr);  // given back before the text is rendered
-      std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, canonical, refused_at);
+      std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, canonical);
       if (!passed) return std::unexpected(std::move(passed.error()));
       requote_names = *passed;
     }
     return render_input(input, target, mode, into, requote_names);
   }
   RenderOut out(render_estimate(input), into);
-  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out, refused_at);
+  std::expected<bool, PendingError> passed = render_checked(input, target, recursion_limit, out);
   if (!passed) return std::unexpected(std::move(passed.error()));
   return out.take_text();
 }
@@ -770,8 +782,9 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // of it is empty that no text of the dialect reads empty (a select list,
 // VALUES rows, a call's arguments before its ORDER BY): which lists those
 // are is the grammar's to say, so a document holding an empty list has its
-// rendering read back, and the list whose place the reading stopped at (or
-// parted from the document at) is named.
+// rendering read back, and the list whose place the reading stopped at is
+// named, where the document is not what its source reads as (a document as
+// parse wrote it reads back, or fails for another cause).
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
@@ -786,7 +799,9 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
     if (!empty_lists.empty()) {
       input.dialect = own;
       if (std::optional<Span> at = unread_place(input, dialect))
-        if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source)) return std::unexpected(empty_list_error(*list));
+        if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source);
+            list != nullptr && !reads_as_its_source(input, dialect))
+          return std::unexpected(empty_list_error(*list));
       input.dialect = std::nullopt;
     }
     return render_input(input, dialect, *resolved, into);
@@ -796,11 +811,19 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // carries no recursion limit: its read-back is bounded by the native-stack
   // guard (a rendering may nest deeper than the tree's reading did).
   input.dialect = own;
-  std::optional<Span> refused_at;
-  Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into, &refused_at);
-  if (!rendered && refused_at)
-    if (const EmptyList* list = unread_empty_list(empty_lists, *refused_at, input.source))
-      return std::unexpected(empty_list_error(*list));
+  Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
+  // Refused, it is refused for an empty list where the document is not
+  // what its source reads as (a list of it was emptied) and a reading of
+  // its rendering stops at the list: its own dialect's, else the target's.
+  // A refusal into another dialect has many causes, and a list the source's
+  // own reading left empty (`f()`) is not named for one beside it.
+  if (!rendered && own && !empty_lists.empty() && !reads_as_its_source(input, *own)) {
+    std::optional<Span> at = unread_place(input, *own);
+    if (!at) at = unread_place(input, dialect);
+    if (at)
+      if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source))
+        return std::unexpected(empty_list_error(*list));
+  }
   return rendered;
 }
 
