@@ -62,8 +62,9 @@ def outcome(document: str, target: str) -> str:
 def sweep(rows, targets=None, faults=None) -> Counter:
     """Counts of the outcomes over every list of every (dialect, sql) row,
     in its own dialect ("own …") and into each of `targets` (all dialects but
-    its own when None; "into …"). Each unreadable text is passed to `faults`
-    as (dialect, target, sql, path)."""
+    its own when None; "into …"), of the documents whose rendering reads
+    back as parse wrote them. Each unreadable text is passed to `faults` as
+    (dialect, target, sql, path)."""
     counts: Counter = Counter()
     for dialect, sql in rows:
         try:
@@ -71,6 +72,11 @@ def sweep(rows, targets=None, faults=None) -> Counter:
         except korvel.KorvelError:
             continue
         counts["documents"] += 1
+        # a document whose rendering its dialect does not read as parse wrote
+        # it is a fault of another kind than an emptied list's
+        if outcome(json.dumps(doc), dialect) != "read":
+            counts["documents not read back as parsed"] += 1
+            continue
         others = [t for t in (targets if targets is not None else DIALECTS) if t != dialect]
         for path in list(list_paths(doc["statements"])):
             if not path:

@@ -135,6 +135,7 @@ REFUSED_EMPTY = [
     ("VALUES (1), (2)", "postgres", "rows", "Values", "rows", "lenient"),
     ("VALUES (1), (2)", "postgres", "rows.1", "Values", "rows[1]", "lenient"),
     ("INSERT INTO t VALUES (1)", "mysql", "rows", "InsertValues", "rows", "lenient"),
+    ("INSERT INTO t VALUES (1, 2), (3, DEFAULT)", "lenient", "rows.0", "InsertValues", "rows[0]", "mysql"),
     ("DROP TABLE t", "postgres", "names", "DropStatement", "names", "lenient"),
     ("UPDATE t SET a = 1 WHERE c", "postgres", "assignments", "Update", "assignments", "lenient"),
     ("SELECT {'a': 1}", "duckdb", "fields", "StructExpr", "fields", "lenient"),

@@ -2,9 +2,11 @@
 // document), resolve the render mode, then check and render every statement
 // for the rendering dialect. render_fragment reads a document the same way
 // and renders the one node that carries the requested id, unchecked.
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -282,9 +284,11 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
   return refused->at;
 }
 
-// Whether the document's source reads in its dialect as the document's
-// statements.
-bool reads_as_its_source(const StatementListInput& input, Dialect dialect) {
+// The document's empty lists that the reading of its source in its dialect
+// does not hold empty as well, at the same place: the lists emptied in the
+// document (all of them where the source does not read).
+std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
+                                     std::span<const EmptyList> lists) {
   std::string unescaped;  // a source that holds escapes is read from a copy
   if (input.source.escaped()) {
     unescaped.reserve(input.source.size());
@@ -293,10 +297,16 @@ bool reads_as_its_source(const StatementListInput& input, Dialect dialect) {
   const std::string_view text = input.source.escaped() ? std::string_view(unescaped) : input.source.plain();
   Arena arena(arena_size(text));
   Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
-  if (!read) return false;
-  const RenderOptions options = make_render_options(dialect, RenderMode::Canonical, true);
-  return !first_tree_difference(ComparedTrees{input.statements, input.symbols, input.source, dialect},
-                                ComparedTrees{read->statements, read->symbols, read->source, dialect}, options, nullptr);
+  std::vector<EmptyList> read_empty;
+  if (read)
+    (void)validate_document_noting_empty_lists(read->statements, read->symbols, read->source, &read_empty);
+  auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
+  auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
+  std::sort(read_empty.begin(), read_empty.end(), before);
+  std::vector<EmptyList> emptied;
+  for (const EmptyList& list : lists)
+    if (!std::binary_search(read_empty.begin(), read_empty.end(), list, before)) emptied.push_back(list);
+  return emptied;
 }
 
 // Renders the statements for a target other than the dialect that built
@@ -783,8 +793,8 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // VALUES rows, a call's arguments before its ORDER BY): which lists those
 // are is the grammar's to say, so a document holding an empty list has its
 // rendering read back, and the list whose place the reading stopped at is
-// named, where the document is not what its source reads as (a document as
-// parse wrote it reads back, or fails for another cause).
+// named, of those emptied in the document (the reading of its source holds
+// them with items: a list as parse wrote it is not named for another cause).
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
@@ -798,10 +808,13 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (own == dialect) {
     if (!empty_lists.empty()) {
       input.dialect = own;
-      if (std::optional<Span> at = unread_place(input, dialect))
-        if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source);
-            list != nullptr && !reads_as_its_source(input, dialect))
-          return std::unexpected(empty_list_error(*list));
+      if (std::optional<Span> at = unread_place(input, dialect)) {
+        // the one list emptied is what the text differs in from one that reads
+        const std::vector<EmptyList> emptied = emptied_lists(input, dialect, empty_lists);
+        const EmptyList* list = unread_empty_list(emptied, *at, input.source);
+        if (list == nullptr && emptied.size() == 1) list = &emptied.front();
+        if (list != nullptr) return std::unexpected(empty_list_error(*list));
+      }
       input.dialect = std::nullopt;
     }
     return render_input(input, dialect, *resolved, into);
@@ -812,17 +825,22 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // guard (a rendering may nest deeper than the tree's reading did).
   input.dialect = own;
   Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
-  // Refused, it is refused for an empty list where the document is not
-  // what its source reads as (a list of it was emptied) and a reading of
-  // its rendering stops at the list: its own dialect's, else the target's.
-  // A refusal into another dialect has many causes, and a list the source's
-  // own reading left empty (`f()`) is not named for one beside it.
-  if (!rendered && own && !empty_lists.empty() && !reads_as_its_source(input, *own)) {
-    std::optional<Span> at = unread_place(input, *own);
-    if (!at) at = unread_place(input, dialect);
-    if (at)
-      if (const EmptyList* list = unread_empty_list(empty_lists, *at, input.source))
-        return std::unexpected(empty_list_error(*list));
+  // Refused, it is refused for an empty list where a list of it was
+  // emptied (its source's reading holds that list with items) and a reading
+  // of its rendering stops at the list: its own dialect's (or anywhere, the
+  // one list emptied), else the target's. A refusal has many causes, and a list the source's own
+  // reading left empty (`f()`) is not named for one beside it.
+  if (!rendered && own && !empty_lists.empty()) {
+    const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
+    std::optional<Span> at;
+    const EmptyList* list = nullptr;
+    if (!emptied.empty() && (at = unread_place(input, *own))) {
+      list = unread_empty_list(emptied, *at, input.source);
+      if (list == nullptr && emptied.size() == 1) list = &emptied.front();
+    } else if (!emptied.empty() && (at = unread_place(input, dialect))) {
+      list = unread_empty_list(emptied, *at, input.source);
+    }
+    if (list != nullptr) return std::unexpected(empty_list_error(*list));
   }
   return rendered;
 }
