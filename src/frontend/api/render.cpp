@@ -286,7 +286,7 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
 
 // The document's empty lists that the reading of its source in its dialect
 // does not hold empty as well, at the same place: the lists emptied in the
-// document (all of them where the source does not read).
+// document (none where the source does not read: a document of other text).
 std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
                                      std::span<const EmptyList> lists) {
   std::string unescaped;  // a source that holds escapes is read from a copy
@@ -297,9 +297,9 @@ std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect di
   const std::string_view text = input.source.escaped() ? std::string_view(unescaped) : input.source.plain();
   Arena arena(arena_size(text));
   Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
+  if (!read) return {};  // a source the dialect does not read says nothing of the lists
   std::vector<EmptyList> read_empty;
-  if (read)
-    (void)validate_document_noting_empty_lists(read->statements, read->symbols, read->source, &read_empty);
+  (void)validate_document_noting_empty_lists(read->statements, read->symbols, read->source, &read_empty);
   auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
   auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
   std::sort(read_empty.begin(), read_empty.end(), before);

@@ -583,13 +583,16 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_operand_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
-  // postgres's TIMESTAMPTZ '...', a cast of a string, and a target's typed
-  // literal TIMESTAMP WITH TIME ZONE '...': the same string as a value of
-  // the same type.
+  // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
+  // TIMESTAMP WITH TIME ZONE '...' of a dialect whose engine reads it as a
+  // value of that type (syntax/render/facts/engine.h): the same string as a
+  // value of the same type.
   auto cast_and_typed_literal = [&](const Expr& c, const Side& cs, const Expr& l, const Side& ls) {
     const auto* cast = std::get_if<Expr::Cast>(&c.v);
     const auto* lit = std::get_if<Expr::Literal>(&l.v);
-    if (cast == nullptr || lit == nullptr || cast->try_cast) return false;
+    if (cast == nullptr || lit == nullptr || cast->try_cast || !ls.dialect ||
+        !target_facts(*ls.dialect).time_zone_literal_is_timestamp)
+      return false;
     const auto* type = std::get_if<DataType::Timestamp>(&cast->data_type->v);
     const auto* kind = std::get_if<LiteralKind::Timestamp>(&lit->literal.kind.v);
     if (type == nullptr || kind == nullptr || type->precision || type->time_zone != kind->time_zone) return false;

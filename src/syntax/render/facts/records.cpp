@@ -128,6 +128,7 @@ constexpr TargetFacts ANSI_FACTS = [] {
   f.tinyint_as_smallint = true;
   f.mediumint_as_integer = true;
   f.bare_name_case = BareNameCase::Upper;
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 
@@ -351,6 +352,7 @@ constexpr TargetFacts SNOWFLAKE_FACTS = [] {
   f.type_word_meanings = SNOWFLAKE_TYPE_WORDS;
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 38, 0};
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 constexpr TargetFacts REDSHIFT_FACTS = [] {
@@ -375,6 +377,7 @@ constexpr TargetFacts LENIENT_FACTS = [] {
   f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
   f.reads_empty_in_list = true;
   f.reads_order_by_all = true;
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 
