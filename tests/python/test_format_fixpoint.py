@@ -387,6 +387,11 @@ HINT_ROWS = [
     ("SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)", "SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)"),
     # a plain comment there moves before the keyword, as any other does
     ("SELECT /* c */ a FROM t", "/* c */\nSELECT a\nFROM t"),
+    # a comment before a hint stays before it, on the keyword: the hint
+    # moved away from its keyword would be a plain comment
+    ("SELECT /* c */ /*+ BKA(t) */ a FROM t", "SELECT /* c */ /*+ BKA(t) */ a\nFROM t"),
+    ("UPDATE /* c */ /*+ NO_ICP(t) */ t SET a = 1", "UPDATE /* c */ /*+ NO_ICP(t) */ t SET a = 1"),
+    ("SELECT /* c */ /*+ h */ /* d */ a FROM t", "SELECT /* c */ /*+ h */\n  /* d */\n  a\nFROM t"),
     # a comment written like a hint after a `(` is a comment, as any other
     ("SELECT (/*+ a */ 2) IN /*+ b */ (DATE /* c */ '2020-01-01')",
      "/*+ a */\n/*+ b */\nSELECT 2 IN (DATE /* c */ '2020-01-01')"),
