@@ -298,8 +298,7 @@ std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect di
   Arena arena(arena_size(text));
   Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
   if (!read) return {};  // a source the dialect does not read says nothing of the lists
-  std::vector<EmptyList> read_empty;
-  (void)validate_document_noting_empty_lists(read->statements, read->symbols, read->source, &read_empty);
+  std::vector<EmptyList> read_empty = empty_lists_of(read->statements, read->symbols.size(), read->source);
   auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
   auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
   std::sort(read_empty.begin(), read_empty.end(), before);
@@ -808,13 +807,16 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (own == dialect) {
     if (!empty_lists.empty()) {
       input.dialect = own;
-      if (std::optional<Span> at = unread_place(input, dialect)) {
-        // the one list emptied is what the text differs in from one that reads
-        const std::vector<EmptyList> emptied = emptied_lists(input, dialect, empty_lists);
-        const EmptyList* list = unread_empty_list(emptied, *at, input.source);
-        if (list == nullptr && emptied.size() == 1) list = &emptied.front();
-        if (list != nullptr) return std::unexpected(empty_list_error(*list));
-      }
+      // the lists emptied first: a document as parse wrote it has none, and
+      // is not read back
+      const std::vector<EmptyList> emptied = emptied_lists(input, dialect, empty_lists);
+      if (!emptied.empty())
+        if (std::optional<Span> at = unread_place(input, dialect)) {
+          // the one list emptied is what the text differs in from one that reads
+          const EmptyList* list = unread_empty_list(emptied, *at, input.source);
+          if (list == nullptr && emptied.size() == 1) list = &emptied.front();
+          if (list != nullptr) return std::unexpected(empty_list_error(*list));
+        }
       input.dialect = std::nullopt;
     }
     return render_input(input, dialect, *resolved, into);

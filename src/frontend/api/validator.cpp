@@ -159,4 +159,12 @@ std::expected<void, std::string> validate_document_noting_empty_lists(std::span<
   return validate_with(validator, statements);
 }
 
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source) {
+  std::vector<EmptyList> lists;
+  DocumentValidator validator(symbol_count, source);
+  validator.note_empty_lists_into(lists);
+  (void)validate_with(validator, statements);
+  return lists;
+}
+
 }  // namespace korvel

@@ -164,6 +164,10 @@ std::expected<void, std::string> validate_document_noting_empty_lists(std::span<
                                                                       std::span<const std::string> symbols,
                                                                       SourceText source, void* empty_lists);
 
+// The empty lists of statements a parse read, in walk order (the checks of
+// a document read from outside left out).
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source);
+
 // The message of a walk that ran out of native stack.
 inline constexpr std::string_view VALIDATION_TOO_DEEP =
     "parse document nests too deeply to validate (the native stack ran short)";
