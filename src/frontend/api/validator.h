@@ -6,7 +6,9 @@
 // an unquoted name must read back as that one name, and a literal's source
 // text as that one literal (reread_check.h); the nodes whose names hold
 // other text by nature (hosts, stage references, variables) are exempt.
-// Only the first failure, in walk order, is reported.
+// Only the first failure, in walk order, is reported. Asked to, the walk
+// also notes every empty list it meets (render_document reads a rendering
+// back to learn whether its dialect reads such a list empty).
 #pragma once
 #include <cstddef>
 #include <expected>
