@@ -419,3 +419,18 @@ def test_a_hint_stays_after_its_keyword(dialect, sql, expected):
         pytest.skip(f"{dialect} does not read {sql!r}")
     assert korvel.format(sql, dialect) == expected
     assert format_fault(sql, dialect) is None
+
+
+# A schema-qualified operator of several tokens is written as its text, the
+# comments between its tokens included: each comment once, in its place,
+# and those around the operator with the other comments.
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT a OPERATOR(s.< -- c\n =) b", "SELECT a OPERATOR(s.< -- c\n =) b"),
+    ("SELECT a OPERATOR(s.< /* c */ =) b -- d", "SELECT a OPERATOR(s.< /* c */ =) b -- d"),
+    ("SELECT a OPERATOR(s./* x */ <=) b", "SELECT a OPERATOR(s.<=) b /* x */"),
+    ("SELECT a OPERATOR(s.<= /* y */) b", "SELECT a OPERATOR(s.<=) b /* y */"),
+    ("SELECT a OPERATOR(s.<=) /* z */ b", "SELECT a OPERATOR(s.<=) b /* z */"),
+])
+def test_a_qualified_operators_comments_are_written_once(sql, expected):
+    assert korvel.format(sql, "postgres") == expected
+    assert format_fault(sql, "postgres") is None
