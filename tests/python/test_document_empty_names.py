@@ -5,7 +5,9 @@ parse does write empty, an unqualified operator's `schema` among them, read
 back and render as the text they were parsed from."""
 
 import json
+import pathlib
 
+import emptied_lists
 import korvel
 import pytest
 from test_document_malformed import END, assert_malformed, const
@@ -120,3 +122,89 @@ def test_emptied_referenced_columns_are_no_list():
     sql = "CREATE TABLE t (a INT, FOREIGN KEY (a) REFERENCES u (b))"
     document = emptied(sql, "lenient", ELEMENT + ["ForeignKey", "references", "columns"])
     assert korvel.render_document(document, "lenient") == "CREATE TABLE t (a INTEGER, FOREIGN KEY (a) REFERENCES u)"
+
+
+# Every list whose emptiness no text of the dialect reads, found by reading
+# the rendering back rather than named list by list: emptied, each is
+# refused in its own dialect and into another, naming the node and member
+# (the path's last keys locate the list; a VALUES row is an item of `rows`),
+# and into a dialect that reads no such text either.
+REFUSED_EMPTY = [
+    ("SELECT a FROM t", "ansi", "projection", "Select", "projection", "sqlite"),
+    ("SELECT a FROM t", "mysql", "projection", "Select", "projection", "duckdb"),
+    ("VALUES (1), (2)", "postgres", "rows", "Values", "rows", "lenient"),
+    ("VALUES (1), (2)", "postgres", "rows.1", "Values", "rows[1]", "lenient"),
+    ("INSERT INTO t VALUES (1)", "mysql", "rows", "InsertValues", "rows", "lenient"),
+    ("INSERT INTO t VALUES (1, 2), (3, DEFAULT)", "lenient", "rows.0", "InsertValues", "rows[0]", "mysql"),
+    ("DROP TABLE t", "postgres", "names", "DropStatement", "names", "lenient"),
+    ("UPDATE t SET a = 1 WHERE c", "postgres", "assignments", "Update", "assignments", "lenient"),
+    ("SELECT {'a': 1}", "duckdb", "fields", "StructExpr", "fields", "lenient"),
+    ("SELECT string_agg(a, ',' ORDER BY c) FROM t", "postgres", "args", "FunctionCall", "args", "ansi"),
+    ("CREATE INDEX i ON t (a)", "postgres", "columns", "CreateIndex", "columns", "lenient"),
+    ("SELECT a FROM t WHERE a IN (1, 2)", "postgres", "list", "InListItems", "list", "ansi"),
+    ("EXPLAIN (ANALYZE) SELECT 1", "postgres", "options", "ExplainStatement", "options", "lenient"),
+    ("GRANT SELECT ON t TO u", "postgres", "privileges", "Privileges::List", "privileges", "lenient"),
+    ("SELECT a FROM t GROUP BY GROUPING SETS ((a), ())", "postgres", "sets", "GroupByItem::GroupingSets", "sets", "lenient"),
+    ("SELECT a FROM t GROUP BY ROLLUP (a)", "postgres", "exprs", "GroupByItem::Rollup", "exprs", "lenient"),
+    ("SELECT DISTINCT ON (a) a FROM t", "postgres", "On.exprs", "SelectDistinct::On", "exprs", "lenient"),
+    ("MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE", "postgres", "clauses", "Merge", "clauses", "lenient"),
+    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "aggregates", "Pivot", "aggregates", "lenient"),
+    ("SELECT * FROM t PIVOT (sum(a) FOR b IN (1, 2))", "snowflake", "values", "PivotColumn", "values", "lenient"),
+    ("SELECT * FROM t UNPIVOT (v FOR k IN (a, b))", "snowflake", "columns", "Unpivot", "columns", "lenient"),
+    ("DROP PROCEDURE IF EXISTS p1", "mysql", "routines", "Statement::DropRoutine", "routines", "lenient"),
+    ("ALTER USER 'u1'@'localhost' PASSWORD EXPIRE", "mysql", "users", "AlterUser::Modify", "users", "lenient"),
+]
+
+
+def emptied_at(sql, dialect, suffix):
+    doc = json.loads(korvel.parse(sql, dialect))
+    want = tuple(int(k) if k.isdigit() else k for k in suffix.split("."))
+    path = next(p for p in emptied_lists.list_paths(doc["statements"]) if p[-len(want):] == want)
+    return emptied_lists.emptied(doc, path)
+
+
+@pytest.mark.parametrize(("sql", "dialect", "suffix", "node", "member", "other"), REFUSED_EMPTY,
+                         ids=[f"{c[1]}-{c[3]}.{c[4]}" for c in REFUSED_EMPTY])
+def test_a_list_no_text_of_the_dialect_reads_empty_is_refused(sql, dialect, suffix, node, member, other):
+    document = emptied_at(sql, dialect, suffix)
+    message = (f"failed to deserialize parse document: node {node} carries an empty list `{member}`, "
+               "which no text of it reads (expected one item at least)")
+    for target in (dialect, other):
+        with pytest.raises(korvel.SerializationError) as info:
+            korvel.render_document(document, target)
+        assert str(info.value) == message, target
+
+
+# A list one dialect reads empty and another does not: the document renders
+# in its own dialect, and into the other it is refused for that list (where
+# the other has no spelling of the same meaning: sqlite's `a IN ()` is
+# written as FALSE for postgres).
+READ_EMPTY_IN_OWN = [
+    ("SELECT a FROM t", "postgres", "projection", "SELECT FROM t", "ansi", "Select", "projection"),
+    ("SELECT a FROM t", "lenient", "projection", "SELECT FROM t", "mysql", "Select", "projection"),
+    ("SELECT string_agg(a, ',' ORDER BY c) FROM t", "duckdb", "args", "SELECT string_agg(ORDER BY c) FROM t",
+     "postgres", "FunctionCall", "args"),
+]
+
+
+@pytest.mark.parametrize(("sql", "dialect", "suffix", "text", "target", "node", "member"), READ_EMPTY_IN_OWN)
+def test_an_empty_list_read_in_its_dialect_is_refused_into_another(sql, dialect, suffix, text, target, node, member):
+    document = emptied_at(sql, dialect, suffix)
+    assert korvel.render_document(document, dialect) == text
+    korvel.parse(text, dialect)
+    with pytest.raises(korvel.SerializationError, match=f"node {node} carries an empty list `{member}`, which no text"):
+        korvel.render_document(document, target)
+
+
+SAMPLE = pathlib.Path(__file__).resolve().parent.parent / "data" / "transpile_sample.jsonl"
+
+
+def test_no_emptied_list_renders_a_text_its_dialect_does_not_read():
+    """A sample of tools/emptied_list_sweep.py: the suite's transpile sample,
+    every list emptied, in its own dialect and into two others."""
+    rows = [(row["dialect"], row["sql"]) for row in map(json.loads, SAMPLE.read_text(encoding="utf-8").splitlines())]
+    faults = []
+    counts = emptied_lists.sweep(rows[::4], ["ansi", "lenient"], lambda *fault: faults.append(fault))
+    assert counts["lists"] > 400
+    assert counts["own empty list"] > 50
+    assert faults == []

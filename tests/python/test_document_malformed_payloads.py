@@ -140,8 +140,8 @@ READS = [
     # optional members of CASE may be left out
     (CASE, EXPR + ["Case", "case"], without("operand"), "SELECT CASE WHEN a THEN 1 ELSE 2 END"),
     (CASE, EXPR + ["Case", "case"], without("else_result"), "SELECT CASE WHEN a THEN 1 END"),
-    # an empty row, and rows of different lengths, are read as they stand
-    (ROWS_SQL, ROWS + ["rows"], const([[]]), "INSERT INTO t VALUES ()"),
+    # rows of different lengths are read as they stand (an empty row, which
+    # no dialect reads, is refused: test_document_empty_names)
     (ROWS_SQL, ROWS + ["rows"], lambda rows: [rows[0], rows[1][:1]], "INSERT INTO t VALUES (1, 2), (3)"),
 ]
 

@@ -387,6 +387,11 @@ HINT_ROWS = [
     ("SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)", "SELECT /*+ h */ a FROM t WINDOW w AS (ORDER BY a)"),
     # a plain comment there moves before the keyword, as any other does
     ("SELECT /* c */ a FROM t", "/* c */\nSELECT a\nFROM t"),
+    # a comment before a hint stays before it, on the keyword: the hint
+    # moved away from its keyword would be a plain comment
+    ("SELECT /* c */ /*+ BKA(t) */ a FROM t", "SELECT /* c */ /*+ BKA(t) */ a\nFROM t"),
+    ("UPDATE /* c */ /*+ NO_ICP(t) */ t SET a = 1", "UPDATE /* c */ /*+ NO_ICP(t) */ t SET a = 1"),
+    ("SELECT /* c */ /*+ h */ /* d */ a FROM t", "SELECT /* c */ /*+ h */\n  /* d */\n  a\nFROM t"),
     # a comment written like a hint after a `(` is a comment, as any other
     ("SELECT (/*+ a */ 2) IN /*+ b */ (DATE /* c */ '2020-01-01')",
      "/*+ a */\n/*+ b */\nSELECT 2 IN (DATE /* c */ '2020-01-01')"),
@@ -414,3 +419,18 @@ def test_a_hint_stays_after_its_keyword(dialect, sql, expected):
         pytest.skip(f"{dialect} does not read {sql!r}")
     assert korvel.format(sql, dialect) == expected
     assert format_fault(sql, dialect) is None
+
+
+# A schema-qualified operator of several tokens is written as its text, the
+# comments between its tokens included: each comment once, in its place,
+# and those around the operator with the other comments.
+@pytest.mark.parametrize("sql, expected", [
+    ("SELECT a OPERATOR(s.< -- c\n =) b", "SELECT a OPERATOR(s.< -- c\n =) b"),
+    ("SELECT a OPERATOR(s.< /* c */ =) b -- d", "SELECT a OPERATOR(s.< /* c */ =) b -- d"),
+    ("SELECT a OPERATOR(s./* x */ <=) b", "SELECT a OPERATOR(s.<=) b /* x */"),
+    ("SELECT a OPERATOR(s.<= /* y */) b", "SELECT a OPERATOR(s.<=) b /* y */"),
+    ("SELECT a OPERATOR(s.<=) /* z */ b", "SELECT a OPERATOR(s.<=) b /* z */"),
+])
+def test_a_qualified_operators_comments_are_written_once(sql, expected):
+    assert korvel.format(sql, "postgres") == expected
+    assert format_fault(sql, "postgres") is None

@@ -203,7 +203,19 @@ SETTING_ROWS = [
 ]
 
 
-@pytest.mark.parametrize("source, target, sql, text", INTERVAL_ROWS + SETTING_ROWS)
+# postgres's TIMESTAMPTZ '...' is a cast of the string; the target's typed
+# literal TIMESTAMP WITH TIME ZONE '...' is the same value where its engine
+# reads the literal as that type.
+TIME_ZONE_ROWS = [
+    ("postgres", target, "SELECT TIMESTAMPTZ '2020-01-01'", "SELECT TIMESTAMP WITH TIME ZONE '2020-01-01'")
+    for target in ("ansi", "snowflake", "lenient")
+] + [
+    ("postgres", "ansi", "SELECT a FROM t WHERE b < TIMESTAMPTZ '2020-01-01 10:00:00+02'",
+     "SELECT a FROM t WHERE b < TIMESTAMP WITH TIME ZONE '2020-01-01 10:00:00+02'"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", INTERVAL_ROWS + SETTING_ROWS + TIME_ZONE_ROWS)
 def test_transpile_takes_the_two_readings_as_one(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     assert_engine_reads(text, target)

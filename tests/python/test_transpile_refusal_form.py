@@ -544,7 +544,13 @@ def test_sqlite_like_folds_ascii_letters_only():
      "lenient reads 1 statement, not 2, from this statement on: `SELECT# 1` at bytes 0..9"),
     ("postgres", "lenient", "SELECT 1; SELECT# 1; SELECT 2; SELECT 3",
      "lenient reads 2 statements, not 4, from this statement on: `SELECT# 1` at bytes 10..19"),
-    # what the target lacks in its SQL words, not the kind's name
+    # a literal is quoted at its bytes, the comments between its words
+    # included, not as the text the renderer made of it
+    ("postgres", "duckdb", "SELECT interval '1 2:03.5678'/* a */ /* b */  minute to second(2)",
+     "duckdb has no interval literal of a range of fields: "
+     "`interval '1 2:03.5678'/* a */ /* b */  minute to second(2)` at bytes 7..65"),
+    ("postgres", "duckdb", "SELECT interval '1 2:03' /* a */ hour to minute",
+     "duckdb has no interval literal of a range of fields: `interval '1 2:03' /* a */ hour to minute` at bytes 7..47"),
     *[(source, target, sql, message) for source, target, sql, message, _ in LACKING_ROWS],
 ])
 def test_a_refusal_names_what_the_target_lacks(source, target, sql, message):

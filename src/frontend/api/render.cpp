@@ -2,8 +2,13 @@
 // document), resolve the render mode, then check and render every statement
 // for the rendering dialect. render_fragment reads a document the same way
 // and renders the one node that carries the requested id, unchecked.
+#include <algorithm>
+#include <optional>
 #include <span>
+#include <string>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "frontend/api/api.h"
 #include "frontend/api/excerpt.h"
@@ -49,13 +54,74 @@ size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : te
 
 // Reads and validates a parse document; a failure of either is the caller's
 // SerializationError.
-std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena) {
-  ReadResult<LoadedDocument> doc = read_parsed_data(document_json, arena, &validate_document);
+// Given `empty_lists`, the document's empty lists are noted there.
+std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena,
+                                                          std::vector<EmptyList>* empty_lists = nullptr) {
+  ReadResult<LoadedDocument> doc =
+      empty_lists != nullptr
+          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, empty_lists)
+          : read_parsed_data(document_json, arena, &validate_document);
   if (!doc) {
     return std::unexpected(
         pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
   }
   return std::move(*doc);
+}
+
+// The empty list whose emptiness a rendering's read-back stopped at: the
+// one whose gap in `source` is nearest `place` among those it meets; of
+// equally near ones, the one of the narrowest node (a node inside another's
+// gap), the first of one node's. The place meets a gap it starts in, and one it
+// stands right before or after: the token before the gap, or one word of
+// the holder's after it (the reading may take the word after an emptied
+// list as that list's item and stop at the next: `ALTER USER  PASSWORD
+// EXPIRE`).
+const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place, const SourceText& source) {
+  auto blank = [&](uint32_t i) { return source[i] == ' ' || source[i] == '\t' || source[i] == '\n' || source[i] == '\r'; };
+  auto word = [&](uint32_t i) {
+    const char c = source[i];
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  // how near the place is to the gap, where it meets it: nearest inside it
+  auto distance = [&](Span gap) -> std::optional<uint32_t> {
+    if (gap.start <= place.start && place.start <= gap.end) return 0;
+    if (place.start > source.size() || gap.start > source.size() || gap.end > source.size()) return std::nullopt;
+    if (place.end <= gap.start) {
+      uint32_t i = place.end;
+      while (i < gap.start && blank(i)) ++i;
+      if (i == gap.start) return gap.start - place.end + 1;
+      return std::nullopt;
+    }
+    if (place.start < gap.end) return std::nullopt;
+    uint32_t i = gap.end;
+    while (i < place.start && blank(i)) ++i;
+    while (i < place.start && word(i)) ++i;
+    while (i < place.start && blank(i)) ++i;
+    if (i == place.start) return place.start - gap.end + 1;
+    return std::nullopt;
+  };
+  const EmptyList* found = nullptr;
+  uint32_t nearest = 0;
+  for (const EmptyList& list : lists) {
+    const std::optional<uint32_t> d = distance(list.gap);
+    if (!d) continue;
+    auto width = [](Span s) { return s.end - s.start; };
+    if (found == nullptr || *d < nearest || (*d == nearest && width(list.holder) < width(found->holder))) {
+      found = &list;
+      nearest = *d;
+    }
+  }
+  return found;
+}
+
+// A document refused for a list no text of the dialect reads empty, as
+// the reader refuses an emptied name.
+PendingError empty_list_error(const EmptyList& list) {
+  std::string message = "failed to deserialize parse document: node ";
+  message.append(list.node).append(" carries an empty list `").append(list.member);
+  if (list.item != EmptyList::WHOLE) message.append("[").append(std::to_string(list.item)).append("]");
+  message.append("`, which no text of it reads (expected one item at least)");
+  return pending(ErrorClass::SerializationError, std::move(message));
 }
 
 StatementListInput document_input(const LoadedDocument& doc) {
@@ -206,6 +272,40 @@ std::expected<bool, PendingError> render_checked(const StatementListInput& input
     if (!stopped_before(*again, *refused)) refused = std::move(again);
   }
   return std::unexpected(std::move(refused->error));
+}
+
+// Where in the input the target's grammar stopped reading the canonical
+// rendering back, when it did (a text read as another statement is
+// rendered as it stands, as a document of the dialect always was).
+std::optional<Span> unread_place(const StatementListInput& input, Dialect target) {
+  RenderOut probe(render_estimate(input), nullptr);
+  std::optional<Refusal> refused = render_and_reread(input, target, false, UNBOUNDED_RECURSION, probe);
+  if (!refused || !refused->stopped) return std::nullopt;
+  return refused->at;
+}
+
+// The document's empty lists that the reading of its source in its dialect
+// does not hold empty as well, at the same place: the lists emptied in the
+// document (none where the source does not read: a document of other text).
+std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
+                                     std::span<const EmptyList> lists) {
+  std::string unescaped;  // a source that holds escapes is read from a copy
+  if (input.source.escaped()) {
+    unescaped.reserve(input.source.size());
+    input.source.for_each_piece(0, input.source.size(), [&](std::string_view piece) { unescaped.append(piece); });
+  }
+  const std::string_view text = input.source.escaped() ? std::string_view(unescaped) : input.source.plain();
+  Arena arena(arena_size(text));
+  Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
+  if (!read) return {};  // a source the dialect does not read says nothing of the lists
+  std::vector<EmptyList> read_empty = empty_lists_of(read->statements, read->symbols.size(), read->source);
+  auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
+  auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
+  std::sort(read_empty.begin(), read_empty.end(), before);
+  std::vector<EmptyList> emptied;
+  for (const EmptyList& list : lists)
+    if (!std::binary_search(read_empty.begin(), read_empty.end(), list, before)) emptied.push_back(list);
+  return emptied;
 }
 
 // Renders the statements for a target other than the dialect that built
@@ -687,22 +787,64 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // A document of the target's own dialect is rendered as it stands; one of
 // another dialect, or one that names none, is checked as transpile checks
 // its text, so no text goes out that the target reads with another meaning.
+// Either is refused where its rendering is not read back because a list
+// of it is empty that no text of the dialect reads empty (a select list,
+// VALUES rows, a call's arguments before its ORDER BY): which lists those
+// are is the grammar's to say, so a document holding an empty list has its
+// rendering read back, and the list whose place the reading stopped at is
+// named, of those emptied in the document (the reading of its source holds
+// them with items: a list as parse wrote it is not named for another cause).
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
-  auto doc = read_document(document_json, arena);
+  std::vector<EmptyList> empty_lists;
+  auto doc = read_document(document_json, arena, &empty_lists);
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
-  if (own == dialect) return render_input(document_input(*doc), dialect, *resolved, into);
+  StatementListInput input = document_input(*doc);
+  if (own == dialect) {
+    if (!empty_lists.empty()) {
+      input.dialect = own;
+      // the lists emptied first: a document as parse wrote it has none, and
+      // is not read back
+      const std::vector<EmptyList> emptied = emptied_lists(input, dialect, empty_lists);
+      if (!emptied.empty())
+        if (std::optional<Span> at = unread_place(input, dialect)) {
+          // the one list emptied is what the text differs in from one that reads
+          const EmptyList* list = unread_empty_list(emptied, *at, input.source);
+          if (list == nullptr && emptied.size() == 1) list = &emptied.front();
+          if (list != nullptr) return std::unexpected(empty_list_error(*list));
+        }
+      input.dialect = std::nullopt;
+    }
+    return render_input(input, dialect, *resolved, into);
+  }
   // Its spellings that the target does not read are written in the
   // target's forms, from the rules of the dialect that built it. A document
   // carries no recursion limit: its read-back is bounded by the native-stack
   // guard (a rendering may nest deeper than the tree's reading did).
-  StatementListInput input = document_input(*doc);
   input.dialect = own;
-  return render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
+  Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
+  // Refused, it is refused for an empty list where a list of it was
+  // emptied (its source's reading holds that list with items) and a reading
+  // of its rendering stops at the list: its own dialect's (or anywhere, the
+  // one list emptied), else the target's. A refusal has many causes, and a list the source's own
+  // reading left empty (`f()`) is not named for one beside it.
+  if (!rendered && own && !empty_lists.empty()) {
+    const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
+    std::optional<Span> at;
+    const EmptyList* list = nullptr;
+    if (!emptied.empty() && (at = unread_place(input, *own))) {
+      list = unread_empty_list(emptied, *at, input.source);
+      if (list == nullptr && emptied.size() == 1) list = &emptied.front();
+    } else if (!emptied.empty() && (at = unread_place(input, dialect))) {
+      list = unread_empty_list(emptied, *at, input.source);
+    }
+    if (list != nullptr) return std::unexpected(empty_list_error(*list));
+  }
+  return rendered;
 }
 
 Outcome render_fragment(std::string_view document_json, uint32_t node_id, Dialect dialect, std::string_view mode,

@@ -90,30 +90,6 @@ void DocumentValidator::note_free_text(const ExecuteUsingStatement& node) {
   for (const Ident& variable : node.using_) free_text_.insert(&variable);
 }
 
-template <class L>
-void DocumentValidator::check_not_empty(const L& list, std::string_view node, std::string_view member) {
-  if (error_ || !list.empty()) return;
-  error_ = node_says(node, {" carries an empty list `", member, "`, which no text of it reads (expected one item at least)"});
-}
-
-void DocumentValidator::check_lists(const JoinConstraint& node) {
-  if (const auto* u = std::get_if<JoinConstraint::Using>(&node.v)) check_not_empty(u->columns, "JoinConstraint::Using", "columns");
-}
-void DocumentValidator::check_lists(const LambdaExpr& node) { check_not_empty(node.params, "LambdaExpr", "params"); }
-void DocumentValidator::check_lists(const TableConstraint& node) {
-  match(
-      node.v,
-      [&](const TableConstraint::PrimaryKey& k) { check_not_empty(k.columns, "TableConstraint::PrimaryKey", "columns"); },
-      [&](const TableConstraint::Unique& k) { check_not_empty(k.columns, "TableConstraint::Unique", "columns"); },
-      [&](const TableConstraint::ForeignKey& k) { check_not_empty(k.columns, "TableConstraint::ForeignKey", "columns"); },
-      [](const auto&) {});
-}
-void DocumentValidator::check_lists(const DataType& node) {
-  if (const auto* t = std::get_if<DataType::Liberal>(&node.v)) check_not_empty(t->words, "DataType::Liberal", "words");
-}
-void DocumentValidator::check_lists(const CaseExpr& node) { check_not_empty(node.when_clauses, "CaseExpr", "when_clauses"); }
-void DocumentValidator::check_lists(const With& node) { check_not_empty(node.ctes, "With", "ctes"); }
-
 void DocumentValidator::check_span(std::string_view label, Span span) {
   if (error_) return;
   if (is_unknown(span)) return;  // made without a source position
@@ -173,6 +149,22 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
                                                    std::span<const std::string> symbols, SourceText source) {
   DocumentValidator validator(symbols, source);
   return validate_with(validator, statements);
+}
+
+std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
+                                                                      std::span<const std::string> symbols,
+                                                                      SourceText source, void* empty_lists) {
+  DocumentValidator validator(symbols, source);
+  validator.note_empty_lists_into(*static_cast<std::vector<EmptyList>*>(empty_lists));
+  return validate_with(validator, statements);
+}
+
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source) {
+  std::vector<EmptyList> lists;
+  DocumentValidator validator(symbol_count, source);
+  validator.note_empty_lists_into(lists);
+  (void)validate_with(validator, statements);
+  return lists;
 }
 
 }  // namespace korvel

@@ -6,7 +6,9 @@
 // an unquoted name must read back as that one name, and a literal's source
 // text as that one literal (reread_check.h); the nodes whose names hold
 // other text by nature (hosts, stage references, variables) are exempt.
-// Only the first failure, in walk order, is reported.
+// Only the first failure, in walk order, is reported. Asked to, the walk
+// also notes every empty list it meets (render_document reads a rendering
+// back to learn whether its dialect reads such a list empty).
 #pragma once
 #include <cstddef>
 #include <expected>
@@ -24,8 +26,20 @@ namespace korvel {
 
 // statement families' types whose free text the validator notes
 struct CopyIntoTarget; struct CopyIntoSource; struct PrepareSource; struct ExecuteUsingStatement;
-// types holding a list the grammar never reads empty
-struct JoinConstraint; struct LambdaExpr; struct TableConstraint; struct DataType; struct CaseExpr; struct With;
+
+// An empty list a document holds: the node holding it, its member, and the
+// gap of the source its items would stand in (from the end of the members
+// before it that have a place to the start of those after it, within the
+// node's span). Read back, a rendering stops there when the list's emptiness
+// is what its dialect does not read.
+struct EmptyList {
+  static constexpr uint32_t WHOLE = ~uint32_t{0};
+  std::string_view node;
+  std::string_view member;
+  Span gap;
+  Span holder;  // the span of the node holding it, or of the nearest one around it that has one
+  uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
+};
 
 class DocumentValidator : public Visitor<DocumentValidator> {
  public:
@@ -35,6 +49,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // The same, and the re-read checks of names and literals, which need the
   // symbols' texts.
   DocumentValidator(std::span<const std::string> symbols, SourceText source);
+  // Notes every empty list the walk meets into `empty_lists`, in walk order.
+  void note_empty_lists_into(std::vector<EmptyList>& empty_lists) { empty_lists_ = &empty_lists; }
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -66,7 +82,14 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   template <class T>
   bool node_entered(const T& node) {
     if (check_rereads_) note_free_text(node);
-    check_lists(node);
+    // A node whose type this unit does not know is noted by its operation,
+    // in the unit that does; one noted here is not noted there again.
+    if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
+      if (empty_lists_ != nullptr) {
+        note_empty_lists(node);
+        noted_last_ = &node;
+      }
+    }
     return true;
   }
 
@@ -76,19 +99,29 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void check_name(std::string_view label, const Ident& ident);
   void check_literal_text(std::string_view label, const Literal& literal);
 
-  // A list the grammar reads one item of at least, emptied, would be
-  // written as a text that reads as nothing (`USING ()`, `() -> x`): it is
-  // refused as an emptied name is, naming the member.
   template <class T>
-  void check_lists(const T&) {}
-  void check_lists(const JoinConstraint& node);
-  void check_lists(const LambdaExpr& node);
-  void check_lists(const TableConstraint& node);
-  void check_lists(const DataType& node);
-  void check_lists(const CaseExpr& node);
-  void check_lists(const With& node);
-  template <class L>
-  void check_not_empty(const L& list, std::string_view node, std::string_view member);
+  void note_empty_lists(const T& node) {
+    if constexpr (EnumInfo<T>::declared) {
+      EnumInfo<T>::visit(node, [&](std::string_view, const auto& payload) { note_empty_lists_of(payload); });
+    } else {
+      note_empty_lists_of(node);
+    }
+  }
+  // Where the next empty list's gap starts, and the entries whose gap's end
+  // is not known yet.
+  struct EmptyGaps {
+    Span holder;
+    uint32_t before;
+    size_t open;
+    void close(std::vector<EmptyList>& lists, uint32_t end) {
+      for (size_t i = open; i < lists.size(); ++i) lists[i].gap.end = end;
+      open = lists.size();
+    }
+  };
+  template <class R>
+  void note_empty_lists_of(const R& record);
+  template <class R>
+  void note_empty_members(const R& record, EmptyGaps& gaps);
 
   template <class T>
   void note_free_text(const T&) {}
@@ -100,6 +133,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void note_free_text(const ExecuteUsingStatement& node);
 
   std::optional<std::string> error_;
+  std::vector<EmptyList>* empty_lists_ = nullptr;
+  const void* noted_last_ = nullptr;  // the node entered last, whose lists are noted
+  // Records without a place whose lists were noted with their holder's.
+  std::unordered_set<const void*> noted_with_holder_;
   size_t symbol_count_;
   SourceText source_;
   bool check_rereads_ = false;
@@ -123,6 +160,15 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
                                                    SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
                                                    std::span<const std::string> symbols, SourceText source);
+// The same, noting the document's empty lists into `empty_lists` (a
+// std::vector<EmptyList>), as read_parsed_data's check with a context.
+std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
+                                                                      std::span<const std::string> symbols,
+                                                                      SourceText source, void* empty_lists);
+
+// The empty lists of statements a parse read, in walk order (the checks of
+// a document read from outside left out).
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source);
 
 // The message of a walk that ran out of native stack.
 inline constexpr std::string_view VALIDATION_TOO_DEEP =

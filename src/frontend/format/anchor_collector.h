@@ -35,7 +35,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   static constexpr bool loops_over_left_spines = true;
 
   AnchorCollector(CommentAnchorSink& anchors, std::unordered_set<uint64_t>& niladic,
-                  std::vector<const Literal*>& literals, std::vector<Span>& raw_texts)
+                  std::vector<const Literal*>& literals, std::vector<KeptText>& raw_texts)
       : anchors_(&anchors), niladic_(&niladic), literals_(&literals), raw_texts_(&raw_texts) {}
   AnchorCollector(NameSpanSink& names, std::string_view text) : names_(&names), text_(text) {}
 
@@ -52,11 +52,16 @@ class AnchorCollector : public Visitor<AnchorCollector> {
     }
     // a virtual table's module arguments are texts, not walked as nodes
     if constexpr (std::is_same_v<T, CreateVirtualTable>)
-      for (const auto& arg : node.args) raw_texts_->push_back(arg.meta.span);
+      for (const auto& arg : node.args) raw_texts_->push_back(KeptText{arg.meta.span});
     // a USING operator of several tokens is written as its source text, the
     // comments between them included; without a schema its span is that text
     if constexpr (std::is_same_v<T, OrderByUsing>)
-      if (!node.schema) raw_texts_->push_back(node.meta.span);
+      if (!node.schema) raw_texts_->push_back(KeptText{node.meta.span});
+    // a schema-qualified operator of several tokens is written as its source
+    // text after the schema, the comments between them included
+    if constexpr (std::is_same_v<T, NamedOperatorExpr>)
+      if (node.schema.size() != 0 && !is_unknown((node.schema.end() - 1)->meta.span))
+        raw_texts_->push_back(KeptText{{(node.schema.end() - 1)->meta.span.end, span_of(*node.right).start}, true});
     if constexpr (std::is_same_v<T, Literal>) {
       if (node.meta.span.end - node.meta.span.start > 1 && anchors_->may_hold_comment(node.meta.span))
         literals_->push_back(&node);
@@ -145,7 +150,7 @@ class AnchorCollector : public Visitor<AnchorCollector> {
   CommentAnchorSink* anchors_ = nullptr;
   std::unordered_set<uint64_t>* niladic_ = nullptr;
   std::vector<const Literal*>* literals_ = nullptr;
-  std::vector<Span>* raw_texts_ = nullptr;
+  std::vector<KeptText>* raw_texts_ = nullptr;
   NameSpanSink* names_ = nullptr;
   std::string_view text_;
 };

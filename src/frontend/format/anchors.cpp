@@ -13,7 +13,7 @@ KORVEL_WALK_DEFINE_ROOT(AnchorCollector, Statement)
 KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, AnchorCollector)
 
 void collect_comment_anchors(CommentAnchorSink& anchors, std::unordered_set<uint64_t>& niladic_calls,
-                             std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
+                             std::vector<const Literal*>& literals, std::vector<KeptText>& raw_texts,
                              const Statement& statement) {
   AnchorCollector collector(anchors, niladic_calls, literals, raw_texts);
   visit_node(collector, statement);

@@ -361,8 +361,15 @@ class AnchorList final : public CommentAnchorSink {
 // between its words included: `DATE /* c */ '2020-01-01'`), and the spans of
 // the texts kept as written, comments and all (a virtual table's module
 // arguments).
+// A text kept as written: `span`, or, with `to_paren`, the part of it
+// before its first `)` outside a comment (a schema-qualified operator's
+// text, OPERATOR(s.< -- c\n =), whose span runs on to its right operand).
+struct KeptText {
+  Span span;
+  bool to_paren = false;
+};
 void collect_comment_anchors(CommentAnchorSink& sink, std::unordered_set<uint64_t>& niladic_calls,
-                             std::vector<const Literal*>& literals, std::vector<Span>& raw_texts,
+                             std::vector<const Literal*>& literals, std::vector<KeptText>& raw_texts,
                              const Statement& statement);
 
 // What collect_name_spans finds, handed over as it is found.

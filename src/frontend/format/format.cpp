@@ -76,7 +76,7 @@ bool runs_at_statements(const CommentTable& table, std::span<const Statement> ba
 
 std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& listed,
                                         std::span<const Statement> batch, const std::vector<Anchor>& clauses,
-                                        std::string_view source, std::vector<Span>& raw_texts) {
+                                        std::string_view source, std::vector<KeptText>& raw_texts) {
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
   std::vector<uint32_t> offsets;
@@ -93,7 +93,7 @@ std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& lis
   AnchorList all;
   std::unordered_set<uint64_t> again;
   std::vector<const Literal*> literals_again;
-  std::vector<Span> raw_texts_again;
+  std::vector<KeptText> raw_texts_again;
   for (const Statement& statement : batch) collect_comment_anchors(all, again, literals_again, raw_texts_again, statement);
   place_comments(table, std::move(all.anchors), offsets, source, niladic);
   return literals;
@@ -105,10 +105,39 @@ std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& lis
 // again. A literal written from its parts (a run of strings) leaves its
 // comments to the layout.
 void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals,
-                          const std::vector<Span>& raw_texts) {
+                          const std::vector<KeptText>& raw_texts) {
   // a text kept as written holds its comments
-  for (const Span span : raw_texts) {
-    if (is_unknown(span)) continue;
+  for (const KeptText& kept : raw_texts) {
+    Span span = kept.span;
+    if (is_unknown(span) || span.start > span.end || span.end > context.source.size()) continue;
+    if (kept.to_paren) {
+      // from the operator's first token to its last before the first `)`
+      // outside a comment (the dot, and the blanks and comments around the
+      // operator, are no part of its text)
+      const CommentRange inside = comments_starting_in(context, span.start, span.end);
+      size_t next = 0;
+      uint32_t i = span.start;
+      for (; i < span.end; ++i) {
+        if (next < inside.size() && inside[next].span.start == i) {
+          i = inside[next++].span.end - 1;
+          continue;
+        }
+        const char b = context.source[i];
+        if (b != '.' && b != ' ' && b != '\t' && b != '\n' && b != '\r') break;
+      }
+      span.start = i;
+      uint32_t text_end = i;  // past the last byte of the text before `)` outside a comment
+      for (; i < span.end; ++i) {
+        if (next < inside.size() && inside[next].span.start == i) {
+          i = inside[next++].span.end - 1;
+          continue;
+        }
+        const char b = context.source[i];
+        if (b == ')') break;
+        if (b != ' ' && b != '\t' && b != '\n' && b != '\r') text_end = i + 1;
+      }
+      span.end = text_end;
+    }
     for (const Comment& c : comments_starting_in(context, span.start, span.end)) {
       context.emitted.insert(c.span.start);
       context.copied.push_back(c.span.start);
@@ -274,7 +303,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       more = *read;
       CommentTable table;
       std::vector<const Literal*> literals;
-      std::vector<Span> raw_texts;
+      std::vector<KeptText> raw_texts;
       if (commented) {
         take_batch_comments(scan, sql, features_of(dialect), batch, more, listed, table);
         table.comments = listed;

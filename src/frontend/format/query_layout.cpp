@@ -156,9 +156,29 @@ void append_hints(FormatContext& context, Span node, SelectHead& head,
   if (!head.below.empty()) return;
   const std::optional<CommentSlots> slot = context.table.slot_of_span(node.start, node.end);
   if (!slot) return;
+  // the hints, and the block comments of one line with them up to its last
+  // hint, stay with it in their order: a comment before a hint keeps the
+  // hint on the keyword
+  size_t kept = 0, i = 0;
+  bool hints_only = true;
+  size_t line_end = 0;  // where the line of the comments so far ends
   for (const Comment& c : (*slot).*list) {
-    if (!is_hint_comment(context, c) || context.emitted.contains(c.span.start)) break;
-    if (!head.hinted && !follows_word(context, c)) break;
+    if (context.emitted.contains(c.span.start) || c.is_line(context.source)) break;
+    if (i == 0 && !head.hinted && !follows_word(context, c)) break;
+    const bool hint = is_hint_comment(context, c);
+    hints_only = hints_only && hint;
+    if (!hints_only) {
+      // from the second comment on, a run of one line
+      if (i > 0 && context.source.substr(line_end, c.span.start - line_end).find('\n') != std::string_view::npos)
+        break;
+    }
+    line_end = c.span.end;
+    ++i;
+    if (hint) kept = i;
+  }
+  i = 0;
+  for (const Comment& c : (*slot).*list) {
+    if (i++ == kept) break;
     append_hint(context, head, c);
   }
 }

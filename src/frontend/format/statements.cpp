@@ -23,12 +23,26 @@ bool is_word_byte(char c) {
 // there: after the text, with the other comments, an engine reads them as
 // plain comments. The comments that a copied text of it puts before it
 // (comments_before_copied) come after those hints: they go right after them.
+//
+// The block comments right after the first word, up to the last hint among
+// them, stay there in their order: a comment before a hint keeps the hint
+// on its word (UPDATE /* c */ /*+ NO_ICP(t) */ t).
 template <class T, class F>
 Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span) {
   const CommentRange inside = comments_starting_in(context, span.start, span.end);
-  if (inside.empty() || !is_hint_comment(context, inside[0])) return rendered_doc(context, node, print);
+  if (inside.empty()) return rendered_doc(context, node, print);
   size_t word = span.start;
   while (word < inside[0].span.start && is_word_byte(context.source[word])) ++word;
+  size_t kept = 0;  // the comments of the run up to its last hint
+  for (size_t i = 0, at = word; i < inside.size(); ++i) {
+    const Comment c = inside[i];
+    if (c.is_line(context.source) ||
+        context.source.substr(at, c.span.start - at).find_first_not_of(" \t\r\n") != std::string_view::npos)
+      break;
+    if (is_hint_comment(context, c)) kept = i + 1;
+    at = c.span.end;
+  }
+  if (kept == 0) return rendered_doc(context, node, print);
   const std::string_view first = context.source.substr(span.start, word - span.start);
   for (size_t i = word; i < inside[0].span.start; ++i)
     if (context.source[i] != ' ' && context.source[i] != '\t' && context.source[i] != '\n' &&
@@ -39,12 +53,8 @@ Doc statement_text_doc(FormatContext& context, const T& node, F print, Span span
       !ascii_iequals(std::string_view(text).substr(0, first.size()), first))
     return doc_text(std::move(text));
   std::string hints;
-  for (const Comment& c : inside) {
-    if (!is_hint_comment(context, c)) break;
-    // only blanks between the hints
-    if (!hints.empty() && context.source.substr(word, c.span.start - word).find_first_not_of(" \t\r\n") !=
-                              std::string_view::npos)
-      break;
+  for (size_t i = 0; i < kept; ++i) {
+    const Comment c = inside[i];
     context.emitted.insert(c.span.start);
     hints += ' ';
     hints += context.source.substr(c.span.start, c.span.end - c.span.start);

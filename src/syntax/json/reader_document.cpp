@@ -92,6 +92,14 @@ ReadResult<void> read_string_literal_syntax(ReadContext& cx, DepthBudget b, Stri
 }
 
 ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheck check) {
+  if (check == nullptr) return read_parsed_data(document_json, arena, DocumentCheckWith{nullptr}, nullptr);
+  auto forward = [](std::span<const Statement> statements, std::span<const std::string> symbols, SourceText source,
+                    void* context) { return (*static_cast<DocumentCheck*>(context))(statements, symbols, source); };
+  return read_parsed_data(document_json, arena, +forward, &check);
+}
+
+ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheckWith check,
+                                            void* context) {
   ReadContext cx(document_json, arena);
   ParsedData raw;
   const MemberDesc members[] = {
@@ -125,7 +133,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
   }
   if (raw.source.size() > 0xFFFFFFFFu) return read_fail("source length exceeds the u32 span range");
   if (check != nullptr) {
-    auto valid = check(statement_span(raw.statements), symbols, raw.source);
+    auto valid = check(statement_span(raw.statements), symbols, raw.source, context);
     if (!valid) return read_fail(std::move(valid.error()));
   }
 

@@ -39,6 +39,12 @@ using DocumentCheck = std::expected<void, std::string> (*)(std::span<const State
 // 32-bit positions, runs `check`, and only then requires that nothing but
 // whitespace follows. The errors of the last checks carry no position.
 ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheck check);
+// The same, with a check that takes a context of the caller's (what it notes).
+using DocumentCheckWith = std::expected<void, std::string> (*)(std::span<const Statement> statements,
+                                                                std::span<const std::string> symbols,
+                                                                SourceText source, void* context);
+ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheckWith check,
+                                            void* context);
 
 // The ten flags of a dialect's string-literal rules, as a record.
 ReadResult<void> read_string_literal_syntax(ReadContext& cx, DepthBudget b, StringLiteralSyntax& out);

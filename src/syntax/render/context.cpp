@@ -444,10 +444,14 @@ std::string literal_excerpt(std::string_view text) {
   return refused_text(text, Span{0, static_cast<uint32_t>(text.size())});
 }
 
-// The refusal of a literal the target cannot spell (refusals.def).
+// The refusal of a literal the target cannot spell (refusals.def), quoting
+// the input at its bytes (the comments between an interval's words
+// included), or its text where the literal has no place in the input.
 bool refuse_literal(const Literal& literal, std::string_view text, Refusal refusal, const RenderContext& ctx,
                     RenderOut& out) {
-  return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), literal_excerpt(text)}),
+  std::string quoted = refused_text(ctx.source, literal.meta.span);
+  if (quoted.empty()) quoted = literal_excerpt(text);
+  return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), quoted}),
                                 literal.meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 

@@ -850,6 +850,15 @@ bool render_typed_literal_type(const DataType& type, const RenderContext& ctx, R
     const auto* time = std::get_if<DataType::Time>(&type.v);
     if (time != nullptr && time->spelling == TimeSpelling::Timetz) return render_time_type(*time, Style::Source, out);
   }
+  // The standard words of a varying character type are two, and no grammar
+  // reads two words before a string as its type: VARCHAR is its one word.
+  if (style_of(ctx) == Style::Standard) {
+    const auto* character = std::get_if<DataType::Character>(&type.v);
+    if (character != nullptr && is_varying(character->spelling) && !is_national(character->spelling)) {
+      render_name_with_length("VARCHAR", character->size, out);
+      return render_charset_annotation(character->charset, ctx, out);
+    }
+  }
   const auto* interval = std::get_if<DataType::Interval>(&type.v);
   if (interval == nullptr || !interval->fields || !interval->precision) return render_data_type(type, ctx, out);
   out.put("INTERVAL ");

@@ -21,7 +21,7 @@ std::vector<std::string> anchor_texts(std::string_view sql) {
   AnchorList anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  std::vector<Span> raw_texts;
+  std::vector<KeptText> raw_texts;
   for (const Statement& s : out->statements) collect_comment_anchors(anchors, niladic, literals, raw_texts, s);
   std::vector<std::string> texts;
   for (const CommentAnchor& a : anchors.anchors) texts.emplace_back(sql.substr(a.start, a.end - a.start));
@@ -57,7 +57,7 @@ TEST(CommentAnchors, CallsWithoutArgumentsAreCollected) {
   AnchorList anchors;
   std::unordered_set<uint64_t> niladic;
   std::vector<const Literal*> literals;
-  std::vector<Span> raw_texts;
+  std::vector<KeptText> raw_texts;
   collect_comment_anchors(anchors, niladic, literals, raw_texts, out->statements[0]);
   ASSERT_EQ(niladic.size(), 1u);
   EXPECT_TRUE(niladic.contains(span_key(7, 12)));  // now()

@@ -144,3 +144,14 @@ def test_postgres_reads_no_binary_varying():
     # here, refuses them)
     assert not engine_reads("postgres", "SELECT CAST(a AS BINARY VARYING(10))")
     assert engine_reads("postgres", "SELECT CAST(a AS BYTEA)")
+
+
+# A type before a string is written in a word the grammar reads there: the
+# standard words of a varying character type are two, and VARCHAR is its one
+# word (`CHARACTER VARYING(3) 'x'` reads in no dialect).
+@pytest.mark.parametrize("dialect", ["ansi", "mysql", "bigquery", "hive", "clickhouse", "databricks", "mssql",
+                                     "snowflake", "redshift", "lenient"])
+def test_a_varying_character_type_before_a_string_reads_back(dialect):
+    rendered = korvel.render_sql("SELECT VARCHAR(3) 'x'", dialect)
+    assert rendered == "SELECT VARCHAR(3) 'x'"
+    assert korvel.render_sql(rendered, dialect) == rendered

@@ -1,10 +1,12 @@
 // The equivalences of the tree comparison (compare/equivalences.h): interval
-// literals and expressions, N'text' as a string and as a string typed N, the
+// literals and expressions, N'text' as a string and as a string typed N, a
+// cast of a string to a timestamp and the typed literal of one, the
 // type names whose engine means a built-in type, sqlite's unary plus, and the
 // comparison's parts of the meaning rows (syntax/render/facts/meanings.h).
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/meanings.h"
 
@@ -584,6 +586,26 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_operand_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
+  // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
+  // TIMESTAMP WITH TIME ZONE '...' of a dialect whose engine reads it as a
+  // value of that type (syntax/render/facts/reading_facts.h): the same string as a
+  // value of the same type.
+  auto cast_and_typed_literal = [&](const Expr& c, const Side& cs, const Expr& l, const Side& ls) {
+    const auto* cast = std::get_if<Expr::Cast>(&c.v);
+    const auto* lit = std::get_if<Expr::Literal>(&l.v);
+    if (cast == nullptr || lit == nullptr || cast->try_cast || !ls.dialect ||
+        !target_reading_facts(*ls.dialect).time_zone_literal_is_timestamp)
+      return false;
+    const auto* type = std::get_if<DataType::Timestamp>(&cast->data_type->v);
+    const auto* kind = std::get_if<LiteralKind::Timestamp>(&lit->literal.kind.v);
+    if (type == nullptr || kind == nullptr || type->precision || type->time_zone != kind->time_zone) return false;
+    const auto* text = std::get_if<Expr::Literal>(&cast->expr->v);
+    if (text == nullptr || !std::holds_alternative<LiteralKind::String>(text->literal.kind.v)) return false;
+    const std::string words = literal_words(ls, lit->literal);
+    const size_t quote = words.find('\'');
+    return quote != std::string::npos && std::string_view(words).substr(quote) == slice(cs.source, text->literal.meta.span);
+  };
+  if (cast_and_typed_literal(a, a_, b, b_) || cast_and_typed_literal(b, b_, a, a_)) return true;
   // N'text' read as a string typed N, where the engine reads a national
   // string, and as a string: the same characters.
   auto string_of = [](const Expr& e, const Side& side) -> const Literal* {

@@ -109,6 +109,11 @@ struct TargetReadingFacts {
   // typed N), is the national string to the engine (postgres: a CHAR,
   // duckdb: a VARCHAR)
   bool n_prefix_is_national_string;
+  // the typed literal TIMESTAMP WITH TIME ZONE '...' is a value of the
+  // timestamp with a time zone, as a cast of the string to it is (the
+  // standard's reading, and lenient's, which reads the standard; snowflake:
+  // TIMESTAMP_TZ)
+  bool time_zone_literal_is_timestamp;
   // the engine's LIKE ignores the case of ASCII letters and of no others,
   // and its grammar reads no ILIKE (sqlite: 'A' LIKE 'a' is 1, 'É' LIKE 'é'
   // is 0)

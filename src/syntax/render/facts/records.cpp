@@ -138,6 +138,7 @@ constexpr DialectFacts ANSI_FACTS = [] {
   f.tinyint_as_smallint = true;
   f.mediumint_as_integer = true;
   f.bare_name_case = BareNameCase::Upper;
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 
@@ -391,6 +392,7 @@ constexpr DialectFacts SNOWFLAKE_FACTS = [] {
   f.type_word_meanings = SNOWFLAKE_TYPE_WORDS;
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 38, 0};
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 constexpr DialectFacts REDSHIFT_FACTS = [] {
@@ -415,6 +417,7 @@ constexpr DialectFacts LENIENT_FACTS = [] {
   f.method_only_names = &LENIENT_METHOD_ONLY_NAMES;
   f.reads_empty_in_list = true;
   f.reads_order_by_all = true;
+  f.time_zone_literal_is_timestamp = true;
   return f;
 }();
 
