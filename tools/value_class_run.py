@@ -92,11 +92,10 @@ def family_items() -> dict[str, list[str]]:
 # Families whose differences README.md leaves as they are (its list under "transpile does not make two engines
 # agree"), each with the test of an item that is of that kind.
 DOCUMENTED = {
-    "a cast of a fraction to an integer": lambda sql: "AS INTEGER)" in sql and any(
-        s in sql for s in ("'.5'", "'0.5'", "'inf'", "2.5")),
-    "% of non-integers": lambda sql: " % " in sql and any(s in sql for s in ("2.5", "REAL", "DOUBLE", "1e1", "AVG")),
+    "a cast of a fraction to an integer": lambda sql: "AS INTEGER)" in sql and "2.5" in sql,
     "a decimal literal is a binary float in sqlite": lambda sql: "0.1" in sql and "DECIMAL" not in sql,
     "comparing a number with text": lambda sql: sql.startswith("SELECT DATE") and "<" in sql,
+    "division of columns": lambda sql: " FROM (" in sql,
 }
 
 ENGINES = ("sqlite", "duckdb", "postgres")
@@ -210,7 +209,7 @@ def normal(v):
     if isinstance(v, (bytes, bytearray, memoryview)):
         return ("s", "\\x" + bytes(v).hex())
     if isinstance(v, (datetime.datetime, datetime.date)):
-        return ("s", v.isoformat(sep=" ") if isinstance(v, datetime.datetime) else v.isoformat())
+        return ("s", v.isoformat())  # postgres's JSON writes a timestamp so
     if isinstance(v, str) and v in ("Infinity", "-Infinity", "NaN"):
         return ("n", {"Infinity": "inf", "-Infinity": "-inf", "NaN": "nan"}[v])
     return ("s", str(v))

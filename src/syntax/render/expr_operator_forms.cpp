@@ -188,6 +188,7 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (written) return true;
   }
   if (concatenates(lo.w)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_text_operand(*e.left, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
       return render_text_operand(*row, *e.left, ctx, out);
   }
@@ -234,6 +235,7 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
     return out.put(')');
   }
   if (concatenates(w)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_text_operand(right, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(right, ctx))
       return render_text_operand(*row, right, ctx, out);
   }
