@@ -738,8 +738,13 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
 def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
     sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
     assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
-    # duckdb's remainder of the fraction is another number: the string is left for its binder to refuse
-    assert transpiled(sql, "sqlite", "duckdb") == "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'"
+    # duckdb's binder is left to refuse the strings of the bit operations; its remainder of the fraction is
+    # another number, which transpile refuses
+    assert transpiled(sql.replace("7 % '2.5', ", ""), "sqlite", "duckdb") == (
+        "SELECT '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'")
+    assert transpile_refusal(sql, "sqlite", "duckdb") == (
+        "duckdb takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the "
+        "numbers): `7 % '2.5'` at bytes 7..16")
     if duckdb is None:
         pytest.skip("duckdb is not installed")
     assert engine_rows("duckdb", "SELECT 7 % 2.5e0") == [(2.0,)]

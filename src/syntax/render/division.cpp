@@ -597,7 +597,12 @@ bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText sourc
   const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
   const int32_t precision = d != nullptr && d->precision ? *d->precision : scale + 15;
   const auto digits = static_cast<int32_t>(whole.size());
-  return static_cast<int32_t>(fraction.size()) <= scale && digits <= precision - scale && digits + scale <= 15;
+  // digits past a scale of 0 are the ROUND's the operand is written with
+  // (DecimalCastRounded), whose tie is a half, exact in a double: the printf
+  // writes the whole number it gives; past another scale a double's tie
+  // (2.675) is no decimal's
+  return (static_cast<int32_t>(fraction.size()) <= scale || scale == 0) && digits <= precision - scale &&
+         digits + scale <= 15;
 }
 
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {

@@ -202,12 +202,14 @@ bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand);
 
 // Whether sqlite's printf('%.Nf', x), N the scale, gives the digits of that
-// text for the cast `e`: its operand a number literal, or a sign of one,
-// that the cast neither rounds nor refuses (at most `scale` digits after the
-// point, and as many before it as the precision leaves) and a double holds
-// exactly to those digits (15 in all). printf('%.2f', NULL) is '0.00', and a
-// number of more digits is rounded as a double there, not as a decimal: an
-// operand the text does not show so has no such call.
+// text for the cast `e`: its operand a number literal, a sign of one, or a
+// string of one ('123.4'), that the cast neither rounds nor refuses (at
+// most `scale` digits after the point, any for a scale of 0, whose ROUND of
+// the operand, DecimalCastRounded, gives a whole number; and as many before
+// it as the precision leaves) and a double holds exactly to those digits (15
+// in all). printf('%.2f', NULL)
+// is '0.00', and a number of more digits is rounded as a double there, not
+// as a decimal: an operand the text does not show so has no such call.
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text);
 
 // Whether the division `e` (`/`), read in `source`, divides such a cast,

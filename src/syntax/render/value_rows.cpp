@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <string>
 
-#include "syntax/meta_of.h"
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
@@ -346,9 +345,14 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) return s.float_text != t.float_text;
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
-  return s.exponent_literals_exact != t.exponent_literals_exact &&
-         ((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))) &&
-         span_text(span_of(operand), source_text).find_first_of("eE") != std::string_view::npos;
+  if (s.exponent_literals_exact == t.exponent_literals_exact ||
+      !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
+    return false;
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr &&
+         span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
 }
 
 }  // namespace korvel
