@@ -197,10 +197,18 @@ def normal(v):
         return None
     if isinstance(v, bool):
         return ("n", "1" if v else "0")
+    # past a double's 53 bits a number is compared exactly: an integer, and a float that holds a whole number
+    # (sqlite's 9223372036854775808 is the float 2^63)
     if isinstance(v, int) and abs(v) >= 2 ** 53:
         return ("n", str(v))
+    if isinstance(v, float) and math.isfinite(v) and abs(v) >= 2 ** 53 and v == int(v):
+        return ("n", str(int(v)))
+    if isinstance(v, decimal.Decimal) and v.is_finite() and abs(v) >= 2 ** 53 and v == v.to_integral_value():
+        return ("n", str(int(v)))
     if isinstance(v, (int, float, decimal.Decimal)):
         f = float(v)
+        if f == 0 and v != 0:
+            return ("n", str(v))  # below a double's least (postgres's 1E-400)
         if math.isnan(f):
             return ("n", "nan")
         if math.isinf(f):

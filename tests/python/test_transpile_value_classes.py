@@ -63,6 +63,11 @@ WRITTEN = [
      "SELECT printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) || ''"),
     # a float whose text every engine writes alike
     ("postgres", "duckdb", "SELECT 2.5e0 || ''", "SELECT 2.5e0 || ''"),
+    # an integer past 64 bits that sqlite's float holds exactly: 2^63
+    ("duckdb", "sqlite", "SELECT 9223372036854775808", "SELECT 9223372036854775808"),
+    # duckdb's TINYINT is a name of its grammar here and an integer of its engine: the division of integers
+    ("duckdb", "postgres", "SELECT (-127)::TINYINT // (-1)::TINYINT", "SELECT (-127)::SMALLINT / (-1)::SMALLINT"),
+    ("duckdb", "sqlite", "SELECT (-127)::TINYINT // (-1)::TINYINT", "SELECT CAST(-127 AS TINYINT) / CAST(-1 AS TINYINT)"),
     # a cast to DECIMAL that keeps the literal's number in both
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2))", "SELECT CAST(1.5 AS NUMERIC(5, 2))"),
 ]
@@ -88,6 +93,7 @@ CAST_NUMBER = "reads another number of the string than the source engine's cast"
 SHIFT = "shifts otherwise than the source engine by a negative count, past the integer's width or from a negative number"
 TEXT = "writes the text of the number otherwise than the source engine"
 ROUNDS = "rounds the number to the scale, where the source engine's cast keeps it"
+PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
             "numbers)"
 
@@ -142,6 +148,9 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)", TEXT, "`1e3` at bytes 12..15"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
+    # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf
+    ("sqlite", "postgres", "SELECT 1e-400", PAST_FLOAT, "`1e-400` at bytes 7..13"),
+    ("postgres", "duckdb", "SELECT 1e400", PAST_FLOAT, "`1e400` at bytes 7..12"),
     # sqlite's NUMERIC affinity keeps 1.5, its text '1.5'; the others' cast rounds (2) or writes the scale ('1.50')
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
     ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),
@@ -180,11 +189,10 @@ def test_an_unknown_class_keeps_the_text(source, target, sql):
 
 # What the run still finds different, each of a class the tree does not show or that no target spelling keeps: a
 # 4-byte float's arithmetic (duckdb's CAST(7 AS REAL) / 2.5 is a REAL, 2.79999995, where the target's is a double),
-# an exponent literal past a double's range (1e400: inf in sqlite and duckdb, exact in postgres), postgres's
-# string taking its operand's type (7 / '2' is 3 there) and `1 = 1 || ''`, which the grammars group otherwise.
+# postgres's string taking its operand's type (7 / '2' is 3 there) and `1 = 1 || ''`, which the grammars group
+# otherwise.
 LEFT = (
     lambda sql: "AS REAL)" in sql and "/" in sql,
-    lambda sql: sql == "SELECT 1e400",
     lambda sql: sql == "SELECT 7 / '2'",
     lambda sql: sql == "SELECT 1 = 1 || ''",
 )

@@ -585,6 +585,9 @@ struct LiteralMeaningPrinter {
 // an integer past 64 bits, exact in the source, a float in the target
 std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, std::string_view text,
                                                        const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<LiteralKind::Float>(literal.kind.v) &&
+      number_past_float(*ctx.options.source, ctx.options.dialect, text))
+    return refuse_literal(literal, text, Refusal::NumberPastFloat, ctx, out);
   if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) ||
       !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
     return std::nullopt;

@@ -29,6 +29,17 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceTe
       s.end > source.size() || s.start >= s.end)
     return false;
   const std::string_view word = source.substr(s.start, s.end - s.start);
+  // a word the engine reads as a signed integer type (duckdb's TINYINT,
+  // INT64: TargetFacts::type_word_meanings)
+  for (const TypeWordMeaning& row : target_facts(dialect).type_word_meanings) {
+    if (!ascii_iequals(row.word, word)) continue;
+    switch (row.meaning) {
+      case BuiltinType::TinyInt: case BuiltinType::MediumInt: case BuiltinType::BigInt: case BuiltinType::Int8:
+      case BuiltinType::Int16: case BuiltinType::Int32: case BuiltinType::Int64:
+        return true;
+      default: return false;
+    }
+  }
   switch (target_facts(dialect).integer_type_names) {
     case IntegerTypeNames::SizedInt:
       return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");

@@ -5,6 +5,11 @@
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/target_forms.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include <array>
 #include <iterator>
 
@@ -485,7 +490,29 @@ bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view
     if (c < '0' || c > '9') return false;
   // past 9223372036854775807: more digits, or as many and greater
   static constexpr std::string_view LARGEST = "9223372036854775807";
-  return digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST);
+  if (digits.size() < LARGEST.size() || (digits.size() == LARGEST.size() && digits <= LARGEST)) return false;
+  // a number the target's float holds exactly (9223372036854775808, 2^63)
+  // is the same number there
+  if (digits.size() > 300) return true;
+  const std::string number(digits);
+  const double d = std::strtod(number.c_str(), nullptr);
+  char exact[320];
+  std::snprintf(exact, sizeof exact, "%.0f", d);
+  return number != exact;
+}
+
+bool number_past_float(Dialect source, Dialect target, std::string_view text) {
+  if (target_facts(source).exponent_literals_exact == target_facts(target).exponent_literals_exact ||
+      !target_facts(source).has_engine || !target_facts(target).has_engine ||
+      text.find_first_of("eE") == std::string_view::npos || text.size() > 64)
+    return false;
+  const std::string number(text);
+  char* end = nullptr;
+  const double d = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size()) return false;
+  // past a double's range (inf), or below its least (0 of a number not 0)
+  if (std::isinf(d)) return true;
+  return d == 0 && number.find_first_of("123456789") < number.find_first_of("eE");
 }
 
 namespace {

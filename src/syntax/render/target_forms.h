@@ -439,6 +439,10 @@ std::optional<RadixSplit> radix_integer_literal(Dialect source, std::string_view
 // Whether a decimal integer literal `text` read in `source` is such a
 // number `target` reads as a float.
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
+// Whether the literal `text` with an exponent is past a double's range
+// (1e400, 1e-400) where one of the engines reads it as a double (sqlite,
+// duckdb: inf, 0) and the other as the exact decimal (postgres).
+bool number_past_float(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 // The number `source`'s engine reads the radix `digits` as, in decimal:

@@ -190,7 +190,8 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {
   if (depth > DEPTH || !guard.ok()) return of(ValueKind::Unknown);
   // the integer walk first: it goes down long chains in a loop, its answers kept
-  if (visibly_integer(dialect, e, source)) {
+  const bool integer = visibly_integer(dialect, e, source);
+  if (integer) {
     // a literal's, a sign's and a cast's width is looked for below
     const auto* l = std::get_if<Expr::Literal>(&e.v);
     if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
@@ -203,7 +204,9 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       e.v, [&](const Expr::Literal& l) { return literal_class(dialect, l.literal, source); },
       [&](const Expr::Cast& c) {
         if (c.try_cast) return of(ValueKind::Unknown);
-        return type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard));
+        const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard));
+        // a type word the engine reads as an integer (duckdb's TINYINT)
+        return integer && !t.is(ValueKind::Integer) ? of(ValueKind::Integer) : t;
       },
       [&](const Expr::UnaryOp& u) {
         if (u.op == UnaryOperator::Not) return of(ValueKind::Boolean);
