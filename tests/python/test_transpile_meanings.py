@@ -801,9 +801,9 @@ REFUSAL_ROWS = [
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
      "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
-    # 2^63 is a float in sqlite, whatever the literal's radix
-    ("postgres", "sqlite", "SELECT 0o1000000000000000000000",
-     "sqlite reads an integer past 64 bits as a float, not the exact number: `0o1000000000000000000000` at bytes 7..31"),
+    # 2^63 + 1 is no float of sqlite's, whatever the literal's radix (2^63 is one: written)
+    ("postgres", "sqlite", "SELECT 0o1000000000000000000001",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `0o1000000000000000000001` at bytes 7..31"),
     # the span is the whole division, each operand's parentheses with it
     ("mysql", "duckdb", "SELECT 1 + ((a) DIV (b)) FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV (b)` at bytes 12..23"),

@@ -151,6 +151,9 @@ REFUSED = [
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf
     ("sqlite", "postgres", "SELECT 1e-400", PAST_FLOAT, "`1e-400` at bytes 7..13"),
     ("postgres", "duckdb", "SELECT 1e400", PAST_FLOAT, "`1e400` at bytes 7..12"),
+    # 2^63 is a float of sqlite's, but its sum with 1 is no exact one
+    ("duckdb", "sqlite", "SELECT 1 + 9223372036854775808",
+     "reads an integer past 64 bits as a float, not the exact number", "`9223372036854775808` at bytes 11..30"),
     # sqlite's NUMERIC affinity keeps 1.5, its text '1.5'; the others' cast rounds (2) or writes the scale ('1.50')
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
     ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),

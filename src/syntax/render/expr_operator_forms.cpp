@@ -175,6 +175,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
                          RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (is_arithmetic(lo.w.op)) {
+      if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), *e.left), ctx, out))
+        return *refused;
       if (std::optional<bool> written =
               render_operand_literal_meaning(written_operand(ctx.features(), *e.left), takes_fractions(lo.w.op), ctx, out))
         return *written;
@@ -219,6 +221,10 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
+  }
+  if (ctx.for_other_dialect() && is_arithmetic(w.op)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), right), ctx, out))
+      return *refused;
   }
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
     if (std::optional<bool> written =

@@ -482,6 +482,10 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
 }
 
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text) {
+  return wide_integer_past_64_bits(source, target, text) && !float_holds_integer(text);
+}
+
+bool wide_integer_past_64_bits(Dialect source, Dialect target, std::string_view text) {
   if (!target_facts(target).wide_integer_is_float || !target_facts(source).wide_integer_is_exact) return false;
   size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
@@ -490,15 +494,19 @@ bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view
     if (c < '0' || c > '9') return false;
   // past 9223372036854775807: more digits, or as many and greater
   static constexpr std::string_view LARGEST = "9223372036854775807";
-  if (digits.size() < LARGEST.size() || (digits.size() == LARGEST.size() && digits <= LARGEST)) return false;
-  // a number the target's float holds exactly (9223372036854775808, 2^63)
-  // is the same number there
-  if (digits.size() > 300) return true;
-  const std::string number(digits);
+  return digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST);
+}
+
+bool float_holds_integer(std::string_view text) {
+  size_t first = 0;
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  const std::string number(text.substr(first));
+  if (number.empty() || number.size() > 300 || number.find_first_not_of("0123456789") != std::string::npos)
+    return false;
   const double d = std::strtod(number.c_str(), nullptr);
   char exact[320];
   std::snprintf(exact, sizeof exact, "%.0f", d);
-  return number != exact;
+  return number == exact;
 }
 
 bool number_past_float(Dialect source, Dialect target, std::string_view text) {
