@@ -126,6 +126,11 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
      "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
+    # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
+    ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
+     "`CAST(7 AS REAL) % 2` at bytes 7..26"),
+    ("duckdb", "postgres", "SELECT 15 % CAST(2 AS REAL)", "has no remainder of a float",
+     "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
     # CAST('1e3' AS INTEGER): sqlite 1, duckdb 1000; CAST('0x10' AS INTEGER): 0, 16

@@ -220,6 +220,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     }
     default: break;
   }
+  if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
+    // the target's class of the text written: sqlite's REAL is postgres's
+    // DOUBLE PRECISION, its 2.5 postgres's numeric
+    for (const Expr* operand : {e.left.get(), e.right.get()})
+      if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+  }
   if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers) {
     // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
     // 1.5; of a whole number, or one the text does not show (a column, a
@@ -227,7 +233,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (shown_not_whole(*operand, source_text)) return Refusal::RemainderOfFraction;
   }
-  if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && !t.arithmetic_reads_digit_strings) {
+  // (mysql's arithmetic reads a string's number as sqlite's does)
+  if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {
     for (const Expr* operand : {e.left.get(), e.right.get()}) {
       const Literal* l = string_literal(*operand);
       if (l == nullptr) continue;
@@ -239,7 +246,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   }
   // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's
   // type), sqlite's 1.0
-  if (is_arithmetic(e.op) && !s.arithmetic_reads_digit_strings && t.arithmetic_reads_digit_strings) {
+  if (is_arithmetic(e.op) && s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings) {
     for (const Expr* operand : {e.left.get(), e.right.get()}) {
       const Literal* l = string_literal(*operand);
       if (l != nullptr && !plain_integer_string(span_text(l->meta.span, source_text)))
@@ -327,8 +334,13 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
   if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Decimal>(c->data_type->v) ||
       !target_facts(source).decimal_casts_keep_value || !target_facts(target).decimal_casts_round)
     return false;
-  // an integer is written as the target's BIGINT (decimal_cast_of_integer)
-  return !value_class(source, *c->expr, source_text).is(ValueKind::Integer);
+  // a fraction the text shows (an integer is written as the target's
+  // BIGINT, decimal_cast_of_integer; a column's class is not seen)
+  if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
+  const Literal* l = string_literal(*c->expr);
+  if (l == nullptr) return false;
+  const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, source_text));
+  return n && n->fraction;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 //   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways
 //   RemainderOfFraction  sqlite's 7.5 % 2 and '7.5' % 2 are 1.0 (the integer
 //                        parts'), the others' 1.5
+//   RemainderOfFloat     postgres has no % of a float: CAST(7 AS REAL) % 2
 //   StringAsNoNumber     sqlite's '.5' * 2 is 1.0, '0x10' * 2 0, 'inf' + 0.5
 //                        0.5; duckdb refuses or reads them otherwise (2, 32,
 //                        inf), postgres refuses them

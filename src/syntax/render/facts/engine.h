@@ -452,6 +452,9 @@ struct TargetFacts {
   // `%` takes the remainder of its operands' integer parts (sqlite: 7.5 %
   // 2 is 1.0), not of the numbers (1.5)
   bool remainder_of_integers;
+  // `%` takes no float ("operator does not exist: double precision %
+  // integer": postgres, whose remainder is of integers and numerics)
+  bool remainder_of_no_float;
   // a comparison of text and a number finds them unequal, every number
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
