@@ -171,7 +171,13 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
                           const StackGuard& guard) {
   const std::string_view name = bare_name(call.name, source);
   if (name.empty() || call.within_group.has_value()) return of(ValueKind::Unknown);
-  if (ascii_iequals(name, "avg")) return of(ValueKind::Float);  // a numeric or a double in every engine
+  if (ascii_iequals(name, "avg")) {
+    // a fraction in every engine: postgres's numeric of integers and
+    // decimals, the others' double
+    if (!target_facts(dialect).average_exact || call.args.size() != 1) return of(ValueKind::Float);
+    const ValueClass arg = class_at(dialect, call.args.begin()[0].value, source, depth, guard);
+    return arg.is(ValueKind::Integer) || arg.is(ValueKind::Decimal) ? of(ValueKind::Decimal) : of(ValueKind::Float);
+  }
   const bool coalesce = ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull");
   const bool nullif = ascii_iequals(name, "nullif");
   if ((!coalesce && !nullif) || call.wildcard || call.over.has_value() || call.args.size() == 0)

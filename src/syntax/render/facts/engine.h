@@ -443,6 +443,9 @@ struct TargetFacts {
   // a literal with an exponent is an exact decimal (postgres: 1e2 is the
   // numeric 100), not a binary float (sqlite, duckdb)
   bool exponent_literals_exact;
+  // AVG of integers or decimals is an exact decimal (postgres's numeric),
+  // not a double (sqlite, duckdb)
+  bool average_exact;
   // how a binary float is made text
   FloatText float_text;
   // what a cast of a string to an integer type reads

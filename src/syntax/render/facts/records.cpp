@@ -167,6 +167,7 @@ constexpr TargetFacts POSTGRES_FACTS = [] {
   f.arithmetic_binds_no_strings = true;
   f.integer_text_cast = IntegerTextCast::DigitsOnly;
   f.shift_count = ShiftCount::Masked;
+  f.average_exact = true;
   f.remainder_of_no_float = true;
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::WordPrefixes;
