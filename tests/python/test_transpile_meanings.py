@@ -488,7 +488,7 @@ OTHER_WORDS_ROWS = [
     ("bigquery", "duckdb", "SELECT STRUCT(x AS a, STRUCT(1 AS c) AS b), STRUCT('it''s' AS `we ird`) FROM t",
      "SELECT {'a': x, 'b': {'c': 1}}, {'we ird': 'it''s'} FROM t"),
     ("bigquery", "duckdb", "SELECT STRUCT<a INT64, b STRING>(1, 'x')",
-     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a INT64, b STRING))"),
+     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a BIGINT, b STRING))"),
     # the target reads them as they stand: kept
     ("duckdb", "duckdb", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t"),
     ("sqlite", "lenient", "SELECT 1 IN ()", "SELECT 1 IN ()"),

@@ -215,3 +215,15 @@ def test_the_engines_find_no_other_value_than_the_sources():
     # every family ran, in both directions of each pair of engines here
     assert {f for f, _ in report["by_family"]} == set(tool.family_items())
     assert report["counts"]["same"] > report["counts"]["refused"]
+
+
+# bigquery's INT64 and FLOAT64 are names of its grammar here and its integer and double (its data types page):
+# the target's words of them (postgres: `type "int64" does not exist`)
+@pytest.mark.parametrize("target, text", [
+    ("postgres", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+    ("sqlite", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+])
+def test_bigquery_integer_and_float_words_are_the_targets_types(target, text, postgres_runs):
+    assert transpiled("SELECT CAST(3000000000 AS INT64), CAST(2.5 AS FLOAT64)", "bigquery", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("n", "3e+09"), ("n", "2.5"))]

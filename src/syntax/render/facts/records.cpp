@@ -47,6 +47,12 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
 };
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
+// bigquery's data types page: INT64 is its one integer, FLOAT64 its double
+constexpr TypeWordMeaning BIGQUERY_TYPE_WORDS[] = {
+    {"int64", BuiltinType::BigInt},    // INT64
+    {"float64", BuiltinType::Double},  // FLOAT64
+};
+
 constexpr TypeWordMeaning SNOWFLAKE_TYPE_WORDS[] = {
     {"float4", BuiltinType::Double},  // DOUBLE
     {"float8", BuiltinType::Double},  // DOUBLE
@@ -312,6 +318,7 @@ constexpr TargetFacts BIGQUERY_FACTS = [] {
   f.null_order = NullOrder::Low;
   f.hex_is_integer = true;
   f.default_decimal = DecimalDefault{false, 38, 9};
+  f.type_word_meanings = BIGQUERY_TYPE_WORDS;
   return f;
 }();
 
