@@ -73,7 +73,7 @@ python tools/gen_families.py >/dev/null
 after=$(git status --porcelain -- "${generated[@]}" 2>/dev/null || true)
 if [ "$before" != "$after" ]; then
   echo "+ written anew from the tree (commit them with the change):"
-  diff <(echo "$before") <(echo "$after") | sed -n 's/^> /    /p'
+  diff <(echo "$before") <(echo "$after") | sed -n 's/^> /    /p' || true
 fi
 # The Python tests run on every core (pytest-xdist), one worker per 2 GB of
 # available memory at most: a worker's peak over the suite is about 1.9 GB.

@@ -488,7 +488,7 @@ OTHER_WORDS_ROWS = [
     ("bigquery", "duckdb", "SELECT STRUCT(x AS a, STRUCT(1 AS c) AS b), STRUCT('it''s' AS `we ird`) FROM t",
      "SELECT {'a': x, 'b': {'c': 1}}, {'we ird': 'it''s'} FROM t"),
     ("bigquery", "duckdb", "SELECT STRUCT<a INT64, b STRING>(1, 'x')",
-     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a INT64, b STRING))"),
+     "SELECT CAST({'a': 1, 'b': 'x'} AS STRUCT(a BIGINT, b STRING))"),
     # the target reads them as they stand: kept
     ("duckdb", "duckdb", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t", "SELECT x IS UNKNOWN, POSITION(a IN b) FROM t"),
     ("sqlite", "lenient", "SELECT 1 IN ()", "SELECT 1 IN ()"),
@@ -739,8 +739,13 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
 def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
     sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
     assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
-    # duckdb's remainder of the fraction is another number: the string is left for its binder to refuse
-    assert transpiled(sql, "sqlite", "duckdb") == "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'"
+    # duckdb's binder is left to refuse the strings of the bit operations; its remainder of the fraction is
+    # another number, which transpile refuses
+    assert transpiled(sql.replace("7 % '2.5', ", ""), "sqlite", "duckdb") == (
+        "SELECT '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'")
+    assert transpile_refusal(sql, "sqlite", "duckdb") == (
+        "duckdb takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the "
+        "numbers): `7 % '2.5'` at bytes 7..16")
     if duckdb is None:
         pytest.skip("duckdb is not installed")
     assert engine_rows("duckdb", "SELECT 7 % 2.5e0") == [(2.0,)]
@@ -797,9 +802,9 @@ REFUSAL_ROWS = [
       for target in ("bigquery", "hive", "clickhouse", "databricks", "snowflake")],
     ("mysql", "bigquery", "SELECT 1 + 7 DIV 2",
      "bigquery has no DIV operator: `7 DIV 2` at bytes 11..18"),
-    # 2^63 is a float in sqlite, whatever the literal's radix
-    ("postgres", "sqlite", "SELECT 0o1000000000000000000000",
-     "sqlite reads an integer past 64 bits as a float, not the exact number: `0o1000000000000000000000` at bytes 7..31"),
+    # 2^63 + 1 is no float of sqlite's, whatever the literal's radix (2^63 is one: written)
+    ("postgres", "sqlite", "SELECT 0o1000000000000000000001",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `0o1000000000000000000001` at bytes 7..31"),
     # the span is the whole division, each operand's parentheses with it
     ("mysql", "duckdb", "SELECT 1 + ((a) DIV (b)) FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV (b)` at bytes 12..23"),

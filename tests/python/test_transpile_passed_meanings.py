@@ -40,8 +40,8 @@ INTEGER_FUNCTION_ROWS = [
      "SELECT 7 / abs(2.5), 7 / abs(a), 7 / sign(-2) FROM t"),
     ("sqlite", "duckdb", "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t",
      "SELECT sum(a) / 2, IFNULL(a, 7) / 2, COALESCE(NULL, NULL) / 2, \"count\"(*) / 2 FROM t"),
-    ("sqlite", "duckdb", "SELECT CASE WHEN a THEN 7 ELSE 2.5 END / 2, NULL / 2 FROM t",
-     "SELECT CASE WHEN a THEN 7 ELSE 2.5 END / 2, NULL / 2 FROM t"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN a THEN 7 ELSE a END / 2, NULL / 2 FROM t",
+     "SELECT CASE WHEN a THEN 7 ELSE a END / 2, NULL / 2 FROM t"),
 ]
 
 INTEGER_FUNCTION_RUNS = [
@@ -138,8 +138,8 @@ SHIFT_ROWS = [
     ("sqlite", "postgres", "SELECT 1 << 63, 256 >> 40, a << 2, 1 << 2 << 3 FROM t",
      "SELECT CAST(1 AS BIGINT) << 63, CAST(256 AS BIGINT) >> 40, a << 2, CAST(1 AS BIGINT) << 2 << 3 FROM t"),
     ("sqlite", "duckdb", "SELECT 1 << 40", "SELECT CAST(1 AS BIGINT) << 40"),
-    # a source whose literals are as wide as the target's
-    ("postgres", "duckdb", "SELECT 1 << 40", "SELECT 1 << 40"),
+    # a source whose literals are as wide as the target's (postgres's `1 << 40`, 256, is refused there)
+    ("postgres", "duckdb", "SELECT 1 << 20", "SELECT 1 << 20"),
 ]
 
 SHIFT_RUNS = [

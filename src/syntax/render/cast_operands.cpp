@@ -9,6 +9,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/meanings.h"
@@ -127,8 +128,28 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
+std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  if (!ctx.for_other_dialect()) return std::nullopt;
+  const Expr& written = written_operand(ctx.features(), operand);
+  if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source)) return std::nullopt;
+  const Span span = balanced_span(ctx.source, span_of(written));
+  return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,
+                                             {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]] {
+    if (const std::optional<Refusal> refusal =
+            cast_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) {
+      const Span span = balanced_span(ctx.source, e.meta.span);
+      return out.fail(RenderFailure{
+          refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
+          RENDER_FAILURE_UNSUPPORTED});
+    }
+  }
   if (makes_text(*e.data_type)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
   }

@@ -16,6 +16,11 @@ namespace korvel {
 std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx);
 bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out);
 
+// A refusal of `operand`, made text by its parent, whose text the target's
+// engine writes otherwise (value_rows.h, FloatTextOtherwise): false with
+// the failure; nothing where it is written.
+std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);

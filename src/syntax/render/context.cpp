@@ -484,7 +484,10 @@ bool render_string_for_target(const Literal& literal, std::string_view text, con
   // a raw string (r'\d') has no escapes to read differently
   if (engine_escapes_backslashes(*ctx.options.source) && !(facts && facts->raw) && !common_escapes_only(text))
       [[unlikely]]
-    return refuse_literal(literal, text, Refusal::UncommonEscape, ctx, out);
+    // a bytes literal (bigquery's b'\x00') is written for no other dialect:
+    // the refusal names it so, whatever its escapes
+    return refuse_literal(literal, text, facts && facts->bytes ? Refusal::NoBytesString : Refusal::UncommonEscape,
+                          ctx, out);
   const StringLiteralSyntax& target = ctx.features().string_literals;
   if (engine_escapes_backslashes(ctx.options.dialect) && text.find('\\') != std::string_view::npos) {
     if (facts && facts->backslash) return refuse_literal(literal, text, Refusal::BackslashAsEscape, ctx, out);
@@ -592,6 +595,9 @@ struct LiteralMeaningPrinter {
 // an integer past 64 bits, exact in the source, a float in the target
 std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, std::string_view text,
                                                        const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<LiteralKind::Float>(literal.kind.v) &&
+      number_past_float(*ctx.options.source, ctx.options.dialect, text))
+    return refuse_literal(literal, text, Refusal::NumberPastFloat, ctx, out);
   if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) ||
       !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
     return std::nullopt;
@@ -769,6 +775,23 @@ std::optional<bool> write_operand_literal_meaning(const Expr& operand, const Ren
     return std::nullopt;
   const Span s = l->literal.meta.span;
   return write_literal_meaning<place>(l->literal, ctx.source.substr(s.start, s.end - s.start), ctx, out);
+}
+
+std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  // past 64 bits the target's arithmetic is a float's, though its float
+  // holds the number itself (2^63 + 1 is 2^63 there)
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+      !span_is_copyable(ctx.source, l->literal.meta.span))
+    return std::nullopt;
+  const Span s = l->literal.meta.span;
+  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
+  std::optional<std::string> number;
+  if (const std::optional<RadixSplit> digits = radix_integer_digits(*ctx.options.source, ctx.options.dialect, text))
+    number = radix_integer_text(*ctx.options.source, *digits);
+  if (!wide_integer_past_64_bits(*ctx.options.source, ctx.options.dialect, number ? *number : text))
+    return std::nullopt;
+  return refuse_literal(l->literal, text, Refusal::WideIntegerAsFloat, ctx, out);
 }
 
 std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,

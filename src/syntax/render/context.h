@@ -334,6 +334,10 @@ bool render_literal_expression_for_target(const Literal& literal, const RenderCo
 // operation takes a fraction as it is (`+ - * /`, a minus sign), where
 // sqlite's `%` and bit operations take its integer part ('7.5' & 3 is 3):
 // a string of a fraction is left as written for those.
+// An integer literal past 64 bits as an operand of arithmetic, for a target
+// that reads it as a float (target_forms.h): refused though the float holds
+// the number, whose sum or product there is no exact one; nothing else.
+std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
 std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
                                                    RenderOut& out);
 // Whether the operation `op` takes a fraction as it is (+, -, *, /).

@@ -11,6 +11,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/value_class.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -30,6 +31,17 @@ bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceTe
       s.end > source.size() || s.start >= s.end)
     return false;
   const std::string_view word = source.substr(s.start, s.end - s.start);
+  // a word the engine reads as a signed integer type (duckdb's TINYINT,
+  // INT64: TargetTypeFacts::type_word_meanings)
+  for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
+    if (!ascii_iequals(row.word, word)) continue;
+    switch (row.meaning) {
+      case BuiltinType::TinyInt: case BuiltinType::MediumInt: case BuiltinType::BigInt: case BuiltinType::Int8:
+      case BuiltinType::Int16: case BuiltinType::Int32: case BuiltinType::Int64:
+        return true;
+      default: return false;
+    }
+  }
   switch (target_arithmetic_facts(dialect).integer_type_names) {
     case IntegerTypeNames::SizedInt:
       return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");
@@ -170,13 +182,24 @@ std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std
     n.negative = digits.front() == '-';
     digits.remove_prefix(1);
   }
-  const size_t point = digits.find('.');
+  // an exponent makes a REAL of any mantissa ('1e3' is 1000.0)
+  const size_t e = digits.find_first_of("eE");
+  std::string_view mantissa = digits.substr(0, e);
+  if (e != std::string_view::npos) {
+    std::string_view power = digits.substr(e + 1);
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.size() > 3 || !small_integer_text(power)) return std::nullopt;
+    n.fraction = true;
+  }
+  const size_t point = mantissa.find('.');
   if (point != std::string_view::npos) {
-    // digits on both sides of the point
-    if (point == 0 || point + 1 == digits.size() || digits.size() > 19 || !small_integer_text(digits.substr(0, point)) ||
-        !small_integer_text(digits.substr(point + 1)))
+    // digits after the point, and before it but for '.5'
+    if (point + 1 == mantissa.size() || mantissa.size() > 19 ||
+        (point > 0 && !small_integer_text(mantissa.substr(0, point))) || !small_integer_text(mantissa.substr(point + 1)))
       return std::nullopt;
     n.fraction = true;
+  } else if (e != std::string_view::npos) {
+    if (!small_integer_text(mantissa)) return std::nullopt;
   } else {
     if (!small_integer_text(digits)) return std::nullopt;
     while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
@@ -188,7 +211,7 @@ std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std
 std::string string_number_text(const StringNumber& n) {
   std::string text = n.negative ? "-" : "";
   text += n.digits;
-  if (n.fraction) text += "e0";
+  if (n.fraction && n.digits.find_first_of("eE") == std::string_view::npos) text += "e0";
   return text;
 }
 
@@ -462,15 +485,10 @@ bool nullif_common_type(Dialect dialect) { return target_arithmetic_facts(dialec
 
 namespace {
 
-// A value the text shows to be a fraction's type: a decimal or float
-// literal, or an AVG (a numeric or a double in every engine).
-bool shown_fractional(const Expr& e, SourceText source) {
-  const Expr& bare = under_signs(e);
-  if (const auto* l = std::get_if<Expr::Literal>(&bare.v))
-    return std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
-           std::holds_alternative<LiteralKind::Float>(l->literal.kind.v);
-  const auto* f = std::get_if<Expr::Function>(&bare.v);
-  return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "avg");
+// A value whose class is a fraction's type (value_class.h): a decimal or
+// float literal, an AVG, an operation holding one (2 * AVG(80)).
+bool shown_fractional(Dialect dialect, const Expr& e, SourceText source) {
+  return value_class(dialect, e, source).fraction();
 }
 
 // A NULLIF of an integer and a fraction.
@@ -484,7 +502,7 @@ bool integer_nullif_of_fraction(Dialect dialect, const Expr& e, SourceText sourc
   const FunctionArg& first = call.args.begin()[0];
   const FunctionArg& second = call.args.begin()[1];
   return !first.name && !second.name && visibly_integer(dialect, first.value, source) &&
-         shown_fractional(second.value, source);
+         shown_fractional(dialect, second.value, source);
 }
 
 }  // namespace
@@ -505,6 +523,35 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
          (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
 }
 
+bool branch_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (e.op.code != opcode::Divide || target_arithmetic_facts(source).branches_keep_their_class ||
+      !target_arithmetic_facts(target).branches_keep_their_class || integer_quotient(source, e.op) != Quotient::Truncated)
+    return false;
+  const ValueClass left = value_class(source, *e.left, source_text);
+  const ValueClass right = value_class(source, *e.right, source_text);
+  if (!left.number() || !right.number() || (!left.fraction() && !right.fraction())) return false;
+  // the target may take the integer branch of each as an integer
+  return value_class(target, *e.left, source_text).may_be(ValueKind::Integer) &&
+         value_class(target, *e.right, source_text).may_be(ValueKind::Integer);
+}
+
+bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (e.op.code != opcode::Divide || !target_arithmetic_facts(source).branches_keep_their_class ||
+      target_arithmetic_facts(target).branches_keep_their_class || integer_quotient(source, e.op) != Quotient::Truncated ||
+      integer_quotient(target, e.op) == Quotient::Unknown)
+    return false;
+  const ValueClass left = value_class(source, *e.left, source_text);
+  const ValueClass right = value_class(source, *e.right, source_text);
+  if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
+  return (left.is(ValueKind::Several) && left.may_be_fraction()) ||
+         (right.is(ValueKind::Several) && right.may_be_fraction());
+}
+
+bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  return decimal_division_fractional(source, target, e) || nullif_division_fractional(source, target, e, source_text) ||
+         branch_division_fractional(source, target, e, source_text);
+}
+
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
          std::holds_alternative<DataType::Decimal>(e.data_type->v) && visibly_integer(source, *e.expr, source_text);
@@ -522,18 +569,37 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }
-  if (scale <= 0) return std::nullopt;
+  if (scale < 0) return std::nullopt;
+  if (scale == 0) {
+    // the target's text of a whole number is its own ('7'); of a fraction,
+    // its rounding to none is a float whose text has a point ('123.0' of
+    // sqlite's ROUND(123.4, 0)), where the source's is '123'
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(*std::get_if<Expr::Cast>(&operand.v)->expr).v);
+    if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)))
+      return std::nullopt;
+  }
   return scale;
 }
 
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
   // 7.5 is a Float of the tree; an exponent is no digit below
+  const bool string = l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
   if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
                        !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
-                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) && !string))
     return false;
-  const std::string_view text = literal_text(l->literal, source_text);
+  std::string_view text = literal_text(l->literal, source_text);
+  if (string) {
+    // a string of a number the casts of both engines read alike: '123.4'
+    // (its sign under the quotes, not in front of them)
+    if (text.size() < 3 || text.front() != '\'' || text.back() != '\'' || &under_signs(*e.expr) != e.expr.get())
+      return false;
+    text = text.substr(1, text.size() - 2);
+    if (!text.empty() && text.front() == '-') text.remove_prefix(1);
+  }
   const size_t point = text.find('.');
   std::string_view whole = text.substr(0, point);
   const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
@@ -544,7 +610,12 @@ bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText sourc
   const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
   const int32_t precision = d != nullptr && d->precision ? *d->precision : scale + 15;
   const auto digits = static_cast<int32_t>(whole.size());
-  return static_cast<int32_t>(fraction.size()) <= scale && digits <= precision - scale && digits + scale <= 15;
+  // digits past a scale of 0 are the ROUND's the operand is written with
+  // (DecimalCastRounded), whose tie is a half, exact in a double: the printf
+  // writes the whole number it gives; past another scale a double's tie
+  // (2.675) is no decimal's
+  return (static_cast<int32_t>(fraction.size()) <= scale || scale == 0) && digits <= precision - scale &&
+         digits + scale <= 15;
 }
 
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
@@ -582,8 +653,7 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
                                                 SourceText source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
-  if (decimal_division_fractional(source, target, e) || nullif_division_fractional(source, target, e, source_text))
-    return division_form(target, Quotient::Fractional);
+  if (division_fractional_for_target(source, target, e, source_text)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;
   // the target's reading of the source's operator, where it is the same

@@ -82,9 +82,9 @@ class VisiblyIntegerScope {
 // converted as by a cast to NUMERIC, passing over spaces around the number),
 // with a sign ('-7' is -7, '+7' 7) or a fraction ('2.5' is the REAL
 // 2.5, so 7 * '2.5' is 17.5): its sign, its digits (an integer's without
-// leading zeros) and whether it is a fraction; within 18 digits, an
-// exponent or a lone point not read here. Nothing for any other literal or
-// dialect.
+// leading zeros) and whether it is a fraction ('.5' and '1e3' are REALs
+// too, 0.5 and 1000.0); within 18 digits, a point with no digit after it
+// not read here. Nothing for any other literal or dialect.
 struct StringNumber {
   bool negative = false;
   std::string_view digits;
@@ -92,8 +92,8 @@ struct StringNumber {
 };
 std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text);
 // How a target whose binder takes no string there writes that number: -7,
-// and a fraction as a float (2.5e0), the REAL it is in the source, not the
-// target's exact decimal.
+// and a fraction as a float (2.5e0, .5e0, 1e3), the REAL it is in the
+// source, not the target's exact decimal.
 std::string string_number_text(const StringNumber& n);
 
 // Whether `dialect`'s NULLIF has the common type of both its arguments
@@ -112,6 +112,25 @@ bool nullif_division_fractional(Dialect source, Dialect target, const Expr::Bina
 // target's division of the fraction is fractional, and it has no integer
 // division of one: refused.
 bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// A division `e` (`/`) read in `source`, whose engine takes a CASE's or
+// COALESCE's branches in their common type (postgres: CASE WHEN c THEN 7
+// ELSE 2.5 END / 2 is 3.5), of an operand that is a fraction so, where
+// `target`'s engine gives the branch taken as it is (sqlite: 7, whose / 2 is
+// 3; value_class.h): the target's fractional division writes it.
+bool branch_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// The other way: sqlite's division of such an operand whose branches are
+// an integer and a fraction (CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77 is
+// 0 there) under a target that makes the branches one fraction (0.1948):
+// the target has no division of the branch taken, and it is refused.
+bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// Whether the division `e` of `source` is written as the target's
+// fractional division whatever its own reading of the operands: a DECIMAL's
+// cast, a NULLIF or a CASE that is a fraction in the source (the rows
+// above). The printer and the read-back ask the same.
+bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
@@ -178,16 +197,19 @@ bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e
 // The scale whose digits the text of the cast to DECIMAL `operand`, read in
 // `source`, is written with ('7.00' of CAST(7 AS DECIMAL(10,2)), '7.000' of
 // duckdb's CAST(7 AS DECIMAL)), where `target`'s cast keeps the number, whose
-// text is its own ('7'); nothing for no such cast, or a scale of 0.
+// text is its own ('7'); nothing for no such cast, or a scale of 0 of an operand
+// that is no decimal, float or string literal (its text is the same there).
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand);
 
 // Whether sqlite's printf('%.Nf', x), N the scale, gives the digits of that
-// text for the cast `e`: its operand a number literal, or a sign of one,
-// that the cast neither rounds nor refuses (at most `scale` digits after the
-// point, and as many before it as the precision leaves) and a double holds
-// exactly to those digits (15 in all). printf('%.2f', NULL) is '0.00', and a
-// number of more digits is rounded as a double there, not as a decimal: an
-// operand the text does not show so has no such call.
+// text for the cast `e`: its operand a number literal, a sign of one, or a
+// string of one ('123.4'), that the cast neither rounds nor refuses (at
+// most `scale` digits after the point, any for a scale of 0, whose ROUND of
+// the operand, DecimalCastRounded, gives a whole number; and as many before
+// it as the precision leaves) and a double holds exactly to those digits (15
+// in all). printf('%.2f', NULL)
+// is '0.00', and a number of more digits is rounded as a double there, not
+// as a decimal: an operand the text does not show so has no such call.
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text);
 
 // Whether the division `e` (`/`), read in `source`, divides such a cast,

@@ -175,6 +175,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
                          RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (is_arithmetic(lo.w.op)) {
+      if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), *e.left), ctx, out))
+        return *refused;
       if (std::optional<bool> written =
               render_operand_literal_meaning(written_operand(ctx.features(), *e.left), takes_fractions(lo.w.op), ctx, out))
         return *written;
@@ -188,6 +190,7 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (written) return true;
   }
   if (concatenates(lo.w)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_text_operand(*e.left, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.left, ctx))
       return render_text_operand(*row, *e.left, ctx, out);
   }
@@ -219,6 +222,10 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (written) return true;
   }
+  if (ctx.for_other_dialect() && is_arithmetic(w.op)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), right), ctx, out))
+      return *refused;
+  }
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
     if (std::optional<bool> written =
             render_operand_literal_meaning(written_operand(ctx.features(), right), takes_fractions(w.op), ctx, out))
@@ -234,6 +241,7 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
     return out.put(')');
   }
   if (concatenates(w)) [[unlikely]] {
+    if (std::optional<bool> refused = refuse_text_operand(right, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(right, ctx))
       return render_text_operand(*row, right, ctx, out);
   }

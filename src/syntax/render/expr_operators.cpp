@@ -1,6 +1,7 @@
 // The operators' texts and the operators written for another dialect, and
 // mysql's hexadecimal literals as operands of arithmetic (expr_operators.h).
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/value_rows.h"
 
 #include "syntax/render/cast_operands.h"
 
@@ -269,6 +270,13 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
+    if (const std::optional<Refusal> refusal =
+            operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+      const Span span = balanced_span(ctx.source, e.meta.span);
+      return out.fail(RenderFailure{
+          refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
+          RENDER_FAILURE_UNSUPPORTED});
+    }
   }
   // both refusals below are of divisions alone
   if (!divides(e.op)) [[likely]] return out.put_words(text);

@@ -1,10 +1,16 @@
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/target_forms.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 #include <array>
 #include <iterator>
@@ -478,6 +484,10 @@ std::optional<std::string> hex_binary_digits(Dialect source, std::string_view te
 }
 
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text) {
+  return wide_integer_past_64_bits(source, target, text) && !float_holds_integer(text);
+}
+
+bool wide_integer_past_64_bits(Dialect source, Dialect target, std::string_view text) {
   if (!target_reading_facts(target).wide_integer_is_float || !target_reading_facts(source).wide_integer_is_exact) return false;
   size_t first = 0;
   while (first + 1 < text.size() && text[first] == '0') ++first;
@@ -487,6 +497,32 @@ bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view
   // past 9223372036854775807: more digits, or as many and greater
   static constexpr std::string_view LARGEST = "9223372036854775807";
   return digits.size() > LARGEST.size() || (digits.size() == LARGEST.size() && digits > LARGEST);
+}
+
+bool float_holds_integer(std::string_view text) {
+  size_t first = 0;
+  while (first + 1 < text.size() && text[first] == '0') ++first;
+  const std::string number(text.substr(first));
+  if (number.empty() || number.size() > 300 || number.find_first_not_of("0123456789") != std::string::npos)
+    return false;
+  const double d = std::strtod(number.c_str(), nullptr);
+  char exact[320];
+  std::snprintf(exact, sizeof exact, "%.0f", d);
+  return number == exact;
+}
+
+bool number_past_float(Dialect source, Dialect target, std::string_view text) {
+  if (target_arithmetic_facts(source).exponent_literals_exact == target_arithmetic_facts(target).exponent_literals_exact ||
+      !target_facts(source).has_engine || !target_facts(target).has_engine ||
+      text.find_first_of("eE") == std::string_view::npos || text.size() > 64)
+    return false;
+  const std::string number(text);
+  char* end = nullptr;
+  const double d = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size()) return false;
+  // past a double's range (inf), or below its least (0 of a number not 0)
+  if (std::isinf(d)) return true;
+  return d == 0 && number.find_first_of("123456789") < number.find_first_of("eE");
 }
 
 namespace {

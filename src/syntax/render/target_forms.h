@@ -405,8 +405,18 @@ std::optional<RadixSplit> radix_integer_literal(Dialect source, std::string_view
 // a 64-bit signed integer is a REAL), where duckdb's is a HUGEINT, and
 // postgres's, mysql's, mssql's and redshift's an exact numeric or decimal.
 // Whether a decimal integer literal `text` read in `source` is such a
-// number `target` reads as a float.
+// number `target` reads as a float, one the float does not hold exactly
+// (2^63 is the same number there).
 bool wide_integer_read_as_float(Dialect source, Dialect target, std::string_view text);
+// ... past 64 bits, whether or not the float holds it (an operand of
+// arithmetic, whose float sum or product is no exact one: 2^63 + 1)
+bool wide_integer_past_64_bits(Dialect source, Dialect target, std::string_view text);
+// Whether a double holds the decimal integer `text` exactly (2^63 does).
+bool float_holds_integer(std::string_view text);
+// Whether the literal `text` with an exponent is past a double's range
+// (1e400, 1e-400) where one of the engines reads it as a double (sqlite,
+// duckdb: inf, 0) and the other as the exact decimal (postgres).
+bool number_past_float(Dialect source, Dialect target, std::string_view text);
 // The number 0x`digits` spells, in decimal; nothing past 64 bits.
 std::optional<std::string> hex_number_text(std::string_view digits);
 // The number `source`'s engine reads the radix `digits` as, in decimal:

@@ -227,8 +227,7 @@ std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryO
   const Side& a_ = c.a_;
   const Side& b_ = c.b_;
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const bool decimal = decimal_division_fractional(*a_.dialect, *b_.dialect, a) ||
-                       nullif_division_fractional(*a_.dialect, *b_.dialect, a, a_.source);
+  const bool decimal = division_fractional_for_target(*a_.dialect, *b_.dialect, a, a_.source);
   const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
   const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);

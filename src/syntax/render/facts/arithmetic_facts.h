@@ -43,6 +43,28 @@ enum class BooleanText : uint8_t { Unknown, Number, Word };
 // words, blanks around them trimmed (postgres's documented rule).
 enum class BooleanStrings : uint8_t { Unknown, Words, WordPrefixes };
 
+// How an engine writes a binary float as text (value_class.h): with a point
+// and a zero where it is whole (sqlite's and duckdb's CAST(1e2 AS VARCHAR)
+// is '100.0'), or in the shortest digits that read back ('100' in
+// postgres); Unknown where not asked.
+enum class FloatText : uint8_t { Unknown, PointZero, Shortest };
+
+// What a cast of a string to an integer type reads (value_class.h): the
+// integer its leading digits spell (sqlite: CAST('1e3' AS INTEGER) is 1,
+// CAST('0x10' AS INTEGER) 0), any number it spells rounded (duckdb: 1000
+// and 16), or decimal digits alone (postgres: an error otherwise); Unknown
+// where not asked.
+enum class IntegerTextCast : uint8_t { Unknown, LeadingDigits, AnyNumber, DigitsOnly };
+
+// How an engine shifts an integer by a count outside 0 .. its width - 1
+// (value_rows.h): sqlite's negative count shifts the other way and a count
+// past 64 bits gives 0 or -1 ("Reversing"); postgres takes the count modulo
+// the width of its integer type and wraps ("Masked": 6 << -3 is
+// -1073741824 for an integer); duckdb's right shift past the width gives 0
+// and its left shift of a negative number, by a negative count, past the
+// width or past the type refuses ("Checked"); Unknown where not asked.
+enum class ShiftCount : uint8_t { Unknown, Reversing, Masked, Checked };
+
 struct TargetArithmeticFacts {
   // what `/` means for two integers
   Quotient integer_quotient;
@@ -68,6 +90,32 @@ struct TargetArithmeticFacts {
   bool nullif_common_type;
   // what a division or remainder by zero gives
   ZeroDivision zero_division;
+  // a CASE, COALESCE or set operation gives the value of the branch taken
+  // as it is, not in the branches' common type (sqlite: CASE WHEN 1 = 0
+  // THEN 1.5 ELSE 15 END / 77 is 0; value_class.h)
+  bool branches_keep_their_class;
+  // a literal with an exponent is an exact decimal (postgres: 1e2 is the
+  // numeric 100), not a binary float (sqlite, duckdb)
+  bool exponent_literals_exact;
+  // AVG of integers or decimals is an exact decimal (postgres's numeric),
+  // not a double (sqlite, duckdb)
+  bool average_exact;
+  // how a binary float is made text
+  FloatText float_text;
+  // what a cast of a string to an integer type reads
+  IntegerTextCast integer_text_cast;
+  // how an integer is shifted by any count
+  ShiftCount shift_count;
+  // `%` takes the remainder of its operands' integer parts (sqlite: 7.5 %
+  // 2 is 1.0), not of the numbers (1.5)
+  bool remainder_of_integers;
+  // `%` takes no float ("operator does not exist: double precision %
+  // integer": postgres, whose remainder is of integers and numerics)
+  bool remainder_of_no_float;
+  // a comparison of text and a number finds them unequal, every number
+  // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
+  // there, true where the text is read as the number
+  bool text_never_equals_number;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;
@@ -80,7 +128,8 @@ struct TargetArithmeticFacts {
   // the engine's arithmetic and signs bind no string literal: duckdb's
   // binder chooses no operator of `'7' + 1`, `-'7'` or `'7' % '2'` ("Could
   // not choose a best candidate function"), where sqlite's arithmetic takes
-  // the string as its number (facts/meanings.h, StringAsNumber)
+  // the string as its number (facts/meanings.h, StringAsNumber); postgres's
+  // of two strings or a sign ("operator is not unique: unknown % unknown")
   bool arithmetic_binds_no_strings;
 };
 

@@ -179,7 +179,8 @@ struct TypeMeaningParts {
     "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, Literals, \
-    "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric)", "refused for sqlite", \
+    "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
+    "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
   X(StringAsNumber, Operand, Both, \
     "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \

@@ -57,6 +57,12 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
 };
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
+// bigquery's data types page: INT64 is its one integer, FLOAT64 its double
+constexpr TypeWordMeaning BIGQUERY_TYPE_WORDS[] = {
+    {"int64", BuiltinType::BigInt},    // INT64
+    {"float64", BuiltinType::Double},  // FLOAT64
+};
+
 constexpr TypeWordMeaning SNOWFLAKE_TYPE_WORDS[] = {
     {"float4", BuiltinType::Double},  // DOUBLE
     {"float8", BuiltinType::Double},  // DOUBLE
@@ -176,6 +182,13 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.decimal_casts_round = true;
   f.nullif_common_type = true;
   f.zero_division = ZeroDivision::NotNull;
+  f.exponent_literals_exact = true;
+  f.float_text = FloatText::Shortest;
+  f.arithmetic_binds_no_strings = true;
+  f.integer_text_cast = IntegerTextCast::DigitsOnly;
+  f.shift_count = ShiftCount::Masked;
+  f.average_exact = true;
+  f.remainder_of_no_float = true;
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::WordPrefixes;
   f.set_column_unqualified = true;
@@ -259,6 +272,12 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.decimal_casts_keep_value = true;
   f.zero_division = ZeroDivision::Null;
   f.integer_cast_truncates = true;
+  f.branches_keep_their_class = true;
+  f.text_never_equals_number = true;
+  f.float_text = FloatText::PointZero;
+  f.integer_text_cast = IntegerTextCast::LeadingDigits;
+  f.shift_count = ShiftCount::Reversing;
+  f.remainder_of_integers = true;
   f.boolean_text = BooleanText::Number;
   f.set_operations_left_to_right = true;
   f.keyword_calls_of_time_only = true;
@@ -317,6 +336,9 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.integer_sum = IntegerSum::Integer;
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::NotNull;
+  f.float_text = FloatText::PointZero;
+  f.integer_text_cast = IntegerTextCast::AnyNumber;
+  f.shift_count = ShiftCount::Checked;
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::Words;
   f.drop_routine_without_arguments = true;
@@ -337,6 +359,7 @@ constexpr DialectFacts BIGQUERY_FACTS = [] {
   f.null_order = NullOrder::Low;
   f.hex_is_integer = true;
   f.default_decimal = DecimalDefault{false, 38, 9};
+  f.type_word_meanings = BIGQUERY_TYPE_WORDS;
   return f;
 }();
 

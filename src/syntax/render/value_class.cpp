@@ -1,0 +1,292 @@
+// The class of the value an engine computes for an expression (value_class.h).
+#include "syntax/render/value_class.h"
+
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/match.h"
+#include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+namespace {
+
+// How far down the operands the class is looked for: past it a long chain's
+// class is not looked into again for every link (Unknown).
+constexpr int DEPTH = 24;
+
+ValueClass of(ValueKind k, uint8_t width = 0, int16_t scale = -1) { return ValueClass{k, width, scale, 0}; }
+
+std::string_view span_text(Span s, SourceText source) {
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+std::string_view bare_name(const ObjectName& name, SourceText source) {
+  if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
+  return span_text(name.begin()[0].meta.span, source);
+}
+
+ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
+  const TargetFacts& engine = target_facts(dialect);
+  const TargetReadingFacts& reading = target_reading_facts(dialect);
+  const TargetArithmeticFacts& facts = target_arithmetic_facts(dialect);
+  const std::string_view text = span_text(l.meta.span, source);
+  return match(
+      l.kind.v,
+      [&](const LiteralKind::Integer&) {
+        if (engine.hex_literals_are_bytes && text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
+          return of(ValueKind::Bytes);
+        const bool narrow = text.size() <= 9;
+        return of(ValueKind::Integer, reading.integer_literals_32_bit && narrow ? 4 : 8);
+      },
+      [&](const LiteralKind::Float&) {
+        // the tree's Float is any number with a point or an exponent
+        bool exponent = false;
+        size_t point = std::string_view::npos;
+        for (size_t i = 0; i < text.size(); ++i) {
+          if (text[i] == 'e' || text[i] == 'E') exponent = true;
+          if (text[i] == '.' && point == std::string_view::npos) point = i;
+        }
+        if (exponent) return facts.exponent_literals_exact ? of(ValueKind::Decimal) : of(ValueKind::Float, 8);
+        if (facts.branches_keep_their_class) return of(ValueKind::Float, 8);  // sqlite's 2.5 is a REAL
+        const int16_t scale = point == std::string_view::npos ? 0 : static_cast<int16_t>(text.size() - point - 1);
+        return of(ValueKind::Decimal, 0, scale);
+      },
+      [&](const LiteralKind::Decimal&) {
+        if (facts.branches_keep_their_class) return of(ValueKind::Float, 8);
+        const size_t point = text.find('.');
+        return of(ValueKind::Decimal, 0,
+                  point == std::string_view::npos ? int16_t{0} : static_cast<int16_t>(text.size() - point - 1));
+      },
+      [&](const LiteralKind::String&) {
+        if (!text.empty() && (text[0] == 'x' || text[0] == 'X')) return of(ValueKind::Bytes);
+        return of(ValueKind::Text);
+      },
+      [](const LiteralKind::Boolean&) { return of(ValueKind::Boolean); },
+      [](const LiteralKind::Null&) { return of(ValueKind::Null); },
+      [](const LiteralKind::Date&) { return of(ValueKind::Time); },
+      [](const LiteralKind::Time&) { return of(ValueKind::Time); },
+      [](const LiteralKind::Timestamp&) { return of(ValueKind::Time); },
+      [&](const LiteralKind::BitString&) {
+        return engine.hex_literals_are_bytes ? of(ValueKind::Bytes) : of(ValueKind::Unknown);
+      },
+      [](const auto&) { return of(ValueKind::Unknown); });
+}
+
+ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& operand) {
+  const TargetArithmeticFacts& facts = target_arithmetic_facts(dialect);
+  return match(
+      t.v, [](const DataType::TinyInt&) { return of(ValueKind::Integer, 1); },
+      [](const DataType::SmallInt&) { return of(ValueKind::Integer, 2); },
+      [](const DataType::MediumInt&) { return of(ValueKind::Integer, 4); },
+      [](const DataType::Integer&) { return of(ValueKind::Integer, 4); },
+      [](const DataType::BigInt&) { return of(ValueKind::Integer, 8); },
+      [&](const DataType::Decimal& d) {
+        // sqlite's NUMERIC affinity keeps a number as it is
+        if (facts.decimal_casts_keep_value) return operand.number() ? operand : of(ValueKind::Unknown);
+        return of(ValueKind::Decimal, 0, d.precision ? static_cast<int16_t>(d.scale.value_or(0)) : int16_t{-1});
+      },
+      [](const DataType::Real&) { return of(ValueKind::Float, 4); },
+      [](const DataType::Double&) { return of(ValueKind::Float, 8); },
+      [](const DataType::Float&) { return of(ValueKind::Float); },
+      [](const DataType::Text&) { return of(ValueKind::Text); },
+      [](const DataType::Character&) { return of(ValueKind::Text); },
+      [](const DataType::Binary&) { return of(ValueKind::Bytes); },
+      [](const DataType::Blob&) { return of(ValueKind::Bytes); },
+      [](const DataType::Date&) { return of(ValueKind::Time); },
+      [](const DataType::Timestamp&) { return of(ValueKind::Time); },
+      [&](const DataType::Boolean&) {
+        // sqlite's BOOLEAN is the NUMERIC affinity: a number conversion
+        return facts.decimal_casts_keep_value ? of(ValueKind::Unknown) : of(ValueKind::Boolean);
+      },
+      [](const auto&) { return of(ValueKind::Unknown); });
+}
+
+// The class of values that are one of `parts`: their kind where they share
+// it, else Several where the engine keeps each branch's value, else the
+// common type of numbers (an integer and a decimal are a decimal, a float
+// beside either a float), or Unknown. NULLs take the others' class.
+class Branches {
+ public:
+  explicit Branches(Dialect dialect) : keep_(target_arithmetic_facts(dialect).branches_keep_their_class) {}
+  void add(const ValueClass& c) {
+    if (c.kind == ValueKind::Null) return;
+    if (!any_) {
+      any_ = true;
+      one_ = c;
+      mask_ = mask_of(c);
+      return;
+    }
+    mask_ |= mask_of(c);
+    if (one_.kind == c.kind && one_.kind != ValueKind::Several) {
+      if (one_.width != c.width) one_.width = 0;
+      if (one_.scale != c.scale) one_.scale = -1;
+      return;
+    }
+    differ_ = true;
+  }
+  ValueClass result() const {
+    if (!any_) return of(ValueKind::Null);
+    if (!differ_ && one_.kind != ValueKind::Several) return one_;
+    const unsigned numbers = bit(ValueKind::Integer) | bit(ValueKind::Decimal) | bit(ValueKind::Float);
+    if (mask_ & bit(ValueKind::Unknown)) return of(ValueKind::Unknown);
+    if (keep_) return ValueClass{ValueKind::Several, 0, -1, static_cast<uint16_t>(mask_)};
+    if ((mask_ & ~numbers) != 0) return of(ValueKind::Unknown);
+    return of(mask_ & bit(ValueKind::Float) ? ValueKind::Float : ValueKind::Decimal);
+  }
+
+ private:
+  static unsigned bit(ValueKind k) { return 1u << static_cast<unsigned>(k); }
+  static unsigned mask_of(const ValueClass& c) { return c.kind == ValueKind::Several ? c.branches : bit(c.kind); }
+  bool keep_;
+  bool any_ = false;
+  bool differ_ = false;
+  ValueClass one_{};
+  unsigned mask_ = 0;
+};
+
+// The class of an arithmetic operation of two numbers: the wider class of
+// the two, as every engine's arithmetic makes it (an integer and a decimal
+// are a decimal, a float with either a float).
+ValueClass arithmetic_class(const ValueClass& a, const ValueClass& b) {
+  if (a.kind == ValueKind::Null || b.kind == ValueKind::Null) return of(ValueKind::Null);
+  if (a.kind == ValueKind::Several || b.kind == ValueKind::Several) {
+    // each branch with the other operand: several again, as the branch taken
+    unsigned mask = 0;
+    for (const ValueClass* c : {&a, &b})
+      mask |= c->kind == ValueKind::Several ? c->branches : 1u << static_cast<unsigned>(c->kind);
+    if ((mask & ~((1u << 1) | (1u << 2) | (1u << 3))) != 0) return of(ValueKind::Unknown);
+    return ValueClass{ValueKind::Several, 0, -1, static_cast<uint16_t>(mask)};
+  }
+  if (!a.number() || !b.number()) return of(ValueKind::Unknown);
+  if (a.is(ValueKind::Float) || b.is(ValueKind::Float)) return of(ValueKind::Float);
+  if (a.is(ValueKind::Decimal) || b.is(ValueKind::Decimal)) return of(ValueKind::Decimal);
+  return of(ValueKind::Integer);
+}
+
+ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard);
+
+ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText source, int depth,
+                          const StackGuard& guard) {
+  const std::string_view name = bare_name(call.name, source);
+  if (name.empty() || call.within_group.has_value()) return of(ValueKind::Unknown);
+  if (ascii_iequals(name, "avg")) {
+    // a fraction in every engine: postgres's numeric of integers and
+    // decimals, the others' double
+    if (!target_arithmetic_facts(dialect).average_exact || call.args.size() != 1) return of(ValueKind::Float);
+    const ValueClass arg = class_at(dialect, call.args.begin()[0].value, source, depth, guard);
+    return arg.is(ValueKind::Integer) || arg.is(ValueKind::Decimal) ? of(ValueKind::Decimal) : of(ValueKind::Float);
+  }
+  const bool coalesce = ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull");
+  const bool nullif = ascii_iequals(name, "nullif");
+  if ((!coalesce && !nullif) || call.wildcard || call.over.has_value() || call.args.size() == 0)
+    return of(ValueKind::Unknown);
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return of(ValueKind::Unknown);
+  // NULLIF gives its first argument, in the common type of both where the
+  // engine's NULLIF takes it (postgres)
+  const uint32_t looked = nullif && !nullif_common_type(dialect) ? 1 : call.args.size();
+  if (nullif && looked == 1) return class_at(dialect, call.args.begin()[0].value, source, depth, guard);
+  Branches branches(dialect);
+  for (uint32_t i = 0; i < looked; ++i) branches.add(class_at(dialect, call.args.begin()[i].value, source, depth, guard));
+  return branches.result();
+}
+
+ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {
+  if (depth > DEPTH || !guard.ok()) return of(ValueKind::Unknown);
+  // the integer walk first: it goes down long chains in a loop, its answers kept
+  const bool integer = visibly_integer(dialect, e, source);
+  if (integer) {
+    // a literal's, a sign's and a cast's width is looked for below
+    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+      return literal_class(dialect, l->literal, source);
+    if (!std::holds_alternative<Expr::Cast>(e.v) && !std::holds_alternative<Expr::UnaryOp>(e.v))
+      return of(ValueKind::Integer);
+  }
+  ++depth;
+  return match(
+      e.v, [&](const Expr::Literal& l) { return literal_class(dialect, l.literal, source); },
+      [&](const Expr::Cast& c) {
+        if (c.try_cast) return of(ValueKind::Unknown);
+        const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard));
+        // a type word the engine reads as an integer (duckdb's TINYINT)
+        return integer && !t.is(ValueKind::Integer) ? of(ValueKind::Integer) : t;
+      },
+      [&](const Expr::UnaryOp& u) {
+        if (u.op == UnaryOperator::Not) return of(ValueKind::Boolean);
+        if (u.op == UnaryOperator::BitwiseNot) return of(ValueKind::Integer);
+        if (u.op != UnaryOperator::Minus && u.op != UnaryOperator::Plus) return of(ValueKind::Unknown);
+        const ValueClass c = class_at(dialect, *u.expr, source, depth, guard);
+        return c.number() || c.kind == ValueKind::Several ? c : of(ValueKind::Unknown);
+      },
+      [&](const Expr::BinaryOp& b) {
+        switch (b.op.code) {
+          case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt:
+          case opcode::GtEq: case opcode::And: case opcode::Or: case opcode::IsDistinctFrom:
+          case opcode::IsNotDistinctFrom:
+            return of(ValueKind::Boolean);
+          case opcode::StringConcat: return of(ValueKind::Text);
+          case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Modulo: {
+            return arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
+                                    class_at(dialect, *b.right, source, depth, guard));
+          }
+          case opcode::Divide: {
+            if (fractional_whatever_the_types(dialect)) return of(ValueKind::Float);
+            // a truncated quotient of integers is one (visibly_integer); a
+            // fraction's quotient a fraction
+            return arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
+                                    class_at(dialect, *b.right, source, depth, guard));
+          }
+          default: return of(ValueKind::Unknown);
+        }
+      },
+      [&](const Expr::Function& f) { return function_class(dialect, *f.call, source, depth, guard); },
+      [&](const Expr::Case& c) {
+        Branches branches(dialect);
+        for (const WhenClause& w : c.case_->when_clauses) branches.add(class_at(dialect, *w.result, source, depth, guard));
+        // a CASE without ELSE may give NULL, of no class
+        if (c.case_->else_result.has_value()) branches.add(class_at(dialect, *c.case_->else_result, source, depth, guard));
+        return branches.result();
+      },
+      [](const Expr::IsNull&) { return of(ValueKind::Boolean); },
+      [](const Expr::Like&) { return of(ValueKind::Boolean); },
+      [](const Expr::InList&) { return of(ValueKind::Boolean); },
+      [](const Expr::Between&) { return of(ValueKind::Boolean); },
+      [](const Expr::Exists&) { return of(ValueKind::Boolean); },
+      [](const auto&) { return of(ValueKind::Unknown); });
+}
+
+}  // namespace
+
+ValueClass value_class(Dialect dialect, const Expr& e, SourceText source) {
+  const StackGuard guard;
+  return class_at(dialect, e, source, 0, guard);
+}
+
+std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op == UnaryOperator::Minus) negative = !negative;
+    else if (u->op != UnaryOperator::Plus) return std::nullopt;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 18) return std::nullopt;
+  int64_t v = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  return negative ? -v : v;
+}
+
+}  // namespace korvel

@@ -1,0 +1,58 @@
+// What a source engine computes for an expression, as far as the text shows
+// it: the one answer the meaning rows ask (a division's quotient, a string
+// read as a number, a boolean or a float made text, a shift's width) instead
+// of each probing its operands' forms.
+//
+//   Integer   an integer literal, a cast to an integer type, COUNT, an
+//             operation of integers that stays one (visibly_integer,
+//             division.h); its width in bytes where the text shows it
+//   Decimal   an exact decimal: a decimal literal outside sqlite (postgres's
+//             1e2 too), a cast to DECIMAL(p, s), of scale s
+//   Float     a binary float: a cast to REAL or DOUBLE, sqlite's 2.5, the
+//             1e2 of every engine but postgres, an AVG
+//   Text, Boolean, Bytes, Time   a string, a truth value, mysql's 0x41 or
+//             X'41', a DATE literal ...
+//   Several   a CASE, COALESCE, IFNULL, NULLIF or set operation whose branches
+//             differ, where the engine gives each branch's value as it is
+//             (sqlite: CASE WHEN c THEN 1.5 ELSE 15 END is 15, an integer,
+//             where postgres's is 15.0, the branches' common type); the
+//             branches' classes are in `branches`
+//   Unknown   a column, a parameter, a call kept by name, or a form not
+//             looked into: the README's documented class stands for it
+#pragma once
+#include <cstdint>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+enum class ValueKind : uint8_t { Null, Integer, Decimal, Float, Text, Boolean, Bytes, Time, Several, Unknown };
+
+struct ValueClass {
+  ValueKind kind = ValueKind::Unknown;
+  uint8_t width = 0;     // an integer's or a float's bytes, 0 where the text does not show them
+  int16_t scale = -1;    // a decimal's digits after the point, -1 where not shown
+  uint16_t branches = 0; // of Several: a bit (1 << ValueKind) per branch's kind
+
+  bool is(ValueKind k) const { return kind == k; }
+  // whether one of the values it may be is of kind `k`
+  bool may_be(ValueKind k) const {
+    return kind == k || (kind == ValueKind::Several && (branches & (1u << static_cast<unsigned>(k))) != 0);
+  }
+  // a number with a fraction's type (a decimal or a float)
+  bool fraction() const { return kind == ValueKind::Decimal || kind == ValueKind::Float; }
+  bool may_be_fraction() const { return may_be(ValueKind::Decimal) || may_be(ValueKind::Float); }
+  bool number() const { return kind == ValueKind::Integer || fraction(); }
+};
+
+// The class of `e` read in `dialect`'s engine. Looked into to a bounded
+// depth (a long chain's class past it is Unknown), under the stack guard.
+ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
+
+// The value of an integer literal `e` (under its signs) within 62 bits, for
+// the rows that compute with it (a shift's count); nothing for another form.
+std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);
+
+}  // namespace korvel

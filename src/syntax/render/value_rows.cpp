@@ -1,0 +1,371 @@
+// The value-class rows that refuse what the target computes otherwise
+// (value_rows.h).
+#include "syntax/render/value_rows.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/division.h"
+#include "syntax/render/expr_operators.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/value_class.h"
+
+namespace korvel {
+namespace {
+
+std::string_view span_text(Span s, SourceText source) {
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+const Literal* string_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+// Whether the string literal's text, quotes and spaces around it taken off,
+// is an optional sign and decimal digits: what every engine's cast to an
+// integer reads as the same number.
+bool plain_integer_string(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty() || d.size() > 18) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// ... or a decimal number, with a point or an exponent: what every
+// engine's cast to a float reads alike ('inf', '0x10' are not).
+bool plain_number_string(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  size_t digits = 0;
+  bool point = false;
+  size_t i = 0;
+  for (; i < d.size() && d[i] != 'e' && d[i] != 'E'; ++i) {
+    if (d[i] == '.' && !point) point = true;
+    else if (d[i] >= '0' && d[i] <= '9') ++digits;
+    else return false;
+  }
+  if (digits == 0 || digits > 15) return false;
+  if (i < d.size()) {
+    std::string_view power = d.substr(i + 1);
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2) return false;
+    for (char c : power)
+      if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// Whether the text shows `e` to be a number with a fraction that is not
+// zero: a decimal literal (2.5, not 2.0 or 1e1), under signs and casts to a
+// type that keeps its fraction (DECIMAL(5,2), REAL).
+bool shown_not_whole(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v);
+      const bool keeps = (d != nullptr && d->precision && d->scale.value_or(0) > 0) ||
+                         std::holds_alternative<DataType::Real>(c->data_type->v) ||
+                         std::holds_alternative<DataType::Double>(c->data_type->v);
+      if (!keeps || c->try_cast) return false;
+      at = c->expr.get();
+    } else {
+      break;
+    }
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.find_first_of("eE") != std::string_view::npos) return false;
+  return text.find_first_not_of('0', point + 1) != std::string_view::npos;
+}
+
+bool engines_differ(Dialect source, Dialect target) {
+  return source != target && target_facts(source).has_engine && target_facts(target).has_engine;
+}
+
+// The width in bits the engine gives the integer shifted: a literal's
+// (sqlite's 64, postgres's and duckdb's 32 within nine digits), a cast's;
+// 0 where the text does not show it.
+int integer_bits(Dialect dialect, const Expr& e, SourceText source) {
+  const ValueClass c = value_class(dialect, e, source);
+  return c.is(ValueKind::Integer) && c.width != 0 ? c.width * 8 : 0;
+}
+
+// What `v` shifted by `c` is in a `bits`-wide integer of an engine that
+// shifts so (ShiftCount); nothing where the engine refuses it.
+std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, bool left) {
+  const auto wrap = [&](uint64_t x) -> int64_t {
+    return bits == 32 ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(x))) : static_cast<int64_t>(x);
+  };
+  switch (how) {
+    case ShiftCount::Reversing:
+      if (c < 0) {
+        c = -c;
+        left = !left;
+      }
+      if (c >= 64) return left ? 0 : (v < 0 ? -1 : 0);
+      return left ? static_cast<int64_t>(static_cast<uint64_t>(v) << c) : v >> c;
+    case ShiftCount::Masked:
+      c &= bits - 1;
+      return left ? wrap(static_cast<uint64_t>(v) << c) : v >> c;
+    case ShiftCount::Checked: {
+      if (!left) return c < 0 || c >= bits ? 0 : v >> c;
+      if (v < 0 || c < 0 || c >= bits) return std::nullopt;
+      const int64_t top = bits == 32 ? INT32_MAX : INT64_MAX;
+      if (v != 0 && v > (top >> c)) return std::nullopt;
+      return v << c;
+    }
+    case ShiftCount::Unknown: break;
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  const ShiftCount s = target_arithmetic_facts(source).shift_count;
+  const ShiftCount t = target_arithmetic_facts(target).shift_count;
+  if (s == ShiftCount::Unknown || t == ShiftCount::Unknown || s == t) return std::nullopt;
+  const std::optional<int64_t> count = small_integer_value(*e.right, text);
+  if (!count) return std::nullopt;  // a count the text does not show
+  const int source_bits = integer_bits(source, *e.left, text);
+  // the target's width of the text written: a literal widened to a BIGINT
+  // (target_forms.h), else its own reading
+  const int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
+                              ? 64
+                              : integer_bits(target, *e.left, text);
+  const bool left = e.op.code == opcode::BitwiseShiftLeft;
+  // the number shifted: a literal, or one cast to the integer type
+  const Expr* shifted_operand = e.left.get();
+  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0)
+    shifted_operand = c->expr.get();
+  if (const std::optional<int64_t> value = small_integer_value(*shifted_operand, text);
+      value && source_bits != 0 && target_bits != 0) {
+    // both engines' results of the two numbers
+    const std::optional<int64_t> meant = shifted(s, source_bits, *value, *count, left);
+    if (!meant) return std::nullopt;  // the source refuses it too
+    const std::optional<int64_t> got = shifted(t, target_bits, *value, *count, left);
+    return got == meant ? std::nullopt : std::optional<Refusal>(Refusal::ShiftOtherwise);
+  }
+  if (*count < 0) return Refusal::ShiftOtherwise;
+  const int bits = source_bits < target_bits ? source_bits : target_bits;
+  if (bits != 0 && *count >= bits) return Refusal::ShiftOtherwise;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text) {
+  if (!engines_differ(source, target)) return std::nullopt;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  switch (e.op.code) {
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
+      return shift_refusal(source, target, e, source_text);
+    case opcode::Divide:
+      if (branch_division_unspelt(source, target, e, source_text)) return Refusal::BranchesOfSeveralClasses;
+      break;
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
+      if (s.text_never_equals_number == t.text_never_equals_number) break;
+      if (!s.text_never_equals_number) {
+        // duckdb's and postgres's '1' = 1 reads the string as the number
+        for (int side = 0; side < 2; ++side) {
+          const Expr& one = side == 0 ? *e.left : *e.right;
+          const Expr& other = side == 0 ? *e.right : *e.left;
+          if (string_literal(one) != nullptr && value_class(source, other, source_text).number())
+            return Refusal::StringBesideNumber;
+        }
+        break;
+      }
+      for (int side = 0; side < 2; ++side) {
+        const Expr& one = side == 0 ? *e.left : *e.right;
+        const Expr& other = side == 0 ? *e.right : *e.left;
+        if (string_literal(one) == nullptr) continue;
+        if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
+          // TRUE = 'f': sqlite's 0, and the target's false too
+          const auto* b = std::get_if<Expr::Literal>(&other.v);
+          const auto* v = b != nullptr ? std::get_if<LiteralKind::Boolean>(&b->literal.kind.v) : nullptr;
+          const std::optional<bool> read =
+              string_read_as_boolean(target, span_text(string_literal(one)->meta.span, source_text));
+          const bool eq = e.op.code == opcode::Eq;
+          if (v != nullptr && read && (eq || e.op.code == opcode::NotEq)) {
+            // the source's = is false and <> true of an integer and text
+            const bool target_says = eq ? v->value == *read : v->value != *read;
+            if (target_says == !eq) break;
+          }
+          return Refusal::BooleanBesideString;
+        }
+        if (value_class(source, other, source_text).number()) return Refusal::StringBesideNumber;
+      }
+      break;
+    }
+    default: break;
+  }
+  if (e.op.code == opcode::Modulo && t.remainder_of_no_float && !s.remainder_of_no_float) {
+    // the target's class of the text written: sqlite's REAL is postgres's
+    // DOUBLE PRECISION, its 2.5 postgres's numeric
+    for (const Expr* operand : {e.left.get(), e.right.get()})
+      if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+  }
+  if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers) {
+    // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
+    // 1.5; of a whole number, or one the text does not show (a column, a
+    // CASE), the README's difference stands
+    for (const Expr* operand : {e.left.get(), e.right.get()})
+      if (shown_not_whole(*operand, source_text)) return Refusal::RemainderOfFraction;
+  }
+  // (mysql's arithmetic reads a string's number as sqlite's does)
+  if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {
+    for (const Expr* operand : {e.left.get(), e.right.get()}) {
+      const Literal* l = string_literal(*operand);
+      if (l == nullptr) continue;
+      const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, source_text));
+      if (!n) return Refusal::StringAsNoNumber;
+      // a fraction's remainder is of its integer part there
+      if (n->fraction && e.op.code == opcode::Modulo) return Refusal::RemainderOfFraction;
+    }
+  }
+  // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's
+  // type), sqlite's 1.0
+  if (is_arithmetic(e.op) && s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings) {
+    for (const Expr* operand : {e.left.get(), e.right.get()}) {
+      const Literal* l = string_literal(*operand);
+      if (l != nullptr && !plain_integer_string(span_text(l->meta.span, source_text)))
+        return Refusal::StringReadOtherwise;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
+    const Literal* string = string_literal(*e.expr);
+    const std::optional<StringNumber> n =
+        string != nullptr ? string_number(source, *string, span_text(string->meta.span, source_text)) : std::nullopt;
+    if (!s.decimal_casts_keep_value || !t.decimal_casts_round ||
+        (!value_class(source, *e.expr, source_text).may_be_fraction() && !(n && n->fraction)))
+      return std::nullopt;
+    // a literal of no more digits after the point than the scale keeps its
+    // number in both
+    const auto& d = std::get<DataType::Decimal>(e.data_type->v);
+    const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+    if (l != nullptr && d.precision) {
+      std::string_view text = span_text(l->literal.meta.span, source_text);
+      if (string != nullptr) text = n->digits;
+      const size_t point = text.find('.');
+      const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+      if (text.find_first_of("eE") == std::string_view::npos && static_cast<int64_t>(after) <= d.scale.value_or(0) &&
+          static_cast<int64_t>(point == std::string_view::npos ? text.size() : point) <=
+              static_cast<int64_t>(*d.precision) - d.scale.value_or(0))
+        return std::nullopt;
+    }
+    return Refusal::DecimalCastOfFraction;
+  }
+  if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
+      s.integer_text_cast == t.integer_text_cast)
+    return std::nullopt;
+  const Literal* l = string_literal(*e.expr);
+  const auto& v = e.data_type->v;
+  const bool integer = std::holds_alternative<DataType::TinyInt>(v) || std::holds_alternative<DataType::SmallInt>(v) ||
+                       std::holds_alternative<DataType::MediumInt>(v) || std::holds_alternative<DataType::Integer>(v) ||
+                       std::holds_alternative<DataType::BigInt>(v);
+  const bool floating = std::holds_alternative<DataType::Real>(v) || std::holds_alternative<DataType::Double>(v) ||
+                        std::holds_alternative<DataType::Float>(v);
+  if (l == nullptr || (!integer && !floating)) return std::nullopt;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
+  return Refusal::NumberOfString;
+}
+
+namespace {
+
+// Whether the number literal `e` (under its signs) has a fraction within
+// the digits every engine's text of it writes alike ('2.5' of 2.5e0, a
+// numeric's or a double's), so that the text does not depend on its class.
+bool literal_text_alike(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 24) return false;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !(v > 1e-4 && v < 1e15)) return false;
+  // short of 15 significant digits, a double's shortest text is the decimal's
+  size_t significant = 0;
+  for (char c : text) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '0' && c <= '9') ++significant;
+  }
+  return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
+}
+
+// A cast to DECIMAL of a keeping source whose number a rounding target
+// writes with the scale's digits ('1.50' of sqlite's 1.5).
+bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Decimal>(c->data_type->v) ||
+      !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
+    return false;
+  // a fraction the text shows (an integer is written as the target's
+  // BIGINT, decimal_cast_of_integer; a column's class is not seen)
+  if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
+  const Literal* l = string_literal(*c->expr);
+  if (l == nullptr) return false;
+  const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, source_text));
+  return n && n->fraction;
+}
+
+}  // namespace
+
+bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (!engines_differ(source, target)) return false;
+  if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (literal_text_alike(operand, source_text)) return false;
+  if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
+  const ValueClass a = value_class(source, operand, source_text);
+  const ValueClass b = value_class(target, operand, source_text);
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) return s.float_text != t.float_text;
+  // 1e2: postgres's numeric, the others' double (a plain decimal literal,
+  // sqlite's float and the others' decimal, is the README's difference)
+  if (s.exponent_literals_exact == t.exponent_literals_exact ||
+      !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
+    return false;
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr &&
+         span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+}
+
+}  // namespace korvel

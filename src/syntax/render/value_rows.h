@@ -1,0 +1,55 @@
+// The rows that ask an expression's value class (value_class.h) where the
+// target's engine computes another value of the same text and the target
+// has no spelling of the source's: each is refused in the refusals' form
+// (refusals.def). Where the class is Unknown (a column, a parameter) the
+// README's documented difference stands.
+//
+//   BooleanBesideString  sqlite's TRUE = 'true' is 0 (the integer 1 against
+//                        text), postgres's and duckdb's true
+//   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways
+//   RemainderOfFraction  sqlite's 7.5 % 2 and '7.5' % 2 are 1.0 (the integer
+//                        parts'), the others' 1.5
+//   RemainderOfFloat     postgres has no % of a float: CAST(7 AS REAL) % 2
+//   StringAsNoNumber     sqlite's '.5' * 2 is 1.0, '0x10' * 2 0, 'inf' + 0.5
+//                        0.5; duckdb refuses or reads them otherwise (2, 32,
+//                        inf), postgres refuses them
+//   StringReadOtherwise  the other way: duckdb's '.5' * 2 is 2, the string
+//                        cast to the integer's type
+//   ShiftOtherwise       sqlite's 6 >> -3 is 48 (a negative count shifts the
+//                        other way), duckdb's 0, postgres's 0 (its count is
+//                        taken modulo 32 for an integer); a count past the
+//                        width, or a number shifted past it
+//   NumberOfString       CAST('1e3' AS INTEGER): 1 in sqlite, 1000 in duckdb,
+//                        an error in postgres; CAST('inf' AS REAL) 0.0, inf
+//   FloatTextOtherwise   postgres's 1e2 || '' is '100' (a numeric), duckdb's
+//                        and sqlite's '100.0' (a double); duckdb's and
+//                        sqlite's CAST(7 AS REAL) || '' '7.0', postgres's '7'
+//   DecimalCastOfFraction  sqlite's CAST(1.5 AS NUMERIC(3,0)) is 1.5 (its
+//                        NUMERIC affinity keeps the number), the others' 2;
+//                        and made text, CAST(1.5 AS DECIMAL(5,2)) || '' is
+//                        '1.5' there, '1.50' in the others (written where
+//                        the cast keeps a literal's number)
+#pragma once
+#include <optional>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// The refusal of the operation `e` read in `source` and written for
+// `target`, where its value differs there; nothing otherwise.
+std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text);
+
+// The refusal of the cast `e` likewise.
+std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+
+// Whether `operand`, made text (a cast to a character type, `||`), is a
+// float whose text the target writes otherwise, or a number that is a float
+// in one engine and an exact decimal in the other (FloatTextOtherwise).
+bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
+}  // namespace korvel

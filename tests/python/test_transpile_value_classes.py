@@ -1,0 +1,229 @@
+"""transpile asks one value class of each expression (integer, decimal, float, text, boolean, bytes, one of several,
+unknown) and keeps the source engine's value, or refuses where the target computes another one: each row is run on
+both engines where they run here (sqlite3, duckdb, and a PostgreSQL server that the environment names by PGHOST;
+the postgres rows skip without it).
+"""
+
+import pytest
+
+import korvel
+from helpers import load_tool, transpile_refusal, transpiled
+
+tool = load_tool("value_class_run")
+
+ENGINES = ("sqlite", "duckdb", "postgres")
+
+
+@pytest.fixture(scope="module")
+def postgres_runs():
+    return tool.postgres_available()
+
+
+def rows_on(engine, sql, postgres_runs):
+    """The rows of `sql` on `engine`, compared by value (tools/value_class_run.py); skips an engine not here."""
+    if engine == "postgres":
+        if not postgres_runs:
+            pytest.skip("no PostgreSQL server (PGHOST)")
+        (rows,) = tool.postgres_batch([sql])
+        if isinstance(rows, Exception):
+            raise rows
+    elif engine == "duckdb":
+        pytest.importorskip("duckdb")
+        rows = tool.duckdb_rows(sql)
+    else:
+        rows = tool.sqlite_rows(sql)
+    return tool.normal_rows(rows)
+
+
+# ---- written in the target's words: the same value on both engines ----------------------------------------------
+
+WRITTEN = [
+    # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(2 AS REAL)"),
+    ("postgres", "sqlite", "SELECT COALESCE(7, 2.5) / 77", "SELECT COALESCE(7, 2.5) / CAST(77 AS REAL)"),
+    ("postgres", "sqlite", "SELECT 15 / CASE WHEN 1 = 1 THEN 2 ELSE 2.5 END",
+     "SELECT 15 / CAST(CASE WHEN 1 = 1 THEN 2 ELSE 2.5 END AS REAL)"),
+    # sqlite's strings in arithmetic, the REALs they spell
+    ("sqlite", "duckdb", "SELECT '.5' * 2", "SELECT .5e0 * 2"),
+    ("sqlite", "duckdb", "SELECT '1e3' + 1", "SELECT 1e3 + 1"),
+    ("sqlite", "postgres", "SELECT '7' % '2'", "SELECT 7 % 2"),
+    ("sqlite", "postgres", "SELECT '7' + 1, -'7'", "SELECT 7 + 1, -7"),
+    # a shift both engines give one number of
+    ("sqlite", "duckdb", "SELECT 6 >> 1, 6 << 3", "SELECT CAST(6 AS BIGINT) >> 1, CAST(6 AS BIGINT) << 3"),
+    ("postgres", "sqlite", "SELECT 6 << 3, -6 >> 1", "SELECT 6 << 3, -6 >> 1"),
+    # a boolean against a string the target reads as the opposite boolean: false in both
+    ("sqlite", "duckdb", "SELECT TRUE = 'f'", "SELECT TRUE = 'f'"),
+    # a decimal's text with no digit of the scale, by sqlite's printf of the rounded number
+    ("duckdb", "sqlite", "SELECT CAST(123.4 AS DECIMAL(9,0)) || ''",
+     "SELECT printf('%.0f', CAST(ROUND(123.4, 0) AS DECIMAL(9, 0))) || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(CAST('0.1' AS DECIMAL(3,0)) AS VARCHAR)",
+     "SELECT CAST(printf('%.0f', CAST(ROUND('0.1', 0) AS DECIMAL(3, 0))) AS CHARACTER VARYING)"),
+    ("duckdb", "sqlite", "SELECT CAST('123.4' AS DECIMAL(4,1)) || ''",
+     "SELECT printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) || ''"),
+    # a float whose text every engine writes alike
+    ("postgres", "duckdb", "SELECT 2.5e0 || ''", "SELECT 2.5e0 || ''"),
+    # an integer past 64 bits that sqlite's float holds exactly: 2^63
+    ("duckdb", "sqlite", "SELECT 9223372036854775808", "SELECT 9223372036854775808"),
+    # duckdb's TINYINT is a name of its grammar here and an integer of its engine: the division of integers
+    ("duckdb", "postgres", "SELECT (-127)::TINYINT // (-1)::TINYINT", "SELECT (-127)::SMALLINT / (-1)::SMALLINT"),
+    ("duckdb", "sqlite", "SELECT (-127)::TINYINT // (-1)::TINYINT", "SELECT CAST(-127 AS TINYINT) / CAST(-1 AS TINYINT)"),
+    # a cast to DECIMAL that keeps the literal's number in both
+    ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2))", "SELECT CAST(1.5 AS NUMERIC(5, 2))"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
+
+BRANCHES = "takes the branches of an integer and a fraction as one fraction, where the source engine divides the " \
+           "branch taken as it is"
+NULLIF = "has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction"
+BOOLEAN = "reads the string as a boolean, where the source engine compares the integer of the boolean with text"
+STRING_NUMBER = "compares the string with the number otherwise than the source engine (as text, or as the number " \
+                "it spells)"
+NO_NUMBER = "reads no number of the string, which the source engine's arithmetic takes as one"
+OTHER_NUMBER = "reads another number of the string than the source engine's arithmetic"
+CAST_NUMBER = "reads another number of the string than the source engine's cast"
+SHIFT = "shifts otherwise than the source engine by a negative count, past the integer's width or from a negative number"
+TEXT = "writes the text of the number otherwise than the source engine"
+ROUNDS = "rounds the number to the scale, where the source engine's cast keeps it"
+PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
+REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
+            "numbers)"
+
+REFUSED = [
+    # sqlite 0, the text unchanged 0.1948
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", BRANCHES, "`7 / COALESCE(2, 2.5)` at bytes 7..27"),
+    # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
+    # operation too
+    ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71", NULLIF, "`NULLIF(53, 2 * AVG(80)) / -71` at bytes 7..36"),
+    ("sqlite", "postgres", "SELECT NULLIF(53, AVG(80)) / -71", NULLIF, "`NULLIF(53, AVG(80)) / -71` at bytes 7..32"),
+    # booleans against text: sqlite 0, the others true
+    ("sqlite", "duckdb", "SELECT TRUE = 'true'", BOOLEAN, "`TRUE = 'true'` at bytes 7..20"),
+    ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),
+    ("sqlite", "postgres", "SELECT 'yes' = TRUE", BOOLEAN, "`'yes' = TRUE` at bytes 7..19"),
+    ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
+    # strings read as numbers: sqlite 0, duckdb true; and the mirror
+    ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    ("duckdb", "sqlite", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),
+    # sqlite 0 ('0x10' is 0 there), duckdb 32; 'inf' + 0.5 is 0.5 in sqlite
+    ("sqlite", "duckdb", "SELECT '0x10' * 2", NO_NUMBER, "`'0x10' * 2` at bytes 7..17"),
+    ("sqlite", "duckdb", "SELECT 'inf' + 0.5", NO_NUMBER, "`'inf' + 0.5` at bytes 7..18"),
+    ("sqlite", "postgres", "SELECT 'abc' + 1", NO_NUMBER, "`'abc' + 1` at bytes 7..16"),
+    # sqlite's remainder of '0.5' is of its integer part, 0; duckdb's 1
+    ("sqlite", "duckdb", "SELECT '0.5' % 2", REMAINDER, "`'0.5' % 2` at bytes 7..16"),
+    ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
+     "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
+    # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
+    ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
+     "`CAST(7 AS REAL) % 2` at bytes 7..26"),
+    ("duckdb", "postgres", "SELECT 15 % CAST(2 AS REAL)", "has no remainder of a float",
+     "`15 % CAST(2 AS REAL)` at bytes 7..27"),
+    # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
+    ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
+    # CAST('1e3' AS INTEGER): sqlite 1, duckdb 1000; CAST('0x10' AS INTEGER): 0, 16
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", CAST_NUMBER, "`CAST('1e3' AS INTEGER)` at bytes 7..29"),
+    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
+    ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
+    ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
+    # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
+    # -4611686018427387904
+    ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
+    ("sqlite", "postgres", "SELECT 6 << -3", SHIFT, "`6 << -3` at bytes 7..14"),
+    # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
+    ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
+    ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),
+    ("duckdb", "postgres", "SELECT -6 >> 62", SHIFT, "`-6 >> 62` at bytes 7..15"),
+    ("sqlite", "postgres", "SELECT a << -3 FROM t", SHIFT, "`a << -3` at bytes 7..14"),
+    # postgres's 1e2 is a numeric ('100'), duckdb's a double ('100.0'); sqlite's float text '1000.0', postgres's
+    # numeric '1000'; a float's text '7.0' and '7'
+    ("postgres", "duckdb", "SELECT 1e2 || ''", TEXT, "`1e2` at bytes 7..10"),
+    ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)", TEXT, "`1e3` at bytes 12..15"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
+    ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
+    # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf
+    ("sqlite", "postgres", "SELECT 1e-400", PAST_FLOAT, "`1e-400` at bytes 7..13"),
+    ("postgres", "duckdb", "SELECT 1e400", PAST_FLOAT, "`1e400` at bytes 7..12"),
+    # 2^63 is a float of sqlite's, but its sum with 1 is no exact one
+    ("duckdb", "sqlite", "SELECT 1 + 9223372036854775808",
+     "reads an integer past 64 bits as a float, not the exact number", "`9223372036854775808` at bytes 11..30"),
+    # sqlite's NUMERIC affinity keeps 1.5, its text '1.5'; the others' cast rounds (2) or writes the scale ('1.50')
+    ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
+    ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),
+    ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2)) || ''", TEXT, "`CAST(1.5 AS DECIMAL(5,2))` at bytes 7..32"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
+def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
+    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+    if " FROM " in sql:
+        return
+    # the source's text as it stands gives the target another value, or none
+    try:
+        same = rows_on(target, sql, postgres_runs) == rows_on(source, sql, postgres_runs)
+    except Exception as exc:  # noqa: BLE001 - the target refuses the text itself
+        if isinstance(exc, pytest.skip.Exception):
+            raise
+        same = False
+    assert not same
+
+
+# ---- what the class does not show: the README's documented difference stands --------------------------------------
+
+@pytest.mark.parametrize("source, target, sql", [
+    ("sqlite", "postgres", "SELECT CASE WHEN a THEN b ELSE c END / 2 FROM t"),
+    ("sqlite", "duckdb", "SELECT a % 2, a >> b, CAST(a AS VARCHAR) FROM t"),
+    ("sqlite", "duckdb", "SELECT a = 'x', TRUE = s FROM t"),
+    ("postgres", "duckdb", "SELECT a || '', CAST(a AS INTEGER) << b FROM t"),
+])
+def test_an_unknown_class_keeps_the_text(source, target, sql):
+    assert transpiled(sql, source, target).replace("CHARACTER VARYING", "VARCHAR") == sql
+
+
+# ---- the engines judge the families, in the suite ------------------------------------------------------------------
+
+# What the run still finds different, each of a class the tree does not show or that no target spelling keeps: a
+# 4-byte float's arithmetic (duckdb's CAST(7 AS REAL) / 2.5 is a REAL, 2.79999995, where the target's is a double),
+# postgres's string taking its operand's type (7 / '2' is 3 there) and `1 = 1 || ''`, which the grammars group
+# otherwise.
+LEFT = (
+    lambda sql: "AS REAL)" in sql and "/" in sql,
+    lambda sql: sql == "SELECT 7 / '2'",
+    lambda sql: sql == "SELECT 1 = 1 || ''",
+)
+
+
+def test_the_engines_find_no_other_value_than_the_sources():
+    pytest.importorskip("duckdb")
+    report = tool.run()
+    different = [(direction, sql, detail) for direction, sql, _, detail in report["examples"].get("different", [])
+                 if not any(left(sql) for left in LEFT)]
+    assert different == []
+    # every family ran, in both directions of each pair of engines here
+    assert {f for f, _ in report["by_family"]} == set(tool.family_items())
+    assert report["counts"]["same"] > report["counts"]["refused"]
+
+
+# bigquery's INT64 and FLOAT64 are names of its grammar here and its integer and double (its data types page):
+# the target's words of them (postgres: `type "int64" does not exist`)
+@pytest.mark.parametrize("target, text", [
+    ("postgres", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+    ("duckdb", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+    ("sqlite", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
+])
+def test_bigquery_integer_and_float_words_are_the_targets_types(target, text, postgres_runs):
+    assert transpiled("SELECT CAST(3000000000 AS INT64), CAST(2.5 AS FLOAT64)", "bigquery", target) == text
+    assert rows_on(target, text, postgres_runs) == [(("n", "3e+09"), ("n", "2.5"))]
