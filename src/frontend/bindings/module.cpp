@@ -50,11 +50,11 @@ PyObject* to_python(Outcome&& r) {
 // the common case, never leaves it. `maxchar` is the widest character the
 // text holds where it is known before it is written (a document holds its
 // source): the str is made that wide at once.
-// `sql`, where given, is the text the call reads: one that plainly nests
-// past what this thread holds goes to the other thread at once, rather than
-// after a run here that would stop (nesting_estimate.h).
-template <class Write>
-PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127, std::string_view sql = {}) {
+// `levels` is how deep the text the call reads plainly nests: one that
+// nests past what this thread holds goes to the other thread at once, rather
+// than after a run here that would stop (nesting_estimate.h).
+template <class Write, class Levels>
+PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar, Levels&& levels) {
   const bool may_move = !stack_left_holds(stack);
   auto on_own_stack = [&] {
     // The other thread writes into this thread's kept output buffer, which
@@ -66,8 +66,7 @@ PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127,
       return write(nullptr);
     }));
   };
-  if (may_move && !sql.empty() &&
-      !stack_left_holds(nesting_estimate(sql) * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
+  if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
   if (may_move) clear_stack_ran_out();
   if (!ascii_fill_available()) {
@@ -156,7 +155,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     return in_place_to_python(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        source_maxchar(a.sql), a.sql.utf8());
+        source_maxchar(a.sql), [&] { return nesting_estimate(a.sql.utf8()); });
   });
 }
 
@@ -185,7 +184,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
         SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); },
-        source_maxchar(sql));
+        source_maxchar(sql), [] { return uint64_t(0); });
   });
 }
 
@@ -201,7 +200,7 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (!dialect) return raise_pending(dialect.error());
     return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_document(doc.utf8(), *dialect, mode.utf8(), into);
-    });
+    }, 127, [&] { return document_nesting_estimate(doc.utf8()); });
   });
 }
 
@@ -218,7 +217,7 @@ PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (!dialect) return raise_pending(dialect.error());
     return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into);
-    });
+    }, 127, [&] { return document_nesting_estimate(doc.utf8()); });
   });
 }
 
@@ -236,7 +235,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, 127, sql.utf8());
+    }, 127, [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -256,7 +255,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, 127, sql.utf8());
+    }, 127, [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -278,7 +277,7 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(DEFAULT_RECURSION_LIMIT),
                               [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); },
-                              127, sql.utf8());
+                              127, [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 

@@ -106,4 +106,27 @@ uint64_t nesting_estimate(std::string_view s) {
   return deepest;
 }
 
+uint64_t document_nesting_estimate(std::string_view s) {
+  // a level of the parse holds a node's object, its member's array or
+  // object, and the node below: about five of them
+  constexpr uint64_t JSON_LEVELS_A_LEVEL = 5;
+  uint64_t depth = 0, deepest = 0;
+  for (size_t i = 0; i < s.size(); ++i) {
+    switch (s[i]) {
+      case '"':
+        for (++i; i < s.size() && s[i] != '"'; ++i)
+          if (s[i] == '\\') ++i;
+        break;
+      case '{': case '[':
+        if (++depth > deepest) deepest = depth;
+        break;
+      case '}': case ']':
+        if (depth > 0) --depth;
+        break;
+      default: break;
+    }
+  }
+  return deepest / JSON_LEVELS_A_LEVEL;
+}
+
 }  // namespace korvel::py

@@ -18,6 +18,11 @@ namespace korvel::py {
 // comments skipped.
 uint64_t nesting_estimate(std::string_view sql);
 
+// The same for a parse document: the deepest point of its objects and
+// arrays over the few a level of the parse writes (about five for a CASE,
+// a subquery or a call).
+uint64_t document_nesting_estimate(std::string_view document_json);
+
 // The stack a level of the parse and what follows it takes in most texts
 // (a CASE arm, a parenthesis, a subquery in an optimized build): the
 // calling thread is taken to hold its stack left over this many levels.
