@@ -75,6 +75,41 @@ if [ "$before" != "$after" ]; then
   echo "+ written anew from the tree (commit them with the change):"
   diff <(echo "$before") <(echo "$after") | sed -n 's/^> /    /p' || true
 fi
+# A PostgreSQL server of this machine's packages (Debian's postgresql), on a
+# unix socket in a folder of its own, for the tests that compare transpiled
+# text by value on the engines (PGHOST names it): installed where it is
+# missing and we may install, stopped when the run ends. Without one those
+# rows skip, saying so.
+start_postgres() {
+  bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  if [ -z "$bin" ] && command -v apt-get >/dev/null && { [ "$(id -u)" = 0 ] || [ ${#sudo[@]} -gt 0 ]; }; then
+    echo "+ installing PostgreSQL (postgresql)"
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq postgresql >/dev/null 2>&1 || true
+    bin=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -n 1)
+  fi
+  [ -n "$bin" ] || { echo "no PostgreSQL server here: its rows skip" >&2; return 0; }
+  pg_dir=$(mktemp -d)
+  as=()
+  # the server refuses to run as root: as the package's own user
+  if [ "$(id -u)" = 0 ]; then
+    id postgres >/dev/null 2>&1 || { echo "no postgres user: the PostgreSQL rows skip" >&2; return 0; }
+    chown postgres "$pg_dir"
+    as=(runuser -u postgres --)
+  fi
+  if "${as[@]}" "$bin/initdb" -D "$pg_dir/data" -A trust -U postgres >/dev/null 2>&1 &&
+     "${as[@]}" "$bin/pg_ctl" -D "$pg_dir/data" -l "$pg_dir/log" -w \
+       -o "-k $pg_dir -c listen_addresses='' -c fsync=off" start >/dev/null 2>&1; then
+    export PGHOST="$pg_dir" PGUSER=postgres PGDATABASE=postgres
+    trap '"${as[@]}" "$bin/pg_ctl" -D "$pg_dir/data" -m immediate stop >/dev/null 2>&1; rm -rf "$pg_dir"' EXIT
+    echo "+ a PostgreSQL server on $pg_dir"
+  else
+    echo "the PostgreSQL server did not start (its log: $pg_dir/log): its rows skip" >&2
+  fi
+}
+sudo=()
+if [ "$(id -u)" != 0 ] && sudo -n true 2>/dev/null; then sudo=(sudo -n); fi
+start_postgres
+
 # The Python tests run on every core (pytest-xdist), one worker per 2 GB of
 # available memory at most: a worker's peak over the suite is about 1.9 GB.
 source tools/workers.sh
