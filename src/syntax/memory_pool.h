@@ -110,8 +110,23 @@ template <class T>
 class PooledVector : public std::vector<T> {
  public:
   PooledVector() : std::vector<T>(take_pooled_vector<T>()) {}
+  // Empty, without storage: for a member that takes the shelf's storage
+  // only once it is needed (take_storage), so that an object made and never
+  // filled leaves the shelf to the ones that are.
+  struct Later {};
+  explicit PooledVector(Later) {}
+  void take_storage() {
+    if (this->capacity() == 0) *this = PooledVector();
+  }
   PooledVector(PooledVector&&) = default;
-  PooledVector& operator=(PooledVector&&) = default;
+  // The storage this vector held goes back to the shelf, not to the heap.
+  PooledVector& operator=(PooledVector&& o) {
+    if (this != &o) {
+      give_back_vector(std::move(static_cast<std::vector<T>&>(*this)));
+      static_cast<std::vector<T>&>(*this) = std::move(static_cast<std::vector<T>&>(o));
+    }
+    return *this;
+  }
   ~PooledVector() { give_back_vector(std::move(static_cast<std::vector<T>&>(*this))); }
 };
 

@@ -311,7 +311,7 @@ enum class ReadBack { Same, Refused, Whole };
 // `symbols`: the statements' symbol table (the message names what they
 // hold); `last_batch`: no statement comes after them, so a place after them
 // is the end of the text that the last of them leaves unfinished.
-bool settle_place(FoundRefusal& found, std::span<const Statement> statements, std::span<const std::string> symbols,
+bool settle_place(FoundRefusal& found, std::span<const Statement> statements, SymbolTexts symbols,
                   const ReadBackSetting& s, bool last_batch = false) {
   if (!found.place) return true;
   const Span last = statements.empty() ? Span{} : span_of(statements.back());
@@ -327,8 +327,8 @@ bool settle_place(FoundRefusal& found, std::span<const Statement> statements, st
 // batch rendered after it, held too) that the target does not read; Whole
 // when the place is in a statement given back already. Each batch has its
 // own symbol table: `symbols` the batch's, `after_symbols` those of `after`.
-ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std::span<const std::string> symbols,
-                       std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, SymbolTexts symbols,
+                       std::span<const Statement> after, SymbolTexts after_symbols,
                        std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
@@ -357,8 +357,8 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
 // A statement of many pieces is compared as it is read (PiecewiseReadBack)
 // when `piecewise`; `undecided`: such a statement was not found the same
 // that way, and the batch is to be read again and compared whole.
-ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                         std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack read_batch_back(const TranspileBatch& batch, SymbolTexts symbols,
+                         std::span<const Statement> after, SymbolTexts after_symbols,
                          std::string_view text, bool last, bool compare, bool piecewise,
                          const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found, bool& undecided) {
   undecided = false;
@@ -452,8 +452,8 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
   return result;
 }
 
-ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                          std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack batch_reads_back(const TranspileBatch& batch, SymbolTexts symbols,
+                          std::span<const Statement> after, SymbolTexts after_symbols,
                           std::string_view text, bool last, bool compare,
                           const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
   bool undecided = false;
@@ -526,7 +526,7 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   FoundRefusal& refusal = result.refusal;
   // Reads a batch back, unless a place not read stands already; after a
   // statement read otherwise only for such a place.
-  auto read_back = [&](const TranspileBatch& batch, size_t number, std::span<const std::string> symbols,
+  auto read_back = [&](const TranspileBatch& batch, size_t number, SymbolTexts symbols,
                        std::span<const Statement> after, bool last, bool as_before) {
     if (!reading || (as_before && number < plain_passed)) return ReadBack::Same;
     FoundRefusal found;

@@ -17,6 +17,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "syntax/vocab/symbols.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/walk/walk.h"
 
@@ -34,7 +35,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   DocumentValidator(size_t symbol_count, SourceText source);
   // The same, and the re-read checks of names and literals, which need the
   // symbols' texts.
-  DocumentValidator(std::span<const std::string> symbols, SourceText source);
+  DocumentValidator(SymbolTexts symbols, SourceText source);
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -103,7 +104,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   size_t symbol_count_;
   SourceText source_;
   bool check_rereads_ = false;
-  std::span<const std::string> symbols_;
+  SymbolTexts symbols_;
   // Per symbol-table entry: 0 not checked yet, 1 reads as one name, 2 not.
   std::vector<uint8_t> name_checked_;
   // Identifiers met inside a node that holds free text, not yet visited: a
@@ -122,7 +123,7 @@ KORVEL_WALK_SPLIT(DocumentValidator)
 std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
                                                    SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
-                                                   std::span<const std::string> symbols, SourceText source);
+                                                   SymbolTexts symbols, SourceText source);
 
 // The message of a walk that ran out of native stack.
 inline constexpr std::string_view VALIDATION_TOO_DEEP =

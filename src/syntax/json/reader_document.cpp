@@ -116,7 +116,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
 
   const size_t declared = raw.symbols.size();
   Interner interner;
-  for (const std::string& s : raw.symbols) interner.intern(s);
+  for (std::string_view s : SymbolTexts(raw.symbols)) interner.intern(s);
   SymbolTable symbols = std::move(interner).finish_interner();
   if (symbols.size() != declared) {
     return read_fail("symbol table carries duplicate entries: " + std::to_string(declared) + " declared, " +

@@ -30,7 +30,7 @@ struct LoadedDocument {
 // The check every statement passes before the document is accepted (spans
 // inside the source, symbols inside the table): the first failure's message.
 using DocumentCheck = std::expected<void, std::string> (*)(std::span<const Statement> statements,
-                                                            std::span<const std::string> symbols,
+                                                            SymbolTexts symbols,
                                                             SourceText source);
 
 // Reads the members "source", "symbols", "string_literals" and "statements"
