@@ -494,6 +494,10 @@ struct PassResult {
   FoundRefusal refusal;
   size_t first_refused_batch = 0;
   size_t refused_batch = 0;
+  // The pass's text, and where each statement of it ends, kept for the
+  // pass that follows it (the one with names requoted).
+  std::string text;
+  std::vector<size_t> ends;
 };
 
 // One pass of transpile over the script, names requoted or not, writing
@@ -523,6 +527,11 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   int current = 0;
   size_t batch_number = 0;  // of the current batch
   bool first = true;
+  // Statements rendered so far, and whether all of them were written as
+  // the plain pass wrote them: then the next one starts where it started
+  // there, and its plain text is that pass's, not rendered again.
+  size_t rendered = 0;
+  bool as_plain_so_far = plain_pass != nullptr;
   FoundRefusal& refusal = result.refusal;
   // Reads a batch back, unless a place not read stands already; after a
   // statement read otherwise only for such a place.
@@ -589,11 +598,24 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
         return read_rest_after_refusal(stream, *arenas[1 - current], batches[1 - current].statements, more,
                                        result.parse_error);
       }
+      const std::string_view written = out.written().substr(before);
+      const bool known = as_plain_so_far && rendered < plain_pass->ends.size();
+      const std::string_view plain_written =
+          known ? std::string_view(plain_pass->text).substr(before, plain_pass->ends[rendered] - before)
+                : std::string_view();
       if (unchanged[current]) {
-        plain_text.restart();
-        plain->add(statement, stream.symbols(), sql, plain_text);
-        unchanged[current] = unchanged[current] && plain_text.written() == out.written().substr(before);
+        if (known) {
+          plain->pass_over();
+          unchanged[current] = plain_written == written;
+        } else {
+          plain_text.restart();
+          plain->add(statement, stream.symbols(), sql, plain_text);
+          unchanged[current] = unchanged[current] && plain_text.written() == written;
+        }
       }
+      as_plain_so_far = known && plain_written == written;
+      ++rendered;
+      if (!requote_names) result.ends.push_back(out.written().size());
       if (batch.ends.empty()) batch.start = at;
       batch.ends.push_back(out.written().size());
     }
@@ -674,6 +696,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
       transpile_streamed(sql, source, target, recursion_limit, false, nullptr, out, plain), plain, source == target, out,
       whole);
   if (outcome) return std::move(*outcome);
+  plain.text.assign(out.written());
   out.restart();
   PassResult requoted;
   const Streamed again = transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted);

@@ -52,6 +52,9 @@ class StatementListRenderer {
   // are those of StatementListInput as far as they are known when the statement is given.
   std::optional<RenderFailure> add(const Statement& statement, SymbolTexts symbols,
                                    SourceText source, RenderOut& out);
+  // Goes on as if the next statement were added, for a caller that has its
+  // text already (as an earlier rendering with the same options wrote it).
+  void pass_over() { first_ = false; }
 
  private:
   RenderOptions options_;

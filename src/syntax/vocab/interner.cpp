@@ -75,8 +75,8 @@ template <class Word>
 
 uint64_t fx_hash_bytes(std::string_view text) { return hash_bytes(text); }
 
-Interner::Interner(SymbolTable table) {
-  for (std::string_view s : SymbolTexts(table)) intern(s);
+Interner::Interner(SymbolTexts table) {
+  for (std::string_view s : table) intern(s);
 }
 
 void Interner::insert_slot(uint32_t index, uint64_t hash) {

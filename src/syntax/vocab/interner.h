@@ -17,7 +17,7 @@ class Interner {
  public:
   Interner() = default;
   // Rebuilds an interner from a symbol table read back from a document.
-  explicit Interner(SymbolTable table);
+  explicit Interner(SymbolTexts table);
 
   // The symbol of `text` in this table: an earlier symbol for a text seen
   // before (byte for byte), else DYNAMIC_SYMBOL_BASE + the number of texts held.
