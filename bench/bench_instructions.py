@@ -3,7 +3,8 @@
 Each function (parse, render_sql, transpile to duckdb, format) runs over every
 query of bench/tpch_queries.sql and the TPC-DS-style ones of the tests, once
 to warm and once counted; callgrind counts the process's instructions, and
-the count of one pass is that of two passes less that of one: the start of
+the count of one pass is half that of three passes less that of one (the
+collector off, the hash seed fixed): the start of
 the interpreter, the import and the warm pass's first-call work cancel out,
 and what is left is the pass's calls (with the few instructions of its loop,
 the same in every build).
@@ -16,6 +17,7 @@ instruction:
 from __future__ import annotations
 
 import argparse
+import gc
 import os
 import re
 import subprocess
@@ -47,18 +49,21 @@ def run_one(function: str, passes: int) -> None:
             pass
 
     queries = tpc_queries()
+    gc.disable()
     for _ in range(passes):
         for q in queries:
             call(q)
 
 
 def count(function: str, python_path: str | None) -> int:
-    """The instructions of one pass after a warm one: two passes less one."""
-    return count_passes(function, python_path, 2) - count_passes(function, python_path, 1)
+    """The instructions of one pass after a warm one: half of three passes
+    less one."""
+    return (count_passes(function, python_path, 3) - count_passes(function, python_path, 1)) // 2
 
 
 def count_passes(function: str, python_path: str | None, passes: int) -> int:
     env = dict(os.environ)
+    env["PYTHONHASHSEED"] = "0"  # the interpreter's own work the same in every run
     if python_path is not None:
         env["PYTHONPATH"] = python_path
     with tempfile.TemporaryDirectory() as tmp:

@@ -85,8 +85,10 @@ std::vector<T> take_pooled_vector() {
 // of larger ones or `v` is above the cap; otherwise `v` keeps it and frees it.
 template <class T>
 void give_back_vector(std::vector<T>&& v) {
+  // a vector that never took storage keeps the thread's shelf untouched
+  if (v.capacity() == 0) return;
   auto& shelf = memory_pool_detail::vector_shelf<T>();
-  if (shelf.closed || v.capacity() == 0 || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
+  if (shelf.closed || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
   v.clear();
   // The shelf stays sorted by capacity, the largest last (taken first).
   size_t i = shelf.count;

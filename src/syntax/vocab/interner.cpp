@@ -115,13 +115,7 @@ void Interner::grow() {
   }
 }
 
-// The map's size from which its slots are fetched ahead: 1 MB, past most of
-// a core's own cache. A smaller map stays at hand, and hashing each word
-// twice would cost more than it saves.
-constexpr size_t PREFETCH_MIN_SLOTS = size_t(1) << 17;
-
-void Interner::prefetch_words(std::span<const Token> tokens, std::string_view source) const {
-  if (slots_.size() < PREFETCH_MIN_SLOTS) return;
+void Interner::prefetch_slots(std::span<const Token> tokens, std::string_view source) const {
   const size_t mask = slots_.size() - 1;
   const Slot* slots = slots_.data();
   for (const Token& t : tokens) {

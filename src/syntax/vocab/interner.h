@@ -47,13 +47,20 @@ class Interner {
   // holds: the tokens are scanned a batch ahead of their reading, so the
   // slot an intern looks at first is then at hand rather than a memory
   // access away. A hint only: what the map answers stays the same.
-  void prefetch_words(std::span<const Token> tokens, std::string_view source) const;
+  void prefetch_words(std::span<const Token> tokens, std::string_view source) const {
+    if (slots_.size() >= PREFETCH_MIN_SLOTS) [[unlikely]] prefetch_slots(tokens, source);
+  }
 
   size_t size() const { return strings_.size(); }
   // A resolver over the texts held so far (valid until the next intern).
   SymbolResolver resolver() const { return SymbolResolver(strings_); }
 
  private:
+  // The map's size from which its slots are fetched ahead: 1 MB, past most
+  // of a core's own cache. A smaller map stays at hand, and hashing each
+  // word twice would cost more than it saves.
+  static constexpr size_t PREFETCH_MIN_SLOTS = size_t(1) << 17;
+  void prefetch_slots(std::span<const Token> tokens, std::string_view source) const;
   void grow();
   void insert_slot(uint32_t index, uint64_t hash);
 
