@@ -85,8 +85,10 @@ std::vector<T> take_pooled_vector() {
 // of larger ones or `v` is above the cap; otherwise `v` keeps it and frees it.
 template <class T>
 void give_back_vector(std::vector<T>&& v) {
+  // a vector that never took storage keeps the thread's shelf untouched
+  if (v.capacity() == 0) return;
   auto& shelf = memory_pool_detail::vector_shelf<T>();
-  if (shelf.closed || v.capacity() == 0 || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
+  if (shelf.closed || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
   v.clear();
   // The shelf stays sorted by capacity, the largest last (taken first).
   size_t i = shelf.count;
@@ -110,8 +112,23 @@ template <class T>
 class PooledVector : public std::vector<T> {
  public:
   PooledVector() : std::vector<T>(take_pooled_vector<T>()) {}
+  // Empty, without storage: for a member that takes the shelf's storage
+  // only once it is needed (take_storage), so that an object made and never
+  // filled leaves the shelf to the ones that are.
+  struct Later {};
+  explicit PooledVector(Later) {}
+  void take_storage() {
+    if (this->capacity() == 0) *this = PooledVector();
+  }
   PooledVector(PooledVector&&) = default;
-  PooledVector& operator=(PooledVector&&) = default;
+  // The storage this vector held goes back to the shelf, not to the heap.
+  PooledVector& operator=(PooledVector&& o) {
+    if (this != &o) {
+      give_back_vector(std::move(static_cast<std::vector<T>&>(*this)));
+      static_cast<std::vector<T>&>(*this) = std::move(static_cast<std::vector<T>&>(o));
+    }
+    return *this;
+  }
   ~PooledVector() { give_back_vector(std::move(static_cast<std::vector<T>&>(*this))); }
 };
 

@@ -217,7 +217,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
       out.last_span = JsonOut::LastSpan{};
     }
   }
-  give_back_vector(std::move(symbols));
+  symbols.give_back();
   const std::vector<Trivia>& last_trivia = stream.parser().trivia_so_far();
   if (ok && (!trivia.empty() || !last_trivia.empty())) ok = serialize_trivia(doc, trivia, last_trivia, sql);
   ok = ok && serialize_resolver(doc);

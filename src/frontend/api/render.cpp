@@ -411,7 +411,7 @@ enum class ReadBack { Same, Refused, Whole };
 // `symbols`: the statements' symbol table (the message names what they
 // hold); `last_batch`: no statement comes after them, so a place after them
 // is the end of the text that the last of them leaves unfinished.
-bool settle_place(FoundRefusal& found, std::span<const Statement> statements, std::span<const std::string> symbols,
+bool settle_place(FoundRefusal& found, std::span<const Statement> statements, SymbolTexts symbols,
                   const ReadBackSetting& s, bool last_batch = false) {
   if (!found.place) return true;
   const Span last = statements.empty() ? Span{} : span_of(statements.back());
@@ -427,8 +427,8 @@ bool settle_place(FoundRefusal& found, std::span<const Statement> statements, st
 // batch rendered after it, held too) that the target does not read; Whole
 // when the place is in a statement given back already. Each batch has its
 // own symbol table: `symbols` the batch's, `after_symbols` those of `after`.
-ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std::span<const std::string> symbols,
-                       std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, SymbolTexts symbols,
+                       std::span<const Statement> after, SymbolTexts after_symbols,
                        std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
@@ -457,8 +457,8 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, std
 // A statement of many pieces is compared as it is read (PiecewiseReadBack)
 // when `piecewise`; `undecided`: such a statement was not found the same
 // that way, and the batch is to be read again and compared whole.
-ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                         std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack read_batch_back(const TranspileBatch& batch, SymbolTexts symbols,
+                         std::span<const Statement> after, SymbolTexts after_symbols,
                          std::string_view text, bool last, bool compare, bool piecewise,
                          const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found, bool& undecided) {
   undecided = false;
@@ -552,8 +552,8 @@ ReadBack read_batch_back(const TranspileBatch& batch, std::span<const std::strin
   return result;
 }
 
-ReadBack batch_reads_back(const TranspileBatch& batch, std::span<const std::string> symbols,
-                          std::span<const Statement> after, std::span<const std::string> after_symbols,
+ReadBack batch_reads_back(const TranspileBatch& batch, SymbolTexts symbols,
+                          std::span<const Statement> after, SymbolTexts after_symbols,
                           std::string_view text, bool last, bool compare,
                           const ReadBackSetting& s, Arena& reread_arena, FoundRefusal& found) {
   bool undecided = false;
@@ -594,6 +594,10 @@ struct PassResult {
   FoundRefusal refusal;
   size_t first_refused_batch = 0;
   size_t refused_batch = 0;
+  // The pass's text, and where each statement of it ends, kept for the
+  // pass that follows it (the one with names requoted).
+  std::string text;
+  std::vector<size_t> ends;
 };
 
 // One pass of transpile over the script, names requoted or not, writing
@@ -623,10 +627,15 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   int current = 0;
   size_t batch_number = 0;  // of the current batch
   bool first = true;
+  // Statements rendered so far, and whether all of them were written as
+  // the plain pass wrote them: then the next one starts where it started
+  // there, and its plain text is that pass's, not rendered again.
+  size_t rendered = 0;
+  bool as_plain_so_far = plain_pass != nullptr;
   FoundRefusal& refusal = result.refusal;
   // Reads a batch back, unless a place not read stands already; after a
   // statement read otherwise only for such a place.
-  auto read_back = [&](const TranspileBatch& batch, size_t number, std::span<const std::string> symbols,
+  auto read_back = [&](const TranspileBatch& batch, size_t number, SymbolTexts symbols,
                        std::span<const Statement> after, bool last, bool as_before) {
     if (!reading || (as_before && number < plain_passed)) return ReadBack::Same;
     FoundRefusal found;
@@ -689,11 +698,24 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
         return read_rest_after_refusal(stream, *arenas[1 - current], batches[1 - current].statements, more,
                                        result.parse_error);
       }
+      const std::string_view written = out.written().substr(before);
+      const bool known = as_plain_so_far && rendered < plain_pass->ends.size();
+      const std::string_view plain_written =
+          known ? std::string_view(plain_pass->text).substr(before, plain_pass->ends[rendered] - before)
+                : std::string_view();
       if (unchanged[current]) {
-        plain_text.restart();
-        plain->add(statement, stream.symbols(), sql, plain_text);
-        unchanged[current] = unchanged[current] && plain_text.written() == out.written().substr(before);
+        if (known) {
+          plain->pass_over();
+          unchanged[current] = plain_written == written;
+        } else {
+          plain_text.restart();
+          plain->add(statement, stream.symbols(), sql, plain_text);
+          unchanged[current] = unchanged[current] && plain_text.written() == written;
+        }
       }
+      as_plain_so_far = known && plain_written == written;
+      ++rendered;
+      if (!requote_names) result.ends.push_back(out.written().size());
       if (batch.ends.empty()) batch.start = at;
       batch.ends.push_back(out.written().size());
     }
@@ -774,6 +796,7 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
       transpile_streamed(sql, source, target, recursion_limit, false, nullptr, out, plain), plain, source == target, out,
       whole);
   if (outcome) return std::move(*outcome);
+  plain.text.assign(out.written());
   out.restart();
   PassResult requoted;
   const Streamed again = transpile_streamed(sql, source, target, recursion_limit, true, &plain, out, requoted);

@@ -24,7 +24,7 @@ namespace korvel {
 // and the text their spans index.
 struct ComparedTrees {
   std::span<const Statement> statements;
-  std::span<const std::string> symbols;
+  SymbolTexts symbols;
   SourceText source;
   // The dialect the statements were read in, where it is known: a string
   // literal is compared by the characters it stands for there (nothing: by

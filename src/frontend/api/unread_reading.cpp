@@ -65,7 +65,7 @@ AloneReading read_alone(const ConstructAt& construct, const Statement& statement
   if (construct.category == ConstructAt::Category::Other) return {};
   const StatementListInput one{std::span<const Statement>(&statement, 1), input.symbols, input.source,
                                input.dialect};
-  auto written = render_fragment_of(one, construct.id, target, RenderMode::Canonical);
+  auto written = render_fragment_of(one, construct.id, target, RenderMode::Canonical, nullptr, construct.span);
   if (!written || !*written) return {};
   std::string text;
   if (construct.category == ConstructAt::Category::Expr) text = "SELECT " + **written;

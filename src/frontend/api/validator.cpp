@@ -36,7 +36,7 @@ std::string node_says(std::string_view label, std::initializer_list<std::string_
 DocumentValidator::DocumentValidator(size_t symbol_count, SourceText source)
     : symbol_count_(symbol_count), source_(source) {}
 
-DocumentValidator::DocumentValidator(std::span<const std::string> symbols, SourceText source)
+DocumentValidator::DocumentValidator(SymbolTexts symbols, SourceText source)
     : symbol_count_(symbols.size()),
       source_(source),
       check_rereads_(true),
@@ -146,13 +146,13 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
 }
 
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
-                                                   std::span<const std::string> symbols, SourceText source) {
+                                                   SymbolTexts symbols, SourceText source) {
   DocumentValidator validator(symbols, source);
   return validate_with(validator, statements);
 }
 
 std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
-                                                                      std::span<const std::string> symbols,
+                                                                      SymbolTexts symbols,
                                                                       SourceText source, void* empty_lists) {
   DocumentValidator validator(symbols, source);
   validator.note_empty_lists_into(*static_cast<std::vector<EmptyList>*>(empty_lists));

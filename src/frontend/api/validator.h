@@ -19,6 +19,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "syntax/vocab/symbols.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/walk/walk.h"
 
@@ -48,7 +49,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   DocumentValidator(size_t symbol_count, SourceText source);
   // The same, and the re-read checks of names and literals, which need the
   // symbols' texts.
-  DocumentValidator(std::span<const std::string> symbols, SourceText source);
+  DocumentValidator(SymbolTexts symbols, SourceText source);
   // Notes every empty list the walk meets into `empty_lists`, in walk order.
   void note_empty_lists_into(std::vector<EmptyList>& empty_lists) { empty_lists_ = &empty_lists; }
 
@@ -140,7 +141,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   size_t symbol_count_;
   SourceText source_;
   bool check_rereads_ = false;
-  std::span<const std::string> symbols_;
+  SymbolTexts symbols_;
   // Per symbol-table entry: 0 not checked yet, 1 reads as one name, 2 not.
   std::vector<uint8_t> name_checked_;
   // Identifiers met inside a node that holds free text, not yet visited: a
@@ -159,11 +160,11 @@ KORVEL_WALK_SPLIT(DocumentValidator)
 std::expected<void, std::string> validate_document(std::span<const Statement> statements, size_t symbol_count,
                                                    SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
-                                                   std::span<const std::string> symbols, SourceText source);
+                                                   SymbolTexts symbols, SourceText source);
 // The same, noting the document's empty lists into `empty_lists` (a
 // std::vector<EmptyList>), as read_parsed_data's check with a context.
 std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
-                                                                      std::span<const std::string> symbols,
+                                                                      SymbolTexts symbols,
                                                                       SourceText source, void* empty_lists);
 
 // The empty lists of statements a parse read, in walk order (the checks of

@@ -97,8 +97,15 @@ class EmittedSet {
  private:
   static constexpr size_t NOT_FOUND = ~size_t{0};
   size_t index_of(uint32_t start) const {
+    // Comments are asked after in source order, each mostly twice (whether
+    // it is written, then that it is): the one asked last or the one after
+    // it is found without a search over the whole list.
+    const size_t last = last_found_, n = comments_.size();
+    if (last < n && comments_.start(last) == start) return last;
+    if (last + 1 < n && comments_.start(last + 1) == start) return last_found_ = last + 1;
     const size_t i = comments_.first_from(start);
-    return i != comments_.size() && comments_.start(i) == start ? i : NOT_FOUND;
+    if (i == n || comments_.start(i) != start) return NOT_FOUND;
+    return last_found_ = i;
   }
   // `count` comments from the one at `first`; or, with no count, the start
   // `first` of the set; or, with the count RUN, the run `first` of runs_
@@ -130,6 +137,7 @@ class EmittedSet {
   std::unordered_set<uint32_t> others_;
   std::vector<Written> journal_;
   size_t sealed_ = 0;  // the journal's size at the last mark
+  mutable size_t last_found_ = 0;  // the comment index_of found last
 };
 
 struct FormatContext {

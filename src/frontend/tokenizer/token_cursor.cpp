@@ -84,6 +84,10 @@ void TokenCursor::fill(uint64_t count) {
       case BatchStop::Error: error_ = error; break;
     }
   }
+  if (names_ != nullptr && lookahead_.size() > scanned) {
+    names_->prefetch_words(std::span<const Token>(lookahead_.data() + scanned, lookahead_.size() - scanned),
+                           scanner_.source);
+  }
   // Tokens scanned again after a rescan were told the first time.
   const uint64_t end = base_ + lookahead_.size();
   if (keywords_ != nullptr && end > told_) {

@@ -18,6 +18,7 @@
 
 #include "frontend/tokenizer/scan.h"
 #include "syntax/memory_pool.h"
+#include "syntax/vocab/interner.h"
 
 namespace korvel {
 
@@ -153,6 +154,9 @@ class TokenCursor {
   // order: a caller that counts the source's keywords takes them from the
   // parse's own scan instead of scanning again.
   void record_keywords(KeywordTokenSink* into) { keywords_ = into; }
+  // Asks `names` (null: no one) to fetch the places of the words scanned
+  // from now on ahead of their reading, as it interns them.
+  void prefetch_names(const Interner* names) { names_ = names; }
   KeywordTokenSink* keyword_sink() const { return keywords_; }
 
   // The last consumed token while it is still buffered, else null.
@@ -209,6 +213,7 @@ class TokenCursor {
   mutable uint64_t held_from_ = 0;  // the position where `holds_` last left 0
   bool release_unheld_ = false;
   KeywordTokenSink* keywords_ = nullptr;
+  const Interner* names_ = nullptr;
   // The index of the first token not yet told to `keywords_`.
   uint64_t told_ = 0;
   std::vector<Trivia> trivia_;

@@ -18,11 +18,11 @@ size_t parse_document_reserve(size_t source_len) {
   return source_len > (CAP - FIXED) / PER_BYTE ? CAP : FIXED + source_len * PER_BYTE;
 }
 
-bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols) {
+bool serialize_symbols(ObjectWriter& doc, SymbolTexts symbols) {
   JsonOut& out = doc.member("symbols");
   out.put('[');
   bool first = true;
-  for (const std::string& s : symbols) {
+  for (std::string_view s : symbols) {
     if (!first) out.put(',');
     first = false;
     out.string(s);

@@ -15,6 +15,7 @@
 #include "syntax/ast/fwd.h"
 #include "syntax/json/writer.h"
 #include "syntax/vocab/span.h"
+#include "syntax/vocab/symbols.h"
 
 namespace korvel {
 
@@ -31,7 +32,7 @@ class TriviaLog;
 size_t parse_document_reserve(size_t source_len);
 
 // "symbols": the parse's own symbol texts in symbol order (DYNAMIC_SYMBOL_BASE first).
-bool serialize_symbols(ObjectWriter& doc, std::span<const std::string> symbols);
+bool serialize_symbols(ObjectWriter& doc, SymbolTexts symbols);
 
 // "string_literals": the ten flags of the dialect, in their order.
 bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s);

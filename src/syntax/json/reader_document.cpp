@@ -93,7 +93,7 @@ ReadResult<void> read_string_literal_syntax(ReadContext& cx, DepthBudget b, Stri
 
 ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheck check) {
   if (check == nullptr) return read_parsed_data(document_json, arena, DocumentCheckWith{nullptr}, nullptr);
-  auto forward = [](std::span<const Statement> statements, std::span<const std::string> symbols, SourceText source,
+  auto forward = [](std::span<const Statement> statements, SymbolTexts symbols, SourceText source,
                     void* context) { return (*static_cast<DocumentCheck*>(context))(statements, symbols, source); };
   return read_parsed_data(document_json, arena, +forward, &check);
 }
@@ -124,7 +124,7 @@ ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Aren
 
   const size_t declared = raw.symbols.size();
   Interner interner;
-  for (const std::string& s : raw.symbols) interner.intern(s);
+  for (std::string_view s : SymbolTexts(raw.symbols)) interner.intern(s);
   SymbolTable symbols = std::move(interner).finish_interner();
   if (symbols.size() != declared) {
     return read_fail("symbol table carries duplicate entries: " + std::to_string(declared) + " declared, " +

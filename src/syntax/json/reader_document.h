@@ -30,7 +30,7 @@ struct LoadedDocument {
 // The check every statement passes before the document is accepted (spans
 // inside the source, symbols inside the table): the first failure's message.
 using DocumentCheck = std::expected<void, std::string> (*)(std::span<const Statement> statements,
-                                                            std::span<const std::string> symbols,
+                                                            SymbolTexts symbols,
                                                             SourceText source);
 
 // Reads the members "source", "symbols", "string_literals" and "statements"
@@ -41,7 +41,7 @@ using DocumentCheck = std::expected<void, std::string> (*)(std::span<const State
 ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheck check);
 // The same, with a check that takes a context of the caller's (what it notes).
 using DocumentCheckWith = std::expected<void, std::string> (*)(std::span<const Statement> statements,
-                                                                std::span<const std::string> symbols,
+                                                                SymbolTexts symbols,
                                                                 SourceText source, void* context);
 ReadResult<LoadedDocument> read_parsed_data(std::string_view document_json, Arena& arena, DocumentCheckWith check,
                                             void* context);

@@ -34,7 +34,13 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
 
   template <class T>
   bool node_entered(const T& node) {
-    if (locate_) [[unlikely]] locate(node);
+    if (locate_) [[unlikely]] {
+      locate(node);
+      // A select item holds its expression and alias within its span: one
+      // that ends before the place or starts after it holds nothing found,
+      // and a long list is not walked item by item for the one that does.
+      if constexpr (std::is_same_v<T, SelectItem>) return may_hold_located(span_of(node));
+    }
     return true;
   }
 
@@ -78,6 +84,7 @@ class CapabilityChecker : public Visitor<CapabilityChecker> {
   }
 
  private:
+  bool may_hold_located(Span s) const { return is_unknown(s) || (s.start <= locate_->start && s.end >= before_); }
   template <class T>
   void locate(const T& node) {
     const Span s = span_of(node);

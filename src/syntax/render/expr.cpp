@@ -111,11 +111,11 @@ struct ExprPrinter {
     const LinkOperator lo = link_operator(e, ctx);
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
-    const bool after_name = right_after_name(e, lo, ctx, out);
+    const size_t left_end = out.written().size();
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, after_name, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, ctx, out));
     return close_p(ctx, out);
   }
   // An operation by the operator meaning row that applies to it.
@@ -854,11 +854,11 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   LinkOperator lo = link_operator(*link, ctx);
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
-    const bool after_name = right_after_name(*link, lo, ctx, out);
+    const size_t left_end = out.written().size();
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link, lo, after_name, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out));
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {

@@ -208,7 +208,7 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // from starting with a word the grammar tests for after the operator
 // (reads_on.h), and from starting with a string where `after_name`, the
 // left operand ending with a name that would type it.
-bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
                           RenderOut& out) {
   const Expr& right = *e.right;
   const WrittenOperator& w = lo.w;
@@ -253,14 +253,12 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool 
   } else {
     KORVEL_RENDER_TRY(render_expr_not_led_by(right, words, ctx, out));
   }
-  return after_name ? wrap_string_led(at, out) : true;
-}
-
-// Whether the right operand of `e`, written after the text written so far,
-// which ends with its left operand, must not start with a string.
-bool right_after_name(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
-                      const RenderOut& out) {
-  return name_types_string_after(*e.left, out.written(), lo.text, ctx);
+  // Asked only of an operand that starts with a string: whether the left
+  // operand, as written up to `left_end`, ends with a name that would type it.
+  if (!starts_with_string(out.written().substr(at)) ||
+      !name_types_string_after(*e.left, out.written().substr(0, left_end), lo.text, ctx))
+    return true;
+  return wrap_string_led(at, out);
 }
 
 // Whether the text written for an operand begins (`at_end`: ends) with a

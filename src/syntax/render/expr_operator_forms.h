@@ -31,14 +31,11 @@ LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
 bool concatenates(const WrittenOperator& w);
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
-// The right operand of `e` (where `after_name`, the left operand ends with a
-// name that would type a string it starts with).
-bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, bool after_name, const RenderContext& ctx,
+// The right operand of `e`; `left_end`: where the text written for its left
+// operand ends (a string the right operand starts with is parenthesized
+// where the left one ends with a name that would type it).
+bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
                           RenderOut& out);
-// Whether the right operand of `e`, written after the text written so far,
-// which ends with its left operand, must not start with a string.
-bool right_after_name(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
-                      const RenderOut& out);
 // Whether the text written for an operand begins (`at_end`: ends) with a
 // parenthesis that its source, at the operand's span, does not.
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);

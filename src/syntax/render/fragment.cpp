@@ -16,7 +16,8 @@ KORVEL_WALK_STATEMENT_VALUES(KORVEL_WALK_DEFINE_VALUE, FragmentSearch)
 
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
-                                                                            RenderMode mode, OutputStorage* into) {
+                                                                            RenderMode mode, OutputStorage* into,
+                                                                            std::optional<Span> within) {
   RenderOptions options = make_render_options(dialect, mode, true);
   // A tree of another dialect takes the target's spellings of its names
   // and strings, as a statement list does; with no read-back to tell which
@@ -31,7 +32,7 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx, into);
-  auto found = find_fragment(input.statements, target, printer);
+  auto found = find_fragment(input.statements, target, printer, within);
   if (!found)
     return std::unexpected(RenderFailure{std::move(found.error()), std::nullopt, RENDER_FAILURE_LIMIT});
   if (std::optional<RenderFailure> failure = printer.take_failure()) return std::unexpected(std::move(*failure));

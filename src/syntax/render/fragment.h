@@ -19,6 +19,7 @@ namespace korvel {
 std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(const StatementListInput& input,
                                                                             NodeId target, Dialect dialect,
                                                                             RenderMode mode,
-                                                                            OutputStorage* into = nullptr);
+                                                                            OutputStorage* into = nullptr,
+                                                                            std::optional<Span> within = std::nullopt);
 
 }  // namespace korvel

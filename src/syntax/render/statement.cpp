@@ -125,7 +125,7 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
 }
 
 std::optional<RenderFailure> StatementListRenderer::add(const Statement& statement,
-                                                        std::span<const std::string> symbols,
+                                                        SymbolTexts symbols,
                                                         SourceText source, RenderOut& out) {
   if (!first_) out.put("; ");
   first_ = false;

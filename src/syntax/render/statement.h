@@ -18,12 +18,13 @@
 #include "syntax/render/failure.h"
 #include "syntax/render/context.h"
 #include "syntax/render/mode.h"
+#include "syntax/vocab/symbols.h"
 
 namespace korvel {
 
 struct StatementListInput {
   std::span<const Statement> statements;
-  std::span<const std::string> symbols;  // the parse's own symbol table (symbol DYNAMIC_SYMBOL_BASE + i)
+  SymbolTexts symbols;  // the parse's own symbol table (symbol DYNAMIC_SYMBOL_BASE + i)
   SourceText source;
   // The dialect the statements were read in, when it is known: rendered for
   // another dialect, their spellings that it does not read are written in
@@ -49,8 +50,11 @@ class StatementListRenderer {
                         bool requote_names = false);
   // Writes the separator and the statement; the failure that ends the list, if any. `symbols` and `source`
   // are those of StatementListInput as far as they are known when the statement is given.
-  std::optional<RenderFailure> add(const Statement& statement, std::span<const std::string> symbols,
+  std::optional<RenderFailure> add(const Statement& statement, SymbolTexts symbols,
                                    SourceText source, RenderOut& out);
+  // Goes on as if the next statement were added, for a caller that has its
+  // text already (as an earlier rendering with the same options wrote it).
+  void pass_over() { first_ = false; }
 
  private:
   RenderOptions options_;

@@ -75,8 +75,8 @@ template <class Word>
 
 uint64_t fx_hash_bytes(std::string_view text) { return hash_bytes(text); }
 
-Interner::Interner(SymbolTable table) {
-  for (std::string& s : table) intern(s);
+Interner::Interner(SymbolTexts table) {
+  for (std::string_view s : table) intern(s);
 }
 
 void Interner::insert_slot(uint32_t index, uint64_t hash) {
@@ -88,9 +88,20 @@ void Interner::insert_slot(uint32_t index, uint64_t hash) {
 
 void Interner::grow() {
   size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
-  // The new map goes into the spare's storage; the old one becomes the spare.
-  spare_.assign(capacity, Slot{0, 0});
-  spare_.swap(slots_);
+  slots_.take_storage();
+  spare_.take_storage();
+  if (spare_.capacity() < capacity && slots_.capacity() >= capacity) {
+    // Only the map's own storage holds the new map: the old one is copied
+    // into the spare, and the new one built in place. Swapping the two
+    // would grow the smaller into fresh pages at every other doubling, and
+    // the last doubling of a large call into fresh pages every call.
+    spare_.assign(slots_.begin(), slots_.end());
+    slots_.assign(capacity, Slot{0, 0});
+  } else {
+    // The new map goes into the spare's storage; the old one becomes the spare.
+    spare_.assign(capacity, Slot{0, 0});
+    spare_.swap(slots_);
+  }
   const std::vector<Slot>& old = spare_;
   if (capacity - 1 > 0xFFFFFFFFull) {
     // A mask wider than the kept hash bits: hash the texts again.
@@ -101,6 +112,15 @@ void Interner::grow() {
   // keeps: no text is hashed again.
   for (const Slot& s : old) {
     if (s.index_plus_one != 0) insert_slot(s.index_plus_one - 1, s.hash_low);
+  }
+}
+
+void Interner::prefetch_slots(std::span<const Token> tokens, std::string_view source) const {
+  const size_t mask = slots_.size() - 1;
+  const Slot* slots = slots_.data();
+  for (const Token& t : tokens) {
+    if (t.kind != TokenKind::Word || t.span.end > source.size() || t.span.start > t.span.end) continue;
+    __builtin_prefetch(slots + (size_t(hash_bytes(source.substr(t.span.start, t.span.end - t.span.start))) & mask));
   }
 }
 
@@ -115,7 +135,7 @@ Symbol Interner::intern(std::string_view text) {
   while (slots_[i].index_plus_one != 0) {
     const Slot& s = slots_[i];
     if (s.hash_low == uint32_t(hash)) {
-      const std::string& held = strings_[s.index_plus_one - 1];
+      const std::string_view held = strings_[s.index_plus_one - 1];
       if (held.size() == text.size() && same_bytes(held.data(), text.data(), text.size())) {
         return DYNAMIC_SYMBOL_BASE + (s.index_plus_one - 1);
       }
@@ -126,7 +146,7 @@ Symbol Interner::intern(std::string_view text) {
   if (uint64_t(DYNAMIC_SYMBOL_BASE) + count > 0xFFFFFFFFull) {
     internal_fault("interner exceeded u32::MAX distinct symbols");
   }
-  strings_.emplace_back(text);
+  strings_.push_back(text);
   slots_[i] = Slot{uint32_t(count + 1), uint32_t(hash)};
   return DYNAMIC_SYMBOL_BASE + Symbol(count);
 }

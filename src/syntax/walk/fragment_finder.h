@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "syntax/meta_of.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel {
@@ -22,7 +23,22 @@ namespace korvel {
 template <class Printer>
 class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
  public:
-  FragmentFinder(NodeId target, const Printer& printer) : target_(target), printer_(printer) {}
+  // `within`: the span of the node sought, when known; a select item that
+  // does not hold it (its expression and alias lie in its span) is passed
+  // over whole.
+  FragmentFinder(NodeId target, const Printer& printer, std::optional<Span> within = std::nullopt)
+      : target_(target), printer_(printer), within_(within) {}
+
+  template <class T>
+  bool node_entered(const T& node) {
+    if constexpr (std::is_same_v<T, SelectItem>) {
+      if (within_) {
+        const Span s = span_of(node);
+        if (!is_unknown(s) && (s.start > within_->start || s.end < within_->end)) return false;
+      }
+    }
+    return true;
+  }
 
   void visit_statement(const Statement& node) { find(node); }
   void visit_query(const Query& node) { find(node); }
@@ -59,6 +75,7 @@ class FragmentFinder : public Visitor<FragmentFinder<Printer>> {
 
   NodeId target_;
   const Printer& printer_;
+  std::optional<Span> within_;
   std::optional<std::string> result_;
   bool refused_ = false;
 };
@@ -71,8 +88,9 @@ inline constexpr std::string_view FRAGMENT_SEARCH_TOO_DEEP =
 // printer then holds the reason).
 template <class Printer>
 std::expected<std::optional<std::string>, std::string> find_fragment(std::span<const Statement> statements,
-                                                                     NodeId target, const Printer& printer) {
-  FragmentFinder<Printer> finder(target, printer);
+                                                                     NodeId target, const Printer& printer,
+                                                                     std::optional<Span> within = std::nullopt) {
+  FragmentFinder<Printer> finder(target, printer, within);
   for (const Statement& statement : statements) {
     finder.visit_statement(statement);
     if (finder.is_finished()) break;

@@ -210,14 +210,14 @@ struct ExecuteUsingCase {
   size_t names_compared;
 };
 ExecuteUsingCase validate_execute_using(size_t n, bool with_column) {
-  static const std::vector<std::string> symbols{"a b"};
+  static const SymbolTable symbols{"a b"};
   Arena a;
   std::vector<Ident> variables(n, ident(OWN));
   auto payload = box<ExecuteUsingStatement>(
       a, ExecuteUsingStatement{ident(1), copy_list(a, variables.data(), variables.size()), meta(NOWHERE, 2)});
   std::vector<Statement> doc{Statement{Statement::ExecuteUsing{payload, meta(NOWHERE, 1)}}};
   if (with_column) doc.push_back(return_statement(a, column(a, ident(OWN))));
-  DocumentValidator v(std::span<const std::string>(symbols), SRC20);
+  DocumentValidator v(symbols, SRC20);
   for (const Statement& st : doc) v.visit_statement(st);
   return {v.error().value_or(""), v.names_compared()};
 }

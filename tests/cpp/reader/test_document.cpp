@@ -73,11 +73,11 @@ TEST(DocumentRoot, SymbolTableAndValidation) {
   const std::string text = doc("[]", R"(["b", "a", "\u00e9"])", R"("x\ny")");
   auto loaded = read_parsed_data(text, arena, &validate_document);
   ASSERT_TRUE(loaded) << loaded.error().text();
-  EXPECT_EQ(loaded->symbols, (std::vector<std::string>{"b", "a", "\xC3\xA9"}));
+  EXPECT_EQ(loaded->symbols, (SymbolTable{"b", "a", "\xC3\xA9"}));
   EXPECT_EQ(loaded->source.substr(0), "x\ny");
   EXPECT_TRUE(loaded->statements.empty());
   // a failed check wins over trailing text and carries no position
-  auto refuse = [](std::span<const Statement>, std::span<const std::string>,
+  auto refuse = [](std::span<const Statement>, SymbolTexts,
                    SourceText) -> std::expected<void, std::string> {
     return std::unexpected(std::string("node visit_statement carries span 7..3, out of bounds"));
   };

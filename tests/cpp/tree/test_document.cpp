@@ -15,7 +15,7 @@ namespace {
 TEST(Document, SymbolsStringLiteralsStatementsAndTrivia) {
   JsonOut out;
   ObjectWriter doc(out);
-  std::vector<std::string> symbols{"Foo", "say \"hi\"\n"};
+  SymbolTable symbols{"Foo", "say \"hi\"\n"};
   StringLiteralSyntax s{};
   s.dollar_quoted_strings = true;
   s.same_line_adjacent_concat = true;
@@ -39,7 +39,7 @@ TEST(Document, SymbolsStringLiteralsStatementsAndTrivia) {
 TEST(Document, EmptyAndAbsentLists) {
   JsonOut out;
   ObjectWriter doc(out);
-  EXPECT_TRUE(serialize_symbols(doc, std::span<const std::string>{}));
+  EXPECT_TRUE(serialize_symbols(doc, SymbolTexts{}));
   EXPECT_TRUE(serialize_trivia(doc, std::nullopt, ""));
   EXPECT_TRUE(serialize_trivia(doc, std::span<const Trivia>{}, ""));
   doc.close();

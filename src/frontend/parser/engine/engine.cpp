@@ -32,6 +32,7 @@ Parser::Parser(std::string_view source, Dialect dialect, const DialectGrammar& g
       limit_(recursion_limit),
       stack_floor_(parser_stack_floor()) {
   cursor_.release_unheld(true);
+  cursor_.prefetch_names(&interner_);
 }
 
 // ---------------------------------------------------------------------------

@@ -132,7 +132,7 @@ template <const ExprLoop& L>
             return Fail(p.error_expected(expect::END_OF_COMPARISON));
           }
           lhs = TRY(parse_bare_infix_tail(p, std::move(lhs), bp.right));
-          if constexpr (L.after_bare_operator != nullptr) lhs = TRY(L.after_bare_operator(p, std::move(lhs), bp.right));
+          if (L.after_bare_operator != nullptr) lhs = TRY(L.after_bare_operator(p, std::move(lhs), bp.right));
           lhs_parenthesized = false;
           continue;
         }

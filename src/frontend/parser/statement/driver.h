@@ -91,7 +91,7 @@ class StatementStream {
   // the next `;`, and whether reading goes on.
   bool recover(ParseError error, ErrorLog& errors);
   // The parse's own symbols interned so far (valid until the next `next`).
-  std::span<const std::string> symbols() { return parser_->interner().resolver().table(); }
+  SymbolTexts symbols() { return parser_->interner().resolver().table(); }
   // Forgets the symbols of the statements read so far, for a caller whose
   // trees of them are gone: what a script's names take stays that of the
   // statements held, however many statements bring new names.
