@@ -48,7 +48,9 @@ PyObject* to_python(Outcome&& r) {
 // same on every thread, and input that nests within this thread's stack,
 // the common case, never leaves it. `maxchar` is the widest character the
 // text holds where it is known before it is written (a document holds its
-// source): the str is made that wide at once.
+// source, and so, mostly, does SQL rendered or formatted of it): the str is
+// made that wide at once, and a text that turns out narrower is decoded into
+// a str of its own.
 template <class Write>
 PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar = 127) {
   const bool may_move = !stack_left_holds(stack);
@@ -220,7 +222,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    });
+    }, source_maxchar(sql));
   });
 }
 
@@ -240,7 +242,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    });
+    }, source_maxchar(sql));
   });
 }
 
@@ -260,8 +262,9 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!kc) return raise_pending(kc.error());
     options.keyword_case = *kc;
     if (!sql_readable(sql)) return nullptr;
-    return in_place_to_python(stack_for_levels(DEFAULT_RECURSION_LIMIT),
-                              [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); });
+    return in_place_to_python(
+        stack_for_levels(DEFAULT_RECURSION_LIMIT),
+        [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); }, source_maxchar(sql));
   });
 }
 

@@ -547,11 +547,14 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     out = reinterpret_cast<char*>(str) + compact_data_offset;
   }
   // Mapped afresh (unless made in the kept result): faulted in a huge page
-  // at a time.
-  if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
+  // at a time where that pays.
+  if (always_mapped(room) && written == 0) advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
+      if (always_mapped(room)) {
+        keep_result(str, shape.length * shape.width, maxchar);
+        note_large_mapping_done();
+      }
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -668,17 +671,33 @@ void StrStorage::note_heap_outgrown() {
     heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
 }
 
-void StrStorage::offer_all() {
-  if (offered_ >= capacity_) return;
-  collapse_huge_page(reinterpret_cast<uintptr_t>(data_ + offered_));
+size_t StrStorage::mapped_bytes() const {
+  return (wide() ? compact_data_offset : ascii_data_offset) + capacity_ + width_;
+}
+
+void StrStorage::offer(size_t min_capacity) {
+  const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+  // the huge page of the final zero
+  const size_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE - base;
+  while (huge_ && offered_ < min_capacity && offered_ < last) {
+    // (the huge page that holds the first byte not offered)
+    const uintptr_t at = (base + offered_) / HUGE_PAGE * HUGE_PAGE;
+    if (!fault_in_huge_page(str_, mapped_bytes(), at)) {
+      huge_ = false;
+      break;
+    }
+    offered_ = static_cast<size_t>(at + HUGE_PAGE - base);
+  }
+  if (offered_ >= min_capacity) return;
+  if (huge_ && offered_ < capacity_) collapse_huge_page(base + offered_);
   offered_ = capacity_;
 }
 
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   if (str_ != nullptr && min_capacity <= capacity_) {
-    offer_all();
-    capacity = capacity_;
+    offer(min_capacity);
+    capacity = offered_;
     return data_;
   }
   size_t want = capacity_ + capacity_ / 2;
@@ -734,12 +753,23 @@ char* StrStorage::resize(size_t want) {
   // A mapped str whose last huge page, that of its final zero, is not yet
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
+  const size_t offered_before = offered_;
+  // A block mapped afresh asks for huge pages once, past what was written
+  // in it (the str's fields, or the text it was copied from in the heap);
+  // grown by remapping, it keeps what it asked, and one made in the kept
+  // result has that result's pages.
+  bool fresh_mapping = false;
+  size_t written_before = overhead - width_;
   if (str_ == nullptr) {
     size_t written = 0;
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
+    fresh_mapping = written == 0;
+    huge_ = false;
   } else {
+    fresh_mapping = !always_mapped(capacity_);
+    written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
     if (!always_mapped(capacity_) && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
@@ -754,14 +784,20 @@ char* StrStorage::resize(size_t want) {
   want = capacity_;
   // A str this large is mapped afresh where the caller keeps its results
   // (or the thread has none to make it in): it is faulted in a huge page at
-  // a time.
+  // a time where that pays.
   offered_ = capacity_;
-  if (always_mapped(want)) {
-    advise_huge_range(str_, overhead + want);
-    // the huge page of the final zero
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
-    if (last > reinterpret_cast<uintptr_t>(data_))
-      offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+  uintptr_t faulted = 0;  // the end of the huge pages faulted in
+  if (always_mapped(want) && fresh_mapping) {
+    faulted = advise_huge_range(str_, overhead + want, written_before);
+    huge_ = faulted != 0;
+  }
+  if (always_mapped(want) && huge_) {
+    // Offered a huge page at a time, each faulted in ahead of the text and
+    // timed (offer), and short of the huge page of the final zero.
+    const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+    const uintptr_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE;
+    const size_t ahead = fresh_mapping ? static_cast<size_t>(faulted - base) : offered_before;
+    if (last > base) offered_ = std::min(ahead, static_cast<size_t>(last - base));
     // (the page the old final zero kept small would be faulted in 4 KB at
     // a time as the text crosses it)
     const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
@@ -810,7 +846,10 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+  if (always_mapped(capacity_)) {
+    keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+    note_large_mapping_done();
+  }
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -837,7 +876,7 @@ PyObject* StrStorage::release_wide() {
     return out;
   }
   if (used_ + shift > capacity_) resize(used_ + shift);
-  if (used_ + shift > offered_) offer_all();
+  if (used_ + shift > offered_) offer(used_ + shift);
   std::memmove(data_ + shift, data_, used_);
   used_ += shift;  // what the str must be cleared of, should the decoding fail
   if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + shift), used_ - shift, data_, shape.length,
