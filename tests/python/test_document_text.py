@@ -63,6 +63,13 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param("SELECT '\u540d', " + ",".join(["1"] * 5_000), id="growing-two-bytes-wide"),
         pytest.param("SELECT " + ",".join(["1"] * 5_000) + ", '\U0001f600'", id="growing-four-bytes-wide-at-end"),
         pytest.param("SELECT '\u00e9', " + ",".join(["1"] * 5_000), id="growing-one-byte-wide"),
+        # a run of wide characters first, longer than the ASCII before it: its
+        # UTF-8 moved up before it is decoded front to back; past the run, or
+        # where no such run comes first, decoded back to front where it lies
+        pytest.param("SELECT '" + "\u540d" * 5_000 + "', " + in_list(LONG)[7:], id="two-bytes-wide-run-first"),
+        pytest.param("SELECT '" + "\U0001f600" * 5_000 + "', " + in_list(LONG)[7:], id="four-bytes-wide-run-first"),
+        pytest.param("SELECT '" + "\u00e9" * 5_000 + "', " + in_list(LONG)[7:], id="one-byte-wide-run-first"),
+        pytest.param(in_list(LONG, " AND c = '" + "\u540d\u00e9\U0001f600" * 3_000 + "'"), id="mixed-run-at-end"),
     ],
 )
 def test_parse_document_str(sql):

@@ -283,6 +283,58 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   return shape;
 }
 
+// Decodes the character of UTF-8 at s (n bytes left) into cp; returns its
+// length in bytes, or 0 where it is not well-formed (an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short).
+[[gnu::always_inline]] inline size_t decode_one(const unsigned char* s, size_t n, uint32_t& cp) {
+  const unsigned char b = s[0];
+  size_t extra;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    cp = b & 0x1F;
+    extra = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    cp = b & 0x0F;
+    extra = 2;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    cp = b & 0x07;
+    extra = 3;
+  } else {
+    return 0;
+  }
+  if (n <= extra) return 0;
+  for (size_t k = 1; k <= extra; ++k) {
+    const unsigned char c = s[k];
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    return 0;
+  return extra + 1;
+}
+
+#if defined(__SSE2__)
+// Sixteen ASCII bytes as code units of type Unit at out.
+template <class Unit>
+[[gnu::always_inline]] inline void widen_16(__m128i v, const unsigned char* s, Unit* out) {
+  if constexpr (sizeof(Unit) == 1) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+  } else if constexpr (sizeof(Unit) == 2) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+  } else {
+    (void)v;
+    unsigned char bytes[16];
+    std::memcpy(bytes, s, 16);  // (read before any unit is stored over them)
+    for (size_t j = 0; j < 16; ++j) out[j] = bytes[j];
+  }
+}
+#endif
+
 // Decodes n bytes of UTF-8 into `out`, which holds `length` code units of
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
@@ -295,90 +347,114 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
-        if constexpr (sizeof(Unit) == 1) {
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), v);
-        } else if constexpr (sizeof(Unit) == 2) {
-          const __m128i zero = _mm_setzero_si128();
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), _mm_unpacklo_epi8(v, zero));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + 8), _mm_unpackhi_epi8(v, zero));
-        } else {
-          for (size_t j = 0; j < 16; ++j) out[o + j] = s[i + j];
-        }
+        widen_16(v, s + i, out + o);
         i += 16;
         o += 16;
         continue;
       }
     }
 #endif
-    const unsigned char b = s[i];
     uint32_t cp;
-    size_t extra;
-    if (b < 0x80) {
-      cp = b;
-      extra = 0;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (n - i <= extra) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char c = s[i + k];
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // overlong forms, surrogates and code points past U+10FFFF
-    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    if (o >= length || cp > Unit(~Unit{0})) return false;
+    const size_t len = decode_one(s + i, n - i, cp);
+    if (len == 0 || o >= length || cp > Unit(~Unit{0})) return false;
     out[o++] = static_cast<Unit>(cp);
-    i += extra + 1;
+    i += len;
   }
   return o == length;
 }
 
-// How far UTF-8 text must be moved up in its buffer before it is decoded
-// there, front to back, into code units of `width` bytes, so that no unit is
-// stored over a byte not yet read: the most by which the units of a prefix
-// outgrow its UTF-8 (counted per byte, which overstates it by at most three).
-size_t in_place_shift(const unsigned char* s, size_t n, unsigned width) {
-  ptrdiff_t ahead = 0, most = 0;  // units' bytes minus UTF-8 bytes so far
+// The same, back to front: the last code unit first. Where `out` overlaps
+// s, every character's unit must start at or past the character's first
+// byte (wide_layout tells), so that no unit is stored over a byte not yet
+// read.
+template <class Unit>
+bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length) {
+  size_t i = n, o = length;
+  while (i > 0) {
+#if defined(__SSE2__)
+    if (i >= 16 && o >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
+      if (_mm_movemask_epi8(v) == 0) {
+        widen_16(v, s + i - 16, out + o - 16);
+        i -= 16;
+        o -= 16;
+        continue;
+      }
+    }
+#endif
+    // the character ending at i starts at most three bytes before its last
+    size_t start = i - 1;
+    while (start > 0 && i - start < 4 && (s[start] & 0xC0) == 0x80) --start;
+    uint32_t cp;
+    if (decode_one(s + start, i - start, cp) != i - start || o == 0 || cp > Unit(~Unit{0})) return false;
+    out[--o] = static_cast<Unit>(cp);
+    i = start;
+  }
+  return o == 0;
+}
+
+// How UTF-8 text is decoded where it lies into code units of `width` bytes:
+// front to back once moved up by `shift` bytes (the most by which the units
+// of a prefix outgrow its UTF-8, counted per byte, which overstates it by at
+// most three), or back to front where it lies, where no character's unit
+// starts before the character's first byte (`backward`: no prefix's units
+// are fewer bytes than its UTF-8). Its shape comes with it, from one pass.
+struct WideLayout {
+  Utf8Shape shape;
+  size_t shift = 0;
+  bool backward = false;
+};
+
+WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
+  WideLayout out;
+  unsigned char widest_lead = 0;
+  size_t continuations = 0;
+  ptrdiff_t ahead = 0, most = 0, least = 0;  // units' bytes minus UTF-8 bytes so far
+  const ptrdiff_t w = static_cast<ptrdiff_t>(width);
+  auto byte = [&](unsigned char b) {
+    const bool lead = (b & 0xC0) != 0x80;
+    if (lead) least = std::min(least, ahead);
+    continuations += !lead;
+    if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+    ahead += (lead ? w : 0) - 1;
+    most = std::max(most, ahead);
+  };
   size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
-      ahead += 16 * (static_cast<ptrdiff_t>(width) - 1);
+      // sixteen characters: the least before the first, the most after the last
+      least = std::min(least, ahead);
+      ahead += 16 * (w - 1);
       most = std::max(most, ahead);
       continue;
     }
-    for (size_t j = i; j < i + 16; ++j) {
-      ahead += ((s[j] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
-      most = std::max(most, ahead);
-    }
+    for (size_t j = i; j < i + 16; ++j) byte(s[j]);
   }
 #endif
-  for (; i < n; ++i) {
-    ahead += ((s[i] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
-    most = std::max(most, ahead);
-  }
-  return static_cast<size_t>(most);
+  for (; i < n; ++i) byte(s[i]);
+  out.shape.length = n - continuations;
+  out.shape.ascii = continuations == 0 && widest_lead == 0;
+  out.shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
+  out.shift = width == 1 ? 0 : static_cast<size_t>(most);
+  out.backward = width > 1 && least >= 0;
+  return out;
 }
 
 // Decodes n bytes of UTF-8 at s into `length` code units of `width` bytes
-// at out (which may overlap s as in_place_shift allows).
-bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width) {
+// at out (which may overlap s as wide_layout allows, front to back after
+// its shift or, `backward`, back to front).
+bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width,
+                      bool backward = false) {
   switch (width) {
     case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length);
-    case 2: return decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
-    default: return decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
+    case 2:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint16_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
+    default:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint32_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
   }
 }
 
@@ -856,31 +932,35 @@ PyObject* StrStorage::hand_out() {
 }
 
 PyObject* StrStorage::release_wide() {
-  const auto* utf8 = reinterpret_cast<const unsigned char*>(data_);
-  const Utf8Shape shape = utf8_shape(utf8, used_);
+  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_);
+  const Utf8Shape& shape = layout.shape;
   // A text narrower than the str made for it (its widest character was
   // not written) is a str of its own.
   const bool fits = !shape.ascii && shape.width == width_;
   if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
                                               : str_from_utf8(data_, used_);
-  const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
+  // Decoded back to front, the text needs room for its units alone; front
+  // to back, for its UTF-8 moved up by the shift first.
+  const size_t room = layout.backward ? std::max(used_, shape.length * width_) : used_ + layout.shift;
   // A heap block too small to decode the text in is not grown: the
   // allocator would copy it, into fresh pages it cannot advise first where
   // the text is past what the heap serves. The text is decoded from it
   // straight into a str of its own; when that one is mapped, the next
   // estimate as large starts in mapped pages.
-  if (used_ + shift > capacity_ && !always_mapped(capacity_)) {
+  if (room > capacity_ && !always_mapped(capacity_)) {
     PyObject* out = str_from_utf8(data_, used_);
     drop();
     if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
     return out;
   }
-  if (used_ + shift > capacity_) resize(used_ + shift);
-  if (used_ + shift > offered_) offer(used_ + shift);
-  std::memmove(data_ + shift, data_, used_);
-  used_ += shift;  // what the str must be cleared of, should the decoding fail
-  if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + shift), used_ - shift, data_, shape.length,
-                        width_)) {
+  if (room > capacity_) resize(room);
+  if (room > offered_) offer(room);
+  const size_t written = used_;
+  used_ = room;  // what the str must be cleared of, should the decoding fail
+  const size_t from = layout.backward ? 0 : layout.shift;
+  if (from != 0) std::memmove(data_ + from, data_, written);
+  if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + from), written, data_, shape.length, width_,
+                        layout.backward)) {
     internal_fault("a document is not well-formed UTF-8");
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
