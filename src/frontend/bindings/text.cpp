@@ -407,6 +407,10 @@ struct WideLayout {
 
 WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
   WideLayout out;
+  if (width == 1) {  // (one byte a unit: decoded front to back where it lies)
+    out.shape = utf8_shape(s, n);
+    return out;
+  }
   unsigned char widest_lead = 0;
   size_t continuations = 0;
   ptrdiff_t ahead = 0, most = 0, least = 0;  // units' bytes minus UTF-8 bytes so far
@@ -712,9 +716,28 @@ void probe_ascii_fill() {
 bool ascii_fill_available() { return ascii_fill_works; }
 
 Py_UCS4 str_maxchar(std::string_view utf8) {
-  const Utf8Shape shape = utf8_shape(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
-  if (shape.ascii) return 127;
-  return shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
+  // The widest character of well-formed UTF-8 has the greatest lead byte,
+  // which is its greatest byte: no count is needed, only that maximum.
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
+  unsigned char most = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  __m128i lanes = _mm_setzero_si128();
+  for (; i + 64 <= n; i += 64) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 48));
+    lanes = _mm_max_epu8(lanes, _mm_max_epu8(_mm_max_epu8(a, b), _mm_max_epu8(c, d)));
+  }
+  unsigned char bytes[16];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), lanes);
+  for (unsigned char b : bytes) most = std::max(most, b);
+#endif
+  for (; i < n; ++i) most = std::max(most, s[i]);
+  if (most < 0x80) return 127;
+  return most >= 0xF0 ? 0x10FFFF : most >= 0xC4 ? 0xFFFF : 0xFF;
 }
 
 StrStorage::StrStorage(Py_UCS4 maxchar) {
