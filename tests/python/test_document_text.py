@@ -575,3 +575,48 @@ def test_escaped_source_for_another_dialect(dialect, target, sql):
     expected = outcome(lambda: korvel.transpile(sql, dialect, target))
     assert outcome(lambda: korvel.render_document(escaped_source(doc), target)) == expected
     assert outcome(lambda: korvel.render_document(doc, target)) == expected
+
+
+# Repeated large calls in a fresh process: the first large mapping handed out
+# lets later ones try huge pages, and a str that takes them is offered to its
+# writer a huge page at a time; growing it must still give the writer all it
+# asked for. A fault there writes past the str, so the calls run in a child
+# process, where a crash fails the test rather than the run.
+LARGE_CALLS = r"""
+import hashlib, sys
+import korvel
+
+def digest(call):
+    try:
+        out = call()
+    except korvel.RenderError as e:
+        out = "refused: " + str(e)
+    return hashlib.sha256(out.encode("utf-8")).hexdigest()
+
+scripts = [
+    ("duckdb", "postgres", "SELECT 1;\n" * 110_000 + "SELECT a <=> -- c\n;" + "SELECT 2;" * 3),
+    ("duckdb", "mysql", "SELECT 1;\n" * 110_000
+     + "SELECT lag(a) OVER w AS p FROM t WINDOW w AS (ORDER BY a) QUALIFY p > 1;SELECT 2;SELECT 2;SELECT 2;"),
+]
+first = None
+# (each document is held until the next is made: that one is mapped afresh,
+# not made again in the last)
+for _ in range(int(sys.argv[1])):
+    digests = []
+    for source, target, sql in scripts:
+        digests.append(digest(lambda: korvel.transpile(sql, source, target)))
+        document = korvel.parse(sql, dialect=source)
+        digests.append(hashlib.sha256(document.encode("utf-8")).hexdigest())
+        digests.append(digest(lambda: korvel.render_document(document, dialect=target)))
+    first = first or digests
+    assert digests == first, "a result changed between rounds"
+print("done")
+"""
+
+
+def test_large_calls_repeated_in_a_fresh_process():
+    import subprocess
+
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LARGE_CALLS, "8"], capture_output=True, text=True,
+                         timeout=600)
+    assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]

@@ -821,10 +821,17 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
       room = ALWAYS_MAPPED_MIN;
   }
   const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
-  char* data = str_ == nullptr ? start(room) : resize(room);
+  const bool first = str_ == nullptr;
+  char* data = first ? start(room) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
   if (leaves_heap) note_heap_outgrown();
+  // resize offers a str taking huge pages only up to the huge page it
+  // faulted in (a fresh mapping) or what was offered before (a remapped
+  // one), which may fall short of what the writer must write now: it is
+  // offered that much, unless this is the first block, made at an estimate
+  // the writer may be given in part.
+  if (!first && offered_ < min_capacity) offer(min_capacity);
   capacity = offered_;
   return data;
 }
