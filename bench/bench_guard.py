@@ -446,6 +446,21 @@ def _repeated_sizes():
     rows["transpile, the same 34 MB script"] = _short_statements(
         600_000, lambda k, t: k.transpile(t, "postgres", "duckdb"))
     rows["format, the same 34 MB script"] = _short_statements(600_000, lambda k, t: k.format(t, "postgres"))
+    # non-ASCII results written once, in their str's width (a str past 32 MB
+    # of its own pages)
+    for label, name in (("Latin", "caf\u00e9"), ("CJK", "\u5496\u5561")):
+        rows["render_sql, a 1 MB script of short statements with %s names" % label] = _short_statements(
+            20_000, lambda k, t: k.render_sql(t, "postgres"), name)
+        rows["transpile, the same script with %s names" % label] = _short_statements(
+            20_000, lambda k, t: k.transpile(t, "postgres", "duckdb"), name)
+        rows["format, the same script with %s names" % label] = _short_statements(
+            20_000, lambda k, t: k.format(t, "postgres"), name)
+    rows["render_sql, a 34 MB script of short statements with CJK names"] = _short_statements(
+        600_000, lambda k, t: k.render_sql(t, "postgres"), "\u5496\u5561")
+    rows["format, the same 34 MB script with CJK names"] = _short_statements(
+        600_000, lambda k, t: k.format(t, "postgres"), "\u5496\u5561")
+    rows["transpile, the same 34 MB script with CJK names"] = _short_statements(
+        600_000, lambda k, t: k.transpile(t, "postgres", "duckdb"), "\u5496\u5561")
     rows["render_sql, a 4 MB SELECT of 500,000 columns, made again and again"] = _statement_of(
         _select_text, lambda k, t: k.render_sql(t, "postgres"))
     rows["format, the same 4 MB SELECT"] = _statement_of(_select_text, lambda k, t: k.format(t, "postgres"))

@@ -62,7 +62,7 @@ NON_ASCII = {
 
 # Scripts of many short statements, whose documents pass 32 MB from about
 # 15,000 statements: the names ASCII, Latin or CJK.
-SCRIPT_COUNTS = (5_000, 10_000, 20_000, 40_000)
+SCRIPT_COUNTS = (5_000, 10_000, 20_000, 24_000, 40_000)
 SCRIPT_NAMES = {"ASCII": "cafe", "Latin": "caf\u00e9", "CJK": "\u5496\u5561"}
 
 

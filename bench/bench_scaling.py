@@ -47,9 +47,10 @@ bigquery, and a select list of calls): its working memory beyond its input
 and output, over the input and over render_sql's (the tree's); then scripts
 whose every statement brings new names beside the same scripts of ten names,
 at 4 and 24 MB, whose memory beyond input and output stays the same; then
-parse and tokenize of 2 MB scripts of short statements with ASCII, Latin and
-CJK names and an astral character each (a non-ASCII document is its str, in
-its width, and nothing beside it).
+parse, tokenize, render_sql, transpile and format of 2 MB scripts of short
+statements with ASCII, Latin and CJK names and an astral character each,
+beyond their output in its str's width (a non-ASCII result is its str, in
+its width, written once, and nothing beside it).
 
     PYTHONPATH=python python bench/bench_scaling.py --audit [MB] [--shape NAME]
 """
@@ -518,7 +519,7 @@ WIDTH_SCRIPTS = {
     "statements, CJK names": width_script("\u5496\u5561"),
     "statements, one astral": width_script(None),
 }
-WIDTH_OPS = ("parse", "tokenize")
+WIDTH_OPS = ("parse", "tokenize", "render_sql", "transpile duckdb", "format")
 SHAPES = {**DENSE_SHAPES, **BIG_STATEMENTS, **SCRIPT_NAMES, **WIDTH_SCRIPTS}
 AUDIT_OPS = ("tokenize", "parse", "parse_recovering", "render_sql", "render_document", "render_fragment",
              "transpile duckdb", "transpile sqlite", "transpile mysql", "format", "format lower", "format preserve")
@@ -578,9 +579,10 @@ def memory_one(op, mb, shape="select list", cold=False):
     seconds = time.perf_counter() - start
     peak = peak_bytes() if reset else resource.getrusage(resource.RUSAGE_SELF).ru_maxrss << 10
     size = output_size(out)
+    out_bytes = sys.getsizeof(out if isinstance(out, str) else out[0])  # in its str's width
     del out
     left = resident_bytes() - before
-    print(peak - before, len(text), size, "%.3f" % seconds, left)
+    print(peak - before, len(text), size, "%.3f" % seconds, left, out_bytes)
 
 
 def give_back_freed():
@@ -633,7 +635,7 @@ def memory_row(label, op, shape, sizes_mb, cold=False):
         if r.returncode != 0:
             cells.append("%30s" % "failed")
             continue
-        grown, size, out, seconds, left = r.stdout.split()
+        grown, size, out, seconds, left, _ = r.stdout.split()
         grown, size, out, left = int(grown), int(size), int(out), int(left)
         cells.append("%30s" % ("%.1fx (%d MB) %.2fs" % (grown / size, grown >> 20, float(seconds))))
         per_doc.append("%.2fx" % (grown / out))
@@ -643,15 +645,16 @@ def memory_row(label, op, shape, sizes_mb, cold=False):
     sys.stdout.flush()
 
 
-def audit_one(op, mb, shape, cold):
+def audit_one(op, mb, shape, cold, in_width=False):
     """(working memory beyond input and output, input, seconds) of one call
-    in a fresh process, or None where it failed."""
+    in a fresh process, or None where it failed; `in_width`: the output
+    counted as its str's bytes, not a byte a character."""
     r = subprocess.run([sys.executable, os.path.abspath(__file__), "--memory-one", op, str(mb), shape]
                        + (["--cold"] if cold else []), capture_output=True, text=True)
     if r.returncode != 0:
         return None
-    grown, size, out, seconds, _ = r.stdout.split()
-    return int(grown) - int(out), int(size), float(seconds)
+    grown, size, out, seconds, _, out_bytes = r.stdout.split()
+    return int(grown) - int(out_bytes if in_width else out), int(size), float(seconds)
 
 
 def audit_figures(mb, cold=False, shapes=None):
@@ -679,10 +682,10 @@ def audit_figures(mb, cold=False, shapes=None):
                 cells.append("%d MB: %s" % (size, "failed" if f is None else "+%.1f MB %.2fs" % (f[0] / 2**20, f[2])))
             print("%-22s %-18s %s" % (shape, op, "   ".join(cells)))
             sys.stdout.flush()
-    # beyond the output counted a character a byte: a wide str's own width is in it
+    # beyond the output in its str's width: what was written besides the result
     for shape in [s for s in WIDTH_SCRIPTS if not shapes or s in shapes]:
         for op in WIDTH_OPS:
-            f = audit_one(op, max(mb // 8, 1), shape, cold)
+            f = audit_one(op, max(mb // 8, 1), shape, cold, in_width=True)
             if f is None:
                 print("%-22s %-18s %12s" % (shape, op, "failed"))
                 continue

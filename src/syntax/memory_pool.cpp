@@ -4,9 +4,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <utility>
 
 #include "syntax/outside_buffer.h"
@@ -128,19 +130,126 @@ bool mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= MAPPED_BUFFE
 
 }  // namespace
 
-void advise_huge_range(void* p, size_t n) {
-#if defined(MADV_HUGEPAGE)
-  static const uintptr_t page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
-  if (n < HUGE_MAPPING_MIN) return;
-  const uintptr_t from = reinterpret_cast<uintptr_t>(p) / page * page;
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n + page - 1) / page * page;
-  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return;
-  // (the last one is left: a text made at an estimate seldom reaches it)
-  if (from % HUGE_PAGE == 0) collapse_huge_page(from);
+namespace {
+
+uint64_t now_ns() {
+  timespec t;
+  clock_gettime(CLOCK_MONOTONIC, &t);
+  return static_cast<uint64_t>(t.tv_sec) * 1000000000u + static_cast<uint64_t>(t.tv_nsec);
+}
+
+size_t small_page() {
+  static const size_t page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  return page;
+}
+
+// Writes a byte of each small page of [from, to), unchanged, and returns
+// the nanoseconds it took: for pages not yet written, what faulting them in
+// costs. Every small page is written, not the first of a huge page alone:
+// where the system lends a huge page already zeroed, its memory may still be
+// cold underneath (a host that backs it only as it is written), and that
+// cost comes with the first write of each small page.
+uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
+  const uint64_t t0 = now_ns();
+  for (uintptr_t at = from; at < to; at += small_page())
+    __atomic_fetch_or(reinterpret_cast<unsigned char*>(at), 0, __ATOMIC_RELAXED);
+  return now_ns() - t0;
+}
+
+// Whether huge pages pay on this machine, now. They are not always cheaper:
+// where the system hands out a huge page for the first time dearly (a
+// virtual machine whose host backs its memory only as it is written, small
+// page by small page), a fresh one costs several times the 512 small pages
+// of its size, and is cheap only where its memory was used before. So a
+// fresh mapping that could take them first faults in the small pages up to
+// its first whole huge page past what was written, timed, then asks for huge
+// pages and faults that one in, timed too; it keeps asking only where the
+// huge page cost no more than as many small ones. Its writer then faults in
+// each huge page the same way, a page ahead (fault_in_huge_page), and stops
+// asking at the first dear one: the system's warm huge pages may run out
+// within a mapping. After a dear page the trials are spaced out, every 2nd,
+// 4th, ... up to every 64th mapping, so a caller whose memory stays cold pays
+// a dear page seldom; a cheap one makes every mapping try again. None is
+// tried before the process has given back or handed out a mapping that
+// large: a fresh process's memory is cold, and its first call takes small
+// pages as it would without the advice.
+class HugePageTrials {
+ public:
+  bool due() {
+    if (!open_.load(std::memory_order_relaxed)) return false;
+    const unsigned every = every_.load(std::memory_order_relaxed);
+    if (since_.fetch_add(1, std::memory_order_relaxed) + 1 < every) return false;
+    since_.store(0, std::memory_order_relaxed);
+    return true;
+  }
+  void note(bool dear) {
+    const unsigned every = every_.load(std::memory_order_relaxed);
+    every_.store(!dear ? 1 : every < MOST_BETWEEN_TRIALS ? 2 * every : every, std::memory_order_relaxed);
+  }
+  void open() { open_.store(true, std::memory_order_relaxed); }
+  // What HUGE_PAGE bytes of small pages cost, as last measured (ns).
+  std::atomic<uint64_t> small_cost{0};
+
+ private:
+  static constexpr unsigned MOST_BETWEEN_TRIALS = 64;
+  std::atomic<bool> open_{false};
+  std::atomic<unsigned> every_{1};
+  std::atomic<unsigned> since_{0};
+};
+
+HugePageTrials huge_page_trials;
+
+// The whole pages of [p, p + n), its first and last taken whole.
+std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
+  const uintptr_t page = small_page();
+  return {reinterpret_cast<uintptr_t>(p) / page * page, (reinterpret_cast<uintptr_t>(p) + n + page - 1) / page * page};
+}
+
+}  // namespace
+
+void note_large_mapping_done() { huge_page_trials.open(); }
+
+uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+  if (n < HUGE_MAPPING_MIN || written >= n) return 0;
+  const auto [from, to] = whole_pages(p, n);
+  const uintptr_t page = small_page();
+  // the small pages nothing was written in, up to the first whole huge page
+  // past them (at least half a huge page of them), which the writer reaches
+  const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + written + page - 1) / page * page;
+  uintptr_t trial = (first / HUGE_PAGE + 1) * HUGE_PAGE;
+  if (trial - first < HUGE_PAGE / 2) trial += HUGE_PAGE;
+  if (trial + HUGE_PAGE > to || !huge_page_trials.due()) return 0;
+  const uint64_t small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
+  huge_page_trials.small_cost.store(small, std::memory_order_relaxed);
+  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+  const bool dear = time_first_writes(trial, trial + HUGE_PAGE) > small;
+  huge_page_trials.note(dear);
+  if (dear) {
+    madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
+    return 0;
+  }
+  return trial + HUGE_PAGE;
 #else
   (void)p;
   (void)n;
+  (void)written;
+  return 0;
 #endif
+}
+
+bool fault_in_huge_page(void* p, size_t n, uintptr_t at) {
+#if defined(MADV_NOHUGEPAGE)
+  if (time_first_writes(at, at + HUGE_PAGE) <= huge_page_trials.small_cost.load(std::memory_order_relaxed)) return true;
+  huge_page_trials.note(true);
+  const auto [from, to] = whole_pages(p, n);
+  madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
+#else
+  (void)p;
+  (void)n;
+  (void)at;
+#endif
+  return false;
 }
 
 void* allocate_outside_buffer(size_t& size) {
@@ -148,10 +257,8 @@ void* allocate_outside_buffer(size_t& size) {
   const size_t rounded = mapped_length(size);
   void* p = rounded == 0 ? nullptr : map_pages(rounded);
   if (p == nullptr) return nullptr;
-#if defined(MADV_HUGEPAGE)
   // (nothing is written yet: no huge page needs making at once)
-  if (rounded >= HUGE_MAPPING_MIN) madvise(p, rounded, MADV_HUGEPAGE);
-#endif
+  if (rounded >= HUGE_MAPPING_MIN) advise_huge_range(p, rounded, 0);
   size = rounded;
   return p;
 }
@@ -182,10 +289,8 @@ void* reallocate_outside_buffer(void* p, size_t old_size, size_t& size) {
   std::memcpy(n, p, old_size);
   munmap(p, old_length);
 #endif
-#if defined(MADV_HUGEPAGE)
   // a mapping that grew past the size that asks for huge pages asks now
-  if (rounded >= HUGE_MAPPING_MIN && old_length < HUGE_MAPPING_MIN) madvise(n, rounded, MADV_HUGEPAGE);
-#endif
+  if (rounded >= HUGE_MAPPING_MIN && old_length < HUGE_MAPPING_MIN) advise_huge_range(n, rounded, old_length);
   size = rounded;
   return n;
 }
@@ -195,7 +300,9 @@ void free_outside_buffer(void* p, size_t size) {
   if (!mapped(size)) {
     std::free(p);
   } else {
-    munmap(p, mapped_length(size));
+    const size_t length = mapped_length(size);
+    munmap(p, length);
+    if (length >= HUGE_MAPPING_MIN) note_large_mapping_done();
   }
 }
 

@@ -18,7 +18,7 @@ inline constexpr size_t OUTPUT_POOL_CAP = size_t(64) << 20;
 
 // A new arena block of at least `size` bytes, its real size written back;
 // null when there is no memory. From MAPPED_BLOCK_MIN on it is pages mapped
-// for it alone that ask for huge pages (outside_buffer.h): the C allocator
+// for it alone that may take huge pages (outside_buffer.h): the C allocator
 // would map a block that large afresh anyway, in small pages, and one too
 // large for the pool is made again by every call that needs it.
 inline constexpr size_t MAPPED_BLOCK_MIN = size_t(32) << 20;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "syntax/fault.h"
 #include "syntax/memory_pool.h"
 
 namespace korvel {
@@ -72,6 +73,9 @@ void OutputText::grow(size_t n) {
     begin_ = storage_->grow(used, used + n, cap);
     cur_ = begin_ + used;
     end_ = begin_ + cap;
+    // (a block short of what was asked would let the writes run past its
+    // end: every later room check would see more room than there is)
+    if (cap < used + n) internal_fault("a text's storage grew short of what was asked");
     return;
   }
   size_t cap = buf_.size() * 2;

@@ -39,20 +39,36 @@ void free_outside_buffer(void* p, size_t size);
 // Whether a buffer of `size` bytes is pages mapped for it alone (which
 // read as zero until written).
 bool outside_buffer_mapped(size_t size);
-// From this size on a mapped buffer is a whole number of huge pages and asks
-// the system for them (where it lends them on advice): a buffer mapped afresh
-// is then faulted in 2 MB at a time, not 4 KB, which is most of what its
-// fresh pages cost. Below it the last huge page's unwritten part would weigh
-// too much beside the buffer.
+// From this size on a mapped buffer is a whole number of huge pages and may
+// ask the system for them (where it lends them on advice): a buffer mapped
+// afresh is then faulted in 2 MB at a time, not 4 KB, which is most of what
+// its fresh pages cost where huge pages are cheap. Below it the last huge
+// page's unwritten part would weigh too much beside the buffer.
 inline constexpr size_t HUGE_PAGE = size_t(2) << 20;
 inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
-// Asks for the whole pages of [p, p + n) to be huge ones where the system
-// has them (advice: the contents stay as they are). For a range that begins
-// and ends inside pages of its own mapping, its first and last pages taken
+// Asks for the whole pages of [p, p + n), a range of one fresh mapping whose
+// first `written` bytes alone were written, to be huge ones where they pay:
+// the first huge page past those bytes is faulted in at once and timed, and
+// the advice is taken back where it cost more than the small pages of its
+// size (a machine that hands out fresh huge pages dearly); trials are spaced
+// out while they keep failing. Returns the end of the huge page faulted in,
+// or 0 where the range asks for no huge pages. For a range that begins and
+// ends inside pages of its own mapping, its first and last pages are taken
 // whole, so that the mapping is not split (a split one cannot be remapped
 // whole), and the huge page at its start, which may hold bytes written
 // before the advice, made huge at once.
-void advise_huge_range(void* p, size_t n);
+uintptr_t advise_huge_range(void* p, size_t n, size_t written);
+// Faults in the huge page at `at` (a huge page's boundary, nothing written
+// in it yet) of the range [p, p + n) that advise_huge_range advised, and
+// says whether it cost no more than its small pages would; where it cost
+// more, the range's advice is taken back (the rest of it takes small pages)
+// and the trials spaced out. A writer that faults its huge pages in this way
+// a page ahead learns as it goes when the system's warm huge pages run out.
+bool fault_in_huge_page(void* p, size_t n, uintptr_t at);
+// Notes that the process gave back or handed out a mapping of at least
+// HUGE_MAPPING_MIN bytes: from then on its memory may be warm, and mappings
+// try huge pages.
+void note_large_mapping_done();
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

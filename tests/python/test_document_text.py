@@ -63,6 +63,13 @@ def check_str(doc: str, sql: str) -> dict:
         pytest.param("SELECT '\u540d', " + ",".join(["1"] * 5_000), id="growing-two-bytes-wide"),
         pytest.param("SELECT " + ",".join(["1"] * 5_000) + ", '\U0001f600'", id="growing-four-bytes-wide-at-end"),
         pytest.param("SELECT '\u00e9', " + ",".join(["1"] * 5_000), id="growing-one-byte-wide"),
+        # a run of wide characters first, longer than the ASCII before it: its
+        # UTF-8 moved up before it is decoded front to back; past the run, or
+        # where no such run comes first, decoded back to front where it lies
+        pytest.param("SELECT '" + "\u540d" * 5_000 + "', " + in_list(LONG)[7:], id="two-bytes-wide-run-first"),
+        pytest.param("SELECT '" + "\U0001f600" * 5_000 + "', " + in_list(LONG)[7:], id="four-bytes-wide-run-first"),
+        pytest.param("SELECT '" + "\u00e9" * 5_000 + "', " + in_list(LONG)[7:], id="one-byte-wide-run-first"),
+        pytest.param(in_list(LONG, " AND c = '" + "\u540d\u00e9\U0001f600" * 3_000 + "'"), id="mixed-run-at-end"),
     ],
 )
 def test_parse_document_str(sql):
@@ -106,8 +113,8 @@ def short_statements(count: int, name: str) -> str:
         # an 8 MB document written in place, in an ASCII str and in a wide one
         pytest.param(lambda: korvel.parse(short_statements(4_000, "cafe"), "postgres"), id="parse-ascii"),
         pytest.param(lambda: korvel.parse(short_statements(4_000, "\u5496\u5561"), "postgres"), id="parse-two-bytes-wide"),
-        # rendered SQL decoded into a 5 MB str of its own
-        pytest.param(lambda: korvel.render_sql(short_statements(60_000, "\u5496\u5561"), "postgres"), id="render-decoded"),
+        # rendered SQL written in place into a 5 MB str of its source's width
+        pytest.param(lambda: korvel.render_sql(short_statements(60_000, "\u5496\u5561"), "postgres"), id="render-two-bytes-wide"),
     ],
 )
 def test_results_kept_while_made_again(call):
@@ -134,10 +141,14 @@ PAST_MAPPED = [
     pytest.param(lambda k: korvel.tokenize(short_statements(50_000 + k, "cafe"), "postgres"), id="tokenize"),
     pytest.param(lambda k: korvel.tokenize(short_statements(30_000 + k, "\u5496\u5561"), "postgres"),
                  id="tokenize-two-bytes-wide"),
-    # rendered text decoded into a str of its own, of the same length in
+    # rendered text in a str of its source's width, of the same length in
     # both variants
     pytest.param(lambda k: korvel.render_sql("SELECT '" + "\u5496" * (17 << 20) + "\u5496\u5561"[k] + "'"),
-                 id="render-decoded"),
+                 id="render-two-bytes-wide"),
+    # and one decoded into a str of its own: the source's widest character
+    # is in a comment the text drops
+    pytest.param(lambda k: korvel.transpile("SELECT '" + "\u5496" * (17 << 20) + "\u5496\u5561"[k] + "' /* \U0001f600 */",
+                                            "postgres", "duckdb"), id="transpile-decoded"),
 ]
 
 
@@ -306,6 +317,68 @@ def test_rendered_text_str(sql, expected):
         assert text == expected, way
         assert text.encode("utf-8").decode("utf-8") == text
         assert text.isascii() == expected.isascii()
+
+
+def rendered_of(sql: str) -> dict:
+    return {
+        "render_sql": korvel.render_sql(sql, "postgres"),
+        "transpile": korvel.transpile(sql, "postgres", "duckdb"),
+        "format": korvel.format(sql, "postgres"),
+        "format preserve": korvel.format(sql, "postgres", keyword_case="preserve"),
+    }
+
+
+# Rendered, transpiled and formatted SQL of non-ASCII source is written once,
+# in a str of its source's width (made in the heap, or past 32 MB in pages of
+# its own); a text narrower than its source (the widest character was in a
+# comment the text drops) or wider (an escape written as its character) is
+# decoded into a str of its own. Each is the text of the same statements with
+# ASCII names, the names put back.
+@pytest.mark.parametrize(
+    "count, name",
+    [
+        pytest.param(3, "caf\u00e9", id="short-one-byte-wide"),
+        pytest.param(3, "\u5496\u5561", id="short-two-bytes-wide"),
+        pytest.param(3, "\U0001d400", id="short-four-bytes-wide"),
+        pytest.param(60_000, "caf\u00e9", id="heap-one-byte-wide"),
+        pytest.param(60_000, "\u5496\u5561", id="heap-two-bytes-wide"),
+        pytest.param(60_000, "\U0001d400", id="heap-four-bytes-wide"),
+        pytest.param(400_000, "\u5496\u5561", id="mapped-two-bytes-wide"),
+    ],
+)
+def test_rendered_text_of_wide_source(count, name):
+    texts = rendered_of(short_statements(count, name))
+    expected = {way: text.replace("cafe", name) for way, text in rendered_of(short_statements(count, "cafe")).items()}
+    assert texts == expected
+    widest = ord(max(name))
+    for way, text in texts.items():
+        assert max(map(ord, text)) == widest, way
+        assert text.encode("utf-8").decode("utf-8") == text
+    if count >= 400_000:
+        assert sys.getsizeof(texts["render_sql"]) > 32 << 20
+    # the widest character of the source in a comment that render_sql and
+    # transpile drop: their text is narrower than its source
+    commented = short_statements(count, name) + "-- \U0001f600\n"
+    assert korvel.render_sql(commented, "postgres") == texts["render_sql"]
+    assert korvel.transpile(commented, "postgres", "duckdb") == texts["transpile"]
+
+
+@pytest.mark.parametrize(
+    "sql, target, expected",
+    [
+        # an escape of the source written as its character: wider than the source
+        pytest.param("SELECT E'\\u4e2d', 'caf\u00e9'", "mysql", "SELECT '\u4e2d', 'caf\u00e9'", id="wider"),
+        pytest.param("SELECT E'\\U0001F600' || '\u4e2d'", "sqlite", "SELECT '\U0001f600' || '\u4e2d'", id="astral-wider"),
+        # the only non-ASCII character in a comment dropped: an ASCII text
+        pytest.param("SELECT 1 /* \u4e2d */", "duckdb", "SELECT 1", id="ascii"),
+        pytest.param("SELECT '\u00e9' /* \u4e2d */", "duckdb", "SELECT '\u00e9'", id="narrower"),
+    ],
+)
+def test_transpiled_text_of_another_width(sql, target, expected):
+    text = korvel.transpile(sql, "postgres", target)
+    assert text == expected
+    assert text.isascii() == expected.isascii()
+    assert text.encode("utf-8").decode("utf-8") == text
 
 
 def test_refused_texts_leave_no_str_behind():
@@ -502,3 +575,48 @@ def test_escaped_source_for_another_dialect(dialect, target, sql):
     expected = outcome(lambda: korvel.transpile(sql, dialect, target))
     assert outcome(lambda: korvel.render_document(escaped_source(doc), target)) == expected
     assert outcome(lambda: korvel.render_document(doc, target)) == expected
+
+
+# Repeated large calls in a fresh process: the first large mapping handed out
+# lets later ones try huge pages, and a str that takes them is offered to its
+# writer a huge page at a time; growing it must still give the writer all it
+# asked for. A fault there writes past the str, so the calls run in a child
+# process, where a crash fails the test rather than the run.
+LARGE_CALLS = r"""
+import hashlib, sys
+import korvel
+
+def digest(call):
+    try:
+        out = call()
+    except korvel.RenderError as e:
+        out = "refused: " + str(e)
+    return hashlib.sha256(out.encode("utf-8")).hexdigest()
+
+scripts = [
+    ("duckdb", "postgres", "SELECT 1;\n" * 110_000 + "SELECT a <=> -- c\n;" + "SELECT 2;" * 3),
+    ("duckdb", "mysql", "SELECT 1;\n" * 110_000
+     + "SELECT lag(a) OVER w AS p FROM t WINDOW w AS (ORDER BY a) QUALIFY p > 1;SELECT 2;SELECT 2;SELECT 2;"),
+]
+first = None
+# (each document is held until the next is made: that one is mapped afresh,
+# not made again in the last)
+for _ in range(int(sys.argv[1])):
+    digests = []
+    for source, target, sql in scripts:
+        digests.append(digest(lambda: korvel.transpile(sql, source, target)))
+        document = korvel.parse(sql, dialect=source)
+        digests.append(hashlib.sha256(document.encode("utf-8")).hexdigest())
+        digests.append(digest(lambda: korvel.render_document(document, dialect=target)))
+    first = first or digests
+    assert digests == first, "a result changed between rounds"
+print("done")
+"""
+
+
+def test_large_calls_repeated_in_a_fresh_process():
+    import subprocess
+
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LARGE_CALLS, "8"], capture_output=True, text=True,
+                         timeout=600)
+    assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]

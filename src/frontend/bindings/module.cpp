@@ -49,7 +49,9 @@ PyObject* to_python(Outcome&& r) {
 // same on every thread, and input that nests within this thread's stack,
 // the common case, never leaves it. `maxchar` is the widest character the
 // text holds where it is known before it is written (a document holds its
-// source): the str is made that wide at once.
+// source, and so, mostly, does SQL rendered or formatted of it): the str is
+// made that wide at once, and a text that turns out narrower is decoded into
+// a str of its own.
 // `levels` is how deep the text the call reads plainly nests: one that
 // nests past what this thread holds goes to the other thread at once, rather
 // than after a run here that would stop (nesting_estimate.h).
@@ -235,7 +237,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, 127, [&] { return nesting_estimate(sql.utf8()); });
+    }, source_maxchar(sql), [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -255,7 +257,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, 127, [&] { return nesting_estimate(sql.utf8()); });
+    }, source_maxchar(sql), [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -275,9 +277,10 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!kc) return raise_pending(kc.error());
     options.keyword_case = *kc;
     if (!sql_readable(sql)) return nullptr;
-    return in_place_to_python(stack_for_levels(DEFAULT_RECURSION_LIMIT),
-                              [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); },
-                              127, [&] { return nesting_estimate(sql.utf8()); });
+    return in_place_to_python(
+        stack_for_levels(DEFAULT_RECURSION_LIMIT),
+        [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); }, source_maxchar(sql),
+        [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 

@@ -283,6 +283,58 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   return shape;
 }
 
+// Decodes the character of UTF-8 at s (n bytes left) into cp; returns its
+// length in bytes, or 0 where it is not well-formed (an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short).
+[[gnu::always_inline]] inline size_t decode_one(const unsigned char* s, size_t n, uint32_t& cp) {
+  const unsigned char b = s[0];
+  size_t extra;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    cp = b & 0x1F;
+    extra = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    cp = b & 0x0F;
+    extra = 2;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    cp = b & 0x07;
+    extra = 3;
+  } else {
+    return 0;
+  }
+  if (n <= extra) return 0;
+  for (size_t k = 1; k <= extra; ++k) {
+    const unsigned char c = s[k];
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    return 0;
+  return extra + 1;
+}
+
+#if defined(__SSE2__)
+// Sixteen ASCII bytes as code units of type Unit at out.
+template <class Unit>
+[[gnu::always_inline]] inline void widen_16(__m128i v, const unsigned char* s, Unit* out) {
+  if constexpr (sizeof(Unit) == 1) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+  } else if constexpr (sizeof(Unit) == 2) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+  } else {
+    (void)v;
+    unsigned char bytes[16];
+    std::memcpy(bytes, s, 16);  // (read before any unit is stored over them)
+    for (size_t j = 0; j < 16; ++j) out[j] = bytes[j];
+  }
+}
+#endif
+
 // Decodes n bytes of UTF-8 into `out`, which holds `length` code units of
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
@@ -295,90 +347,118 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
-        if constexpr (sizeof(Unit) == 1) {
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), v);
-        } else if constexpr (sizeof(Unit) == 2) {
-          const __m128i zero = _mm_setzero_si128();
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o), _mm_unpacklo_epi8(v, zero));
-          _mm_storeu_si128(reinterpret_cast<__m128i*>(out + o + 8), _mm_unpackhi_epi8(v, zero));
-        } else {
-          for (size_t j = 0; j < 16; ++j) out[o + j] = s[i + j];
-        }
+        widen_16(v, s + i, out + o);
         i += 16;
         o += 16;
         continue;
       }
     }
 #endif
-    const unsigned char b = s[i];
     uint32_t cp;
-    size_t extra;
-    if (b < 0x80) {
-      cp = b;
-      extra = 0;
-    } else if (b >= 0xC2 && b <= 0xDF) {
-      cp = b & 0x1F;
-      extra = 1;
-    } else if (b >= 0xE0 && b <= 0xEF) {
-      cp = b & 0x0F;
-      extra = 2;
-    } else if (b >= 0xF0 && b <= 0xF4) {
-      cp = b & 0x07;
-      extra = 3;
-    } else {
-      return false;
-    }
-    if (n - i <= extra) return false;
-    for (size_t k = 1; k <= extra; ++k) {
-      const unsigned char c = s[i + k];
-      if ((c & 0xC0) != 0x80) return false;
-      cp = (cp << 6) | (c & 0x3F);
-    }
-    // overlong forms, surrogates and code points past U+10FFFF
-    if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
-      return false;
-    if (o >= length || cp > Unit(~Unit{0})) return false;
+    const size_t len = decode_one(s + i, n - i, cp);
+    if (len == 0 || o >= length || cp > Unit(~Unit{0})) return false;
     out[o++] = static_cast<Unit>(cp);
-    i += extra + 1;
+    i += len;
   }
   return o == length;
 }
 
-// How far UTF-8 text must be moved up in its buffer before it is decoded
-// there, front to back, into code units of `width` bytes, so that no unit is
-// stored over a byte not yet read: the most by which the units of a prefix
-// outgrow its UTF-8 (counted per byte, which overstates it by at most three).
-size_t in_place_shift(const unsigned char* s, size_t n, unsigned width) {
-  ptrdiff_t ahead = 0, most = 0;  // units' bytes minus UTF-8 bytes so far
+// The same, back to front: the last code unit first. Where `out` overlaps
+// s, every character's unit must start at or past the character's first
+// byte (wide_layout tells), so that no unit is stored over a byte not yet
+// read.
+template <class Unit>
+bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length) {
+  size_t i = n, o = length;
+  while (i > 0) {
+#if defined(__SSE2__)
+    if (i >= 16 && o >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
+      if (_mm_movemask_epi8(v) == 0) {
+        widen_16(v, s + i - 16, out + o - 16);
+        i -= 16;
+        o -= 16;
+        continue;
+      }
+    }
+#endif
+    // the character ending at i starts at most three bytes before its last
+    size_t start = i - 1;
+    while (start > 0 && i - start < 4 && (s[start] & 0xC0) == 0x80) --start;
+    uint32_t cp;
+    if (decode_one(s + start, i - start, cp) != i - start || o == 0 || cp > Unit(~Unit{0})) return false;
+    out[--o] = static_cast<Unit>(cp);
+    i = start;
+  }
+  return o == 0;
+}
+
+// How UTF-8 text is decoded where it lies into code units of `width` bytes:
+// front to back once moved up by `shift` bytes (the most by which the units
+// of a prefix outgrow its UTF-8, counted per byte, which overstates it by at
+// most three), or back to front where it lies, where no character's unit
+// starts before the character's first byte (`backward`: no prefix's units
+// are fewer bytes than its UTF-8). Its shape comes with it, from one pass.
+struct WideLayout {
+  Utf8Shape shape;
+  size_t shift = 0;
+  bool backward = false;
+};
+
+WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
+  WideLayout out;
+  if (width == 1) {  // (one byte a unit: decoded front to back where it lies)
+    out.shape = utf8_shape(s, n);
+    return out;
+  }
+  unsigned char widest_lead = 0;
+  size_t continuations = 0;
+  ptrdiff_t ahead = 0, most = 0, least = 0;  // units' bytes minus UTF-8 bytes so far
+  const ptrdiff_t w = static_cast<ptrdiff_t>(width);
+  auto byte = [&](unsigned char b) {
+    const bool lead = (b & 0xC0) != 0x80;
+    if (lead) least = std::min(least, ahead);
+    continuations += !lead;
+    if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+    ahead += (lead ? w : 0) - 1;
+    most = std::max(most, ahead);
+  };
   size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
-      ahead += 16 * (static_cast<ptrdiff_t>(width) - 1);
+      // sixteen characters: the least before the first, the most after the last
+      least = std::min(least, ahead);
+      ahead += 16 * (w - 1);
       most = std::max(most, ahead);
       continue;
     }
-    for (size_t j = i; j < i + 16; ++j) {
-      ahead += ((s[j] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
-      most = std::max(most, ahead);
-    }
+    for (size_t j = i; j < i + 16; ++j) byte(s[j]);
   }
 #endif
-  for (; i < n; ++i) {
-    ahead += ((s[i] & 0xC0) != 0x80 ? static_cast<ptrdiff_t>(width) : 0) - 1;
-    most = std::max(most, ahead);
-  }
-  return static_cast<size_t>(most);
+  for (; i < n; ++i) byte(s[i]);
+  out.shape.length = n - continuations;
+  out.shape.ascii = continuations == 0 && widest_lead == 0;
+  out.shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
+  out.shift = width == 1 ? 0 : static_cast<size_t>(most);
+  out.backward = width > 1 && least >= 0;
+  return out;
 }
 
 // Decodes n bytes of UTF-8 at s into `length` code units of `width` bytes
-// at out (which may overlap s as in_place_shift allows).
-bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width) {
+// at out (which may overlap s as wide_layout allows, front to back after
+// its shift or, `backward`, back to front).
+bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width,
+                      bool backward = false) {
   switch (width) {
     case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length);
-    case 2: return decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
-    default: return decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
+    case 2:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint16_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
+    default:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint32_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
   }
 }
 
@@ -547,11 +627,14 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     out = reinterpret_cast<char*>(str) + compact_data_offset;
   }
   // Mapped afresh (unless made in the kept result): faulted in a huge page
-  // at a time.
-  if (always_mapped(room)) advise_huge_range(str, units * shape.width + overhead);
+  // at a time where that pays.
+  if (always_mapped(room) && written == 0) advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
+      if (always_mapped(room)) {
+        keep_result(str, shape.length * shape.width, maxchar);
+        note_large_mapping_done();
+      }
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -633,9 +716,28 @@ void probe_ascii_fill() {
 bool ascii_fill_available() { return ascii_fill_works; }
 
 Py_UCS4 str_maxchar(std::string_view utf8) {
-  const Utf8Shape shape = utf8_shape(reinterpret_cast<const unsigned char*>(utf8.data()), utf8.size());
-  if (shape.ascii) return 127;
-  return shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
+  // The widest character of well-formed UTF-8 has the greatest lead byte,
+  // which is its greatest byte: no count is needed, only that maximum.
+  const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+  const size_t n = utf8.size();
+  unsigned char most = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  __m128i lanes = _mm_setzero_si128();
+  for (; i + 64 <= n; i += 64) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 16));
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 32));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i + 48));
+    lanes = _mm_max_epu8(lanes, _mm_max_epu8(_mm_max_epu8(a, b), _mm_max_epu8(c, d)));
+  }
+  unsigned char bytes[16];
+  _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), lanes);
+  for (unsigned char b : bytes) most = std::max(most, b);
+#endif
+  for (; i < n; ++i) most = std::max(most, s[i]);
+  if (most < 0x80) return 127;
+  return most >= 0xF0 ? 0x10FFFF : most >= 0xC4 ? 0xFFFF : 0xFF;
 }
 
 StrStorage::StrStorage(Py_UCS4 maxchar) {
@@ -668,17 +770,33 @@ void StrStorage::note_heap_outgrown() {
     heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
 }
 
-void StrStorage::offer_all() {
-  if (offered_ >= capacity_) return;
-  collapse_huge_page(reinterpret_cast<uintptr_t>(data_ + offered_));
+size_t StrStorage::mapped_bytes() const {
+  return (wide() ? compact_data_offset : ascii_data_offset) + capacity_ + width_;
+}
+
+void StrStorage::offer(size_t min_capacity) {
+  const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+  // the huge page of the final zero
+  const size_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE - base;
+  while (huge_ && offered_ < min_capacity && offered_ < last) {
+    // (the huge page that holds the first byte not offered)
+    const uintptr_t at = (base + offered_) / HUGE_PAGE * HUGE_PAGE;
+    if (!fault_in_huge_page(str_, mapped_bytes(), at)) {
+      huge_ = false;
+      break;
+    }
+    offered_ = static_cast<size_t>(at + HUGE_PAGE - base);
+  }
+  if (offered_ >= min_capacity) return;
+  if (huge_ && offered_ < capacity_) collapse_huge_page(base + offered_);
   offered_ = capacity_;
 }
 
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
   if (str_ != nullptr && min_capacity <= capacity_) {
-    offer_all();
-    capacity = capacity_;
+    offer(min_capacity);
+    capacity = offered_;
     return data_;
   }
   size_t want = capacity_ + capacity_ / 2;
@@ -703,10 +821,17 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
       room = ALWAYS_MAPPED_MIN;
   }
   const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
-  char* data = str_ == nullptr ? start(room) : resize(room);
+  const bool first = str_ == nullptr;
+  char* data = first ? start(room) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
   if (leaves_heap) note_heap_outgrown();
+  // resize offers a str taking huge pages only up to the huge page it
+  // faulted in (a fresh mapping) or what was offered before (a remapped
+  // one), which may fall short of what the writer must write now: it is
+  // offered that much, unless this is the first block, made at an estimate
+  // the writer may be given in part.
+  if (!first && offered_ < min_capacity) offer(min_capacity);
   capacity = offered_;
   return data;
 }
@@ -734,12 +859,23 @@ char* StrStorage::resize(size_t want) {
   // A mapped str whose last huge page, that of its final zero, is not yet
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
+  const size_t offered_before = offered_;
+  // A block mapped afresh asks for huge pages once, past what was written
+  // in it (the str's fields, or the text it was copied from in the heap);
+  // grown by remapping, it keeps what it asked, and one made in the kept
+  // result has that result's pages.
+  bool fresh_mapping = false;
+  size_t written_before = overhead - width_;
   if (str_ == nullptr) {
     size_t written = 0;
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
+    fresh_mapping = written == 0;
+    huge_ = false;
   } else {
+    fresh_mapping = !always_mapped(capacity_);
+    written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
     if (!always_mapped(capacity_) && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
@@ -754,14 +890,20 @@ char* StrStorage::resize(size_t want) {
   want = capacity_;
   // A str this large is mapped afresh where the caller keeps its results
   // (or the thread has none to make it in): it is faulted in a huge page at
-  // a time.
+  // a time where that pays.
   offered_ = capacity_;
-  if (always_mapped(want)) {
-    advise_huge_range(str_, overhead + want);
-    // the huge page of the final zero
-    const uintptr_t last = (reinterpret_cast<uintptr_t>(data_) + capacity_) / HUGE_PAGE * HUGE_PAGE;
-    if (last > reinterpret_cast<uintptr_t>(data_))
-      offered_ = static_cast<size_t>(last - reinterpret_cast<uintptr_t>(data_));
+  uintptr_t faulted = 0;  // the end of the huge pages faulted in
+  if (always_mapped(want) && fresh_mapping) {
+    faulted = advise_huge_range(str_, overhead + want, written_before);
+    huge_ = faulted != 0;
+  }
+  if (always_mapped(want) && huge_) {
+    // Offered a huge page at a time, each faulted in ahead of the text and
+    // timed (offer), and short of the huge page of the final zero.
+    const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+    const uintptr_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE;
+    const size_t ahead = fresh_mapping ? static_cast<size_t>(faulted - base) : offered_before;
+    if (last > base) offered_ = std::min(ahead, static_cast<size_t>(last - base));
     // (the page the old final zero kept small would be faulted in 4 KB at
     // a time as the text crosses it)
     const uintptr_t old_last = (reinterpret_cast<uintptr_t>(data_) + grown_from) / HUGE_PAGE * HUGE_PAGE;
@@ -810,38 +952,45 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+  if (always_mapped(capacity_)) {
+    keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+    note_large_mapping_done();
+  }
   PyObject* out = str_;
   str_ = nullptr;
   return out;
 }
 
 PyObject* StrStorage::release_wide() {
-  const auto* utf8 = reinterpret_cast<const unsigned char*>(data_);
-  const Utf8Shape shape = utf8_shape(utf8, used_);
+  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_);
+  const Utf8Shape& shape = layout.shape;
   // A text narrower than the str made for it (its widest character was
   // not written) is a str of its own.
   const bool fits = !shape.ascii && shape.width == width_;
   if (used_ == 0 || !fits) return shape.ascii ? PyUnicode_DecodeUTF8(data_, static_cast<Py_ssize_t>(used_), nullptr)
                                               : str_from_utf8(data_, used_);
-  const size_t shift = width_ == 1 ? 0 : in_place_shift(utf8, used_, width_);
+  // Decoded back to front, the text needs room for its units alone; front
+  // to back, for its UTF-8 moved up by the shift first.
+  const size_t room = layout.backward ? std::max(used_, shape.length * width_) : used_ + layout.shift;
   // A heap block too small to decode the text in is not grown: the
   // allocator would copy it, into fresh pages it cannot advise first where
   // the text is past what the heap serves. The text is decoded from it
   // straight into a str of its own; when that one is mapped, the next
   // estimate as large starts in mapped pages.
-  if (used_ + shift > capacity_ && !always_mapped(capacity_)) {
+  if (room > capacity_ && !always_mapped(capacity_)) {
     PyObject* out = str_from_utf8(data_, used_);
     drop();
     if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
     return out;
   }
-  if (used_ + shift > capacity_) resize(used_ + shift);
-  if (used_ + shift > offered_) offer_all();
-  std::memmove(data_ + shift, data_, used_);
-  used_ += shift;  // what the str must be cleared of, should the decoding fail
-  if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + shift), used_ - shift, data_, shape.length,
-                        width_)) {
+  if (room > capacity_) resize(room);
+  if (room > offered_) offer(room);
+  const size_t written = used_;
+  used_ = room;  // what the str must be cleared of, should the decoding fail
+  const size_t from = layout.backward ? 0 : layout.shift;
+  if (from != 0) std::memmove(data_ + from, data_, written);
+  if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + from), written, data_, shape.length, width_,
+                        layout.backward)) {
     internal_fault("a document is not well-formed UTF-8");
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)

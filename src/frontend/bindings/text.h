@@ -57,8 +57,14 @@ class StrStorage final : public OutputStorage {
   bool wide() const { return maxchar_ > 127; }
   // release() of a text made for a width wider than ASCII.
   PyObject* release_wide();
-  // Offers the whole str, its last huge page made one first.
-  void offer_all();
+  // Offers the writer at least `min_capacity` bytes (at most the str's
+  // capacity): of a str that asks for huge pages, a huge page more at a
+  // time, each faulted in first and timed, which stops asking for them when
+  // one costs more than its small pages would; the huge page of the final
+  // zero made one when the text reaches it.
+  void offer(size_t min_capacity);
+  // The bytes of the str's own range, from its fields to its final zero.
+  size_t mapped_bytes() const;
   // Gives up the str, cleared as far as it may hold anything.
   void drop();
   // The str goes to the caller: what its heap pages were tells whether the
@@ -85,6 +91,7 @@ class StrStorage final : public OutputStorage {
   bool finished_ = false;
   bool ascii_ = false;
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
+  bool huge_ = false;  // its block is mapped for it and asks for huge pages
   Py_UCS4 maxchar_ = 127;  // the str's kind
   unsigned width_ = 1;  // the bytes of one of its characters
 };

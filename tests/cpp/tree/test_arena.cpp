@@ -289,6 +289,38 @@ TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
   }
 }
 
+// Huge pages asked for where they pay (tried once a large mapping was given
+// back): whichever way each trial and each page faulted in ahead goes, the
+// bytes written before stay, the rest reads as zero, and the mapping still
+// grows whole (the advice, given or taken back, never splits it).
+TEST(OutsideBuffer, HugePagesAskedForOnlyWherePaidKeepTheBytes) {
+  if (!OUTSIDE_BUFFERS_MAPPED) GTEST_SKIP() << "buffers are the C allocator's";
+  constexpr size_t WRITTEN = 3 * 4096 + 17;
+  for (int round = 0; round < 3; ++round) {
+    SCOPED_TRACE(round);
+    size_t size = 8 * HUGE_PAGE;
+    auto* p = static_cast<unsigned char*>(allocate_outside_buffer(size));
+    ASSERT_NE(p, nullptr);
+    for (size_t i = 0; i < WRITTEN; ++i) p[i] = static_cast<unsigned char>(i * 5 + 3);
+    const uintptr_t end = advise_huge_range(p, size, WRITTEN);
+    if (end != 0) {
+      EXPECT_EQ(end % HUGE_PAGE, 0u);
+      EXPECT_GT(end, reinterpret_cast<uintptr_t>(p) + WRITTEN);
+      EXPECT_LE(end, reinterpret_cast<uintptr_t>(p) + size);
+      for (uintptr_t at = end; at + HUGE_PAGE <= reinterpret_cast<uintptr_t>(p) + size; at += HUGE_PAGE)
+        if (!fault_in_huge_page(p, size, at)) break;
+    }
+    for (size_t i = 0; i < WRITTEN; ++i) ASSERT_EQ(p[i], static_cast<unsigned char>(i * 5 + 3)) << i;
+    for (size_t i = WRITTEN; i < size; i += 4093) ASSERT_EQ(p[i], 0u) << i;
+    size_t grown = 3 * size;
+    auto* q = static_cast<unsigned char*>(reallocate_outside_buffer(p, size, grown));
+    ASSERT_NE(q, nullptr);
+    for (size_t i = 0; i < WRITTEN; ++i) ASSERT_EQ(q[i], static_cast<unsigned char>(i * 5 + 3)) << i;
+    std::memset(q, 0xAB, grown);
+    free_outside_buffer(q, grown);  // a large mapping given back: later rounds may try
+  }
+}
+
 // A list grown far past the mapped size through the builder reads back in
 // order, and a second one after it takes the buffer the first gave back.
 TEST(OutsideBuffer, LongListsGrowOntoPagesAndBack) {

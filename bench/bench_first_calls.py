@@ -1,0 +1,157 @@
+"""Results made in fresh memory: first calls, kept results, dropped results.
+
+A result past 32 MB is pages mapped for it alone. Whether those pages are
+cheaper as huge pages depends on the machine: where the system hands out a
+huge page dearly the first time (a virtual machine whose host backs its
+memory only once it is touched), a fresh one costs several times the small
+pages of its size, and a result that takes them loses to one that takes
+small pages. Each workload runs in a fresh process (pinned to one core with
+--cpu) and times each of its calls: the first call of the process, and the
+calls after it, with every result dropped, the last three kept, or every
+one kept. A row prints, per build, the first call's milliseconds and the
+median and the worst of the later calls, each the median over --rounds
+processes, the builds alternating.
+
+    PYTHONPATH=python python bench/bench_first_calls.py [--cpu N] [--rounds 5]
+    python bench/bench_first_calls.py --cpu 3 --module old=../old/python --module new=python
+
+The machine's own figure comes first: what faulting in 2 MB costs as small
+pages, as a fresh huge page and as a huge page used before (the first
+process's, the 64 MB of it mapped twice).
+"""
+
+from __future__ import annotations
+
+import argparse
+import ctypes
+import ctypes.util
+import json
+import mmap
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+
+from bench_guard import build_arguments, run_child  # noqa: E402
+
+
+def short_statements(count: int, name: str = "cafe") -> str:
+    return "".join("SELECT \"na_%d\", 'u_%d', %s_%d FROM t_%d;\n" % (i, i, name, i, i) for i in range(count))
+
+
+# name -> (function, statements, calls after the first, results kept: 0 none,
+# -1 all, n the last n)
+WORKLOADS = {
+    "parse, 16 MB document, dropped": ("parse", 8_000, 8, 0),
+    "parse, 16 MB document, last three kept": ("parse", 8_000, 8, 3),
+    "parse, 16 MB document, every one kept": ("parse", 8_000, 8, -1),
+    "parse, 64 MB document, dropped": ("parse", 32_000, 8, 0),
+    "parse, 64 MB document, last three kept": ("parse", 32_000, 8, 3),
+    "parse, 64 MB document, every one kept": ("parse", 32_000, 8, -1),
+    "parse, 128 MB document, dropped": ("parse", 64_000, 8, 0),
+    "parse, 128 MB document, last three kept": ("parse", 64_000, 8, 3),
+    "parse, 128 MB document, every one kept": ("parse", 64_000, 8, -1),
+    "parse, 1 GB document, first call": ("parse", 512_000, 0, 0),
+    "tokenize, 223 MB token list, dropped": ("tokenize", 264_000, 4, 0),
+    "tokenize, 223 MB token list, last three kept": ("tokenize", 264_000, 4, 3),
+    "format, 34 MB script, CJK names, dropped": ("format_cjk", 600_000, 4, 0),
+    "transpile, 34 MB script, CJK names, last three kept": ("transpile_cjk", 600_000, 4, 3),
+}
+
+
+def run_one(name: str) -> None:
+    import korvel
+
+    function, count, later, keep = WORKLOADS[name]
+    text = short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
+    call = {
+        "parse": lambda: korvel.parse(text, "postgres"),
+        "tokenize": lambda: korvel.tokenize(text, "postgres"),
+        "format_cjk": lambda: korvel.format(text, "postgres"),
+        "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
+    }[function]
+    kept: list = []
+    times = []
+    for _ in range(1 + later):
+        start = time.perf_counter()
+        result = call()
+        times.append((time.perf_counter() - start) * 1000.0)
+        if keep != 0:
+            kept.append(result)
+            if keep > 0 and len(kept) > keep:
+                del kept[0]
+        del result
+    print(json.dumps({"first": times[0], "later": times[1:]}))
+
+
+def machine_figures() -> str:
+    """Milliseconds to fault in 2 MB: small pages, fresh huge pages, huge
+    pages used before in this process."""
+    libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
+    libc.madvise.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_int]
+    size = 64 << 20
+
+    def touch(huge: bool) -> float:
+        m = mmap.mmap(-1, size + (2 << 20), flags=mmap.MAP_PRIVATE | mmap.MAP_ANONYMOUS)
+        base = ctypes.addressof(ctypes.c_char.from_buffer(m))
+        start = ((base + (2 << 20) - 1) & ~((2 << 20) - 1)) - base
+        libc.madvise(base + start, size, 14 if huge else 15)  # MADV_HUGEPAGE / MADV_NOHUGEPAGE
+        t0 = time.perf_counter()
+        ctypes.memset(base + start, 1, size)
+        dt = time.perf_counter() - t0
+        del base
+        m.close()
+        return dt * 1000.0 / (size >> 21)
+
+    small = touch(False)
+    fresh = touch(True)
+    warm = touch(True)
+    return "2 MB faulted in: %.2f ms as small pages, %.2f ms as a fresh huge page, %.2f ms as a huge page used before" % (
+        small, fresh, warm)
+
+
+def main() -> None:
+    ap = argparse.ArgumentParser()
+    build_arguments(ap, rounds=5, repetitions=1)
+    ap.add_argument("--workload", action="append", help="only these workloads (repeatable)")
+    ap.add_argument("--one", help=argparse.SUPPRESS)
+    ap.add_argument("--machine", action="store_true", help=argparse.SUPPRESS)
+    args = ap.parse_args()
+    if args.one:
+        run_one(args.one)
+        return
+    if args.machine:
+        print(machine_figures())
+        return
+    r = run_child(__file__, ["--machine"], None, args.cpu)
+    print(r.stdout.strip() or r.stderr.strip()[-300:])
+    builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
+    print("%-52s" % "workload" + "".join("%30s" % ("%s first / median / worst" % label) for label, _ in builds))
+    for name in args.workload or list(WORKLOADS):
+        runs = {label: [] for label, _ in builds}
+        for _ in range(args.rounds):
+            for label, path in builds:
+                r = run_child(__file__, ["--one", name], path, args.cpu)
+                if r.returncode != 0:  # (another process may have taken the memory: once more)
+                    r = run_child(__file__, ["--one", name], path, args.cpu)
+                if r.returncode != 0:
+                    raise SystemExit("%s failed (exit %d):\n%s" % (name, r.returncode, r.stderr[-2000:]))
+                runs[label].append(json.loads(r.stdout.strip().splitlines()[-1]))
+        cells = ""
+        for label, _ in builds:
+            first = statistics.median(x["first"] for x in runs[label])
+            later = [x["later"] for x in runs[label] if x["later"]]
+            if later:
+                median = statistics.median(statistics.median(x) for x in later)
+                worst = statistics.median(max(x) for x in later)
+                cells += "%30s" % ("%.0f / %.0f / %.0f" % (first, median, worst))
+            else:
+                cells += "%30s" % ("%.0f / - / -" % first)
+        print("%-52s%s" % (name, cells))
+        sys.stdout.flush()
+
+
+if __name__ == "__main__":
+    main()
