@@ -434,3 +434,15 @@ def test_a_hint_stays_after_its_keyword(dialect, sql, expected):
 def test_a_qualified_operators_comments_are_written_once(sql, expected):
     assert korvel.format(sql, "postgres") == expected
     assert format_fault(sql, "postgres") is None
+
+
+# The comment inside such an operator is the source's text in every keyword
+# case: the case of the keywords never reaches it.
+@pytest.mark.parametrize("keyword_case, expected", [
+    ("lower", "select A operator(S.< -- Co\n =) B"),
+    ("upper", "SELECT A OPERATOR(S.< -- Co\n =) B"),
+    ("preserve", "select A operator(S.< -- Co\n =) B"),
+])
+@pytest.mark.parametrize("dialect", ["postgres", "duckdb", "lenient"])
+def test_a_qualified_operators_comment_keeps_its_case(dialect, keyword_case, expected):
+    assert korvel.format("select A operator(S.< -- Co\n =) B", dialect, keyword_case=keyword_case) == expected

@@ -87,7 +87,9 @@ bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext&
     KORVEL_RENDER_TRY(render_ident(part, ctx, out));
     out.put('.');
   }
-  out.put_words(resolve_symbol_text(ctx, e.op));
+  // the operator as written, comments inside it included: no words of the
+  // printer's (a keyword case must not reach a comment's text)
+  out.put(std::string_view(resolve_symbol_text(ctx, e.op)));
   return out.put(") ");
 }
 
