@@ -527,7 +527,7 @@ LACKING_ROWS = [
      'near "ON"'),
     ("postgres", "sqlite", "INSERT INTO t VALUES (DEFAULT)", "DEFAULT in VALUES", "22..29", None, 'near "DEFAULT"'),
     ("postgres", "sqlite", "SELECT * FROM f(5) AS (a INT, b TEXT)", "column definition list after a call in FROM",
-     "23..36", None, 'near "\\("'),
+     "22..37", None, 'near "\\("'),
     # sqlite reads ORDER BY in an aggregate's parentheses from 3.44 on
     ("duckdb", "sqlite", "SELECT first(a ORDER BY a) FROM t", "ORDER BY in an aggregate's arguments", "7..26", None,
      'near "ORDER"' if sqlite3.sqlite_version_info < (3, 44) else None),

@@ -126,10 +126,23 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
       [&](const TableHint::Other& o) { return render_ident(o.ident, ctx, out); });
 }
 
+// The list's text with the parentheses around it, where the source shows
+// them right outside its first and last items.
+Span column_defs_span(List<TableFunctionColumn> defs, const RenderContext& ctx) {
+  Span span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end};
+  auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  uint32_t start = span.start, end = span.end;
+  while (start > 0 && start <= ctx.source.size() && blank(ctx.source[start - 1])) --start;
+  while (end < ctx.source.size() && blank(ctx.source[end])) ++end;
+  if (start > 0 && start <= ctx.source.size() && end < ctx.source.size() && ctx.source[start - 1] == '(' &&
+      ctx.source[end] == ')')
+    span = Span{start - 1, end + 1};
+  return span;
+}
+
 bool render_column_defs(List<TableFunctionColumn> defs, const RenderContext& ctx, RenderOut& out) {
   if (!defs.empty() && target_lacks(ctx, &TargetStatementFacts::lacks_column_definition_lists)) [[unlikely]]
-    return refuse_lacking("column definition list after a call in FROM",
-                          Span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end}, ctx, out);
+    return refuse_lacking("column definition list after a call in FROM", column_defs_span(defs, ctx), ctx, out);
   return render_comma_list(defs, ctx, out, [&](const auto& def) {
     KORVEL_RENDER_TRY(render_ident(def.name, ctx, out));
     out.put(' ');
