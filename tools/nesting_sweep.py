@@ -40,6 +40,9 @@ import threading
 import time
 
 HERE = pathlib.Path(__file__).resolve()
+# the tests' way of running a call on a thread of a chosen stack
+sys.path.insert(0, str(HERE.parent.parent / "tests" / "python"))
+from big_stack import outcome_on_stack  # noqa: E402
 
 # name -> (opening, core, closing): the text of n levels is opening * n + core + closing * n. A callable
 # takes the dialect and gives the triple (a quoted name is quoted as the dialect quotes names).
@@ -151,27 +154,14 @@ def _call(korvel, name, sql, dialect, limit, documents):
 
 
 def _on_stack(size, fn):
+    """fn() on the main thread (size None) or on a thread with a `size`-byte stack: ("ok", value) or
+    ("raised", exception)."""
     if size is None:
         try:
             return "ok", fn()
         except BaseException as e:  # noqa: BLE001 - the outcome
             return "raised", e
-    out = []
-
-    def run():
-        try:
-            out.append(("ok", fn()))
-        except BaseException as e:  # noqa: BLE001 - the outcome
-            out.append(("raised", e))
-
-    old = threading.stack_size(size)
-    try:
-        worker = threading.Thread(target=run)
-        worker.start()
-    finally:
-        threading.stack_size(old)
-    worker.join()
-    return out[0]
+    return outcome_on_stack(size, fn)
 
 
 def outcome_text(kind, value):
