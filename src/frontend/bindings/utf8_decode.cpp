@@ -1,0 +1,207 @@
+#include "frontend/bindings/utf8_decode.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace korvel::py {
+namespace {
+
+// Decodes the character of UTF-8 at s (n bytes left) into cp; returns its
+// length in bytes, or 0 where it is not well-formed (an overlong form, a
+// surrogate, a code point past U+10FFFF, a sequence cut short).
+[[gnu::always_inline]] inline size_t decode_one(const unsigned char* s, size_t n, uint32_t& cp) {
+  const unsigned char b = s[0];
+  size_t extra;
+  if (b < 0x80) {
+    cp = b;
+    return 1;
+  } else if (b >= 0xC2 && b <= 0xDF) {
+    cp = b & 0x1F;
+    extra = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    cp = b & 0x0F;
+    extra = 2;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    cp = b & 0x07;
+    extra = 3;
+  } else {
+    return 0;
+  }
+  if (n <= extra) return 0;
+  for (size_t k = 1; k <= extra; ++k) {
+    const unsigned char c = s[k];
+    if ((c & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (c & 0x3F);
+  }
+  if ((extra == 2 && (cp < 0x800 || (cp >= 0xD800 && cp <= 0xDFFF))) || (extra == 3 && (cp < 0x10000 || cp > 0x10FFFF)))
+    return 0;
+  return extra + 1;
+}
+
+#if defined(__SSE2__)
+// Sixteen ASCII bytes as code units of type Unit at out.
+template <class Unit>
+[[gnu::always_inline]] inline void widen_16(__m128i v, const unsigned char* s, Unit* out) {
+  if constexpr (sizeof(Unit) == 1) {
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+  } else if constexpr (sizeof(Unit) == 2) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i lo = _mm_unpacklo_epi8(v, zero), hi = _mm_unpackhi_epi8(v, zero);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out), lo);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), hi);
+  } else {
+    (void)v;
+    unsigned char bytes[16];
+    std::memcpy(bytes, s, 16);  // (read before any unit is stored over them)
+    for (size_t j = 0; j < 16; ++j) out[j] = bytes[j];
+  }
+}
+#endif
+
+// Decodes n bytes of UTF-8 into `out`, which holds `length` code units of
+// type Unit; false on any text that is not well-formed UTF-8 of that many
+// code points, each fitting Unit (the caller decodes such text the
+// interpreter's way, which raises its error).
+template <class Unit>
+bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
+  size_t i = 0, o = 0;
+  while (i < n) {
+#if defined(__SSE2__)
+    if (i + 16 <= n && o + 16 <= length) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (_mm_movemask_epi8(v) == 0) {
+        widen_16(v, s + i, out + o);
+        i += 16;
+        o += 16;
+        continue;
+      }
+    }
+#endif
+    uint32_t cp;
+    const size_t len = decode_one(s + i, n - i, cp);
+    if (len == 0 || o >= length || cp > Unit(~Unit{0})) return false;
+    out[o++] = static_cast<Unit>(cp);
+    i += len;
+  }
+  return o == length;
+}
+
+// The same, back to front: the last code unit first. Where `out` overlaps
+// s, every character's unit must start at or past the character's first
+// byte (wide_layout tells), so that no unit is stored over a byte not yet
+// read.
+template <class Unit>
+bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length) {
+  size_t i = n, o = length;
+  while (i > 0) {
+#if defined(__SSE2__)
+    if (i >= 16 && o >= 16) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
+      if (_mm_movemask_epi8(v) == 0) {
+        widen_16(v, s + i - 16, out + o - 16);
+        i -= 16;
+        o -= 16;
+        continue;
+      }
+    }
+#endif
+    // the character ending at i starts at most three bytes before its last
+    size_t start = i - 1;
+    while (start > 0 && i - start < 4 && (s[start] & 0xC0) == 0x80) --start;
+    uint32_t cp;
+    if (decode_one(s + start, i - start, cp) != i - start || o == 0 || cp > Unit(~Unit{0})) return false;
+    out[--o] = static_cast<Unit>(cp);
+    i = start;
+  }
+  return o == 0;
+}
+
+}  // namespace
+
+Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
+  Utf8Shape shape;
+  unsigned char widest_lead = 0;
+  size_t continuations = 0;
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(v) == 0) continue;
+    for (size_t j = i; j < i + 16; ++j) {
+      const unsigned char b = s[j];
+      continuations += (b & 0xC0) == 0x80;
+      if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+    }
+  }
+#endif
+  for (; i < n; ++i) {
+    const unsigned char b = s[i];
+    continuations += (b & 0xC0) == 0x80;
+    if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+  }
+  shape.length = n - continuations;
+  shape.ascii = continuations == 0 && widest_lead == 0;
+  shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
+  return shape;
+}
+
+WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
+  WideLayout out;
+  if (width == 1) {  // (one byte a unit: decoded front to back where it lies)
+    out.shape = utf8_shape(s, n);
+    return out;
+  }
+  unsigned char widest_lead = 0;
+  size_t continuations = 0;
+  ptrdiff_t ahead = 0, most = 0, least = 0;  // units' bytes minus UTF-8 bytes so far
+  const ptrdiff_t w = static_cast<ptrdiff_t>(width);
+  auto byte = [&](unsigned char b) {
+    const bool lead = (b & 0xC0) != 0x80;
+    if (lead) least = std::min(least, ahead);
+    continuations += !lead;
+    if (b >= 0xC0 && b > widest_lead) widest_lead = b;
+    ahead += (lead ? w : 0) - 1;
+    most = std::max(most, ahead);
+  };
+  size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= n; i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(v) == 0) {
+      // sixteen characters: the least before the first, the most after the last
+      least = std::min(least, ahead);
+      ahead += 16 * (w - 1);
+      most = std::max(most, ahead);
+      continue;
+    }
+    for (size_t j = i; j < i + 16; ++j) byte(s[j]);
+  }
+#endif
+  for (; i < n; ++i) byte(s[i]);
+  out.shape.length = n - continuations;
+  out.shape.ascii = continuations == 0 && widest_lead == 0;
+  out.shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
+  out.shift = width == 1 ? 0 : static_cast<size_t>(most);
+  out.backward = width > 1 && least >= 0;
+  return out;
+}
+
+bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width,
+                      bool backward) {
+  switch (width) {
+    case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length);
+    case 2:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint16_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
+    default:
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint32_t*>(out), length)
+                      : decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
+  }
+}
+
+}  // namespace korvel::py
