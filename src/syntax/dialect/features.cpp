@@ -280,6 +280,10 @@ constexpr DialectRecord DUCKDB_FEATURES = [] {
   // on its right up to another `->` or `->>` (`1 = x -> y` is 1 = (x -> y),
   // `x -> y OR z` is x -> (y OR z), `x + 1 -> y` is (x + 1) -> y)
   f.binding_powers[prec::JSON_GET] = {L, 45, 5};
+  // AT TIME ZONE's zone takes `::`, subscripts and the postfix `!` but not
+  // COLLATE (`a AT TIME ZONE 'UTC' COLLATE c` is (a AT TIME ZONE 'UTC')
+  // COLLATE c)
+  f.binding_powers[prec::AT_TIME_ZONE] = {L, 70, 75};
   f.amp_amp_meaning = AmpAmpMeaning::Overlap;
   f.caret_meaning = CaretMeaning::Exponent;
   return f;

@@ -102,6 +102,8 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     const std::string_view head = out.written();
     link.before[0] = head.size() >= 2 ? head[head.size() - 2] : (head.size() == 1 ? out.before[1] : out.before[0]);
     link.before[1] = head.empty() ? out.before[1] : head.back();
+    // a link written at the start of a bare IN's right side starts there too
+    if (out.bare_in_start == head.size()) [[unlikely]] link.bare_in_start = 0;
     const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
     const bool ok = print(*cur, link);
     const ChainHold seen = std::exchange(chain_hold, outer);

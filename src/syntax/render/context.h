@@ -249,6 +249,10 @@ class RenderOut {
   static constexpr size_t NO_FACTOR = ~size_t{0};
   size_t factor_start = NO_FACTOR;
 
+  // Where the right side of a bare IN being written into this output
+  // starts (its text may not begin with `(`), or NO_FACTOR.
+  size_t bare_in_start = NO_FACTOR;
+
   // The queries left out of the text, or null.
   QueryHoles* holes = nullptr;
 

@@ -463,6 +463,15 @@ struct ExprPrinter {
         [&](const Expr::Interval& i) { return interval(i, false); },
         [&](const Expr::Exists& x) { return exists(x, false); },
         [&](const auto&) {
+          // a left operand at the side's start keeps no parentheses it
+          // reads whole without (they would make the side an IN list)
+          const size_t outer = out.bare_in_start;
+          out.bare_in_start = out.written().size();
+          struct Restore {
+            RenderOut& out;
+            size_t outer;
+            ~Restore() { out.bare_in_start = outer; }
+          } restore{out, outer};
           if (ctx.parenthesized() && !std::holds_alternative<Expr::Column>(e.rhs->v)) [[unlikely]] {
             // the pair parenthesized mode puts around a compound right side
             // would make it an IN list: it is written as canonical mode

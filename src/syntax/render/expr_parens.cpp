@@ -206,7 +206,31 @@ bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out) {
   bool wrap = operand_needs_parens(ctx, parent, child, true) || operand_takes_word(child, next, ctx);
+  if (wrap && out.bare_in_start == out.written().size()) [[unlikely]]
+    wrap = !reads_whole_at_bare_in_start(ctx.features(), child, next);
   return render_wrapped(child, wrap, ctx, out);
+}
+
+bool reads_whole_at_bare_in_start(const RenderFeatures& f, const Expr& child, std::string_view next) {
+  const size_t i = next.find_first_not_of(' ');
+  next = i == std::string_view::npos ? std::string_view() : next.substr(i);
+  auto leads = [&](std::string_view w) { return next.substr(0, w.size()) == w; };
+  // an operand nothing after it reads into
+  auto closed = [](const Expr& e) {
+    return std::holds_alternative<Expr::Column>(e.v) || std::holds_alternative<Expr::Literal>(e.v);
+  };
+  return match(
+      child.v, [&](const Expr::Subscript&) { return true; },
+      [&](const Expr::PostfixOperator&) {
+        return leads("::") || next == "*" || leads("* ") || leads("->") || ascii_istarts_with(next, "collate");
+      },
+      [&](const Expr::Lambda& l) {
+        return leads("->") && l.lambda->spelling == LambdaSpelling::Bare && closed(*l.lambda->body);
+      },
+      [&](const Expr::BinaryOp& b) {
+        return leads("->") && is_arrow(child) && operator_call(f, b.op) == OperatorCall::None && closed(*b.right);
+      },
+      [](const auto&) { return false; });
 }
 
 namespace {

@@ -160,10 +160,18 @@ inline bool is_arrow(const Expr& e) {
 // takes its own row's pair, not the loosest one.
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left);
 
+// Whether the left operand `child`, followed by the text `next`, is read
+// back whole when written bare at the start of a bare IN's right side, where
+// its parentheses would make an IN list of that side (duckdb's `a IN
+// b[1]::INT`, `a IN b ! * c`, `a IN b -> c -> d`).
+bool reads_whole_at_bare_in_start(const RenderFeatures& f, const Expr& child, std::string_view next);
+
 // An operand of a parent of power `parent`, on its left or right side.
 inline bool render_operand(const Expr& child, BindingPower parent, bool left, const RenderContext& ctx,
                            RenderOut& out) {
-  const bool wrap = !ctx.parenthesized() && operand_needs_parens(ctx, parent, child, left);
+  bool wrap = !ctx.parenthesized() && operand_needs_parens(ctx, parent, child, left);
+  if (wrap && left && out.bare_in_start == out.written().size()) [[unlikely]]
+    wrap = !reads_whole_at_bare_in_start(ctx.features(), child, "::");
   return render_wrapped(child, wrap, ctx, out);
 }
 

@@ -20,9 +20,6 @@ std::optional<BindingPower> expr_support::infix_binding(const Parser& p, Operato
   if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
   BindingPower bp = binding_power(p.features(), op);
   if (!binds_into(min_bp, bp.left) || bp.assoc == Assoc::Absent) return std::nullopt;
-  if ((op.code == opcode::JsonGet || op.code == opcode::JsonGetText) && arrow_ends_arrow_side(p.features(), min_bp))
-    [[unlikely]]
-    return std::nullopt;
   return bp;
 }
 

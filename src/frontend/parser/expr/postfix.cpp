@@ -9,6 +9,7 @@
 #include "frontend/parser/types/types.h"
 #include "frontend/parser/expr/support.h"
 #include "frontend/parser/engine/ident.h"
+#include "syntax/dialect/precedence.h"
 #include "frontend/parser/types/types.h"
 
 namespace korvel {
@@ -102,7 +103,10 @@ Result<Expr> at_time_zone(Parser& p, Expr operand) {
   consume(p);  // AT
   consume(p);  // TIME
   consume(p);  // ZONE
-  Expr zone = TRY(p.g.expr.parse(p, power::AT_TIME_ZONE_RIGHT));
+  // the zone is read at the dialect's row where it has one (duckdb's takes
+  // no COLLATE: `a AT TIME ZONE 'UTC' COLLATE c` collates the whole)
+  const BindingPower row = p.features().binding_powers[prec::AT_TIME_ZONE];
+  Expr zone = TRY(p.g.expr.parse(p, row.assoc != Assoc::Absent ? row.right : power::AT_TIME_ZONE_RIGHT));
   Span span = join_spans(span_of(operand), span_of(zone));
   Box<Expr> e = box_expr(p, std::move(operand));
   Box<Expr> z = box_expr(p, std::move(zone));

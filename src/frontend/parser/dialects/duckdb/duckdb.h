@@ -37,6 +37,28 @@ Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
 std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
+// Where duckdb's engine ends an operand before a form the powers would
+// read on (loop.h's `ends_before`):
+// - after IS NULL, IS TRUE, LIKE, BETWEEN, GLOB or a range-level operator,
+//   no form of the range level (`b IS NULL LIKE c`, `b LIKE c IN d`);
+// - after an IN list or subquery, no form tighter than the comparisons but
+//   `::` (`b IN (x) + c`, `b IN (x)[1]`);
+// - at the top of an arrow's right side, an arrow ends an operand that
+//   binds tighter than the symbolic operators, and is read into one of
+//   them or a looser one (`a -> b * c -> d` is (a -> b * c) -> d, `a -> b ||
+//   c -> d` is a -> ((b || c) -> d), `a -> b IS NULL -> c` alike).
+// There such a form is refused, "the end of the comparison", but at the top
+// of an arrow's right side, where the arrow's operation takes it in (`a ->
+// b IS NULL LIKE c` is (a -> b IS NULL) LIKE c).
+Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp);
+// duckdb's one postfix operator is `!`: before `*` any other is infix, over
+// a star operand no expression holds (`a || * b` is a || *), and so is `!`
+// after IS NULL or IS TRUE (`a IS NULL ! * b`); `a ! * b` is (a !) * b.
+Result<bool> postfix_operator_after_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized);
+// After IS NULL or IS TRUE, an arithmetic or bitwise operator reads its
+// right side from the bitwise level up (`a IS NULL + b + c` is (a IS NULL)
+// + (b + c), `a IS NULL * b << c` is (a IS NULL) * (b << c)).
+uint8_t right_power_after_duckdb(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp);
 // `a ~~ b` and `a ~~* b` go on with ESCAPE, as LIKE and ILIKE do: the
 // operation is then the LIKE of that escape (duckdb reads both alike).
 Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp);

@@ -8,6 +8,7 @@
 #include "frontend/parser/expr/support.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/ast/binary_operator.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 
@@ -155,6 +156,120 @@ Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint
   const NamedOperatorExpr& op = *n->named_operator;
   Span span = join_spans(span_of(*op.left), p.prev_span());
   return Expr{Expr::Like{op.left, box<LikePattern>(p.arena(), op.right, escape, false, *like), Meta{span, p.next_node_id()}}};
+}
+
+namespace {
+
+// The loosest level an operator after the operand `e` (written bare) would
+// have to bind at to take it in whole, or none where every operator and
+// form of the loop takes it whole (an operand, a prefix sign, a postfix
+// form, an operation tighter than every symbolic operator's).
+std::optional<uint8_t> loosest_level(const Parser& p, const Expr& e) {
+  const DialectFeatures& f = p.features();
+  if (std::optional<uint8_t> range = chain_level(p, e); range == RANGE_LEVEL) return RANGE_LEVEL;
+  return std::visit(
+      [&](const auto& v) -> std::optional<uint8_t> {
+        using V = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<V, Expr::BinaryOp> || std::is_same_v<V, Expr::QuantifiedComparison> ||
+                      std::is_same_v<V, Expr::QuantifiedList>) {
+          return binding_power(f, v.op).left;
+        } else if constexpr (std::is_same_v<V, Expr::NamedOperator>) {
+          std::optional<std::string_view> text = p.interner().resolver().lookup(v.named_operator->op);
+          std::optional<BindingPower> bp = text && v.named_operator->spelling == OperatorSpelling::Bare
+                                               ? named_operator_binding(f, *text)
+                                               : std::nullopt;
+          return bp ? bp->left : power::SYMBOLIC_LEFT;
+        } else if constexpr (std::is_same_v<V, Expr::IsNull> || std::is_same_v<V, Expr::IsTruth>) {
+          return power::IS_LEFT;
+        } else if constexpr (std::is_same_v<V, Expr::InList> || std::is_same_v<V, Expr::InSubquery> ||
+                             std::is_same_v<V, Expr::InExpr>) {
+          return RANGE_LEVEL;
+        } else if constexpr (std::is_same_v<V, Expr::UnaryOp>) {
+          return v.op == UnaryOperator::Not ? std::optional<uint8_t>(power::PREFIX_NOT) : std::nullopt;
+        } else if constexpr (std::is_same_v<V, Expr::Lambda>) {
+          return f.binding_powers[prec::JSON_GET].left;
+        } else {
+          return std::nullopt;
+        }
+      },
+      e.v);
+}
+
+bool is_test(const Expr& e) {
+  return std::holds_alternative<Expr::IsNull>(e.v) || std::holds_alternative<Expr::IsTruth>(e.v);
+}
+
+bool is_in_list(const Expr& e) {
+  return std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v);
+}
+
+// A bare operator token of the range level (`~~`, `~`, `!~~*`, ...).
+bool range_operator_token(const Parser& p, const Token& t) {
+  if (t.kind != TokenKind::Operator) return false;
+  std::optional<BindingPower> bp = named_operator_binding(p.features(), p.token_text(t));
+  return bp && bp->assoc == Assoc::None && bp->left == RANGE_LEVEL;
+}
+
+// Whether a form of the range level starts at `t`: IN, BETWEEN, LIKE,
+// ILIKE, SIMILAR TO and GLOB, after NOT or not, and the range-level
+// operators.
+Result<bool> starts_range_level_form(Parser& p, const Token& t) {
+  auto range_keyword = [](const Token& k) {
+    return starts_range_form(k) || k.is_keyword(KW_SIMILAR) || k.is_keyword(KW_GLOB);
+  };
+  if (range_keyword(t) || range_operator_token(p, t)) return true;
+  return t.is_keyword(KW_NOT) && range_keyword(TRY(p.peek_nth(1)));
+}
+
+// Whether a form tighter than the range level, which duckdb reads after no
+// IN list, starts at `t`: an operator tighter than the comparisons but for
+// `==` and the range-level ones, a postfix or bare operator, a subscript,
+// COLLATE, AT TIME ZONE. A cast goes on (`b IN (x)::INT`).
+Result<bool> starts_tighter_form(Parser& p, const Token& t) {
+  if (t.kind == TokenKind::Operator) {
+    if (range_operator_token(p, t)) return false;
+    std::optional<OperatorCode> op = infix_operator_duckdb(p, t);
+    if (!op || TRY(peek_bare_infix_operator(p))) return true;
+    return op->code != opcode::Eq && binding_power(p.features(), *op).left > RANGE_LEVEL;
+  }
+  if (t.is_punctuation(PunctuationKind::LBracket) || t.is_keyword(KW_COLLATE)) return true;
+  return t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) && TRY(p.peek_nth(2)).is_keyword(KW_ZONE);
+}
+
+}  // namespace
+
+Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp) {
+  const DialectFeatures& f = p.features();
+  const bool arrow_side = arrow_ends_arrow_side(f, min_bp);
+  Token t = TRY(p.peek());
+  bool ends = false;
+  if (!lhs_parenthesized) {
+    if (is_test(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
+    else if (is_in_list(lhs)) ends = TRY(starts_tighter_form(p, t));
+  }
+  if (ends) {
+    if (arrow_side) return true;
+    return Fail(p.error_expected(expect::END_OF_COMPARISON));
+  }
+  if (!arrow_side) return false;
+  std::optional<OperatorCode> op = infix_operator_duckdb(p, t);
+  if (!op || (op->code != opcode::JsonGet && op->code != opcode::JsonGetText)) return false;
+  if (lhs_parenthesized) return true;
+  std::optional<uint8_t> level = loosest_level(p, lhs);
+  return !level || *level > f.binding_powers[prec::JSON_GET].left;
+}
+
+Result<bool> postfix_operator_after_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized) {
+  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return true;
+  return p.token_text(TRY(p.peek())) == "!" && (lhs_parenthesized || !is_test(lhs));
+}
+
+uint8_t right_power_after_duckdb(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp) {
+  if (lhs_parenthesized || !is_test(lhs)) return bp.right;
+  const DialectFeatures& f = p.features();
+  const uint8_t bitwise = f.binding_powers[prec::BITWISE_OR].left;
+  if (bp.left < bitwise || bp.left > f.binding_powers[prec::EXPONENT].left) return bp.right;
+  return std::min(bp.right, bitwise);
 }
 
 Result<Expr> parse_like_tail_duckdb(Parser& p, Expr lhs, bool negated, LikeOperator op) {

@@ -55,11 +55,14 @@ constexpr ExprLoop DUCKDB_LOOP = [] {
   l.chain_levels.in = DUCKDB_CHAIN_LEVELS.in;
   l.chain_levels.negated_operator = DUCKDB_CHAIN_LEVELS.negated_operator;
   l.bare_operators = true;
+  l.postfix_operator_after = &postfix_operator_after_duckdb;
   l.lowered_before_tilde = true;
   l.bare_in_operand_power = power::SYMBOLIC_LEFT;
   l.after_bare_operator = &parse_like_operator_escape_duckdb;
   l.infix_operator = &infix_operator_duckdb;
   l.infix_tail = &parse_infix_tail_duckdb;
+  l.ends_before = &ends_before_duckdb;
+  l.right_power_after = &right_power_after_duckdb;
   return l;
 }();
 
