@@ -49,7 +49,10 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
 //   c -> d` is a -> ((b || c) -> d), `a -> b IS NULL -> c` alike).
 // There such a form is refused, "the end of the comparison", but at the top
 // of an arrow's right side, where the arrow's operation takes it in (`a ->
-// b IS NULL LIKE c` is (a -> b IS NULL) LIKE c).
+// b IS NULL LIKE c` is (a -> b IS NULL) LIKE c). An ESCAPE after GLOB,
+// `~~~`, `!~~` or `!~~*` is refused too: duckdb's parser makes a call of
+// three arguments of it, which its engine has no function for and no node
+// here holds.
 Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp);
 // duckdb's one postfix operator is `!`: before `*` any other is infix, over
 // a star operand no expression holds (`a || * b` is a || *), and so is `!`

@@ -236,12 +236,32 @@ Result<bool> starts_tighter_form(Parser& p, const Token& t) {
   return t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) && TRY(p.peek_nth(2)).is_keyword(KW_ZONE);
 }
 
+// GLOB, after NOT or not, and the bare operators `~~~`, `!~~` and `!~~*`:
+// duckdb's parser reads an ESCAPE after them into a call of three
+// arguments its engine has no function for, which no node here holds.
+bool takes_no_escape(const Parser& p, const Expr& e) {
+  const Expr* operation = &e;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+    // the NOT of `a NOT GLOB b`
+    if (u->op != UnaryOperator::Not || chain_level(p, e) != RANGE_LEVEL) return false;
+    operation = u->expr.get();
+  }
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&operation->v)) return b->op.code == opcode::Glob;
+  if (operation != &e) return false;
+  const auto* n = std::get_if<Expr::NamedOperator>(&e.v);
+  if (n == nullptr || n->named_operator->spelling != OperatorSpelling::Bare) return false;
+  std::optional<std::string_view> text = p.interner().resolver().lookup(n->named_operator->op);
+  return text == "~~~" || text == "!~~" || text == "!~~*";
+}
+
 }  // namespace
 
 Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp) {
   const DialectFeatures& f = p.features();
   const bool arrow_side = arrow_ends_arrow_side(f, min_bp);
   Token t = TRY(p.peek());
+  if (t.is_keyword(KW_ESCAPE) && !lhs_parenthesized && takes_no_escape(p, lhs)) [[unlikely]]
+    return Fail(p.error_expected(expect::END_OF_OPERATION_WITHOUT_ESCAPE));
   bool ends = false;
   if (!lhs_parenthesized) {
     if (is_test(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
