@@ -476,6 +476,30 @@ def duckdb_trees():
     # the postfix `!` binds tighter than the operators and prefix forms
     ("SELECT - a !", "SELECT (-(a !))"),
     ("SELECT a + b !", "SELECT (a + (b !))"),
+    ("SELECT a ! * b", "SELECT ((a !) * b)"),
+    # after IS NULL an arithmetic or bitwise operator reads its right side from the bitwise level up
+    ("SELECT a IS NULL + b + c", "SELECT ((a IS NULL) + (b + c))"),
+    ("SELECT a IS NULL * b << c", "SELECT ((a IS NULL) * (b << c))"),
+    ("SELECT a IS NULL ** b ^ c", "SELECT ((a IS NULL) ** (b ^ c))"),
+    ("SELECT x = a IS NULL - b - c", "SELECT (((x = a) IS NULL) - (b - c))"),
+    ("SELECT a IS NULL + b || c", "SELECT (((a IS NULL) + b) || c)"),
+    ("SELECT (a IS NULL) + b + c", "SELECT (((a IS NULL) + b) + c)"),
+    # the zone takes no COLLATE
+    ("SELECT a AT TIME ZONE 'UTC' COLLATE NOCASE", "SELECT ((a AT TIME ZONE 'UTC') COLLATE NOCASE)"),
+    # a lambda's body ends where duckdb reads no form after it, and the lambda takes the form
+    ("SELECT a -> b IS NULL LIKE c", "SELECT ((a -> (b IS NULL)) LIKE c)"),
+    ("SELECT a -> b LIKE c IN d", "SELECT ((a -> (b LIKE c)) IN d)"),
+    ("SELECT a -> b LIKE c LIKE d", "SELECT ((a -> (b LIKE c)) LIKE d)"),
+    ("SELECT a -> b IN (x) + c", "SELECT ((a -> (b IN (x))) + c)"),
+    # and takes another arrow after an operation of `||`'s level or looser
+    ("SELECT a -> b || c -> d", "SELECT (a -> ((b || c) -> d))"),
+    ("SELECT a -> b IS NULL ->> c", "SELECT (a -> ((b IS NULL) ->> c))"),
+    ("SELECT a -> b * c -> d", "SELECT ((a -> (b * c)) -> d)"),
+    # a bare IN's right side is written with no parenthesis at its start
+    ("SELECT a IN b [1] ::INT", "SELECT (a IN b[1]::INTEGER)"),
+    ("SELECT a IN b ! * c", "SELECT (a IN b ! * c)"),
+    ("SELECT a IN b ! COLLATE NOCASE", "SELECT (a IN b ! COLLATE NOCASE)"),
+    ("SELECT a IN b -> c -> d", "SELECT (a IN b -> c -> d)"),
 ])
 def test_duckdb_groups_as_its_parse_tree(sql, grouped, duckdb_trees):
     assert korvel.render_sql(sql, "duckdb", "parenthesized") == grouped
@@ -491,10 +515,35 @@ def test_duckdb_groups_as_its_parse_tree(sql, grouped, duckdb_trees):
     ("SELECT a GLOB b LIKE c", "LIKE"),
     # IS DISTINCT FROM is a comparison of the IS level
     ("SELECT a IS DISTINCT FROM b IS NOT DISTINCT FROM c", "IS"),
+    # no range predicate after IS NULL or a range predicate, nothing tighter than `=` but `::` after an IN list
+    ("SELECT a IS NULL LIKE c", "LIKE"),
+    ("SELECT a IS NULL NOT IN (c)", "NOT"),
+    ("SELECT a LIKE b IN (c)", "IN"),
+    ("SELECT a IN (b) + c", "+"),
+    ("SELECT a IN (b)[1]", "["),
 ])
 def test_duckdb_chains_refused_as_duckdb_refuses_them(sql, found, duckdb_trees):
     assert error(sql, "duckdb")[:2] == ("the end of the comparison", found)
     assert duckdb_trees(sql) is None
+
+
+@pytest.mark.parametrize("sql", [
+    "SELECT a GLOB x ESCAPE c", "SELECT a NOT GLOB x ESCAPE c", "SELECT a ~~~ x ESCAPE c", "SELECT a !~~ x ESCAPE c",
+    "SELECT a !~~* x ESCAPE c",
+])
+def test_duckdb_glob_and_the_negated_like_operators_take_no_escape(sql, duckdb_trees):
+    # duckdb's parser makes a three-argument call of them, which its engine has no function for
+    assert error(sql, "duckdb")[:2] == ("the end of the operation (GLOB, `~~~`, `!~~` and `!~~*` take no ESCAPE)",
+                                        "ESCAPE")
+    assert duckdb_trees(sql) is not None
+    assert korvel.render_sql("SELECT a ~~ x ESCAPE c", "duckdb") == "SELECT a LIKE x ESCAPE c"
+
+
+@pytest.mark.parametrize("sql", ["SELECT a || * b", "SELECT a IS NULL ! * b"])
+def test_duckdb_reads_a_star_operand_after_an_operator(sql, duckdb_trees):
+    # `a || *` (b its alias), and `!` is no postfix operator after IS NULL: no expression holds a star operand
+    assert error(sql, "duckdb")[:2] == ("an expression", "*")
+    assert duckdb_trees(sql) is not None
 
 
 def test_a_like_level_operator_is_no_postfix_operator():
@@ -511,6 +560,8 @@ def test_a_like_level_operator_is_no_postfix_operator():
     ("SELECT a IS DISTINCT FROM b IS NULL", "SELECT (a IS DISTINCT FROM b) IS NULL"),
     ("SELECT a IN (b) IN (c)", "SELECT (a IN (b)) IN (c)"),
     ("SELECT 1 = '{\"a\":1}'::JSON -> '$.a'", "SELECT 1 = '{\"a\":1}'::JSON -> '$.a'"),
+    ("SELECT a IS NULL + b + c", "SELECT (a IS NULL) + (b + c)"),
+    ("SELECT a AT TIME ZONE 'UTC' COLLATE \"C\"", "SELECT (a AT TIME ZONE 'UTC') COLLATE \"C\""),
 ])
 def test_duckdb_groupings_keep_their_meaning_in_postgres(sql, written):
     assert korvel.transpile(sql, "duckdb", "postgres") == written
@@ -519,16 +570,10 @@ def test_duckdb_groupings_keep_their_meaning_in_postgres(sql, written):
         korvel.render_sql(sql, "duckdb", "parenthesized"), "postgres", "parenthesized")
 
 
-# What the sample below still meets that duckdb's parse tree groups otherwise: after a lambda
-# body's IN list, duckdb's grammar ends the body before `||`.
-OPEN_DUCKDB_GROUPINGS = {"SELECT a -> b IN (x) || c"}
-
-
 def test_a_sample_of_the_operator_texts_groups_as_duckdb_parses_it(duckdb_trees):
     tool = load_tool("duckdb_operator_tree")
     sample = [sql for k, sql in enumerate(tool.texts()) if k % 23 == 0]
     found, count = tool.run(korvel, duckdb_trees, sample)
     assert count > 1500
-    faults = [f"{v}: {sql} ({detail})" for v in tool.FAULTS for sql, detail in found[v]
-              if sql not in OPEN_DUCKDB_GROUPINGS]
+    faults = [f"{v}: {sql} ({detail})" for v in tool.FAULTS for sql, detail in found[v]]
     assert not faults, "\n".join(faults)
