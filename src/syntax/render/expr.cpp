@@ -452,7 +452,11 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::InExpr& e) {
     open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, IN_EXPR_POWER, in_text(e.negated), ctx, out));
+    // a range predicate on the left where the engine chains none with the IN
+    BindingPower left = IN_EXPR_POWER;
+    if (target_facts(ctx.options.dialect).bare_in_after_range_predicate_refused) [[unlikely]]
+      left.assoc = Assoc::None;
+    KORVEL_RENDER_TRY(render_operand_before(*e.expr, left, in_text(e.negated), ctx, out));
     out.put(e.negated ? " NOT IN " : " IN ");
     // The right side is a single primary: a prefix form stays bare, in
     // every mode, since `x IN (NOT y)` would read back as an IN list.

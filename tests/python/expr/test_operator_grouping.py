@@ -528,6 +528,15 @@ def test_duckdb_chains_refused_as_duckdb_refuses_them(sql, found, duckdb_trees):
 
 
 @pytest.mark.parametrize("sql", [
+    "SELECT (a LIKE b) IN c", "SELECT (a ~~ b) IN c", "SELECT (a NOT BETWEEN b AND c) IN d", "SELECT (a GLOB b) IN c",
+])
+def test_duckdb_writes_a_range_predicate_before_a_bare_in_in_parentheses(sql, duckdb_trees):
+    # its grammar chains none with the IN (`a LIKE b IN c` is refused)
+    assert korvel.render_sql(sql, "duckdb") == sql
+    assert duckdb_trees(sql) is not None and duckdb_trees(sql.replace("(", "", 1).replace(")", "", 1)) is None
+
+
+@pytest.mark.parametrize("sql", [
     "SELECT a GLOB x ESCAPE c", "SELECT a NOT GLOB x ESCAPE c", "SELECT a ~~~ x ESCAPE c", "SELECT a !~~ x ESCAPE c",
     "SELECT a !~~* x ESCAPE c",
 ])

@@ -66,6 +66,10 @@ struct TargetFacts {
   // selection or a parenthesized expression: `(f(x))[1]`, never `f(x)[1]`.
   // That is the postgres engine's reading; the parser reads both
   bool subscript_needs_primary_base;
+  // no LIKE, BETWEEN, GLOB or LIKE-level operator stands bare before an IN
+  // without parentheses: the engine's grammar refuses `a LIKE b IN c`
+  // (duckdb), so such an operand keeps its parentheses there
+  bool bare_in_after_range_predicate_refused;
   // the target reads an interval of a range of fields written in words
   // (duckdb: interval_words in target_forms.h)
   bool interval_in_words;

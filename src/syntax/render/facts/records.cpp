@@ -288,6 +288,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
+  f.bare_in_after_range_predicate_refused = true;
   f.interval_field_range_literal = false;
   f.drops_one_object_at_a_time = true;
   f.join_needs_condition = true;
