@@ -444,6 +444,20 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_parenthesized_query(*e.subquery, ctx, out));
     return close_p(ctx, out);
   }
+  // LIKE, BETWEEN, GLOB or an operator of their level: not an IN.
+  bool range_predicate(const Expr& operand) {
+    const Expr* e = &written_operand(f, operand);
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v); u && u->op == UnaryOperator::Not)
+      e = u->expr.get();  // the NOT of `a NOT GLOB b` (a prefix NOT is wrapped by its power)
+    if (std::holds_alternative<Expr::Like>(e->v) || std::holds_alternative<Expr::Between>(e->v) ||
+        std::holds_alternative<Expr::QuantifiedLike>(e->v))
+      return true;
+    if (const auto* b = std::get_if<Expr::BinaryOp>(&e->v)) return b->op.code == opcode::Glob;
+    const auto* n = std::get_if<Expr::NamedOperator>(&e->v);
+    if (n == nullptr || n->named_operator->spelling != OperatorSpelling::Bare) return false;
+    std::optional<BindingPower> bp = named_operator_binding(f, resolve_symbol_text(ctx, n->named_operator->op));
+    return bp && bp->assoc == Assoc::None && bp->left == row_or_compare(f, prec::RANGE).left;
+  }
   // The bare IN's right side, read from the arrows' level up where the
   // dialect reads one there (duckdb), takes an arrow in whole.
   bool in_rhs_wrapped(const Expr& rhs) {
@@ -453,10 +467,13 @@ struct ExprPrinter {
   bool operator()(const Expr::InExpr& e) {
     open_p(ctx, out);
     // a range predicate on the left where the engine chains none with the IN
-    BindingPower left = IN_EXPR_POWER;
-    if (target_facts(ctx.options.dialect).bare_in_after_range_predicate_refused) [[unlikely]]
-      left.assoc = Assoc::None;
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, left, in_text(e.negated), ctx, out));
+    // (an IN chains)
+    if (target_facts(ctx.options.dialect).bare_in_after_range_predicate_refused && !ctx.parenthesized() &&
+        range_predicate(*e.expr)) [[unlikely]] {
+      KORVEL_RENDER_TRY(render_wrapped(*e.expr, true, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_operand_before(*e.expr, IN_EXPR_POWER, in_text(e.negated), ctx, out));
+    }
     out.put(e.negated ? " NOT IN " : " IN ");
     // The right side is a single primary: a prefix form stays bare, in
     // every mode, since `x IN (NOT y)` would read back as an IN list.
