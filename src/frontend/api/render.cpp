@@ -284,9 +284,29 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
   return refused->at;
 }
 
+// Whether the gap of one of the empty lists holds text: a list emptied in
+// the document has its items' text there in the source, while one the
+// source's reading leaves empty has at most blanks between the places of
+// its neighbours (or the words of its holder, as `f()`'s parentheses,
+// where the list is read again). Where no gap holds text, no list was
+// emptied, and the source is not read again to find one.
+bool gap_holds_text(std::span<const EmptyList> lists, const SourceText& source) {
+  const uint32_t size = uint32_t(source.size());
+  for (const EmptyList& list : lists) {
+    const uint32_t end = std::min(list.gap.end, size);
+    for (uint32_t i = list.gap.start; i < end; ++i) {
+      const char c = source[i];
+      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return true;
+    }
+  }
+  return false;
+}
+
 // The document's empty lists that the reading of its source in its dialect
-// does not hold empty as well, at the same place: the lists emptied in the
+// does not hold empty as well, in the same node: the lists emptied in the
 // document (none where the source does not read: a document of other text).
+// A list is known by its node's place (its holder's) and member, not by its
+// gap, which widens where a list beside it was emptied.
 std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
                                      std::span<const EmptyList> lists) {
   std::string unescaped;  // a source that holds escapes is read from a copy
@@ -299,7 +319,7 @@ std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect di
   Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
   if (!read) return {};  // a source the dialect does not read says nothing of the lists
   std::vector<EmptyList> read_empty = empty_lists_of(read->statements, read->symbols.size(), read->source);
-  auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
+  auto key = [](const EmptyList& l) { return std::tuple(l.holder.start, l.holder.end, l.node, l.member, l.item); };
   auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
   std::sort(read_empty.begin(), read_empty.end(), before);
   std::vector<EmptyList> emptied;
@@ -828,7 +848,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   const std::optional<Dialect> own = document_dialect(document_json);
   StatementListInput input = document_input(*doc);
   if (own == dialect) {
-    if (!empty_lists.empty()) {
+    if (gap_holds_text(empty_lists, input.source)) {
       input.dialect = own;
       // the lists emptied first: a document as parse wrote it has none, and
       // is not read back
@@ -855,7 +875,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // of its rendering stops at the list: its own dialect's (or anywhere, the
   // one list emptied), else the target's. A refusal has many causes, and a list the source's own
   // reading left empty (`f()`) is not named for one beside it.
-  if (!rendered && own && !empty_lists.empty()) {
+  if (!rendered && own && gap_holds_text(empty_lists, input.source)) {
     const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
     std::optional<Span> at;
     const EmptyList* list = nullptr;

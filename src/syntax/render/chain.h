@@ -102,6 +102,7 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     const std::string_view head = out.written();
     link.before[0] = head.size() >= 2 ? head[head.size() - 2] : (head.size() == 1 ? out.before[1] : out.before[0]);
     link.before[1] = head.empty() ? out.before[1] : head.back();
+    if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
     const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
     const bool ok = print(*cur, link);
     const ChainHold seen = std::exchange(chain_hold, outer);

@@ -252,6 +252,11 @@ class RenderOut {
   // The queries left out of the text, or null.
   QueryHoles* holes = nullptr;
 
+  // Where the text stands right after the `(` that opens a row of VALUES,
+  // after which every dialect reads an expression, never a query (so a
+  // call VALUES(1) there is a call); NO_FACTOR when none.
+  size_t row_opened_at = NO_FACTOR;
+
   // The last two bytes written before this output began, where it holds a
   // chain link's text apart from the text before it (chain.h); 0 where none.
   char before[2] = {0, 0};
