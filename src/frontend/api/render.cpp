@@ -54,12 +54,12 @@ size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : te
 
 // Reads and validates a parse document; a failure of either is the caller's
 // SerializationError.
-// Given `empty_lists`, the document's empty lists are noted there.
+// Given `notes`, the document's empty lists and ids are noted there.
 std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena,
-                                                          std::vector<EmptyList>* empty_lists = nullptr) {
+                                                          DocumentNotes* notes = nullptr) {
   ReadResult<LoadedDocument> doc =
-      empty_lists != nullptr
-          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, empty_lists)
+      notes != nullptr
+          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, notes)
           : read_parsed_data(document_json, arena, &validate_document);
   if (!doc) {
     return std::unexpected(
@@ -282,24 +282,6 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
   std::optional<Refusal> refused = render_and_reread(input, target, false, UNBOUNDED_RECURSION, probe);
   if (!refused || !refused->stopped) return std::nullopt;
   return refused->at;
-}
-
-// Whether the gap of one of the empty lists holds text: a list emptied in
-// the document has its items' text there in the source, while one the
-// source's reading leaves empty has at most blanks between the places of
-// its neighbours (or the words of its holder, as `f()`'s parentheses,
-// where the list is read again). Where no gap holds text, no list was
-// emptied, and the source is not read again to find one.
-bool gap_holds_text(std::span<const EmptyList> lists, const SourceText& source) {
-  const uint32_t size = uint32_t(source.size());
-  for (const EmptyList& list : lists) {
-    const uint32_t end = std::min(list.gap.end, size);
-    for (uint32_t i = list.gap.start; i < end; ++i) {
-      const char c = source[i];
-      if (c != ' ' && c != '\t' && c != '\n' && c != '\r') return true;
-    }
-  }
-  return false;
 }
 
 // The document's empty lists that the reading of its source in its dialect
@@ -840,15 +822,18 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
-  std::vector<EmptyList> empty_lists;
-  auto doc = read_document(document_json, arena, &empty_lists);
+  DocumentNotes notes;
+  auto doc = read_document(document_json, arena, &notes);
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
   StatementListInput input = document_input(*doc);
+  // a document whose ids run unbroken has no node taken out, so no list emptied
+  const std::span<const EmptyList> empty_lists = notes.empty_lists;
+  const bool may_be_emptied = !empty_lists.empty() && !notes.ids_unbroken;
   if (own == dialect) {
-    if (gap_holds_text(empty_lists, input.source)) {
+    if (may_be_emptied) {
       input.dialect = own;
       // the lists emptied first: a document as parse wrote it has none, and
       // is not read back
@@ -875,7 +860,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // of its rendering stops at the list: its own dialect's (or anywhere, the
   // one list emptied), else the target's. A refusal has many causes, and a list the source's own
   // reading left empty (`f()`) is not named for one beside it.
-  if (!rendered && own && gap_holds_text(empty_lists, input.source)) {
+  if (!rendered && own && may_be_emptied) {
     const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
     std::optional<Span> at;
     const EmptyList* list = nullptr;
