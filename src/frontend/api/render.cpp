@@ -142,6 +142,33 @@ std::string too_deep_message(std::string_view what, std::string_view text, Span 
                       {what, std::to_string(recursion_limit), where, quoted_excerpt(text, at)});
 }
 
+// The outermost expression of the statements around `at`, the input's
+// place of the target's stop: the nesting whose rendering the target reads
+// only past the limit. `at` where no expression holds it.
+Span nesting_at(std::span<const Statement> statements, Span at) {
+  for (const Statement& statement : statements) {
+    const Span whole = span_of(statement);
+    if (is_unknown(whole) || at.start < whole.start || at.start > whole.end) continue;
+    for (const ConstructAt& construct : constructs_around(statement, at, at.end))
+      if (construct.category == ConstructAt::Category::Expr && !is_unknown(construct.span)) return construct.span;
+    break;
+  }
+  return at;
+}
+
+// A transpiled text the target reads back only past the caller's limit,
+// placed in the input at `at`: the construct whose rendering the reading
+// went past the limit in.
+std::string too_deep_in_target(SourceText input, Span at, uint64_t recursion_limit, Dialect target) {
+  const std::string_view name = dialect_name(target);
+  const std::string quoted = refused_text(input, at);
+  if (recursion_limit > MAX_NESTING)
+    return refusal_text(Refusal::TranspiledNestsPastBuildNesting, {std::to_string(MAX_NESTING), name, quoted}) +
+           at_bytes(at);
+  return refusal_text(Refusal::TranspiledNestsPastLimit, {std::to_string(recursion_limit), name, quoted}) +
+         at_bytes(at);
+}
+
 std::string no_fragment_message(uint32_t node_id) {
   return "no standalone-renderable node with id " + std::to_string(node_id) +
          ": the fragment API renders only complete expressions, queries, statements, and data types; the id may "
@@ -233,11 +260,11 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
-  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION)
-    return Refusal{pending(ErrorClass::RenderError, too_deep_message("transpiled", text, reread.error().span(),
-                                                                     recursion_limit,
-                                                                     " in " + std::string(dialect_name(target)))),
+  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION) {
+    const Span at = nesting_at(input.statements, unread_input_span(text, target, input, reread.error()));
+    return Refusal{pending(ErrorClass::RenderError, too_deep_in_target(input.source, at, recursion_limit, target)),
                    false};
+  }
   if (!reread) {
     const Span place = unread_input_span(text, target, input, reread.error());
     return Refusal{pending(ErrorClass::RenderError, unread_text_message(target, input, reread.error(), place)), true,
@@ -382,11 +409,9 @@ struct TranspileBatch {
 enum class Streamed { Passed, ParseFailed, RenderFailed, Refused, Whole };
 
 // A refusal of the read-back. Its message is made once what it quotes is
-// there: the transpiled text around a nesting past the limit (the excerpt
-// reaches past it) once the whole text is written, and the statement of
-// the input that
-// holds the place (the lining up of tokens may find it ahead of the
-// statements held) once its batch is read.
+// there: the statement of the input that holds the place (the lining up
+// of tokens may find it ahead of the statements held) once its batch is
+// read; a nesting past the limit is placed in the input as it is found.
 struct FoundRefusal {
   std::optional<Refusal> refusal{};
   std::optional<ParseError> unread{};  // where the target stopped in the text
@@ -433,13 +458,15 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, Sym
                        std::span<const Statement> after, SymbolTexts after_symbols,
                        std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
+  std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
+  held.insert(held.end(), after.begin(), after.end());
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
     found.too_deep = true;
     found.refusal->read_back = false;
+    const Span at = nesting_at(held, unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error));
+    found.refusal->error = pending(ErrorClass::RenderError, too_deep_in_target(s.sql, at, s.recursion_limit, s.target));
     return ReadBack::Refused;
   }
-  std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
-  held.insert(held.end(), after.begin(), after.end());
   found.place = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
   found.refusal->at = found.place;
   found.refusal->stopped = true;
@@ -666,18 +693,9 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   };
   auto finish = [&] {
     if (!refusal.refusal) return Streamed::Passed;
-    if (refusal.unread) {
-      const std::string_view text = out.written();
-      const ParseError& error = *refusal.unread;
-      if (refusal.too_deep) {
-        refusal.refusal->error = pending(ErrorClass::RenderError, too_deep_message("transpiled", text, error.span(),
-                                                                                   recursion_limit,
-                                                                                   " in " + std::string(dialect_name(target))));
-      } else {
-        // after every statement: the last batch's statements are still held
-        settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
-      }
-    }
+    // after every statement: the last batch's statements are still held
+    if (refusal.unread && !refusal.too_deep)
+      settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
     return Streamed::Refused;
   };
   for (bool more = true; more;) {
