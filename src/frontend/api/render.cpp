@@ -463,7 +463,8 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, Sym
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
     found.too_deep = true;
     found.refusal->read_back = false;
-    const Span at = nesting_at(held, unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error));
+    const Span stop = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
+    const Span at = nesting_at(held, stop);
     found.refusal->error = pending(ErrorClass::RenderError, too_deep_in_target(s.sql, at, s.recursion_limit, s.target));
     return ReadBack::Refused;
   }
@@ -837,6 +838,8 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // rendering read back, and the list whose place the reading stopped at is
 // named, of those emptied in the document (the reading of its source holds
 // them with items: a list as parse wrote it is not named for another cause).
+// A document whose node ids run unbroken lacks no node parse wrote, so it
+// has no list emptied: it is neither read back nor its source read again.
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));

@@ -99,6 +99,34 @@ std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& lis
   return literals;
 }
 
+// Whether a comma outside every parenthesis of the statement that starts
+// at `from` stands between `after` and `before`: the source is scanned
+// past comments and quoted text.
+bool separated_at_top(const FormatContext& context, uint32_t from, uint32_t after, uint32_t before) {
+  const CommentRange comments = comments_starting_in(context, from, before);
+  size_t next = 0;
+  int depth = 0;
+  for (uint32_t i = from; i < before; ++i) {
+    if (next < comments.size() && comments[next].span.start == i) {
+      i = comments[next++].span.end - 1;
+      continue;
+    }
+    const char c = context.source[i];
+    if (c == '\'' || c == '"' || c == '`') {
+      const size_t close = context.source.find(c, i + 1);
+      if (close == std::string_view::npos || close >= before) return false;
+      i = uint32_t(close);
+    } else if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      --depth;
+    } else if (c == ',' && depth <= 0 && i > after) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A literal whose text the renderer copies from the source (a typed string,
 // an interval with its unit words) writes the comments between its words
 // with it: they count as emitted from the start, so no step writes them
@@ -187,6 +215,9 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
         }
       }
     }
+    // ... in one item of the statement's lists: an item is laid out apart
+    // from the one before it (a comma outside parentheses between them)
+    if (after_written && separated_at_top(context, statement_start, *last, span.start)) after_written = false;
     if (after_written) {
       // one blank stands for each comment and the blanks around it
       std::string text;
