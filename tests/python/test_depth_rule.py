@@ -170,13 +170,15 @@ def test_transpile_reads_back_what_it_renders(source, target, link, links, expec
     assert got == expected
 
 
-# Under the default limit the nested IS NULL chain is refused, naming it.
+# Under the default limit the nested IS NULL chain is refused, naming it
+# in the input at its bytes.
 def test_transpile_refuses_a_text_nested_past_the_callers_limit():
+    sql = chain_sql(" IS NULL", 127)
     with pytest.raises(korvel.RenderError) as e:
-        korvel.transpile(chain_sql(" IS NULL", 127), "mysql", "postgres")
+        korvel.transpile(sql, "mysql", "postgres")
     assert str(e.value).startswith(
-        "the transpiled text nests past the recursion limit of 128 in postgres at "
-        "`…((((((((((((((((((((((((((((((((((((((((a IS NULL) IS NULL) IS NULL) IS NULL) IS …`")
+        "the transpiled text nests past the recursion limit of 128 in postgres: `a IS NULL IS NULL IS NULL")
+    assert str(e.value).endswith(f"IS NULL` at bytes 7..{len(sql)}")
 
 
 # Calls nested in their first arguments, with what follows each call inside

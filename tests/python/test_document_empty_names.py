@@ -153,6 +153,18 @@ REFUSED_EMPTY = [
     ("SELECT * FROM t UNPIVOT (v FOR k IN (a, b))", "snowflake", "columns", "Unpivot", "columns", "lenient"),
     ("DROP PROCEDURE IF EXISTS p1", "mysql", "routines", "Statement::DropRoutine", "routines", "lenient"),
     ("ALTER USER 'u1'@'localhost' PASSWORD EXPIRE", "mysql", "users", "AlterUser::Modify", "users", "lenient"),
+    # a list beside other empty lists of its node, whose gaps it widens
+    ("FROM a EXCEPT FROM b", "duckdb", "from", "Select", "from", "lenient"),
+    ("WITH c AS (SELECT 1 AS x) FROM c SELECT x WHERE x = 1", "duckdb", "from", "Select", "from", "lenient"),
+    ("CREATE MACRO m() AS TABLE (SELECT 1 AS a UNION ALL SELECT 2)", "duckdb", "projection", "Select", "projection",
+     "postgres"),
+    ("UNPIVOT t ON (a, b), (c, d) INTO NAME k VALUES v1, v2", "duckdb", "columns", "Unpivot", "columns", "lenient"),
+    # a list under RETURNING
+    ("INSERT INTO t VALUES (1) RETURNING CASE WHEN b = 3 THEN a ELSE b END", "duckdb", "when_clauses", "CaseExpr",
+     "when_clauses", "postgres"),
+    # a list whose items a member before it spans
+    ("TABLE t", "postgres", "from", "Select", "from", "lenient"),
+    ("ANALYZE TABLE t1", "mysql", "tables", "TableMaintenanceStatement", "tables", "lenient"),
 ]
 
 

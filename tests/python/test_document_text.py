@@ -620,3 +620,21 @@ def test_large_calls_repeated_in_a_fresh_process():
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LARGE_CALLS, "8"], capture_output=True, text=True,
                          timeout=600)
     assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]
+
+
+# A node under RETURNING is checked as any other: a literal's span moved
+# past the source's end is refused, in every statement that returns rows.
+@pytest.mark.parametrize("sql", [
+    "DELETE FROM t RETURNING 7",
+    "UPDATE t SET a = b RETURNING 7",
+    "INSERT INTO t SELECT b RETURNING 7",
+    "MERGE INTO t USING s ON t.a = s.a WHEN MATCHED THEN DELETE RETURNING 7",
+])
+def test_a_span_under_returning_is_checked(sql):
+    tree = json.loads(korvel.parse(sql, "postgres"))
+    span = literal_meta(tree["statements"][0])["span"]
+    span["end"] += 9
+    with pytest.raises(korvel.SerializationError) as e:
+        korvel.render_document(json.dumps(tree), "postgres")
+    assert str(e.value) == (PREFIX + f"node visit_literal carries span {span['start']}..{span['end']}, out of bounds "
+                            f"for the {len(sql)}-byte source (requires start <= end <= source length)")

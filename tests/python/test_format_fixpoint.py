@@ -184,6 +184,12 @@ FIXPOINT_ROWS = [
      "SELECT d\nFROM t\n-- c1\nWHERE d > DATE /* c2 */ '2020-01-01'"),
     ("SELECT a, d -- c1\n + INTERVAL /* c2 */ '1' DAY FROM t", None),
     ("SELECT DATE_ADD(d -- c1\n, INTERVAL /* c2 */ '10' SECOND)", None),
+    # ... and one between two such comments of one text, after which the
+    # later literal's comments are laid out, so the three keep their order
+    ("SELECT f(\ntimestamp /* a */ '1992-01-01', -- c\ntimestamp /* b */ '1992-01-01', 4)",
+     "SELECT f(timestamp /* a */ '1992-01-01', timestamp '1992-01-01', 4) -- c\n/* b */"),
+    ("SELECT 1 WHERE a = DATE /* a */ '1992-01-01' -- c\n AND b = DATE /* b */ '1992-01-01'",
+     "SELECT 1\nWHERE a = DATE /* a */ '1992-01-01' AND b = DATE '1992-01-01' -- c\n/* b */"),
     ("SET LOCAL -- c1\n x = - /* c2 */ 1", None),
     ("COPY t FROM 'f' (x -- c1\n -1.5, z - /* c2 */ 1, h)", None),
     # a comment after a link of a set operation chain, before the next

@@ -203,15 +203,14 @@ def positionless(document):
 
 
 # Where the target has no flat form of a chain (sqlite reads no `::`), the
-# nested form it takes is refused when it nests past the caller's limit.
+# nested form it takes is refused when it nests past the caller's limit,
+# quoting the input's chain at its bytes.
 @pytest.mark.parametrize("links, limit, expected", [
     (10, None, "SELECT " + "CAST(" * 10 + "x" + " AS INT)" * 10),
-    (126, None, "the transpiled text nests past the recursion limit of 128 in sqlite at "
-                "`…CAST(CAST(CAST(CAST(CAST(CAST(CAST(CAST(x AS INT) AS INT) AS INT) AS INT) AS INT)…`"),
+    (126, None, "the transpiled text nests past the recursion limit of 128 in sqlite: `x::int::int::int"),
     (126, 300, "SELECT " + "CAST(" * 126 + "x" + " AS INT)" * 126),
     (37, 40, "SELECT " + "CAST(" * 37 + "x" + " AS INT)" * 37),
-    (38, 40, "the transpiled text nests past the recursion limit of 40 in sqlite at "
-             "`…CAST(CAST(CAST(CAST(CAST(CAST(CAST(CAST(x AS INT) AS INT) AS INT) AS INT) AS INT)…`"),
+    (38, 40, "the transpiled text nests past the recursion limit of 40 in sqlite: `x::int::int::int"),
 ])
 def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected):
     sql = "SELECT x" + "::int" * links
@@ -221,6 +220,8 @@ def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected)
     with pytest.raises(korvel.RenderError) as raised:
         korvel.transpile(sql, "postgres", "sqlite", limit)
     assert str(raised.value).startswith(expected)
+    # placed in the input, at the chain
+    assert str(raised.value).endswith(f"::int` at bytes 7..{len(sql)}")
     assert korvel.transpile(sql, "postgres", "duckdb", limit) == "SELECT x" + "::INTEGER" * links
 
 

@@ -89,6 +89,14 @@ RENDERINGS = [
     ("lenient", "SELECT x IN INTERVAL 1 DAY", "parenthesized", "SELECT (x IN INTERVAL 1 DAY)"),
     # a name that opens a query after `(`
     ("lenient", "SELECT VALUES (1).f", "canonical", "SELECT VALUES(1).f"),
+    ("lenient", "SELECT VALUES(1)~~.f", "canonical", "SELECT VALUES(1) ~ ~.f"),
+    ("lenient", "SELECT VALUES(1)!.f.g", "canonical", "SELECT VALUES(1) !.f.g"),
+    # ... but not after a VALUES row's, where no dialect reads a query
+    ("lenient", "VALUES (VALUES (1))", "canonical", "VALUES (VALUES(1))"),
+    ("lenient", "VALUES (VALUES (1))", "parenthesized", "VALUES (VALUES(1))"),
+    ("lenient", "VALUES (1), (VALUES(1)~~, 2)", "canonical", "VALUES (1), (VALUES(1) ~ ~, 2)"),
+    ("lenient", "VALUES (VALUES(1) || 1 || 2)", "canonical", "VALUES (VALUES(1) || 1 || 2)"),
+    ("mysql", "INSERT INTO t VALUES (VALUES(1))", "canonical", "INSERT INTO t VALUES (VALUES(1))"),
     ("lenient", "SELECT x = ANY ((VALUES))", "parenthesized", "SELECT (x = ANY ((VALUES)))"),
     # sqlite reads no parenthesised set operand
     ("sqlite", "SELECT 1 UNION SELECT 2 UNION SELECT 3", "parenthesized", "SELECT 1 UNION SELECT 2 UNION SELECT 3"),

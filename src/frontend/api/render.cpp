@@ -54,12 +54,12 @@ size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : te
 
 // Reads and validates a parse document; a failure of either is the caller's
 // SerializationError.
-// Given `empty_lists`, the document's empty lists are noted there.
+// Given `notes`, the document's empty lists and ids are noted there.
 std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena,
-                                                          std::vector<EmptyList>* empty_lists = nullptr) {
+                                                          DocumentNotes* notes = nullptr) {
   ReadResult<LoadedDocument> doc =
-      empty_lists != nullptr
-          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, empty_lists)
+      notes != nullptr
+          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, notes)
           : read_parsed_data(document_json, arena, &validate_document);
   if (!doc) {
     return std::unexpected(
@@ -140,6 +140,33 @@ std::string too_deep_message(std::string_view what, std::string_view text, Span 
                         {what, std::to_string(MAX_NESTING), where, quoted_excerpt(text, at)});
   return refusal_text(Refusal::NestsPastLimit,
                       {what, std::to_string(recursion_limit), where, quoted_excerpt(text, at)});
+}
+
+// The outermost expression of the statements around `at`, the input's
+// place of the target's stop: the nesting whose rendering the target reads
+// only past the limit. `at` where no expression holds it.
+Span nesting_at(std::span<const Statement> statements, Span at) {
+  for (const Statement& statement : statements) {
+    const Span whole = span_of(statement);
+    if (is_unknown(whole) || at.start < whole.start || at.start > whole.end) continue;
+    for (const ConstructAt& construct : constructs_around(statement, at, at.end))
+      if (construct.category == ConstructAt::Category::Expr && !is_unknown(construct.span)) return construct.span;
+    break;
+  }
+  return at;
+}
+
+// A transpiled text the target reads back only past the caller's limit,
+// placed in the input at `at`: the construct whose rendering the reading
+// went past the limit in.
+std::string too_deep_in_target(SourceText input, Span at, uint64_t recursion_limit, Dialect target) {
+  const std::string_view name = dialect_name(target);
+  const std::string quoted = refused_text(input, at);
+  if (recursion_limit > MAX_NESTING)
+    return refusal_text(Refusal::TranspiledNestsPastBuildNesting, {std::to_string(MAX_NESTING), name, quoted}) +
+           at_bytes(at);
+  return refusal_text(Refusal::TranspiledNestsPastLimit, {std::to_string(recursion_limit), name, quoted}) +
+         at_bytes(at);
 }
 
 std::string no_fragment_message(uint32_t node_id) {
@@ -233,11 +260,11 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
-  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION)
-    return Refusal{pending(ErrorClass::RenderError, too_deep_message("transpiled", text, reread.error().span(),
-                                                                     recursion_limit,
-                                                                     " in " + std::string(dialect_name(target)))),
+  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION) {
+    const Span at = nesting_at(input.statements, unread_input_span(text, target, input, reread.error()));
+    return Refusal{pending(ErrorClass::RenderError, too_deep_in_target(input.source, at, recursion_limit, target)),
                    false};
+  }
   if (!reread) {
     const Span place = unread_input_span(text, target, input, reread.error());
     return Refusal{pending(ErrorClass::RenderError, unread_text_message(target, input, reread.error(), place)), true,
@@ -285,8 +312,10 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
 }
 
 // The document's empty lists that the reading of its source in its dialect
-// does not hold empty as well, at the same place: the lists emptied in the
+// does not hold empty as well, in the same node: the lists emptied in the
 // document (none where the source does not read: a document of other text).
+// A list is known by its node's place (its holder's) and member, not by its
+// gap, which widens where a list beside it was emptied.
 std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
                                      std::span<const EmptyList> lists) {
   std::string unescaped;  // a source that holds escapes is read from a copy
@@ -299,7 +328,7 @@ std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect di
   Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
   if (!read) return {};  // a source the dialect does not read says nothing of the lists
   std::vector<EmptyList> read_empty = empty_lists_of(read->statements, read->symbols.size(), read->source);
-  auto key = [](const EmptyList& l) { return std::tuple(l.gap.start, l.gap.end, l.node, l.member, l.item); };
+  auto key = [](const EmptyList& l) { return std::tuple(l.holder.start, l.holder.end, l.node, l.member, l.item); };
   auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
   std::sort(read_empty.begin(), read_empty.end(), before);
   std::vector<EmptyList> emptied;
@@ -380,11 +409,9 @@ struct TranspileBatch {
 enum class Streamed { Passed, ParseFailed, RenderFailed, Refused, Whole };
 
 // A refusal of the read-back. Its message is made once what it quotes is
-// there: the transpiled text around a nesting past the limit (the excerpt
-// reaches past it) once the whole text is written, and the statement of
-// the input that
-// holds the place (the lining up of tokens may find it ahead of the
-// statements held) once its batch is read.
+// there: the statement of the input that holds the place (the lining up
+// of tokens may find it ahead of the statements held) once its batch is
+// read; a nesting past the limit is placed in the input as it is found.
 struct FoundRefusal {
   std::optional<Refusal> refusal{};
   std::optional<ParseError> unread{};  // where the target stopped in the text
@@ -431,13 +458,16 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, Sym
                        std::span<const Statement> after, SymbolTexts after_symbols,
                        std::string_view text, const ReadBackSetting& s, FoundRefusal& found) {
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
+  std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
+  held.insert(held.end(), after.begin(), after.end());
   if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
     found.too_deep = true;
     found.refusal->read_back = false;
+    const Span stop = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
+    const Span at = nesting_at(held, stop);
+    found.refusal->error = pending(ErrorClass::RenderError, too_deep_in_target(s.sql, at, s.recursion_limit, s.target));
     return ReadBack::Refused;
   }
-  std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
-  held.insert(held.end(), after.begin(), after.end());
   found.place = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
   found.refusal->at = found.place;
   found.refusal->stopped = true;
@@ -664,18 +694,9 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   };
   auto finish = [&] {
     if (!refusal.refusal) return Streamed::Passed;
-    if (refusal.unread) {
-      const std::string_view text = out.written();
-      const ParseError& error = *refusal.unread;
-      if (refusal.too_deep) {
-        refusal.refusal->error = pending(ErrorClass::RenderError, too_deep_message("transpiled", text, error.span(),
-                                                                                   recursion_limit,
-                                                                                   " in " + std::string(dialect_name(target))));
-      } else {
-        // after every statement: the last batch's statements are still held
-        settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
-      }
-    }
+    // after every statement: the last batch's statements are still held
+    if (refusal.unread && !refusal.too_deep)
+      settle_place(refusal, batches[current].statements, stream.symbols(), setting, true);
     return Streamed::Refused;
   };
   for (bool more = true; more;) {
@@ -817,18 +838,23 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // rendering read back, and the list whose place the reading stopped at is
 // named, of those emptied in the document (the reading of its source holds
 // them with items: a list as parse wrote it is not named for another cause).
+// A document whose node ids run unbroken lacks no node parse wrote, so it
+// has no list emptied: it is neither read back nor its source read again.
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
-  std::vector<EmptyList> empty_lists;
-  auto doc = read_document(document_json, arena, &empty_lists);
+  DocumentNotes notes;
+  auto doc = read_document(document_json, arena, &notes);
   if (!doc) return std::unexpected(std::move(doc.error()));
   auto resolved = parse_render_mode(mode);
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
   StatementListInput input = document_input(*doc);
+  // a document whose ids run unbroken has no node taken out, so no list emptied
+  const std::span<const EmptyList> empty_lists = notes.empty_lists;
+  const bool may_be_emptied = !empty_lists.empty() && !notes.ids_unbroken;
   if (own == dialect) {
-    if (!empty_lists.empty()) {
+    if (may_be_emptied) {
       input.dialect = own;
       // the lists emptied first: a document as parse wrote it has none, and
       // is not read back
@@ -855,7 +881,7 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // of its rendering stops at the list: its own dialect's (or anywhere, the
   // one list emptied), else the target's. A refusal has many causes, and a list the source's own
   // reading left empty (`f()`) is not named for one beside it.
-  if (!rendered && own && !empty_lists.empty()) {
+  if (!rendered && own && may_be_emptied) {
     const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
     std::optional<Span> at;
     const EmptyList* list = nullptr;

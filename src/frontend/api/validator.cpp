@@ -153,10 +153,14 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
 
 std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
                                                                       SymbolTexts symbols,
-                                                                      SourceText source, void* empty_lists) {
+                                                                      SourceText source, void* notes) {
+  DocumentNotes& noted = *static_cast<DocumentNotes*>(notes);
   DocumentValidator validator(symbols, source);
-  validator.note_empty_lists_into(*static_cast<std::vector<EmptyList>*>(empty_lists));
-  return validate_with(validator, statements);
+  validator.note_empty_lists_into(noted.empty_lists);
+  validator.note_ids();
+  std::expected<void, std::string> valid = validate_with(validator, statements);
+  noted.ids_unbroken = validator.ids_unbroken();
+  return valid;
 }
 
 std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source) {

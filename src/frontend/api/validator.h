@@ -42,6 +42,15 @@ struct EmptyList {
   uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
 };
 
+// What the validator notes of a document beside checking it: its empty
+// lists, in walk order, and whether its node ids run 1..N, each once. parse
+// numbers the nodes it reads so; a document whose list was emptied lacks
+// its items' ids.
+struct DocumentNotes {
+  std::vector<EmptyList> empty_lists;
+  bool ids_unbroken = false;
+};
+
 class DocumentValidator : public Visitor<DocumentValidator> {
  public:
   // `symbol_count`: entries of the document's symbol table; `source`: the
@@ -52,6 +61,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   DocumentValidator(SymbolTexts symbols, SourceText source);
   // Notes every empty list the walk meets into `empty_lists`, in walk order.
   void note_empty_lists_into(std::vector<EmptyList>& empty_lists) { empty_lists_ = &empty_lists; }
+  // Notes the node ids met as well (ids_unbroken).
+  void note_ids() { noting_ids_ = true; }
+  // Whether the ids noted run 1..N, each once.
+  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == ids_seen_.size(); }
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -86,6 +99,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
     // A node whose type this unit does not know is noted by its operation,
     // in the unit that does; one noted here is not noted there again.
     if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
+      if (noting_ids_) note_id(meta_of(node));
       if (empty_lists_ != nullptr) {
         note_empty_lists(node);
         noted_last_ = &node;
@@ -124,6 +138,25 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   template <class R>
   void note_empty_members(const R& record, EmptyGaps& gaps);
 
+  // Marks the node's id met (a node met twice, by its holder and by its
+  // operation, counts once).
+  void note_id(const Meta* meta) {
+    if (meta == nullptr || !meta->node_id.is_set()) return;
+    const uint32_t id = meta->node_id.value;
+    if (id > ids_seen_.size()) {
+      // more ids than a parse of the source makes: not numbered by it
+      if (id > 4 * uint64_t(source_.size()) + 256) {
+        ids_overflowed_ = true;
+        return;
+      }
+      ids_seen_.resize(id);
+    }
+    if (!ids_seen_[id - 1]) {
+      ids_seen_[id - 1] = true;
+      ++ids_distinct_;
+    }
+  }
+
   template <class T>
   void note_free_text(const T&) {}
   void note_free_text(const AccountName& node);
@@ -136,6 +169,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   std::optional<std::string> error_;
   std::vector<EmptyList>* empty_lists_ = nullptr;
   const void* noted_last_ = nullptr;  // the node entered last, whose lists are noted
+  bool noting_ids_ = false;
+  bool ids_overflowed_ = false;
+  std::vector<bool> ids_seen_;  // by id - 1
+  size_t ids_distinct_ = 0;
   // Records without a place whose lists were noted with their holder's.
   std::unordered_set<const void*> noted_with_holder_;
   size_t symbol_count_;
@@ -161,11 +198,11 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
                                                    SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
                                                    SymbolTexts symbols, SourceText source);
-// The same, noting the document's empty lists into `empty_lists` (a
-// std::vector<EmptyList>), as read_parsed_data's check with a context.
+// The same, noting the document's empty lists and ids into `notes` (a
+// DocumentNotes), as read_parsed_data's check with a context.
 std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
                                                                       SymbolTexts symbols,
-                                                                      SourceText source, void* empty_lists);
+                                                                      SourceText source, void* notes);
 
 // The empty lists of statements a parse read, in walk order (the checks of
 // a document read from outside left out).

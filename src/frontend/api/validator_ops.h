@@ -131,6 +131,10 @@ bool DocumentValidator::check_node(std::string_view label, const T& node) {
   if constexpr (std::is_same_v<T, Ident>) {
     if (check_rereads_) check_name(label, node);
   }
+  if (noting_ids_) {
+    if constexpr (std::is_same_v<T, Literal>) note_id(&node.meta);
+    else note_id(meta_of(node));
+  }
   if (empty_lists_ != nullptr && noted_last_ != &node) note_empty_lists(node);
   return !error_;
 }

@@ -99,13 +99,46 @@ std::vector<const Literal*> place_batch(CommentTable& table, PackedComments& lis
   return literals;
 }
 
+// Whether a comma outside every parenthesis of the statement that starts
+// at `from` stands between `after` and `before`: the source is scanned
+// past comments and quoted text.
+bool separated_at_top(const FormatContext& context, uint32_t from, uint32_t after, uint32_t before) {
+  const CommentRange comments = comments_starting_in(context, from, before);
+  size_t next = 0;
+  int depth = 0;
+  for (uint32_t i = from; i < before; ++i) {
+    if (next < comments.size() && comments[next].span.start == i) {
+      i = comments[next++].span.end - 1;
+      continue;
+    }
+    const char c = context.source[i];
+    if (c == '\'' || c == '"' || c == '`') {
+      const size_t close = context.source.find(c, i + 1);
+      if (close == std::string_view::npos || close >= before) return false;
+      i = uint32_t(close);
+    } else if (c == '(' || c == '[') {
+      ++depth;
+    } else if (c == ')' || c == ']') {
+      --depth;
+    } else if (c == ',' && depth <= 0 && i > after) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // A literal whose text the renderer copies from the source (a typed string,
 // an interval with its unit words) writes the comments between its words
 // with it: they count as emitted from the start, so no step writes them
 // again. A literal written from its parts (a run of strings) leaves its
-// comments to the layout.
+// comments to the layout, and so does one after a comment the layout
+// writes that follows a comment copied before it in its statement: the
+// layout writes that comment after the text that holds both copies, so the
+// literal is written without its comments, which the layout writes after
+// that one, in their order (`f(timestamp /* a */ 'x', -- c` then
+// `timestamp /* b */ 'y')`: a, c, b).
 void mark_copied_comments(FormatContext& context, const std::vector<const Literal*>& literals,
-                          const std::vector<KeptText>& raw_texts) {
+                          const std::vector<KeptText>& raw_texts, std::span<const Statement> statements) {
   // a text kept as written holds its comments
   for (const KeptText& kept : raw_texts) {
     Span span = kept.span;
@@ -143,19 +176,71 @@ void mark_copied_comments(FormatContext& context, const std::vector<const Litera
       context.copied.push_back(c.span.start);
     }
   }
-  for (const Literal* literal : literals) {
+  std::sort(context.copied.begin(), context.copied.end());
+  std::vector<const Literal*> in_order;
+  for (const Literal* literal : literals)
+    if (!is_unknown(literal->meta.span)) in_order.push_back(literal);
+  std::stable_sort(in_order.begin(), in_order.end(),
+                   [](const Literal* a, const Literal* b) { return a->meta.span.start < b->meta.span.start; });
+  std::vector<uint32_t> copied_here;  // the literals' copied comments, ascending
+  auto blank = [](char b) { return b == ' ' || b == '\t' || b == '\n' || b == '\r'; };
+  for (const Literal* literal : in_order) {
     const Span span = literal->meta.span;
-    if (is_unknown(span)) continue;
     const CommentRange inside = comments_starting_in(context, span.start, span.end);
     if (inside.empty()) continue;
     RenderOut out;
     if (!render_literal(*literal, context.render_context(), out)) continue;
     if (out.written() != context.source.substr(span.start, span.end - span.start)) continue;
+    // the last comment copied before it, and the start of its statement
+    auto before = [&](const std::vector<uint32_t>& starts) {
+      auto at = std::lower_bound(starts.begin(), starts.end(), span.start);
+      return at == starts.begin() ? std::optional<uint32_t>() : std::optional<uint32_t>(*std::prev(at));
+    };
+    std::optional<uint32_t> last = before(copied_here);
+    if (std::optional<uint32_t> kept = before(context.copied); kept && (!last || *kept > *last)) last = kept;
+    // the statements are in source order
+    auto holder = std::partition_point(statements.begin(), statements.end(), [&](const Statement& statement) {
+      const Span whole = span_of(statement);
+      return is_unknown(whole) || whole.start <= span.start;
+    });
+    const uint32_t statement_start =
+        holder == statements.begin() || is_unknown(span_of(*std::prev(holder))) ? 0 : span_of(*std::prev(holder)).start;
+    bool after_written = false;  // a comment the layout writes stands between
+    if (last && *last >= statement_start) {
+      for (const Comment& c : comments_starting_in(context, *last + 1, span.start)) {
+        if (!std::binary_search(copied_here.begin(), copied_here.end(), c.span.start) &&
+            !std::binary_search(context.copied.begin(), context.copied.end(), c.span.start)) {
+          after_written = true;
+          break;
+        }
+      }
+    }
+    // ... in one item of the statement's lists: an item is laid out apart
+    // from the one before it (a comma outside parentheses between them)
+    if (after_written && separated_at_top(context, statement_start, *last, span.start)) after_written = false;
+    if (after_written) {
+      // one blank stands for each comment and the blanks around it
+      std::string text;
+      size_t next = 0;
+      for (uint32_t i = span.start; i < span.end;) {
+        if (next < inside.size() && inside[next].span.start == i) {
+          i = inside[next++].span.end;
+          while (i < span.end && blank(context.source[i])) ++i;
+          while (!text.empty() && blank(text.back())) text.pop_back();
+          text += ' ';
+          continue;
+        }
+        text += context.source[i++];
+      }
+      context.literal_texts.emplace(span.start, std::move(text));
+      continue;
+    }
     for (const Comment& c : inside) {
       context.emitted.insert(c.span.start);
-      context.copied.push_back(c.span.start);
+      copied_here.push_back(c.span.start);
     }
   }
+  context.copied.insert(context.copied.end(), copied_here.begin(), copied_here.end());
   std::sort(context.copied.begin(), context.copied.end());
 }
 
@@ -314,7 +399,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
         try {
           FormatContext context{render_options, SymbolResolver(stream.symbols()), sql, table, EmittedSet(table),
                                 settings.indent_width, dialect};
-          mark_copied_comments(context, literals, raw_texts);
+          mark_copied_comments(context, literals, raw_texts, batch);
           if (source_case != nullptr && !too_large) {
             source_case->add(batch, !more);
             if (first_batch) lower = source_case->prefers_lower();

@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -155,7 +156,13 @@ struct FormatContext {
   // printer's own words as they are.
   const KeywordLetters* letters = nullptr;
 
-  RenderContext render_context() const { return RenderContext{resolver, source, render_options, false}; }
+  // The texts of typed literals written without the comments inside them
+  // (mark_copied_comments), by the literal's start.
+  std::unordered_map<uint32_t, std::string> literal_texts{};
+
+  RenderContext render_context() const {
+    return RenderContext{resolver, source, render_options, false, literal_texts.empty() ? nullptr : &literal_texts};
+  }
   // The layout's own words (a clause keyword), in the keyword letters.
   std::string words(std::string_view constant) const {
     std::string text(constant);

@@ -104,6 +104,7 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     link.before[1] = head.empty() ? out.before[1] : head.back();
     // a link written at the start of a bare IN's right side starts there too
     if (out.bare_in_start == head.size()) [[unlikely]] link.bare_in_start = 0;
+    if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
     const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
     const bool ok = print(*cur, link);
     const ChainHold seen = std::exchange(chain_hold, outer);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <vector>
 
 #include "syntax/ast/query_types.h"
@@ -59,6 +60,10 @@ struct RenderContext {
   SourceText source;
   const RenderOptions& options;
   bool lenient_symbols = false;
+  // The pretty-printer's texts of literals it writes otherwise than their
+  // source (without the comments inside them), by the literal's start; null
+  // where there are none.
+  const std::unordered_map<uint32_t, std::string>* literal_texts = nullptr;
 
   bool redacted() const { return options.mode == RenderMode::Redacted; }
   bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }
@@ -255,6 +260,11 @@ class RenderOut {
 
   // The queries left out of the text, or null.
   QueryHoles* holes = nullptr;
+
+  // Where the text stands right after the `(` that opens a row of VALUES,
+  // after which every dialect reads an expression, never a query (so a
+  // call VALUES(1) there is a call); NO_FACTOR when none.
+  size_t row_opened_at = NO_FACTOR;
 
   // The last two bytes written before this output began, where it holds a
   // chain link's text apart from the text before it (chain.h); 0 where none.

@@ -48,6 +48,7 @@ bool render_insert_value(const InsertValue& value, const RenderContext& ctx, Ren
 // "(" + values joined by ", " + ")"
 bool render_insert_row(List<InsertValue> row, const RenderContext& ctx, RenderOut& out) {
   out.put('(');
+  out.row_opened_at = out.written().size();
   KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, render_insert_value));
   return out.put(')');
 }

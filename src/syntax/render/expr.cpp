@@ -693,8 +693,13 @@ struct ExprPrinter {
     // a field of a field needs no second pair: `(a).f.g`, as flat as read
     const Expr& base = *e.field_selection->base;
     const auto* inner = std::get_if<Expr::FieldSelection>(&base.v);
-    // a call VALUES(1) would open a query in parentheses: `VALUES(1).f`
-    const auto* call = std::get_if<Expr::Function>(&base.v);
+    // a call VALUES(1) would open a query in parentheses: `VALUES(1).f`,
+    // and so would one under postfix operators, whose field is read of
+    // them all: `VALUES(1) !.f`
+    const Expr* called = &base;
+    while (const auto* postfix = std::get_if<Expr::PostfixOperator>(&called->v))
+      called = &*postfix->postfix_operator->operand;
+    const auto* call = std::get_if<Expr::Function>(&called->v);
     const bool bare_call = call && call->call->name.parts.size() == 1 &&
                            opens_query(call->call->name.parts[0], true, ctx);
     // a subquery brings its own pair: a second one would make its query a

@@ -116,7 +116,7 @@ bool starts_with_string(std::string_view text);
 
 // Whether the output ends with a parenthesis that opens a group, a list or
 // a quantified comparison's operand (after a blank, an operator or another
-// parenthesis), not a call's arguments (after a name).
+// parenthesis), not a call's arguments (after a name) nor a row of VALUES.
 // (inline: it is asked before every name and call written)
 inline bool after_grouping_paren(const RenderOut& out) {
   // (a chain's link is written apart from the text before it)
@@ -124,7 +124,7 @@ inline bool after_grouping_paren(const RenderOut& out) {
   const size_t n = written.size();
   const char last = n >= 1 ? written[n - 1] : out.before[1];
   const char c = n >= 2 ? written[n - 2] : (n == 1 ? out.before[1] : out.before[0]);
-  if (last != '(') return false;
+  if (last != '(' || n == out.row_opened_at) return false;
   return !((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '"' ||
            c == '`' || c == ']' || static_cast<unsigned char>(c) >= 0x80);
 }

@@ -377,6 +377,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
 bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out) {
   if (ctx.redacted()) return out.put("?");
   if (ctx.lenient_symbols) return render_literal_fallback(literal, out);
+  if (ctx.literal_texts != nullptr) [[unlikely]] {
+    if (auto own = ctx.literal_texts->find(literal.meta.span.start); own != ctx.literal_texts->end())
+      return out.put_source(own->second);
+  }
   // a plain source is sliced as it is: every literal of a text comes here
   if (!ctx.source.escaped()) [[likely]] {
     const auto text = literal_text(SourceText(ctx.source.plain()), literal);

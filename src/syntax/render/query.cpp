@@ -23,6 +23,7 @@ bool render_values_rows(const Values& values, bool row_word, const RenderContext
   out.put("VALUES ");
   return render_comma_list(values.rows, ctx, out, [&](const List<ValuesItem>& row) {
     out.put(row_word ? "ROW(" : "(");
+    out.row_opened_at = out.written().size();
     KORVEL_RENDER_TRY(render_comma_list(row, ctx, out, [&](const auto& value) {
       return match(
           value.v, [&](const ValuesItem::Expr& e) { return render_expr(e.expr, ctx, out); },

@@ -34,7 +34,6 @@
   X(OrderByExpr, visit_order_by_expr) \
   X(OrderByUsing, visit_order_by_using) \
   X(Limit, visit_limit) \
-  X(Returning, visit_returning) \
   X(TableFactor, visit_table_factor) \
   X(Pivot, visit_pivot) \
   X(PivotExpr, visit_pivot_expr) \
@@ -67,7 +66,8 @@
   X(DmlSelection, visit_dml_selection) \
   X(Merge, visit_merge) \
   X(MergeWhenClause, visit_merge_when_clause) \
-  X(MergeAction, visit_merge_action)
+  X(MergeAction, visit_merge_action) \
+  X(Returning, visit_returning)
 
 // expressions, calls, windows and data types
 #define KORVEL_VISIT_OPERATIONS_EXPR(X) \
