@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,12 +42,34 @@ struct ExplainStatement;  // syntax/ast/utility.h
 
 namespace korvel::tree_compare {
 
+// The meaning rows the printer wrote into the text of the side read back
+// (syntax/render/substitutions.h), by the source node each stands for: only
+// those whose bytes lie in that text (a batch's), counted from its start.
+class WrittenIndex {
+ public:
+  // Null where nothing of `text_size` bytes from `written.at` was recorded.
+  static std::optional<WrittenIndex> of(const SubstitutionRecord* record, size_t at, size_t text_size);
+  // The substitutions recorded for `node`, in the order written.
+  std::span<const uint32_t> of_node(const void* node) const;
+  const Substitution& row(uint32_t i) const { return record_->rows[i]; }
+  const WrittenOperand& operand(uint32_t i) const { return record_->operands[i]; }
+  uint32_t at() const { return at_; }
+
+ private:
+  const SubstitutionRecord* record_ = nullptr;
+  uint32_t at_ = 0;
+  std::vector<const void*> nodes_;  // sorted, with the rows' indices in the same order
+  std::vector<uint32_t> rows_;
+};
+
 struct Side {
   SymbolResolver resolver;
   SourceText source;
   // The dialect the source text was read in: a string literal is compared
   // by the characters it stands for there. Nothing: by its text.
   std::optional<Dialect> dialect = std::nullopt;
+  // Of the side read back: the meaning rows written into its text, or null.
+  const WrittenIndex* written = nullptr;
 };
 
 // The types compared in a unit of their own. A list of statements is
@@ -247,6 +270,11 @@ class Comparer {
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
+      // a node the printer wrote a meaning row for: the target's node of
+      // exactly that text (compare/written.cpp)
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written(a, b)) return *written;
+      }
       // the prefix meaning rows: sqlite's unary plus and the target's text
       // of its operand alone
       if (const Expr* operand = compared_in_place(a)) [[unlikely]] {
@@ -499,6 +527,12 @@ class Comparer {
     });
   }
 
+  // Whether `b` is what the printer wrote for `a` by a meaning row: the
+  // node of exactly its bytes, each operand the row wrote the same as the
+  // target's node of that operand's bytes; nothing where no row was written
+  // for `a` (compare/written.cpp).
+  std::optional<bool> same_as_written(const Expr& a, const Expr& b);
+
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
   static bool starts_postfix_chain(const Expr& e);
@@ -673,7 +707,6 @@ class Comparer {
   friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct TextOperandMeaningComparison;
-  friend struct OperandMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
@@ -692,9 +725,6 @@ class Comparer {
   // two literals, or of the rows of Both two expressions of different kinds.
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   std::optional<bool> same_literal_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the operand meaning rows, asked of two expressions
-  // of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_operand_meaning(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>
@@ -722,6 +752,9 @@ class Comparer {
   const void* compared_elements_a_ = nullptr;
   const void* compared_elements_b_ = nullptr;
   bool met_compared_ = false;
+  // the node a meaning row wrote as its own operand, while that operand is
+  // compared (compare/written.cpp)
+  const void* ordinary_node_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

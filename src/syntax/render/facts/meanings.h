@@ -282,6 +282,12 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 
 enum class OperandSide : uint8_t { Left, Right };
 
+enum class OperandMeaning : uint8_t {
+#define KORVEL_OPERAND_MEANING_ENUM_(name, ...) name,
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_ENUM_)
+#undef KORVEL_OPERAND_MEANING_ENUM_
+};
+
 // ---- prefix operations the target writes as their operand -----------------
 // A prefix operation whose value in the source is its operand's, where the
 // target's operator of that text means another thing or nothing: the target

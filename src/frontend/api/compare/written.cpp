@@ -1,0 +1,119 @@
+// The read-back of what the printer wrote by a meaning row
+// (syntax/render/substitutions.h): the target's node at a recorded node of
+// the source is the row's where it holds exactly the bytes the row wrote,
+// and every operand the row wrote the ordinary way is compared, as any node
+// is, with the target's node of that operand's bytes. So the row's meaning
+// is decided once, by the printer that writes it; nothing here knows a row.
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "frontend/api/compare/comparer.h"
+#include "syntax/walk/walk.h"
+
+namespace korvel::tree_compare {
+
+std::optional<WrittenIndex> WrittenIndex::of(const SubstitutionRecord* record, size_t at, size_t text_size) {
+  if (record == nullptr || record->empty()) return std::nullopt;
+  WrittenIndex index;
+  index.record_ = record;
+  index.at_ = uint32_t(at);
+  // a row of an earlier batch may name a node whose memory a later batch's
+  // tree took again: only the rows written into this text count
+  for (uint32_t i = 0; i < record->rows.size(); ++i) {
+    const Substitution& s = record->rows[i];
+    if (s.start >= at && s.end <= at + text_size) index.rows_.push_back(i);
+  }
+  if (index.rows_.empty()) return std::nullopt;
+  std::stable_sort(index.rows_.begin(), index.rows_.end(),
+                   [&](uint32_t x, uint32_t y) { return record->rows[x].node < record->rows[y].node; });
+  index.nodes_.reserve(index.rows_.size());
+  for (uint32_t i : index.rows_) index.nodes_.push_back(record->rows[i].node);
+  return index;
+}
+
+std::span<const uint32_t> WrittenIndex::of_node(const void* node) const {
+  const auto [first, last] = std::equal_range(nodes_.begin(), nodes_.end(), node);
+  return std::span<const uint32_t>(rows_).subspan(size_t(first - nodes_.begin()), size_t(last - first));
+}
+
+namespace {
+
+bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// Whether a node of `span` holds the bytes [start, end) of `text`: those
+// bytes, or the same without blanks and parentheses around them (a node's
+// span leaves out the parentheses it is written in).
+bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text) {
+  for (;;) {
+    if (span.start == start && span.end == end) return true;
+    while (start < end && is_blank(text[start])) ++start;
+    while (end > start && is_blank(text[end - 1])) --end;
+    if (span.start == start && span.end == end) return true;
+    if (end - start < 2 || text[start] != '(' || text[end - 1] != ')') return false;
+    ++start;
+    --end;
+  }
+}
+
+// The outermost expression under a node whose span holds the bytes of an
+// operand, in walk order.
+class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
+ public:
+  WrittenNodeFinder(uint32_t start, uint32_t end, std::string_view text) : start_(start), end_(end), text_(text) {}
+
+  void visit_expr(const Expr& e) {
+    if (found_ != nullptr) return;
+    const Span span = span_of(e);
+    if (!is_unknown(span) && holds_bytes(span, start_, end_, text_)) {
+      found_ = &e;
+      return;
+    }
+    // an expression whose bytes do not reach over the operand's holds none
+    // of them
+    if (!is_unknown(span) && (span.start > end_ || span.end < start_)) return;
+    walk::walk_default(*this, e);
+  }
+  bool is_finished() const { return found_ != nullptr; }
+  const Expr* found() const { return found_; }
+
+ private:
+  uint32_t start_, end_;
+  std::string_view text_;
+  const Expr* found_ = nullptr;
+};
+
+}  // namespace
+
+std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
+  // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
+  // is compared there the ordinary way
+  if (&a == ordinary_node_) return std::nullopt;
+  const std::span<const uint32_t> rows = b_.written->of_node(&a);
+  if (rows.empty()) [[likely]] return std::nullopt;
+  const std::string_view text = b_.source.plain();
+  const uint32_t at = b_.written->at();
+  const Span read = span_of(b);
+  for (uint32_t i : rows) {
+    const Substitution& s = b_.written->row(i);
+    if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
+    for (uint32_t k = 0, n = s.first_operand; k < s.operand_count; ++n) {
+      const WrittenOperand& o = b_.written->operand(n);
+      if (o.row != i) continue;  // an operand of a row written inside this one
+      ++k;
+      WrittenNodeFinder finder(o.start - at, o.end - at, text);
+      finder.visit_expr(b);
+      const Expr& operand = *static_cast<const Expr*>(o.node);
+      if (finder.found() == nullptr) return differs(span_of(operand), read, kind_of(operand));
+      const void* const outer = std::exchange(ordinary_node_, o.node == s.node ? o.node : nullptr);
+      const bool ok = same(operand, *finder.found());
+      ordinary_node_ = outer;
+      if (!ok) return false;
+    }
+    return true;
+  }
+  // the target read the row's text as part of another node, or as several
+  return differs(span_of(a), read, kind_of(a));
+}
+
+}  // namespace korvel::tree_compare
