@@ -15,7 +15,7 @@
 namespace korvel {
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand };
+enum class MeaningFamily : uint8_t { Operand, Type };
 
 struct WrittenOperand {
   const void* node;  // a source Expr
@@ -50,6 +50,11 @@ class SubstitutionRecord {
   void begin(const void* node, MeaningFamily family, uint8_t row, size_t start) {
     open_.push_back(uint32_t(rows.size()));
     rows.push_back(Substitution{node, uint32_t(start), uint32_t(start), family, row, uint32_t(operands.size()), 0});
+  }
+  // A substitution of no operands, written at [start, end).
+  void add(const void* node, MeaningFamily family, uint8_t row, size_t start, size_t end) {
+    rows.push_back(
+        Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0});
   }
   // An operand of the innermost substitution open, where one is.
   void operand(const void* node, size_t start, size_t end) {

@@ -117,6 +117,12 @@ bool for_each_member_but_spellings(F&& f) {
 
 std::string_view slice(SourceText text, Span span);
 
+// Whether a type is a name the grammar read (a user-defined or free-form
+// type), and the built-in type a name or word of the side's dialect means
+// to its engine, where it means one (compare/types.cpp).
+bool is_free_form(const DataType& t);
+std::optional<DataType> builtin_type_of(const DataType& t, const Side& side);
+
 // The enumerations with variants that an equivalence may join
 // (compare/equivalences.cpp).
 template <class T>
@@ -125,7 +131,6 @@ template <>
 struct HasEquivalences<Expr> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
-struct TypeMeaningComparison;
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
 struct ExpressionMeaningComparison;
@@ -532,6 +537,12 @@ class Comparer {
   // target's node of that operand's bytes; nothing where no row was written
   // for `a` (compare/written.cpp).
   std::optional<bool> same_as_written(const Expr& a, const Expr& b);
+  std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  template <class T>
+  std::optional<bool> same_as_written_node(const T& a, const T& b);
+  // An operand a row wrote, and the target's node of its bytes; `row_node`:
+  // the operand is the node the row stands for.
+  bool same_written_operand(const Expr& a, const Expr& b, bool row_node);
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
@@ -701,7 +712,6 @@ class Comparer {
   // (syntax/render/facts/meanings.h) are asked first; same_meant_type
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
-  friend struct TypeMeaningComparison;
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
   friend struct ExpressionMeaningComparison;
@@ -732,7 +742,6 @@ class Comparer {
   std::string type_text(const DataType& type, const Side& side) const;
   // The two types' own texts, the types they hold left out, are one.
   bool same_type_head(const DataType& a, const DataType& b) const;
-  bool same_cast_target(const DataType& a, const DataType& b) const;
 
   const Side& a_;
   const Side& b_;

@@ -85,35 +85,57 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
 
 }  // namespace
 
-std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
-  // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
-  // is compared there the ordinary way
-  if (&a == ordinary_node_) return std::nullopt;
-  const std::span<const uint32_t> rows = b_.written->of_node(&a);
+template <class T>
+std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b) {
+  const WrittenIndex& written = *b_.written;
+  const std::span<const uint32_t> rows = written.of_node(&a);
   if (rows.empty()) [[likely]] return std::nullopt;
   const std::string_view text = b_.source.plain();
-  const uint32_t at = b_.written->at();
+  const uint32_t at = written.at();
   const Span read = span_of(b);
   for (uint32_t i : rows) {
-    const Substitution& s = b_.written->row(i);
+    const Substitution& s = written.row(i);
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
     for (uint32_t k = 0, n = s.first_operand; k < s.operand_count; ++n) {
-      const WrittenOperand& o = b_.written->operand(n);
+      const WrittenOperand& o = written.operand(n);
       if (o.row != i) continue;  // an operand of a row written inside this one
       ++k;
       WrittenNodeFinder finder(o.start - at, o.end - at, text);
-      finder.visit_expr(b);
+      visit_node(finder, b);
       const Expr& operand = *static_cast<const Expr*>(o.node);
       if (finder.found() == nullptr) return differs(span_of(operand), read, kind_of(operand));
-      const void* const outer = std::exchange(ordinary_node_, o.node == s.node ? o.node : nullptr);
-      const bool ok = same(operand, *finder.found());
-      ordinary_node_ = outer;
-      if (!ok) return false;
+      if (!same_written_operand(operand, *finder.found(), o.node == s.node)) return false;
     }
     return true;
   }
   // the target read the row's text as part of another node, or as several
   return differs(span_of(a), read, kind_of(a));
+}
+
+std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
+  // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
+  // is compared there the ordinary way
+  if (&a == ordinary_node_) return std::nullopt;
+  return same_as_written_node(a, b);
+}
+
+std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType& b) {
+  std::optional<bool> written = same_as_written_node(a, b);
+  // a type row writes a built-in type of the target: a name the target's
+  // engine knows no built-in type by is another type, and one it does is
+  // compared as the name it is
+  if (written && *written && is_free_form(b)) [[unlikely]] {
+    if (!builtin_type_of(b, b_)) return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
+    return std::nullopt;
+  }
+  return written;
+}
+
+bool Comparer::same_written_operand(const Expr& a, const Expr& b, bool row_node) {
+  const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
+  const bool ok = same(a, b);
+  ordinary_node_ = outer;
+  return ok;
 }
 
 }  // namespace korvel::tree_compare
