@@ -50,8 +50,8 @@ std::optional<DataType> builtin_type_of(const DataType& t, const Side& side) {
 // row and the target read exactly that text as one type (compare/written.cpp),
 // or the target writes both in one text (BLOB and BYTEA as BYTEA,
 // TIMESTAMPTZ as TIMESTAMP WITH TIME ZONE) and the types they hold are the
-// same. A name, or a word, that the target's engine means a built-in type
-// by is one type in the words of two grammars (bigquery reads INT64 as a
+// same. A name, or a word, that a side's engine means a built-in type by
+// is one type in the words of two grammars (bigquery reads INT64 as a
 // name): compared as that type. A free-form type name and a user-defined one
 // print alike but are different trees, so they are compared member by
 // member. Each level's own words are compared without the types it holds,
@@ -61,10 +61,13 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   if (b_.written != nullptr) [[unlikely]] {
     if (std::optional<bool> written = same_as_written(a_type, b_type)) return *written;
   }
-  if (a_type.v.index() != b_type.v.index()) [[unlikely]] {
-    if (std::optional<DataType> meant = builtin_type_of(b_type, b_)) return same_meant_type(a_type, b_type, a_type, *meant);
-  }
-  return same_meant_type(a_type, b_type, a_type, b_type);
+  // two names are compared as names, unless the source's engine reads its
+  // name as a built-in type and the target's reads its name as none
+  std::optional<DataType> a_meant = builtin_type_of(a_type, a_);
+  std::optional<DataType> b_meant = builtin_type_of(b_type, b_);
+  if ((!a_meant && !b_meant) || (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant)))
+    return same_meant_type(a_type, b_type, a_type, b_type);
+  return same_meant_type(a_type, b_type, a_meant ? *a_meant : a_type, b_meant ? *b_meant : b_type);
 }
 
 bool Comparer::same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b) {

@@ -5,7 +5,10 @@
 // row from its list (each side expands the list into a table of its parts,
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
-// one the read-back accepts.
+// one the read-back accepts. The rows of types and of operands have a
+// printer's part alone: the printer records each substitution it writes
+// (render/substitutions.h), and the read-back checks the target's reading
+// of that text against the record (frontend/api/compare/written.cpp).
 //
 // A row of types is `X(Name, Place, "source says", "target writes", "why")`:
 //   Place  where the printer writes it: Type, wherever a type is written;
@@ -247,11 +250,13 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 // The printer writes an operand by the first row of its side that applies.
 // Each row has two printer parts in render/expr_operator_forms.cpp:
 // `OperandMeaningWhen::Name`, whether the row applies to the operation's
-// operand, and `OperandMeaningPrinter::Name`, which writes it. The
-// comparison's part is `OperandMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp), asked of two expressions of
-// different kinds: nothing where the row says nothing of them, else whether
-// they are one.
+// operand, and `OperandMeaningPrinter::Name`, which writes it, writing the
+// source's expressions it holds by render_substituted_operand
+// (render/nodes.h). The row has no part in the comparison: the printer
+// records what each row writes (render/substitutions.h), and transpile's
+// read-back takes the target's node of exactly that text as the operand,
+// each expression written by render_substituted_operand compared with the
+// target's node of its text (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_OPERAND_MEANINGS(X) \
   X(ZeroDivisorAsNullif, Right, \
