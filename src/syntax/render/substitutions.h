@@ -15,7 +15,7 @@
 namespace korvel {
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand };
 
 struct WrittenOperand {
   const void* node;  // a source Expr
@@ -119,8 +119,10 @@ class SubstitutionRecord {
       rows.push_back(s);
     }
     for (WrittenOperand o : part.operands) {
-      o.start = start_of(o.start);
-      o.end = end_of(o.end);
+      // the operand held back itself, written between the two pieces
+      const bool held = o.start == place && o.end == place;
+      o.start = held ? uint32_t(place + head_at) : start_of(o.start);
+      o.end = held ? uint32_t(tail_at) : end_of(o.end);
       o.row += row_base;
       operands.push_back(o);
     }

@@ -716,16 +716,12 @@ class Comparer {
   friend struct OperatorMeaningComparison;
   friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
-  friend struct TextOperandMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the rows of operands made text, asked of two
-  // expressions of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_text_operand_meaning(const Expr& a, const Expr& b);
   // The first verdict of the operator meaning rows asked at `asked`, of two
   // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).

@@ -42,18 +42,16 @@ namespace {
 bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 // Whether a node of `span` holds the bytes [start, end) of `text`: those
-// bytes, or the same without blanks and parentheses around them (a node's
-// span leaves out the parentheses it is written in).
+// bytes but blanks and parentheses around them (a node's span leaves out
+// the parentheses it is written in, and a prefix operation's or an
+// operation's span those of its last or first operand).
 bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text) {
-  for (;;) {
-    if (span.start == start && span.end == end) return true;
-    while (start < end && is_blank(text[start])) ++start;
-    while (end > start && is_blank(text[end - 1])) --end;
-    if (span.start == start && span.end == end) return true;
-    if (end - start < 2 || text[start] != '(' || text[end - 1] != ')') return false;
-    ++start;
-    --end;
-  }
+  if (span.start < start || span.end > end || span.start > span.end) return false;
+  for (uint32_t i = start; i < span.start; ++i)
+    if (text[i] != '(' && !is_blank(text[i])) return false;
+  for (uint32_t i = span.end; i < end; ++i)
+    if (text[i] != ')' && !is_blank(text[i])) return false;
+  return true;
 }
 
 // The outermost expression under a node whose span holds the bytes of an
@@ -62,18 +60,21 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
  public:
   WrittenNodeFinder(uint32_t start, uint32_t end, std::string_view text) : start_(start), end_(end), text_(text) {}
 
+  // compared before its children, which are walked only where its bytes
+  // reach over the operand's
   void visit_expr(const Expr& e) {
     if (found_ != nullptr) return;
     const Span span = span_of(e);
-    if (!is_unknown(span) && holds_bytes(span, start_, end_, text_)) {
-      found_ = &e;
-      return;
+    if (!is_unknown(span)) {
+      if (holds_bytes(span, start_, end_, text_)) {
+        found_ = &e;
+        return;
+      }
+      if (span.start > end_ || span.end < start_) return;
     }
-    // an expression whose bytes do not reach over the operand's holds none
-    // of them
-    if (!is_unknown(span) && (span.start > end_ || span.end < start_)) return;
     walk::walk_default(*this, e);
   }
+  static constexpr bool loops_over_left_spines = true;
   bool is_finished() const { return found_ != nullptr; }
   const Expr* found() const { return found_; }
 

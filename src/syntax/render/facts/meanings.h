@@ -5,10 +5,11 @@
 // row from its list (each side expands the list into a table of its parts,
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
-// one the read-back accepts. The rows of types and of operands have a
-// printer's part alone: the printer records each substitution it writes
-// (render/substitutions.h), and the read-back checks the target's reading
-// of that text against the record (frontend/api/compare/written.cpp).
+// one the read-back accepts. The rows of types, of operands and of operands
+// made text have a printer's part alone: the printer records each
+// substitution it writes (render/substitutions.h), and the read-back checks
+// the target's reading of that text against the record
+// (frontend/api/compare/written.cpp).
 //
 // A row of types is `X(Name, Place, "source says", "target writes", "why")`:
 //   Place  where the printer writes it: Type, wherever a type is written;
@@ -411,10 +412,11 @@ enum class CallAsked : uint8_t { Differs, Cast };
 // a `||`'s, render/expr_operator_forms.cpp) and writes it by the first that
 // applies: `TextOperandMeaningWhen::Name`, whether the row applies to the
 // operand, and `TextOperandMeaningPrinter::Name`, which writes it (both in
-// render/cast_operands.cpp). The comparison's part is
-// `TextOperandMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
-// asked of two expressions of different kinds: nothing where the row says
-// nothing of them, else whether they are one.
+// render/cast_operands.cpp), writing the source's expressions it holds by
+// render_substituted_operand (render/nodes.h). The row has no part in the
+// comparison: the printer records what each row writes
+// (render/substitutions.h), which transpile's read-back checks
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_TEXT_OPERAND_MEANINGS(X) \
   X(BooleanAsNumber, \
