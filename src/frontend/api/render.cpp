@@ -255,8 +255,14 @@ bool stopped_before(const Refusal& requoted, const Refusal& plain) {
 // source meant it.
 std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialect target, bool requote_names,
                                          uint64_t recursion_limit, RenderOut& out) {
-  if (std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out, requote_names))
-    return Refusal{std::move(*error), false};
+  // the meaning rows the printer writes, which the read-back takes as
+  // written (tree_compare.h)
+  SubstitutionRecord written_meanings;
+  const size_t written_at = out.written().size();
+  out.substitutions = &written_meanings;
+  std::optional<PendingError> error = render_into(input, target, RenderMode::Canonical, out, requote_names);
+  out.substitutions = nullptr;
+  if (error) return Refusal{std::move(*error), false};
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
@@ -274,7 +280,9 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   std::optional<Span> placed;
   std::optional<std::string> difference = first_tree_difference(
       ComparedTrees{input.statements, input.symbols, input.source, input.dialect},
-      ComparedTrees{reread->statements, reread->symbols, reread->source, target}, options, &placed);
+      ComparedTrees{reread->statements, reread->symbols, reread->source, target, {},
+                    WrittenMeanings{&written_meanings, written_at}},
+      options, &placed);
   if (difference) return Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true, placed};
   return std::nullopt;
 }
@@ -428,6 +436,8 @@ struct ReadBackSetting {
   Dialect target;
   uint64_t recursion_limit;
   const RenderOptions& options;
+  // the meaning rows written into the pass's text
+  const SubstitutionRecord* written = nullptr;
 };
 
 enum class ReadBack { Same, Refused, Whole };
@@ -510,7 +520,7 @@ ReadBack read_batch_back(const TranspileBatch& batch, SymbolTexts symbols,
     const PiecewiseReadBack::Pieces pieces = site.pieces;
     if (pieces != PiecewiseReadBack::Pieces::None) {
       piecewise_reading.emplace(site, ComparedTrees{{}, symbols, s.sql, s.source}, batch.statements[i], parser.interner(), view,
-                    s.target, s.options);
+                    s.target, s.options, WrittenMeanings{s.written, batch.start});
       PieceReader*& reader = pieces == PiecewiseReadBack::Pieces::Operands ? parser.operand_reader
                              : pieces == PiecewiseReadBack::Pieces::Items  ? parser.item_reader
                              : pieces == PiecewiseReadBack::Pieces::Links  ? parser.link_reader
@@ -570,7 +580,9 @@ ReadBack read_batch_back(const TranspileBatch& batch, SymbolTexts symbols,
     std::optional<Span> placed;
     if (std::optional<std::string> difference =
             first_tree_difference(ComparedTrees{batch.statements, symbols, s.sql, s.source},
-                                  ComparedTrees{statements, reread.symbols(), view, s.target, compared}, s.options,
+                                  ComparedTrees{statements, reread.symbols(), view, s.target, compared,
+                                                WrittenMeanings{s.written, batch.start}},
+                                  s.options,
                                   &placed)) {
       found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, std::move(*difference)), true, placed}};
       found.read_otherwise = true;
@@ -647,7 +659,15 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
   TranspileBatch batches[2];
   bool unchanged[2] = {false, false};  // each batch written as the pass without requoted names wrote it
   const RenderOptions options = make_render_options(target, RenderMode::Canonical, true);
-  const ReadBackSetting setting{sql, source, target, recursion_limit, options};
+  // the meaning rows the printer writes into the pass's text, which the
+  // read-back takes as written (tree_compare.h)
+  SubstitutionRecord written_meanings;
+  struct Recorded {
+    RenderOut& out;
+    ~Recorded() { out.substitutions = nullptr; }
+  } recorded{out};
+  out.substitutions = &written_meanings;
+  const ReadBackSetting setting{sql, source, target, recursion_limit, options, &written_meanings};
   StatementListRenderer renderer(target, RenderMode::Canonical, source, requote_names);
   std::optional<StatementListRenderer> plain;
   RenderOut plain_text;
@@ -749,6 +769,8 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
         return Streamed::Whole;
       if (decided()) return Streamed::Refused;
       arenas[1 - current]->release_to(starts[1 - current]);
+      // its rows are read back: only the batch held still needs its own
+      written_meanings.forget_before(batch.start);
       older.statements.clear();
       older.ends.clear();
       older_symbols.clear();

@@ -81,7 +81,9 @@ bool Comparer::differs(Span in_source, Span in_target, std::string kind, std::st
 std::optional<std::string> first_tree_difference(const ComparedTrees& expected, const ComparedTrees& found,
                                                  const RenderOptions& target, std::optional<Span>* placed) {
   const tree_compare::Side a{SymbolResolver(expected.symbols), expected.source, expected.dialect};
-  const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect};
+  const std::optional<tree_compare::WrittenIndex> written =
+      tree_compare::WrittenIndex::of(found.written.record, found.written.at, found.source.size());
+  const tree_compare::Side b{SymbolResolver(found.symbols), found.source, found.dialect, written ? &*written : nullptr};
   const VisiblyIntegerScope integers;  // the divisions' operands of the expected trees
   if (expected.statements.size() != found.statements.size() && !expected.statements.empty()) {
     // placed at the first statement of the input read otherwise (or the
@@ -403,6 +405,7 @@ struct PiecewiseReadBack::State {
   const Statement& statement;
   const Query* query;
   tree_compare::Side a;
+  const std::optional<tree_compare::WrittenIndex> written;
   tree_compare::Side b;
   const Interner& found_symbols;
   tree_compare::Comparer comparer;
@@ -450,12 +453,13 @@ struct PiecewiseReadBack::State {
   NodeId last{};
 
   State(const PieceSite& site, const ComparedTrees& expected, const Statement& statement, const Interner& found_symbols,
-        std::string_view found_source, Dialect target, const RenderOptions& options)
+        std::string_view found_source, Dialect target, const RenderOptions& options, WrittenMeanings written_meanings)
       : pieces(site.pieces),
         statement(statement),
         query(site.query != nullptr ? site.query : query_of(statement)),
         a{SymbolResolver(expected.symbols), expected.source, expected.dialect},
-        b{found_symbols.resolver(), found_source, target},
+        written(tree_compare::WrittenIndex::of(written_meanings.record, written_meanings.at, found_source.size())),
+        b{found_symbols.resolver(), found_source, target, written ? &*written : nullptr},
         found_symbols(found_symbols),
         comparer(a, b, options) {
     if (pieces == Pieces::Operands) {
@@ -700,8 +704,8 @@ PiecewiseReadBack::PieceSite PiecewiseReadBack::pieces_of(const Statement& state
 
 PiecewiseReadBack::PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
                                      const Interner& found_symbols, std::string_view found_source, Dialect target,
-                                     const RenderOptions& options)
-    : s_(std::make_unique<State>(site, expected, statement, found_symbols, found_source, target, options)) {}
+                                     const RenderOptions& options, WrittenMeanings written)
+    : s_(std::make_unique<State>(site, expected, statement, found_symbols, found_source, target, options, written)) {}
 
 PiecewiseReadBack::~PiecewiseReadBack() = default;
 

@@ -20,6 +20,14 @@
 
 namespace korvel {
 
+// What the printer wrote for the meaning rows into the text a side was read
+// from (syntax/render/substitutions.h): the record, whose bytes count from
+// the start of the whole text, and where in it the side's text starts.
+struct WrittenMeanings {
+  const SubstitutionRecord* record = nullptr;
+  size_t at = 0;
+};
+
 // One side of the comparison: the statements, the parse's own symbol table
 // and the text their spans index.
 struct ComparedTrees {
@@ -34,6 +42,10 @@ struct ComparedTrees {
   // Of `found`: the statements compared the same already, as they were read
   // (PiecewiseReadBack), by their places; empty when there are none.
   std::span<const uint8_t> compared = {};
+  // Of `found`: the meaning rows written into its text. A node of
+  // `expected` a row was written for is the target's node that holds
+  // exactly the row's text, its operands compared where they were written.
+  WrittenMeanings written = {};
 };
 
 // Nothing when `expected` and `found` are the same trees; otherwise a sentence
@@ -92,7 +104,7 @@ class PiecewiseReadBack final : public PieceReader {
   // grow as it reads.
   PiecewiseReadBack(const PieceSite& site, const ComparedTrees& expected, const Statement& statement,
                     const Interner& found_symbols, std::string_view found_source, Dialect target,
-                    const RenderOptions& options);
+                    const RenderOptions& options, WrittenMeanings written = {});
   ~PiecewiseReadBack();
   PiecewiseReadBack(const PiecewiseReadBack&) = delete;
   PiecewiseReadBack& operator=(const PiecewiseReadBack&) = delete;

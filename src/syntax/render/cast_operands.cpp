@@ -42,9 +42,10 @@ std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, cons
 
 bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   switch (row) {
-#define KORVEL_TEXT_OPERAND_MEANING_WRITE_(name, ...) \
-  case TextOperandMeaning::name:                    \
-    return TextOperandMeaningPrinter::name(operand, ctx, out);
+#define KORVEL_TEXT_OPERAND_MEANING_WRITE_(name, ...)                                     \
+  case TextOperandMeaning::name:                                                          \
+    return write_substitution(&operand, MeaningFamily::TextOperand, row, out,             \
+                              [&] { return TextOperandMeaningPrinter::name(operand, ctx, out); });
     KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_WRITE_)
 #undef KORVEL_TEXT_OPERAND_MEANING_WRITE_
   }
@@ -57,7 +58,7 @@ bool TextOperandMeaningWhen::BooleanAsNumber(const Expr& operand, const RenderCo
 }
 bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
-  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" AS INTEGER)");
 }
 
@@ -101,7 +102,7 @@ bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderCont
 // The operand once, NULL kept: the target's CASE of 1 and 0.
 bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CASE ");
-  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
 }
 
@@ -124,7 +125,7 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   out.put("printf('%.");
   out.put(digits);
   out.put("f', ");
-  KORVEL_RENDER_TRY(render_expr(written, ctx, out));
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
   return out.put(')');
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "syntax/ast/spine.h"
 #include "syntax/render/context.h"
@@ -95,9 +96,21 @@ class HeldTexts {
 template <class E, class Print, class Render>
 bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
   HeldTexts after;
+  // the meaning rows written into links, by the number of texts held before
+  // each (substitutions.h): moved into `out` once the link's tail is put
+  struct HeldRecord {
+    size_t held;
+    size_t place;
+    size_t head_at;
+    SubstitutionRecord record;
+  };
+  std::vector<HeldRecord> records;
+  size_t held = 0;
   const E* cur = &root;
   while (const E* operand = link_operand(*cur)) {
     RenderOut link;
+    SubstitutionRecord link_record;
+    if (out.substitutions != nullptr) [[unlikely]] link.substitutions = &link_record;
     link.use_letters(out.letters());
     const std::string_view head = out.written();
     link.before[0] = head.size() >= 2 ? head[head.size() - 2] : (head.size() == 1 ? out.before[1] : out.before[0]);
@@ -119,12 +132,24 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
       break;
     }
     const std::string_view text = link.written();
+    const size_t head_at = out.written().size();
     out.put(text.substr(0, seen.place));
     after.push(text.substr(seen.place));
+    if (!link_record.empty()) [[unlikely]]
+      records.push_back(HeldRecord{held, seen.place, head_at, std::move(link_record)});
+    ++held;
     cur = operand;
   }
   if (cur != nullptr) KORVEL_RENDER_TRY(render(*cur));
-  while (after.pop([&](std::string_view text) { out.put(text); })) {
+  while (after.pop([&](std::string_view text) {
+    --held;
+    if (!records.empty() && records.back().held == held) [[unlikely]] {
+      const HeldRecord& r = records.back();
+      out.substitutions->take(r.record, r.place, r.head_at, out.written().size());
+      records.pop_back();
+    }
+    out.put(text);
+  })) {
   }
   return true;
 }

@@ -62,6 +62,7 @@ void RenderOut::insert(size_t at, std::string_view s) {
   if (holes != nullptr) [[unlikely]]
     for (size_t& place : holes->at)
       if (place != QueryHoles::NOT_WRITTEN && place >= at) place += s.size();
+  if (substitutions != nullptr) [[unlikely]] substitutions->shift_from(at, s.size());
 }
 
 size_t QueryHoles::index_of(const Query& query) const {

@@ -22,6 +22,7 @@
 #include "syntax/render/failure.h"
 #include "syntax/match.h"
 #include "syntax/render/mode.h"
+#include "syntax/render/substitutions.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
@@ -227,6 +228,7 @@ class RenderOut {
   void restart() {
     text_.advance_to(const_cast<char*>(text_.written().data()));
     failure_.reset();
+    if (substitutions != nullptr) substitutions->clear();
   }
   // Puts a blank in before the byte written at offset `at`.
   void insert_blank(size_t at) { insert(at, " "); }
@@ -260,6 +262,9 @@ class RenderOut {
 
   // The queries left out of the text, or null.
   QueryHoles* holes = nullptr;
+  // The record of the meaning rows written into this output, or null
+  // (substitutions.h).
+  SubstitutionRecord* substitutions = nullptr;
 
   // Where the text stands right after the `(` that opens a row of VALUES,
   // after which every dialect reads an expression, never a query (so a
@@ -282,6 +287,19 @@ class RenderOut {
   StackGuard guard_;
   std::optional<RenderFailure> failure_;
 };
+
+// Writes by `write()` the text a meaning row (facts/meanings.h) gives for
+// the source node `node`, recorded where the output keeps a record
+// (substitutions.h): the row's dispatch loop writes each row it applies so.
+template <class Row, class Write>
+bool write_substitution(const void* node, MeaningFamily family, Row row, RenderOut& out, Write&& write) {
+  SubstitutionRecord* record = out.substitutions;
+  if (record == nullptr) [[likely]] return write();
+  record->begin(node, family, static_cast<uint8_t>(row), out.written().size());
+  const bool ok = write();
+  record->end(out.written().size());
+  return ok;
+}
 
 #define KORVEL_RENDER_TRY(expr) \
   do {                          \

@@ -123,17 +123,12 @@ bool OperandMeaningWhen::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const Writ
                                              const RenderContext& ctx) {
   return zero_divisor_written_null(*ctx.options.source, ctx.options.dialect, w.op, *e.right, ctx.source);
 }
-// NULLIF(0, 0), under the cast the written division gives its right operand
-bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator& w,
+// NULLIF(0, 0)
+bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const WrittenOperator&,
                                                 const RenderContext& ctx, RenderOut& out) {
-  if (w.cast_right) out.put("CAST(");
   out.put("NULLIF(");
-  KORVEL_RENDER_TRY(render_expr(*e.right, ctx, out));
-  out.put(", 0)");
-  if (!w.cast_right) return true;
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
-  return out.put(')');
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.right, ctx, out));
+  return out.put(", 0)");
 }
 
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
@@ -144,7 +139,7 @@ bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenO
 bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {
   out.put("CAST(");
-  KORVEL_RENDER_TRY(render_expr(*e.left, ctx, out));
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
   return out.put(" AS BIGINT)");
 }
 
@@ -160,16 +155,30 @@ bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, 
 #undef KORVEL_OPERAND_MEANING_APPLIES_
   return false;
 }
+// Each row written is recorded for the read-back (substitutions.h), of the
+// operand it stands for; the cast the written division gives its right
+// operand is the division's, written around the row's text.
 template <OperandSide side>
 bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
                            RenderOut& out) {
+  const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
+  const auto write = [&]() -> bool {
 #define KORVEL_OPERAND_MEANING_WRITE_(name, row_side, ...)                                      \
   if constexpr (OperandSide::row_side == side) {                                                \
-    if (OperandMeaningWhen::name(e, w, ctx)) return OperandMeaningPrinter::name(e, w, ctx, out); \
+    if (OperandMeaningWhen::name(e, w, ctx))                                                    \
+      return write_substitution(&operand, MeaningFamily::Operand, OperandMeaning::name, out,    \
+                                [&] { return OperandMeaningPrinter::name(e, w, ctx, out); });   \
   }
-  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_WRITE_)
+    KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_WRITE_)
 #undef KORVEL_OPERAND_MEANING_WRITE_
-  return true;  // not asked where no row applies
+    return true;  // not asked where no row applies
+  };
+  if (side == OperandSide::Left || !w.cast_right) return write();
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(write());
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
+  return out.put(')');
 }
 
 // The left operand of a binary operation written with the operator `lo`.

@@ -17,6 +17,15 @@ bool render_literal_list(List<Literal> literals, const RenderContext& ctx, Rende
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+// An operand of the meaning row being written (write_substitution, context.h),
+// written the ordinary way: recorded as the row's, so that the read-back
+// compares it with the target's node of its bytes.
+inline bool render_substituted_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(operand, ctx, out));
+  if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&operand, start, out.written().size());
+  return true;
+}
 bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out);
 // An array constructor or a list comprehension (expr_collections.cpp).
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out);

@@ -269,11 +269,17 @@ struct TypePrinter {
   Style style;
   bool as_written = false;  // the type is the target's already: no meaning row rewrites it
 
-  // The first row of `place` that rewrites the type writes it.
+  // The first row of `place` that rewrites the type writes it, recorded
+  // for the read-back (substitutions.h).
   std::optional<bool> write_meaning(const DataType& type, MeaningPlace place) {
+    const size_t start = out.written().size();
     for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i) {
       if (TYPE_MEANINGS[i].place != place) continue;
-      if (std::optional<bool> written = TYPE_MEANING_PRINTERS[i](type, *this)) return written;
+      if (std::optional<bool> written = TYPE_MEANING_PRINTERS[i](type, *this)) {
+        if (out.substitutions != nullptr) [[unlikely]]
+          out.substitutions->add(&type, MeaningFamily::Type, uint8_t(i), start, out.written().size());
+        return written;
+      }
     }
     return std::nullopt;
   }

@@ -13,6 +13,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -41,12 +42,34 @@ struct ExplainStatement;  // syntax/ast/utility.h
 
 namespace korvel::tree_compare {
 
+// The meaning rows the printer wrote into the text of the side read back
+// (syntax/render/substitutions.h), by the source node each stands for: only
+// those whose bytes lie in that text (a batch's), counted from its start.
+class WrittenIndex {
+ public:
+  // Null where nothing of `text_size` bytes from `written.at` was recorded.
+  static std::optional<WrittenIndex> of(const SubstitutionRecord* record, size_t at, size_t text_size);
+  // The substitutions recorded for `node`, in the order written.
+  std::span<const uint32_t> of_node(const void* node) const;
+  const Substitution& row(uint32_t i) const { return record_->rows[i]; }
+  const WrittenOperand& operand(uint32_t i) const { return record_->operands[i]; }
+  uint32_t at() const { return at_; }
+
+ private:
+  const SubstitutionRecord* record_ = nullptr;
+  uint32_t at_ = 0;
+  std::vector<const void*> nodes_;  // sorted, with the rows' indices in the same order
+  std::vector<uint32_t> rows_;
+};
+
 struct Side {
   SymbolResolver resolver;
   SourceText source;
   // The dialect the source text was read in: a string literal is compared
   // by the characters it stands for there. Nothing: by its text.
   std::optional<Dialect> dialect = std::nullopt;
+  // Of the side read back: the meaning rows written into its text, or null.
+  const WrittenIndex* written = nullptr;
 };
 
 // The types compared in a unit of their own. A list of statements is
@@ -94,6 +117,12 @@ bool for_each_member_but_spellings(F&& f) {
 
 std::string_view slice(SourceText text, Span span);
 
+// Whether a type is a name the grammar read (a user-defined or free-form
+// type), and the built-in type a name or word of the side's dialect means
+// to its engine, where it means one (compare/types.cpp).
+bool is_free_form(const DataType& t);
+std::optional<DataType> builtin_type_of(const DataType& t, const Side& side);
+
 // The enumerations with variants that an equivalence may join
 // (compare/equivalences.cpp).
 template <class T>
@@ -102,7 +131,6 @@ template <>
 struct HasEquivalences<Expr> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
-struct TypeMeaningComparison;
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
 struct ExpressionMeaningComparison;
@@ -247,6 +275,11 @@ class Comparer {
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
+      // a node the printer wrote a meaning row for: the target's node of
+      // exactly that text (compare/written.cpp)
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written(a, b)) return *written;
+      }
       // the prefix meaning rows: sqlite's unary plus and the target's text
       // of its operand alone
       if (const Expr* operand = compared_in_place(a)) [[unlikely]] {
@@ -499,6 +532,18 @@ class Comparer {
     });
   }
 
+  // Whether `b` is what the printer wrote for `a` by a meaning row: the
+  // node of exactly its bytes, each operand the row wrote the same as the
+  // target's node of that operand's bytes; nothing where no row was written
+  // for `a` (compare/written.cpp).
+  std::optional<bool> same_as_written(const Expr& a, const Expr& b);
+  std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  template <class T>
+  std::optional<bool> same_as_written_node(const T& a, const T& b);
+  // An operand a row wrote, and the target's node of its bytes; `row_node`:
+  // the operand is the node the row stands for.
+  bool same_written_operand(const Expr& a, const Expr& b, bool row_node);
+
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
   static bool starts_postfix_chain(const Expr& e);
@@ -667,22 +712,16 @@ class Comparer {
   // (syntax/render/facts/meanings.h) are asked first; same_meant_type
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
-  friend struct TypeMeaningComparison;
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
   friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
-  friend struct TextOperandMeaningComparison;
-  friend struct OperandMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
   // The first verdict of the expression meaning rows, asked of two
   // expressions of different kinds (compare/equivalences.cpp).
   std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the rows of operands made text, asked of two
-  // expressions of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_text_operand_meaning(const Expr& a, const Expr& b);
   // The first verdict of the operator meaning rows asked at `asked`, of two
   // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).
@@ -692,9 +731,6 @@ class Comparer {
   // two literals, or of the rows of Both two expressions of different kinds.
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
   std::optional<bool> same_literal_meaning(const Expr& a, const Expr& b);
-  // The first verdict of the operand meaning rows, asked of two expressions
-  // of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_operand_meaning(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>
@@ -702,7 +738,6 @@ class Comparer {
   std::string type_text(const DataType& type, const Side& side) const;
   // The two types' own texts, the types they hold left out, are one.
   bool same_type_head(const DataType& a, const DataType& b) const;
-  bool same_cast_target(const DataType& a, const DataType& b) const;
 
   const Side& a_;
   const Side& b_;
@@ -722,6 +757,9 @@ class Comparer {
   const void* compared_elements_a_ = nullptr;
   const void* compared_elements_b_ = nullptr;
   bool met_compared_ = false;
+  // the node a meaning row wrote as its own operand, while that operand is
+  // compared (compare/written.cpp)
+  const void* ordinary_node_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

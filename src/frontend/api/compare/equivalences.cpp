@@ -430,110 +430,6 @@ std::optional<bool> ExpressionMeaningComparison::StructAsBraces(const Expr& a, c
   return true;
 }
 
-// The comparison's part of each operand meaning row
-// (syntax/render/facts/meanings.h).
-struct OperandMeaningComparison {
-#define KORVEL_OPERAND_MEANING_COMPARISON_(name, ...) \
-  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
-  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_COMPARISON_)
-#undef KORVEL_OPERAND_MEANING_COMPARISON_
-};
-
-std::optional<bool> Comparer::same_operand_meaning(const Expr& a, const Expr& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-#define KORVEL_OPERAND_MEANING_ASK_(name, ...) \
-  if (std::optional<bool> same = OperandMeaningComparison::name(a, b, *this)) return same;
-  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_ASK_)
-#undef KORVEL_OPERAND_MEANING_ASK_
-  return std::nullopt;
-}
-
-// a zero divisor and the target's NULLIF(0, 0) of it, which gives the
-// source's NULL (syntax/render/division.h)
-std::optional<bool> OperandMeaningComparison::ZeroDivisorAsNullif(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* nullif = std::get_if<Expr::Function>(&b.v);
-  if (nullif == nullptr || target_arithmetic_facts(*c.a_.dialect).zero_division != ZeroDivision::Null ||
-      target_arithmetic_facts(*c.b_.dialect).zero_division != ZeroDivision::NotNull || !literal_zero(a, c.a_.source))
-    return std::nullopt;
-  const FunctionCall& call = *nullif->call;
-  if (!call_named(call, c.b_, "nullif", 2) || !literal_zero(call.args.begin()[1].value, c.b_.source))
-    return std::nullopt;
-  return c.same(a, call.args.begin()[0].value);
-}
-
-// sqlite's integer literal shifted and the target's BIGINT of it
-// (syntax/render/target_forms.h)
-std::optional<bool> OperandMeaningComparison::ShiftedAsBigint(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* integer = std::get_if<Expr::Literal>(&a.v);
-  const auto* cast = std::get_if<Expr::Cast>(&b.v);
-  if (integer == nullptr || cast == nullptr || cast->try_cast ||
-      !shifted_literal_widened(*c.a_.dialect, *c.b_.dialect) ||
-      !std::holds_alternative<LiteralKind::Integer>(integer->literal.kind.v) ||
-      !std::holds_alternative<DataType::BigInt>(cast->data_type->v))
-    return std::nullopt;
-  return c.same(a, *cast->expr);
-}
-
-// The comparison's part of each row of operands made text
-// (syntax/render/facts/meanings.h, syntax/render/boolean_text.h).
-struct TextOperandMeaningComparison {
-#define KORVEL_TEXT_OPERAND_MEANING_COMPARISON_(name, ...) \
-  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
-  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_COMPARISON_)
-#undef KORVEL_TEXT_OPERAND_MEANING_COMPARISON_
-};
-
-std::optional<bool> Comparer::same_text_operand_meaning(const Expr& a, const Expr& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-#define KORVEL_TEXT_OPERAND_MEANING_ASK_(name, ...) \
-  if (std::optional<bool> same = TextOperandMeaningComparison::name(a, b, *this)) return same;
-  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ASK_)
-#undef KORVEL_TEXT_OPERAND_MEANING_ASK_
-  return std::nullopt;
-}
-
-// sqlite's and mysql's boolean made text and the target's CAST(x AS INTEGER)
-std::optional<bool> TextOperandMeaningComparison::BooleanAsNumber(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* cast = std::get_if<Expr::Cast>(&b.v);
-  if (cast == nullptr || cast->try_cast || !std::holds_alternative<DataType::Integer>(cast->data_type->v) ||
-      !boolean_text_written_as_number(*c.a_.dialect, *c.b_.dialect) || !shows_boolean(a))
-    return std::nullopt;
-  return c.same(a, *cast->expr);
-}
-
-// duckdb's and postgres's boolean made text and the target's
-// CASE x WHEN 1 THEN 'true' WHEN 0 THEN 'false' END
-std::optional<bool> TextOperandMeaningComparison::BooleanAsWord(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* written = std::get_if<Expr::Case>(&b.v);
-  if (written == nullptr || !boolean_text_written_as_word(*c.a_.dialect, *c.b_.dialect) || !shows_boolean(a))
-    return std::nullopt;
-  const CaseExpr& e = *written->case_;
-  auto text = [&](const Expr& x) -> std::string_view {
-    const auto* l = std::get_if<Expr::Literal>(&x.v);
-    return l != nullptr ? slice(c.b_.source, l->literal.meta.span) : std::string_view{};
-  };
-  if (!e.operand || e.else_result || e.when_clauses.size() != 2) return std::nullopt;
-  const WhenClause& yes = e.when_clauses.begin()[0];
-  const WhenClause& no = e.when_clauses.begin()[1];
-  if (text(*yes.condition) != "1" || text(*yes.result) != "'true'" || text(*no.condition) != "0" ||
-      text(*no.result) != "'false'")
-    return std::nullopt;
-  return c.same(a, *e.operand);
-}
-
-// duckdb's and postgres's DECIMAL made text and the target's
-// printf('%.N', x) of it, N its scale
-std::optional<bool> TextOperandMeaningComparison::DecimalAsFixedText(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* written = std::get_if<Expr::Function>(&b.v);
-  if (written == nullptr || !call_named(*written->call, c.b_, "printf", 2)) return std::nullopt;
-  const std::optional<int32_t> scale = decimal_text_scale(*c.a_.dialect, *c.b_.dialect, a);
-  const FunctionCall& call = *written->call;
-  const auto* format = std::get_if<Expr::Literal>(&call.args.begin()[0].value.v);
-  if (!scale || format == nullptr || call.args.begin()[0].name || call.args.begin()[1].name ||
-      slice(c.b_.source, format->literal.meta.span) != "'%." + std::to_string(*scale) + "f'")
-    return std::nullopt;
-  return c.same(a, call.args.begin()[1].value);
-}
 
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
@@ -581,9 +477,7 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
-  if (std::optional<bool> meant = same_text_operand_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
-  if (std::optional<bool> meant = same_operand_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
   // TIMESTAMP WITH TIME ZONE '...' of a dialect whose engine reads it as a

@@ -12,23 +12,14 @@
 //   an operator                a || b, a ^ b       (postgres, duckdb, ...)
 //   a call                     CONCAT(a, b), POWER(a, b)  (mysql)
 //     of the same operands, where the target spells the operator so;
-//   a cast's type              CAST(a AS INTEGER)  (postgres, duckdb, ...)
-//   its cast-target words      CAST(a AS SIGNED)   (mysql)
-//     as the target's table of cast targets writes them
-//     (syntax/render/cast_targets.h, compare/types.cpp);
 //   a string                   N'text'             (mysql, mssql, lenient)
 //   a string typed N           N'text'             (postgres, duckdb)
 //     of the same characters, the N right before the quote, where the
 //     engine reads a national string (syntax/render/target_forms.h);
-//   a built-in type            TINYINT             (mysql, lenient)
-//   a type name                TINYINT             (duckdb, sqlite)
-//     where the dialect that reads the name as a user-defined type is one
-//     whose engine means the built-in type by it
-//     (syntax/render/type_meanings.h), SIGNED and UNSIGNED alone
-//     (mysql) among them;
-//   two floating-point types   FLOAT (postgres), DOUBLE (duckdb)
-//     of the same width in their engines, or a 4-byte one and the 8-byte
-//     float of a target that has no other (sqlite);
+//   a built-in type            BIGINT              (postgres, duckdb, ...)
+//   a type name                INT64               (bigquery)
+//     where the target reads as a name a word its engine means the
+//     built-in type by (syntax/render/type_meanings.h);
 //   +x (sqlite)                x
 //     for any other target: sqlite's unary plus is its operand;
 //   x IS TRUE (sqlite)         x IS TRUE           (a truth test)
@@ -37,9 +28,12 @@
 //   a DIV b (mysql)            CAST(a / b AS INTEGER)  (sqlite)
 //     of operands not visibly integer: both truncate toward zero.
 // A literal's other spelling (the fields of a range in words, sqlite's
-// 0xFFFFFFFFFFFFFFFF as -1, with a sign on one side too) and an operand's
-// (a zero divisor as NULLIF(0, 0), sqlite's shifted literal as a BIGINT)
-// are rows of KORVEL_LITERAL_MEANINGS and KORVEL_OPERAND_MEANINGS. The
+// 0xFFFFFFFFFFFFFFFF as -1, with a sign on one side too) is a row of
+// KORVEL_LITERAL_MEANINGS. An operand's (a zero divisor as NULLIF(0, 0),
+// sqlite's shifted literal as a BIGINT) and a type's (TINYINT as SMALLINT,
+// a name the source's engine means a built-in type by, a float of the
+// source's width) are rows the printer records as it writes them, which the
+// read-back checks (compare/written.cpp). The
 // statement forms written in other words (VALUES ROW, SET as mysql's
 // assignment, the null order written out, a join without a condition,
 // FETCH FIRST as LIMIT, DROP FUNCTION without its arguments, EXPLAIN of

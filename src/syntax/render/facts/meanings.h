@@ -5,23 +5,24 @@
 // row from its list (each side expands the list into a table of its parts,
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
-// one the read-back accepts.
+// one the read-back accepts. The rows of types, of operands and of operands
+// made text have a printer's part alone: the printer records each
+// substitution it writes (render/substitutions.h), and the read-back checks
+// the target's reading of that text against the record
+// (frontend/api/compare/written.cpp).
 //
-// A row of types is `X(Name, Place, Asked, "source says", "target writes",
-// "why")`:
+// A row of types is `X(Name, Place, "source says", "target writes", "why")`:
 //   Place  where the printer writes it: Type, wherever a type is written;
 //          Cast, only as the type of a cast (render_cast_type)
-//   Asked  when the comparison asks it: First, before the two types' own
-//          words are compared; Fallback, where those words differ
 // The printer applies a place's rows in this order and writes the first that
-// applies; the comparison asks the rows of each moment in this order, and
-// BuiltinName last of those asked First (a new row goes before it).
+// applies.
 //
 // The printer's part of a row is `TypeMeaningPrinter::Name` (render/types.cpp,
 // or render/cast_operands.cpp for a Cast row): nothing where the row does not
-// apply, else what writing gave. The comparison's part is
-// `TypeMeaningComparison::Name` (frontend/api/compare/types.cpp): nothing
-// where the row says nothing of the two types, else whether they are one.
+// apply, else what writing gave. The row has no part in the comparison: the
+// printer records each type it writes by a row (render/substitutions.h), and
+// transpile's read-back takes the target's type of exactly that text as the
+// source's (frontend/api/compare/written.cpp).
 // tests/python/test_transpile_meanings.py holds a case of each row by name.
 #pragma once
 #include <cstddef>
@@ -32,47 +33,47 @@ namespace korvel {
 
 // clang-format off
 #define KORVEL_TYPE_MEANINGS(X) \
-  X(CharAsVarchar, Cast, First, \
+  X(CharAsVarchar, Cast, \
     "mysql's CAST(x AS CHAR), CAST(x AS NCHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
     "mysql's bare CHAR or NCHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
-  X(WholeString, Cast, First, \
+  X(WholeString, Cast, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
-  X(CastTargetWords, Cast, Fallback, \
+  X(CastTargetWords, Cast, \
     "CAST(x AS INTEGER)", "CAST(x AS SIGNED) (mysql; render/cast_targets.h)", \
     "the target's casts name fewer types than its columns: its word for the same type") \
-  X(DecimalDefault, Type, First, \
+  X(DecimalDefault, Type, \
     "DECIMAL without a precision", "DECIMAL(p, s) of the source engine's default", \
     "each engine has its own default precision and scale (render/type_meanings.h)") \
-  X(FloatWidth, Type, First, \
+  X(FloatWidth, Type, \
     "FLOAT (4 bytes in duckdb)", "the target's float of that width: REAL for postgres", \
     "the same float word has other widths in other engines") \
-  X(TinyintAsSmallint, Type, First, \
+  X(TinyintAsSmallint, Type, \
     "TINYINT", "SMALLINT (ansi, postgres, mssql, redshift)", \
     "the target has no signed one-byte integer; SMALLINT holds each of its values") \
-  X(MediumintAsInteger, Type, First, \
+  X(MediumintAsInteger, Type, \
     "mysql's MEDIUMINT", "INTEGER (ansi, postgres, duckdb, mssql, redshift)", \
     "the target has no three-byte integer; INTEGER holds each of its values") \
-  X(MssqlBuiltin, Type, First, \
+  X(MssqlBuiltin, Type, \
     "mssql's money, uniqueidentifier, image, datetime2(3), nvarchar(5), bit, ...", \
     "NUMERIC(19, 4), UUID, BYTEA, TIMESTAMP(3), VARCHAR(5) (postgres, duckdb), or a refusal naming the type", \
     "mssql's engine reads the names as its built-in types; written as names, the target reads a type of its own or none") \
-  X(MysqlBuiltin, Type, First, \
+  X(MysqlBuiltin, Type, \
     "mysql's YEAR, SERIAL, POINT, GEOMETRY, VECTOR(3), ...", \
     "a refusal naming the type (postgres, duckdb; duckdb's GEOMETRY kept)", \
     "mysql's engine reads the names as its built-in types; written as names, the target reads a type of other " \
     "values (postgres's POINT, SERIAL) or none") \
-  X(IntegerOfRange, Type, First, \
+  X(IntegerOfRange, Type, \
     "duckdb's UTINYINT, USMALLINT, UINTEGER, UBIGINT, HUGEINT, UHUGEINT, INT16 ... UINT128", \
     "SMALLINT, INTEGER, BIGINT or NUMERIC(20, 0) ... (postgres), INTEGER (sqlite), refused past 64 bits there", \
     "the target has integers of other widths; its type that holds every value of the range is the same type " \
     "where the source's casts refuse a value outside it") \
-  X(TimeOfMicroseconds, Type, First, \
+  X(TimeOfMicroseconds, Type, \
     "TIME(6), TIME(6) WITH TIME ZONE, TIMESTAMPTZ(6); TIME(3)", \
     "TIME, TIMETZ, TIMESTAMPTZ (duckdb); a refusal naming the precision of TIME(3)", \
     "the target's TIME, TIMETZ and TIMESTAMPTZ take no precision and hold microseconds: six digits are theirs, " \
     "fewer round what they keep") \
-  X(BuiltinName, Type, First, \
+  X(BuiltinName, Type, \
     "a type name the engine means a built-in type by (duckdb's HUGEINT, sqlite's DATETIME, mysql's SIGNED)", \
     "that built-in type in the target's words", \
     "written as a name, the target would read a type of its own, or none")
@@ -84,36 +85,23 @@ enum class TypeMeaning : uint8_t {
 #undef KORVEL_TYPE_MEANING_ENUM_
 };
 
-// Where the printer writes a row, and when the comparison asks it.
+// Where the printer writes a row.
 enum class MeaningPlace : uint8_t { Type, Cast };
-enum class MeaningAsked : uint8_t { First, Fallback };
 
 struct MeaningRow {
   std::string_view name;
   MeaningPlace place;
-  MeaningAsked asked;
   std::string_view source_says;
   std::string_view target_writes;
   std::string_view why;
 };
 
 inline constexpr MeaningRow TYPE_MEANINGS[] = {
-#define KORVEL_TYPE_MEANING_ROW_(name, place, asked, says, writes, why) \
-  {#name, MeaningPlace::place, MeaningAsked::asked, says, writes, why},
+#define KORVEL_TYPE_MEANING_ROW_(name, place, says, writes, why) {#name, MeaningPlace::place, says, writes, why},
     KORVEL_TYPE_MEANINGS(KORVEL_TYPE_MEANING_ROW_)
 #undef KORVEL_TYPE_MEANING_ROW_
 };
 inline constexpr size_t TYPE_MEANING_COUNT = sizeof(TYPE_MEANINGS) / sizeof(TYPE_MEANINGS[0]);
-
-// BuiltinName's comparison goes on to the end with the types the names mean,
-// so the rows after it would never be asked: a new row goes before it.
-constexpr bool builtin_name_asked_last() {
-  size_t last = TYPE_MEANING_COUNT;
-  for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i)
-    if (TYPE_MEANINGS[i].asked == MeaningAsked::First) last = i;
-  return last == static_cast<size_t>(TypeMeaning::BuiltinName);
-}
-static_assert(builtin_name_asked_last(), "BuiltinName is the last row asked First: write a new row before it");
 
 // A side's table of its parts, one per row in the list's order: `Part` is
 // the side's function type, and each entry is `&Side::Name`.
@@ -263,11 +251,13 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 // The printer writes an operand by the first row of its side that applies.
 // Each row has two printer parts in render/expr_operator_forms.cpp:
 // `OperandMeaningWhen::Name`, whether the row applies to the operation's
-// operand, and `OperandMeaningPrinter::Name`, which writes it. The
-// comparison's part is `OperandMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp), asked of two expressions of
-// different kinds: nothing where the row says nothing of them, else whether
-// they are one.
+// operand, and `OperandMeaningPrinter::Name`, which writes it, writing the
+// source's expressions it holds by render_substituted_operand
+// (render/nodes.h). The row has no part in the comparison: the printer
+// records what each row writes (render/substitutions.h), and transpile's
+// read-back takes the target's node of exactly that text as the operand,
+// each expression written by render_substituted_operand compared with the
+// target's node of its text (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_OPERAND_MEANINGS(X) \
   X(ZeroDivisorAsNullif, Right, \
@@ -281,6 +271,12 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
+
+enum class OperandMeaning : uint8_t {
+#define KORVEL_OPERAND_MEANING_ENUM_(name, ...) name,
+  KORVEL_OPERAND_MEANINGS(KORVEL_OPERAND_MEANING_ENUM_)
+#undef KORVEL_OPERAND_MEANING_ENUM_
+};
 
 // ---- prefix operations the target writes as their operand -----------------
 // A prefix operation whose value in the source is its operand's, where the
@@ -416,10 +412,11 @@ enum class CallAsked : uint8_t { Differs, Cast };
 // a `||`'s, render/expr_operator_forms.cpp) and writes it by the first that
 // applies: `TextOperandMeaningWhen::Name`, whether the row applies to the
 // operand, and `TextOperandMeaningPrinter::Name`, which writes it (both in
-// render/cast_operands.cpp). The comparison's part is
-// `TextOperandMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
-// asked of two expressions of different kinds: nothing where the row says
-// nothing of them, else whether they are one.
+// render/cast_operands.cpp), writing the source's expressions it holds by
+// render_substituted_operand (render/nodes.h). The row has no part in the
+// comparison: the printer records what each row writes
+// (render/substitutions.h), which transpile's read-back checks
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_TEXT_OPERAND_MEANINGS(X) \
   X(BooleanAsNumber, \

@@ -1,0 +1,42 @@
+"""The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
+text): the target's node of exactly the row's text is the source's node, its operands compared where they were
+written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
+
+import pytest
+
+import korvel
+
+# (source, target, statement, the text written, or "!" and the refusal)
+WRITTEN = [
+    ('sqlite', 'postgres', 'SELECT a + b / 0 - c * 7 % 0 FROM t', 'SELECT a + b / NULLIF(0, 0) - c * 7 % NULLIF(0, 0) FROM t'),
+    ('sqlite', 'duckdb', 'SELECT 1 << 63, x FROM t WHERE y / 0 IS NULL', "!duckdb shifts otherwise than the source engine by a negative count, past the integer's width or from a negative number: `1 << 63` at bytes 7..14"),
+    ('postgres', 'mysql', 'SELECT CAST((a IS DISTINCT FROM b) AS VARCHAR), (a IS DISTINCT FROM b)::VARCHAR::TEXT FROM t', "SELECT CAST(CASE (NOT (a <=> b)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER), CAST(CAST(CASE (NOT (a <=> b)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER) AS CHARACTER) FROM t"),
+    ('postgres', 'sqlite', "SELECT (1 = 1) || 'a' || (2 < 1), CAST(a IN (1, 2) AS TEXT) FROM t", "SELECT CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || 'a' || CASE 2 < 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, CAST(CASE a IN (1, 2) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT) FROM t"),
+    ('sqlite', 'postgres', 'SELECT CAST(7 / 0 = 1 AS TEXT), TRUE || (5 % 0) FROM t', 'SELECT CAST(CAST(7 / NULLIF(0, 0) = 1 AS INTEGER) AS TEXT), CAST(TRUE AS INTEGER) || 5 % NULLIF(0, 0) FROM t'),
+    ('duckdb', 'postgres', 'CREATE TABLE t (a TINYINT, b FLOAT, c HUGEINT[], d STRUCT(x UTINYINT))', '!postgres has no STRUCT type: `STRUCT(x UTINYINT)` at bytes 51..69'),
+    ('duckdb', 'postgres', 'SELECT CAST(a AS FLOAT)::DECIMAL, [1]::TINYINT[] FROM t', 'SELECT CAST(a AS REAL)::NUMERIC(18, 3), ARRAY[1]::SMALLINT[] FROM t'),
+    ('mysql', 'duckdb', 'SELECT CAST(a AS UNSIGNED), CAST(b AS SIGNED), CAST(c AS CHAR) FROM t', 'SELECT CAST(a AS UInt64), CAST(b AS BIGINT), CAST(c AS CHAR) FROM t'),
+    ('bigquery', 'duckdb', 'SELECT CAST(a AS INT64), CAST(b AS FLOAT64) FROM t', 'SELECT CAST(a AS BIGINT), CAST(b AS DOUBLE PRECISION) FROM t'),
+    ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', '!sqlite reads the name differently: `tinyint` at bytes 17..24'),
+    ('duckdb', 'bigquery', 'SELECT CAST(200 AS TINYINT)', '!bigquery reads the type as a user-defined type: `TINYINT` at bytes 19..26'),
+]
+
+
+@pytest.mark.parametrize("source,target,sql,expected", WRITTEN)
+def test_a_recorded_meaning_reads_back_where_it_was_written(source, target, sql, expected):
+    if expected.startswith("!"):
+        with pytest.raises(korvel.RenderError) as e:
+            korvel.transpile(sql, source, target)
+        assert str(e.value) == expected[1:]
+    else:
+        assert korvel.transpile(sql, source, target) == expected
+
+
+def test_the_rows_of_every_batch_of_a_script_read_back():
+    # enough statements for three batches of the script (a batch reads about 1 MB), each holding rows of every recorded list
+    statement = "SELECT a / 0, CAST(b AS TINYINT), (c = 1) || 'x' FROM t"
+    script = "; ".join([statement] * 40000)
+    written = korvel.transpile(script, "sqlite", "postgres")
+    one = korvel.transpile(statement, "sqlite", "postgres")
+    assert written == "; ".join([one] * 40000)
+    assert "NULLIF(0, 0)" in one and "SMALLINT" in one and "AS INTEGER) || " in one
