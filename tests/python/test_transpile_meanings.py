@@ -521,6 +521,7 @@ MEANING_ROW_CASES = {
     # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "BytesAsBlob": ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))"),
     "CastTargetWords": ("postgres", "mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
     "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),

@@ -145,6 +145,20 @@ std::optional<bool> TypeMeaningComparison::WholeString(const DataType& a, const 
   return std::nullopt;
 }
 
+// a cast to BINARY or VARBINARY without a length and the target's to BLOB
+// (TargetTypeFacts::binary_word_is_numeric)
+std::optional<bool> TypeMeaningComparison::BytesAsBlob(const DataType& a, const DataType& b, Comparer& c) {
+  const auto* bytes = std::get_if<DataType::Binary>(&a.v);
+  if (bytes == nullptr || bytes->size || !cross_dialect(c.a_, c.b_) ||
+      !target_type_facts(*c.b_.dialect).binary_word_is_numeric)
+    return std::nullopt;
+  // the target's grammar reads BLOB as a name its engine means the type by
+  const std::optional<DataType> meant = meaning_of(b, c.b_);
+  const auto* blob = std::get_if<DataType::Blob>(meant ? &meant->v : &b.v);
+  if (blob == nullptr || blob->spelling != BlobSpelling::Blob) return std::nullopt;
+  return true;
+}
+
 // A cast's type that the target names in its own cast-target words
 // (same_cast_target), asked where the types' own words differ.
 std::optional<bool> TypeMeaningComparison::CastTargetWords(const DataType& a, const DataType& b, Comparer& c) {

@@ -38,6 +38,10 @@ namespace korvel {
   X(WholeString, Cast, First, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
+  X(BytesAsBlob, Cast, First, \
+    "CAST(x AS BINARY), CAST(x AS VARBINARY)", "CAST(x AS BLOB) (sqlite), or a refusal of a length", \
+    "the target's BINARY names its NUMERIC affinity, which reads the string as a number; its BLOB keeps the bytes, " \
+    "though of no length") \
   X(CastTargetWords, Cast, Fallback, \
     "CAST(x AS INTEGER)", "CAST(x AS SIGNED) (mysql; render/cast_targets.h)", \
     "the target's casts name fewer types than its columns: its word for the same type") \
