@@ -500,6 +500,11 @@ enum class TextOperandMeaning : uint8_t {
     "UPDATE o SET o.d = 1 (mysql, snowflake, ...)", "UPDATE o SET d = 1 (duckdb); a refusal of another table's qualifier", \
     "the target's SET column takes no qualifier; a qualifier naming the updated table (its alias where it has one) " \
     "names the same column") \
+  X(SetsLeftToRight, SetExpr, \
+    "sqlite's SELECT 1 UNION SELECT 2 INTERSECT SELECT 2, applied from left to right", \
+    "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 2 (duckdb, postgres, ...)", \
+    "sqlite applies its set operations in the text's order with one precedence; the same operations in the same " \
+    "order, each left operation in parentheses where the target would apply the right one first, are those") \
   X(SetOperandAsSubquery, SetExpr, \
     "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3, 1 UNION (2 INTERSECT 3) (duckdb, postgres, ...)", \
     "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3) (sqlite); refused where an ORDER BY of the whole " \
