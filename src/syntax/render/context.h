@@ -59,6 +59,10 @@ struct RenderContext {
   SourceText source;
   const RenderOptions& options;
   bool lenient_symbols = false;
+  // the integers past 64 bits of this operation are written as they stand:
+  // the target's floats of them give the source's exact value
+  // (wide_constant_exact_in_target, value_class.h)
+  bool wide_integers_exact = false;
 
   bool redacted() const { return options.mode == RenderMode::Redacted; }
   bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }
