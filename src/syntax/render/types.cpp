@@ -541,7 +541,8 @@ std::optional<bool> TypeMeaningPrinter::WholeString(const DataType& type, TypePr
 // bytes)
 std::optional<bool> TypeMeaningPrinter::BytesAsBlob(const DataType& type, TypePrinter& p) {
   const auto* b = std::get_if<DataType::Binary>(&type.v);
-  if (b == nullptr || !p.ctx.for_other_dialect() || !target_type_facts(p.ctx.options.dialect).binary_word_is_numeric)
+  if (b == nullptr || !p.ctx.for_other_dialect() || !target_type_facts(p.ctx.options.dialect).binary_word_is_numeric ||
+      !target_facts(*p.ctx.options.source).has_engine)
     return std::nullopt;
   if (!b->size) return p.out.put("BLOB");
   const Span span = span_of(type);
@@ -719,6 +720,12 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
     std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
+  }
+  // an integer type with UNSIGNED, for a target of unsigned integers of
+  // fixed widths (duckdb's UINTEGER)
+  if (target_type_facts(ctx.options.dialect).fixed_width_integers_exact) {
+    if (std::optional<DataType> meant = unsigned_integer_meaning(*ctx.options.source, *t))
+      return render_data_type(*meant, ctx, p.out);
   }
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;

@@ -3,6 +3,7 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/type_words.h"
@@ -45,8 +46,10 @@ namespace {
 // built-in type whose word the engine means as another, by the same list.
 std::optional<DataType> meaning_of(const DataType& t, const Side& side) {
   if (!side.dialect) return std::nullopt;
-  if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v))
-    return builtin_meaning(*side.dialect, *modifier);
+  if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v)) {
+    if (std::optional<DataType> meant = builtin_meaning(*side.dialect, *modifier)) return meant;
+    return unsigned_integer_meaning(*side.dialect, *modifier);
+  }
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
   if (named == nullptr) return builtin_word_meaning(*side.dialect, t, side.source);
   return builtin_meaning(*side.dialect, *named, side.resolver);
@@ -150,7 +153,7 @@ std::optional<bool> TypeMeaningComparison::WholeString(const DataType& a, const 
 std::optional<bool> TypeMeaningComparison::BytesAsBlob(const DataType& a, const DataType& b, Comparer& c) {
   const auto* bytes = std::get_if<DataType::Binary>(&a.v);
   if (bytes == nullptr || bytes->size || !cross_dialect(c.a_, c.b_) ||
-      !target_type_facts(*c.b_.dialect).binary_word_is_numeric)
+      !target_type_facts(*c.b_.dialect).binary_word_is_numeric || !target_facts(*c.a_.dialect).has_engine)
     return std::nullopt;
   // the target's grammar reads BLOB as a name its engine means the type by
   const std::optional<DataType> meant = meaning_of(b, c.b_);
