@@ -611,6 +611,8 @@ MEANING_ROW_CASES = {
     # the qualifier names the table by its alias; the value's own qualifier stays
     "SetColumnUnqualified": ("snowflake", "duckdb", "UPDATE o AS x SET x.d = x.d + 1, e = 2 WHERE x.e > 0",
                              "UPDATE o AS x SET d = x.d + 1, e = 2 WHERE x.e > 0"),
+    "SetsLeftToRight": ("sqlite", "duckdb", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
+                        "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3"),
     "SetOperandAsSubquery": ("duckdb", "sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
                              "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
     "OrderByAllPositions": ("duckdb", "sqlite", "SELECT x, y FROM t ORDER BY ALL DESC NULLS FIRST",

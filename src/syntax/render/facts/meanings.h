@@ -172,15 +172,16 @@ struct TypeMeaningParts {
     "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
     "the target's values of time are text: its DATE '...' is the string, or no literal") \
   X(IntervalInWords, Literal, Both, \
-    "INTERVAL '1-6' YEAR TO MONTH, mysql's INTERVAL '1:30' HOUR_MINUTE", \
-    "INTERVAL '1 year 6 months', INTERVAL '1 hour 30 minutes' (duckdb)", \
-    "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
+    "INTERVAL '1-6' YEAR TO MONTH, mysql's INTERVAL '1:30' HOUR_MINUTE, INTERVAL 14 MICROSECOND", \
+    "INTERVAL '1 year 6 months', INTERVAL '1 hour 30 minutes' (duckdb), INTERVAL '14 microseconds' (postgres)", \
+    "the target's grammar reads a range of fields that its engine has not, or has no word of the field in its " \
+    "literal; its words of every field are the same span") \
   X(HexInteger, Literal, Both, \
     "sqlite's 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", \
     "-1, 1, or 65 for 0x41 where the target has no such integer", \
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
   X(IntervalNumberAsString, Literal, Literals, \
-    "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
+    "duckdb's INTERVAL 1 DAY, INTERVAL (1) DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, Literals, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \

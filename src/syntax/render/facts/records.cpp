@@ -160,6 +160,7 @@ constexpr DialectFacts ANSI_FACTS = [] {
 
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.interval_in_words = true;
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
