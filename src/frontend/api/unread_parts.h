@@ -76,6 +76,11 @@ std::string the(std::string_view words);
 std::optional<std::string> statement_words(std::string_view kind, std::string_view text, Dialect target);
 
 // The search for the cause.
+// The place, where it is one bare word that the source reads as a name and
+// the target reads as a word of its own, never as a name (postgres's USER:
+// `INSERT INTO t (Host, User)`): a column's name it takes as a column in
+// its CREATE TABLE, one the target does not.
+std::optional<Span> word_not_a_name_at(const StatementListInput& input, Dialect target, Span at);
 std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at,
                                  bool& stop_heads_clause);
 size_t name_parts(std::string_view text);
