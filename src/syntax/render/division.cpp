@@ -649,10 +649,46 @@ const DataType* truncating_cast_type(Dialect source, Dialect target) {
              : nullptr;
 }
 
+uint8_t float_division_width(Dialect dialect, Dialect source, const Expr::BinaryOp& e, SourceText source_text) {
+  if (e.op.code != opcode::Divide) return 0;
+  const ValueClass l = value_class(source, *e.left, source_text);
+  const ValueClass r = value_class(source, *e.right, source_text);
+  if (!l.number() || !r.number() || (!l.is(ValueKind::Float) && !r.is(ValueKind::Float))) return 0;
+  if ((l.is(ValueKind::Float) && l.width == 0) || (r.is(ValueKind::Float) && r.width == 0)) return 0;
+  const bool l4 = l.is(ValueKind::Float) && l.width == 4;
+  const bool r4 = r.is(ValueKind::Float) && r.width == 4;
+  switch (target_arithmetic_facts(dialect).float4_arithmetic) {
+    case Float4Arithmetic::Never: return 8;
+    case Float4Arithmetic::WithAnyNumber:
+      return (l4 || r4) && !(l.is(ValueKind::Float) && l.width == 8) && !(r.is(ValueKind::Float) && r.width == 8) ? 4 : 8;
+    case Float4Arithmetic::OfTwo: return l4 && r4 ? 4 : 8;
+  }
+  return 0;
+}
+
+bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  const uint8_t meant = float_division_width(source, source, e, source_text);
+  const uint8_t read = float_division_width(target, source, e, source_text);
+  return meant != 0 && read != 0 && meant != read && !float4_division_written(source, target, e, source_text);
+}
+
+bool float4_division_written(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (source == target || target_arithmetic_facts(target).float4_arithmetic != Float4Arithmetic::OfTwo ||
+      float_division_width(source, source, e, source_text) != 4)
+    return false;
+  const ValueClass l = value_class(source, *e.left, source_text);
+  return l.is(ValueKind::Float) && l.width == 4;
+}
+
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                                 SourceText source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
+  // a 4-byte float's quotient, of the target's two 4-byte floats
+  if (float4_division_written(source, target, e, source_text)) {
+    std::optional<DivisionForm> form = division_form(target, Quotient::Fractional);
+    if (form && form->cast_right) return DivisionForm{form->op, &REAL_TYPE};
+  }
   if (division_fractional_for_target(source, target, e, source_text)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;

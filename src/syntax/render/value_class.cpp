@@ -14,6 +14,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -96,9 +97,10 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
         if (facts.decimal_casts_keep_value) return operand.number() ? operand : of(ValueKind::Unknown);
         return of(ValueKind::Decimal, 0, d.precision ? static_cast<int16_t>(d.scale.value_or(0)) : int16_t{-1});
       },
-      [](const DataType::Real&) { return of(ValueKind::Float, 4); },
+      // a float's width as the engine documents it (sqlite's REAL is 8 bytes)
+      [&](const DataType::Real&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
       [](const DataType::Double&) { return of(ValueKind::Float, 8); },
-      [](const DataType::Float&) { return of(ValueKind::Float); },
+      [&](const DataType::Float&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
       [](const DataType::Text&) { return of(ValueKind::Text); },
       [](const DataType::Character&) { return of(ValueKind::Text); },
       [](const DataType::Binary&) { return of(ValueKind::Bytes); },

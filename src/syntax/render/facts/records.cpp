@@ -160,6 +160,8 @@ constexpr DialectFacts ANSI_FACTS = [] {
 
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.float4_arithmetic = Float4Arithmetic::OfTwo;
+  f.strings_take_operand_type = true;
   f.interval_in_words = true;
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
@@ -298,6 +300,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.float4_arithmetic = Float4Arithmetic::WithAnyNumber;
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
   f.interval_field_range_literal = false;
