@@ -151,7 +151,11 @@ std::optional<Span> word_not_a_name_at(const StatementListInput& input, Dialect 
   const bool name = std::any_of(around.begin(), around.end(), [&](const ConstructAt& c) {
     return c.kind == "Ident" && c.span.start == at.start && c.span.end == at.end;
   });
-  if (!name) return std::nullopt;
+  // a word of a type's name (sqlite's `ROWi INT`) is the type's
+  const bool in_type = std::any_of(around.begin(), around.end(), [&](const ConstructAt& c) {
+    return c.category == ConstructAt::Category::Type && c.span.start <= at.start && at.end <= c.span.end;
+  });
+  if (!name || in_type) return std::nullopt;
   const std::string_view text = input.source.substr(at.start, at.end - at.start);
   for (char c : text)
     if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return std::nullopt;

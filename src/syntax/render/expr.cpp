@@ -24,6 +24,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
@@ -110,6 +111,7 @@ struct ExprPrinter {
   bool operator()(const Expr::BinaryOp& e) {
     if (std::optional<OperatorMeaning> row = written_apart_as(e, ctx)) [[unlikely]] return write_meaning(*row, e);
     if (ctx.for_other_dialect() && !ctx.wide_integers_exact &&
+        target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
         wide_constant_exact_in_target(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
       RenderContext exact = ctx;
       exact.wide_integers_exact = true;
