@@ -194,6 +194,9 @@ REFUSED = [
     # postgres's '2' beside an integer is an integer: 7 / '2' is 3 there, 3.5 in duckdb
     ("postgres", "duckdb", "SELECT 7 / '2'", "reads another number of the string than the source engine's arithmetic",
      "`7 / '2'` at bytes 7..14"),
+    # text of an operation beside a number: sqlite's 1 = (1 || '') is 0, duckdb's true
+    ("sqlite", "duckdb", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
+    ("duckdb", "sqlite", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
     # 2^127 - 1 is no float of sqlite's, nor is its difference with 1
     ("duckdb", "sqlite", "SELECT 170141183460469231731687303715884105727 - 1",
      "reads an integer past 64 bits as a float, not the exact number",
@@ -230,18 +233,10 @@ def test_an_unknown_class_keeps_the_text(source, target, sql):
 
 # ---- the engines judge the families, in the suite ------------------------------------------------------------------
 
-# What the run still finds different, of a form the tree does not group as the engines do: `1 = 1 || ''`, which
-# duckdb's and sqlite's engines read as (1 = 1) || '' and 1 = (1 || '').
-LEFT = (
-    lambda sql: sql == "SELECT 1 = 1 || ''",
-)
-
-
 def test_the_engines_find_no_other_value_than_the_sources():
     pytest.importorskip("duckdb")
     report = tool.run()
-    different = [(direction, sql, detail) for direction, sql, _, detail in report["examples"].get("different", [])
-                 if not any(left(sql) for left in LEFT)]
+    different = [(direction, sql, detail) for direction, sql, _, detail in report["examples"].get("different", [])]
     assert different == []
     # every family ran, in both directions of each pair of engines here
     assert {f for f, _ in report["by_family"]} == set(tool.family_items())

@@ -204,7 +204,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         for (int side = 0; side < 2; ++side) {
           const Expr& one = side == 0 ? *e.left : *e.right;
           const Expr& other = side == 0 ? *e.right : *e.left;
-          if (string_literal(one) != nullptr && value_class(source, other, source_text).number())
+          if ((string_literal(one) != nullptr || value_class(source, one, source_text).is(ValueKind::Text)) &&
+              value_class(source, other, source_text).number())
             return Refusal::StringBesideNumber;
         }
         break;
@@ -212,7 +213,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       for (int side = 0; side < 2; ++side) {
         const Expr& one = side == 0 ? *e.left : *e.right;
         const Expr& other = side == 0 ? *e.right : *e.left;
-        if (string_literal(one) == nullptr) continue;
+        if (string_literal(one) == nullptr) {
+          // text of an operation (1 || ''), a cast to text: never the number there
+          if (value_class(source, one, source_text).is(ValueKind::Text) && value_class(source, other, source_text).number())
+            return Refusal::StringBesideNumber;
+          continue;
+        }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
           // TRUE = 'f': sqlite's 0, and the target's false too
           const auto* b = std::get_if<Expr::Literal>(&other.v);
