@@ -30,6 +30,7 @@ import json
 import math
 import os
 import shutil
+import struct
 import subprocess
 import sys
 
@@ -144,18 +145,28 @@ def postgres_batch(statements: list[str]) -> list:
     for i, sql in enumerate(statements):
         script.append("\\echo @@%d" % i)
         script.append("SELECT json_agg(q)::text FROM (%s) AS q;" % sql.rstrip("; \n"))
+        # the columns' types: JSON writes a real (4 bytes) in its shortest digits, 2.8 of 2.79999995
+        script.append("\\echo @@types%d" % i)
+        script.append("%s \\gdesc" % sql.rstrip("; \n"))
     # an error follows the marker of its statement on the one stream
     r = subprocess.run(["psql", "-X", "-A", "-t", "-q", "-v", "ON_ERROR_STOP=0", "-v", "VERBOSITY=terse"],
                        input="\n".join(script) + "\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
                        timeout=600)
     texts: dict[int, list[str]] = collections.defaultdict(list)
+    types: dict[int, list[str]] = collections.defaultdict(list)
     errors: dict[int, str] = {}
     current = None
+    describing = False
     for line in r.stdout.splitlines():
         if line.startswith("@@") and line[2:].isdigit():
-            current = int(line[2:])
+            current, describing = int(line[2:]), False
+        elif line.startswith("@@types") and line[7:].isdigit():
+            current, describing = int(line[7:]), True
         elif current is None:
             continue
+        elif describing:
+            if not line.startswith(("ERROR:", "psql:")) and "|" in line:
+                types[current].append(line.rpartition("|")[2])
         elif line.startswith(("ERROR:", "psql:")):
             errors[current] = line.partition("ERROR:")[2].strip() or line
         else:
@@ -168,9 +179,18 @@ def postgres_batch(statements: list[str]) -> list:
         elif not text:
             out.append([])  # json_agg of no rows is NULL
         else:
-            out.append(list(json.loads(text, parse_float=decimal.Decimal,
-                                       object_pairs_hook=lambda pairs: tuple(v for _, v in pairs))))
+            rows = json.loads(text, parse_float=decimal.Decimal,
+                              object_pairs_hook=lambda pairs: tuple(v for _, v in pairs))
+            reals = [k for k, t in enumerate(types.get(i, [])) if t == "real"]
+            out.append([tuple(float32(v) if k in reals else v for k, v in enumerate(row)) for row in rows])
     return out
+
+
+def float32(v):
+    """A 4-byte float's value as the double that holds it exactly (duckdb's FLOAT in Python), from its digits."""
+    if not isinstance(v, (int, float, decimal.Decimal)) or isinstance(v, bool):
+        return v
+    return struct.unpack("f", struct.pack("f", float(v)))[0]
 
 
 # ---- values -----------------------------------------------------------------------------------------------------

@@ -833,20 +833,24 @@ def test_a_nested_set_operation_ordered_by_an_expression_is_refused_for_sqlite(s
     assert transpile_refusal(sql, "duckdb", "sqlite") == message
 
 
-# sqlite's tree of `1 UNION 2 INTERSECT 3` holds 2 INTERSECT 3 as an operand, which its engine does not group
+# sqlite's tree of `1 UNION 2 INTERSECT 3` holds 2 INTERSECT 3 as an operand, which its engine does not group: the
+# operations in the text's order, each left one in parentheses where the target would apply the right one first
 @pytest.mark.parametrize("target", ["duckdb", "postgres", "mysql", "mssql"])
-@pytest.mark.parametrize("sql, at", [
-    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "`SELECT 1 UNION SELECT 2 INTERSECT SELECT 3` at bytes 0..42"),
+@pytest.mark.parametrize("sql, text", [
+    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3"),
     ("SELECT 1 EXCEPT SELECT 2 UNION SELECT 1 INTERSECT SELECT 3",
-     "`SELECT 1 EXCEPT SELECT 2 UNION SELECT 1 INTERSECT SELECT 3` at bytes 0..58"),
+     "(SELECT 1 EXCEPT SELECT 2 UNION SELECT 1) INTERSECT SELECT 3"),
     ("SELECT * FROM t WHERE x IN (SELECT 1 UNION ALL SELECT 2 INTERSECT SELECT 3)",
-     "`SELECT 1 UNION ALL SELECT 2 INTERSECT SELECT 3` at bytes 28..74"),
+     "SELECT * FROM t WHERE x IN ((SELECT 1 UNION ALL SELECT 2) INTERSECT SELECT 3)"),
+    ("SELECT 1 UNION SELECT 2 INTERSECT SELECT 2 EXCEPT SELECT 4 INTERSECT SELECT 2",
+     "((SELECT 1 UNION SELECT 2) INTERSECT SELECT 2 EXCEPT SELECT 4) INTERSECT SELECT 2"),
 ])
-def test_sqlites_set_operations_grouped_otherwise_in_its_tree_are_refused(target, sql, at):
-    assert transpile_refusal(sql, "sqlite", target) == (
-        f"{target} groups the set operations otherwise than sqlite, which applies them from left to right: {at}")
+def test_sqlites_set_operations_grouped_otherwise_in_its_tree_are_written_in_its_order(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text
     # a grammar without an engine takes the text as it stands
     assert [transpiled(sql, "sqlite", grammar) for grammar in ("ansi", "lenient")] == [sql, sql]
+    if target == "duckdb" and " FROM " not in sql:
+        assert sorted(engine_rows("duckdb", text)) == sorted(engine_rows("sqlite", sql))
 
 
 @pytest.mark.parametrize("sql", ["SELECT 1 INTERSECT SELECT 2 UNION SELECT 3", "SELECT 1 UNION SELECT 2 EXCEPT SELECT 1",

@@ -171,6 +171,14 @@ INTERVAL_ROWS = [
     ("mysql", "duckdb", "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE",
      "SELECT d + INTERVAL 3 QUARTER, d - INTERVAL '5' MINUTE"),
     ("mysql", "postgres", "SELECT DATE_ADD(d, INTERVAL 10 SECOND)", "SELECT DATE_ADD(d, INTERVAL '10' SECOND)"),
+    # a field postgres's literal has no word of, in the words of its interval's text (a quarter three months)
+    ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER, d + INTERVAL 14 MICROSECOND, d - INTERVAL '2' WEEK",
+     "SELECT d + INTERVAL '9 months', d + INTERVAL '14 microseconds', d - INTERVAL '2 weeks'"),
+    ("mysql", "postgres", "INSERT INTO u SELECT d + INTERVAL 1 MICROSECOND FROM t",
+     "INSERT INTO u SELECT d + INTERVAL '1 microsecond' FROM t"),
+    # duckdb's interval of a parenthesized number is that number's
+    ("duckdb", "postgres", "SELECT DATE '2024-01-01' + interval (1) day, interval ( 3 ) hour",
+     "SELECT DATE '2024-01-01' + INTERVAL '1' DAY, INTERVAL '3' HOUR"),
     # duckdb's number of one field, as postgres's literal takes it: a string
     ("duckdb", "postgres", "SELECT INTERVAL 1 DAY, d + INTERVAL 2 HOUR, f(INTERVAL 30 minutes) FROM t",
      "SELECT INTERVAL '1' DAY, d + INTERVAL '2' HOUR, f(INTERVAL '30' MINUTE) FROM t"),
@@ -362,8 +370,6 @@ REFUSALS = [
     # leftmost, postgres reads 1:30 as hours and minutes
     ("mysql", "postgres", "SELECT d + INTERVAL '1:30' DAY_SECOND",
      "postgres reads the interval as a literal: `INTERVAL '1:30' DAY_SECOND` at bytes 11..37"),
-    ("mysql", "postgres", "SELECT d + INTERVAL 3 QUARTER",
-     "postgres reads the interval as a literal: `INTERVAL 3 QUARTER` at bytes 11..29"),
     # mysql's interval of an expression in duckdb's words, for every target without one
     ("mysql", "postgres", "SELECT d + INTERVAL -'1' DAY",
      "postgres has no INTERVAL of an expression: `INTERVAL -'1' DAY` at bytes 11..28"),

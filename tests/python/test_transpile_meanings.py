@@ -521,6 +521,7 @@ MEANING_ROW_CASES = {
     # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "BytesAsBlob": ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))"),
     "CastTargetWords": ("postgres", "mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
     "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
@@ -610,6 +611,8 @@ MEANING_ROW_CASES = {
     # the qualifier names the table by its alias; the value's own qualifier stays
     "SetColumnUnqualified": ("snowflake", "duckdb", "UPDATE o AS x SET x.d = x.d + 1, e = 2 WHERE x.e > 0",
                              "UPDATE o AS x SET d = x.d + 1, e = 2 WHERE x.e > 0"),
+    "SetsLeftToRight": ("sqlite", "duckdb", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
+                        "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3"),
     "SetOperandAsSubquery": ("duckdb", "sqlite", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3",
                              "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3)"),
     "OrderByAllPositions": ("duckdb", "sqlite", "SELECT x, y FROM t ORDER BY ALL DESC NULLS FIRST",

@@ -70,6 +70,28 @@ WRITTEN = [
     ("duckdb", "sqlite", "SELECT (-127)::TINYINT // (-1)::TINYINT", "SELECT CAST(-127 AS TINYINT) / CAST(-1 AS TINYINT)"),
     # a cast to DECIMAL that keeps the literal's number in both
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2))", "SELECT CAST(1.5 AS NUMERIC(5, 2))"),
+    # an operation of integers past 64 bits whose value sqlite's floats give exactly: -2^127
+    ("duckdb", "sqlite", "SELECT -1 - 170141183460469231731687303715884105727",
+     "SELECT -1 - 170141183460469231731687303715884105727"),
+    ("postgres", "sqlite", "SELECT -1 - 170141183460469231731687303715884105727",
+     "SELECT -1 - 170141183460469231731687303715884105727"),
+    ("duckdb", "sqlite", "SELECT 9223372036854775808 * 2", "SELECT 9223372036854775808 * 2"),
+    ("postgres", "sqlite", "SELECT '123.4'::DECIMAL(4,1)::VARCHAR",
+     "SELECT CAST(printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) AS CHARACTER VARYING)"),
+    # sqlite applies its set operations from left to right: (1 UNION 2) INTERSECT 2 is 2
+    ("sqlite", "duckdb", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 2", "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 2"),
+    ("sqlite", "postgres", "SELECT 1 UNION SELECT 2 INTERSECT SELECT 2", "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 2"),
+    ("sqlite", "postgres", "SELECT 1 EXCEPT SELECT 1 UNION SELECT 3 INTERSECT SELECT 3 EXCEPT SELECT 4",
+     "(SELECT 1 EXCEPT SELECT 1 UNION SELECT 3) INTERSECT SELECT 3 EXCEPT SELECT 4"),
+    # duckdb's REAL divided by a decimal is a REAL, 2.79999995: postgres's division of two reals
+    ("duckdb", "postgres", "SELECT CAST(7 AS REAL) / 2.5", "SELECT CAST(7 AS REAL) / CAST(2.5 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS REAL) / -71", "SELECT CAST(7 AS REAL) / CAST(-71 AS REAL)"),
+    # and the mirror: postgres's REAL divided by a numeric is a double's quotient, 2.8; duckdb's of a double
+    ("postgres", "duckdb", "SELECT CAST(7 AS REAL) / 2.5", "SELECT CAST(7 AS REAL) / CAST(2.5 AS DOUBLE PRECISION)"),
+    ("postgres", "duckdb", "SELECT 7 / CAST(2.5 AS REAL)",
+     "SELECT 7 / CAST(CAST(2.5 AS REAL) AS DOUBLE PRECISION)"),
+    # duckdb's interval of a parenthesized number
+    ("duckdb", "postgres", "SELECT DATE '2024-01-01' + interval (1) day", "SELECT DATE '2024-01-01' + INTERVAL '1' DAY"),
 ]
 
 
@@ -94,6 +116,7 @@ SHIFT = "shifts otherwise than the source engine by a negative count, past the i
 TEXT = "writes the text of the number otherwise than the source engine"
 ROUNDS = "rounds the number to the scale, where the source engine's cast keeps it"
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
+FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
             "numbers)"
 
@@ -163,6 +186,21 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS NUMERIC(3,0))", ROUNDS, "`CAST(1.5 AS NUMERIC(3,0))` at bytes 7..32"),
     ("sqlite", "postgres", "SELECT CAST('0.1' AS DECIMAL(3,0))", ROUNDS, "`CAST('0.1' AS DECIMAL(3,0))` at bytes 7..34"),
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2)) || ''", TEXT, "`CAST(1.5 AS DECIMAL(5,2))` at bytes 7..32"),
+    # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
+    ("duckdb", "sqlite", "SELECT CAST(7 AS REAL) / 2.5", FLOAT_WIDTH, "`CAST(7 AS REAL) / 2.5` at bytes 7..28"),
+    ("duckdb", "postgres", "SELECT 7 / CAST(2.5 AS REAL)", FLOAT_WIDTH, "`7 / CAST(2.5 AS REAL)` at bytes 7..28"),
+    ("postgres", "sqlite", "SELECT CAST(7 AS REAL) / CAST(3 AS REAL)", FLOAT_WIDTH,
+     "`CAST(7 AS REAL) / CAST(3 AS REAL)` at bytes 7..40"),
+    # postgres's '2' beside an integer is an integer: 7 / '2' is 3 there, 3.5 in duckdb
+    ("postgres", "duckdb", "SELECT 7 / '2'", "reads another number of the string than the source engine's arithmetic",
+     "`7 / '2'` at bytes 7..14"),
+    # text of an operation beside a number: sqlite's 1 = (1 || '') is 0, duckdb's true
+    ("sqlite", "duckdb", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
+    ("duckdb", "sqlite", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
+    # 2^127 - 1 is no float of sqlite's, nor is its difference with 1
+    ("duckdb", "sqlite", "SELECT 170141183460469231731687303715884105727 - 1",
+     "reads an integer past 64 bits as a float, not the exact number",
+     "`170141183460469231731687303715884105727` at bytes 7..46"),
 ]
 
 
@@ -195,35 +233,75 @@ def test_an_unknown_class_keeps_the_text(source, target, sql):
 
 # ---- the engines judge the families, in the suite ------------------------------------------------------------------
 
-# What the run still finds different, each of a class the tree does not show or that no target spelling keeps: a
-# 4-byte float's arithmetic (duckdb's CAST(7 AS REAL) / 2.5 is a REAL, 2.79999995, where the target's is a double),
-# postgres's string taking its operand's type (7 / '2' is 3 there) and `1 = 1 || ''`, which the grammars group
-# otherwise.
-LEFT = (
-    lambda sql: "AS REAL)" in sql and "/" in sql,
-    lambda sql: sql == "SELECT 7 / '2'",
-    lambda sql: sql == "SELECT 1 = 1 || ''",
-)
-
-
 def test_the_engines_find_no_other_value_than_the_sources():
     pytest.importorskip("duckdb")
     report = tool.run()
-    different = [(direction, sql, detail) for direction, sql, _, detail in report["examples"].get("different", [])
-                 if not any(left(sql) for left in LEFT)]
+    different = [(direction, sql, detail) for direction, sql, _, detail in report["examples"].get("different", [])]
     assert different == []
     # every family ran, in both directions of each pair of engines here
     assert {f for f, _ in report["by_family"]} == set(tool.family_items())
     assert report["counts"]["same"] > report["counts"]["refused"]
 
 
-# bigquery's INT64 and FLOAT64 are names of its grammar here and its integer and double (its data types page):
-# the target's words of them (postgres: `type "int64" does not exist`)
-@pytest.mark.parametrize("target, text", [
-    ("postgres", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
-    ("duckdb", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
-    ("sqlite", "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"),
-])
-def test_bigquery_integer_and_float_words_are_the_targets_types(target, text, postgres_runs):
-    assert transpiled("SELECT CAST(3000000000 AS INT64), CAST(2.5 AS FLOAT64)", "bigquery", target) == text
+# bigquery's INT64 and FLOAT64 are names of its grammar here and its integer and double, and INT, INTEGER, SMALLINT,
+# BIGINT, TINYINT and BYTEINT its INT64 too (its data types page): the target's 8-byte words of them (postgres's INT
+# is 4 bytes, 3000000000 out of its range; `type "int64" does not exist`)
+@pytest.mark.parametrize("target", ["postgres", "duckdb", "sqlite"])
+@pytest.mark.parametrize("word", ["INT64", "INT", "INTEGER", "SMALLINT", "BIGINT", "TINYINT", "BYTEINT"])
+def test_bigquery_integer_and_float_words_are_the_targets_types(word, target, postgres_runs):
+    text = "SELECT CAST(3000000000 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION)"
+    assert transpiled(f"SELECT CAST(3000000000 AS {word}), CAST(2.5 AS FLOAT64)", "bigquery", target) == text
     assert rows_on(target, text, postgres_runs) == [(("n", "3e+09"), ("n", "2.5"))]
+
+
+def test_bigquery_integer_words_in_a_table_are_bigint():
+    assert transpiled("CREATE TABLE t (a INT, b SMALLINT, c BYTEINT, d INT64, e FLOAT64)", "bigquery", "postgres") == (
+        "CREATE TABLE t (a BIGINT, b BIGINT, c BIGINT, d BIGINT, e DOUBLE PRECISION)")
+
+
+# ---- sources without an engine here (mysql): the value its documentation gives, on the target's engine ------------
+
+@pytest.mark.parametrize("source, target, sql, text, value", [
+    # a hex literal cast to a number is the number it spells, 179 (as bytes, sqlite's cast reads text: 0)
+    ("mysql", "sqlite", "SELECT CAST(0xb3 AS SIGNED)", "SELECT CAST(179 AS BIGINT)", ("n", "179")),
+    ("mysql", "sqlite", "SELECT CAST(X'b3' AS DECIMAL(5,0))", "SELECT CAST(179 AS DECIMAL(5, 0))", ("n", "179")),
+    ("mysql", "duckdb", "SELECT CAST(0xb3 AS SIGNED)", "SELECT CAST(179 AS BIGINT)", ("n", "179")),
+    # mysql's BINARY is bytes, sqlite's BINARY the NUMERIC affinity ('30'): its BLOB
+    ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))", ("s", "41")),
+    # an interval of microseconds, which postgres's literal has no field of
+    ("mysql", "postgres", "SELECT TIMESTAMP '2024-01-01 00:00:00' + INTERVAL 14 MICROSECOND",
+     "SELECT TIMESTAMP '2024-01-01 00:00:00' + INTERVAL '14 microseconds'", ("s", "2024-01-01T00:00:00.000014")),
+])
+def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == [(value,)]
+
+
+def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
+    duckdb = pytest.importorskip("duckdb")
+    text = transpiled("CREATE TABLE t (a BIGINT UNSIGNED, b INT UNSIGNED, c TINYINT UNSIGNED, d SMALLINT UNSIGNED)",
+                      "mysql", "duckdb")
+    assert text == "CREATE TABLE t (a UInt64, b UInt32, c UInt8, d UInt16)"
+    db = duckdb.connect()
+    db.execute(text)
+    assert [row[1] for row in db.execute("DESCRIBE t").fetchall()] == ["UBIGINT", "UINTEGER", "UTINYINT", "USMALLINT"]
+
+
+@pytest.mark.parametrize("source, target, sql, message", [
+    # past the signed 64 bits sqlite reads the decimal number as a float (mysql's SIGNED wraps it around)
+    ("mysql", "sqlite", "SELECT CAST(0xffffffffffffffff AS SIGNED)",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `0xffffffffffffffff` at bytes 12..30"),
+    # mysql's BINARY(4) pads to 4 bytes, sqlite's BLOB keeps them as they are
+    ("mysql", "sqlite", "SELECT CAST('A' AS BINARY(4))",
+     "sqlite has no cast to bytes of a length, which pads or cuts them: `BINARY(4)` at bytes 19..28"),
+    # the position past 64 bits: sqlite's substr of the float's clamped integer gives '' of 1 character and 'h' of 2,
+    # mysql's '' of both
+    ("mysql", "sqlite", "SELECT substring('hello', -18446744073709551615, 1)",
+     "sqlite reads an integer past 64 bits as a float, not the exact number: `18446744073709551615` at bytes 27..47"),
+    # the messages name what the target lacks: a bytes literal, and a column's name postgres reads as its USER
+    ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
+    ("mysql", "postgres", "INSERT INTO mysql.user (Host, User) VALUES (1, 2)",
+     "postgres reads the word as its own, not as a name: `User` at bytes 30..34"),
+])
+def test_a_source_without_an_engine_here_is_refused_where_the_target_computes_otherwise(source, target, sql, message):
+    assert transpile_refusal(sql, source, target) == message

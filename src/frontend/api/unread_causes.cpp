@@ -144,6 +144,26 @@ std::optional<Span> name_of_parts_at(const StatementListInput& input, Dialect ta
   return at;
 }
 
+std::optional<Span> word_not_a_name_at(const StatementListInput& input, Dialect target, Span at,
+                                       const std::vector<ConstructAt>& around) {
+  if (!input.dialect || at.end > input.source.size() || at.start >= at.end || at.end - at.start > 64)
+    return std::nullopt;
+  const bool name = std::any_of(around.begin(), around.end(), [&](const ConstructAt& c) {
+    return c.kind == "Ident" && c.span.start == at.start && c.span.end == at.end;
+  });
+  // a word of a type's name (sqlite's `ROWi INT`) is the type's
+  const bool in_type = std::any_of(around.begin(), around.end(), [&](const ConstructAt& c) {
+    return c.category == ConstructAt::Category::Type && c.span.start <= at.start && at.end <= c.span.end;
+  });
+  if (!name || in_type) return std::nullopt;
+  const std::string_view text = input.source.substr(at.start, at.end - at.start);
+  for (char c : text)
+    if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_')) return std::nullopt;
+  const std::string table = "CREATE TABLE t (" + std::string(text) + " INTEGER)";
+  if (!target_reads(table, *input.dialect) || target_reads(table, target)) return std::nullopt;
+  return at;
+}
+
 // Whether a construct of the statement, other than the statement, starts at
 // `at`.
 bool construct_starts_at(const Statement& statement, Span at) {

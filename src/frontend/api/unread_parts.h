@@ -76,6 +76,12 @@ std::string the(std::string_view words);
 std::optional<std::string> statement_words(std::string_view kind, std::string_view text, Dialect target);
 
 // The search for the cause.
+// The place, where it is one bare word that the source reads as a name and
+// the target reads as a word of its own, never as a name (postgres's USER:
+// `INSERT INTO t (Host, User)`): a name of the input's tree there, which
+// the source takes as a column in its CREATE TABLE and the target does not.
+std::optional<Span> word_not_a_name_at(const StatementListInput& input, Dialect target, Span at,
+                                       const std::vector<ConstructAt>& around);
 std::optional<Span> clause_words(const Statement& statement, const StatementListInput& input, Span at,
                                  bool& stop_heads_clause);
 size_t name_parts(std::string_view text);

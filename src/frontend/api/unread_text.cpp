@@ -565,6 +565,8 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
         return refusal_text(Refusal::HasNo, {name, words, refused_text(input.source, span)}) + at_bytes(span);
       }
     };
+    if (std::optional<Span> word = word_not_a_name_at(input, target, at, around))
+      return refusal_text(Refusal::WordNotName, {name, refused_text(input.source, *word)}) + at_bytes(*word);
     if (std::optional<std::pair<std::string, Span>> part = part_at(*statement, input, target, at, around))
       return part_message(*part);
     if (std::optional<Unread> unread = unread_construct(*statement, input, target, at, around))

@@ -5,6 +5,7 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
@@ -139,6 +140,43 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+namespace {
+
+// Whether a cast to `t` makes a number (an integer, a decimal or a float
+// type, mysql's SIGNED and UNSIGNED).
+bool number_cast_type(const DataType& t) {
+  return match(
+      t.v, [](const DataType::TinyInt&) { return true; }, [](const DataType::SmallInt&) { return true; },
+      [](const DataType::MediumInt&) { return true; }, [](const DataType::Integer&) { return true; },
+      [](const DataType::BigInt&) { return true; }, [](const DataType::Decimal&) { return true; },
+      [](const DataType::Real&) { return true; }, [](const DataType::Double&) { return true; },
+      [](const DataType::Float&) { return true; }, [](const DataType::FixedWidthInt&) { return true; },
+      [](const DataType::NumericModifier&) { return true; }, [](const auto&) { return false; });
+}
+
+// mysql's 0xb3, X'b3' or 0b1 cast to a number is the number it spells
+// (CAST(0xb3 AS SIGNED) is 179), as arithmetic takes it: written as its
+// bytes, the target's cast reads them otherwise (sqlite's as text, 0). One
+// past the signed 64 bits is refused where the target's cast of its
+// decimal number gives another (sqlite's float of it, or its largest
+// integer): mysql's SIGNED wraps it around. Nothing for another operand.
+std::optional<bool> render_hex_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (!number_cast_type(*e.data_type)) return std::nullopt;
+  const std::optional<HexOperand> operand = hex_number_operand(*e.expr, ctx);
+  if (!operand) return std::nullopt;
+  const std::optional<std::string> number = hex_number_text(operand->digits);
+  const bool wide = number && wide_integer_past_64_bits(*ctx.options.source, ctx.options.dialect, *number);
+  if (number && !wide) return out.put(*number);
+  const Span span = span_of(*e.expr);
+  const Refusal refusal = wide              ? Refusal::WideIntegerAsFloat
+                          : operand->bits ? Refusal::BitPastSixtyFourBits
+                                          : Refusal::HexPastSixtyFourBits;
+  return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+}  // namespace
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const std::optional<Refusal> refusal =
@@ -147,6 +185,9 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
           RENDER_FAILURE_UNSUPPORTED});
+    }
+    if (source_hex_is_bytes(ctx)) {
+      if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
   }
   if (makes_text(*e.data_type)) [[unlikely]] {

@@ -65,6 +65,10 @@ struct RenderContext {
   // source (without the comments inside them), by the literal's start; null
   // where there are none.
   const std::unordered_map<uint32_t, std::string>* literal_texts = nullptr;
+  // the integers past 64 bits of this operation are written as they stand:
+  // the target's floats of them give the source's exact value
+  // (wide_constant_exact_in_target, value_class.h)
+  bool wide_integers_exact = false;
 
   bool redacted() const { return options.mode == RenderMode::Redacted; }
   bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }

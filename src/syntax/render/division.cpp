@@ -649,10 +649,73 @@ const DataType* truncating_cast_type(Dialect source, Dialect target) {
              : nullptr;
 }
 
+namespace {
+
+// The widths of a division's float operands as the source reads them: 4
+// or 8 of each float, 0 of a number that is no float; nothing where the
+// text shows no float, or an operand no number.
+struct FloatOperands {
+  uint8_t left;
+  uint8_t right;
+};
+
+std::optional<FloatOperands> float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                            SourceText source_text) {
+  if (e.op.code != opcode::Divide ||
+      (target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
+       target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
+    return std::nullopt;
+  const ValueClass l = value_class(source, *e.left, source_text);
+  if (!l.number()) return std::nullopt;
+  const ValueClass r = value_class(source, *e.right, source_text);
+  if (!r.number() || (!l.is(ValueKind::Float) && !r.is(ValueKind::Float))) return std::nullopt;
+  if ((l.is(ValueKind::Float) && l.width == 0) || (r.is(ValueKind::Float) && r.width == 0)) return std::nullopt;
+  return FloatOperands{l.is(ValueKind::Float) ? l.width : uint8_t{0}, r.is(ValueKind::Float) ? r.width : uint8_t{0}};
+}
+
+// The bytes of the float in which `dialect`'s engine divides such operands.
+uint8_t quotient_width(Dialect dialect, FloatOperands f) {
+  switch (target_arithmetic_facts(dialect).float4_arithmetic) {
+    case Float4Arithmetic::Never: return 8;
+    case Float4Arithmetic::WithAnyNumber: return (f.left == 4 || f.right == 4) && f.left != 8 && f.right != 8 ? 4 : 8;
+    case Float4Arithmetic::OfTwo: return f.left == 4 && f.right == 4 ? 4 : 8;
+  }
+  return 8;
+}
+
+const DataType* float_cast_of(Dialect source, Dialect target, FloatOperands f) {
+  const uint8_t meant = quotient_width(source, f);
+  const Float4Arithmetic read = target_arithmetic_facts(target).float4_arithmetic;
+  // the target's two 4-byte floats: the left one is, the right one cast
+  if (meant == 4 && read == Float4Arithmetic::OfTwo) return f.left == 4 ? &REAL_TYPE : nullptr;
+  // an 8-byte float's quotient where the target's would be a 4-byte one:
+  // the right operand made a double makes it a double's
+  if (meant == 8 && read == Float4Arithmetic::WithAnyNumber && quotient_width(target, f) == 4)
+    return &DOUBLE_PRECISION_TYPE;
+  return nullptr;
+}
+
+}  // namespace
+
+bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (source == target) return false;
+  const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
+  return f && quotient_width(source, *f) != quotient_width(target, *f) && float_cast_of(source, target, *f) == nullptr;
+}
+
+const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (source == target) return nullptr;
+  const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
+  return f ? float_cast_of(source, target, *f) : nullptr;
+}
+
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                                 SourceText source_text) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
+  // a quotient of floats in the source's width
+  if (const DataType* cast = float_division_cast(source, target, e, source_text))
+    return DivisionForm{BinaryOperator{BinaryOperator::Divide{}}, cast};
   if (division_fractional_for_target(source, target, e, source_text)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;

@@ -132,6 +132,24 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
 // above). The printer and the read-back ask the same.
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
+// A division of floats is computed in 4 bytes or in 8 by each engine's rule
+// (TargetArithmeticFacts::float4_arithmetic), of its operands' classes as
+// the source reads them, which the written types keep: duckdb's CAST(7 AS
+// REAL) / 2.5 is a 4-byte float's quotient, 2.79999995; postgres's an
+// 8-byte one's, 2.8.
+// Whether the target divides `e` in a float of another width than the
+// source, and no text of it is written the source's way (refused).
+bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// The type the right operand of the division `e` of `source` is cast to,
+// so that `target` divides the floats in the source's width: REAL where
+// the source's quotient is a 4-byte float's, its left operand is one and
+// the target divides two of them in 4 bytes (duckdb's CAST(7 AS REAL) / 2.5
+// into postgres); DOUBLE PRECISION where the source's is an 8-byte one and
+// the target's would be a 4-byte one (postgres's into duckdb). Null
+// elsewhere, and a division of other widths is refused.
+const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {

@@ -14,6 +14,7 @@
 #include "syntax/render/division.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_meanings.h"
@@ -23,6 +24,7 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
@@ -108,15 +110,25 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::BinaryOp& e) {
     if (std::optional<OperatorMeaning> row = written_apart_as(e, ctx)) [[unlikely]] return write_meaning(*row, e);
-    const LinkOperator lo = link_operator(e, ctx);
-    open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_left_operand(e, lo, ctx, out));
+    if (ctx.for_other_dialect() && !ctx.wide_integers_exact &&
+        target_reading_facts(ctx.options.dialect).wide_integer_is_float &&
+        wide_constant_exact_in_target(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+      RenderContext exact = ctx;
+      exact.wide_integers_exact = true;
+      return binary(e, exact);
+    }
+    return binary(e, ctx);
+  }
+  bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
+    const LinkOperator lo = link_operator(e, c);
+    open_p(c, out);
+    KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
     out.put(' ');
-    KORVEL_RENDER_TRY(render_written_operator(e, lo.text, ctx, out));
+    KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, ctx, out));
-    return close_p(ctx, out);
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out));
+    return close_p(c, out);
   }
   // An operation by the operator meaning row that applies to it.
   bool write_meaning(OperatorMeaning row, const Expr::BinaryOp& e);

@@ -152,9 +152,14 @@ std::optional<bool> LiteralMeaningExpressionPrinter::IntervalInWords(const Liter
   if (interval == nullptr) return std::nullopt;
   const auto* value = std::get_if<Expr::Literal>(&(*interval)->value->v);
   const TargetFacts& target = target_facts(ctx.options.dialect);
-  if (value == nullptr || target_spellings(ctx.options.dialect).interval_expression ||
-      target.interval_field_range_literal || !target.interval_in_words || ctx.redacted() ||
-      !span_is_copyable(ctx.source, value->literal.meta.span))
+  // a range of fields where the target's literal has none, or a field
+  // that the standard literal the target has takes no word of (postgres's
+  // MICROSECOND)
+  const bool range = last_interval_field((*interval)->unit).has_value();
+  const bool words_of_field = range ? !target.interval_field_range_literal
+                                    : target.interval_field_range_literal && !standard_interval_field((*interval)->unit);
+  if (value == nullptr || !words_of_field || target_spellings(ctx.options.dialect).interval_expression ||
+      !target.interval_in_words || ctx.redacted() || !span_is_copyable(ctx.source, value->literal.meta.span))
     return std::nullopt;
   const Span s = value->literal.meta.span;
   const std::optional<std::string> words = interval_words(ctx.source.substr(s.start, s.end - s.start), (*interval)->unit);

@@ -219,7 +219,7 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   if (std::holds_alternative<LiteralKind::Float>(literal.kind.v) &&
       number_past_float(*ctx.options.source, ctx.options.dialect, text))
     return refuse_literal(literal, text, Refusal::NumberPastFloat, ctx, out);
-  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) ||
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) || ctx.wide_integers_exact ||
       !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
     return std::nullopt;
   return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
@@ -406,7 +406,7 @@ std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext
   // past 64 bits the target's arithmetic is a float's, though its float
   // holds the number itself (2^63 + 1 is 2^63 there)
   const auto* l = std::get_if<Expr::Literal>(&operand.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || ctx.wide_integers_exact ||
       !span_is_copyable(ctx.source, l->literal.meta.span))
     return std::nullopt;
   const Span s = l->literal.meta.span;

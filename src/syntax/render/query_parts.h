@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <optional>
+#include <vector>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
@@ -26,6 +27,20 @@ bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& 
 // The opening parentheses the text of a chain of set operations begins
 // with, written link by link.
 size_t leading_parens(const SetExpr& root, const RenderContext& ctx);
+// The operands and the operations of a chain of set operations in the order
+// of its text (walked in a loop, not by recursion): what an engine that
+// applies them from left to right reads, whatever grouping the tree holds;
+// `right_nested` where an operation is the right operand of another, the
+// grouping such an engine does not apply.
+struct SetChainInOrder {
+  std::vector<const SetExpr*> operands;
+  std::vector<const SetExpr::SetOperation*> links;
+  bool right_nested = false;
+};
+SetChainInOrder set_chain_in_order(const SetExpr& root);
+// Whether a set operation of the chain `root` is the right operand of another.
+bool holds_right_nested_set(const SetExpr& root);
+
 // Whether the query's ORDER BY over set operations is refused for a target
 // that groups them from left to right (with the failure written).
 bool refuses_ordered_sets(const Query& query, const RenderContext& ctx, RenderOut& out);

@@ -3,6 +3,7 @@
 #include "syntax/render/query_parts.h"
 
 #include <string_view>
+#include <vector>
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
@@ -87,6 +88,8 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
 [[gnu::noinline]] bool render_set_spine(const SetExpr& root, const RenderContext& ctx, RenderOut& out,
                                         bool bare_left) {
   using Link = SetExpr::SetOperation;
+  if (ctx.for_other_dialect() && StatementMeaningWhen::SetsLeftToRight(root, ctx)) [[unlikely]]
+    return StatementMeaningPrinter::SetsLeftToRight(root, ctx, out);
   auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
@@ -150,6 +153,69 @@ bool refuses_ordered_sets(const Query& query, const RenderContext& ctx, RenderOu
                                    span, RENDER_FAILURE_UNSUPPORTED});
   }
   return false;
+}
+
+SetChainInOrder set_chain_in_order(const SetExpr& root) {
+  using Link = SetExpr::SetOperation;
+  SetChainInOrder chain;
+  // the links whose left operand is written, to write their words and right
+  // operand next
+  std::vector<const Link*> pending;
+  const SetExpr* cur = &root;
+  for (;;) {
+    while (const Link* link = std::get_if<Link>(&cur->v)) {
+      pending.push_back(link);
+      cur = link->left.get();
+    }
+    chain.operands.push_back(cur);
+    if (pending.empty()) break;
+    const Link* link = pending.back();
+    pending.pop_back();
+    chain.links.push_back(link);
+    cur = link->right.get();
+    if (std::holds_alternative<Link>(cur->v)) chain.right_nested = true;
+  }
+  return chain;
+}
+
+bool holds_right_nested_set(const SetExpr& root) {
+  using Link = SetExpr::SetOperation;
+  std::vector<const Link*> pending;
+  if (const Link* link = std::get_if<Link>(&root.v)) pending.push_back(link);
+  while (!pending.empty()) {
+    const Link* link = pending.back();
+    pending.pop_back();
+    if (const Link* right = std::get_if<Link>(&link->right->v)) return right != nullptr;
+    if (const Link* left = std::get_if<Link>(&link->left->v)) pending.push_back(left);
+  }
+  return false;
+}
+
+// sqlite's set operations, which its engine applies from left to right, for
+// a target that groups them by precedence: the same operations in the
+// text's order, each left operation in parentheses where the target would
+// apply the right one first (facts/meanings.h)
+bool StatementMeaningWhen::SetsLeftToRight(const SetExpr& n, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && std::holds_alternative<SetExpr::SetOperation>(n.v) &&
+         target_facts(*ctx.options.source).set_operations_left_to_right &&
+         !target_facts(ctx.options.dialect).set_operations_left_to_right &&
+         target_facts(ctx.options.dialect).has_engine && holds_right_nested_set(n);
+}
+bool StatementMeaningPrinter::SetsLeftToRight(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
+  const SetChainInOrder chain = set_chain_in_order(n);
+  // link i (from 1) wraps the operations before it, whose last is link i - 1
+  auto wraps = [&](size_t i) {
+    return i > 0 && (wraps_every_set_operand(ctx) || set_operand_needs_parens(chain.links[i]->op, chain.links[i - 1]->op, true));
+  };
+  for (size_t i = 1; i < chain.links.size(); ++i)
+    if (wraps(i)) out.put('(');
+  KORVEL_RENDER_TRY(render_set_expr(*chain.operands[0], ctx, out));
+  for (size_t i = 0; i < chain.links.size(); ++i) {
+    if (wraps(i)) out.put(')');
+    render_set_operation_words(*chain.links[i], out);
+    KORVEL_RENDER_TRY(render_set_expr(*chain.operands[i + 1], ctx, out));
+  }
+  return true;
 }
 
 bool set_operand_wants_parens(SetOperator parent, SetOperator child, bool left) {

@@ -239,7 +239,39 @@ bool interval_string_gives_every_field(std::string_view token, DateTimeField f) 
 }
 
 
+namespace {
+
+// The word of a single field that is no standard field of an interval
+// literal, as an interval's text reads it ("14 microseconds"); empty for
+// another field, or one that text has no word of (a quarter).
+std::string_view field_word(DateTimeField f) {
+  switch (f) {
+    case DateTimeField::Week: return "week";
+    case DateTimeField::Quarter: return "month";  // three of them each
+    case DateTimeField::Decade: return "decade";
+    case DateTimeField::Millisecond: return "millisecond";
+    case DateTimeField::Microsecond: return "microsecond";
+    default: return {};
+  }
+}
+
+}  // namespace
+
 std::optional<std::string> interval_words(std::string_view token, DateTimeField f) {
+  if (const std::string_view word = field_word(f); !word.empty()) {
+    // a whole number, or a string of one: 14 or '14' MICROSECOND
+    const std::string_view digits =
+        token.size() > 2 && token.front() == '\'' && token.back() == '\'' ? token.substr(1, token.size() - 2) : token;
+    if (digits.empty() || digits.size() > 15 || digits.find_first_not_of("0123456789") != std::string_view::npos)
+      return std::nullopt;
+    uint64_t n = 0;
+    for (char c : digits) n = n * 10 + static_cast<uint64_t>(c - '0');
+    if (f == DateTimeField::Quarter) n *= 3;
+    std::string out = "'" + std::to_string(n) + " ";
+    out += word;
+    if (n != 1) out += 's';
+    return out += '\'';
+  }
   if (!interval_string_gives_every_field(token, f)) return std::nullopt;
   static constexpr std::string_view YEAR_MONTH[] = {"year", "month"};
   static constexpr std::string_view DAY_SECOND[] = {"day", "hour", "minute", "second"};
@@ -325,12 +357,29 @@ std::optional<std::string_view> interval_literal_number(std::string_view text) {
   auto ascii_is_space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   size_t i = 0;
   while (i < text.size() && ascii_is_alpha(text[i])) ++i;  // INTERVAL
-  if (i == 0 || i == text.size() || !ascii_is_space(text[i])) return std::nullopt;
+  if (i == 0 || i == text.size() || (!ascii_is_space(text[i]) && text[i] != '(')) return std::nullopt;
   while (i < text.size() && ascii_is_space(text[i])) ++i;
+  // duckdb's INTERVAL (1) DAY: the number in a pair of parentheses
+  const bool parenthesized = i < text.size() && text[i] == '(';
+  if (parenthesized) {
+    ++i;
+    while (i < text.size() && ascii_is_space(text[i])) ++i;
+  }
   const size_t start = i;
   while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
-  if (i == start || i == text.size() || !ascii_is_space(text[i])) return std::nullopt;
-  return text.substr(start, i - start);
+  const size_t end = i;
+  if (end == start) return std::nullopt;
+  if (parenthesized) {
+    while (i < text.size() && ascii_is_space(text[i])) ++i;
+    if (i == text.size() || text[i] != ')') return std::nullopt;
+    ++i;
+    if (i < text.size() && !ascii_is_space(text[i])) return std::nullopt;
+    while (i < text.size() && ascii_is_space(text[i])) ++i;
+    if (i == text.size()) return std::nullopt;
+    return text.substr(start, end - start);
+  }
+  if (i == text.size() || !ascii_is_space(text[i])) return std::nullopt;
+  return text.substr(start, end - start);
 }
 
 std::optional<DateTimeField> last_interval_field(DateTimeField unit) {

@@ -56,7 +56,10 @@ std::string_view operator_call_name(OperatorCall call, Dialect target);
 // postgres's INTERVAL '1-6' YEAR TO MONTH) for a target whose engine has no
 // literal of a range of fields but reads the fields in words (duckdb): the
 // string of them, `'1 hour 30 minutes'`, `'1 year 6 months'`; nothing for a
-// value that does not give every field of the range in digits.
+// value that does not give every field of the range in digits. A whole
+// number of a single field that is no standard field of the literal (a
+// week, a decade, a millisecond, a microsecond) is `'14 microseconds'`, a
+// quarter three months (`'6 months'` of 2 QUARTER).
 std::optional<std::string> interval_words(std::string_view token, DateTimeField fields);
 
 // An interval of a unit of two fields (mysql's DAY_HOUR) in a target that
@@ -100,7 +103,8 @@ bool explain_value_false(std::string_view value);
 // an interval is that many of it: (a + 1) * INTERVAL '1' DAY.
 bool interval_written_as_product(Dialect target, const Expr::Interval& interval);
 // The whole number an interval literal's text gives its field, `1` of
-// INTERVAL 1 DAY; nothing for a string or an expression.
+// INTERVAL 1 DAY and of duckdb's INTERVAL (1) DAY; nothing for a string or
+// another expression.
 std::optional<std::string_view> interval_literal_number(std::string_view text);
 
 // ---- Spellings of names and strings for another dialect ---------------------

@@ -277,6 +277,19 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::Numeric
   return std::nullopt;
 }
 
+std::optional<DataType> unsigned_integer_meaning(Dialect dialect, const DataType::NumericModifier& type) {
+  if (!target_type_facts(dialect).bare_signed_cast_is_64_bit || type.element.get() == nullptr || type.zerofill ||
+      type.signedness != Signedness::Unsigned)
+    return std::nullopt;
+  const auto& v = type.element->v;
+  if (std::holds_alternative<DataType::TinyInt>(v)) return fixed_width(false, FixedIntWidth::W8, type.meta);
+  if (std::holds_alternative<DataType::SmallInt>(v)) return fixed_width(false, FixedIntWidth::W16, type.meta);
+  if (std::holds_alternative<DataType::MediumInt>(v) || std::holds_alternative<DataType::Integer>(v))
+    return fixed_width(false, FixedIntWidth::W32, type.meta);
+  if (std::holds_alternative<DataType::BigInt>(v)) return fixed_width(false, FixedIntWidth::W64, type.meta);
+  return std::nullopt;
+}
+
 std::optional<uint8_t> float_width(Dialect dialect, const DataType& type) {
   const std::optional<FloatWidths>& row = target_type_facts(dialect).float_widths;
   if (!row) return std::nullopt;

@@ -53,6 +53,12 @@ bool mysql_type_lacked(Dialect source, const DataType::UserDefined& type, const 
 // written alone as a cast target (mysql: a 64-bit integer), or nothing.
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::NumericModifier& type);
 
+// The unsigned integer of a fixed width that `dialect`'s engine means by an
+// integer type with UNSIGNED (mysql's INT UNSIGNED, 0 to 4294967295: duckdb's
+// UINTEGER; TINYINT, SMALLINT, MEDIUMINT, INT, BIGINT of 1, 2, 3, 4 and 8
+// bytes, MEDIUMINT's held in 4), or nothing (ZEROFILL, another type).
+std::optional<DataType> unsigned_integer_meaning(Dialect dialect, const DataType::NumericModifier& type);
+
 // The width in bytes of a floating-point type in `dialect`'s engine (FLOAT,
 // REAL, DOUBLE), where the engine documents it; nothing for another type
 // or dialect. The same word has other widths in other engines: FLOAT is 4

@@ -542,6 +542,21 @@ std::optional<bool> TypeMeaningPrinter::WholeString(const DataType& type, TypePr
   return p.out.put(restricted_cast_targets(p.ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
 }
 
+// a cast to bytes for a target whose BINARY names a number affinity: its
+// BLOB, which pads or cuts to no length (mysql's BINARY(4) pads with zero
+// bytes)
+std::optional<bool> TypeMeaningPrinter::BytesAsBlob(const DataType& type, TypePrinter& p) {
+  const auto* b = std::get_if<DataType::Binary>(&type.v);
+  if (b == nullptr || !p.ctx.for_other_dialect() || !target_type_facts(p.ctx.options.dialect).binary_word_is_numeric ||
+      !target_facts(*p.ctx.options.source).has_engine)
+    return std::nullopt;
+  if (!b->size) return p.out.put("BLOB");
+  const Span span = span_of(type);
+  return p.out.fail(RenderFailure{refusal_text(Refusal::NoBytesOfLength,
+                                               {dialect_name(p.ctx.options.dialect), refused_text(p.ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 // the target's cast-target words; a type it has none for is refused
 std::optional<bool> TypeMeaningPrinter::CastTargetWords(const DataType& type, TypePrinter& p) {
   if (!restricted_cast_targets(p.ctx.options.dialect)) return std::nullopt;
@@ -711,6 +726,12 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
     std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
+  }
+  // an integer type with UNSIGNED, for a target of unsigned integers of
+  // fixed widths (duckdb's UINTEGER)
+  if (target_type_facts(ctx.options.dialect).fixed_width_integers_exact) {
+    if (std::optional<DataType> meant = unsigned_integer_meaning(*ctx.options.source, *t))
+      return render_data_type(*meant, ctx, p.out);
   }
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;

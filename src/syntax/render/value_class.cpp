@@ -1,6 +1,11 @@
 // The class of the value an engine computes for an expression (value_class.h).
 #include "syntax/render/value_class.h"
 
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <string>
+
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
@@ -9,6 +14,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -91,9 +97,10 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
         if (facts.decimal_casts_keep_value) return operand.number() ? operand : of(ValueKind::Unknown);
         return of(ValueKind::Decimal, 0, d.precision ? static_cast<int16_t>(d.scale.value_or(0)) : int16_t{-1});
       },
-      [](const DataType::Real&) { return of(ValueKind::Float, 4); },
+      // a float's width as the engine documents it (sqlite's REAL is 8 bytes)
+      [&](const DataType::Real&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
       [](const DataType::Double&) { return of(ValueKind::Float, 8); },
-      [](const DataType::Float&) { return of(ValueKind::Float); },
+      [&](const DataType::Float&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
       [](const DataType::Text&) { return of(ValueKind::Text); },
       [](const DataType::Character&) { return of(ValueKind::Text); },
       [](const DataType::Binary&) { return of(ValueKind::Bytes); },
@@ -287,6 +294,107 @@ std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
     v = v * 10 + (c - '0');
   }
   return negative ? -v : v;
+}
+
+namespace {
+
+// A constant integer as the source computes it (exactly, within 127 bits)
+// and as a target reads it whose literal past 64 bits is a float, and whose
+// arithmetic is of 64-bit integers until one overflows, then of floats.
+struct Constant {
+  __int128 exact;
+  bool is_int;
+  int64_t i;
+  double d;
+  double as_float() const { return is_int ? static_cast<double>(i) : d; }
+};
+
+constexpr int CONSTANT_DEPTH = 16;
+// -2^127, the least 128-bit integer
+constexpr __int128 LEAST_128 = -(static_cast<__int128>(1) << 126) - (static_cast<__int128>(1) << 126);
+constexpr __int128 LARGEST_64 = 0x7fffffffffffffff;
+
+std::optional<Constant> constant_of(const Expr& e, SourceText source, bool& wide, int depth, const StackGuard& guard);
+
+std::optional<Constant> operation_constant(const Expr::BinaryOp& b, SourceText source, bool& wide, int depth,
+                                           const StackGuard& guard) {
+  const bool plus = b.op.code == opcode::Plus;
+  const bool minus = b.op.code == opcode::Minus;
+  if (!plus && !minus && b.op.code != opcode::Multiply) return std::nullopt;
+  const std::optional<Constant> x = constant_of(*b.left, source, wide, depth + 1, guard);
+  if (!x) return std::nullopt;
+  const std::optional<Constant> y = constant_of(*b.right, source, wide, depth + 1, guard);
+  if (!y) return std::nullopt;
+  Constant r{};
+  const bool overflow = plus ? __builtin_add_overflow(x->exact, y->exact, &r.exact)
+                        : minus ? __builtin_sub_overflow(x->exact, y->exact, &r.exact)
+                                : __builtin_mul_overflow(x->exact, y->exact, &r.exact);
+  if (overflow) return std::nullopt;
+  r.is_int = x->is_int && y->is_int &&
+             !(plus ? __builtin_add_overflow(x->i, y->i, &r.i)
+               : minus ? __builtin_sub_overflow(x->i, y->i, &r.i)
+                       : __builtin_mul_overflow(x->i, y->i, &r.i));
+  if (!r.is_int) {
+    const double a = x->as_float(), c = y->as_float();
+    r.d = plus ? a + c : minus ? a - c : a * c;
+  }
+  return r;
+}
+
+std::optional<Constant> constant_of(const Expr& e, SourceText source, bool& wide, int depth, const StackGuard& guard) {
+  if (depth > CONSTANT_DEPTH || !guard.ok()) return std::nullopt;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+    std::optional<Constant> c = constant_of(*u->expr, source, wide, depth + 1, guard);
+    if (!c || u->op == UnaryOperator::Plus) return c;
+    if (c->exact == LEAST_128) return std::nullopt;
+    c->exact = -c->exact;
+    if (c->is_int && c->i == std::numeric_limits<int64_t>::min()) {
+      c->is_int = false;
+      c->d = -static_cast<double>(c->i);
+    } else if (c->is_int) {
+      c->i = -c->i;
+    } else {
+      c->d = -c->d;
+    }
+    return c;
+  }
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return operation_constant(*b, source, wide, depth, guard);
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 39) return std::nullopt;
+  Constant c{0, true, 0, 0};
+  for (char ch : text) {
+    if (ch < '0' || ch > '9' || __builtin_mul_overflow(c.exact, 10, &c.exact) ||
+        __builtin_add_overflow(c.exact, ch - '0', &c.exact))
+      return std::nullopt;
+  }
+  if (c.exact > LARGEST_64) {
+    wide = true;
+    c.is_int = false;
+    c.d = std::strtod(std::string(text).c_str(), nullptr);
+  } else {
+    c.i = static_cast<int64_t>(c.exact);
+  }
+  return c;
+}
+
+}  // namespace
+
+bool wide_constant_exact_in_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  if (!target_reading_facts(target).wide_integer_is_float || !target_reading_facts(source).wide_integer_is_exact)
+    return false;
+  const StackGuard guard;
+  bool wide = false;
+  const std::optional<Constant> c = operation_constant(e, text, wide, 0, guard);
+  if (!c || !wide) return false;
+  if (c->is_int) return c->exact == c->i;
+  // the float is the exact number: -2^127, or one a 128-bit integer holds
+  constexpr double LEAST = -0x1p127;
+  if (c->d == LEAST) return c->exact == LEAST_128;
+  if (!std::isfinite(c->d) || std::fabs(c->d) >= 0x1p127) return false;
+  return static_cast<__int128>(c->d) == c->exact && static_cast<double>(static_cast<__int128>(c->d)) == c->d;
 }
 
 }  // namespace korvel

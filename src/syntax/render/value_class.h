@@ -55,4 +55,12 @@ ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 // the rows that compute with it (a shift's count); nothing for another form.
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);
 
+// Whether the operation `e` (+, - or * of integer literals, under signs),
+// one of whose literals is past 64 bits, gives the source engine's exact
+// value in a target whose engine reads such a literal as a float (sqlite:
+// its arithmetic in 64-bit integers, and in floats past them): -1 -
+// 170141183460469231731687303715884105727 is -2^127 in both. False for
+// another form, or where the target's engine reads such literals exactly.
+bool wide_constant_exact_in_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
+
 }  // namespace korvel

@@ -184,6 +184,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       return shift_refusal(source, target, e, source_text);
     case opcode::Divide:
       if (branch_division_unspelt(source, target, e, source_text)) return Refusal::BranchesOfSeveralClasses;
+      if (float_division_otherwise(source, target, e, source_text)) return Refusal::FloatWidthDivision;
+      // postgres's 7 / '2' divides two integers, the string made the
+      // integer's type; the target's division of the text reads the string
+      // otherwise (duckdb: 3.5)
+      if (s.strings_take_operand_type && !t.strings_take_operand_type && t.integer_quotient != s.integer_quotient) {
+        for (int side = 0; side < 2; ++side) {
+          const Expr& one = side == 0 ? *e.left : *e.right;
+          const Expr& other = side == 0 ? *e.right : *e.left;
+          if (string_literal(one) != nullptr && value_class(source, other, source_text).is(ValueKind::Integer))
+            return Refusal::StringReadOtherwise;
+        }
+      }
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
@@ -192,7 +204,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         for (int side = 0; side < 2; ++side) {
           const Expr& one = side == 0 ? *e.left : *e.right;
           const Expr& other = side == 0 ? *e.right : *e.left;
-          if (string_literal(one) != nullptr && value_class(source, other, source_text).number())
+          if ((string_literal(one) != nullptr || value_class(source, one, source_text).is(ValueKind::Text)) &&
+              value_class(source, other, source_text).number())
             return Refusal::StringBesideNumber;
         }
         break;
@@ -200,7 +213,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       for (int side = 0; side < 2; ++side) {
         const Expr& one = side == 0 ? *e.left : *e.right;
         const Expr& other = side == 0 ? *e.right : *e.left;
-        if (string_literal(one) == nullptr) continue;
+        if (string_literal(one) == nullptr) {
+          // text of an operation (1 || ''), a cast to text: never the number there
+          if (value_class(source, one, source_text).is(ValueKind::Text) && value_class(source, other, source_text).number())
+            return Refusal::StringBesideNumber;
+          continue;
+        }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
           // TRUE = 'f': sqlite's 0, and the target's false too
           const auto* b = std::get_if<Expr::Literal>(&other.v);

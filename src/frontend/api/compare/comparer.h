@@ -304,6 +304,9 @@ class Comparer {
   bool same_node(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SetExpr>) {
       if (&a == compared_a_ && &b == compared_b_) return met_compared_ = true;
+      // a chain of the source applied from left to right, whose tree groups
+      // it otherwise, is compared whole before link by link
+      if (std::optional<bool> meant = StatementMeaningComparison::SetsLeftToRight(a, b, *this)) return *meant;
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }

@@ -120,6 +120,8 @@ struct OperatorMeaningComparison {
   // are no division leave the dispatch without its frame
   [[gnu::noinline]] static std::optional<bool> same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
                                                              Comparer& c);
+  // a division of floats whose right operand the target casts to its width
+  static std::optional<bool> same_float_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b, Comparer& c);
 };
 
 template <OperatorAsked asked, class T>
@@ -227,6 +229,7 @@ std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryO
   const Side& a_ = c.a_;
   const Side& b_ = c.b_;
   if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
+  if (std::optional<bool> same = same_float_quotient(a, b, c)) return same;
   const bool decimal = division_fractional_for_target(*a_.dialect, *b_.dialect, a, a_.source);
   const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
   if (meant == Quotient::Unknown) return std::nullopt;
@@ -261,6 +264,17 @@ std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryO
     return std::nullopt;  // the same operator: the ordinary comparison
   }
   return c.same(*a.right, *right);
+}
+
+// A division of floats and the target's of the same width: its right
+// operand cast to the float (syntax/render/division.h, float_division_cast)
+std::optional<bool> OperatorMeaningComparison::same_float_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
+                                                                   Comparer& c) {
+  if (float_division_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr || b.op.code != opcode::Divide)
+    return std::nullopt;
+  const auto* cast = std::get_if<Expr::Cast>(&b.right->v);
+  if (cast == nullptr || cast->try_cast) return std::nullopt;
+  return c.same(*a.right, *cast->expr);
 }
 
 // The comparison's part of each expression meaning row

@@ -39,8 +39,10 @@ bool Comparer::same_apart(const DataType& a, const DataType& b) {
 // as a built-in type stands for that type (compare/equivalences.h).
 std::optional<DataType> builtin_type_of(const DataType& t, const Side& side) {
   if (!side.dialect) return std::nullopt;
-  if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v))
-    return builtin_meaning(*side.dialect, *modifier);
+  if (const auto* modifier = std::get_if<DataType::NumericModifier>(&t.v)) {
+    if (std::optional<DataType> meant = builtin_meaning(*side.dialect, *modifier)) return meant;
+    return unsigned_integer_meaning(*side.dialect, *modifier);
+  }
   const auto* named = std::get_if<DataType::UserDefined>(&t.v);
   if (named == nullptr) return builtin_word_meaning(*side.dialect, t, side.source);
   return builtin_meaning(*side.dialect, *named, side.resolver);

@@ -18,6 +18,11 @@ enum class Quotient : uint8_t { Unknown, Truncated, Fractional };
 // fractional one: None where it has no spelling of it.
 enum class TruncatedDivision : uint8_t { None, Slash, SlashSlash, Div };
 enum class FractionalDivision : uint8_t { None, Slash, SlashCastReal, SlashCastDouble };
+// Where an engine computes arithmetic in a 4-byte float: never (sqlite's
+// floats are all 8 bytes, or no engine); where one operand is one and the
+// other no wider float (duckdb: typeof(CAST(7 AS REAL) / 2.5) is FLOAT);
+// where both are (postgres: real / numeric is double precision).
+enum class Float4Arithmetic : uint8_t { Never, WithAnyNumber, OfTwo };
 
 // What a division or remainder by zero gives in an engine (division.h).
 enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
@@ -131,6 +136,12 @@ struct TargetArithmeticFacts {
   // the string as its number (facts/meanings.h, StringAsNumber); postgres's
   // of two strings or a sign ("operator is not unique: unknown % unknown")
   bool arithmetic_binds_no_strings;
+  // when the engine's arithmetic of floats is a 4-byte float's (division.h)
+  Float4Arithmetic float4_arithmetic;
+  // a string literal beside a number takes the number's type (postgres's
+  // literal of unknown type: 7 / '2' divides two integers, 3; duckdb's is
+  // 3.5)
+  bool strings_take_operand_type;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

@@ -71,7 +71,8 @@ struct TargetFacts {
   // (duckdb), so such an operand keeps its parentheses there
   bool bare_in_after_range_predicate_refused;
   // the target reads an interval of a range of fields written in words
-  // (duckdb: interval_words in target_forms.h)
+  // (duckdb), or of a field its literal has no word of (postgres: INTERVAL
+  // '14 microseconds'; interval_words in target_forms.h)
   bool interval_in_words;
   // the engine has the standard literal of a range of fields (INTERVAL
   // '1:30' HOUR TO MINUTE); duckdb has no X TO Y interval, and reads

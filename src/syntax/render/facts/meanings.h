@@ -39,6 +39,10 @@ namespace korvel {
   X(WholeString, Cast, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
+  X(BytesAsBlob, Cast, \
+    "CAST(x AS BINARY), CAST(x AS VARBINARY)", "CAST(x AS BLOB) (sqlite), or a refusal of a length", \
+    "the target's BINARY names its NUMERIC affinity, which reads the string as a number; its BLOB keeps the bytes, " \
+    "though of no length") \
   X(CastTargetWords, Cast, \
     "CAST(x AS INTEGER)", "CAST(x AS SIGNED) (mysql; render/cast_targets.h)", \
     "the target's casts name fewer types than its columns: its word for the same type") \
@@ -156,15 +160,16 @@ struct TypeMeaningParts {
     "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
     "the target's values of time are text: its DATE '...' is the string, or no literal") \
   X(IntervalInWords, Literal, Both, \
-    "INTERVAL '1-6' YEAR TO MONTH, mysql's INTERVAL '1:30' HOUR_MINUTE", \
-    "INTERVAL '1 year 6 months', INTERVAL '1 hour 30 minutes' (duckdb)", \
-    "the target's grammar reads a range of fields that its engine has not; its words of every field are the same span") \
+    "INTERVAL '1-6' YEAR TO MONTH, mysql's INTERVAL '1:30' HOUR_MINUTE, INTERVAL 14 MICROSECOND", \
+    "INTERVAL '1 year 6 months', INTERVAL '1 hour 30 minutes' (duckdb), INTERVAL '14 microseconds' (postgres)", \
+    "the target's grammar reads a range of fields that its engine has not, or has no word of the field in its " \
+    "literal; its words of every field are the same span") \
   X(HexInteger, Literal, Both, \
     "sqlite's 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", \
     "-1, 1, or 65 for 0x41 where the target has no such integer", \
     "the target reads 0x... otherwise (bytes, a wider integer) or not at all; the number it spells is the same") \
   X(IntervalNumberAsString, Literal, Literals, \
-    "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
+    "duckdb's INTERVAL 1 DAY, INTERVAL (1) DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
   X(WideInteger, Literal, Literals, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
@@ -493,6 +498,11 @@ enum class TextOperandMeaning : uint8_t {
     "UPDATE o SET o.d = 1 (mysql, snowflake, ...)", "UPDATE o SET d = 1 (duckdb); a refusal of another table's qualifier", \
     "the target's SET column takes no qualifier; a qualifier naming the updated table (its alias where it has one) " \
     "names the same column") \
+  X(SetsLeftToRight, SetExpr, \
+    "sqlite's SELECT 1 UNION SELECT 2 INTERSECT SELECT 2, applied from left to right", \
+    "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 2 (duckdb, postgres, ...)", \
+    "sqlite applies its set operations in the text's order with one precedence; the same operations in the same " \
+    "order, each left operation in parentheses where the target would apply the right one first, are those") \
   X(SetOperandAsSubquery, SetExpr, \
     "SELECT 1 UNION SELECT 2 INTERSECT SELECT 3, 1 UNION (2 INTERSECT 3) (duckdb, postgres, ...)", \
     "SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT 3) (sqlite); refused where an ORDER BY of the whole " \

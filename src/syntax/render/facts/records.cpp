@@ -57,10 +57,20 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
 };
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
-// bigquery's data types page: INT64 is its one integer, FLOAT64 its double
+// bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
+// SMALLINT, INTEGER, BIGINT, TINYINT and BYTEINT are its other names
+// ("aliases for INT64"); FLOAT64 is its double. A target whose INTEGER is
+// 4 bytes (postgres, duckdb: 3000000000 is out of its range) is written
+// BIGINT of each.
 constexpr TypeWordMeaning BIGQUERY_TYPE_WORDS[] = {
-    {"int64", BuiltinType::BigInt},    // INT64
-    {"float64", BuiltinType::Double},  // FLOAT64
+    {"int64", BuiltinType::BigInt},     // INT64
+    {"int", BuiltinType::BigInt},       // INT64
+    {"integer", BuiltinType::BigInt},   // INT64
+    {"smallint", BuiltinType::BigInt},  // INT64
+    {"bigint", BuiltinType::BigInt},    // INT64
+    {"tinyint", BuiltinType::BigInt},   // INT64
+    {"byteint", BuiltinType::BigInt},   // INT64
+    {"float64", BuiltinType::Double},   // FLOAT64
 };
 
 constexpr TypeWordMeaning SNOWFLAKE_TYPE_WORDS[] = {
@@ -150,6 +160,9 @@ constexpr DialectFacts ANSI_FACTS = [] {
 
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.float4_arithmetic = Float4Arithmetic::OfTwo;
+  f.strings_take_operand_type = true;
+  f.interval_in_words = true;
   f.subscript_needs_primary_base = true;
   f.join_needs_condition = true;
   f.tinyint_as_smallint = true;
@@ -263,6 +276,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
+  f.binary_word_is_numeric = true;
   f.integer_quotient = Quotient::Truncated;
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastReal;
@@ -286,6 +300,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.float4_arithmetic = Float4Arithmetic::WithAnyNumber;
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
   f.bare_in_after_range_predicate_refused = true;

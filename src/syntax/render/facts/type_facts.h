@@ -97,6 +97,11 @@ struct TargetTypeFacts {
   bool holds_fixed_width_integers;
   // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
   bool one_integer_type;
+  // BINARY and VARBINARY name no type of bytes but the NUMERIC affinity,
+  // which makes a number of a string that spells one and reads 'A' as 0
+  // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
+  // BLOB, REAL, FLOA, DOUB); BLOB keeps the bytes
+  bool binary_word_is_numeric;
 
   // the engine's casts name fewer types than its columns (mysql: SIGNED,
   // CHAR, DECIMAL, ...)
