@@ -18,7 +18,7 @@ WRITTEN = [
     ('mysql', 'duckdb', 'SELECT CAST(a AS UNSIGNED), CAST(b AS SIGNED), CAST(c AS CHAR) FROM t', 'SELECT CAST(a AS UInt64), CAST(b AS BIGINT), CAST(c AS CHAR) FROM t'),
     ('bigquery', 'duckdb', 'SELECT CAST(a AS INT64), CAST(b AS FLOAT64) FROM t', 'SELECT CAST(a AS BIGINT), CAST(b AS DOUBLE PRECISION) FROM t'),
     ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', '!sqlite reads the name differently: `tinyint` at bytes 17..24'),
-    ('duckdb', 'bigquery', 'SELECT CAST(200 AS TINYINT)', '!bigquery reads the type as a user-defined type: `TINYINT` at bytes 19..26'),
+    ('duckdb', 'bigquery', 'SELECT CAST(200 AS TINYINT)', 'SELECT CAST(200 AS TINYINT)'),
 ]
 
 

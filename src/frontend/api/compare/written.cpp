@@ -123,10 +123,15 @@ std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
 std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType& b) {
   std::optional<bool> written = same_as_written_node(a, b);
   // a type row writes a built-in type of the target: a name the target's
-  // engine knows no built-in type by is another type, and one it does is
-  // compared as the name it is
+  // engine knows no built-in type by is another type. A name it means a
+  // type of another kind by is the type the row put in the source's place
+  // (mysql's BINARY as sqlite's BLOB); one of the source's own kind is
+  // compared as the name it is, as where no row wrote it
   if (written && *written && is_free_form(b)) [[unlikely]] {
-    if (!builtin_type_of(b, b_)) return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
+    const std::optional<DataType> meant = builtin_type_of(b, b_);
+    if (!meant) return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
+    const std::optional<DataType> source_meant = builtin_type_of(a, a_);
+    if (meant->v.index() != (source_meant ? *source_meant : a).v.index()) return true;
     return std::nullopt;
   }
   return written;
