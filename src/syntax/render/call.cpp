@@ -256,9 +256,31 @@ bool read_as_method(const FunctionCall& call, const RenderContext& ctx) {
   return !is_unknown(at) && !is_unknown(name) && at.start == call.meta.span.start && at.end <= name.start;
 }
 
+// A call the target's engine lacks, or reads otherwise, though its grammar
+// reads it (facts/statement_facts.h, facts/engine.h): the refusal, or
+// nothing.
+std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (call.name.size() > 1) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_qualified_function_names))
+      return refuse_lacking("schema-qualified function names", call.meta.span, ctx, out);
+    if (target_facts(*ctx.options.source).qualified_call_may_be_method &&
+        !target_facts(ctx.options.dialect).qualified_call_may_be_method)
+      return out.fail(RenderFailure{refusal_text(Refusal::CallMayBeMethod,
+                                                 {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                                  refused_text(ctx.source, call.meta.span)}),
+                                    call.meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (call.over && call.quantifier == SetQuantifier::Distinct &&
+      target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
+    return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused = refuse_call(call, ctx, out)) return *refused;
   return render_call(call, needs_method_form(call, ctx) || read_as_method(call, ctx), ctx, out);
 }
 

@@ -13,6 +13,7 @@ namespace korvel {
 
 struct Values;
 struct SessionStatement;
+struct TransactionStatement;
 struct OrderByExpr;
 struct Join;
 struct Limit;

@@ -35,6 +35,7 @@
 namespace korvel {
 struct StringCut;  // syntax/render/target_forms.h
 struct SessionStatement;  // syntax/ast/session.h
+struct TransactionStatement;  // syntax/ast/transaction.h
 struct RoutineSignature;  // syntax/ast/routine.h
 struct ExplainStatement;  // syntax/ast/utility.h
 }

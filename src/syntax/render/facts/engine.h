@@ -87,6 +87,11 @@ struct TargetFacts {
   // CURRENT_TIMESTAMP alone, the others (CURRENT_USER, SESSION_USER, USER,
   // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite)
   bool keyword_calls_of_time_only;
+  // a call of a qualified name, x.f(1), is the method f of x where x is a
+  // column, and the function f of the schema x where no column is named x:
+  // duckdb's binder tells, the tree cannot. Such a call is refused for a
+  // target whose engine reads only the function of a schema there
+  bool qualified_call_may_be_method;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

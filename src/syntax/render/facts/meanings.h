@@ -458,7 +458,8 @@ enum class TextOperandMeaning : uint8_t {
 // to the node, and `StatementMeaningPrinter::Name`, which writes it. The
 // comparison's part is `StatementMeaningComparison::Name`
 // (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
-// an UPDATE's, else compare/equivalences.cpp), asked of two nodes of the
+// an UPDATE's, compare/session_equivalences.cpp for the session and
+// transaction statements', else compare/equivalences.cpp), asked of two nodes of the
 // row's type before their members are: nothing where the row says nothing
 // of them, else whether they are one.
 // clang-format off
@@ -470,6 +471,15 @@ enum class TextOperandMeaning : uint8_t {
     "SET x = 1 (postgres, duckdb, ...), a setting", "SET x = 1, which mysql reads as an assignment of its system variable", \
     "a name without a scope, or SESSION in both, given DEFAULT, a literal or a bare word: the same text sets the " \
     "session's value of the same name") \
+  X(SetNamesAsString, SessionStatement, \
+    "SET NAMES latin1 (mysql)", "SET NAMES 'latin1' (postgres)", \
+    "the target's SET NAMES takes the character set's name as a string") \
+  X(BeginAtOneIsolation, TransactionStatement, \
+    "BEGIN ISOLATION LEVEL READ COMMITTED, READ WRITE, DEFERRABLE (postgres)", \
+    "BEGIN (sqlite, duckdb); a refusal of a stricter level than the target's, or of READ ONLY in sqlite", \
+    "the target reads no ISOLATION LEVEL and runs every transaction at one level, which the standard lets stand " \
+    "for any level below it; DEFERRABLE counts only in a SERIALIZABLE READ ONLY transaction, READ WRITE is the " \
+    "default") \
   X(OnOffAsBoolean, SessionStatement, \
     "SET x TO on, SET x TO off (postgres)", "SET x TO TRUE, SET x TO FALSE (duckdb)", \
     "postgres reads on and off as a boolean setting's true and false; duckdb reserves ON and reads off as the " \

@@ -10,6 +10,13 @@
 
 namespace korvel {
 
+// The one isolation an engine runs every transaction at, where it reads no
+// ISOLATION LEVEL: sqlite's transactions are serializable ("all
+// transactions in SQLite are SERIALIZABLE"), duckdb's see a snapshot
+// (optimistic concurrency that fails a write-write conflict only), which is
+// postgres's REPEATABLE READ. None where the engine reads the levels.
+enum class OneIsolationLevel : uint8_t { None, RepeatableRead, Serializable };
+
 struct TargetStatementFacts {
   // T-SQL's engine reads the select item `x = a + 1` as the column x of
   // a + 1, where the grammar here, and every other engine, reads a comparison
@@ -41,12 +48,37 @@ struct TargetStatementFacts {
   // START TRANSACTION: not sqlite, whose one spelling of it is BEGIN
   // [TRANSACTION] ("near START: syntax error")
   bool reads_start_transaction;
+  // a transaction's ISOLATION LEVEL: not sqlite nor duckdb (a syntax error
+  // at ISOLATION), which run every transaction at the level named here. A
+  // level asked at or below it is left out, as the standard lets a
+  // transaction run at a stricter level than asked; a stricter one is
+  // refused. DEFERRABLE, which postgres heeds only in a SERIALIZABLE READ
+  // ONLY transaction, and NOT DEFERRABLE are left out with it
+  OneIsolationLevel one_isolation_level;
+  // BEGIN ... READ ONLY: not sqlite, a syntax error at READ (READ WRITE, the
+  // default, is left out); duckdb reads one access mode
+  bool lacks_read_only_transactions;
+  // SET TRANSACTION and SET SESSION CHARACTERISTICS AS TRANSACTION: sqlite,
+  // which has no SET statement, and duckdb, a syntax error at ISOLATION or
+  // AS
+  bool lacks_set_transaction;
   // The statements and clauses the engine lacks though its grammar here
   // reads them, each refused naming it (the engine's words beside each):
   // SET SESSION AUTHORIZATION: duckdb, a syntax error at AUTHORIZATION
   bool lacks_session_authorization;
-  // SET LOCAL x TO y: duckdb, "SET LOCAL is not implemented"
+  // SET ROLE r: duckdb, which has no roles (a syntax error at r)
+  bool lacks_set_role;
+  // SET LOCAL x TO y, SET LOCAL TIME ZONE z: duckdb, "SET LOCAL is not
+  // implemented"
   bool lacks_set_local;
+  // SET NAMES: duckdb, a syntax error at the character set's name
+  bool lacks_set_names;
+  // SET NAMES takes a string, SET NAMES 'latin1' (postgres: a syntax error
+  // at a bare name); a name the source reads there is written as a string
+  bool set_names_takes_string;
+  // SET CONSTRAINTS ... DEFERRED | IMMEDIATE: duckdb, which checks every
+  // constraint at once (a syntax error at the constraint's name)
+  bool lacks_set_constraints;
   // ON or OFF as a setting's value (SET x TO on), postgres's and mysql's
   // words of a boolean: duckdb, which reserves ON (a syntax error at it) and
   // reads off as the string 'off' ("Could not convert string 'off' to BOOL").
@@ -99,6 +131,13 @@ struct TargetStatementFacts {
   // a column definition list after a call in FROM, f(5) AS (a INT, b TEXT):
   // sqlite, a syntax error at `(`
   bool lacks_column_definition_lists;
+  // a call of a qualified name, s.f(1): sqlite, whose functions have no
+  // schema (a syntax error at `(`)
+  bool lacks_qualified_function_names;
+  // DISTINCT in an aggregate of a window, count(DISTINCT a) OVER (...):
+  // sqlite ("DISTINCT is not supported for window functions"), postgres
+  // ("DISTINCT is not implemented for window functions")
+  bool lacks_distinct_window_aggregates;
   // ORDER BY inside an aggregate's parentheses, first(i ORDER BY g): sqlite
   // before 3.44, a syntax error at ORDER
   bool lacks_ordered_aggregates;
