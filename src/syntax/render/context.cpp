@@ -10,6 +10,7 @@
 
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/spellings.h"
@@ -422,6 +423,16 @@ bool render_column_name(const ObjectName& name, const RenderContext& ctx, Render
 }
 
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  if (name.size() == 1 && ctx.for_other_dialect() && !ctx.redacted() && name.begin()->quote == QuoteStyle::None)
+      [[unlikely]] {
+    // a word the target's engine takes as a name but not before `(`
+    bool (*reserves)(std::string_view) = target_reading_facts(ctx.options.dialect).reserves_call_name;
+    const std::string_view text = resolve_symbol_text(ctx, name.begin()->sym);
+    if (reserves != nullptr && reserves(text)) {
+      const NameQuote quote = own_name_quote(ctx.options.dialect);
+      return put_quoted(text, quote.open, quote.close, out);
+    }
+  }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out, false);
 }

@@ -218,6 +218,8 @@ bool render_optional_elements(List<TableElement> elements, const RenderContext& 
 // The bodies that define the columns themselves; AS query and AS EXECUTE are
 // written by render_create_table.
 bool render_create_table_body(const CreateTableBody::Definition& def, const RenderContext& ctx, RenderOut& out) {
+  if (def.elements.empty() && target_lacks(ctx, &TargetStatementFacts::lacks_tables_without_columns)) [[unlikely]]
+    return refuse_lacking("table of no column", def.meta.span, ctx, out);
   out.put(" (");
   KORVEL_RENDER_TRY(render_table_elements(def.elements, ctx, out));
   return out.put(')');
@@ -349,6 +351,8 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
 template <class Source>
 bool render_create_table_as_head(const CreateTable& s, const Source& as, const RenderContext& ctx, RenderOut& out) {
   if (!as.columns.empty()) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_create_table_as_columns)) [[unlikely]]
+      return refuse_lacking("column names in CREATE TABLE ... AS", s.meta.span, ctx, out);
     out.put(" (");
     KORVEL_RENDER_TRY(render_ident_list(as.columns, ctx, out));
     out.put(')');
@@ -383,8 +387,11 @@ bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, Render
   return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
 }
 
-bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out) {
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, const RenderContext& ctx,
+                                       RenderOut& out) {
   if (!c) return true;
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints)) [[unlikely]]
+    return refuse_lacking("DEFERRABLE or INITIALLY of a constraint", c->meta.span, ctx, out);
   out.put(' ');
   if (c->deferrable) out.put(*c->deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
   if (c->initially_deferred) {
@@ -401,20 +408,28 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
     if (!std::holds_alternative<TableConstraint::Bare>(def.constraint.v)) out.put(' ');
   }
   KORVEL_RENDER_TRY(render_constraint_kind(def.constraint, ctx, out));
-  if (def.no_inherit) out.put(" NO INHERIT");
+  if (def.no_inherit) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_table_inheritance)) [[unlikely]]
+      return refuse_lacking("NO INHERIT", def.meta.span, ctx, out);
+    out.put(" NO INHERIT");
+  }
   if (def.not_valid) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_not_valid_constraint)) [[unlikely]]
       return refuse_lacking("NOT VALID constraint", def.meta.span, ctx, out);
     out.put(" NOT VALID");
   }
-  return render_constraint_characteristics(def.characteristics, out);
+  return render_constraint_characteristics(def.characteristics, ctx, out);
 }
 
 bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CREATE");
   if (s.or_replace) out.put(" OR REPLACE");
   if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
-  if (s.unlogged) out.put(" UNLOGGED");
+  if (s.unlogged) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_unlogged_tables)) [[unlikely]]
+      return refuse_lacking("UNLOGGED tables", s.meta.span, ctx, out);
+    out.put(" UNLOGGED");
+  }
   out.put(" TABLE");
   if (s.if_not_exists) out.put(" IF NOT EXISTS");
   out.put(' ');

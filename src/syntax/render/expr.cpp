@@ -18,6 +18,7 @@
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -99,6 +100,11 @@ struct ExprPrinter {
     if (after_grouping_paren(out)) [[unlikely]] {
       if (!e.name.parts.empty() && opens_query(e.name.parts[0], false, ctx))
         return refuse_query_word(e.name.parts[0], e.meta, ctx, out);
+    }
+    if (e.name.size() > 3 && ctx.for_other_dialect()) [[unlikely]] {
+      const uint8_t parts = target_reading_facts(ctx.options.dialect).column_name_parts;
+      if (parts != 0 && e.name.size() > parts)
+        return refuse_lacking("column names of more than " + std::to_string(parts) + " parts", e.meta.span, ctx, out);
     }
     return render_column_name(e.name, ctx, out);
   }

@@ -282,12 +282,12 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
     if (zone->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", span, ctx, out);
   } else if (std::holds_alternative<S::SetRole>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_role)) return refuse_statement("SET ROLE", span, ctx, out);
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_roles)) return refuse_statement("SET ROLE", span, ctx, out);
   } else if (std::holds_alternative<S::SetSessionAuthorization>(stmt.v)) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_session_authorization))
       return refuse_statement("SET SESSION AUTHORIZATION", span, ctx, out);
   } else if (std::holds_alternative<S::SetConstraints>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_constraints))
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints))
       return refuse_statement("SET CONSTRAINTS", span, ctx, out);
   } else if (std::holds_alternative<S::SetSessionCharacteristics>(stmt.v)) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_set_transaction))

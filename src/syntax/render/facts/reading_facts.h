@@ -82,6 +82,15 @@ struct TargetReadingFacts {
   // (engine_reserves in target_forms.h): null for a target whose engine
   // does not run here.
   bool (*reserves_word)(std::string_view word);
+  // The words the engine takes as a name but not as a call's: sqlite's join
+  // words (LEFT, RIGHT, FULL, INNER, CROSS, NATURAL, OUTER), a syntax error
+  // at `(` after them, so a call of that name is written quoted. Null where
+  // there are none.
+  bool (*reserves_call_name)(std::string_view word);
+  // the most parts of a column's name the engine reads: sqlite's
+  // schema.table.column, 3 (a syntax error at the next `.`, where duckdb
+  // reads the fields of a struct column); 0 where there is no bound
+  uint8_t column_name_parts;
   // the functions of the operators the target's grammar reads no operator of
   OperatorCallNames operator_calls;
   // the engine may read a name in "..." as a string: databricks outside its

@@ -42,8 +42,8 @@ struct TargetStatementFacts {
   // a GENERATED ALWAYS AS (...) STORED column: not duckdb, "Can not create a
   // STORED generated column"
   bool reads_stored_generated;
-  // CREATE SCHEMA db.s: postgres, whose schema has no database part (a
-  // syntax error at `.`)
+  // CREATE SCHEMA db.s, DROP SCHEMA db.s: postgres, whose schema has no
+  // database part (a syntax error at `.`)
   bool one_part_schema_names;
   // START TRANSACTION: not sqlite, whose one spelling of it is BEGIN
   // [TRANSACTION] ("near START: syntax error")
@@ -66,8 +66,9 @@ struct TargetStatementFacts {
   // reads them, each refused naming it (the engine's words beside each):
   // SET SESSION AUTHORIZATION: duckdb, a syntax error at AUTHORIZATION
   bool lacks_session_authorization;
-  // SET ROLE r: duckdb, which has no roles (a syntax error at r)
-  bool lacks_set_role;
+  // SET ROLE r and CREATE SCHEMA ... AUTHORIZATION r: duckdb, which has no
+  // roles (a syntax error at r, at AUTHORIZATION)
+  bool lacks_roles;
   // SET LOCAL x TO y, SET LOCAL TIME ZONE z: duckdb, "SET LOCAL is not
   // implemented"
   bool lacks_set_local;
@@ -76,9 +77,55 @@ struct TargetStatementFacts {
   // SET NAMES takes a string, SET NAMES 'latin1' (postgres: a syntax error
   // at a bare name); a name the source reads there is written as a string
   bool set_names_takes_string;
-  // SET CONSTRAINTS ... DEFERRED | IMMEDIATE: duckdb, which checks every
-  // constraint at once (a syntax error at the constraint's name)
-  bool lacks_set_constraints;
+  // SET CONSTRAINTS ... DEFERRED | IMMEDIATE, a constraint's [NOT]
+  // DEFERRABLE and INITIALLY DEFERRED | IMMEDIATE: duckdb, which checks every
+  // constraint at once (a syntax error at the constraint's name, at
+  // DEFERRABLE or INITIALLY)
+  bool lacks_deferrable_constraints;
+  // a column GENERATED ... AS IDENTITY, and INSERT ... OVERRIDING SYSTEM |
+  // USER VALUE: duckdb, sqlite, which have no identity columns (a syntax
+  // error at IDENTITY, at OVERRIDING)
+  bool lacks_identity_columns;
+  // ON CONFLICT ON CONSTRAINT c: sqlite (a syntax error at ON), duckdb ("ON
+  // CONSTRAINT conflict target is not supported yet")
+  bool lacks_conflict_on_constraint;
+  // ON CONFLICT (f(a)), a conflict target of an expression: duckdb, whose
+  // target names columns (a syntax error at `(`)
+  bool conflict_target_of_columns_only;
+  // CREATE UNLOGGED TABLE: duckdb, a syntax error at UNLOGGED
+  bool lacks_unlogged_tables;
+  // ROWS FROM (f(), g()) in FROM: duckdb, a syntax error at FROM
+  bool lacks_rows_from;
+  // TABLESAMPLE m (n) REPEATABLE (s) of a size or seed other than a number:
+  // duckdb, a syntax error at the expression
+  bool sample_of_numbers_only;
+  // COPY (INSERT | UPDATE | DELETE ... RETURNING ...) TO: duckdb, which
+  // copies a query's rows only (a syntax error at the statement)
+  bool copies_queries_only;
+  // COPY t FROM f WHERE p: duckdb, a syntax error at WHERE
+  bool lacks_copy_where;
+  // SET a.b TO v, a setting of a qualified name: duckdb, a syntax error at
+  // `.`
+  bool setting_names_of_one_part;
+  // TRUNCATE of several tables: duckdb, a syntax error at `,`
+  bool truncates_one_table;
+  // a COLLATE in an index key: duckdb, "Index with collation not supported"
+  bool lacks_index_key_collation;
+  // CREATE TABLE t (), a table of no column: sqlite (a syntax error at `)`),
+  // duckdb ("Table must have at least one column")
+  bool lacks_tables_without_columns;
+  // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS"
+  bool lacks_index_key_null_order;
+  // CREATE TABLE t (a, b) AS q, column names before AS: sqlite, a syntax
+  // error at AS
+  bool lacks_create_table_as_columns;
+  // EXPLAIN of a statement other than a query, INSERT, UPDATE, DELETE,
+  // MERGE, EXECUTE, DECLARE, CREATE TABLE AS or CREATE MATERIALIZED VIEW:
+  // postgres, a syntax error at the statement
+  bool explains_queries_and_dml_only;
+  // ALTER TABLE ... DROP COLUMN a.b, a field of a struct column: postgres,
+  // whose DROP COLUMN names a column (a syntax error at `.`)
+  bool drops_columns_only;
   // ON or OFF as a setting's value (SET x TO on), postgres's and mysql's
   // words of a boolean: duckdb, which reserves ON (a syntax error at it) and
   // reads off as the string 'off' ("Could not convert string 'off' to BOOL").
@@ -126,10 +173,11 @@ struct TargetStatementFacts {
   // CREATE FUNCTION ... RETURNS ... LANGUAGE: duckdb, whose functions are
   // macros of an expression or a query (a syntax error at RETURNS)
   bool lacks_language_functions;
-  // DEFAULT in a VALUES row of INSERT: sqlite, a syntax error at DEFAULT
+  // DEFAULT in a VALUES row of INSERT and as UPDATE's SET value: sqlite, a
+  // syntax error at DEFAULT
   bool lacks_default_in_values;
   // a column definition list after a call in FROM, f(5) AS (a INT, b TEXT):
-  // sqlite, a syntax error at `(`
+  // sqlite, duckdb, a syntax error at `(`
   bool lacks_column_definition_lists;
   // a call of a qualified name, s.f(1): sqlite, whose functions have no
   // schema (a syntax error at `(`)
