@@ -2,6 +2,7 @@
 // EXTRACT, the argument-less special functions, the keyword-syntax string
 // functions, and the SQL/JSON and SQL/XML functions.
 #include <algorithm>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
@@ -287,6 +289,11 @@ bool render_function_call(const FunctionCall& call, const RenderContext& ctx, Re
 // A table function, a LATERAL VIEW generator and a pivot aggregate are read
 // as calls whatever their name: no method form there.
 bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (call.name.size() > 2 && ctx.for_other_dialect()) [[unlikely]] {
+    const uint8_t parts = target_reading_facts(ctx.options.dialect).object_name_parts;
+    if (parts != 0 && call.name.size() > parts)
+      return refuse_lacking("names of " + std::to_string(call.name.size()) + " parts here", call.meta.span, ctx, out);
+  }
   return render_call(call, call.wildcard && !call.args.empty(), ctx, out);
 }
 

@@ -414,6 +414,13 @@ bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& 
 }  // namespace
 
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  if (name.size() > 2 && ctx.for_other_dialect()) [[unlikely]] {
+    const uint8_t parts = target_reading_facts(ctx.options.dialect).object_name_parts;
+    if (parts != 0 && name.size() > parts) {
+      const Span span{name.begin()[0].meta.span.start, name.begin()[name.size() - 1].meta.span.end};
+      return refuse_lacking("names of " + std::to_string(name.size()) + " parts here", span, ctx, out);
+    }
+  }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
 }

@@ -116,6 +116,9 @@ bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderO
     out.put(' ');
     KORVEL_RENDER_TRY(render_ident(*s.name, ctx, out));
   }
+  if (s.table.size() > 1 && target_lacks(ctx, &TargetStatementFacts::index_table_unqualified)) [[unlikely]]
+    return refuse_lacking("schema before the table's name in CREATE INDEX, whose index's name takes it",
+                          s.table.begin()[0].meta.span, ctx, out);
   out.put(" ON ");
   KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
   if (s.using_) {

@@ -63,6 +63,12 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
   return render_comma_list(columns, ctx, out, [&](const auto& column) {
     const Expr& expr = *column.expr;
     const auto* collate = std::get_if<Expr::Collate>(&written_operand(ctx.features(), expr).v);
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      if (column.nulls_first && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_null_order))
+        return refuse_lacking("NULLS FIRST or LAST in an index key", column.meta.span, ctx, out);
+      if (collate != nullptr && !bare_collate && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_collation))
+        return refuse_lacking("COLLATE in an index key", column.meta.span, ctx, out);
+    }
     if (collate != nullptr && bare_collate &&
         is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
       // Written by hand: parenthesized mode would wrap the COLLATE form.

@@ -278,6 +278,8 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
   if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
     if (set->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", span, ctx, out);
+    if (set->name.size() > 1 && target_lacks(ctx, &TargetStatementFacts::setting_names_of_one_part))
+      return refuse_lacking("setting of a qualified name", set->name.begin()[1].meta.span, ctx, out);
   } else if (const auto* zone = std::get_if<S::SetTimeZone>(&stmt.v)) {
     if (zone->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", span, ctx, out);

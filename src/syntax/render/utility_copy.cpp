@@ -7,7 +7,9 @@
 #include <string_view>
 #include <variant>
 
+#include "syntax/ast/statement.h"
 #include "syntax/ast/utility_copy.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
@@ -145,7 +147,12 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
       [&](const CopySource::Table& table) {
         return render_table_and_columns(table.table, table.columns, ctx, out);
       },
-      [&](const CopySource::Query& query) { return render_nested_statement(*query.query, ctx, out); }));
+      [&](const CopySource::Query& query) {
+        if (!std::holds_alternative<Statement::Query>(query.query->v) &&
+            target_lacks(ctx, &TargetStatementFacts::copies_queries_only)) [[unlikely]]
+          return refuse_lacking("COPY of a statement other than a query", query.meta.span, ctx, out);
+        return render_nested_statement(*query.query, ctx, out);
+      }));
   out.put(stmt.direction == CopyDirection::From ? " FROM " : " TO ");
   KORVEL_RENDER_TRY(match(
       stmt.target.v, [&](const CopyTarget::File& file) { return render_literal(file.path, ctx, out); },
@@ -169,6 +176,8 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
     }
   }
   if (!stmt.filter) return true;
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_copy_where)) [[unlikely]]
+    return refuse_lacking("WHERE in COPY", span_of(*stmt.filter), ctx, out);
   out.put(" WHERE ");
   return render_expr(*stmt.filter, ctx, out);
 }

@@ -91,6 +91,10 @@ struct TargetReadingFacts {
   // schema.table.column, 3 (a syntax error at the next `.`, where duckdb
   // reads the fields of a struct column); 0 where there is no bound
   uint8_t column_name_parts;
+  // the most parts of the name of a table, view, index, function or type
+  // the engine reads: sqlite's schema.name, 2 (a syntax error at the next
+  // `.`); 0 where there is no bound
+  uint8_t object_name_parts;
   // the functions of the operators the target's grammar reads no operator of
   OperatorCallNames operator_calls;
   // the engine may read a name in "..." as a string: databricks outside its

@@ -114,6 +114,9 @@ struct TargetStatementFacts {
   // CREATE TABLE t (), a table of no column: sqlite (a syntax error at `)`),
   // duckdb ("Table must have at least one column")
   bool lacks_tables_without_columns;
+  // CREATE INDEX i ON s.t: sqlite, whose index's name takes the schema,
+  // CREATE INDEX s.i ON t (a syntax error at `.`)
+  bool index_table_unqualified;
   // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS"
   bool lacks_index_key_null_order;
   // CREATE TABLE t (a, b) AS q, column names before AS: sqlite, a syntax

@@ -47,6 +47,9 @@ struct DecimalDefault {
 };
 
 struct TargetTypeFacts {
+  // a type's name is one or more words, of no schema: sqlite (a syntax error
+  // at the `.` of CAST(a AS s.t)), so a qualified type's name is refused
+  bool type_names_unqualified;
   // the integer types all keep a sign (sqlite's affinity: its INTEGER keeps
   // the sign that mysql's UNSIGNED wraps around), so an unsigned integer
   // type has no meaning there
