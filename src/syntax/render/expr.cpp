@@ -376,6 +376,10 @@ struct ExprPrinter {
     out.put_words(keyword);
     if (b.symmetric) out.put("SYMMETRIC ");
     bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *b.low, false) || operand_takes_word(*b.low, " AND", ctx));
+    // a COLLATE the engine's grammar reads in no lower bound
+    if (!wrap_low && ctx.for_other_dialect() && std::holds_alternative<Expr::Collate>(b.low->v) &&
+        target_reading_facts(ctx.options.dialect).between_low_bound_takes_no_collate) [[unlikely]]
+      wrap_low = !ctx.parenthesized();
     KORVEL_RENDER_TRY(render_wrapped(*b.low, wrap_low, ctx, out));
     out.put(" AND ");
     KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
@@ -757,6 +761,9 @@ struct ExprPrinter {
     if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).keyword_calls_of_time_only &&
         !keyword_call_of_time(e.keyword)) [[unlikely]]
       return refuse_lacking(special_function_text(e.keyword), e.meta.span, ctx, out);
+    if (e.precision && ctx.for_other_dialect() && target_facts(ctx.options.dialect).keyword_calls_of_time_only)
+        [[unlikely]]
+      return refuse_lacking("precision of " + std::string(special_function_text(e.keyword)), e.meta.span, ctx, out);
     return render_special_function(e.keyword, e.precision, out);
   }
   bool operator()(const Expr::JsonFunc& e) { return render_json_func(*e.json_func, ctx, out); }

@@ -225,6 +225,21 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
 }
 
+// a number of `_` between its digits, for a target whose engine reads none
+std::optional<bool> LiteralMeaningPrinter::DigitSeparators(const Literal& literal, std::string_view text,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Decimal>(literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Float>(literal.kind.v))
+    return std::nullopt;
+  if (text.find('_') == std::string_view::npos || !ctx.for_other_dialect() ||
+      !target_reading_facts(ctx.options.dialect).lacks_digit_separators)
+    return std::nullopt;
+  for (char c : text)
+    if (c != '_') out.put(c);
+  return true;
+}
+
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out);

@@ -239,6 +239,9 @@ bool render_select_first(const Select& s, const RenderContext& ctx, RenderOut& o
 bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
   switch (s.spelling) {
     case SelectSpelling::TableCommand:
+      // the same query as SELECT * FROM t where the target has no TABLE t
+      if (target_lacks(ctx, &TargetStatementFacts::lacks_table_command)) [[unlikely]]
+        return render_select_first(s, ctx, out);
       out.put("TABLE ");
       if (!s.from.empty()) return render_table_factor(s.from[0].relation, ctx, out);
       return true;

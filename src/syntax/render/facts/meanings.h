@@ -178,6 +178,10 @@ struct TypeMeaningParts {
   X(IntervalNumberAsString, Literal, Literals, \
     "duckdb's INTERVAL 1 DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
+  X(DigitSeparators, Literal, Literals, \
+    "duckdb's 1_000_000, .000_1", "1000000, .0001 (sqlite)", \
+    "the target's engine reads no `_` between digits (a token it does not know); the digits alone are the same " \
+    "number") \
   X(WideInteger, Literal, Literals, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \

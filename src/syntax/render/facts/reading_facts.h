@@ -95,6 +95,12 @@ struct TargetReadingFacts {
   // the engine reads: sqlite's schema.name, 2 (a syntax error at the next
   // `.`); 0 where there is no bound
   uint8_t object_name_parts;
+  // a number's digits take no `_` between them: sqlite before 3.46
+  // ("unrecognized token: 1_000"), which the engine here is
+  bool lacks_digit_separators;
+  // BETWEEN's lower bound takes no COLLATE: postgres, whose bound there is a
+  // b_expr (a syntax error at COLLATE), so a collated bound is parenthesized
+  bool between_low_bound_takes_no_collate;
   // the functions of the operators the target's grammar reads no operator of
   OperatorCallNames operator_calls;
   // the engine may read a name in "..." as a string: databricks outside its

@@ -119,6 +119,9 @@ struct TargetStatementFacts {
   bool index_table_unqualified;
   // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS"
   bool lacks_index_key_null_order;
+  // TABLE t, the query of all of t's rows: sqlite, a syntax error at TABLE;
+  // written SELECT * FROM t
+  bool lacks_table_command;
   // CREATE TABLE t (a, b) AS q, column names before AS: sqlite, a syntax
   // error at AS
   bool lacks_create_table_as_columns;
