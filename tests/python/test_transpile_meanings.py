@@ -540,6 +540,7 @@ MEANING_ROW_CASES = {
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", "SELECT -1, 1"),
+    "DigitSeparators": ("duckdb", "sqlite", "SELECT 1_000_000, 1_2.5, .000_1", "SELECT 1000000, 12.5, .0001"),
     "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7', '-7' * '2.5'", "SELECT 7 % 2, -7, -7 * 2.5e0"),
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
@@ -596,6 +597,9 @@ MEANING_ROW_CASES = {
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),
     "SetAsAssignment": ("postgres", "mysql", "SET x = 1", "SET x = 1"),
     "OnOffAsBoolean": ("postgres", "duckdb", "SET x TO off", "SET x TO FALSE"),
+    "SetNamesAsString": ("mysql", "postgres", "SET NAMES latin1", "SET NAMES 'latin1'"),
+    "BeginAtOneIsolation": ("postgres", "sqlite", "BEGIN ISOLATION LEVEL READ COMMITTED, READ WRITE, DEFERRABLE",
+                            "BEGIN"),
     "NullsOrder": ("sqlite", "duckdb", "SELECT x FROM t ORDER BY x, y DESC",
                    "SELECT x FROM t ORDER BY x NULLS FIRST, y DESC"),
     # the inner join's relation is a join of its own, closed before the cross join's end

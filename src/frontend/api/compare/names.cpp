@@ -137,8 +137,11 @@ std::optional<bool> LiteralMeaningComparison::HexInteger(const Expr& a, const Ex
 
 // duckdb's 1_000 and the target's 1000: the digits alike
 std::optional<bool> LiteralMeaningComparison::DigitSeparators(const Literal& a, const Literal& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect || a.kind.v.index() != b.kind.v.index() ||
-      !target_reading_facts(*c.b_.dialect).lacks_digit_separators)
+  const bool number = std::holds_alternative<LiteralKind::Integer>(a.kind.v) ||
+                      std::holds_alternative<LiteralKind::Decimal>(a.kind.v) ||
+                      std::holds_alternative<LiteralKind::Float>(a.kind.v);
+  if (!number || !c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||
+      a.kind.v.index() != b.kind.v.index() || !target_reading_facts(*c.b_.dialect).lacks_digit_separators)
     return std::nullopt;
   const std::string_view ta = slice(c.a_.source, a.meta.span);
   if (ta.find('_') == std::string_view::npos) return std::nullopt;
