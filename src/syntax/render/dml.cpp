@@ -262,7 +262,7 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
     out.put(*insert.column_matching == ColumnMatching::ByName ? " BY NAME" : " BY POSITION");
   }
   if (insert.overriding) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_identity_columns)) [[unlikely]]
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_overriding)) [[unlikely]]
       return refuse_lacking(overriding_text(*insert.overriding), overriding_span(insert, ctx), ctx, out);
     out.put(' ');
     out.put_words(overriding_text(*insert.overriding));

@@ -254,6 +254,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.lacks_ordered_aggregates = true;
   f.lacks_qualified_function_names = true;
   f.lacks_identity_columns = true;
+  f.lacks_overriding = true;
   f.lacks_conflict_on_constraint = true;
   f.lacks_tables_without_columns = true;
   f.lacks_index_key_null_order = true;

@@ -82,10 +82,12 @@ struct TargetStatementFacts {
   // constraint at once (a syntax error at the constraint's name, at
   // DEFERRABLE or INITIALLY)
   bool lacks_deferrable_constraints;
-  // a column GENERATED ... AS IDENTITY, and INSERT ... OVERRIDING SYSTEM |
-  // USER VALUE: duckdb, sqlite, which have no identity columns (a syntax
-  // error at IDENTITY, at OVERRIDING)
+  // a column GENERATED ... AS IDENTITY: duckdb, sqlite, which have no
+  // identity columns (a syntax error at IDENTITY)
   bool lacks_identity_columns;
+  // INSERT ... OVERRIDING SYSTEM | USER VALUE: sqlite, a syntax error at
+  // OVERRIDING (duckdb reads it, of its tables without identity columns)
+  bool lacks_overriding;
   // ON CONFLICT ON CONSTRAINT c: sqlite (a syntax error at ON), duckdb ("ON
   // CONSTRAINT conflict target is not supported yet")
   bool lacks_conflict_on_constraint;
