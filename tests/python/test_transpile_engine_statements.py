@@ -62,6 +62,9 @@ def test_the_forms_give_the_sources_rows():
     ("duckdb", "duckdb", "SELECT x.replace('a', 'b') FROM t"),
     ("postgres", "duckdb", "SELECT s.f(1)"),
     ("duckdb", "sqlite", "SELECT s.t.a FROM s.t"),
+    ("duckdb", "sqlite", "SELECT a FROM t UNION ALL SELECT a FROM t"),
+    ("postgres", "duckdb", "COPY t FROM STDIN WITH (FORMAT csv, FORCE_NOT_NULL (a))"),
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INTEGER, b INTEGER GENERATED ALWAYS AS (a / 2) VIRTUAL)"),
 ])
 def test_what_the_target_reads_is_kept(source, target, sql):
     assert transpiled(sql, source, target) == sql
@@ -134,6 +137,15 @@ LACKING_ROWS = [
      "5..32", 'at or near "DELETE"'),
     ("postgres", "duckdb", "COPY t FROM STDIN WHERE a > 1", "WHERE in COPY", "24..29", 'at or near "WHERE"'),
     ("postgres", "duckdb", "TRUNCATE t, u", "TRUNCATE of several tables", "0..13", 'at or near ","'),
+    ("duckdb", "sqlite", "SELECT a FROM t EXCEPT ALL SELECT a FROM t", "EXCEPT ALL", "0..42", 'near "ALL"'),
+    ("duckdb", "sqlite", "SELECT a FROM t INTERSECT ALL SELECT a FROM t", "INTERSECT ALL", "0..45", 'near "ALL"'),
+    ("postgres", "duckdb", "COPY t FROM STDIN CSV FREEZE", "such COPY option", "22..28", None),
+    ("postgres", "duckdb", "COPY t FROM 'f.csv' WITH (FORMAT csv, FORCE_NULL (a))", "such COPY option", "38..52",
+     'Unrecognized option "force_null"'),
+    ("postgres", "duckdb", "SELECT interval(0) '1 day 01:23:45.6789'", "precision of an interval literal", "7..40",
+     "syntax error"),
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INT, b INT GENERATED ALWAYS AS (a / 2) VIRTUAL UNIQUE)",
+     "constraint of a generated column", "66..72", "Constraints on generated columns"),
     ("duckdb", "postgres", "DROP SCHEMA d.s", "database part in a schema's name", "12..13", "syntax error"),
     ("duckdb", "postgres", "ALTER TABLE t DROP COLUMN s.f", "DROP COLUMN of a field", "14..29", "syntax error"),
     ("duckdb", "postgres", "EXPLAIN ALTER TABLE t RENAME a TO b", "EXPLAIN of such a statement", "0..35",

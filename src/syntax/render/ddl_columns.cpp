@@ -4,6 +4,8 @@
 #include "syntax/ast/ddl_columns.h"
 #include "syntax/render/ddl_table.h"
 
+#include <algorithm>
+
 #include "syntax/ast/dml.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
@@ -198,6 +200,20 @@ bool render_column_def_tail(const ColumnDef& column, const RenderContext& ctx, R
   if (column.compression) {
     out.put(" COMPRESSION ");
     KORVEL_RENDER_TRY(render_ident(*column.compression, ctx, out));
+  }
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_generated_column_constraints)) [[unlikely]] {
+    // a NOT NULL, key, CHECK or reference of a generated column
+    using O = ColumnOption;
+    const bool generated = std::any_of(column.constraints.begin(), column.constraints.end(), [](const auto& c) {
+      return std::holds_alternative<O::Generated>(c.option.v);
+    });
+    for (const ColumnConstraint& c : column.constraints) {
+      const auto& o = c.option.v;
+      if (generated && (std::holds_alternative<O::NotNull>(o) || std::holds_alternative<O::PrimaryKey>(o) ||
+                        std::holds_alternative<O::Unique>(o) || std::holds_alternative<O::Check>(o) ||
+                        std::holds_alternative<O::References>(o)))
+        return refuse_lacking("constraint of a generated column", c.meta.span, ctx, out);
+    }
   }
   for (const ColumnConstraint& c : column.constraints) {
     out.put(' ');

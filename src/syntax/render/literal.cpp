@@ -13,6 +13,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
@@ -370,6 +371,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     if (std::optional<std::string> words = literal_text_without_comments(text, source.string_literals, *source.scan))
       return render_literal_for_target(literal, *words, ctx, out);
   }
+  if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
+      interval && interval->precision && ctx.for_other_dialect() &&
+      target_type_facts(ctx.options.dialect).time_takes_no_precision) [[unlikely]]
+    return refuse_lacking("precision of an interval literal", literal.meta.span, ctx, out);
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
       interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
     return render_interval_for_expression_target(*interval, text, out);

@@ -135,9 +135,21 @@ bool postgres_copy_option(const CopyOption& option, const RenderContext& ctx) {
   return ascii_iequals(format, "text") || ascii_iequals(format, "csv") || ascii_iequals(format, "binary");
 }
 
+// The options of postgres's COPY that duckdb's has not ("Unrecognized option
+// ... for csv", a syntax error at LOG_VERBOSITY's value).
+bool postgres_only_copy_option(const CopyOption& option, const RenderContext& ctx) {
+  static constexpr std::string_view NAMES[] = {"freeze", "default", "force_null", "on_error", "reject_limit",
+                                               "log_verbosity", "oids"};
+  const std::string_view name = resolve_symbol_text(ctx, option.name.sym);
+  return std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::string_view n) { return ascii_iequals(n, name); });
+}
+
 }  // namespace
 
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_postgres_only_copy_options)) [[unlikely]]
+    for (const CopyOption& option : stmt.options)
+      if (postgres_only_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
   if (target_lacks(ctx, &TargetStatementFacts::copy_reads_postgres_options_only)) [[unlikely]]
     for (const CopyOption& option : stmt.options)
       if (!postgres_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);

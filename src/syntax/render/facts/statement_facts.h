@@ -82,6 +82,9 @@ struct TargetStatementFacts {
   // constraint at once (a syntax error at the constraint's name, at
   // DEFERRABLE or INITIALLY)
   bool lacks_deferrable_constraints;
+  // NOT NULL, a key, CHECK or REFERENCES of a generated column: duckdb,
+  // "Constraints on generated columns are not supported yet"
+  bool lacks_generated_column_constraints;
   // a column GENERATED ... AS IDENTITY: duckdb, sqlite, which have no
   // identity columns (a syntax error at IDENTITY)
   bool lacks_identity_columns;
@@ -121,6 +124,8 @@ struct TargetStatementFacts {
   bool index_table_unqualified;
   // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS"
   bool lacks_index_key_null_order;
+  // INTERSECT ALL and EXCEPT ALL: sqlite, a syntax error at ALL
+  bool lacks_all_of_intersect_except;
   // TABLE t, the query of all of t's rows: sqlite, a syntax error at TABLE;
   // written SELECT * FROM t
   bool lacks_table_command;
@@ -214,6 +219,10 @@ struct TargetStatementFacts {
   // COPY options duckdb has and postgres has not (FORMAT JSON or PARQUET,
   // PER_THREAD_OUTPUT, PARTITION_BY, ...): postgres, a syntax error there
   bool copy_reads_postgres_options_only;
+  // COPY options postgres has and duckdb has not (FREEZE, DEFAULT,
+  // FORCE_NULL, ON_ERROR, REJECT_LIMIT, LOG_VERBOSITY, OIDS): duckdb,
+  // "Unrecognized option ... for csv"
+  bool lacks_postgres_only_copy_options;
   // an array literal of arrays of different lengths, or of arrays beside
   // other elements, ARRAY[[], [1, NULL]], ARRAY[[1], NULL]: postgres, whose
   // multidimensional arrays have one length per dimension ("Multidimensional
