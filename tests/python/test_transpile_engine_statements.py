@@ -142,6 +142,8 @@ LACKING_ROWS = [
     ("postgres", "duckdb", "COPY t FROM STDIN CSV FREEZE", "such COPY option", "22..28", None),
     ("postgres", "duckdb", "COPY t FROM 'f.csv' WITH (FORMAT csv, FORCE_NULL (a))", "such COPY option", "38..52",
      'Unrecognized option "force_null"'),
+    ("postgres", "duckdb", "COPY t FROM 'f.csv' (HEADER on)", "ON or OFF as an option's value", "28..30",
+     'at or near "on"'),
     ("postgres", "duckdb", "SELECT interval(0) '1 day 01:23:45.6789'", "precision of an interval literal", "7..40",
      "syntax error"),
     ("postgres", "duckdb", "CREATE TABLE t2 (a INT, b INT GENERATED ALWAYS AS (a / 2) VIRTUAL UNIQUE)",

@@ -372,7 +372,7 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
       return render_literal_for_target(literal, *words, ctx, out);
   }
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
-      interval && interval->precision && ctx.for_other_dialect() &&
+      interval && interval->precision && !interval->fields && ctx.for_other_dialect() &&
       target_type_facts(ctx.options.dialect).time_takes_no_precision) [[unlikely]]
     return refuse_lacking("precision of an interval literal", literal.meta.span, ctx, out);
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);

@@ -150,6 +150,17 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
   if (target_lacks(ctx, &TargetStatementFacts::lacks_postgres_only_copy_options)) [[unlikely]]
     for (const CopyOption& option : stmt.options)
       if (postgres_only_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value)) [[unlikely]] {
+    // postgres's on and off of a boolean option, which duckdb reserves or
+    // takes for a string
+    for (const CopyOption& option : stmt.options) {
+      const auto* word = option.value ? std::get_if<CopyOptionValue::Word>(&option.value->v) : nullptr;
+      if (word == nullptr || word->word.quote != QuoteStyle::None) continue;
+      const std::string_view text = resolve_symbol_text(ctx, word->word.sym);
+      if (ascii_iequals(text, "on") || ascii_iequals(text, "off"))
+        return refuse_lacking("ON or OFF as an option's value", word->meta.span, ctx, out);
+    }
+  }
   if (target_lacks(ctx, &TargetStatementFacts::copy_reads_postgres_options_only)) [[unlikely]]
     for (const CopyOption& option : stmt.options)
       if (!postgres_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);

@@ -139,11 +139,12 @@ struct TargetStatementFacts {
   // ALTER TABLE ... DROP COLUMN a.b, a field of a struct column: postgres,
   // whose DROP COLUMN names a column (a syntax error at `.`)
   bool drops_columns_only;
-  // ON or OFF as a setting's value (SET x TO on), postgres's and mysql's
-  // words of a boolean: duckdb, which reserves ON (a syntax error at it) and
-  // reads off as the string 'off' ("Could not convert string 'off' to BOOL").
-  // postgres's are written TRUE and FALSE (the statement form row
-  // OnOffAsBoolean, facts/meanings.h); mysql's ON is refused
+  // ON or OFF as a setting's or a COPY option's value (SET x TO on, COPY
+  // ... (HEADER on)), postgres's and mysql's words of a boolean: duckdb,
+  // which reserves ON (a syntax error at it) and reads off as the string
+  // 'off' ("Could not convert string 'off' to BOOL"). postgres's SET values
+  // are written TRUE and FALSE (the statement form row OnOffAsBoolean,
+  // facts/meanings.h); mysql's ON and a COPY option's are refused
   bool lacks_on_setting_value;
   // SET NAMES x COLLATE y: postgres, whose SET NAMES takes one value (a
   // syntax error at COLLATE)
