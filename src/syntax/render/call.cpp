@@ -265,8 +265,9 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.name.size() > 1) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_qualified_function_names))
       return refuse_lacking("schema-qualified function names", call.meta.span, ctx, out);
+    // (a grammar without an engine keeps no engine's meaning)
     if (target_facts(*ctx.options.source).qualified_call_may_be_method &&
-        !target_facts(ctx.options.dialect).qualified_call_may_be_method)
+        !target_facts(ctx.options.dialect).qualified_call_may_be_method && target_facts(ctx.options.dialect).has_engine)
       return out.fail(RenderFailure{refusal_text(Refusal::CallMayBeMethod,
                                                  {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
                                                   refused_text(ctx.source, call.meta.span)}),
