@@ -24,6 +24,8 @@ FORM_ROWS = [
     ("mysql", "sqlite", "SELECT left(a, 2), RIGHT(a, 1) FROM t", "SELECT `left`(a, 2), `RIGHT`(a, 1) FROM t"),
     # sqlite 3.40 reads no `_` between digits
     ("duckdb", "sqlite", "SELECT 1_000_000, 1_2.5, .000_1", "SELECT 1000000, 12.5, .0001"),
+    # sqlite's index keys take no NULLS FIRST or LAST: an index's order changes no query's rows
+    ("postgres", "sqlite", "CREATE INDEX i ON t (a DESC NULLS LAST)", "CREATE INDEX i ON t (a DESC)"),
     # sqlite has no TABLE t
     ("postgres", "sqlite", "TABLE t", "SELECT * FROM t"),
     # postgres's lower bound of BETWEEN is an expression without COLLATE
@@ -32,12 +34,33 @@ FORM_ROWS = [
 ]
 
 
+def engine_refuses(target, sql):
+    """Whether the target's engine refuses `sql`: pglast's parse of postgres's, the others' run of it on a database
+    holding t (a INTEGER)."""
+    if target == "postgres":
+        return not engine_reads(target, sql)
+    db, error = engine_connection(target)
+    db.execute("CREATE TABLE t (a INTEGER)")
+    try:
+        db.execute(sql)
+    except error:
+        return True
+    return False
+
+
 @pytest.mark.parametrize("source, target, sql, text", FORM_ROWS)
 def test_the_target_engines_own_form_is_written(source, target, sql, text):
     assert transpiled(sql, source, target) == text
     assert engine_reads(target, text), text
     if sql != text:
-        assert not engine_reads(target, sql)
+        assert engine_refuses(target, sql)
+
+
+def test_postgres_reads_a_collated_lower_bound_only_in_parentheses():
+    assert not engine_reads("postgres", "SELECT 'm' BETWEEN a COLLATE nocase AND b FROM t")
+    assert engine_reads("postgres", "SELECT 'm' BETWEEN b AND a COLLATE nocase FROM t")
+    assert transpiled("SELECT 'm' BETWEEN b AND (a COLLATE nocase) FROM t", "duckdb", "postgres") == (
+        "SELECT 'm' BETWEEN b AND a COLLATE nocase FROM t")
 
 
 def test_the_forms_give_the_sources_rows():
@@ -101,8 +124,6 @@ LACKING_ROWS = [
     ("duckdb", "sqlite", "SELECT CAST(a AS main.u) FROM t", "schema-qualified type names", "17..23", 'near "."'),
     ("postgres", "sqlite", "CREATE INDEX i ON main.t (a)",
      "schema before the table's name in CREATE INDEX, whose index's name takes it", "18..22", 'near "."'),
-    ("postgres", "sqlite", "CREATE INDEX i ON t (a NULLS LAST)", "NULLS FIRST or LAST in an index key", "21..33",
-     "unsupported use of NULLS"),
     ("postgres", "duckdb", 'CREATE INDEX i ON t (a COLLATE "C")', "COLLATE in an index key", "21..34",
      "Index with collation not supported"),
     ("postgres", "duckdb", "CREATE TABLE t2 (a INT GENERATED ALWAYS AS IDENTITY)",

@@ -598,6 +598,8 @@ MEANING_ROW_CASES = {
     "SetAsAssignment": ("postgres", "mysql", "SET x = 1", "SET x = 1"),
     "OnOffAsBoolean": ("postgres", "duckdb", "SET x TO off", "SET x TO FALSE"),
     "SetNamesAsString": ("mysql", "postgres", "SET NAMES latin1", "SET NAMES 'latin1'"),
+    "IndexKeyNullOrderLeftOut": ("postgres", "sqlite", "CREATE INDEX i ON t (a DESC NULLS LAST, (a + 1) NULLS FIRST)",
+                                 "CREATE INDEX i ON t (a DESC, (a + 1))"),
     "BeginAtOneIsolation": ("postgres", "sqlite", "BEGIN ISOLATION LEVEL READ COMMITTED, READ WRITE, DEFERRABLE",
                             "BEGIN"),
     "NullsOrder": ("sqlite", "duckdb", "SELECT x FROM t ORDER BY x, y DESC",

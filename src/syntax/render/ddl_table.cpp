@@ -8,6 +8,7 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -64,26 +65,38 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
     const Expr& expr = *column.expr;
     const auto* collate = std::get_if<Expr::Collate>(&written_operand(ctx.features(), expr).v);
     if (ctx.for_other_dialect()) [[unlikely]] {
-      if (column.nulls_first && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_null_order))
-        return refuse_lacking("NULLS FIRST or LAST in an index key", column.meta.span, ctx, out);
       if (collate != nullptr && !bare_collate && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_collation))
         return refuse_lacking("COLLATE in an index key", column.meta.span, ctx, out);
     }
+    const std::optional<bool> nulls_first =
+        applies_statement_meaning(column, ctx) ? std::nullopt : column.nulls_first;  // IndexKeyNullOrderLeftOut
     if (collate != nullptr && bare_collate &&
         is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
       // Written by hand: parenthesized mode would wrap the COLLATE form.
       KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
       out.put(" COLLATE ");
       KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
-      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, column.nulls_first, out));
+      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, nulls_first, out));
       return true;
     }
     bool bare = is_bare_key_part(expr, ctx);
     if (!bare) out.put('(');
     KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
     if (!bare) out.put(')');
-    return render_sort_suffix(column.asc, column.nulls_first, out);
+    return render_sort_suffix(column.asc, nulls_first, out);
   });
+}
+
+// ---- the printer's part of the statement form row (facts/meanings.h) ----
+
+// an index key's NULLS FIRST or LAST for a target whose keys take none: the
+// key is written by render_index_columns without it, which asks this part
+bool StatementMeaningWhen::IndexKeyNullOrderLeftOut(const IndexColumn& n, const RenderContext& ctx) {
+  return n.nulls_first.has_value() && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_null_order);
+}
+bool StatementMeaningPrinter::IndexKeyNullOrderLeftOut(const IndexColumn& n, const RenderContext& ctx,
+                                                       RenderOut& out) {
+  return render_index_columns(List<IndexColumn>{const_cast<IndexColumn*>(&n), 1}, false, ctx, out);
 }
 
 namespace {

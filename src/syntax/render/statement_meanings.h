@@ -14,6 +14,7 @@ namespace korvel {
 struct Values;
 struct SessionStatement;
 struct TransactionStatement;
+struct IndexColumn;
 struct OrderByExpr;
 struct Join;
 struct Limit;

@@ -475,6 +475,10 @@ enum class TextOperandMeaning : uint8_t {
     "SET x = 1 (postgres, duckdb, ...), a setting", "SET x = 1, which mysql reads as an assignment of its system variable", \
     "a name without a scope, or SESSION in both, given DEFAULT, a literal or a bare word: the same text sets the " \
     "session's value of the same name") \
+  X(IndexKeyNullOrderLeftOut, IndexColumn, \
+    "CREATE INDEX i ON t (a DESC NULLS LAST) (postgres)", "CREATE INDEX i ON t (a DESC) (sqlite)", \
+    "the target's index keys take no NULLS FIRST or LAST; an index's order changes how a query may run, not the " \
+    "rows of any") \
   X(SetNamesAsString, SessionStatement, \
     "SET NAMES latin1 (mysql)", "SET NAMES 'latin1' (postgres)", \
     "the target's SET NAMES takes the character set's name as a string") \

@@ -122,7 +122,9 @@ struct TargetStatementFacts {
   // CREATE INDEX i ON s.t: sqlite, whose index's name takes the schema,
   // CREATE INDEX s.i ON t (a syntax error at `.`)
   bool index_table_unqualified;
-  // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS"
+  // NULLS FIRST | LAST in an index key: sqlite, "unsupported use of NULLS";
+  // left out (the statement form row IndexKeyNullOrderLeftOut,
+  // facts/meanings.h), as an index's order changes no query's rows
   bool lacks_index_key_null_order;
   // INTERSECT ALL and EXCEPT ALL: sqlite, a syntax error at ALL
   bool lacks_all_of_intersect_except;
