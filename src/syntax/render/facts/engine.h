@@ -84,8 +84,10 @@ struct TargetFacts {
   // operand of another is grouped otherwise there
   bool set_operations_left_to_right;
   // of the keyword calls, the grammar reads CURRENT_DATE, CURRENT_TIME and
-  // CURRENT_TIMESTAMP alone, with no precision (a syntax error at `(`), the others (CURRENT_USER, SESSION_USER, USER,
-  // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite)
+  // CURRENT_TIMESTAMP alone, the others (CURRENT_USER, SESSION_USER, USER,
+  // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite). Its
+  // engine reads the three with no precision (a syntax error at `(`), so
+  // one of a precision is refused
   bool keyword_calls_of_time_only;
   // a call of a qualified name, x.f(1), is the method f of x where x is a
   // column, and the function f of the schema x where no column is named x:
