@@ -148,9 +148,9 @@ LACKING_ROWS = [
     ("postgres", "sqlite", "UPDATE t SET a = DEFAULT", "DEFAULT as a SET value", "17..24", 'near "DEFAULT"'),
     ("postgres", "sqlite", "SELECT CURRENT_TIMESTAMP(0)", "precision of CURRENT_TIMESTAMP", "7..27", 'near "\\("'),
     ("postgres", "duckdb", "SELECT * FROM ROWS FROM (f(1), g(2))", "ROWS FROM", "14..36", 'at or near "FROM"'),
-    ("postgres", "duckdb", "SELECT * FROM t TABLESAMPLE SYSTEM (a)", "TABLESAMPLE of a size other than a number",
+    ("lenient", "duckdb", "SELECT * FROM t TABLESAMPLE SYSTEM (a)", "TABLESAMPLE of a size other than a number",
      "36..37", 'at or near "a"'),
-    ("postgres", "duckdb", "SELECT * FROM t TABLESAMPLE SYSTEM (10) REPEATABLE (1 + 2)",
+    ("lenient", "duckdb", "SELECT * FROM t TABLESAMPLE SYSTEM (10) REPEATABLE (1 + 2)",
      "REPEATABLE of a seed other than a number", "52..57", 'at or near "\\+"'),
     ("postgres", "duckdb", "SELECT * FROM f(1) AS x(a INT)", "column definition list after a call in FROM", "23..30",
      'at or near "INT"'),
@@ -205,3 +205,12 @@ def test_a_call_duckdb_may_read_as_a_method_is_refused(sql, span):
         "`.` when there is one: `%s` at bytes %s" % (sql[start:end], span))
     db, _ = engine_connection("duckdb")
     assert db.execute("SELECT x.replace('a', 'b') FROM (VALUES ('abc')) AS t(x)").fetchall() == [("bbc",)]
+
+
+# postgres's TABLESAMPLE SYSTEM (10) keeps a tenth of the rows, duckdb's ten of them
+def test_a_sample_of_a_percentage_is_refused_for_a_sample_of_rows():
+    sql = "SELECT * FROM t TABLESAMPLE SYSTEM (10)"
+    assert transpile_refusal(sql, "postgres", "duckdb") == (
+        "duckdb reads the sample's size as a number of rows, where postgres's is a percentage of the table: "
+        "`TABLESAMPLE SYSTEM (10)` at bytes 16..39")
+    assert engine_rows("duckdb", "SELECT count(*) FROM range(1000) TABLESAMPLE SYSTEM (10)") == [(10,)]

@@ -847,6 +847,12 @@ bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, Rende
 }
 
 bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && target_statement_facts(*ctx.options.source).sample_size_is_percentage &&
+      target_statement_facts(ctx.options.dialect).sample_size_is_rows) [[unlikely]]
+    return out.fail(RenderFailure{refusal_text(Refusal::SampleSizeAsRows,
+                                               {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                                refused_text(ctx.source, sample.meta.span)}),
+                                  sample.meta.span, RENDER_FAILURE_UNSUPPORTED});
   if (target_lacks(ctx, &TargetStatementFacts::sample_of_numbers_only)) [[unlikely]] {
     // a sample's size and seed are numbers there
     auto number = [](const Expr& e) { return std::holds_alternative<Expr::Literal>(e.v); };

@@ -104,6 +104,13 @@ struct TargetStatementFacts {
   // TABLESAMPLE m (n) REPEATABLE (s) of a size or seed other than a number:
   // duckdb, a syntax error at the expression
   bool sample_of_numbers_only;
+  // TABLESAMPLE m (n): n is a percentage of the rows (postgres: "the
+  // fraction of the table to sample, expressed as a percentage"), or a
+  // number of rows (duckdb, whose TABLESAMPLE SYSTEM (10) keeps 10 rows and
+  // reads a percentage as 10 PERCENT). A sample of the one read as the other
+  // is refused
+  bool sample_size_is_percentage;
+  bool sample_size_is_rows;
   // COPY (INSERT | UPDATE | DELETE ... RETURNING ...) TO: duckdb, which
   // copies a query's rows only (a syntax error at the statement)
   bool copies_queries_only;
