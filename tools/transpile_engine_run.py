@@ -15,8 +15,11 @@ errors, duckdb's Catalog Errors and its Binder Errors about a column or prepared
 "no transaction is active". A statement stopped by the time limit (it had been prepared and was executing) runs
 too. A statement on which the engine aborts the process fails ("engine aborted"). Files are out of reach
 (duckdb's sandbox refuses them; sqlite's ATTACH finds no directory): such statements fail. Every other error
-counts as "fails"; the commonest messages of each target are printed (--messages), and with --changes the
-outputs that differ between the builds, a few of each kind.
+counts as "fails", and each failure is given a kind by its message (FAILURE_KINDS: the engine's grammar, a
+statement or clause it lacks, what an empty database cannot hold, a value, any other meaning); the counts of
+each kind are printed, with --kinds the failures of the kinds named (grammar and lacks when none is named), the
+commonest messages of each target (--messages), and with --changes the outputs that differ between the builds, a
+few of each kind.
 
 Several builds side by side (each LABEL a folder holding a built korvel, put first on the path of a child process
 that transpiles); the first is the one the others are compared with, output by output:
@@ -51,6 +54,37 @@ DUCKDB_NO_TRANSACTION = "no transaction is active"
 DUCKDB_OWN_CONNECTION = re.compile(
     r"^\s*(begin|commit|rollback|abort|end|start|savepoint|release|set|reset|pragma|attach|detach|use|install|"
     r"load|checkpoint|force|vacuum|export|import|call|prepare|deallocate|execute)\b", re.I)
+
+
+# The kinds of a failure, by the engine's message. "grammar": the engine's parser stops (a syntax error, an
+# unknown token); "lacks": the engine names a statement, clause or option it has not ("not implemented", "not
+# supported"); "empty database": a missing file, database, schema or role, which the empty sandboxed database
+# cannot hold; "value": a value the engine cannot convert or compute; "binding": any other error of meaning (no
+# such form of a function, a type mismatch). The first two are transpile's to mend.
+FAILURE_KINDS = ("grammar", "lacks", "empty database", "value", "binding")
+KIND_PATTERNS = (
+    ("empty database", re.compile(
+        r"^Permission Error|^unable to open database|^unknown database |Database \S+ not found|Failed to detach "
+        r"database|^engine aborted: .*Permission|Cannot change allowed_paths|temp_directory|Profiler file type|"
+        r"Referenced table \S+ not found|Dialect \S+ is not installed|external_resource|"
+        r"^Catalog Error|does not exist")),
+    ("value", re.compile(r"Unknown TimeZone|Enum value: unrecognized value|units \S+ not recognized|"
+                         r"Unimplemented type for cast")),
+    ("grammar", re.compile(r"^Parser Error: syntax error|syntax error|^unrecognized token|^near \"|"
+                           r"^Parser Error: Table must have at least one column")),
+    ("lacks", re.compile(r"not implemented|not supported|is not implemented|Not implemented Error|"
+                         r"^unsupported use of|Unimplemented")),
+    ("value", re.compile(r"^Conversion Error|^Out of Range Error|^Invalid Input Error|JSON path error|"
+                         r"too large to convert|^Parser Error: MINVALUE|interval cannot be")),
+)
+
+
+def failure_kind(msg: str) -> str:
+    """The kind of a failure (FAILURE_KINDS) by the engine's message."""
+    for kind, pattern in KIND_PATTERNS:
+        if pattern.search(msg):
+            return kind
+    return "binding"
 
 
 def read_corpus(path: str) -> list[dict]:
@@ -232,6 +266,8 @@ def main() -> int:
     ap.add_argument("--jobs", type=int, default=4, help="processes that run the engines")
     ap.add_argument("--messages", type=int, default=5, help="commonest failure messages printed per target")
     ap.add_argument("--changes", type=int, default=0, help="examples printed per target of each kind of change")
+    ap.add_argument("--kinds", nargs="*", metavar="KIND", default=None,
+                    help="print every failure of these kinds (default: grammar and lacks) with its input and output")
     ap.add_argument("--emit", help=argparse.SUPPRESS)
     ap.add_argument("--judge", nargs=2, help=argparse.SUPPRESS)
     args = ap.parse_args()
@@ -282,6 +318,21 @@ def main() -> int:
             failures[(target, label)] = collections.Counter(
                 re.sub(r"\d+", "N", verdicts[(target, row[ti][1])][1])[:110] for row in res
                 if row[ti][0] == "ok" and verdicts[(target, row[ti][1])][0] == "fails")
+    print("\nfailures by kind (%s)" % ", ".join(FAILURE_KINDS))
+    shown_kinds = ("grammar", "lacks") if args.kinds == [] else tuple(args.kinds or ())
+    for ti, target in enumerate(TARGETS):
+        for label, _ in builds:
+            kinds = collections.Counter()
+            for row, rec in zip(results[label], corpus_rows):
+                kind, text = row[ti]
+                if kind != "ok" or verdicts[(target, text)][0] != "fails":
+                    continue
+                msg = verdicts[(target, text)][1]
+                kinds[failure_kind(msg)] += 1
+                if failure_kind(msg) in shown_kinds:
+                    print("  %s, %s, %s from %s: %s\n    in:  %r\n    out: %r" % (
+                        failure_kind(msg), target, label, rec["dialect"], msg[:160], rec["sql"][:240], text[:240]))
+            print("%-9s %-6s %s" % (target, label, "  ".join("%s %d" % (k, kinds[k]) for k in FAILURE_KINDS)))
     for ti, target in enumerate(TARGETS):
         for label, _ in builds:
             for row, rec in zip(results[label], corpus_rows):

@@ -142,12 +142,14 @@ def test_deep_not_exists_reads_back_or_is_refused():
     assert read_back_on_this_stack(sql, "postgres") in (None, expected)
 
 
-# (source, target, link, links, expected, nesting): `nesting` is how deeply
-# the rendered text nests in parentheses, which the read-back parse follows
-# one native frame per level: such a text is read on a stack that holds it in
-# this build, under a recursion limit that lets it through. The other texts
-# are read on the calling thread: the postfix chains and the method chains
-# are read by loops.
+# (source, target, link, links, expected, nesting[, first]): `nesting` is how
+# deeply the rendered text nests in parentheses, which the read-back parse
+# follows one native frame per level: such a text is read on a stack that
+# holds it in this build, under a recursion limit that lets it through. The
+# other texts are read on the calling thread: the postfix chains and the
+# method chains are read by loops. `first` is the operand the links follow
+# (`a` where none is given): duckdb's chain starts on a call, as its a.f()
+# may be the function f of a schema a, which postgres is not given.
 TRANSPILED_CHAINS = [
     ("mysql", "postgres", " IS NULL", 127, "SELECT " + "(" * 126 + "a IS NULL" + ") IS NULL" * 126, 126),
     ("mysql", "postgres", " IS NULL", 1_000, "SELECT " + "(" * 999 + "a IS NULL" + ") IS NULL" * 999, 999),
@@ -156,13 +158,14 @@ TRANSPILED_CHAINS = [
     ("postgres", "postgres", " COLLATE \"C\"", 32_000, "SELECT a" + ' COLLATE "C"' * 32_000, None),
     ("postgres", "postgres", ".f()", 150_000, method_chain_text(150_000), None),
     ("lenient", "duckdb", ".f(1)", 150_000, method_chain_text(150_000, "1"), None),
-    ("duckdb", "postgres", ".f()", 150_000, method_chain_text(150_000), None),
+    ("duckdb", "postgres", ".f()", 150_000, "SELECT g(a)" + ".f()" * 150_000, None, "g(a)"),
 ]
 
 
-@pytest.mark.parametrize("source, target, link, links, expected, nesting", TRANSPILED_CHAINS)
-def test_transpile_reads_back_what_it_renders(source, target, link, links, expected, nesting):
-    args = (chain_sql(link, links), source, target)
+@pytest.mark.parametrize("source, target, link, links, expected, nesting, first",
+                         [row if len(row) == 7 else row + ("a",) for row in TRANSPILED_CHAINS])
+def test_transpile_reads_back_what_it_renders(source, target, link, links, expected, nesting, first):
+    args = (chain_sql(link, links, first), source, target)
     if nesting is None:
         got = korvel.transpile(*args)
     else:

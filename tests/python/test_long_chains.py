@@ -624,6 +624,11 @@ def grouped_for(target, sql):
 ])
 def test_a_long_with_list_or_query_of_a_cte_or_an_insert_read_back_the_same_is_its_text(shape, piece, source, target):
     sql = long_statement(shape, 7, piece)
+    if target == "sqlite" and "EXCEPT ALL" in sql:
+        # sqlite has no EXCEPT ALL: the chain there keeps its duplicates out
+        with pytest.raises(korvel.RenderError, match="sqlite has no EXCEPT ALL"):
+            korvel.transpile(sql, source, target)
+        sql = sql.replace("EXCEPT ALL", "EXCEPT")
     text = with_row_keywords(sql) if shape == "cte-values" and source == "mysql" else sql
     expected = with_row_keywords(sql) if shape == "cte-values" and target == "mysql" else grouped_for(target, sql)
     assert korvel.transpile(text, source, target) == expected

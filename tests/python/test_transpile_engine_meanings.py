@@ -117,9 +117,10 @@ def test_a_name_the_targets_engine_reserves_is_quoted(source, target, sql, text)
 
 
 # a word the source reserves is no name there but a word of its own place, and TRUE an option's value (duckdb has
-# no GRANT statement: bigquery's GRANT SELECT TO u is refused, test_transpile_target_forms.py)
+# no GRANT statement nor SET ROLE: bigquery's GRANT SELECT TO u and SET ROLE DEFAULT are refused,
+# test_transpile_target_forms.py, test_transpile_engine_statements.py)
 @pytest.mark.parametrize("source, sql", [
-    ("bigquery", "SET ROLE DEFAULT"),
+    ("bigquery", "SET TIME ZONE DEFAULT"),
     ("sqlite", "EXPLAIN (ANALYZE true, FORMAT JSON) SELECT 1"),
 ])
 def test_a_word_that_is_no_name_stays_bare(source, sql):

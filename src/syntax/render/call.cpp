@@ -2,6 +2,7 @@
 // EXTRACT, the argument-less special functions, the keyword-syntax string
 // functions, and the SQL/JSON and SQL/XML functions.
 #include <algorithm>
+#include <string>
 #include <initializer_list>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
@@ -256,15 +258,43 @@ bool read_as_method(const FunctionCall& call, const RenderContext& ctx) {
   return !is_unknown(at) && !is_unknown(name) && at.start == call.meta.span.start && at.end <= name.start;
 }
 
+// A call the target's engine lacks, or reads otherwise, though its grammar
+// reads it (facts/statement_facts.h, facts/engine.h): the refusal, or
+// nothing.
+std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (call.name.size() > 1) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_qualified_function_names))
+      return refuse_lacking("schema-qualified function names", call.meta.span, ctx, out);
+    // (a grammar without an engine keeps no engine's meaning)
+    if (target_facts(*ctx.options.source).qualified_call_may_be_method &&
+        !target_facts(ctx.options.dialect).qualified_call_may_be_method && target_facts(ctx.options.dialect).has_engine)
+      return out.fail(RenderFailure{refusal_text(Refusal::CallMayBeMethod,
+                                                 {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                                  refused_text(ctx.source, call.meta.span)}),
+                                    call.meta.span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (call.over && call.quantifier == SetQuantifier::Distinct &&
+      target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
+    return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  return std::nullopt;
+}
+
 }  // namespace
 
 bool render_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (std::optional<bool> refused = refuse_call(call, ctx, out)) return *refused;
   return render_call(call, needs_method_form(call, ctx) || read_as_method(call, ctx), ctx, out);
 }
 
 // A table function, a LATERAL VIEW generator and a pivot aggregate are read
 // as calls whatever their name: no method form there.
 bool render_table_function_call(const FunctionCall& call, const RenderContext& ctx, RenderOut& out) {
+  if (call.name.size() > 2 && ctx.for_other_dialect()) [[unlikely]] {
+    const uint8_t parts = target_reading_facts(ctx.options.dialect).object_name_parts;
+    if (parts != 0 && call.name.size() > parts)
+      return refuse_lacking("names of " + std::to_string(call.name.size()) + " parts here", call.meta.span, ctx, out);
+  }
   return render_call(call, call.wildcard && !call.args.empty(), ctx, out);
 }
 

@@ -10,6 +10,7 @@
 
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/spellings.h"
@@ -414,6 +415,13 @@ bool render_quoted_path(const Ident& part, const RenderContext& ctx, RenderOut& 
 }  // namespace
 
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  if (name.size() > 2 && ctx.for_other_dialect()) [[unlikely]] {
+    const uint8_t parts = target_reading_facts(ctx.options.dialect).object_name_parts;
+    if (parts != 0 && name.size() > parts) {
+      const Span span{name.begin()[0].meta.span.start, name.begin()[name.size() - 1].meta.span.end};
+      return refuse_lacking("names of " + std::to_string(name.size()) + " parts here", span, ctx, out);
+    }
+  }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
 }
@@ -423,6 +431,16 @@ bool render_column_name(const ObjectName& name, const RenderContext& ctx, Render
 }
 
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  if (name.size() == 1 && ctx.for_other_dialect() && !ctx.redacted() && name.begin()->quote == QuoteStyle::None)
+      [[unlikely]] {
+    // a word the target's engine takes as a name but not before `(`
+    bool (*reserves)(std::string_view) = target_reading_facts(ctx.options.dialect).reserves_call_name;
+    const std::string_view text = resolve_symbol_text(ctx, name.begin()->sym);
+    if (reserves != nullptr && reserves(text)) {
+      const NameQuote quote = own_name_quote(ctx.options.dialect);
+      return put_quoted(text, quote.open, quote.close, out);
+    }
+  }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out, false);
 }

@@ -54,6 +54,8 @@ bool render_alter_table_action(const AlterTableAction& action, const RenderConte
         return render_column_def_tail(add.column, ctx, out);
       },
       [&](const A::DropColumn& drop) {
+        if (drop.name.parts.size() > 1 && target_lacks(ctx, &TargetStatementFacts::drops_columns_only)) [[unlikely]]
+          return refuse_lacking("DROP COLUMN of a field", drop.meta.span, ctx, out);
         out.put("DROP");
         render_column_keyword(drop.column_keyword, ctx, out);
         if (drop.if_exists) out.put(" IF EXISTS");

@@ -148,6 +148,8 @@ bool render_create_schema(const CreateSchema& s, const RenderContext& ctx, Rende
     KORVEL_RENDER_TRY(render_qualified_name(*s.name, ctx, out));
   }
   if (s.authorization) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_roles)) [[unlikely]]
+      return refuse_lacking("AUTHORIZATION in CREATE SCHEMA", s.meta.span, ctx, out);
     out.put(" AUTHORIZATION ");
     KORVEL_RENDER_TRY(render_ident(*s.authorization, ctx, out));
   }

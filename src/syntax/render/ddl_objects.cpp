@@ -116,6 +116,9 @@ bool render_create_index(const CreateIndex& s, const RenderContext& ctx, RenderO
     out.put(' ');
     KORVEL_RENDER_TRY(render_ident(*s.name, ctx, out));
   }
+  if (s.table.size() > 1 && target_lacks(ctx, &TargetStatementFacts::index_table_unqualified)) [[unlikely]]
+    return refuse_lacking("schema before the table's name in CREATE INDEX, whose index's name takes it",
+                          s.table.begin()[0].meta.span, ctx, out);
   out.put(" ON ");
   KORVEL_RENDER_TRY(render_qualified_name(s.table, ctx, out));
   if (s.using_) {
@@ -152,6 +155,12 @@ bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& ou
   if (s.object_kind == DropObjectKind::MaterializedView && target_lacks(ctx, &TargetStatementFacts::lacks_materialized_views))
     [[unlikely]]
     return refuse_statement("DROP MATERIALIZED VIEW", s.meta.span, ctx, out);
+  if (s.object_kind == DropObjectKind::Schema && ctx.for_other_dialect() &&
+      target_statement_facts(ctx.options.dialect).one_part_schema_names) [[unlikely]] {
+    // db.s: the part before the schema's own names its database
+    for (const ObjectName& name : s.names)
+      if (name.size() > 1) return refuse_lacking("database part in a schema's name", name.begin()[0].meta.span, ctx, out);
+  }
   out.put_words(kinds[size_t(s.object_kind)]);
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');

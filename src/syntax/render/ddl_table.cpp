@@ -8,6 +8,7 @@
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/statement_meanings.h"
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
@@ -63,21 +64,39 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
   return render_comma_list(columns, ctx, out, [&](const auto& column) {
     const Expr& expr = *column.expr;
     const auto* collate = std::get_if<Expr::Collate>(&written_operand(ctx.features(), expr).v);
+    if (ctx.for_other_dialect()) [[unlikely]] {
+      if (collate != nullptr && !bare_collate && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_collation))
+        return refuse_lacking("COLLATE in an index key", column.meta.span, ctx, out);
+    }
+    const std::optional<bool> nulls_first =
+        applies_statement_meaning(column, ctx) ? std::nullopt : column.nulls_first;  // IndexKeyNullOrderLeftOut
     if (collate != nullptr && bare_collate &&
         is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
       // Written by hand: parenthesized mode would wrap the COLLATE form.
       KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
       out.put(" COLLATE ");
       KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
-      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, column.nulls_first, out));
+      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, nulls_first, out));
       return true;
     }
     bool bare = is_bare_key_part(expr, ctx);
     if (!bare) out.put('(');
     KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
     if (!bare) out.put(')');
-    return render_sort_suffix(column.asc, column.nulls_first, out);
+    return render_sort_suffix(column.asc, nulls_first, out);
   });
+}
+
+// ---- the printer's part of the statement form row (facts/meanings.h) ----
+
+// an index key's NULLS FIRST or LAST for a target whose keys take none: the
+// key is written by render_index_columns without it, which asks this part
+bool StatementMeaningWhen::IndexKeyNullOrderLeftOut(const IndexColumn& n, const RenderContext& ctx) {
+  return n.nulls_first.has_value() && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_null_order);
+}
+bool StatementMeaningPrinter::IndexKeyNullOrderLeftOut(const IndexColumn& n, const RenderContext& ctx,
+                                                       RenderOut& out) {
+  return render_index_columns(List<IndexColumn>{const_cast<IndexColumn*>(&n), 1}, false, ctx, out);
 }
 
 namespace {
@@ -218,6 +237,8 @@ bool render_optional_elements(List<TableElement> elements, const RenderContext& 
 // The bodies that define the columns themselves; AS query and AS EXECUTE are
 // written by render_create_table.
 bool render_create_table_body(const CreateTableBody::Definition& def, const RenderContext& ctx, RenderOut& out) {
+  if (def.elements.empty() && target_lacks(ctx, &TargetStatementFacts::lacks_tables_without_columns)) [[unlikely]]
+    return refuse_lacking("table of no column", def.meta.span, ctx, out);
   out.put(" (");
   KORVEL_RENDER_TRY(render_table_elements(def.elements, ctx, out));
   return out.put(')');
@@ -349,6 +370,8 @@ bool render_with_data(const std::optional<bool>& with_data, RenderOut& out) {
 template <class Source>
 bool render_create_table_as_head(const CreateTable& s, const Source& as, const RenderContext& ctx, RenderOut& out) {
   if (!as.columns.empty()) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_create_table_as_columns)) [[unlikely]]
+      return refuse_lacking("column names in CREATE TABLE ... AS", s.meta.span, ctx, out);
     out.put(" (");
     KORVEL_RENDER_TRY(render_ident_list(as.columns, ctx, out));
     out.put(')');
@@ -383,8 +406,11 @@ bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, Render
   return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
 }
 
-bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out) {
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, const RenderContext& ctx,
+                                       RenderOut& out) {
   if (!c) return true;
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints)) [[unlikely]]
+    return refuse_lacking("DEFERRABLE or INITIALLY of a constraint", c->meta.span, ctx, out);
   out.put(' ');
   if (c->deferrable) out.put(*c->deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
   if (c->initially_deferred) {
@@ -401,20 +427,28 @@ bool render_table_constraint(const TableConstraintDef& def, const RenderContext&
     if (!std::holds_alternative<TableConstraint::Bare>(def.constraint.v)) out.put(' ');
   }
   KORVEL_RENDER_TRY(render_constraint_kind(def.constraint, ctx, out));
-  if (def.no_inherit) out.put(" NO INHERIT");
+  if (def.no_inherit) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_table_inheritance)) [[unlikely]]
+      return refuse_lacking("NO INHERIT", def.meta.span, ctx, out);
+    out.put(" NO INHERIT");
+  }
   if (def.not_valid) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_not_valid_constraint)) [[unlikely]]
       return refuse_lacking("NOT VALID constraint", def.meta.span, ctx, out);
     out.put(" NOT VALID");
   }
-  return render_constraint_characteristics(def.characteristics, out);
+  return render_constraint_characteristics(def.characteristics, ctx, out);
 }
 
 bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderOut& out) {
   out.put("CREATE");
   if (s.or_replace) out.put(" OR REPLACE");
   if (s.temporary) out.put(*s.temporary == TemporarySpelling::Temp ? " TEMP" : " TEMPORARY");
-  if (s.unlogged) out.put(" UNLOGGED");
+  if (s.unlogged) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_unlogged_tables)) [[unlikely]]
+      return refuse_lacking("UNLOGGED tables", s.meta.span, ctx, out);
+    out.put(" UNLOGGED");
+  }
   out.put(" TABLE");
   if (s.if_not_exists) out.put(" IF NOT EXISTS");
   out.put(' ');

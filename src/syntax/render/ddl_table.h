@@ -19,7 +19,8 @@ bool render_create_table(const CreateTable& s, const RenderContext& ctx, RenderO
 bool render_column_def_tail(const ColumnDef& column, const RenderContext& ctx, RenderOut& out);
 bool render_table_constraint(const TableConstraintDef& def, const RenderContext& ctx, RenderOut& out);
 bool render_foreign_key_ref(const ForeignKeyRef& ref, const RenderContext& ctx, RenderOut& out);
-bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, RenderOut& out);
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, const RenderContext& ctx,
+                                       RenderOut& out);
 // One identity or sequence option.
 bool render_sequence_option(const IdentityOption& option, const RenderContext& ctx, RenderOut& out);
 bool render_partition_bound(const PartitionBound& bound, const RenderContext& ctx, RenderOut& out);

@@ -7,9 +7,11 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 namespace {
@@ -33,6 +35,29 @@ bool render_or_action(const std::optional<ConflictResolution>& r, RenderOut& out
 
 std::string_view overriding_text(OverridingKind kind) {
   return kind == OverridingKind::SystemValue ? "OVERRIDING SYSTEM VALUE" : "OVERRIDING USER VALUE";
+}
+
+// The bytes of an INSERT's OVERRIDING ... VALUE, which no node of its own
+// holds: from the word OVERRIDING after the target to the next VALUE; the
+// statement's where the text does not show them.
+Span overriding_span(const Insert& insert, const RenderContext& ctx) {
+  const Span whole = insert.meta.span;
+  const uint32_t from = insert.target.meta.span.end;
+  const auto text = source_slice(ctx.source, whole);
+  if (!text || from < whole.start || from > whole.end) return whole;
+  const std::string_view rest = text->substr(from - whole.start);
+  auto word_char = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  auto word_at = [&](std::string_view word, size_t after) -> size_t {
+    for (size_t i = after; i + word.size() <= rest.size(); ++i)
+      if (ascii_istarts_with(rest.substr(i), word) && (i == 0 || !word_char(rest[i - 1]))) return i;
+    return std::string_view::npos;
+  };
+  const size_t start = word_at("overriding", 0);
+  const size_t value = start == std::string_view::npos ? start : word_at("value", start);
+  if (value == std::string_view::npos) return whole;
+  return Span{static_cast<uint32_t>(from + start), static_cast<uint32_t>(from + value + 5)};
 }
 
 bool render_insert_value(const InsertValue& value, const RenderContext& ctx, RenderOut& out) {
@@ -96,12 +121,19 @@ bool render_on_conflict(const OnConflict& c, const RenderContext& ctx, RenderOut
     KORVEL_RENDER_TRY(match(
         c.target->v,
         [&](const ConflictTarget::Index& index) {
+          if (target_lacks(ctx, &TargetStatementFacts::conflict_target_of_columns_only)) [[unlikely]] {
+            for (const Expr& key : index.columns)
+              if (!std::holds_alternative<Expr::Column>(key.v))
+                return refuse_lacking("ON CONFLICT of an expression", span_of(key), ctx, out);
+          }
           out.put(" (");
           KORVEL_RENDER_TRY(render_expr_list(index.columns, ctx, out));
           out.put(')');
           return render_optional_where(index.predicate, ctx, out);
         },
         [&](const ConflictTarget::Constraint& constraint) {
+          if (target_lacks(ctx, &TargetStatementFacts::lacks_conflict_on_constraint)) [[unlikely]]
+            return refuse_lacking("ON CONFLICT ON CONSTRAINT", constraint.meta.span, ctx, out);
           out.put(" ON CONSTRAINT ");
           return render_ident(constraint.name, ctx, out);
         }));
@@ -231,6 +263,8 @@ bool render_insert(const Insert& insert, const RenderContext& ctx, RenderOut& ou
     out.put(*insert.column_matching == ColumnMatching::ByName ? " BY NAME" : " BY POSITION");
   }
   if (insert.overriding) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_overriding)) [[unlikely]]
+      return refuse_lacking(overriding_text(*insert.overriding), overriding_span(insert, ctx), ctx, out);
     out.put(' ');
     out.put_words(overriding_text(*insert.overriding));
   }

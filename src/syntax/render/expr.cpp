@@ -19,6 +19,7 @@
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -101,6 +102,11 @@ struct ExprPrinter {
     if (after_grouping_paren(out)) [[unlikely]] {
       if (!e.name.parts.empty() && opens_query(e.name.parts[0], false, ctx))
         return refuse_query_word(e.name.parts[0], e.meta, ctx, out);
+    }
+    if (e.name.size() > 3 && ctx.for_other_dialect()) [[unlikely]] {
+      const uint8_t parts = target_reading_facts(ctx.options.dialect).column_name_parts;
+      if (parts != 0 && e.name.size() > parts)
+        return refuse_lacking("column names of more than " + std::to_string(parts) + " parts", e.meta.span, ctx, out);
     }
     return render_column_name(e.name, ctx, out);
   }
@@ -382,6 +388,10 @@ struct ExprPrinter {
     out.put_words(keyword);
     if (b.symmetric) out.put("SYMMETRIC ");
     bool wrap_low = !ctx.parenthesized() && (child_needs_parens(f, p, *b.low, false) || operand_takes_word(*b.low, " AND", ctx));
+    // a COLLATE the engine's grammar reads in no lower bound
+    if (!wrap_low && ctx.for_other_dialect() && std::holds_alternative<Expr::Collate>(b.low->v) &&
+        target_reading_facts(ctx.options.dialect).between_low_bound_takes_no_collate) [[unlikely]]
+      wrap_low = !ctx.parenthesized();
     KORVEL_RENDER_TRY(render_wrapped(*b.low, wrap_low, ctx, out));
     out.put(" AND ");
     KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
@@ -798,6 +808,9 @@ struct ExprPrinter {
     if (ctx.for_other_dialect() && target_facts(ctx.options.dialect).keyword_calls_of_time_only &&
         !keyword_call_of_time(e.keyword)) [[unlikely]]
       return refuse_lacking(special_function_text(e.keyword), e.meta.span, ctx, out);
+    if (e.precision && ctx.for_other_dialect() && target_facts(ctx.options.dialect).keyword_calls_of_time_only)
+        [[unlikely]]
+      return refuse_lacking("precision of " + std::string(special_function_text(e.keyword)), e.meta.span, ctx, out);
     return render_special_function(e.keyword, e.precision, out);
   }
   bool operator()(const Expr::JsonFunc& e) { return render_json_func(*e.json_func, ctx, out); }

@@ -7,6 +7,7 @@
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/facts/readings.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_meanings.h"
 
@@ -504,6 +505,8 @@ struct FactorPrinter {
     return render_alias_with_defs(t.alias.get(), t.column_defs, ctx, out);
   }
   bool operator()(const TableFactor::RowsFrom& t) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_rows_from)) [[unlikely]]
+      return refuse_lacking("ROWS FROM", t.meta.span, ctx, out);
     if (t.lateral) out.put("LATERAL ");
     out.put("ROWS FROM (");
     KORVEL_RENDER_TRY(render_comma_list(t.functions, ctx, out, [&](const auto& f) {
@@ -844,6 +847,20 @@ bool render_table_alias(const TableAlias* alias, const RenderContext& ctx, Rende
 }
 
 bool render_tablesample(const TableSample& sample, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() && target_statement_facts(*ctx.options.source).sample_size_is_percentage &&
+      target_statement_facts(ctx.options.dialect).sample_size_is_rows) [[unlikely]]
+    return out.fail(RenderFailure{refusal_text(Refusal::SampleSizeAsRows,
+                                               {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                                                refused_text(ctx.source, sample.meta.span)}),
+                                  sample.meta.span, RENDER_FAILURE_UNSUPPORTED});
+  if (target_lacks(ctx, &TargetStatementFacts::sample_of_numbers_only)) [[unlikely]] {
+    // a sample's size and seed are numbers there
+    auto number = [](const Expr& e) { return std::holds_alternative<Expr::Literal>(e.v); };
+    for (const Expr& arg : sample.args)
+      if (!number(arg)) return refuse_lacking("TABLESAMPLE of a size other than a number", span_of(arg), ctx, out);
+    if (sample.repeatable && !number(*sample.repeatable))
+      return refuse_lacking("REPEATABLE of a seed other than a number", span_of(*sample.repeatable), ctx, out);
+  }
   out.put(" TABLESAMPLE ");
   KORVEL_RENDER_TRY(render_qualified_name(sample.method, ctx, out));
   out.put(" (");

@@ -13,6 +13,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
@@ -225,6 +226,21 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
 }
 
+// a number of `_` between its digits, for a target whose engine reads none
+std::optional<bool> LiteralMeaningPrinter::DigitSeparators(const Literal& literal, std::string_view text,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Decimal>(literal.kind.v) &&
+      !std::holds_alternative<LiteralKind::Float>(literal.kind.v))
+    return std::nullopt;
+  if (text.find('_') == std::string_view::npos || !ctx.for_other_dialect() ||
+      !target_reading_facts(ctx.options.dialect).lacks_digit_separators)
+    return std::nullopt;
+  for (char c : text)
+    if (c != '_') out.put(c);
+  return true;
+}
+
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out);
@@ -355,6 +371,10 @@ bool render_literal_for_target(const Literal& literal, std::string_view text, co
     if (std::optional<std::string> words = literal_text_without_comments(text, source.string_literals, *source.scan))
       return render_literal_for_target(literal, *words, ctx, out);
   }
+  if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
+      interval && interval->precision && !interval->fields && ctx.for_other_dialect() &&
+      target_type_facts(ctx.options.dialect).time_takes_no_precision) [[unlikely]]
+    return refuse_lacking("precision of an interval literal", literal.meta.span, ctx, out);
   if (const auto* interval = std::get_if<LiteralKind::Interval>(&literal.kind.v);
       interval && interval->fields && ctx.for_other_dialect() && interval_literal_as_expression(ctx.options.dialect))
     return render_interval_for_expression_target(*interval, text, out);

@@ -240,6 +240,9 @@ bool render_select_first(const Select& s, const RenderContext& ctx, RenderOut& o
 bool render_select(const Select& s, const RenderContext& ctx, RenderOut& out) {
   switch (s.spelling) {
     case SelectSpelling::TableCommand:
+      // the same query as SELECT * FROM t where the target has no TABLE t
+      if (target_lacks(ctx, &TargetStatementFacts::lacks_table_command)) [[unlikely]]
+        return render_select_first(s, ctx, out);
       out.put("TABLE ");
       if (!s.from.empty()) return render_table_factor(s.from[0].relation, ctx, out);
       return true;
@@ -369,7 +372,11 @@ bool render_cte_body(const CteBody& body, const RenderContext& ctx, RenderOut& o
 bool render_update_value(const UpdateValue& value, const RenderContext& ctx, RenderOut& out) {
   return match(
       value.v, [&](const UpdateValue::Expr& e) { return render_expr(e.expr, ctx, out); },
-      [&](const UpdateValue::Default&) { return out.put("DEFAULT"); });
+      [&](const UpdateValue::Default& d) {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_default_in_values)) [[unlikely]]
+          return refuse_lacking("DEFAULT as a SET value", d.meta.span, ctx, out);
+        return out.put("DEFAULT");
+      });
 }
 
 bool render_update_tuple_source(const UpdateTupleSource& source, const RenderContext& ctx, RenderOut& out) {

@@ -9,6 +9,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"
@@ -69,12 +70,15 @@ const SetExpr* right_nested_operand(const SetExpr& body) {
   return nullptr;
 }
 
-void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out) {
+bool render_set_operation_words(const SetExpr::SetOperation& op, const RenderContext& ctx, RenderOut& out) {
+  if (op.all && op.op != SetOperator::Union && target_lacks(ctx, &TargetStatementFacts::lacks_all_of_intersect_except))
+      [[unlikely]]
+    return refuse_lacking(op.op == SetOperator::Intersect ? "INTERSECT ALL" : "EXCEPT ALL", op.meta.span, ctx, out);
   out.put(' ');
   render_set_operator(op.op, out);
   if (op.all) out.put(" ALL");
   if (op.by_name) out.put(" BY NAME");
-  out.put(' ');
+  return out.put(' ');
 }
 
 }  // namespace
@@ -104,7 +108,7 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
   // the innermost link, whose left operand is the leftmost one
   KORVEL_RENDER_TRY(render_set_operand(*link->left, *link, true, ctx, out));
   while (link != nullptr) {
-    render_set_operation_words(*link, out);
+    KORVEL_RENDER_TRY(render_set_operation_words(*link, ctx, out));
     KORVEL_RENDER_TRY(render_set_operand(*link->right, *link, false, ctx, out));
     const Link* above = trail.pop(below);
     if (above != nullptr && wraps_left(*above)) out.put(')');
@@ -116,7 +120,7 @@ void render_set_operation_words(const SetExpr::SetOperation& op, RenderOut& out)
 
 bool render_set_operation(const SetExpr::SetOperation& op, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_set_operand(*op.left, op, true, ctx, out));
-  render_set_operation_words(op, out);
+  KORVEL_RENDER_TRY(render_set_operation_words(op, ctx, out));
   return render_set_operand(*op.right, op, false, ctx, out);
 }
 

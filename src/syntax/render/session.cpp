@@ -9,6 +9,8 @@
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/string_spelling.h"
+#include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -272,13 +274,28 @@ const SetParameterValue::Name* on_value(const SetValue& value, const RenderConte
 // engine lacks (facts/engine.h); nothing where it has it.
 std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   using S = SessionStatement;
+  const Span span = std::visit([](const auto& s) { return s.meta.span; }, stmt.v);
   if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
     if (set->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
-      return refuse_lacking("SET LOCAL", set->meta.span, ctx, out);
-  } else if (const auto* auth = std::get_if<S::SetSessionAuthorization>(&stmt.v)) {
+      return refuse_lacking("SET LOCAL", span, ctx, out);
+    if (set->name.size() > 1 && target_lacks(ctx, &TargetStatementFacts::setting_names_of_one_part))
+      return refuse_lacking("setting of a qualified name", set->name.begin()[1].meta.span, ctx, out);
+  } else if (const auto* zone = std::get_if<S::SetTimeZone>(&stmt.v)) {
+    if (zone->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
+      return refuse_lacking("SET LOCAL", span, ctx, out);
+  } else if (std::holds_alternative<S::SetRole>(stmt.v)) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_roles)) return refuse_statement("SET ROLE", span, ctx, out);
+  } else if (std::holds_alternative<S::SetSessionAuthorization>(stmt.v)) {
     if (target_lacks(ctx, &TargetStatementFacts::lacks_session_authorization))
-      return refuse_statement("SET SESSION AUTHORIZATION", auth->meta.span, ctx, out);
+      return refuse_statement("SET SESSION AUTHORIZATION", span, ctx, out);
+  } else if (std::holds_alternative<S::SetConstraints>(stmt.v)) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints))
+      return refuse_statement("SET CONSTRAINTS", span, ctx, out);
+  } else if (std::holds_alternative<S::SetSessionCharacteristics>(stmt.v)) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_transaction))
+      return refuse_statement("SET SESSION CHARACTERISTICS", span, ctx, out);
   } else if (const auto* names = std::get_if<S::SetNames>(&stmt.v)) {
+    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_names)) return refuse_statement("SET NAMES", span, ctx, out);
     const auto* charset = std::get_if<SetNamesValue::Charset>(&names->value.v);
     if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetStatementFacts::lacks_set_names_collate))
       return refuse_lacking("COLLATE in SET NAMES", names->meta.span, ctx, out);
@@ -338,6 +355,27 @@ bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const Re
     if (ascii_iequals(word, "off")) return out.put("FALSE");
     return render_setting_value(v, ctx, out);
   });
+}
+
+// SET NAMES latin1 for a target whose SET NAMES takes a string
+bool StatementMeaningWhen::SetNamesAsString(const SessionStatement& n, const RenderContext& ctx) {
+  const auto* names = std::get_if<SessionStatement::SetNames>(&n.v);
+  const auto* charset = names != nullptr ? std::get_if<SetNamesValue::Charset>(&names->value.v) : nullptr;
+  return charset != nullptr && std::holds_alternative<SetParameterValue::Name>(charset->charset.v) &&
+         ctx.for_other_dialect() && target_statement_facts(ctx.options.dialect).set_names_takes_string;
+}
+// the character set's name as the target's string of it
+bool StatementMeaningPrinter::SetNamesAsString(const SessionStatement& n, const RenderContext& ctx, RenderOut& out) {
+  const auto& charset = std::get<SetNamesValue::Charset>(std::get<SessionStatement::SetNames>(n.v).value.v);
+  const Ident& name = std::get<SetParameterValue::Name>(charset.charset.v).name;
+  std::string written;
+  write_string_literal(StringReading{.value = std::string(resolve_symbol_text(ctx, name.sym))},
+                       engine_string_literals(ctx.options.dialect), written);
+  out.put("SET NAMES ");
+  out.put(written);
+  if (!charset.collation) return true;
+  out.put(" COLLATE ");
+  return render_ident(*charset.collation, ctx, out);
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {

@@ -43,6 +43,8 @@ bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, Rend
     return refuse_statement("TRUNCATE", s.meta.span, ctx, out);
   if (s.behavior == DropBehavior::Cascade && target_lacks(ctx, &TargetStatementFacts::lacks_truncate_cascade)) [[unlikely]]
     return refuse_lacking("TRUNCATE ... CASCADE", s.meta.span, ctx, out);
+  if (s.tables.size() > 1 && target_lacks(ctx, &TargetStatementFacts::truncates_one_table)) [[unlikely]]
+    return refuse_lacking("TRUNCATE of several tables", s.meta.span, ctx, out);
   out.put(s.table_keyword || !ctx.keep_source_spelling() ? "TRUNCATE TABLE " : "TRUNCATE ");
   KORVEL_RENDER_TRY(render_qualified_name_list(s.tables, ctx, out));
   if (s.restart_identity) out.put(*s.restart_identity ? " RESTART IDENTITY" : " CONTINUE IDENTITY");

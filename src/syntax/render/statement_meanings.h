@@ -13,6 +13,8 @@ namespace korvel {
 
 struct Values;
 struct SessionStatement;
+struct TransactionStatement;
+struct IndexColumn;
 struct OrderByExpr;
 struct Join;
 struct Limit;

@@ -8,6 +8,9 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/statement_meanings.h"
+
+#include <string>
 
 namespace korvel {
 
@@ -73,6 +76,7 @@ bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword
 }
 
 bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
   const bool source = ctx.keep_source_spelling();
   return match(
       stmt.v,
@@ -113,6 +117,8 @@ bool render_transaction(const TransactionStatement& stmt, const RenderContext& c
         return render_ident(s.savepoint, ctx, out);
       },
       [&](const TransactionStatement::SetCharacteristics& s) {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_set_transaction)) [[unlikely]]
+          return refuse_statement("SET TRANSACTION", s.meta.span, ctx, out);
         out.put("SET TRANSACTION");
         return render_transaction_modes(s.modes, out);
       });
@@ -152,6 +158,50 @@ bool render_xa(const XaStatement& stmt, const RenderContext& ctx, RenderOut& out
         if (s.convert_xid) out.put(" CONVERT XID");
         return true;
       });
+}
+
+// ---- the printer's part of the statement form row (facts/meanings.h) ----
+
+// BEGIN with modes for a target that runs every transaction at one
+// isolation level (facts/statement_facts.h)
+bool StatementMeaningWhen::BeginAtOneIsolation(const TransactionStatement& n, const RenderContext& ctx) {
+  const auto* begin = std::get_if<TransactionStatement::Begin>(&n.v);
+  return begin != nullptr && !begin->modes.empty() && ctx.for_other_dialect() &&
+         target_statement_facts(ctx.options.dialect).one_isolation_level != OneIsolationLevel::None;
+}
+// A level at or below the target's, READ WRITE where it has no read-only
+// transactions, and DEFERRABLE are left out; a stricter level, or READ ONLY
+// where it has none, is refused.
+bool StatementMeaningPrinter::BeginAtOneIsolation(const TransactionStatement& n, const RenderContext& ctx,
+                                                  RenderOut& out) {
+  const TransactionStatement::Begin& begin = std::get<TransactionStatement::Begin>(n.v);
+  const TargetStatementFacts& facts = target_statement_facts(ctx.options.dialect);
+  const IsolationLevel one = facts.one_isolation_level == OneIsolationLevel::Serializable
+                                 ? IsolationLevel::Serializable
+                                 : IsolationLevel::RepeatableRead;
+  const bool start = begin.syntax == BeginSpelling::Start && facts.reads_start_transaction;
+  out.put(start ? "START TRANSACTION" : begin.syntax == BeginSpelling::Start ? "BEGIN TRANSACTION" : "BEGIN");
+  if (begin.mode) out.put_words(behavior_text(*begin.mode));
+  bool first = true;
+  for (const TransactionMode& mode : begin.modes) {
+    const Span span = std::visit([](const auto& m) { return m.meta.span; }, mode.v);
+    if (const auto* level = std::get_if<TransactionMode::IsolationLevel>(&mode.v)) {
+      if (level->level <= one) continue;
+      return refuse_lacking(std::string(isolation_level_text(level->level)) + " isolation level", span, ctx, out);
+    }
+    if (const auto* access = std::get_if<TransactionMode::AccessMode>(&mode.v)) {
+      if (facts.lacks_read_only_transactions) {
+        if (access->access == TransactionAccessMode::ReadWrite) continue;
+        return refuse_lacking("read-only transactions", span, ctx, out);
+      }
+    } else {
+      continue;  // [NOT] DEFERRABLE
+    }
+    out.put(first ? " " : ", ");
+    first = false;
+    render_transaction_mode(mode, out);
+  }
+  return true;
 }
 
 }  // namespace korvel

@@ -492,6 +492,9 @@ struct TypePrinter {
     return out.put_words(names[t.signed_ ? 1 : 0][static_cast<size_t>(t.width)]);
   }
   bool operator()(const DataType::UserDefined& t) {
+    if (t.name.size() > 1 && ctx.for_other_dialect() &&
+        target_type_facts(ctx.options.dialect).type_names_unqualified) [[unlikely]]
+      return refuse_lacking("schema-qualified type names", t.meta.span, ctx, out);
     KORVEL_RENDER_TRY(render_qualified_name(t.name, ctx, out));
     if (t.modifiers.empty()) return true;
     // The modifiers are part of the type, not data: their source text is

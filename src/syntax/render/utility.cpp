@@ -1,6 +1,9 @@
 // EXPLAIN and DESCRIBE, and the small utility statements: PRAGMA, HANDLER, ATTACH, DETACH and
 // RENAME TABLE / USER.
 #include "syntax/ast/utility.h"
+#include "syntax/ast/statement.h"
+#include "syntax/ast/ddl_table.h"
+#include "syntax/ast/ddl_objects.h"
 #include "syntax/render/utility.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"
@@ -132,7 +135,26 @@ bool render_rename(const RenameStatement& s, const RenderContext& ctx, RenderOut
       });
 }
 
+namespace {
+
+// A statement postgres's EXPLAIN takes: a query, INSERT, UPDATE, DELETE,
+// MERGE, EXECUTE, CREATE TABLE ... AS and CREATE MATERIALIZED VIEW.
+bool explainable_in_postgres(const Statement& s) {
+  if (const auto* table = std::get_if<Statement::CreateTable>(&s.v))
+    return std::holds_alternative<CreateTableBody::AsQuery>(table->create->body.v) ||
+           std::holds_alternative<CreateTableBody::AsExecute>(table->create->body.v);
+  if (const auto* view = std::get_if<Statement::CreateView>(&s.v)) return view->view->materialized;
+  return std::holds_alternative<Statement::Query>(s.v) || std::holds_alternative<Statement::Insert>(s.v) ||
+         std::holds_alternative<Statement::Update>(s.v) || std::holds_alternative<Statement::Delete>(s.v) ||
+         std::holds_alternative<Statement::Merge>(s.v) || std::holds_alternative<Statement::Execute>(s.v);
+}
+
+}  // namespace
+
 bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetStatementFacts::explains_queries_and_dml_only) && !explainable_in_postgres(*stmt.statement))
+      [[unlikely]]
+    return refuse_lacking("EXPLAIN of such a statement", stmt.meta.span, ctx, out);
   if (ctx.for_other_dialect()) [[unlikely]]
     if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
   out.put_words(explain_keyword(stmt.spelling));

@@ -7,7 +7,9 @@
 #include <string_view>
 #include <variant>
 
+#include "syntax/ast/statement.h"
 #include "syntax/ast/utility_copy.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
@@ -133,9 +135,32 @@ bool postgres_copy_option(const CopyOption& option, const RenderContext& ctx) {
   return ascii_iequals(format, "text") || ascii_iequals(format, "csv") || ascii_iequals(format, "binary");
 }
 
+// The options of postgres's COPY that duckdb's has not ("Unrecognized option
+// ... for csv", a syntax error at LOG_VERBOSITY's value).
+bool postgres_only_copy_option(const CopyOption& option, const RenderContext& ctx) {
+  static constexpr std::string_view NAMES[] = {"freeze", "default", "force_null", "on_error", "reject_limit",
+                                               "log_verbosity", "oids"};
+  const std::string_view name = resolve_symbol_text(ctx, option.name.sym);
+  return std::any_of(std::begin(NAMES), std::end(NAMES), [&](std::string_view n) { return ascii_iequals(n, name); });
+}
+
 }  // namespace
 
 bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_postgres_only_copy_options)) [[unlikely]]
+    for (const CopyOption& option : stmt.options)
+      if (postgres_only_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value)) [[unlikely]] {
+    // postgres's on and off of a boolean option, which duckdb reserves or
+    // takes for a string
+    for (const CopyOption& option : stmt.options) {
+      const auto* word = option.value ? std::get_if<CopyOptionValue::Word>(&option.value->v) : nullptr;
+      if (word == nullptr || word->word.quote != QuoteStyle::None) continue;
+      const std::string_view text = resolve_symbol_text(ctx, word->word.sym);
+      if (ascii_iequals(text, "on") || ascii_iequals(text, "off"))
+        return refuse_lacking("ON or OFF as an option's value", word->meta.span, ctx, out);
+    }
+  }
   if (target_lacks(ctx, &TargetStatementFacts::copy_reads_postgres_options_only)) [[unlikely]]
     for (const CopyOption& option : stmt.options)
       if (!postgres_copy_option(option, ctx)) return refuse_lacking("such COPY option", option.meta.span, ctx, out);
@@ -145,7 +170,12 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
       [&](const CopySource::Table& table) {
         return render_table_and_columns(table.table, table.columns, ctx, out);
       },
-      [&](const CopySource::Query& query) { return render_nested_statement(*query.query, ctx, out); }));
+      [&](const CopySource::Query& query) {
+        if (!std::holds_alternative<Statement::Query>(query.query->v) &&
+            target_lacks(ctx, &TargetStatementFacts::copies_queries_only)) [[unlikely]]
+          return refuse_lacking("COPY of a statement other than a query", query.meta.span, ctx, out);
+        return render_nested_statement(*query.query, ctx, out);
+      }));
   out.put(stmt.direction == CopyDirection::From ? " FROM " : " TO ");
   KORVEL_RENDER_TRY(match(
       stmt.target.v, [&](const CopyTarget::File& file) { return render_literal(file.path, ctx, out); },
@@ -169,6 +199,8 @@ bool render_copy(const CopyStatement& stmt, const RenderContext& ctx, RenderOut&
     }
   }
   if (!stmt.filter) return true;
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_copy_where)) [[unlikely]]
+    return refuse_lacking("WHERE in COPY", span_of(*stmt.filter), ctx, out);
   out.put(" WHERE ");
   return render_expr(*stmt.filter, ctx, out);
 }

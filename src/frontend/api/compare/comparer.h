@@ -36,6 +36,8 @@
 namespace korvel {
 struct StringCut;  // syntax/render/target_forms.h
 struct SessionStatement;  // syntax/ast/session.h
+struct TransactionStatement;  // syntax/ast/transaction.h
+struct IndexColumn;  // syntax/ast/items.h
 struct RoutineSignature;  // syntax/ast/routine.h
 struct ExplainStatement;  // syntax/ast/utility.h
 }

@@ -18,6 +18,7 @@
 #include "syntax/ast/binary_operator.h"
 #include "syntax/ast/routine.h"
 #include "syntax/ast/session.h"
+#include "syntax/ast/items.h"
 #include "syntax/ast/utility.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
@@ -627,6 +628,16 @@ std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const Routi
       !target_statement_facts(*c.b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
     return std::nullopt;
   return c.same(a.name, b.name) || c.differs(a.meta.span, b.meta.span, "RoutineSignature");
+}
+
+// an index key of NULLS FIRST or LAST and the target's key without it, whose
+// index keys take none: the expression and the direction alike
+std::optional<bool> StatementMeaningComparison::IndexKeyNullOrderLeftOut(const IndexColumn& a, const IndexColumn& b,
+                                                                         Comparer& c) {
+  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !a.nulls_first || b.nulls_first ||
+      !target_statement_facts(*c.b_.dialect).lacks_index_key_null_order)
+    return std::nullopt;
+  return (a.asc == b.asc && c.same(*a.expr, *b.expr)) || c.differs(a.meta.span, b.meta.span, "IndexColumn");
 }
 
 // EXPLAIN (COSTS OFF) q and the target's EXPLAIN q, which has only ANALYZE

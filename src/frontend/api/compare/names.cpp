@@ -8,6 +8,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/vocab/ascii.h"
@@ -132,6 +133,22 @@ std::optional<bool> LiteralMeaningComparison::HexInteger(const Expr& a, const Ex
     if (text && !text->empty()) return *text == slice(c.b_.source, positive->literal.meta.span);
   }
   return std::nullopt;
+}
+
+// duckdb's 1_000 and the target's 1000: the digits alike
+std::optional<bool> LiteralMeaningComparison::DigitSeparators(const Literal& a, const Literal& b, Comparer& c) {
+  const bool number = std::holds_alternative<LiteralKind::Integer>(a.kind.v) ||
+                      std::holds_alternative<LiteralKind::Decimal>(a.kind.v) ||
+                      std::holds_alternative<LiteralKind::Float>(a.kind.v);
+  if (!number || !c.a_.dialect || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||
+      a.kind.v.index() != b.kind.v.index() || !target_reading_facts(*c.b_.dialect).lacks_digit_separators)
+    return std::nullopt;
+  const std::string_view ta = slice(c.a_.source, a.meta.span);
+  if (ta.find('_') == std::string_view::npos) return std::nullopt;
+  std::string digits;
+  for (char ch : ta)
+    if (ch != '_') digits.push_back(ch);
+  return slice(c.b_.source, b.meta.span) == digits || c.differs(a.meta.span, b.meta.span, "Expr::Literal");
 }
 
 // an integer past 64 bits for a target that reads a float: the printer

@@ -90,8 +90,15 @@ struct TargetFacts {
   bool set_operations_left_to_right;
   // of the keyword calls, the grammar reads CURRENT_DATE, CURRENT_TIME and
   // CURRENT_TIMESTAMP alone, the others (CURRENT_USER, SESSION_USER, USER,
-  // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite)
+  // CURRENT_SCHEMA, LOCALTIME, ...) as names: a column there (sqlite). Its
+  // engine reads the three with no precision (a syntax error at `(`), so
+  // one of a precision is refused
   bool keyword_calls_of_time_only;
+  // a call of a qualified name, x.f(1), is the method f of x where x is a
+  // column, and the function f of the schema x where no column is named x:
+  // duckdb's binder tells, the tree cannot. Such a call is refused for a
+  // target whose engine reads only the function of a schema there
+  bool qualified_call_may_be_method;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

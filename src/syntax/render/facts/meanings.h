@@ -171,6 +171,10 @@ struct TypeMeaningParts {
   X(IntervalNumberAsString, Literal, Literals, \
     "duckdb's INTERVAL 1 DAY, INTERVAL (1) DAY", "INTERVAL '1' DAY (postgres)", \
     "the target's interval literal takes its value as a string; the string of the number counts the same field") \
+  X(DigitSeparators, Literal, Literals, \
+    "duckdb's 1_000_000, .000_1", "1000000, .0001 (sqlite)", \
+    "the target's engine reads no `_` between digits (a token it does not know); the digits alone are the same " \
+    "number") \
   X(WideInteger, Literal, Literals, \
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
@@ -460,7 +464,8 @@ enum class TextOperandMeaning : uint8_t {
 // to the node, and `StatementMeaningPrinter::Name`, which writes it. The
 // comparison's part is `StatementMeaningComparison::Name`
 // (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
-// an UPDATE's, else compare/equivalences.cpp), asked of two nodes of the
+// an UPDATE's, compare/session_equivalences.cpp for the session and
+// transaction statements', else compare/equivalences.cpp), asked of two nodes of the
 // row's type before their members are: nothing where the row says nothing
 // of them, else whether they are one.
 // clang-format off
@@ -472,6 +477,19 @@ enum class TextOperandMeaning : uint8_t {
     "SET x = 1 (postgres, duckdb, ...), a setting", "SET x = 1, which mysql reads as an assignment of its system variable", \
     "a name without a scope, or SESSION in both, given DEFAULT, a literal or a bare word: the same text sets the " \
     "session's value of the same name") \
+  X(IndexKeyNullOrderLeftOut, IndexColumn, \
+    "CREATE INDEX i ON t (a DESC NULLS LAST) (postgres)", "CREATE INDEX i ON t (a DESC) (sqlite)", \
+    "the target's index keys take no NULLS FIRST or LAST; an index's order changes how a query may run, not the " \
+    "rows of any") \
+  X(SetNamesAsString, SessionStatement, \
+    "SET NAMES latin1 (mysql)", "SET NAMES 'latin1' (postgres)", \
+    "the target's SET NAMES takes the character set's name as a string") \
+  X(BeginAtOneIsolation, TransactionStatement, \
+    "BEGIN ISOLATION LEVEL READ COMMITTED, READ WRITE, DEFERRABLE (postgres)", \
+    "BEGIN (sqlite, duckdb); a refusal of a stricter level than the target's, or of READ ONLY in sqlite", \
+    "the target reads no ISOLATION LEVEL and runs every transaction at one level, which the standard lets stand " \
+    "for any level below it; DEFERRABLE counts only in a SERIALIZABLE READ ONLY transaction, READ WRITE is the " \
+    "default") \
   X(OnOffAsBoolean, SessionStatement, \
     "SET x TO on, SET x TO off (postgres)", "SET x TO TRUE, SET x TO FALSE (duckdb)", \
     "postgres reads on and off as a boolean setting's true and false; duckdb reserves ON and reads off as the " \

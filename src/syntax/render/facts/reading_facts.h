@@ -82,6 +82,25 @@ struct TargetReadingFacts {
   // (engine_reserves in target_forms.h): null for a target whose engine
   // does not run here.
   bool (*reserves_word)(std::string_view word);
+  // The words the engine takes as a name but not as a call's: sqlite's join
+  // words (LEFT, RIGHT, FULL, INNER, CROSS, NATURAL, OUTER), a syntax error
+  // at `(` after them, so a call of that name is written quoted. Null where
+  // there are none.
+  bool (*reserves_call_name)(std::string_view word);
+  // the most parts of a column's name the engine reads: sqlite's
+  // schema.table.column, 3 (a syntax error at the next `.`, where duckdb
+  // reads the fields of a struct column); 0 where there is no bound
+  uint8_t column_name_parts;
+  // the most parts of the name of a table, view, index, function or type
+  // the engine reads: sqlite's schema.name, 2 (a syntax error at the next
+  // `.`); 0 where there is no bound
+  uint8_t object_name_parts;
+  // a number's digits take no `_` between them: sqlite before 3.46
+  // ("unrecognized token: 1_000"), which the engine here is
+  bool lacks_digit_separators;
+  // BETWEEN's lower bound takes no COLLATE: postgres, whose bound there is a
+  // b_expr (a syntax error at COLLATE), so a collated bound is parenthesized
+  bool between_low_bound_takes_no_collate;
   // the functions of the operators the target's grammar reads no operator of
   OperatorCallNames operator_calls;
   // the engine may read a name in "..." as a string: databricks outside its

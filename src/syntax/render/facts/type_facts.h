@@ -47,13 +47,18 @@ struct DecimalDefault {
 };
 
 struct TargetTypeFacts {
+  // a type's name is one or more words, of no schema: sqlite (a syntax error
+  // at the `.` of CAST(a AS s.t)), so a qualified type's name is refused
+  bool type_names_unqualified;
   // the integer types all keep a sign (sqlite's affinity: its INTEGER keeps
   // the sign that mysql's UNSIGNED wraps around), so an unsigned integer
   // type has no meaning there
   bool integers_keep_sign;
   // TIME(p), TIMETZ(p) and TIMESTAMPTZ(p) are refused (duckdb: "Type TIME
   // does not allow any modifiers"); its types hold microseconds, so a
-  // precision of 6 is written without the number and any other refused
+  // precision of 6 is written without the number and any other refused. An
+  // interval literal of a precision, INTERVAL(0) '1 day', is refused too (a
+  // syntax error at the string)
   bool time_takes_no_precision;
   // a TINYINT is written SMALLINT, which holds each of its values: the
   // engine has no signed one-byte integer (postgres and redshift have none,

@@ -135,4 +135,10 @@ bool sqlite_reserves(std::string_view word) {
   return !word.empty() && word.size() <= MAX_RESERVED_LENGTH && index_holds(SQLITE_INDEX, word);
 }
 
+bool sqlite_reserves_call_name(std::string_view word) {
+  for (std::string_view w : {"cross", "full", "inner", "left", "natural", "outer", "right"})
+    if (ascii_iequals(word, w)) return true;
+  return false;
+}
+
 }  // namespace korvel

@@ -17,5 +17,6 @@ extern const KeywordSet LENIENT_METHOD_ONLY_NAMES;
 // asked of the engine itself (duckdb 1.x and 2.x, sqlite 3.40).
 bool duckdb_reserves(std::string_view word);
 bool sqlite_reserves(std::string_view word);
+bool sqlite_reserves_call_name(std::string_view word);
 
 }  // namespace korvel
