@@ -546,7 +546,10 @@ void StrStorage::drop() {
     const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
     std::memset(data_, 0, std::min(dirty, capacity_));
   }
+  // (a str mapped for itself is given back to the system with it)
+  const bool mapped_alone = always_mapped(capacity_);
   Py_CLEAR(str_);
+  if (mapped_alone) note_large_mapping_done();
   data_ = nullptr;
   capacity_ = offered_ = 0;
 }
@@ -647,10 +650,12 @@ char* StrStorage::resize(size_t want) {
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
   const size_t offered_before = offered_;
-  // A block mapped afresh asks for huge pages once, past what was written
-  // in it (the str's fields, or the text it was copied from in the heap);
-  // grown by remapping, it keeps what it asked, and one made in the kept
-  // result has that result's pages.
+  // A block mapped afresh asks for huge pages past what was written in it
+  // (the str's fields, or the text it was copied from in the heap); grown
+  // by remapping, it keeps what it asked where it takes huge pages, and
+  // asks anew past its old end where it does not (it never asked, or its
+  // pages turned dear). One made in the kept result has that result's
+  // pages, and asks past them.
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   if (str_ == nullptr) {
@@ -658,10 +663,11 @@ char* StrStorage::resize(size_t want) {
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
-    fresh_mapping = written == 0;
+    fresh_mapping = true;
+    written_before += written;
     huge_ = false;
   } else {
-    fresh_mapping = !always_mapped(capacity_);
+    fresh_mapping = !always_mapped(capacity_) || !huge_;
     written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
