@@ -165,12 +165,14 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // its first whole huge page past what was written, timed (what small pages
 // cost is kept: it is the machine's, and the same for every mapping), then
 // asks for huge pages and faults that one in, timed too. Every later one
-// asks for huge pages at once and times its first huge page (made one where
-// something was written in it before). A mapping keeps asking only where
-// that page cost no more than as many small ones; its writer then faults in
+// asks for huge pages at once and times its first whole huge page past what
+// was written (the part of a huge page before it is made one after, where
+// that page paid). A mapping keeps asking only where that page cost no more
+// than as many small ones; its writer then faults in
 // each huge page the same way, a page ahead (fault_in_huge_page), and stops
-// asking at the first dear one: the system's warm huge pages may run out
-// within a mapping. Every mapping tries again, whatever the last one found:
+// asking once its huge pages have cost more than their small pages would
+// have: the system's warm huge pages may run out within a mapping, and a
+// dear page now and then among cheap ones is paid for by them. Every mapping tries again, whatever the last one found:
 // memory the process gave back is warm again for the next one, so a dear
 // page says little of the next mapping, and a trial costs at most one dear
 // page more than small pages would. None is tried before the process has
@@ -208,8 +210,9 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
   // the first page nothing was written in
   const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + written + page - 1) / page * page;
   uint64_t small = huge_page_trials.small_cost.load(std::memory_order_relaxed);
+  const bool measured = small != 0;
   uintptr_t trial = 0;
-  if (small == 0) {
+  if (!measured) {
     // the small pages up to the first whole huge page past them (at least
     // half a huge page of them), which the writer reaches
     trial = (first / HUGE_PAGE + 1) * HUGE_PAGE;
@@ -218,20 +221,18 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
     small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
     huge_page_trials.small_cost.store(small, std::memory_order_relaxed);
   } else {
-    // the huge page that holds the first page nothing was written in
-    trial = first / HUGE_PAGE * HUGE_PAGE;
-    if (trial < from) trial += HUGE_PAGE;
+    // the first whole huge page from there
+    trial = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
     if (trial + HUGE_PAGE > to) return 0;
   }
   if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
-  const uint64_t t0 = now_ns();
-  // (a page of it written already keeps the rest small unless made one)
-  if (first > trial) collapse_huge_page(trial);
-  time_first_writes(std::max(first, trial), trial + HUGE_PAGE);
-  if (now_ns() - t0 > small) {
+  if (time_first_writes(trial, trial + HUGE_PAGE) > small) {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
     return 0;
   }
+  // the huge page before it, where something was written, made one now:
+  // else the rest of it is faulted in 4 KB at a time
+  if (measured && first < trial && trial - HUGE_PAGE >= from) collapse_huge_page(trial - HUGE_PAGE);
   return trial + HUGE_PAGE;
 #else
   (void)p;
@@ -241,15 +242,18 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
 #endif
 }
 
-bool fault_in_huge_page(void* p, size_t n, uintptr_t at) {
+bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
 #if defined(MADV_NOHUGEPAGE)
-  if (time_first_writes(at, at + HUGE_PAGE) <= huge_page_trials.small_cost.load(std::memory_order_relaxed)) return true;
+  const uint64_t cost = time_first_writes(at, at + HUGE_PAGE);
+  saved += static_cast<int64_t>(huge_page_trials.small_cost.load(std::memory_order_relaxed)) - static_cast<int64_t>(cost);
+  if (saved >= 0) return true;
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 #else
   (void)p;
   (void)n;
   (void)at;
+  (void)saved;
 #endif
   return false;
 }

@@ -571,7 +571,7 @@ void StrStorage::offer(size_t min_capacity) {
   while (huge_ && offered_ < min_capacity && offered_ < last) {
     // (the huge page that holds the first byte not offered)
     const uintptr_t at = (base + offered_) / HUGE_PAGE * HUGE_PAGE;
-    if (!fault_in_huge_page(str_, mapped_bytes(), at)) {
+    if (!fault_in_huge_page(str_, mapped_bytes(), at, huge_saved_)) {
       huge_ = false;
       break;
     }
@@ -689,6 +689,7 @@ char* StrStorage::resize(size_t want) {
   if (always_mapped(want) && fresh_mapping) {
     faulted = advise_huge_range(str_, overhead + want, written_before);
     huge_ = faulted != 0;
+    huge_saved_ = 0;
   }
   if (always_mapped(want) && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and
