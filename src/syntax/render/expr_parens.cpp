@@ -444,17 +444,6 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
   return false;
 }
 
-// Whether `text` starts with a string token: a quote, or a prefix letter
-// (E, N, X, B) or U& before one.
-bool starts_with_string(std::string_view text) {
-  if (text.empty()) return false;
-  if (text[0] == '\'') return true;
-  if (text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
-      (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
-    return true;
-  return false;
-}
-
 // Whether a bare name, the first word after `(`, makes the parser read a
 // query there: SELECT, TABLE and WITH always, VALUES before `(` (a call),
 // FROM where the target reads queries that start with it.

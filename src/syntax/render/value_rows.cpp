@@ -176,7 +176,10 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
-  if (!engines_differ(source, target)) return std::nullopt;
+  // (only arithmetic and comparisons are refused here: AND, LIKE, ... leave at once)
+  const bool compares = e.op.code == opcode::Eq || e.op.code == opcode::NotEq || e.op.code == opcode::Lt ||
+                        e.op.code == opcode::LtEq || e.op.code == opcode::Gt || e.op.code == opcode::GtEq;
+  if ((!compares && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   switch (e.op.code) {
