@@ -259,12 +259,12 @@ bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& 
 
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (arrow_side_wraps(f, parent, operand, left)) [[unlikely]]
-    return true;
   if (!f.named_operator_rows.empty()) [[unlikely]] {
     if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
-      return pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
+      return arrow_side_wraps(f, parent, operand, left) ||
+             pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
   }
+  // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }
 
