@@ -271,7 +271,9 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
     if (const std::optional<Refusal> refusal =
-            operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+            operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op)
+                ? operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)
+                : std::nullopt) [[unlikely]] {
       const Span span = balanced_span(ctx.source, e.meta.span);
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
