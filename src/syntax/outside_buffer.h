@@ -68,10 +68,6 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written);
 // the system's warm huge pages run out, and loses at most what its cheap
 // ones saved.
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
-// Notes that the process gave back or handed out a mapping of at least
-// HUGE_MAPPING_MIN bytes: from then on its memory may be warm, and mappings
-// try huge pages.
-void note_large_mapping_done();
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

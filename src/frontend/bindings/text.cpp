@@ -418,10 +418,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   if (always_mapped(room) && written == 0) advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) {
-        keep_result(str, shape.length * shape.width, maxchar);
-        note_large_mapping_done();
-      }
+      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -546,10 +543,7 @@ void StrStorage::drop() {
     const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
     std::memset(data_, 0, std::min(dirty, capacity_));
   }
-  // (a str mapped for itself is given back to the system with it)
-  const bool mapped_alone = always_mapped(capacity_);
   Py_CLEAR(str_);
-  if (mapped_alone) note_large_mapping_done();
   data_ = nullptr;
   capacity_ = offered_ = 0;
 }
@@ -746,10 +740,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) {
-    keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
-    note_large_mapping_done();
-  }
+  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;

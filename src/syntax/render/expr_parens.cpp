@@ -257,13 +257,26 @@ bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& 
 
 }  // namespace
 
+namespace {
+
+// operand_needs_parens where the target has named operator rows: a named
+// operator binds by its row. Apart, so that the common path keeps no
+// registers for it.
+[[gnu::noinline]] bool named_operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand,
+                                                  bool left) {
+  const RenderFeatures& f = ctx.features();
+  if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
+    return arrow_side_wraps(f, parent, operand, left) ||
+           pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
+  return child_needs_parens(f, parent, operand, left);
+}
+
+}  // namespace
+
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (!f.named_operator_rows.empty()) [[unlikely]] {
-    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
-      return arrow_side_wraps(f, parent, operand, left) ||
-             pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
-  }
+  if (!f.named_operator_rows.empty()) [[unlikely]]
+    return named_operand_needs_parens(ctx, parent, operand, left);
   // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }
