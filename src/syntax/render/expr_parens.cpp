@@ -259,24 +259,23 @@ bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& 
 
 namespace {
 
-// operand_needs_parens where the target has named operator rows: a named
-// operator binds by its row. Apart, so that the common path keeps no
-// registers for it.
-[[gnu::noinline]] bool named_operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand,
-                                                  bool left) {
+// operand_needs_parens of a named operator, which binds by its row. Apart,
+// so that the common path keeps no registers for it.
+[[gnu::noinline]] bool named_operator_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand,
+                                                   const Expr::NamedOperator& n, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
-    return arrow_side_wraps(f, parent, operand, left) ||
-           pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
-  return child_needs_parens(f, parent, operand, left);
+  return arrow_side_wraps(f, parent, operand, left) ||
+         pair_needs_parens(parent, named_operator_power(f, *n.named_operator, ctx), left);
 }
 
 }  // namespace
 
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (!f.named_operator_rows.empty()) [[unlikely]]
-    return named_operand_needs_parens(ctx, parent, operand, left);
+  if (!f.named_operator_rows.empty()) [[unlikely]] {
+    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[unlikely]]
+      return named_operator_needs_parens(ctx, parent, operand, *n, left);
+  }
   // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }
