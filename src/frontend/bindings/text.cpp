@@ -649,7 +649,8 @@ char* StrStorage::resize(size_t want) {
   // by remapping, it keeps what it asked where it takes huge pages, and
   // asks anew past its old end where it does not (it never asked, or its
   // pages turned dear). One made in the kept result has that result's
-  // pages, and asks past them.
+  // pages, and asks once it is grown by remapping: a page faulted in at
+  // once past them could go unused (a text as long as the last fits them).
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   if (str_ == nullptr) {
@@ -657,8 +658,7 @@ char* StrStorage::resize(size_t want) {
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
-    fresh_mapping = true;
-    written_before += written;
+    fresh_mapping = written == 0;
     huge_ = false;
   } else {
     fresh_mapping = !always_mapped(capacity_) || !huge_;
