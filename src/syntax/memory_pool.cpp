@@ -160,44 +160,25 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // where the system hands out a huge page for the first time dearly (a
 // virtual machine whose host backs its memory only as it is written, small
 // page by small page), a fresh one costs several times the 512 small pages
-// of its size, and is cheap only where its memory was used before. So a
-// fresh mapping that could take them first faults in the small pages up to
-// its first whole huge page past what was written, timed, then asks for huge
-// pages and faults that one in, timed too; it keeps asking only where the
-// huge page cost no more than as many small ones. Its writer then faults in
-// each huge page the same way, a page ahead (fault_in_huge_page), and stops
-// asking at the first dear one: the system's warm huge pages may run out
-// within a mapping. After a dear page the trials are spaced out, every 2nd,
-// 4th, ... up to every 64th mapping, so a caller whose memory stays cold pays
-// a dear page seldom; a cheap one makes every mapping try again. None is
-// tried before the process has given back or handed out a mapping that
-// large: a fresh process's memory is cold, and its first call takes small
-// pages as it would without the advice.
-class HugePageTrials {
- public:
-  bool due() {
-    if (!open_.load(std::memory_order_relaxed)) return false;
-    const unsigned every = every_.load(std::memory_order_relaxed);
-    if (since_.fetch_add(1, std::memory_order_relaxed) + 1 < every) return false;
-    since_.store(0, std::memory_order_relaxed);
-    return true;
-  }
-  void note(bool dear) {
-    const unsigned every = every_.load(std::memory_order_relaxed);
-    every_.store(!dear ? 1 : every < MOST_BETWEEN_TRIALS ? 2 * every : every, std::memory_order_relaxed);
-  }
-  void open() { open_.store(true, std::memory_order_relaxed); }
-  // What HUGE_PAGE bytes of small pages cost, as last measured (ns).
-  std::atomic<uint64_t> small_cost{0};
-
- private:
-  static constexpr unsigned MOST_BETWEEN_TRIALS = 64;
-  std::atomic<bool> open_{false};
-  std::atomic<unsigned> every_{1};
-  std::atomic<unsigned> since_{0};
-};
-
-HugePageTrials huge_page_trials;
+// of its size, and is cheap only where its memory was used before (by this
+// process or one before it). So the first mapping that could take them
+// faults in the small pages up to its first whole huge page past what was
+// written, timed (what small pages cost is kept: it is the machine's, the
+// same for every mapping), then asks for huge pages and faults that one in,
+// timed too. Every later one asks for huge pages at once and times its
+// first whole huge page past what was written (the part of a huge page
+// before it is made one after, where that page paid). A mapping keeps
+// asking only where that page cost no more than as many small ones; its
+// writer then faults in each huge page the same way, a page ahead
+// (fault_in_huge_page), and stops asking once its huge pages have cost more
+// than their small pages would have: the system's warm huge pages may run
+// out within a mapping, and a dear page now and then among cheap ones is
+// paid for by them. Every mapping tries, the process's first too, whatever
+// the one before found: whether the system's free huge pages are warm
+// changes as processes give memory back, and a trial costs at most one
+// dear page more than small pages would.
+// What HUGE_PAGE bytes of small pages cost, as measured (ns; 0 before).
+std::atomic<uint64_t> small_page_cost{0};
 
 // The whole pages of [p, p + n), its first and last taken whole.
 std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
@@ -207,28 +188,37 @@ std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
 
 }  // namespace
 
-void note_large_mapping_done() { huge_page_trials.open(); }
-
 uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
   if (n < HUGE_MAPPING_MIN || written >= n) return 0;
   const auto [from, to] = whole_pages(p, n);
   const uintptr_t page = small_page();
-  // the small pages nothing was written in, up to the first whole huge page
-  // past them (at least half a huge page of them), which the writer reaches
+  // the first page nothing was written in
   const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + written + page - 1) / page * page;
-  uintptr_t trial = (first / HUGE_PAGE + 1) * HUGE_PAGE;
-  if (trial - first < HUGE_PAGE / 2) trial += HUGE_PAGE;
-  if (trial + HUGE_PAGE > to || !huge_page_trials.due()) return 0;
-  const uint64_t small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
-  huge_page_trials.small_cost.store(small, std::memory_order_relaxed);
+  uint64_t small = small_page_cost.load(std::memory_order_relaxed);
+  const bool measured = small != 0;
+  uintptr_t trial = 0;
+  if (!measured) {
+    // the small pages up to the first whole huge page past them (at least
+    // half a huge page of them), which the writer reaches
+    trial = (first / HUGE_PAGE + 1) * HUGE_PAGE;
+    if (trial - first < HUGE_PAGE / 2) trial += HUGE_PAGE;
+    if (trial + HUGE_PAGE > to) return 0;
+    small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
+    small_page_cost.store(small, std::memory_order_relaxed);
+  } else {
+    // the first whole huge page from there
+    trial = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+    if (trial + HUGE_PAGE > to) return 0;
+  }
   if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
-  const bool dear = time_first_writes(trial, trial + HUGE_PAGE) > small;
-  huge_page_trials.note(dear);
-  if (dear) {
+  if (time_first_writes(trial, trial + HUGE_PAGE) > small) {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
     return 0;
   }
+  // the huge page before it, where something was written, made one now:
+  // else the rest of it is faulted in 4 KB at a time
+  if (measured && first < trial && trial - HUGE_PAGE >= from) collapse_huge_page(trial - HUGE_PAGE);
   return trial + HUGE_PAGE;
 #else
   (void)p;
@@ -238,16 +228,18 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
 #endif
 }
 
-bool fault_in_huge_page(void* p, size_t n, uintptr_t at) {
+bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
 #if defined(MADV_NOHUGEPAGE)
-  if (time_first_writes(at, at + HUGE_PAGE) <= huge_page_trials.small_cost.load(std::memory_order_relaxed)) return true;
-  huge_page_trials.note(true);
+  const uint64_t cost = time_first_writes(at, at + HUGE_PAGE);
+  saved += static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed)) - static_cast<int64_t>(cost);
+  if (saved >= 0) return true;
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 #else
   (void)p;
   (void)n;
   (void)at;
+  (void)saved;
 #endif
   return false;
 }
@@ -302,7 +294,6 @@ void free_outside_buffer(void* p, size_t size) {
   } else {
     const size_t length = mapped_length(size);
     munmap(p, length);
-    if (length >= HUGE_MAPPING_MIN) note_large_mapping_done();
   }
 }
 

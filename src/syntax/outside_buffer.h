@@ -50,8 +50,8 @@ inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
 // first `written` bytes alone were written, to be huge ones where they pay:
 // the first huge page past those bytes is faulted in at once and timed, and
 // the advice is taken back where it cost more than the small pages of its
-// size (a machine that hands out fresh huge pages dearly); trials are spaced
-// out while they keep failing. Returns the end of the huge page faulted in,
+// size (a machine that hands out fresh huge pages dearly); every mapping
+// tries anew. Returns the end of the huge page faulted in,
 // or 0 where the range asks for no huge pages. For a range that begins and
 // ends inside pages of its own mapping, its first and last pages are taken
 // whole, so that the mapping is not split (a split one cannot be remapped
@@ -59,16 +59,15 @@ inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
 // before the advice, made huge at once.
 uintptr_t advise_huge_range(void* p, size_t n, size_t written);
 // Faults in the huge page at `at` (a huge page's boundary, nothing written
-// in it yet) of the range [p, p + n) that advise_huge_range advised, and
-// says whether it cost no more than its small pages would; where it cost
-// more, the range's advice is taken back (the rest of it takes small pages)
-// and the trials spaced out. A writer that faults its huge pages in this way
-// a page ahead learns as it goes when the system's warm huge pages run out.
-bool fault_in_huge_page(void* p, size_t n, uintptr_t at);
-// Notes that the process gave back or handed out a mapping of at least
-// HUGE_MAPPING_MIN bytes: from then on its memory may be warm, and mappings
-// try huge pages.
-void note_large_mapping_done();
+// in it yet) of the range [p, p + n) that advise_huge_range advised, adds
+// to `saved` what it cost less than its small pages would (ns; less than
+// nothing where it cost more), and says whether the range's huge pages
+// have cost no more than small ones so far; where they have, the range's
+// advice is taken back (the rest of it takes small pages). A writer that
+// faults its huge pages in this way a page ahead learns as it goes when
+// the system's warm huge pages run out, and loses at most what its cheap
+// ones saved.
+bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

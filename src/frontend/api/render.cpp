@@ -640,7 +640,27 @@ struct PassResult {
   // pass that follows it (the one with names requoted).
   std::string text;
   std::vector<size_t> ends;
+  // The script was one batch, and its statements with names requoted are
+  // written as this pass wrote them: the pass with names requoted would
+  // find what this one found, and is not run.
+  bool requoted_alike = false;
 };
+
+// Whether `statements`, the whole script, rendered with names requoted
+// are the text `written` (rendered without).
+bool writes_alike_requoted(std::span<const Statement> statements, SymbolTexts symbols, std::string_view sql,
+                           Dialect source, Dialect target, std::string_view written) {
+  StatementListRenderer renderer(target, RenderMode::Canonical, source, true);
+  RenderOut requoted;
+  for (const Statement& statement : statements) {
+    const size_t from = requoted.written().size();
+    if (renderer.add(statement, symbols, sql, requoted)) return false;
+    // (each statement's text compared as it is written: a first difference ends it)
+    const std::string_view added = requoted.written().substr(from);
+    if (written.substr(std::min(from, written.size()), added.size()) != added) return false;
+  }
+  return requoted.written() == written;
+}
 
 // One pass of transpile over the script, names requoted or not, writing
 // into `out`. The pass with names requoted comes after one without them
@@ -779,6 +799,12 @@ Streamed transpile_streamed(std::string_view sql, Dialect source, Dialect target
       if (!batch.statements.empty() &&
           read_back(batch, batch_number, stream.symbols(), {}, true, unchanged[current]) == ReadBack::Whole)
         return Streamed::Whole;
+      // A script of one batch whose text reads otherwise: whether the pass
+      // with names requoted would write the same text, from the statements
+      // held, rather than by reading the script again.
+      if (batch_number == 0 && !requote_names && source != target && refusal.read_back())
+        result.requoted_alike = writes_alike_requoted(batch.statements, stream.symbols(), sql, source, target,
+                                                      out.written());
       return finish();
     }
     current = 1 - current;
@@ -839,6 +865,8 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
       transpile_streamed(sql, source, target, recursion_limit, false, nullptr, out, plain), plain, source == target, out,
       whole);
   if (outcome) return std::move(*outcome);
+  // (its message settled: the pass ended at the script's end)
+  if (plain.requoted_alike) return std::unexpected(std::move(plain.refusal.refusal->error));
   plain.text.assign(out.written());
   out.restart();
   PassResult requoted;

@@ -418,10 +418,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   if (always_mapped(room) && written == 0) advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) {
-        keep_result(str, shape.length * shape.width, maxchar);
-        note_large_mapping_done();
-      }
+      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -568,7 +565,7 @@ void StrStorage::offer(size_t min_capacity) {
   while (huge_ && offered_ < min_capacity && offered_ < last) {
     // (the huge page that holds the first byte not offered)
     const uintptr_t at = (base + offered_) / HUGE_PAGE * HUGE_PAGE;
-    if (!fault_in_huge_page(str_, mapped_bytes(), at)) {
+    if (!fault_in_huge_page(str_, mapped_bytes(), at, huge_saved_)) {
       huge_ = false;
       break;
     }
@@ -647,10 +644,13 @@ char* StrStorage::resize(size_t want) {
   // one: growing it puts that page inside the text.
   const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
   const size_t offered_before = offered_;
-  // A block mapped afresh asks for huge pages once, past what was written
-  // in it (the str's fields, or the text it was copied from in the heap);
-  // grown by remapping, it keeps what it asked, and one made in the kept
-  // result has that result's pages.
+  // A block mapped afresh asks for huge pages past what was written in it
+  // (the str's fields, or the text it was copied from in the heap); grown
+  // by remapping, it keeps what it asked where it takes huge pages, and
+  // asks anew past its old end where it does not (it never asked, or its
+  // pages turned dear). One made in the kept result has that result's
+  // pages, and asks once it is grown by remapping: a page faulted in at
+  // once past them could go unused (a text as long as the last fits them).
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   if (str_ == nullptr) {
@@ -661,7 +661,7 @@ char* StrStorage::resize(size_t want) {
     fresh_mapping = written == 0;
     huge_ = false;
   } else {
-    fresh_mapping = !always_mapped(capacity_);
+    fresh_mapping = !always_mapped(capacity_) || !huge_;
     written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
@@ -683,6 +683,7 @@ char* StrStorage::resize(size_t want) {
   if (always_mapped(want) && fresh_mapping) {
     faulted = advise_huge_range(str_, overhead + want, written_before);
     huge_ = faulted != 0;
+    huge_saved_ = 0;
   }
   if (always_mapped(want) && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and
@@ -739,10 +740,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) {
-    keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
-    note_large_mapping_done();
-  }
+  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;

@@ -92,6 +92,7 @@ class StrStorage final : public OutputStorage {
   bool ascii_ = false;
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   bool huge_ = false;  // its block is mapped for it and asks for huge pages
+  int64_t huge_saved_ = 0;  // what its huge pages cost less than small ones (ns)
   Py_UCS4 maxchar_ = 127;  // the str's kind
   unsigned width_ = 1;  // the bytes of one of its characters
 };

@@ -266,29 +266,41 @@ bool refuse_temporal_text(const Literal& literal, const RenderContext& ctx, Rend
 
 }  // namespace
 
+namespace {
+
+// The refusal of the operation `e` for the target, quoting it.
+[[gnu::noinline, gnu::cold]] bool refuse_operation(const Expr::BinaryOp& e, Refusal refusal, const RenderContext& ctx,
+                                                   RenderOut& out) {
+  const Span span = balanced_span(ctx.source, e.meta.span);
+  return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+// The division operator `text` of `e` for another dialect: refused where
+// the target divides its operands otherwise and has no spelling of it.
+[[gnu::noinline]] bool render_division_for_target(const Expr::BinaryOp& e, std::string_view text,
+                                                  const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
+  if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+    return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
+  return out.put_words(text);
+}
+
+}  // namespace
+
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
-    if (const std::optional<Refusal> refusal =
-            operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
-      const Span span = balanced_span(ctx.source, e.meta.span);
-      return out.fail(RenderFailure{
-          refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
-          RENDER_FAILURE_UNSUPPORTED});
-    }
+    if (operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op))
+      if (const std::optional<Refusal> refusal =
+              operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
+        return refuse_operation(e, *refusal, ctx, out);
   }
   // both refusals below are of divisions alone
   if (!divides(e.op)) [[likely]] return out.put_words(text);
-  const Dialect source = *ctx.options.source;
-  const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
-  if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
-    const Span span = balanced_span(ctx.source, e.meta.span);
-    const Refusal refusal = unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction;
-    return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
-                                  span, RENDER_FAILURE_UNSUPPORTED});
-  }
-  return out.put_words(text);
+  return render_division_for_target(e, text, ctx, out);
 }
 
 bool render_operator_ref(const std::optional<ObjectName>& schema, Symbol op, const RenderContext& ctx,

@@ -281,14 +281,26 @@ bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& 
 
 }  // namespace
 
+namespace {
+
+// operand_needs_parens of a named operator, which binds by its row. Apart,
+// so that the common path keeps no registers for it.
+[[gnu::noinline]] bool named_operator_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand,
+                                                   const Expr::NamedOperator& n, bool left) {
+  const RenderFeatures& f = ctx.features();
+  return arrow_side_wraps(f, parent, operand, left) ||
+         pair_needs_parens(parent, named_operator_power(f, *n.named_operator, ctx), left);
+}
+
+}  // namespace
+
 bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (arrow_side_wraps(f, parent, operand, left)) [[unlikely]]
-    return true;
   if (!f.named_operator_rows.empty()) [[unlikely]] {
-    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v))
-      return pair_needs_parens(parent, named_operator_power(f, *n->named_operator, ctx), left);
+    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[unlikely]]
+      return named_operator_needs_parens(ctx, parent, operand, *n, left);
   }
+  // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }
 
@@ -465,17 +477,6 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f) {
         });
     if (ends) return true;
   }
-  return false;
-}
-
-// Whether `text` starts with a string token: a quote, or a prefix letter
-// (E, N, X, B) or U& before one.
-bool starts_with_string(std::string_view text) {
-  if (text.empty()) return false;
-  if (text[0] == '\'') return true;
-  if (text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
-      (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\'')))
-    return true;
   return false;
 }
 

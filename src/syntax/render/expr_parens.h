@@ -112,7 +112,12 @@ bool reads_past_restriction(const Expr& operand, const RenderFeatures& f);
 
 // Whether `text` starts with a string token: a quote, or a prefix letter
 // (E, N, X, B) or U& before one.
-bool starts_with_string(std::string_view text);
+inline bool starts_with_string(std::string_view text) {
+  if (text.empty()) return false;
+  if (text[0] == '\'') return true;
+  return text.size() >= 2 && ((text[0] >= 'A' && text[0] <= 'Z') || (text[0] >= 'a' && text[0] <= 'z')) &&
+         (text[1] == '\'' || (text[1] == '&' && text.size() >= 3 && text[2] == '\''));
+}
 
 // Whether the output ends with a parenthesis that opens a group, a list or
 // a quantified comparison's operand (after a blank, an operator or another

@@ -426,10 +426,12 @@ std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext
   // past 64 bits the target's arithmetic is a float's, though its float
   // holds the number itself (2^63 + 1 is 2^63 there)
   const auto* l = std::get_if<Expr::Literal>(&operand.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || ctx.wide_integers_exact ||
-      !span_is_copyable(ctx.source, l->literal.meta.span))
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || ctx.wide_integers_exact)
     return std::nullopt;
   const Span s = l->literal.meta.span;
+  // (no text of 15 characters, in any radix, is past 63 bits)
+  constexpr uint32_t SHORTEST_PAST_63_BITS = 16;
+  if (s.end - s.start < SHORTEST_PAST_63_BITS || !span_is_copyable(ctx.source, s)) return std::nullopt;
   const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
   std::optional<std::string> number;
   if (const std::optional<RadixSplit> digits = radix_integer_digits(*ctx.options.source, ctx.options.dialect, text))

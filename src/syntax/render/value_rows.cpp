@@ -174,9 +174,47 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 
 }  // namespace
 
+uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};
+
+namespace {
+
+// What operation_refusal's rows below ask of the two engines' facts alone.
+uint8_t refused_operations_between(Dialect source, Dialect target) {
+  namespace r = refused_operations;
+  if (!engines_differ(source, target)) return 0;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  uint8_t kinds = r::DIVISIONS;
+  if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
+    kinds |= r::SHIFTS;
+  if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
+    kinds |= r::REMAINDERS;
+  if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
+      (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
+    kinds |= r::ARITHMETIC;
+  return kinds;
+}
+
+// Fills REFUSED_OPERATIONS as the library is loaded (the engines' facts
+// are constants, there before it).
+struct RefusedOperationsTable {
+  RefusedOperationsTable() {
+    for (size_t a = 0; a < size_t(DIALECT_COUNT); ++a)
+      for (size_t b = 0; b < size_t(DIALECT_COUNT); ++b)
+        REFUSED_OPERATIONS[a][b] = refused_operations_between(static_cast<Dialect>(a), static_cast<Dialect>(b));
+  }
+};
+const RefusedOperationsTable refused_operations_table;
+
+}  // namespace
+
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
-  if (!engines_differ(source, target)) return std::nullopt;
+  // (only arithmetic and comparisons are refused here: AND, LIKE, ... leave at once)
+  const bool compares = e.op.code == opcode::Eq || e.op.code == opcode::NotEq || e.op.code == opcode::Lt ||
+                        e.op.code == opcode::LtEq || e.op.code == opcode::Gt || e.op.code == opcode::GtEq;
+  if ((!compares && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   switch (e.op.code) {

@@ -30,11 +30,15 @@
 //                        '1.5' there, '1.50' in the others (written where
 //                        the cast keeps a literal's number)
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/refusals.h"
+#include "syntax/vocab/operator_code.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -43,6 +47,33 @@ namespace korvel {
 // `target`, where its value differs there; nothing otherwise.
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text);
+
+// The kinds of operation operation_refusal may refuse from one dialect to
+// another, a bit each, by what their engines' facts say (0: none).
+namespace refused_operations {
+inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16;
+}
+// (filled as the library is loaded)
+extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
+// Whether operation_refusal may refuse an operation of `op` from `source`
+// to `target`: asked first, as most operations between most pairs are of
+// no kind it refuses.
+inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCode op) {
+  namespace r = refused_operations;
+  const uint8_t kinds = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)];
+  if (kinds == 0) return false;
+  switch (op.code) {
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return (kinds & (r::SHIFTS | r::ARITHMETIC)) != 0;
+    case opcode::Divide: return (kinds & (r::DIVISIONS | r::ARITHMETIC)) != 0;
+    case opcode::Modulo: return (kinds & (r::REMAINDERS | r::ARITHMETIC)) != 0;
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return (kinds & r::COMPARISONS) != 0;
+    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::IntegerDivide: case opcode::BitwiseOr:
+    case opcode::BitwiseAnd: case opcode::BitwiseXor:
+      return (kinds & r::ARITHMETIC) != 0;
+    default: return false;
+  }
+}
 
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);

@@ -289,10 +289,12 @@ TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
   }
 }
 
-// Huge pages asked for where they pay (tried once a large mapping was given
-// back): whichever way each trial and each page faulted in ahead goes, the
-// bytes written before stay, the rest reads as zero, and the mapping still
-// grows whole (the advice, given or taken back, never splits it).
+// Huge pages asked for where they pay (the first round measures small
+// pages, the later ones make the partly written huge page one after their
+// trial page): whichever way each trial and each page faulted in ahead
+// goes, the bytes written before stay, the rest reads as zero, and the
+// mapping still grows whole (the advice, given or taken back, never splits
+// it).
 TEST(OutsideBuffer, HugePagesAskedForOnlyWherePaidKeepTheBytes) {
   if (!OUTSIDE_BUFFERS_MAPPED) GTEST_SKIP() << "buffers are the C allocator's";
   constexpr size_t WRITTEN = 3 * 4096 + 17;
@@ -307,8 +309,9 @@ TEST(OutsideBuffer, HugePagesAskedForOnlyWherePaidKeepTheBytes) {
       EXPECT_EQ(end % HUGE_PAGE, 0u);
       EXPECT_GT(end, reinterpret_cast<uintptr_t>(p) + WRITTEN);
       EXPECT_LE(end, reinterpret_cast<uintptr_t>(p) + size);
+      int64_t saved = 0;
       for (uintptr_t at = end; at + HUGE_PAGE <= reinterpret_cast<uintptr_t>(p) + size; at += HUGE_PAGE)
-        if (!fault_in_huge_page(p, size, at)) break;
+        if (!fault_in_huge_page(p, size, at, saved)) break;
     }
     for (size_t i = 0; i < WRITTEN; ++i) ASSERT_EQ(p[i], static_cast<unsigned char>(i * 5 + 3)) << i;
     for (size_t i = WRITTEN; i < size; i += 4093) ASSERT_EQ(p[i], 0u) << i;
@@ -317,7 +320,7 @@ TEST(OutsideBuffer, HugePagesAskedForOnlyWherePaidKeepTheBytes) {
     ASSERT_NE(q, nullptr);
     for (size_t i = 0; i < WRITTEN; ++i) ASSERT_EQ(q[i], static_cast<unsigned char>(i * 5 + 3)) << i;
     std::memset(q, 0xAB, grown);
-    free_outside_buffer(q, grown);  // a large mapping given back: later rounds may try
+    free_outside_buffer(q, grown);
   }
 }
 

@@ -235,25 +235,6 @@ Result<Expr> name_or_call_after_keyword_checks(Parser& p, const Token& token) {
 
 }  // namespace
 
-Result<Expr> read_name_call(Parser& p, const CallNameMark& name_mark, ObjectName name, Span name_span,
-                            CallFinish finish) {
-  ChainedCall* chain = p.chained_call;
-  if (chain != nullptr && chain->position == name_mark.position()) [[unlikely]] {
-    // a chain's loop reads this call: the dialect's call routine opens it
-    // and hands it over, and the loop finishes it (expr/call.cpp)
-    chain->opening = true;
-    chain->name_mark.emplace(name_mark);
-    chain->name_span = name_span;
-    chain->finish = finish;
-    FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
-    chain->opening = false;
-    if (chain->taken) return Expr{};
-    return finish(p, name_mark, name_span, std::move(fc));
-  }
-  FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
-  return finish(p, name_mark, name_span, std::move(fc));
-}
-
 Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span name_span, FunctionCall fc) {
   if (TRY(p.peek_is_string())) {
     // The call stays in use when the typed-string reading fails: only

@@ -175,8 +175,26 @@ Result<Expr> finish_name_or_call(Parser& p, const CallNameMark& name_mark, Span 
 // read and ended with `finish` here. Every routine that reads a word's call
 // where a chain's operand starts goes through it, so that no dialect's
 // reading of `f(g(h(x)))` recurses once per call.
-Result<Expr> read_name_call(Parser& p, const CallNameMark& name_mark, ObjectName name, Span name_span,
-                            CallFinish finish);
+// Inline: it stands where a column's name is read, the commonest operand.
+[[gnu::always_inline]] inline Result<Expr> read_name_call(Parser& p, const CallNameMark& name_mark, ObjectName name,
+                                                          Span name_span, CallFinish finish) {
+  ChainedCall* chain = p.chained_call;
+  if (chain != nullptr && chain->position == name_mark.position()) [[unlikely]] {
+    // a chain's loop reads this call: the dialect's call routine opens it
+    // and hands it over, and the loop finishes it (expr/call.cpp)
+    chain->opening = true;
+    chain->name_mark.emplace(name_mark);
+    chain->name_span = name_span;
+    chain->finish = finish;
+    FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
+    chain->opening = false;
+    if (chain->taken) return Expr{};
+    return finish(p, name_mark, name_span, std::move(fc));
+  }
+  FunctionCall fc = TRY(p.g.expr.function_call(p, std::move(name), name_span));
+  return finish(p, name_mark, name_span, std::move(fc));
+}
+
 // The calls the dialect calls start from: the lenient one (named arguments,
 // the lenient argument forms and SEPARATOR), read by `parse_function_call`,
 // and the ANSI-like dialects' plain one, read by `parse_standard_function_call`.

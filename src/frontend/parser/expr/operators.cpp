@@ -16,16 +16,8 @@ namespace korvel {
 
 using namespace expr_support;
 
-std::optional<BindingPower> expr_support::infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp) {
-  if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
-  BindingPower bp = binding_power(p.features(), op);
-  if (!binds_into(min_bp, bp.left) || bp.assoc == Assoc::Absent) return std::nullopt;
-  return bp;
-}
-
-Result<BindingPower> expr_support::binding_before_tilde(Parser& p, BindingPower bp) {
+Result<BindingPower> expr_support::binding_before_tilde_slow(Parser& p, BindingPower bp) {
   const DialectFeatures& f = p.features();
-  if (bp.right <= f.binding_powers[prec::PREFIX].right) return bp;
   if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Tilde)) return bp;
   return f.binding_powers[prec::CONCAT];
 }

@@ -11,6 +11,8 @@
 #endif
 
 #include "frontend/parser/expr/expr.h"
+#include "syntax/dialect/precedence.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/meta_of.h"
 
 namespace korvel::expr_support {
@@ -23,12 +25,24 @@ inline void consume(Parser& p) { static_cast<void>(p.advance()); }
 // The binding power with which the precedence loop at `min_bp` takes the
 // infix operator `op`, or nothing where the loop stops before it: AND / OR
 // under the restricted flag, an operator that binds looser than `min_bp`, or
-// one the dialect's record leaves ABSENT.
-std::optional<BindingPower> infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp);
+// one the dialect's record leaves ABSENT. Inline: the loops ask it of every
+// binary operator they meet.
+inline std::optional<BindingPower> infix_binding(const Parser& p, OperatorCode op, uint8_t min_bp) {
+  if ((op.code == opcode::And || op.code == opcode::Or) && p.restrict_and_or) return std::nullopt;
+  BindingPower bp = binding_power(p.features(), op);
+  if (!binds_into(min_bp, bp.left) || bp.assoc == Assoc::Absent) return std::nullopt;
+  return bp;
+}
 // The binding `bp` of the operator at the current token where a `~` follows
 // it: that of `||` where `bp` reads its right side tighter than `~` reads
 // its operand (ExprLoop::lowered_before_tilde), else `bp`.
-Result<BindingPower> binding_before_tilde(Parser& p, BindingPower bp);
+Result<BindingPower> binding_before_tilde_slow(Parser& p, BindingPower bp);
+inline Result<BindingPower> binding_before_tilde(Parser& p, BindingPower bp) {
+  // (most operators read their right side no tighter than `~` its operand)
+  if (bp.right <= p.features().binding_powers[prec::PREFIX].right) [[likely]]
+    return bp;
+  return binding_before_tilde_slow(p, bp);
+}
 
 // The binary operator token `t` spells (AND, OR and the keyword operators
 // XOR, DIV, MOD, REGEXP, RLIKE: lenient and mysql), if any. A plain value: the loops ask it of the token they hold, which keeps the
