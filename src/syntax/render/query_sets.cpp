@@ -216,7 +216,7 @@ bool StatementMeaningPrinter::SetsLeftToRight(const SetExpr& n, const RenderCont
   KORVEL_RENDER_TRY(render_set_expr(*chain.operands[0], ctx, out));
   for (size_t i = 0; i < chain.links.size(); ++i) {
     if (wraps(i)) out.put(')');
-    render_set_operation_words(*chain.links[i], out);
+    KORVEL_RENDER_TRY(render_set_operation_words(*chain.links[i], ctx, out));
     KORVEL_RENDER_TRY(render_set_expr(*chain.operands[i + 1], ctx, out));
   }
   return true;
