@@ -70,7 +70,7 @@ template <const ExprLoop& L>
   for (;;) {
     Token t = TRY(p.peek());
     if (!expr_loop::continues_operand(t)) break;
-    if constexpr (L.ends_before != nullptr) {
+    if (L.ends_before != nullptr) {
       if (TRY(L.ends_before(p, lhs, lhs_parenthesized, min_bp))) break;
     }
     if (t.kind != TokenKind::Keyword || expr_loop::keyword_opens_tail(t.keyword)) {
@@ -110,7 +110,7 @@ template <const ExprLoop& L>
       }
       if constexpr (L.postfix_operators) {
         bool allowed = true;
-        if constexpr (L.postfix_operator_after != nullptr) allowed = TRY(L.postfix_operator_after(p, lhs, lhs_parenthesized));
+        if (L.postfix_operator_after != nullptr) allowed = TRY(L.postfix_operator_after(p, lhs, lhs_parenthesized));
         if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp))) {
           lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
           lhs_parenthesized = false;
@@ -132,7 +132,7 @@ template <const ExprLoop& L>
           BindingPower bp = bare_operator_binding(p, t);
           if constexpr (L.lowered_before_tilde) bp = TRY(binding_before_tilde(p, bp));
           if (!binds_into(min_bp, bp.left)) break;
-          if constexpr (L.right_power_after != nullptr) bp.right = L.right_power_after(p, lhs, lhs_parenthesized, bp);
+          if (L.right_power_after != nullptr) bp.right = L.right_power_after(p, lhs, lhs_parenthesized, bp);
           if (bp.assoc == Assoc::None && !lhs_parenthesized &&
               comparison_level(p, lhs, L.chain_levels) == std::optional<uint8_t>(bp.left)) {
             return Fail(p.error_expected(expect::END_OF_COMPARISON));
@@ -154,7 +154,7 @@ template <const ExprLoop& L>
       bp = TRY(binding_before_tilde(p, *bp));
       if (!binds_into(min_bp, bp->left)) break;
     }
-    if constexpr (L.right_power_after != nullptr) bp->right = L.right_power_after(p, lhs, lhs_parenthesized, *bp);
+    if (L.right_power_after != nullptr) bp->right = L.right_power_after(p, lhs, lhs_parenthesized, *bp);
     if (pieces != nullptr || p.link_reader != nullptr) [[unlikely]] {
       lhs = TRY(read_chain_link(p, pieces, L.infix_tail, std::move(lhs), lhs_parenthesized, *op, *bp));
     } else {
