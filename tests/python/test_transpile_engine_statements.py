@@ -93,6 +93,9 @@ def test_what_the_target_reads_is_kept(source, target, sql):
     assert transpiled(sql, source, target) == sql
 
 
+RECURSIVE = "WITH RECURSIVE r(n) AS (SELECT 1 UNION ALL "
+RECURSIVE_AGGREGATE = "aggregate, GROUP BY or window function in a recursive WITH query's recursive term"
+
 # (source, target, input, what the target has none of, its span, the engine's message where it runs; None where
 # the engine here cannot settle it)
 LACKING_ROWS = [
@@ -173,6 +176,27 @@ LACKING_ROWS = [
     ("duckdb", "postgres", "ALTER TABLE t DROP COLUMN s.f", "DROP COLUMN of a field", "14..29", "syntax error"),
     ("duckdb", "postgres", "EXPLAIN ALTER TABLE t RENAME a TO b", "EXPLAIN of such a statement", "0..35",
      "syntax error"),
+    # sqlite's recursive term is no aggregate query: an aggregate or window call in the select list of a SELECT
+    # that reads the WITH query, else the SELECT of its GROUP BY or HAVING; WITH alone is recursive there too
+    ("postgres", "sqlite", RECURSIVE + "SELECT max(n) + 1 FROM r WHERE n < 3) SELECT * FROM r", RECURSIVE_AGGREGATE,
+     "50..56", "recursive aggregate queries not supported"),
+    ("postgres", "sqlite", "WITH RECURSIVE r(n) AS (SELECT 1 UNION SELECT count(*) FILTER (WHERE n > 0) FROM r "
+     "WHERE n < 3) SELECT * FROM r", RECURSIVE_AGGREGATE, "46..75", "recursive aggregate queries not supported"),
+    ("postgres", "sqlite", RECURSIVE + "SELECT n + 1 FROM r GROUP BY n HAVING n < 3) SELECT * FROM r",
+     RECURSIVE_AGGREGATE, "43..86", "recursive aggregate queries not supported"),
+    ("postgres", "sqlite", RECURSIVE + "SELECT row_number() OVER () + n FROM r WHERE n < 3) SELECT * FROM r",
+     RECURSIVE_AGGREGATE, "50..70", "cannot use window functions in recursive queries"),
+    ("mssql", "sqlite", "WITH r(n) AS (SELECT 1 UNION ALL SELECT MAX(n) + 1 FROM r WHERE n < 3) SELECT * FROM r",
+     RECURSIVE_AGGREGATE, "40..46", "recursive aggregate queries not supported"),
+    ("mysql", "sqlite", RECURSIVE + "SELECT 1 FROM t UNION ALL SELECT sum(n) FROM t JOIN r ON TRUE) SELECT * FROM r",
+     RECURSIVE_AGGREGATE, "76..82", "recursive aggregate queries not supported"),
+    # duckdb: no aggregate or window function in a generated column, however deep in its expression
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INT, b INT GENERATED ALWAYS AS (avg(a)) VIRTUAL)",
+     "aggregate or window function in a generated column", "51..57", "Aggregate functions are not supported here"),
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INT, b INT GENERATED ALWAYS AS (abs(count(*)) + a) VIRTUAL)",
+     "aggregate or window function in a generated column", "55..63", "Aggregate functions are not supported here"),
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INT, b INT GENERATED ALWAYS AS (sum(a) OVER ()) VIRTUAL)",
+     "aggregate or window function in a generated column", "51..65", "Window functions are not supported here"),
 ]
 
 
@@ -190,6 +214,20 @@ def test_what_the_targets_engine_lacks_is_refused_naming_it(source, target, sql,
     db.execute("CREATE TABLE t (a INTEGER)")
     with pytest.raises(error, match=engine_says):
         db.execute(sql)
+
+
+# Their neighbours, written as they are and run: an aggregate in the terms before the first that reads the WITH
+# query, or in a subquery of the recursive term; a generated column of a scalar call.
+@pytest.mark.parametrize("source, target, sql", [
+    ("postgres", "sqlite", "WITH RECURSIVE r(n) AS (SELECT count(*) FROM t UNION ALL SELECT n + 1 FROM r WHERE n < 3) "
+     "SELECT * FROM r"),
+    ("postgres", "sqlite", RECURSIVE + "SELECT max(a) FROM t UNION ALL SELECT n + 1 FROM r WHERE n < 3) SELECT * FROM r"),
+    ("postgres", "sqlite", RECURSIVE + "SELECT (SELECT max(a) FROM t) + n FROM r WHERE n < 3) SELECT * FROM r"),
+    ("postgres", "duckdb", "CREATE TABLE t2 (a INTEGER, b INTEGER GENERATED ALWAYS AS (coalesce(a, 0) + 1) VIRTUAL)"),
+])
+def test_an_aggregate_where_the_engine_takes_it_is_written(source, target, sql):
+    assert transpiled(sql, source, target) == sql
+    assert not engine_refuses(target, sql)
 
 
 # duckdb's binder reads x.f(1) as the method f of a column x where there is one, else as the function f of a

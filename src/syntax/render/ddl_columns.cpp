@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "syntax/ast/dml.h"
+#include "syntax/render/aggregate_calls.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -89,6 +90,9 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
         if (g.storage == GeneratedStorage::Stored && ctx.for_other_dialect() &&
             !target_statement_facts(ctx.options.dialect).reads_stored_generated) [[unlikely]]
           return refuse_lacking("STORED generated column", generated.meta.span, ctx, out);
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_generated_aggregates)) [[unlikely]]
+          if (std::optional<Span> at = aggregate_call_in(*g.expr, ctx))
+            return refuse_lacking("aggregate or window function in a generated column", *at, ctx, out);
         out.put(g.spelling == GeneratedSpelling::GeneratedAlways ? "GENERATED ALWAYS AS (" : "AS (");
         KORVEL_RENDER_TRY(render_expr(*g.expr, ctx, out));
         out.put(')');

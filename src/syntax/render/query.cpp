@@ -5,6 +5,7 @@
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/aggregate_calls.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/nodes.h"
@@ -566,6 +567,10 @@ bool render_with(const With& with, const RenderContext& ctx, RenderOut& out) {
 }
 
 bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_recursive_aggregates)) [[unlikely]]
+    if (std::optional<Span> at = recursive_term_aggregate(cte, ctx))
+      return refuse_lacking("aggregate, GROUP BY or window function in a recursive WITH query's recursive term", *at,
+                            ctx, out);
   KORVEL_RENDER_TRY(render_ident(cte.name, ctx, out));
   if (!cte.columns.empty()) {
     out.put('(');

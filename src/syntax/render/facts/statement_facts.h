@@ -209,6 +209,16 @@ struct TargetStatementFacts {
   // sqlite ("DISTINCT is not supported for window functions"), postgres
   // ("DISTINCT is not implemented for window functions")
   bool lacks_distinct_window_aggregates;
+  // an aggregate query as a recursive WITH query's recursive term: GROUP BY,
+  // HAVING, an aggregate or a window function in the select list of a SELECT
+  // that reads the WITH query: sqlite ("recursive aggregate queries not
+  // supported", "cannot use window functions in recursive queries"); the
+  // terms before the first that reads it may aggregate
+  bool lacks_recursive_aggregates;
+  // an aggregate or a window function in a generated column's expression:
+  // duckdb ("Aggregate functions are not supported here", "Window functions
+  // are not supported here")
+  bool lacks_generated_aggregates;
   // ORDER BY inside an aggregate's parentheses, first(i ORDER BY g): sqlite
   // before 3.44, a syntax error at ORDER
   bool lacks_ordered_aggregates;

@@ -8,17 +8,13 @@
 #include "frontend/parser/dialects/mysql/mysql.h"
 #include "frontend/parser/expected/expr.h"
 #include "frontend/parser/expr/forms.h"
+#include "syntax/vocab/aggregate_names.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
 namespace {
 
-constexpr std::string_view AGGREGATE_NAMES[] = {
-    "count",    "sum",        "avg",         "min",     "max",     "bit_and",  "bit_or",       "bit_xor",
-    "std",      "stddev",     "stddev_pop",  "stddev_samp", "var_pop", "var_samp", "variance", "group_concat",
-    "json_arrayagg", "json_objectagg",
-};
 constexpr std::string_view WINDOW_NAMES[] = {
     "row_number", "rank", "dense_rank", "percent_rank", "cume_dist", "ntile",
     "lead",       "lag",  "first_value", "last_value",  "nth_value",
