@@ -135,7 +135,6 @@ struct HasEquivalences<Expr> : std::true_type {};
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
-struct ExpressionMeaningComparison;
 struct CallMeaningComparison;
 class Comparer;
 
@@ -719,14 +718,10 @@ class Comparer {
   // `b_type`.
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
-  friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
-  // The first verdict of the expression meaning rows, asked of two
-  // expressions of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
   // The first verdict of the operator meaning rows asked at `asked`, of two
   // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).
