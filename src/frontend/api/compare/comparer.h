@@ -542,11 +542,12 @@ class Comparer {
   // for `a` (compare/written.cpp).
   std::optional<bool> same_as_written(const Expr& a, const Expr& b);
   std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  // Of the rows recorded within the bytes of `within`, where it is given.
   template <class T>
-  std::optional<bool> same_as_written_node(const T& a, const T& b);
+  std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
-  bool same_written_operand(const Expr& a, const Expr& b, bool row_node);
+  bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
@@ -758,8 +759,10 @@ class Comparer {
   const void* compared_elements_b_ = nullptr;
   bool met_compared_ = false;
   // the node a meaning row wrote as its own operand, while that operand is
-  // compared (compare/written.cpp)
+  // compared, and what the row wrote of it: only a row written within
+  // those bytes stands for the node there (compare/written.cpp)
   const void* ordinary_node_ = nullptr;
+  const WrittenOperand* ordinary_within_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;
