@@ -96,6 +96,9 @@ constexpr bool keyword_call_of_time(SpecialFunctionKind kind) {
 struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
+  // The node whose payload is printed: the source node a meaning row's
+  // record names (substitutions.h); null for a node a row built.
+  const Expr* node = nullptr;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -139,12 +142,14 @@ struct ExprPrinter {
   // An operation by the operator meaning row that applies to it.
   bool write_meaning(OperatorMeaning row, const Expr::BinaryOp& e);
   // A node by the first expression meaning row of its kind that applies to
-  // it; nothing where none does.
+  // it, recorded as the row's (substitutions.h); nothing where none does.
   template <class Node>
   std::optional<bool> write_expression_meaning(const Node& e) {
-#define KORVEL_EXPRESSION_MEANING_ASK_(name, node, ...)                                   \
-  if constexpr (std::is_same_v<Node, Expr::node>) {                                      \
-    if (ExpressionMeaningWhen::name(e, ctx)) return ExpressionMeaningPrinter::name(e, MeaningWriter{ctx, out}); \
+#define KORVEL_EXPRESSION_MEANING_ASK_(name, kind, ...)                                              \
+  if constexpr (std::is_same_v<Node, Expr::kind>) {                                                  \
+    if (ExpressionMeaningWhen::name(e, ctx))                                                         \
+      return write_substitution(node, MeaningFamily::Expression, ExpressionMeaning::name, out,       \
+                                [&] { return ExpressionMeaningPrinter::name(e, MeaningWriter{ctx, out}); }); \
   }
     KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ASK_)
 #undef KORVEL_EXPRESSION_MEANING_ASK_
@@ -942,15 +947,15 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
   if (starts_expr_chain(expr)) {
     return render_chain(
-        expr, out, [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out}, link.v); },
+        expr, out,
+        [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out, &link}, link.v); },
         [&](const Expr& node) { return render_expr(node, ctx, out); });
   }
-  return std::visit(ExprPrinter{ctx, out}, expr.v);
+  return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
 }
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out}(node); }
 bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out}(node); }
-bool MeaningWriter::operator()(const Expr::IsNull& node) const { return ExprPrinter{ctx, out}(node); }
 
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

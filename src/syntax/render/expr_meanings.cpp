@@ -22,6 +22,18 @@ namespace korvel {
 
 namespace {
 
+// An operand of the expression meaning row being written, before `next`, in
+// the parentheses its parent gives it: recorded as the row's, as
+// render_substituted_operand records one (nodes.h).
+bool render_substituted_operand_before(const Expr& operand, BindingPower parent, std::string_view next,
+                                       const MeaningWriter& p) {
+  const size_t start = p.out.written().size();
+  KORVEL_RENDER_TRY(render_operand_before(operand, parent, next, p.ctx, p.out));
+  if (p.out.substitutions != nullptr) [[unlikely]]
+    p.out.substitutions->operand(&operand, start, p.out.written().size());
+  return true;
+}
+
 // A row's part written in the chain, by the row's place: a row written
 // apart gives no operator there.
 template <OperatorAsked asked, class Part>
@@ -105,7 +117,11 @@ bool ExpressionMeaningWhen::UnknownAsNull(const Expr::IsTruth& e, const RenderCo
   return e.value == TruthValue::Unknown && target_facts(ctx.options.dialect).unknown_written_as_null;
 }
 bool ExpressionMeaningPrinter::UnknownAsNull(const Expr::IsTruth& e, const MeaningWriter& p) {
-  return p(Expr::IsNull{e.expr, e.negated, IsNullSpelling::Is, e.meta});
+  const std::string_view text = e.negated ? " IS NOT NULL" : " IS NULL";
+  open_p(p.ctx, p.out);
+  KORVEL_RENDER_TRY(render_substituted_operand_before(*e.expr, row_or_compare(p.f, prec::IS), text, p));
+  p.out.put_words(text);
+  return close_p(p.ctx, p.out);
 }
 
 // `instr(b, a)` for `POSITION(a IN b)`
@@ -116,9 +132,9 @@ bool ExpressionMeaningWhen::PositionAsInstr(const Expr::StringFunc& e, const Ren
 bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, const MeaningWriter& p) {
   const auto& position = std::get<StringFunc::Position>(e.string_func->v);
   p.out.put("instr(");
-  KORVEL_RENDER_TRY(render_expr(*position.string, p.ctx, p.out));
+  KORVEL_RENDER_TRY(render_substituted_operand(*position.string, p.ctx, p.out));
   p.out.put(", ");
-  KORVEL_RENDER_TRY(render_expr(*position.substr, p.ctx, p.out));
+  KORVEL_RENDER_TRY(render_substituted_operand(*position.substr, p.ctx, p.out));
   return p.out.put(')');
 }
 
@@ -137,7 +153,7 @@ bool ExpressionMeaningWhen::IntervalAsProduct(const Expr::Interval& e, const Ren
 }
 bool ExpressionMeaningPrinter::IntervalAsProduct(const Expr::Interval& e, const MeaningWriter& p) {
   p.out.put('(');
-  KORVEL_RENDER_TRY(render_operand_before(*e.value, entry(p.f, prec::MULTIPLICATIVE), " *", p.ctx, p.out));
+  KORVEL_RENDER_TRY(render_substituted_operand_before(*e.value, entry(p.f, prec::MULTIPLICATIVE), " *", p));
   p.out.put(" * INTERVAL '1'");
   p.out.put_words(interval_unit_keyword(e.unit));
   return p.out.put(')');
@@ -238,7 +254,7 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
     p.out.put('\'');
     p.out.put(escape_quoted(resolve_symbol_text(p.ctx, name_of(i)->sym), '\'', "''"));
     p.out.put("': ");
-    KORVEL_RENDER_TRY(render_expr(*c.args.begin()[i].value, p.ctx, p.out));
+    KORVEL_RENDER_TRY(render_substituted_operand(*c.args.begin()[i].value, p.ctx, p.out));
   }
   p.out.put('}');
   if (!typed) return true;

@@ -24,7 +24,6 @@ struct MeaningWriter {
   const RenderFeatures& f = ctx.features();
   bool operator()(const Expr::BinaryOp& node) const;
   bool operator()(const Expr::IsTruth& node) const;
-  bool operator()(const Expr::IsNull& node) const;
 };
 
 // The printer's parts of each expression meaning row (facts/meanings.h):

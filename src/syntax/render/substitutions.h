@@ -15,7 +15,7 @@
 namespace korvel {
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression };
 
 struct WrittenOperand {
   const void* node;  // a source Expr
@@ -112,8 +112,21 @@ class SubstitutionRecord {
     auto end_of = [&](uint32_t at) { return uint32_t(at <= place ? at + head_at : at - place + tail_at); };
     const uint32_t row_base = uint32_t(rows.size());
     const uint32_t operand_base = uint32_t(operands.size());
-    for (Substitution s : part.rows) {
-      s.start = start_of(s.start);
+    // A row that starts where the operand is held starts before it (in the
+    // head) where it holds the operand, or holds a row that holds it: a
+    // postfix link's row, whose text begins with its operand's.
+    auto holds_held = [&](uint32_t i) {
+      const Substitution& s = part.rows[i];
+      for (const WrittenOperand& o : part.operands) {
+        if (o.start != place || o.end != place || o.row < i) continue;
+        const Substitution& r = part.rows[o.row];
+        if (r.start == s.start && r.end <= s.end) return true;
+      }
+      return false;
+    };
+    for (uint32_t i = 0; i < part.rows.size(); ++i) {
+      Substitution s = part.rows[i];
+      s.start = s.start == place && s.end > place && holds_held(i) ? uint32_t(place + head_at) : start_of(s.start);
       s.end = end_of(s.end);
       s.first_operand += operand_base;
       rows.push_back(s);

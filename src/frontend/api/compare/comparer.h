@@ -135,7 +135,6 @@ struct HasEquivalences<Expr> : std::true_type {};
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
-struct ExpressionMeaningComparison;
 struct CallMeaningComparison;
 class Comparer;
 
@@ -543,11 +542,12 @@ class Comparer {
   // for `a` (compare/written.cpp).
   std::optional<bool> same_as_written(const Expr& a, const Expr& b);
   std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  // Of the rows recorded within the bytes of `within`, where it is given.
   template <class T>
-  std::optional<bool> same_as_written_node(const T& a, const T& b);
+  std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
-  bool same_written_operand(const Expr& a, const Expr& b, bool row_node);
+  bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
@@ -719,14 +719,10 @@ class Comparer {
   // `b_type`.
   friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
-  friend struct ExpressionMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
-  // The first verdict of the expression meaning rows, asked of two
-  // expressions of different kinds (compare/equivalences.cpp).
-  std::optional<bool> same_expression_meaning(const Expr& a, const Expr& b);
   // The first verdict of the operator meaning rows asked at `asked`, of two
   // expressions, or of a Link row two operations of one kind
   // (compare/equivalences.cpp).
@@ -763,8 +759,10 @@ class Comparer {
   const void* compared_elements_b_ = nullptr;
   bool met_compared_ = false;
   // the node a meaning row wrote as its own operand, while that operand is
-  // compared (compare/written.cpp)
+  // compared, and what the row wrote of it: only a row written within
+  // those bytes stands for the node there (compare/written.cpp)
   const void* ordinary_node_ = nullptr;
+  const WrittenOperand* ordinary_within_ = nullptr;
   bool found_ = false;
   Span found_span_{};
   std::string found_target_text_;

@@ -278,74 +278,6 @@ std::optional<bool> OperatorMeaningComparison::same_float_quotient(const Expr::B
   return c.same(*a.right, *cast->expr);
 }
 
-// The comparison's part of each expression meaning row
-// (syntax/render/facts/meanings.h).
-struct ExpressionMeaningComparison {
-#define KORVEL_EXPRESSION_MEANING_COMPARISON_(name, ...) \
-  static std::optional<bool> name(const Expr& a, const Expr& b, Comparer& c);
-  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_COMPARISON_)
-#undef KORVEL_EXPRESSION_MEANING_COMPARISON_
-};
-
-std::optional<bool> Comparer::same_expression_meaning(const Expr& a, const Expr& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-#define KORVEL_EXPRESSION_MEANING_ASK_(name, ...) \
-  if (std::optional<bool> same = ExpressionMeaningComparison::name(a, b, *this)) return same;
-  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ASK_)
-#undef KORVEL_EXPRESSION_MEANING_ASK_
-  return std::nullopt;
-}
-
-// x IS [NOT] UNKNOWN and sqlite's x IS [NOT] NULL
-std::optional<bool> ExpressionMeaningComparison::UnknownAsNull(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* truth = std::get_if<Expr::IsTruth>(&a.v);
-  const auto* null = std::get_if<Expr::IsNull>(&b.v);
-  if (truth == nullptr || null == nullptr || truth->value != TruthValue::Unknown ||
-      !target_facts(*c.b_.dialect).unknown_written_as_null)
-    return std::nullopt;
-  return (truth->negated == null->negated && c.same(*truth->expr, *null->expr)) ||
-         c.differs(truth->meta.span, null->meta.span, "Expr::IsTruth");
-}
-
-// mysql's INTERVAL (a + 1) DAY and the target's (a + 1) * INTERVAL '1' DAY
-std::optional<bool> ExpressionMeaningComparison::IntervalAsProduct(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* interval = std::get_if<Expr::Interval>(&a.v);
-  const auto* product = std::get_if<Expr::BinaryOp>(&b.v);
-  if (interval == nullptr || product == nullptr || !std::holds_alternative<BinaryOperator::Multiply>(static_cast<BinaryOperator>(product->op).v) ||
-      !interval_written_as_product(*c.b_.dialect, *interval))
-    return std::nullopt;
-  const auto* one = std::get_if<Expr::Literal>(&product->right->v);
-  const auto* kind = one ? std::get_if<LiteralKind::Interval>(&one->literal.kind.v) : nullptr;
-  if (kind == nullptr || kind->fields != interval->unit || kind->precision ||
-      interval_literal_value(Comparer::literal_words(c.b_, one->literal)) != "'1'")
-    return std::nullopt;
-  return c.same(*interval->value, *product->left) || c.differs(interval->meta.span, product->meta.span, "Expr::Interval");
-}
-
-// POSITION(a IN b) and sqlite's instr(b, a)
-std::optional<bool> ExpressionMeaningComparison::PositionAsInstr(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* func = std::get_if<Expr::StringFunc>(&a.v);
-  const auto* call = std::get_if<Expr::Function>(&b.v);
-  const auto* position = func ? std::get_if<StringFunc::Position>(&func->string_func->v) : nullptr;
-  if (position == nullptr || call == nullptr || !target_facts(*c.b_.dialect).position_written_as_instr) return std::nullopt;
-  const FunctionCall& instr = *call->call;
-  if (!call_named(instr, c.b_, "instr", 2)) return std::nullopt;
-  return (c.same(*position->string, instr.args.begin()[0].value) &&
-          c.same(*position->substr, instr.args.begin()[1].value)) ||
-         c.differs(position->meta.span, call->meta.span, "StringFunc::Position");
-}
-
-// sqlite's x IN () and FALSE, x NOT IN () and TRUE
-std::optional<bool> ExpressionMeaningComparison::EmptyListAsTruth(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* in = std::get_if<Expr::InList>(&a.v);
-  const auto* lit = std::get_if<Expr::Literal>(&b.v);
-  const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
-  if (in == nullptr || boolean == nullptr || !in->items->list.empty() ||
-      !empty_in_list_written_as_truth(*c.a_.dialect, *c.b_.dialect))
-    return std::nullopt;
-  return boolean->value == in->items->negated;
-}
-
 // The comparison's part of each call meaning row
 // (syntax/render/facts/meanings.h), taking two expressions or two casts by
 // the row's Asked.
@@ -414,38 +346,6 @@ std::optional<bool> CallMeaningComparison::JsonPathAsCall(const Expr& a, const E
   return c.same(*path->semi_structured_access->base, f.args.begin()[0].value);
 }
 
-// bigquery's STRUCT(1 AS a) and duckdb's {'a': 1}; the typed STRUCT<a
-// INT64>(1) and CAST({'a': 1} AS STRUCT(a BIGINT))
-std::optional<bool> ExpressionMeaningComparison::StructAsBraces(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* constructor = std::get_if<Expr::StructConstructor>(&a.v);
-  if (constructor == nullptr || !struct_written_in_braces(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
-  const StructConstructorExpr& k = *constructor->constructor;
-  const bool typed = !k.fields.empty();
-  const Expr* braces = &b;
-  const DataType::Struct* type = nullptr;
-  if (typed) {
-    const auto* cast = std::get_if<Expr::Cast>(&b.v);
-    if (cast == nullptr || cast->try_cast) return std::nullopt;
-    braces = cast->expr.get();
-    type = std::get_if<DataType::Struct>(&cast->data_type->v);
-    if (type == nullptr || type->fields.size() != k.fields.size()) return std::nullopt;
-  }
-  const auto* literal = std::get_if<Expr::Struct>(&braces->v);
-  if (literal == nullptr || literal->struct_->fields.size() != k.args.size()) return std::nullopt;
-  for (size_t i = 0; i < k.args.size(); ++i) {
-    const std::optional<Ident>& name = typed ? k.fields.begin()[i].name : k.args.begin()[i].alias;
-    const StructField& field = literal->struct_->fields.begin()[i];
-    if (!name || c.a_.resolver.lookup(name->sym) != c.b_.resolver.lookup(field.key))
-      return c.differs(constructor->meta.span, span_of(b), "Expr::StructConstructor");
-    if (!c.same(*k.args.begin()[i].value, *field.value)) return false;
-    if (typed && (!c.same_ident(*name, type->fields.begin()[i].name) ||
-                  !c.same(k.fields.begin()[i].ty, type->fields.begin()[i].ty)))
-      return c.differs(constructor->meta.span, span_of(b), "Expr::StructConstructor");
-  }
-  return true;
-}
-
-
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
 bool Comparer::equivalent(const Expr& a, const Expr& b) {
@@ -490,7 +390,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
-  if (std::optional<bool> meant = same_expression_meaning(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;

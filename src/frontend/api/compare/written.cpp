@@ -87,15 +87,18 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
 }  // namespace
 
 template <class T>
-std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b) {
+std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const WrittenOperand* within) {
   const WrittenIndex& written = *b_.written;
   const std::span<const uint32_t> rows = written.of_node(&a);
   if (rows.empty()) [[likely]] return std::nullopt;
   const std::string_view text = b_.source.plain();
   const uint32_t at = written.at();
   const Span read = span_of(b);
+  bool asked = false;
   for (uint32_t i : rows) {
     const Substitution& s = written.row(i);
+    if (within != nullptr && (i == within->row || s.start < within->start || s.end > within->end)) continue;
+    asked = true;
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
     for (uint32_t k = 0, n = s.first_operand; k < s.operand_count; ++n) {
       const WrittenOperand& o = written.operand(n);
@@ -105,18 +108,20 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b) {
       visit_node(finder, b);
       const Expr& operand = *static_cast<const Expr*>(o.node);
       if (finder.found() == nullptr) return differs(span_of(operand), read, kind_of(operand));
-      if (!same_written_operand(operand, *finder.found(), o.node == s.node)) return false;
+      if (!same_written_operand(operand, *finder.found(), o, o.node == s.node)) return false;
     }
     return true;
   }
+  if (!asked) return std::nullopt;
   // the target read the row's text as part of another node, or as several
   return differs(span_of(a), read, kind_of(a));
 }
 
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
-  // is compared there the ordinary way
-  if (&a == ordinary_node_) return std::nullopt;
+  // is compared there the ordinary way, or by a row written within it (the
+  // target's IS NULL of an IS UNKNOWN whose text a text operand's row wrote)
+  if (&a == ordinary_node_) return same_as_written_node(a, b, ordinary_within_);
   return same_as_written_node(a, b);
 }
 
@@ -137,10 +142,12 @@ std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType&
   return written;
 }
 
-bool Comparer::same_written_operand(const Expr& a, const Expr& b, bool row_node) {
+bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {
   const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
+  const WrittenOperand* const outer_within = std::exchange(ordinary_within_, &written);
   const bool ok = same(a, b);
   ordinary_node_ = outer;
+  ordinary_within_ = outer_within;
   return ok;
 }
 

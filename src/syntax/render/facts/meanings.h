@@ -5,8 +5,8 @@
 // row from its list (each side expands the list into a table of its parts,
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
-// one the read-back accepts. The rows of types, of operands and of operands
-// made text have a printer's part alone: the printer records each
+// one the read-back accepts. The rows of types, of operands, of operands
+// made text and of expressions have a printer's part alone: the printer records each
 // substitution it writes (render/substitutions.h), and the read-back checks
 // the target's reading of that text against the record
 // (frontend/api/compare/written.cpp).
@@ -318,10 +318,13 @@ enum class OperandMeaning : uint8_t {
 // The printer writes a node by the first row of its kind that applies. Each
 // row has two printer parts in render/expr_meanings.cpp:
 // `ExpressionMeaningWhen::Name`, whether the row applies to the node, and `ExpressionMeaningPrinter::Name`,
-// which writes it. The comparison's part is `ExpressionMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp), asked of two expressions of
-// different kinds: nothing where the row says nothing of them, else whether
-// they are one.
+// which writes it, writing the source's expressions it holds by
+// render_substituted_operand (render/nodes.h). The row has no part in the
+// comparison: the printer records what each row writes
+// (render/substitutions.h), and transpile's read-back takes the target's
+// node of exactly that text as the source's node, each expression written
+// by render_substituted_operand compared with the target's node of its text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_EXPRESSION_MEANINGS(X) \
   X(UnknownAsNull, IsTruth, \
@@ -342,6 +345,12 @@ enum class OperandMeaning : uint8_t {
     "mysql's INTERVAL (a + 1) DAY, INTERVAL a HOUR", "((a + 1) * INTERVAL '1' DAY) (postgres, duckdb)", \
     "the target's interval literal takes a constant only; its number times one of the field is as many of it")
 // clang-format on
+
+enum class ExpressionMeaning : uint8_t {
+#define KORVEL_EXPRESSION_MEANING_ENUM_(name, ...) name,
+  KORVEL_EXPRESSION_MEANINGS(KORVEL_EXPRESSION_MEANING_ENUM_)
+#undef KORVEL_EXPRESSION_MEANING_ENUM_
+};
 
 // ---- words of a predicate -------------------------------------------------
 // A word or a clause of a predicate that the target writes otherwise, the
