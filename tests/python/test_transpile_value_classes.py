@@ -99,6 +99,9 @@ WRITTEN = [
      "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END AS REAL) / CAST(3 AS REAL)"),
     ("duckdb", "postgres", "SELECT COUNT(*) / CAST(3 AS REAL), NULLIF(53, 2) / CAST(3 AS REAL)",
      "SELECT CAST(COUNT(*) AS REAL) / CAST(3 AS REAL), CAST(NULLIF(53, 2) AS REAL) / CAST(3 AS REAL)"),
+    # a dividend that is itself an operation, inside a chain: cast whole
+    ("duckdb", "postgres", "SELECT (1 + 6) / CAST(3 AS REAL), (2 - 9) * 1 / CAST(3 AS REAL) - 1",
+     "SELECT CAST(1 + 6 AS REAL) / CAST(3 AS REAL), CAST((2 - 9) * 1 AS REAL) / CAST(3 AS REAL) - 1"),
     # and the mirror: postgres's REAL divided by a numeric is a double's quotient, 2.8; duckdb's of a double
     ("postgres", "duckdb", "SELECT CAST(7 AS REAL) / 2.5", "SELECT CAST(7 AS REAL) / CAST(2.5 AS DOUBLE PRECISION)"),
     ("postgres", "duckdb", "SELECT 7 / CAST(2.5 AS REAL)",

@@ -197,6 +197,10 @@ bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, co
   return out.put(')');
 }
 
+bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, w, ctx);
+}
+
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx,
                          RenderOut& out) {
