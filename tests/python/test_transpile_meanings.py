@@ -563,6 +563,8 @@ MEANING_ROW_CASES = {
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
+    "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
+                       "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) FROM t"),
     # prefix operations
     "PlusAsOperand": ("sqlite", "duckdb", "SELECT +col2, +(a + b) * 2, - + -a, +'x' || 'y' FROM t",
                       "SELECT col2, (a + b) * 2, - -a, 'x' || 'y' FROM t"),

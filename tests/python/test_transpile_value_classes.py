@@ -86,10 +86,28 @@ WRITTEN = [
     # duckdb's REAL divided by a decimal is a REAL, 2.79999995: postgres's division of two reals
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) / 2.5", "SELECT CAST(7 AS REAL) / CAST(2.5 AS REAL)"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) / -71", "SELECT CAST(7 AS REAL) / CAST(-71 AS REAL)"),
+    # duckdb's number divided by a REAL is a REAL too (7 / CAST(3 AS REAL) 2.33333325): postgres's division of the
+    # number cast to REAL by the REAL, where its division of the two is a double precision's (2.33333333)
+    ("duckdb", "postgres", "SELECT 7 / CAST(2.5 AS REAL)", "SELECT CAST(7 AS REAL) / CAST(2.5 AS REAL)"),
+    ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), -(7) / 3::REAL",
+     "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), CAST(-7 AS REAL) / 3::REAL"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS DECIMAL(5,2)) / CAST(3 AS REAL)",
+     "SELECT CAST(CAST(7 AS NUMERIC(5, 2)) AS REAL) / CAST(3 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS BIGINT) / CAST(3 AS REAL), 2.5 / CAST(3 AS REAL)",
+     "SELECT CAST(CAST(7 AS BIGINT) AS REAL) / CAST(3 AS REAL), CAST(2.5 AS REAL) / CAST(3 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(3 AS REAL)",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END AS REAL) / CAST(3 AS REAL)"),
+    ("duckdb", "postgres", "SELECT COUNT(*) / CAST(3 AS REAL), NULLIF(53, 2) / CAST(3 AS REAL)",
+     "SELECT CAST(COUNT(*) AS REAL) / CAST(3 AS REAL), CAST(NULLIF(53, 2) AS REAL) / CAST(3 AS REAL)"),
+    # a dividend that is itself an operation, inside a chain: cast whole
+    ("duckdb", "postgres", "SELECT (1 + 6) / CAST(3 AS REAL), (2 - 9) * 1 / CAST(3 AS REAL) - 1",
+     "SELECT CAST(1 + 6 AS REAL) / CAST(3 AS REAL), CAST((2 - 9) * 1 AS REAL) / CAST(3 AS REAL) - 1"),
     # and the mirror: postgres's REAL divided by a numeric is a double's quotient, 2.8; duckdb's of a double
     ("postgres", "duckdb", "SELECT CAST(7 AS REAL) / 2.5", "SELECT CAST(7 AS REAL) / CAST(2.5 AS DOUBLE PRECISION)"),
     ("postgres", "duckdb", "SELECT 7 / CAST(2.5 AS REAL)",
      "SELECT 7 / CAST(CAST(2.5 AS REAL) AS DOUBLE PRECISION)"),
+    ("postgres", "duckdb", "SELECT CAST(7 AS DECIMAL(5,2)) / CAST(3 AS REAL)",
+     "SELECT CAST(7 AS NUMERIC(5, 2)) / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION)"),
     # duckdb's interval of a parenthesized number
     ("duckdb", "postgres", "SELECT DATE '2024-01-01' + interval (1) day", "SELECT DATE '2024-01-01' + INTERVAL '1' DAY"),
 ]
@@ -188,7 +206,7 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST(1.5 AS DECIMAL(5,2)) || ''", TEXT, "`CAST(1.5 AS DECIMAL(5,2))` at bytes 7..32"),
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
     ("duckdb", "sqlite", "SELECT CAST(7 AS REAL) / 2.5", FLOAT_WIDTH, "`CAST(7 AS REAL) / 2.5` at bytes 7..28"),
-    ("duckdb", "postgres", "SELECT 7 / CAST(2.5 AS REAL)", FLOAT_WIDTH, "`7 / CAST(2.5 AS REAL)` at bytes 7..28"),
+    ("duckdb", "sqlite", "SELECT 7 / CAST(3 AS REAL)", FLOAT_WIDTH, "`7 / CAST(3 AS REAL)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(7 AS REAL) / CAST(3 AS REAL)", FLOAT_WIDTH,
      "`CAST(7 AS REAL) / CAST(3 AS REAL)` at bytes 7..40"),
     # postgres's '2' beside an integer is an integer: 7 / '2' is 3 there, 3.5 in duckdb

@@ -683,16 +683,34 @@ uint8_t quotient_width(Dialect dialect, FloatOperands f) {
   return 8;
 }
 
-const DataType* float_cast_of(Dialect source, Dialect target, FloatOperands f) {
+// The types the operands are cast to so that the target divides them in
+// the source's width: at most one of the two.
+struct FloatCasts {
+  const DataType* left = nullptr;
+  const DataType* right = nullptr;
+};
+
+FloatCasts float_casts_of(Dialect source, Dialect target, FloatOperands f) {
   const uint8_t meant = quotient_width(source, f);
   const Float4Arithmetic read = target_arithmetic_facts(target).float4_arithmetic;
-  // the target's two 4-byte floats: the left one is, the right one cast
-  if (meant == 4 && read == Float4Arithmetic::OfTwo) return f.left == 4 ? &REAL_TYPE : nullptr;
+  if (meant == 4 && read == Float4Arithmetic::OfTwo) {
+    // the target's two 4-byte floats: the left one is, the right one cast
+    if (f.left == 4) return FloatCasts{nullptr, &REAL_TYPE};
+    // the right one is, the left one cast (duckdb's 15 / CAST(2 AS REAL))
+    if (f.right == 4) return FloatCasts{&REAL_TYPE, nullptr};
+    return {};
+  }
   // an 8-byte float's quotient where the target's would be a 4-byte one:
   // the right operand made a double makes it a double's
   if (meant == 8 && read == Float4Arithmetic::WithAnyNumber && quotient_width(target, f) == 4)
-    return &DOUBLE_PRECISION_TYPE;
-  return nullptr;
+    return FloatCasts{nullptr, &DOUBLE_PRECISION_TYPE};
+  return {};
+}
+
+FloatCasts float_division_casts(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (source == target) return {};
+  const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
+  return f ? float_casts_of(source, target, *f) : FloatCasts{};
 }
 
 }  // namespace
@@ -700,13 +718,18 @@ const DataType* float_cast_of(Dialect source, Dialect target, FloatOperands f) {
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target) return false;
   const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
-  return f && quotient_width(source, *f) != quotient_width(target, *f) && float_cast_of(source, target, *f) == nullptr;
+  if (!f || quotient_width(source, *f) == quotient_width(target, *f)) return false;
+  const FloatCasts casts = float_casts_of(source, target, *f);
+  return casts.left == nullptr && casts.right == nullptr;
 }
 
 const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
-  if (source == target) return nullptr;
-  const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
-  return f ? float_cast_of(source, target, *f) : nullptr;
+  return float_division_casts(source, target, e, source_text).right;
+}
+
+const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text) {
+  return float_division_casts(source, target, e, source_text).left;
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
@@ -714,8 +737,11 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
   // a quotient of floats in the source's width
-  if (const DataType* cast = float_division_cast(source, target, e, source_text))
-    return DivisionForm{BinaryOperator{BinaryOperator::Divide{}}, cast};
+  const FloatCasts floats = float_division_casts(source, target, e, source_text);
+  if (floats.right != nullptr) return DivisionForm{BinaryOperator{BinaryOperator::Divide{}}, floats.right};
+  // the left operand cast (an operand row, expr_operator_forms.cpp), the
+  // operator and the right one as they stand
+  if (floats.left != nullptr) return std::nullopt;
   if (division_fractional_for_target(source, target, e, source_text)) return division_form(target, Quotient::Fractional);
   std::optional<DivisionForm> form = division_form(target, meant);
   if (!form) return std::nullopt;

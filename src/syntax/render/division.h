@@ -149,6 +149,14 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
 // the target's would be a 4-byte one (postgres's into duckdb). Null
 // elsewhere, and a division of other widths is refused.
 const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+// The type its left operand is cast to instead: REAL where the source's
+// quotient is a 4-byte float's, its right operand is one and its left one
+// is none, and the target divides two of them in 4 bytes (duckdb's 15 /
+// CAST(2 AS REAL), 7.5 as a REAL, into postgres, whose 15 / CAST(2 AS REAL)
+// is a double precision's quotient). The operator and the right operand
+// are written as they stand. Null elsewhere.
+const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                         SourceText source_text);
 
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).

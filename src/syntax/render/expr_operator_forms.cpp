@@ -143,6 +143,22 @@ bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const Writt
   return out.put(" AS BIGINT)");
 }
 
+// the dividend of a division whose target divides two 4-byte floats as the
+// source divides a 4-byte float by another number (division.h)
+bool OperandMeaningWhen::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return e.op.code == opcode::Divide &&
+         float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
+}
+bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                           RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source),
+                                     ctx, out));
+  return out.put(')');
+}
+
 // Whether a row of `side` applies to its operand of `e`; the first that
 // applies writes it (asked of an operand a row applies to).
 template <OperandSide side>
@@ -179,6 +195,10 @@ bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, co
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
   return out.put(')');
+}
+
+bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+  return ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Left>(e, w, ctx);
 }
 
 // The left operand of a binary operation written with the operator `lo`.

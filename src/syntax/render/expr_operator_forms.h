@@ -29,6 +29,11 @@ struct LinkOperator {
 };
 LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
 bool concatenates(const WrittenOperator& w);
+// Whether an operand meaning row (facts/meanings.h) writes the left operand
+// of `e`, written with the operator `w` for another dialect: a chain printed
+// in a loop ends at such a link, whose left operand render_left_operand
+// writes whole.
+bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx);
 // The left operand of a binary operation written with the operator `lo`.
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
 // The right operand of `e`; `left_end`: where the text written for its left

@@ -505,8 +505,10 @@ class Comparer {
       if constexpr (std::is_same_v<E, Expr>) {
         // (mysql, whose `||` is OR, is also the target that writes IS
         // DISTINCT FROM as a negation ending its chain)
+        // (and a link whose left operand a meaning row wrote, which ends
+        // the target's chain there: the dividend cast to the float)
         if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
-            !target_.features.hash_operator || writes_operations_apart())
+            !target_.features.hash_operator || writes_operations_apart() || b_.written != nullptr)
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));

@@ -268,11 +268,16 @@ std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryO
 }
 
 // A division of floats and the target's of the same width: its right
-// operand cast to the float (syntax/render/division.h, float_division_cast)
+// operand cast to the float (syntax/render/division.h, float_division_cast),
+// or its left one, an operand row the read-back compares as written
+// (float_division_left_cast), the right one as it stands
 std::optional<bool> OperatorMeaningComparison::same_float_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
                                                                    Comparer& c) {
-  if (float_division_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr || b.op.code != opcode::Divide)
-    return std::nullopt;
+  if (b.op.code != opcode::Divide) return std::nullopt;
+  if (float_division_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr) {
+    if (float_division_left_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr) return std::nullopt;
+    return c.same(*a.right, *b.right);
+  }
   const auto* cast = std::get_if<Expr::Cast>(&b.right->v);
   if (cast == nullptr || cast->try_cast) return std::nullopt;
   return c.same(*a.right, *cast->expr);

@@ -34,6 +34,12 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
       dropped = true;
       break;
     }
+    // a link the printer wrote by a meaning row (the dividend of a division
+    // cast to the float) ends it too: compared as written (compare/written.cpp)
+    if (ca != &a && b_.written != nullptr && !b_.written->of_node(ca).empty()) [[unlikely]] {
+      dropped = true;
+      break;
+    }
     if (ca->v.index() != cb->v.index()) break;
     if (const auto* cast = std::get_if<Expr::Cast>(&ca->v)) [[unlikely]] {
       rounded = same_call_meaning<CallAsked::Cast>(*cast, *std::get_if<Expr::Cast>(&cb->v));

@@ -276,7 +276,11 @@ enum class OperatorAsked : uint8_t { Expr, Differs, Link };
   X(ShiftedAsBigint, Left, \
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
-    "overflows, its BIGINT of it is the source's integer")
+    "overflows, its BIGINT of it is the source's integer") \
+  X(DividendAsReal, Left, \
+    "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL)", "CAST(15 AS REAL) / CAST(2 AS REAL) (postgres)", \
+    "the source's engine divides a REAL by an integer or a decimal as a REAL; the target divides two REALs so, and " \
+    "a REAL and another number as a double precision (render/division.h)")
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
