@@ -440,6 +440,25 @@ def transpile_refusal(sql, source, target):
     return str(info.value)
 
 
+def assert_refused_as_lacking(sql, source, target, construct, span, engine_says):
+    """transpile refuses `sql` as "<target> has no <construct>", quoting the
+    input at `span` ("start..end"), and the target's engine rejects the
+    input too: pglast for postgres, else by `engine_says` (a pattern of its
+    error) on an empty database with a table t (a); None: no engine check."""
+    start, end = map(int, span.split(".."))
+    assert transpile_refusal(sql, source, target) == "%s has no %s: `%s` at bytes %s" % (
+        target, construct, sql[start:end], span)
+    if engine_says is None:
+        return
+    if target == "postgres":
+        assert not engine_reads("postgres", sql)
+        return
+    db, error = engine_connection(target)
+    db.execute("CREATE TABLE t (a INTEGER)")
+    with pytest.raises(error, match=engine_says):
+        db.execute(sql)
+
+
 _ENGINE_MODULES = {"postgres": "pglast", "duckdb": "duckdb", "sqlite": "sqlite3"}
 
 

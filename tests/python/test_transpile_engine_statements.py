@@ -6,7 +6,7 @@ postgres's.
 
 import pytest
 
-from helpers import engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
+from helpers import assert_refused_as_lacking, engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
 
 # (source, target, input, the target's text)
 FORM_ROWS = [
@@ -202,18 +202,7 @@ LACKING_ROWS = [
 
 @pytest.mark.parametrize("source, target, sql, construct, span, engine_says", LACKING_ROWS)
 def test_what_the_targets_engine_lacks_is_refused_naming_it(source, target, sql, construct, span, engine_says):
-    start, end = map(int, span.split(".."))
-    assert transpile_refusal(sql, source, target) == "%s has no %s: `%s` at bytes %s" % (
-        target, construct, sql[start:end], span)
-    if engine_says is None:
-        return
-    if target == "postgres":
-        assert not engine_reads("postgres", sql)
-        return
-    db, error = engine_connection(target)
-    db.execute("CREATE TABLE t (a INTEGER)")
-    with pytest.raises(error, match=engine_says):
-        db.execute(sql)
+    assert_refused_as_lacking(sql, source, target, construct, span, engine_says)
 
 
 # Their neighbours, written as they are and run: an aggregate in the terms before the first that reads the WITH

@@ -10,7 +10,7 @@ import sqlite3
 import korvel
 import pytest
 
-from helpers import ENGINE_DIALECTS, engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
+from helpers import ENGINE_DIALECTS, assert_refused_as_lacking, engine_connection, engine_reads, engine_rows, transpile_refusal, transpiled
 
 RUNNING = ("sqlite", "duckdb")
 
@@ -448,23 +448,14 @@ STATEMENT_REFUSAL_ROWS = [
     ("snowflake", "duckdb", "UPDATE o AS x SET o.d = 1 FROM t", "qualified column name in SET", "18..25",
      "Qualified column names in UPDATE"),
     # postgres: a schema's name is one identifier (CREATE SCHEMA schema_name); pglast stops at the `.`
-    ("snowflake", "postgres", "CREATE SCHEMA db1.s1", "database part in a schema's name", "14..17", None),
+    ("snowflake", "postgres", "CREATE SCHEMA db1.s1", "database part in a schema's name", "14..17", "syntax error"),
 ]
 
 
 @pytest.mark.parametrize("source, target, sql, construct, span, engine_says", STATEMENT_REFUSAL_ROWS)
 def test_a_statement_the_targets_engine_refuses_is_refused_naming_it(source, target, sql, construct, span,
                                                                      engine_says):
-    message = transpile_refusal(sql, source, target)
-    start, end = map(int, span.split(".."))
-    assert message == "%s has no %s: `%s` at bytes %s" % (target, construct, sql[start:end], span)
-    if target == "postgres":
-        assert not engine_reads("postgres", sql)
-        return
-    db, error = engine_connection(target)
-    db.execute("CREATE TABLE t (a INTEGER)")
-    with pytest.raises(error, match=engine_says):
-        db.execute(sql)
+    assert_refused_as_lacking(sql, source, target, construct, span, engine_says)
 
 
 @pytest.mark.parametrize("source, target, sql", [
