@@ -1,12 +1,23 @@
 #include "frontend/bindings/nesting_estimate.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 namespace korvel::py {
 
 namespace {
 
-bool word_byte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
-}
+// The bytes of a word (a name, a keyword, a number), by byte: one look-up
+// a byte, the scan's most frequent question.
+constexpr std::array<bool, 256> WORD_BYTES = [] {
+  std::array<bool, 256> t{};
+  for (int c = 0; c < 256; ++c)
+    t[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+  return t;
+}();
+
+bool word_byte(unsigned char c) { return WORD_BYTES[c]; }
 
 bool word_is(std::string_view w, std::string_view upper) {
   if (w.size() != upper.size()) return false;
@@ -31,6 +42,19 @@ size_t skip_quoted(std::string_view s, size_t i, char q) {
   return s.size();
 }
 
+// How many bytes from `i` on are `c`, counted in whole steps of eight.
+size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
+  const uint64_t all = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  size_t n = 0;
+  while (i + n + 8 <= s.size()) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i + n, 8);
+    if (word != all) break;
+    n += 8;
+  }
+  return n;
+}
+
 }  // namespace
 
 uint64_t nesting_estimate(std::string_view s) {
@@ -50,17 +74,31 @@ uint64_t nesting_estimate(std::string_view s) {
         i = skip_quoted(s, i, static_cast<char>(c));
         prefix_run = 0;
         continue;
-      case '(': case '[':
-        ++brackets;
-        ++i;
+      case '(': case '[': {
+        // a run of openings at once, eight at a step where it holds them:
+        // the deepest point is at its end
+        const size_t eights = same_bytes_ahead(s, i, '(');
+        brackets += eights;
+        i += eights;
+        while (i < s.size() && (s[i] == '(' || s[i] == '[')) {
+          ++brackets;
+          ++i;
+        }
         prefix_run = 0;
         note();
         continue;
-      case ')': case ']':
-        if (brackets > 0) --brackets;
-        ++i;
+      }
+      case ')': case ']': {
+        const size_t eights = same_bytes_ahead(s, i, ')');
+        brackets = brackets > eights ? brackets - eights : 0;
+        i += eights;
+        while (i < s.size() && (s[i] == ')' || s[i] == ']')) {
+          if (brackets > 0) --brackets;
+          ++i;
+        }
         prefix_run = 0;
         continue;
+      }
       case '-':
         if (i + 1 < s.size() && s[i + 1] == '-') {
           while (i < s.size() && s[i] != '\n') ++i;
@@ -107,26 +145,20 @@ uint64_t nesting_estimate(std::string_view s) {
 }
 
 uint64_t document_nesting_estimate(std::string_view s) {
-  // a level of the parse holds a node's object, its member's array or
-  // object, and the node below: about five of them
-  constexpr uint64_t JSON_LEVELS_A_LEVEL = 5;
-  uint64_t depth = 0, deepest = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    switch (s[i]) {
-      case '"':
-        for (++i; i < s.size() && s[i] != '"'; ++i)
-          if (s[i] == '\\') ++i;
-        break;
-      case '{': case '[':
-        if (++depth > deepest) deepest = depth;
-        break;
-      case '}': case ']':
-        if (depth > 0) --depth;
-        break;
-      default: break;
-    }
-  }
-  return deepest / JSON_LEVELS_A_LEVEL;
+  // A document as parse writes it names its source among its first members:
+  // the source's nesting is the tree's (a chain of operators nests deep in
+  // the document's objects, but its readers and writers walk it as a run).
+  // Its escapes (`\"`, `\n`) read as the bytes around them do, which moves
+  // the count little. A document without it is read here first, as any
+  // call is.
+  constexpr std::string_view KEY = "\"source\":\"";
+  constexpr size_t HEAD = 256;
+  const size_t key = s.substr(0, HEAD).find(KEY);
+  if (key == std::string_view::npos) return 0;
+  const size_t start = key + KEY.size();
+  size_t end = start;
+  while (end < s.size() && s[end] != '"') end += s[end] == '\\' ? 2 : 1;
+  return nesting_estimate(s.substr(start, std::min(end, s.size()) - start));
 }
 
 }  // namespace korvel::py
