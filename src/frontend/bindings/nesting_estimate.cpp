@@ -30,14 +30,14 @@ bool word_is(std::string_view w, std::string_view upper) {
 // The index past a quoted run that opened at `i` with `q`, a doubled quote
 // kept inside.
 size_t skip_quoted(std::string_view s, size_t i, char q) {
-  for (++i; i < s.size(); ++i) {
-    if (s[i] == q) {
-      if (i + 1 < s.size() && s[i + 1] == q) {
-        ++i;
-        continue;
-      }
-      return i + 1;
+  for (++i; i < s.size();) {
+    const size_t at = s.find(q, i);
+    if (at == std::string_view::npos) break;
+    if (at + 1 < s.size() && s[at + 1] == q) {
+      i = at + 2;
+      continue;
     }
+    return at + 1;
   }
   return s.size();
 }
@@ -156,9 +156,19 @@ uint64_t document_nesting_estimate(std::string_view s) {
   const size_t key = s.substr(0, HEAD).find(KEY);
   if (key == std::string_view::npos) return 0;
   const size_t start = key + KEY.size();
+  // its closing quote: the first one after an even run of backslashes
   size_t end = start;
-  while (end < s.size() && s[end] != '"') end += s[end] == '\\' ? 2 : 1;
-  return nesting_estimate(s.substr(start, std::min(end, s.size()) - start));
+  for (;; ++end) {
+    end = s.find('"', end);
+    if (end == std::string_view::npos) {
+      end = s.size();
+      break;
+    }
+    size_t backslashes = 0;
+    while (end - backslashes > start && s[end - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) break;
+  }
+  return nesting_estimate(s.substr(start, end - start));
 }
 
 }  // namespace korvel::py
