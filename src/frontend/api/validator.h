@@ -10,6 +10,7 @@
 // also notes every empty list it meets (render_document reads a rendering
 // back to learn whether its dialect reads such a list empty).
 #pragma once
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <expected>
@@ -127,7 +128,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // Notes the node ids met as well (ids_unbroken).
   void note_ids() { noting_ids_ = true; }
   // Whether the ids noted run 1..N, each once.
-  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == ids_seen_.size(); }
+  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == highest_id_; }
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -206,13 +207,15 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void note_id(const Meta* meta) {
     if (meta == nullptr || !meta->node_id.is_set()) return;
     const uint32_t id = meta->node_id.value;
-    if (id > ids_seen_.size()) {
+    if (id > highest_id_) {
       // more ids than a parse of the source makes: not numbered by it
       if (id > 4 * uint64_t(source_.size()) + 256) {
         ids_overflowed_ = true;
         return;
       }
-      ids_seen_.resize(id);
+      highest_id_ = id;
+      // (grown by halves: ids mostly come in order, one past the last)
+      if (id > ids_seen_.size()) ids_seen_.resize(std::max<size_t>(id, ids_seen_.size() + ids_seen_.size() / 2 + 64));
     }
     if (!ids_seen_[id - 1]) {
       ids_seen_[id - 1] = true;
@@ -236,6 +239,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   bool ids_overflowed_ = false;
   std::vector<bool> ids_seen_;  // by id - 1
   size_t ids_distinct_ = 0;
+  size_t highest_id_ = 0;
   // Records without a place whose lists were noted with their holder's.
   AddressSet noted_with_holder_;
   size_t symbol_count_;

@@ -2,22 +2,30 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace korvel::py {
 
 namespace {
 
-// The bytes of a word (a name, a keyword, a number), by byte: one look-up
-// a byte, the scan's most frequent question.
-constexpr std::array<bool, 256> WORD_BYTES = [] {
-  std::array<bool, 256> t{};
-  for (int c = 0; c < 256; ++c)
-    t[c] = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+// What a byte is to the scan, by byte (one look-up a byte, its most
+// frequent question): a byte of a word (a name, a keyword, a number), a
+// blank, one that means nothing to it (`,`, `=`, `.`), or one it reads.
+enum ByteKind : uint8_t { READ, WORD, BLANK, PLAIN };
+constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
+  std::array<ByteKind, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    const bool read = c == '\'' || c == '"' || c == '`' || c == '(' || c == '[' || c == ')' || c == ']' || c == '-' ||
+                      c == '+' || c == '~' || c == '!' || c == '/';
+    t[c] = word ? WORD : blank ? BLANK : read ? READ : PLAIN;
+  }
   return t;
 }();
 
-bool word_byte(unsigned char c) { return WORD_BYTES[c]; }
+bool word_byte(unsigned char c) { return BYTE_KINDS[c] == WORD; }
 
 bool word_is(std::string_view w, std::string_view upper) {
   if (w.size() != upper.size()) return false;
@@ -66,6 +74,16 @@ uint64_t nesting_estimate(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
+    const ByteKind kind = BYTE_KINDS[c];
+    if (kind == BLANK) {
+      ++i;
+      continue;
+    }
+    if (kind == PLAIN) {
+      prefix_run = 0;
+      ++i;
+      continue;
+    }
     switch (c) {
       case ' ': case '\t': case '\n': case '\r':
         ++i;
