@@ -121,6 +121,18 @@ void collapse_huge_page(uintptr_t at) {
 
 namespace {
 
+// Makes the huge page at `at` one now (its pages written so far copied in);
+// whether the system did.
+bool collapse_made(uintptr_t at) {
+#if defined(__linux__)
+  constexpr int COLLAPSE = 25;  // MADV_COLLAPSE
+  return madvise(reinterpret_cast<void*>(at), HUGE_PAGE, COLLAPSE) == 0;
+#else
+  (void)at;
+  return false;
+#endif
+}
+
 void* map_pages(size_t size) {
   void* p = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
   return p == MAP_FAILED ? nullptr : p;
@@ -207,6 +219,22 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
     small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
     small_page_cost.store(small, std::memory_order_relaxed);
   } else {
+    // A mapping holding no more than its str's fields is tried on the huge
+    // page its writer starts in, made one now, timed: one further on may lie
+    // past the end of its text (a mapping is made at an estimate of about
+    // twice it), a page faulted in for nothing.
+    const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
+    if (written <= page && own >= from && own + HUGE_PAGE <= to) {
+      if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+      const uint64_t t0 = now_ns();
+      const bool made = collapse_made(own);
+      if (made && now_ns() - t0 <= small) return own + HUGE_PAGE;
+      if (made) {
+        madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
+        return 0;
+      }
+      // (a system that makes none at once: tried on the page after it)
+    }
     // the first whole huge page from there
     trial = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
     if (trial + HUGE_PAGE > to) return 0;

@@ -54,12 +54,12 @@ size_t arena_size(std::string_view text) { return text.size() < 4096 ? 4096 : te
 
 // Reads and validates a parse document; a failure of either is the caller's
 // SerializationError.
-// Given `notes`, the document's empty lists and ids are noted there.
+// Given `notes`, whether the document's ids run unbroken is noted there.
 std::expected<LoadedDocument, PendingError> read_document(std::string_view document_json, Arena& arena,
                                                           DocumentNotes* notes = nullptr) {
   ReadResult<LoadedDocument> doc =
       notes != nullptr
-          ? read_parsed_data(document_json, arena, &validate_document_noting_empty_lists, notes)
+          ? read_parsed_data(document_json, arena, &validate_document_noting_ids, notes)
           : read_parsed_data(document_json, arena, &validate_document);
   if (!doc) {
     return std::unexpected(
@@ -900,7 +900,9 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
   StatementListInput input = document_input(*doc);
-  // a document whose ids run unbroken has no node taken out, so no list emptied
+  // a document whose ids run unbroken has no node taken out, so no list
+  // emptied: only one whose ids do not has its empty lists looked for
+  if (!notes.ids_unbroken) notes.empty_lists = empty_lists_of(input.statements, input.symbols.size(), input.source);
   const std::span<const EmptyList> empty_lists = notes.empty_lists;
   const bool may_be_emptied = !empty_lists.empty() && !notes.ids_unbroken;
   if (own == dialect) {

@@ -151,12 +151,10 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
   return validate_with(validator, statements);
 }
 
-std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
-                                                                      SymbolTexts symbols,
-                                                                      SourceText source, void* notes) {
+std::expected<void, std::string> validate_document_noting_ids(std::span<const Statement> statements,
+                                                              SymbolTexts symbols, SourceText source, void* notes) {
   DocumentNotes& noted = *static_cast<DocumentNotes*>(notes);
   DocumentValidator validator(symbols, source);
-  validator.note_empty_lists_into(noted.empty_lists);
   validator.note_ids();
   std::expected<void, std::string> valid = validate_with(validator, statements);
   noted.ids_unbroken = validator.ids_unbroken();

@@ -10,7 +10,9 @@
 // also notes every empty list it meets (render_document reads a rendering
 // back to learn whether its dialect reads such a list empty).
 #pragma once
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <expected>
 #include <optional>
 #include <span>
@@ -42,13 +44,75 @@ struct EmptyList {
   uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
 };
 
-// What the validator notes of a document beside checking it: its empty
-// lists, in walk order, and whether its node ids run 1..N, each once. parse
+// What is noted of a document beside checking it: whether its node ids run
+// 1..N, each once (the check's walk notes it), and, only where they do not,
+// its empty lists in walk order (a walk of their own: a document's lists
+// are many, and one whose ids are unbroken has none emptied). parse
 // numbers the nodes it reads so; a document whose list was emptied lacks
 // its items' ids.
 struct DocumentNotes {
   std::vector<EmptyList> empty_lists;
   bool ids_unbroken = false;
+};
+
+// A set of addresses held in one table, probed in place: the validator
+// puts in and takes out one for each record without a place of a walk, and
+// a node allocated for each would cost more than the walk's own work.
+class AddressSet {
+ public:
+  void insert(const void* p) {
+    if ((used_ + 1) * 2 > slots_.size()) rebuild();
+    const size_t mask = slots_.size() - 1;
+    size_t free_slot = SIZE_MAX;
+    for (size_t i = slot_of(p);; i = (i + 1) & mask) {
+      const uintptr_t here = slots_[i];
+      if (here == reinterpret_cast<uintptr_t>(p)) return;
+      if (here == GONE && free_slot == SIZE_MAX) free_slot = i;
+      if (here == EMPTY) {
+        if (free_slot == SIZE_MAX) {
+          free_slot = i;
+          ++used_;
+        }
+        break;
+      }
+    }
+    slots_[free_slot] = reinterpret_cast<uintptr_t>(p);
+    ++live_;
+  }
+  // Takes `p` out; whether it was in.
+  bool erase(const void* p) {
+    if (live_ == 0) return false;
+    const size_t mask = slots_.size() - 1;
+    for (size_t i = slot_of(p); slots_[i] != EMPTY; i = (i + 1) & mask) {
+      if (slots_[i] == reinterpret_cast<uintptr_t>(p)) {
+        slots_[i] = GONE;
+        --live_;
+        return true;
+      }
+    }
+    return false;
+  }
+
+ private:
+  // (no record lies at address 0 or 1)
+  static constexpr uintptr_t EMPTY = 0, GONE = 1;
+  size_t slot_of(const void* p) const {
+    return size_t((reinterpret_cast<uintptr_t>(p) >> 3) * 0x9E3779B97F4A7C15ULL >> 32) & (slots_.size() - 1);
+  }
+  // A table four times the live entries (sixteen at least), the ones
+  // taken out dropped.
+  void rebuild() {
+    size_t size = 16;
+    while (size < live_ * 4) size *= 2;
+    std::vector<uintptr_t> old(size, EMPTY);
+    old.swap(slots_);
+    used_ = live_ = 0;
+    for (uintptr_t p : old)
+      if (p != EMPTY && p != GONE) insert(reinterpret_cast<const void*>(p));
+  }
+  std::vector<uintptr_t> slots_;
+  size_t used_ = 0;  // slots not empty: live or taken out
+  size_t live_ = 0;
 };
 
 class DocumentValidator : public Visitor<DocumentValidator> {
@@ -64,7 +128,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // Notes the node ids met as well (ids_unbroken).
   void note_ids() { noting_ids_ = true; }
   // Whether the ids noted run 1..N, each once.
-  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == ids_seen_.size(); }
+  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == highest_id_; }
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -143,13 +207,15 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void note_id(const Meta* meta) {
     if (meta == nullptr || !meta->node_id.is_set()) return;
     const uint32_t id = meta->node_id.value;
-    if (id > ids_seen_.size()) {
+    if (id > highest_id_) {
       // more ids than a parse of the source makes: not numbered by it
       if (id > 4 * uint64_t(source_.size()) + 256) {
         ids_overflowed_ = true;
         return;
       }
-      ids_seen_.resize(id);
+      highest_id_ = id;
+      // (grown by halves: ids mostly come in order, one past the last)
+      if (id > ids_seen_.size()) ids_seen_.resize(std::max<size_t>(id, ids_seen_.size() + ids_seen_.size() / 2 + 64));
     }
     if (!ids_seen_[id - 1]) {
       ids_seen_[id - 1] = true;
@@ -173,8 +239,9 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   bool ids_overflowed_ = false;
   std::vector<bool> ids_seen_;  // by id - 1
   size_t ids_distinct_ = 0;
+  size_t highest_id_ = 0;
   // Records without a place whose lists were noted with their holder's.
-  std::unordered_set<const void*> noted_with_holder_;
+  AddressSet noted_with_holder_;
   size_t symbol_count_;
   SourceText source_;
   bool check_rereads_ = false;
@@ -198,11 +265,10 @@ std::expected<void, std::string> validate_document(std::span<const Statement> st
                                                    SourceText source);
 std::expected<void, std::string> validate_document(std::span<const Statement> statements,
                                                    SymbolTexts symbols, SourceText source);
-// The same, noting the document's empty lists and ids into `notes` (a
+// The same, noting whether the document's ids run unbroken into `notes` (a
 // DocumentNotes), as read_parsed_data's check with a context.
-std::expected<void, std::string> validate_document_noting_empty_lists(std::span<const Statement> statements,
-                                                                      SymbolTexts symbols,
-                                                                      SourceText source, void* notes);
+std::expected<void, std::string> validate_document_noting_ids(std::span<const Statement> statements,
+                                                              SymbolTexts symbols, SourceText source, void* notes);
 
 // The empty lists of statements a parse read, in walk order (the checks of
 // a document read from outside left out).

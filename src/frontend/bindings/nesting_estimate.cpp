@@ -1,12 +1,31 @@
 #include "frontend/bindings/nesting_estimate.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 namespace korvel::py {
 
 namespace {
 
-bool word_byte(unsigned char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
-}
+// What a byte is to the scan, by byte (one look-up a byte, its most
+// frequent question): a byte of a word (a name, a keyword, a number), a
+// blank, one that means nothing to it (`,`, `=`, `.`), or one it reads.
+enum ByteKind : uint8_t { READ, WORD, BLANK, PLAIN };
+constexpr std::array<ByteKind, 256> BYTE_KINDS = [] {
+  std::array<ByteKind, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const bool word = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c >= 0x80;
+    const bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+    const bool read = c == '\'' || c == '"' || c == '`' || c == '(' || c == '[' || c == ')' || c == ']' || c == '-' ||
+                      c == '+' || c == '~' || c == '!' || c == '/';
+    t[c] = word ? WORD : blank ? BLANK : read ? READ : PLAIN;
+  }
+  return t;
+}();
+
+bool word_byte(unsigned char c) { return BYTE_KINDS[c] == WORD; }
 
 bool word_is(std::string_view w, std::string_view upper) {
   if (w.size() != upper.size()) return false;
@@ -19,16 +38,29 @@ bool word_is(std::string_view w, std::string_view upper) {
 // The index past a quoted run that opened at `i` with `q`, a doubled quote
 // kept inside.
 size_t skip_quoted(std::string_view s, size_t i, char q) {
-  for (++i; i < s.size(); ++i) {
-    if (s[i] == q) {
-      if (i + 1 < s.size() && s[i + 1] == q) {
-        ++i;
-        continue;
-      }
-      return i + 1;
+  for (++i; i < s.size();) {
+    const size_t at = s.find(q, i);
+    if (at == std::string_view::npos) break;
+    if (at + 1 < s.size() && s[at + 1] == q) {
+      i = at + 2;
+      continue;
     }
+    return at + 1;
   }
   return s.size();
+}
+
+// How many bytes from `i` on are `c`, counted in whole steps of eight.
+size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
+  const uint64_t all = 0x0101010101010101ULL * static_cast<unsigned char>(c);
+  size_t n = 0;
+  while (i + n + 8 <= s.size()) {
+    uint64_t word;
+    std::memcpy(&word, s.data() + i + n, 8);
+    if (word != all) break;
+    n += 8;
+  }
+  return n;
 }
 
 }  // namespace
@@ -42,6 +74,16 @@ uint64_t nesting_estimate(std::string_view s) {
   size_t i = 0;
   while (i < s.size()) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
+    const ByteKind kind = BYTE_KINDS[c];
+    if (kind == BLANK) {
+      ++i;
+      continue;
+    }
+    if (kind == PLAIN) {
+      prefix_run = 0;
+      ++i;
+      continue;
+    }
     switch (c) {
       case ' ': case '\t': case '\n': case '\r':
         ++i;
@@ -50,17 +92,31 @@ uint64_t nesting_estimate(std::string_view s) {
         i = skip_quoted(s, i, static_cast<char>(c));
         prefix_run = 0;
         continue;
-      case '(': case '[':
-        ++brackets;
-        ++i;
+      case '(': case '[': {
+        // a run of openings at once, eight at a step where it holds them:
+        // the deepest point is at its end
+        const size_t eights = same_bytes_ahead(s, i, '(');
+        brackets += eights;
+        i += eights;
+        while (i < s.size() && (s[i] == '(' || s[i] == '[')) {
+          ++brackets;
+          ++i;
+        }
         prefix_run = 0;
         note();
         continue;
-      case ')': case ']':
-        if (brackets > 0) --brackets;
-        ++i;
+      }
+      case ')': case ']': {
+        const size_t eights = same_bytes_ahead(s, i, ')');
+        brackets = brackets > eights ? brackets - eights : 0;
+        i += eights;
+        while (i < s.size() && (s[i] == ')' || s[i] == ']')) {
+          if (brackets > 0) --brackets;
+          ++i;
+        }
         prefix_run = 0;
         continue;
+      }
       case '-':
         if (i + 1 < s.size() && s[i + 1] == '-') {
           while (i < s.size() && s[i] != '\n') ++i;
@@ -107,26 +163,30 @@ uint64_t nesting_estimate(std::string_view s) {
 }
 
 uint64_t document_nesting_estimate(std::string_view s) {
-  // a level of the parse holds a node's object, its member's array or
-  // object, and the node below: about five of them
-  constexpr uint64_t JSON_LEVELS_A_LEVEL = 5;
-  uint64_t depth = 0, deepest = 0;
-  for (size_t i = 0; i < s.size(); ++i) {
-    switch (s[i]) {
-      case '"':
-        for (++i; i < s.size() && s[i] != '"'; ++i)
-          if (s[i] == '\\') ++i;
-        break;
-      case '{': case '[':
-        if (++depth > deepest) deepest = depth;
-        break;
-      case '}': case ']':
-        if (depth > 0) --depth;
-        break;
-      default: break;
+  // A document as parse writes it names its source among its first members:
+  // the source's nesting is the tree's (a chain of operators nests deep in
+  // the document's objects, but its readers and writers walk it as a run).
+  // Its escapes (`\"`, `\n`) read as the bytes around them do, which moves
+  // the count little. A document without it is read here first, as any
+  // call is.
+  constexpr std::string_view KEY = "\"source\":\"";
+  constexpr size_t HEAD = 256;
+  const size_t key = s.substr(0, HEAD).find(KEY);
+  if (key == std::string_view::npos) return 0;
+  const size_t start = key + KEY.size();
+  // its closing quote: the first one after an even run of backslashes
+  size_t end = start;
+  for (;; ++end) {
+    end = s.find('"', end);
+    if (end == std::string_view::npos) {
+      end = s.size();
+      break;
     }
+    size_t backslashes = 0;
+    while (end - backslashes > start && s[end - backslashes - 1] == '\\') ++backslashes;
+    if (backslashes % 2 == 0) break;
   }
-  return deepest / JSON_LEVELS_A_LEVEL;
+  return nesting_estimate(s.substr(start, end - start));
 }
 
 }  // namespace korvel::py

@@ -18,9 +18,9 @@ namespace korvel::py {
 // comments skipped.
 uint64_t nesting_estimate(std::string_view sql);
 
-// The same for a parse document: the deepest point of its objects and
-// arrays over the few a level of the parse writes (about five for a CASE,
-// a subquery or a call).
+// The same for a parse document: that of the source it names among its
+// first members (its objects nest as deep for a chain of operators, which
+// its readers walk as a run, as for a CASE); 0 for one that names none.
 uint64_t document_nesting_estimate(std::string_view document_json);
 
 // The stack a level of the parse and what follows it takes in most texts
