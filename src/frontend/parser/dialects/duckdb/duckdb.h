@@ -100,9 +100,11 @@ inline bool may_end_at_duckdb(const Token& t) {
 // side is looked at after any operand.
 inline Result<bool> ends_before_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
                                        uint8_t min_bp) {
-  const bool arrow = t.kind == TokenKind::Operator && arrow_ends_arrow_side(p.features(), min_bp);
-  if (!arrow && (lhs_parenthesized || !may_end_at_duckdb(t) || !may_end_before_duckdb(lhs))) return false;
-  return ends_before_operation_duckdb(p, t, lhs, lhs_parenthesized, min_bp);
+  if ((may_end_before_duckdb(lhs) && !lhs_parenthesized && may_end_at_duckdb(t)) ||
+      (t.kind == TokenKind::Operator && arrow_ends_arrow_side(p.features(), min_bp))) {
+    return ends_before_operation_duckdb(p, t, lhs, lhs_parenthesized, min_bp);
+  }
+  return false;
 }
 // duckdb's one postfix operator is `!`: before `*` any other is infix, over
 // a star operand no expression holds (`a || * b` is a || *), and so is `!`
