@@ -74,7 +74,7 @@ struct ExprLoop {
   // where not, it is read as an infix operator (duckdb reads `a || *` as
   // `||` over a star, whose right side is then refused). none: every one
   // the trial finds
-  Result<bool> (*postfix_operator_after)(Parser& p, const Expr& lhs, bool lhs_parenthesized) = nullptr;
+  Result<bool> (*postfix_operator_after)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) = nullptr;
   bool operator_keyword = false;
   bool bare_operators = false;
   // an operator whose right side holds more than `~`'s operand binds on the
@@ -86,12 +86,13 @@ struct ExprLoop {
   Result<Expr> (*after_bare_operator)(Parser& p, Expr&& operation, uint8_t rhs_min_bp) = nullptr;
   std::optional<OperatorCode> (*infix_operator)(const Parser& p, const Token& t);
   Result<Expr> (*infix_tail)(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op, BindingPower bp);
-  // whether the operand `lhs` ends before the current token, which the
+  // whether the operand `lhs` ends before the current token `t`, which the
   // powers alone would read on, where the dialect's engine reads no form
   // there after such an operand (duckdb: after `b IS NULL` no LIKE, after
   // `b IN (x)` no `+`); the routine fails where nothing may end there.
   // none: the powers decide alone
-  Result<bool> (*ends_before)(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp) = nullptr;
+  Result<bool> (*ends_before)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                              uint8_t min_bp) = nullptr;
   // the power an operator's right side is read at after the operand `lhs`,
   // where the dialect's engine reads it otherwise than the operator's pair
   // says (duckdb: `a IS NULL + b + c` is (a IS NULL) + (b + c)); none: the

@@ -71,7 +71,7 @@ template <const ExprLoop& L>
     Token t = TRY(p.peek());
     if (!expr_loop::continues_operand(t)) break;
     if (L.ends_before != nullptr) {
-      if (TRY(L.ends_before(p, lhs, lhs_parenthesized, min_bp))) break;
+      if (TRY(L.ends_before(p, t, lhs, lhs_parenthesized, min_bp))) break;
     }
     if (t.kind != TokenKind::Keyword || expr_loop::keyword_opens_tail(t.keyword)) {
       // The bare IN form; a restricted operand ends before it.
@@ -110,7 +110,7 @@ template <const ExprLoop& L>
       }
       if constexpr (L.postfix_operators) {
         bool allowed = true;
-        if (L.postfix_operator_after != nullptr) allowed = TRY(L.postfix_operator_after(p, lhs, lhs_parenthesized));
+        if (L.postfix_operator_after != nullptr) allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized));
         if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp))) {
           lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
           lhs_parenthesized = false;

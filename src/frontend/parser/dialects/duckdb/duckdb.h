@@ -10,6 +10,7 @@
 #include "frontend/parser/grammar/grammar.h"
 #include "frontend/parser/statement/dispatch.h"
 #include "syntax/ast/expr.h"
+#include "syntax/dialect/precedence.h"
 
 namespace korvel {
 
@@ -34,6 +35,10 @@ inline constexpr uint8_t DUCKDB_RANGE_LEVEL = power::RANGE_LEFT;
 // as `a GLOB b LIKE c` is).
 inline constexpr ChainLevels DUCKDB_CHAIN_LEVELS{std::nullopt, DUCKDB_RANGE_LEVEL, std::nullopt, true};
 Result<PredicateLevel> predicate_level_duckdb(Parser& p, const Token& t);
+// IS NULL or IS TRUE, after which duckdb reads fewer forms.
+inline bool is_test_duckdb(const Expr& e) {
+  return std::holds_alternative<Expr::IsNull>(e.v) || std::holds_alternative<Expr::IsTruth>(e.v);
+}
 std::optional<OperatorCode> infix_operator_duckdb(const Parser& p, const Token& t);
 Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesized, OperatorCode op,
                                      BindingPower bp);
@@ -53,15 +58,69 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
 // `~~~`, `!~~` or `!~~*` is refused too: duckdb's parser makes a call of
 // three arguments of it, which its engine has no function for and no node
 // here holds.
-Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp);
+Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                          uint8_t min_bp);
+// The operands after which ends_before_operation_duckdb may end or refuse
+// something: operations of the range level, IS NULL, IS TRUE, IN lists and
+// subqueries, the NOT of `a NOT GLOB b`, the operators an ESCAPE follows.
+inline bool may_end_before_duckdb(const Expr& e) {
+  return std::holds_alternative<Expr::BinaryOp>(e.v) || std::holds_alternative<Expr::QuantifiedComparison>(e.v) ||
+         std::holds_alternative<Expr::QuantifiedList>(e.v) || std::holds_alternative<Expr::Between>(e.v) ||
+         std::holds_alternative<Expr::Like>(e.v) || std::holds_alternative<Expr::QuantifiedLike>(e.v) ||
+         std::holds_alternative<Expr::UnaryOp>(e.v) || std::holds_alternative<Expr::NamedOperator>(e.v) ||
+         std::holds_alternative<Expr::IsNull>(e.v) || std::holds_alternative<Expr::IsTruth>(e.v) ||
+         std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v);
+}
+// The tokens a form ends_before_operation_duckdb ends may start at after
+// such an operand: an operator, `[`, ESCAPE and the keywords that start a
+// form of the range level, COLLATE or AT TIME ZONE.
+inline bool may_end_at_duckdb(const Token& t) {
+  switch (t.kind) {
+    case TokenKind::Operator: return true;
+    case TokenKind::Punctuation: return t.is_punctuation(PunctuationKind::LBracket);
+    case TokenKind::Keyword:
+      switch (t.keyword) {
+        case KW_ESCAPE:
+        case KW_IN:
+        case KW_NOT:
+        case KW_BETWEEN:
+        case KW_LIKE:
+        case KW_ILIKE:
+        case KW_SIMILAR:
+        case KW_GLOB:
+        case KW_COLLATE:
+        case KW_AT: return true;
+        default: return false;
+      }
+    default: return false;
+  }
+}
+// The record's routine: most tokens after most operands end nothing, and
+// are let through before the call; an arrow at the top of an arrow's right
+// side is looked at after any operand.
+inline Result<bool> ends_before_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                       uint8_t min_bp) {
+  if ((may_end_before_duckdb(lhs) && !lhs_parenthesized && may_end_at_duckdb(t)) ||
+      (t.kind == TokenKind::Operator && arrow_ends_arrow_side(p.features(), min_bp))) {
+    return ends_before_operation_duckdb(p, t, lhs, lhs_parenthesized, min_bp);
+  }
+  return false;
+}
 // duckdb's one postfix operator is `!`: before `*` any other is infix, over
 // a star operand no expression holds (`a || * b` is a || *), and so is `!`
 // after IS NULL or IS TRUE (`a IS NULL ! * b`); `a ! * b` is (a !) * b.
-Result<bool> postfix_operator_after_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized);
+inline Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) {
+  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return true;
+  return p.token_text(t) == "!" && (lhs_parenthesized || !is_test_duckdb(lhs));
+}
 // After IS NULL or IS TRUE, an arithmetic or bitwise operator reads its
 // right side from the bitwise level up (`a IS NULL + b + c` is (a IS NULL)
 // + (b + c), `a IS NULL * b << c` is (a IS NULL) * (b << c)).
-uint8_t right_power_after_duckdb(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp);
+uint8_t right_power_after_test_duckdb(const Parser& p, BindingPower bp);
+inline uint8_t right_power_after_duckdb(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp) {
+  if (lhs_parenthesized || !is_test_duckdb(lhs)) return bp.right;
+  return right_power_after_test_duckdb(p, bp);
+}
 // `a ~~ b` and `a ~~* b` go on with ESCAPE, as LIKE and ILIKE do: the
 // operation is then the LIKE of that escape (duckdb reads both alike).
 Result<Expr> parse_like_operator_escape_duckdb(Parser& p, Expr&& operation, uint8_t rhs_min_bp);

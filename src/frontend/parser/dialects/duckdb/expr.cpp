@@ -195,10 +195,6 @@ std::optional<uint8_t> loosest_level(const Parser& p, const Expr& e) {
       e.v);
 }
 
-bool is_test(const Expr& e) {
-  return std::holds_alternative<Expr::IsNull>(e.v) || std::holds_alternative<Expr::IsTruth>(e.v);
-}
-
 bool is_in_list(const Expr& e) {
   return std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v);
 }
@@ -256,15 +252,15 @@ bool takes_no_escape(const Parser& p, const Expr& e) {
 
 }  // namespace
 
-Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized, uint8_t min_bp) {
+Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                          uint8_t min_bp) {
   const DialectFeatures& f = p.features();
   const bool arrow_side = arrow_ends_arrow_side(f, min_bp);
-  Token t = TRY(p.peek());
   if (t.is_keyword(KW_ESCAPE) && !lhs_parenthesized && takes_no_escape(p, lhs)) [[unlikely]]
     return Fail(p.error_expected(expect::END_OF_OPERATION_WITHOUT_ESCAPE));
   bool ends = false;
   if (!lhs_parenthesized) {
-    if (is_test(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
+    if (is_test_duckdb(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
     else if (is_in_list(lhs)) ends = TRY(starts_tighter_form(p, t));
   }
   if (ends) {
@@ -279,13 +275,7 @@ Result<bool> ends_before_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesiz
   return !level || *level > f.binding_powers[prec::JSON_GET].left;
 }
 
-Result<bool> postfix_operator_after_duckdb(Parser& p, const Expr& lhs, bool lhs_parenthesized) {
-  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return true;
-  return p.token_text(TRY(p.peek())) == "!" && (lhs_parenthesized || !is_test(lhs));
-}
-
-uint8_t right_power_after_duckdb(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp) {
-  if (lhs_parenthesized || !is_test(lhs)) return bp.right;
+uint8_t right_power_after_test_duckdb(const Parser& p, BindingPower bp) {
   const DialectFeatures& f = p.features();
   const uint8_t bitwise = f.binding_powers[prec::BITWISE_OR].left;
   if (bp.left < bitwise || bp.left > f.binding_powers[prec::EXPONENT].left) return bp.right;
