@@ -622,6 +622,51 @@ def test_large_calls_repeated_in_a_fresh_process():
     assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]
 
 
+# A result of a size the process has not met is made in pages mapped for
+# it alone. One whose estimate is small takes no huge page at first, and asks
+# for them only once its text outgrows the first one: the writer must still
+# be given all it asks for then, whether the process has yet measured what
+# its pages cost (first) or not (after a large call). Each runs in a fresh
+# process, where its size is new.
+OUTGROWN_FIRST_PAGE = r"""
+import json, sys
+import korvel
+
+if sys.argv[1] == "after-large":
+    korvel.parse("SELECT 1;\n" * 20_000, "postgres")
+sql = sys.argv[2]
+call = {"parse": korvel.parse, "tokenize": korvel.tokenize}[sys.argv[3]]
+first = call(sql, "postgres")
+assert first.encode("utf-8").decode("utf-8") == first
+assert call(sql, "postgres") == first
+document = json.loads(first)
+if sys.argv[3] == "parse":
+    assert document["source"] == sql
+    assert korvel.render_document(first, "postgres") == korvel.render_sql(sql, "postgres")
+print(len(first))
+"""
+
+
+@pytest.mark.parametrize("order", ["first", "after-large"])
+@pytest.mark.parametrize("call", ["parse", "tokenize"])
+@pytest.mark.parametrize(
+    "sql",
+    [
+        pytest.param("SELECT " + ",".join(["1"] * 30_000), id="ascii"),
+        pytest.param("SELECT '\u540d', " + ",".join(["1"] * 30_000), id="two-bytes-wide"),
+        pytest.param("SELECT " + ",".join(["1"] * 30_000) + ", '\U0001f600'", id="four-bytes-wide-at-end"),
+    ],
+)
+def test_small_estimate_outgrowing_its_first_huge_page(order, call, sql):
+    import subprocess
+
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", OUTGROWN_FIRST_PAGE, order, sql, call],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    # (past the first huge page, which a small estimate is first offered)
+    assert int(run.stdout) > 4 << 20
+
+
 # A node under RETURNING is checked as any other: a literal's span moved
 # past the source's end is refused, in every statement that returns rows.
 @pytest.mark.parametrize("sql", [

@@ -266,6 +266,15 @@ size_t huge_fitted(size_t want, size_t overhead, unsigned width) {
   return (block - ALLOCATOR_ROOM - overhead) / width * width;
 }
 
+// Whether a text of `bytes` bytes at `text`, in a fresh mapping, ends
+// within the huge page after the one it starts in: a text this small takes
+// small pages, as many as it writes, where a huge page faulted in at once
+// for it would be 2 MB resident, most of it for nothing.
+bool small_text(const void* text, size_t bytes) {
+  const uintptr_t at = reinterpret_cast<uintptr_t>(text);
+  return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
+}
+
 // Where a str caches its hash (-1 until hashed), from the str's address (0
 // when unknown): found when the module loads, as the text's place is.
 size_t hash_offset = 0;
@@ -414,8 +423,10 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     out = reinterpret_cast<char*>(str) + compact_data_offset;
   }
   // Mapped afresh (unless made in the kept result): faulted in a huge page
-  // at a time where that pays.
-  if (always_mapped(room) && written == 0) advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
+  // at a time where that pays, unless the text is small (a huge page would
+  // be most of its memory).
+  if (always_mapped(room) && written == 0 && !small_text(out, shape.length * shape.width + shape.width))
+    advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
       if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
@@ -560,6 +571,16 @@ size_t StrStorage::mapped_bytes() const {
 
 void StrStorage::offer(size_t min_capacity) {
   const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+  // A text expected to be small that outgrew its first huge page asks for
+  // huge pages now, tried on the page past what it wrote.
+  if (huge_later_ && min_capacity > offered_) {
+    huge_later_ = false;
+    const size_t fields = wide() ? compact_data_offset : ascii_data_offset;
+    const uintptr_t faulted = advise_huge_range(str_, mapped_bytes(), fields + offered_);
+    huge_ = faulted > base + offered_;
+    huge_saved_ = 0;
+    if (huge_) offered_ = std::min(static_cast<size_t>(faulted - base), capacity_);
+  }
   // the huge page of the final zero
   const size_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE - base;
   while (huge_ && offered_ < min_capacity && offered_ < last) {
@@ -606,7 +627,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   }
   const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
   const bool first = str_ == nullptr;
-  char* data = first ? start(room) : resize(room);
+  char* data = first ? start(room, first_want_) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
   if (leaves_heap) note_heap_outgrown();
@@ -620,7 +641,8 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   return data;
 }
 
-char* StrStorage::start(size_t room) {
+char* StrStorage::start(size_t room, size_t expected) {
+  expected_ = expected;
   char* data = resize(room);
   heap_pages_ = always_mapped(room) ? HeapPages::Unknown : heap_pages(data_, capacity_);
   if (!kept_results.map_instead(heap_pages_ == HeapPages::Fresh)) return data;
@@ -653,7 +675,9 @@ char* StrStorage::resize(size_t want) {
   // once past them could go unused (a text as long as the last fits them).
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
-  if (str_ == nullptr) {
+  const bool made = str_ == nullptr;
+  huge_later_ = false;
+  if (made) {
     size_t written = 0;
     str_ = new_str(units, maxchar_, want, written);
     if (str_ == nullptr) throw std::bad_alloc();
@@ -680,7 +704,17 @@ char* StrStorage::resize(size_t want) {
   // a time where that pays.
   offered_ = capacity_;
   uintptr_t faulted = 0;  // the end of the huge pages faulted in
-  if (always_mapped(want) && fresh_mapping) {
+  // A new str whose text is expected to end within the huge page after the
+  // one it starts in asks for none yet: the page a trial faults in at once
+  // would be most of its memory. It is offered its first huge page in
+  // small pages, and asks once its text outgrows that (offer).
+  if (always_mapped(want) && fresh_mapping && made && expected_ <= SIZE_MAX / 2 &&
+      small_text(data_, expected_ + width_)) {
+    huge_later_ = true;
+    huge_ = false;
+    const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
+    offered_ = std::min(static_cast<size_t>((base / HUGE_PAGE + 1) * HUGE_PAGE - base), capacity_);
+  } else if (always_mapped(want) && fresh_mapping) {
     faulted = advise_huge_range(str_, overhead + want, written_before);
     huge_ = faulted != 0;
     huge_saved_ = 0;
@@ -788,7 +822,7 @@ PyObject* str_from_text(std::string_view text) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
-  char* data = storage.start(str_room(text.size()));
+  char* data = storage.start(str_room(text.size()), text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }

@@ -41,10 +41,10 @@ class StrStorage final : public OutputStorage {
   ~StrStorage();
 
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
-  // Makes the str with room for `room` bytes of text (see resize); one the
-  // heap serves in new pages where the caller keeps its results is mapped
-  // for itself instead.
-  char* start(size_t room);
+  // Makes the str with room for `room` bytes of text (see resize), for a
+  // text expected to take `expected` bytes; one the heap serves in new pages
+  // where the caller keeps its results is mapped for itself instead.
+  char* start(size_t room, size_t expected);
   // Makes the str's text exactly n bytes long (at least 1), keeping those
   // written; returns where it starts.
   char* resize(size_t n);
@@ -91,7 +91,11 @@ class StrStorage final : public OutputStorage {
   bool finished_ = false;
   bool ascii_ = false;
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
+  size_t expected_ = 0;  // the bytes the text was expected to take when the str was made
   bool huge_ = false;  // its block is mapped for it and asks for huge pages
+  // Mapped afresh for a text expected to be small: it asks for huge pages
+  // only once the text outgrows what it was first offered.
+  bool huge_later_ = false;
   int64_t huge_saved_ = 0;  // what its huge pages cost less than small ones (ns)
   Py_UCS4 maxchar_ = 127;  // the str's kind
   unsigned width_ = 1;  // the bytes of one of its characters
