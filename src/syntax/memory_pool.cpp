@@ -272,6 +272,8 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
   return false;
 }
 
+bool small_page_cost_known() { return small_page_cost.load(std::memory_order_relaxed) != 0; }
+
 void* allocate_outside_buffer(size_t& size) {
   if (!mapped(size)) return std::malloc(size);
   const size_t rounded = mapped_length(size);

@@ -68,6 +68,10 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written);
 // the system's warm huge pages run out, and loses at most what its cheap
 // ones saved.
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
+// Whether the process has measured what small pages cost (the first
+// mapping that tries huge pages does, faulting in up to 2 MB of them beside
+// the huge page it tries).
+bool small_page_cost_known();
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

@@ -706,10 +706,13 @@ char* StrStorage::resize(size_t want) {
   uintptr_t faulted = 0;  // the end of the huge pages faulted in
   // A new str whose text is expected to end within the huge page after the
   // one it starts in asks for none yet: the page a trial faults in at once
-  // would be most of its memory. It is offered its first huge page in
+  // would be most of its memory. Nor does the process's first that would:
+  // its trial measures small pages too, up to 2 MB of them beside the huge
+  // page, for a text that may be short of its estimate (a script of
+  // comments rendered without them). It is offered its first huge page in
   // small pages, and asks once its text outgrows that (offer).
   if (always_mapped(want) && fresh_mapping && made && expected_ <= SIZE_MAX / 2 &&
-      small_text(data_, expected_ + width_)) {
+      (!small_page_cost_known() || small_text(data_, expected_ + width_))) {
     huge_later_ = true;
     huge_ = false;
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
