@@ -274,6 +274,16 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
 
 bool small_page_cost_known() { return small_page_cost.load(std::memory_order_relaxed) != 0; }
 
+void measure_small_pages(void* p, size_t n) {
+  if (small_page_cost_known()) return;
+  const uintptr_t page = small_page();
+  const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
+  const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n) / page * page;
+  if (to <= from || to - from < HUGE_PAGE / 4) return;
+  const uint64_t cost = time_first_writes(from, to) * (HUGE_PAGE / page) / ((to - from) / page);
+  small_page_cost.store(std::max<uint64_t>(cost, 1), std::memory_order_relaxed);
+}
+
 void* allocate_outside_buffer(size_t& size) {
   if (!mapped(size)) return std::malloc(size);
   const size_t rounded = mapped_length(size);

@@ -72,6 +72,11 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
 // mapping that tries huge pages does, faulting in up to 2 MB of them beside
 // the huge page it tries).
 bool small_page_cost_known();
+// Measures it, where the process has not, on the whole small pages of
+// [p, p + n): pages of a fresh mapping that asks for no huge pages, which
+// a writer is about to write (they are faulted in). Half a huge page of
+// them is enough to tell; fewer than a quarter measure nothing.
+void measure_small_pages(void* p, size_t n);
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

@@ -624,7 +624,8 @@ def test_large_calls_repeated_in_a_fresh_process():
 
 # A result of a size the process has not met is made in pages mapped for
 # it alone. One whose estimate is small takes no huge page at first, and asks
-# for them only once its text outgrows the first one: the writer must still
+# for them only once its text outgrows the small pages it was offered (its
+# first two huge pages' worth): the writer must still
 # be given all it asks for then, whether the process has yet measured what
 # its pages cost (first) or not (after a large call). Each runs in a fresh
 # process, where its size is new.
@@ -663,7 +664,7 @@ def test_small_estimate_outgrowing_its_first_huge_page(order, call, sql):
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", OUTGROWN_FIRST_PAGE, order, sql, call],
                          capture_output=True, text=True, timeout=300)
     assert run.returncode == 0, run.stderr[-2000:]
-    # (past the first huge page, which a small estimate is first offered)
+    # (past the first two huge pages, which a small estimate is first offered)
     assert int(run.stdout) > 4 << 20
 
 
