@@ -28,6 +28,7 @@
 #include "frontend/tokenizer/stream.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/meta_of.h"
+#include "syntax/outside_buffer.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
 
@@ -637,9 +638,12 @@ struct PassResult {
   size_t first_refused_batch = 0;
   size_t refused_batch = 0;
   // The pass's text, and where each statement of it ends, kept for the
-  // pass that follows it (the one with names requoted).
+  // pass that follows it (the one with names requoted). The ends grow with
+  // the script (one a statement): outside the heap, so that the copies a
+  // growing list outgrows go back to the system rather than stay beside
+  // the output.
   std::string text;
-  std::vector<size_t> ends;
+  OutsideVector<size_t> ends;
   // The script was one batch, and its statements with names requoted are
   // written as this pass wrote them: the pass with names requoted would
   // find what this one found, and is not run.
