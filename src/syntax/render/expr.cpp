@@ -99,6 +99,9 @@ struct ExprPrinter {
   // The node whose payload is printed: the source node a meaning row's
   // record names (substitutions.h); null for a node a row built.
   const Expr* node = nullptr;
+  // A node an operator meaning row built in the source's place (its
+  // operands the source's): each operand is recorded as the row's.
+  bool row_operands = false;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -131,12 +134,15 @@ struct ExprPrinter {
   bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
     const LinkOperator lo = link_operator(e, c);
     open_p(c, out);
+    const size_t left_start = out.written().size();
     KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
+    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(e.left.get(), left_start, left_end);
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, row_operands));
     return close_p(c, out);
   }
   // An operation by the operator meaning row that applies to it.
@@ -361,10 +367,21 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
-    if (ctx.for_other_dialect()) [[unlikely]]
+    if (ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+      // the truth test as the text the target's tree holds as a comparison
+      // with the boolean (sqlite's), which its engine reads as the test: the
+      // operator meaning row of that comparison, written the other way
+      if (node != nullptr && e.value != TruthValue::Unknown && target_facts(ctx.options.dialect).is_tests_truth &&
+          !target_facts(*ctx.options.source).is_tests_truth)
+        return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::TruthTest, out,
+                                  [&] { return ExprPrinter{ctx, out, nullptr, true}(e); });
+    }
     open_p(ctx, out);
+    const size_t start = out.written().size();
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
+    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(e.expr.get(), start, out.written().size());
     out.put(e.negated ? " IS NOT " : " IS ");
     switch (e.value) {
       case TruthValue::True: out.put("TRUE"); break;
@@ -747,15 +764,27 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
+    // postgres's `^@`, its engine's starts_with, written as it stands: the
+    // operator meaning row of the starts-with operation, the other way
+    if (ctx.for_other_dialect() && node != nullptr && n.schema.parts.empty() &&
+        resolve_symbol_text(ctx, n.op) == "^@") [[unlikely]]
+      return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::StartsWithOperator, out,
+                                [&] { return ExprPrinter{ctx, out, nullptr, true}(e); });
     open_p(ctx, out);
     // a named operator is a symbol: an operand that ends with a postfix
     // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
     const BindingPower power = named_operator_power(f, n, ctx);
     const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left) ||
                       (n.spelling == OperatorSpelling::Bare && operand_takes_word(*n.left, "~", ctx));
+    const size_t left_start = out.written().size();
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
+    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(n.left.get(), left_start, out.written().size());
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
+    const size_t right_start = out.written().size();
     KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));
+    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(n.right.get(), right_start, out.written().size());
     return close_p(ctx, out);
   }
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
@@ -847,15 +876,21 @@ bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
   else return part(e, p);
 }
 
+// Recorded as the row's for the source's node (substitutions.h), the
+// operands it writes with it.
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
-  switch (row) {
+  auto write = [&] {
+    switch (row) {
 #define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
   case OperatorMeaning::name:                             \
     return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
-    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
+      KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
-  }
-  return false;  // every row is a case
+    }
+    return false;  // every row is a case
+  };
+  if (node == nullptr) return write();  // a node a row built
+  return write_substitution(node, MeaningFamily::Operator, row, out, write);
 }
 
 
@@ -905,7 +940,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
-  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out}(*link);
+  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out, &root}(*link);
   // on the way down, each link's pair is the one its parent's test takes
   BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
@@ -956,8 +991,11 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
 }
 
-bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out}(node); }
-bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out}(node); }
+bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr, true}(node); }
+bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr, true}(node); }
+bool MeaningWriter::as_it_stands(const Expr::BinaryOp& node) const {
+  return ExprPrinter{ctx, out, nullptr, true}.binary(node, ctx);
+}
 
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

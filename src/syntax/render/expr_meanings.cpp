@@ -76,9 +76,9 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, const Mean
 }
 
 // `a ^@ b`: the operator's own text, which the target reads as its operator
-// of the same meaning (the comparison's part takes the two readings as one)
+// of the same meaning
 bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, const MeaningWriter& p) {
-  return p(e);
+  return p.as_it_stands(e);
 }
 
 // the target's operator of the source's quotient, where its own reading of

@@ -38,9 +38,11 @@ bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, cons
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
 // The right operand of `e`; `left_end`: where the text written for its left
 // operand ends (a string the right operand starts with is parenthesized
-// where the left one ends with a name that would type it).
+// where the left one ends with a name that would type it). `recorded`: the
+// operand is recorded as the meaning row's being written (substitutions.h),
+// by its own text (within the cast the written division gives it).
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
-                          RenderOut& out);
+                          RenderOut& out, bool recorded = false);
 // Whether the text written for an operand begins (`at_end`: ends) with a
 // parenthesis that its source, at the operand's span, does not.
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);

@@ -181,8 +181,11 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
   return written_as_negated_null_safe(e, ctx);
 }
 
-// the operator is written in its own text: nothing to write apart
-bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp&, const RenderContext&) { return false; }
+// the operator written in its own text for another dialect, whose tree may
+// hold it as an operator of its own (postgres's)
+bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return e.op.code == opcode::StartsWith && ctx.for_other_dialect();
+}
 // a division whose quotient the source's engine gives (division.h)
 bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return divides(e.op) && integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
@@ -213,12 +216,19 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
     }
   }
   // a concatenation's operands are made text: the target's text of each
+  // (each recorded as the operator meaning row's, where a record is kept)
   auto operand = [&](const Expr& x) {
+    const size_t start = out.written().size();
     if (call == OperatorCall::Concat) [[unlikely]] {
       if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
-        return render_text_operand(*row, x, ctx, out);
+        KORVEL_RENDER_TRY(render_text_operand(*row, x, ctx, out));
+      else
+        KORVEL_RENDER_TRY(render_expr(x, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_expr(x, ctx, out));
     }
-    return render_expr(x, ctx, out);
+    if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&x, start, out.written().size());
+    return true;
   };
   out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');

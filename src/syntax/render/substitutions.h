@@ -15,7 +15,7 @@
 namespace korvel {
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix };
 
 struct WrittenOperand {
   const void* node;  // a source Expr

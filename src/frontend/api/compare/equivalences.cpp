@@ -140,81 +140,20 @@ template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Link
                                                                                   const Expr::BinaryOp&);
 
 // a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b)
-std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) {
-  if (!c.same_operator_call(a, b)) return std::nullopt;
-  return true;
-}
+std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
 
 // sqlite's `x IS TRUE`, a truth test, and another dialect's, either way
-std::optional<bool> OperatorMeaningComparison::TruthTest(const Expr& a, const Expr& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect) return std::nullopt;
-  auto truth_test = [&](const Expr& is_expr, Dialect is_dialect, const Expr& truth_expr) {
-    const auto* op = std::get_if<Expr::BinaryOp>(&is_expr.v);
-    const auto* truth = std::get_if<Expr::IsTruth>(&truth_expr.v);
-    if (op == nullptr || truth == nullptr || !target_facts(is_dialect).is_tests_truth) return false;
-    const auto* right = std::get_if<Expr::Literal>(&op->right->v);
-    const auto* boolean = right ? std::get_if<LiteralKind::Boolean>(&right->literal.kind.v) : nullptr;
-    const bool distinct = op->op.code == opcode::IsDistinctFrom;
-    const bool equal = op->op.code == opcode::IsNotDistinctFrom;
-    const bool is = (distinct && op->op.spelling == static_cast<uint8_t>(IsDistinctFromSpelling::Is)) ||
-                    (equal && op->op.spelling == static_cast<uint8_t>(IsNotDistinctFromSpelling::Is));
-    return boolean && is && truth->negated == distinct &&
-           truth->value == (boolean->value ? TruthValue::True : TruthValue::False) &&
-           (&is_expr == &a ? c.same(*op->left, *truth->expr) : c.same(*truth->expr, *op->left));
-  };
-  if (truth_test(a, *c.a_.dialect, b) || truth_test(b, *c.b_.dialect, a)) return true;
-  return std::nullopt;
-}
+std::optional<bool> OperatorMeaningComparison::TruthTest(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
 
 // mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
-std::optional<bool> OperatorMeaningComparison::TruncatingDivision(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* op = std::get_if<Expr::BinaryOp>(&a.v);
-  const auto* cast = std::get_if<Expr::Cast>(&b.v);
-  if (op == nullptr || cast == nullptr || !c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect)
-    return std::nullopt;
-  const Side& a_ = c.a_;
-  const Side& b_ = c.b_;
-  auto same = [&](const Expr& x, const Expr& y) { return c.same(x, y); };
-    if (op && cast && op->op.code == opcode::IntegerDivide && !cast->try_cast &&
-        truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr &&
-        std::holds_alternative<DataType::Integer>(cast->data_type->v)) {
-      const auto* quotient = std::get_if<Expr::BinaryOp>(&cast->expr->v);
-      if (quotient && quotient->op.code == opcode::Divide) {
-        // the quotient of a DECIMAL, a fractional division for the target
-        // (syntax/render/division.h): its divisor cast to a float
-        const Expr* divisor = quotient->right.get();
-        const auto* real = std::get_if<Expr::Cast>(&divisor->v);
-        if (real != nullptr && !real->try_cast && std::holds_alternative<DataType::Real>(real->data_type->v) &&
-            decimal_division_fractional(*a_.dialect, *b_.dialect, *quotient))
-          divisor = real->expr.get();
-        return same(*op->left, *quotient->left) && same(*op->right, *divisor);
-      }
-    }
-  return std::nullopt;
-}
+std::optional<bool> OperatorMeaningComparison::TruncatingDivision(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
 
 // a IS DISTINCT FROM b and mysql's NOT (a <=> b)
-std::optional<bool> OperatorMeaningComparison::NegatedNullSafe(const Expr& a, const Expr& b, Comparer& c) {
-  return c.same_negated_null_safe(a, b);
-}
+std::optional<bool> OperatorMeaningComparison::NegatedNullSafe(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
 
 // duckdb's starts-with operation and postgres's operator `^@` of its own,
 // either way
-std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a, const Expr& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect) return std::nullopt;
-  auto starts_with = [&](const Expr& op_expr, const Expr& named_expr, const Side& named_side) {
-    const auto* op = std::get_if<Expr::BinaryOp>(&op_expr.v);
-    const auto* named = std::get_if<Expr::NamedOperator>(&named_expr.v);
-    if (op == nullptr || named == nullptr || op->op.code != opcode::StartsWith) return false;
-    const NamedOperatorExpr& n = *named->named_operator;
-    const std::optional<std::string_view> text = named_side.resolver.lookup(n.op);
-    if (!n.schema.parts.empty() || !text || *text != "^@") return false;
-    if (&op_expr == &a) return c.same(*op->left, *n.left) && c.same(*op->right, *n.right);
-    return c.same(*n.left, *op->left) && c.same(*n.right, *op->right);
-  };
-  if (starts_with(a, b, c.b_) || starts_with(b, a, c.a_)) return true;
-  return std::nullopt;
-}
+std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
 
 // A division of visibly integer operands and the target's division of the
 // same quotient (syntax/render/division.h): whether their operators and
