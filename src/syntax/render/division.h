@@ -178,6 +178,12 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
+// Whether a division `e` read in `source`, of operands the text shows to be
+// integers, has no spelling in `target`: its engine has no operator of the
+// source's quotient, and its own of the same operator gives another
+// (sqlite's `7 / 2` is 3, bigquery's 3.5).
+bool quotient_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
 // What a division or remainder by zero gives in `dialect`'s engine: NULL in
 // sqlite ("division by zero yields NULL") and mysql ("Division by zero
 // produces a NULL result", with a warning); an error in postgres ("division

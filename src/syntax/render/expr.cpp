@@ -92,6 +92,18 @@ constexpr bool keyword_call_of_time(SpecialFunctionKind kind) {
          kind == SpecialFunctionKind::CurrentTimestamp;
 }
 
+// The operator meaning row written in the chain that wrote the link of `e`
+// otherwise than the tree says (another operator, or its right operand
+// cast), where the output keeps a record (substitutions.h): the link is
+// recorded as the row's, with its operands (the read-back leaves the left
+// one to the chain).
+inline std::optional<OperatorMeaning> recorded_link_row(const Expr::BinaryOp& e, const LinkOperator& lo,
+                                                        const RenderContext& ctx, const RenderOut& out) {
+  if (out.substitutions == nullptr || !ctx.options.source) [[likely]] return std::nullopt;
+  if (lo.w.op.code == e.op.code && lo.w.cast_right == nullptr) return std::nullopt;
+  return link_meaning_row(e, ctx);
+}
+
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
@@ -135,14 +147,20 @@ struct ExprPrinter {
     const LinkOperator lo = link_operator(e, c);
     open_p(c, out);
     const size_t left_start = out.written().size();
+    // (the link of the source's node a row written in the chain wrote)
+    const std::optional<OperatorMeaning> link_row =
+        node != nullptr ? recorded_link_row(e, lo, c, out) : std::nullopt;
+    if (link_row) [[unlikely]]
+      out.substitutions->begin(&e, MeaningFamily::OperatorLink, uint8_t(*link_row), left_start);
     KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
-    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+    if ((row_operands || link_row) && out.substitutions != nullptr) [[unlikely]]
       out.substitutions->operand(e.left.get(), left_start, left_end);
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, row_operands));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, row_operands || link_row));
+    if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
     return close_p(c, out);
   }
   // An operation by the operator meaning row that applies to it.
@@ -870,9 +888,9 @@ struct ExprPrinter {
 
 // A row's part by the row's place: a row written in the chain is never
 // written apart (operator_meaning_row).
-template <OperatorAsked asked, class Part>
+template <OperatorPlace asked, class Part>
 bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
-  if constexpr (asked == OperatorAsked::Link) return false;
+  if constexpr (asked == OperatorPlace::Link) return false;
   else return part(e, p);
 }
 
@@ -883,7 +901,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     switch (row) {
 #define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
   case OperatorMeaning::name:                             \
-    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
+    return write_apart<OperatorPlace::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
       KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
     }
@@ -954,13 +972,21 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
   LinkOperator lo = link_operator(*link, ctx);
+  // where every link's text starts, as its span does: at the leftmost operand
+  const size_t leftmost_start = out.written().size();
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
     const size_t left_end = out.written().size();
+    const std::optional<OperatorMeaning> link_row = recorded_link_row(*link, lo, ctx, out);
+    if (link_row) [[unlikely]] {
+      out.substitutions->begin(link, MeaningFamily::OperatorLink, uint8_t(*link_row), leftmost_start);
+      out.substitutions->operand(link->left.get(), leftmost_start, left_end);
+    }
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out, link_row.has_value()));
+    if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {

@@ -194,7 +194,7 @@ bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const Render
 // (the rows written in the chain are asked where its operators are written)
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
 #define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, asked, ...) \
-  if (OperatorAsked::asked != OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+  if (OperatorPlace::asked != OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;
@@ -294,6 +294,12 @@ namespace {
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
     return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
+  if (quotient_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+    const Span span = balanced_span(ctx.source, e.meta.span);
+    return out.fail(RenderFailure{refusal_text(Refusal::ReadsOtherwise, {dialect_name(ctx.options.dialect),
+                                                                        "the operation", refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   return out.put_words(text);
 }
 

@@ -99,129 +99,6 @@ bool same_number(std::string_view a, std::string_view b) {
 
 }  // namespace
 
-// The comparison's part of each operator meaning row
-// (syntax/render/facts/meanings.h): nothing where the row says nothing of
-// the two expressions, else whether they are one.
-// (a row asked link by link takes the two operations)
-template <OperatorAsked>
-struct OperatorCompared {
-  using type = Expr;
-};
-template <>
-struct OperatorCompared<OperatorAsked::Link> {
-  using type = Expr::BinaryOp;
-};
-struct OperatorMeaningComparison {
-#define KORVEL_OPERATOR_MEANING_COMPARISON_(name, asked, ...)                              \
-  static std::optional<bool> name(const OperatorCompared<OperatorAsked::asked>::type& a, \
-                                  const OperatorCompared<OperatorAsked::asked>::type& b, Comparer& c);
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_COMPARISON_)
-#undef KORVEL_OPERATOR_MEANING_COMPARISON_
-  // QuotientOperator past its test of the operator, apart: the links that
-  // are no division leave the dispatch without its frame
-  [[gnu::noinline]] static std::optional<bool> same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
-                                                             Comparer& c);
-  // a division of floats whose right operand the target casts to its width
-  static std::optional<bool> same_float_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b, Comparer& c);
-};
-
-template <OperatorAsked asked, class T>
-std::optional<bool> Comparer::same_operator_meaning(const T& a, const T& b) {
-#define KORVEL_OPERATOR_MEANING_ASK_(name, row_asked, ...)                                     \
-  if constexpr (asked == OperatorAsked::row_asked) {                                           \
-    if (std::optional<bool> same = OperatorMeaningComparison::name(a, b, *this)) return same;   \
-  }
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_ASK_)
-#undef KORVEL_OPERATOR_MEANING_ASK_
-  return std::nullopt;
-}
-template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Expr>(const Expr&, const Expr&);
-template std::optional<bool> Comparer::same_operator_meaning<OperatorAsked::Link>(const Expr::BinaryOp&,
-                                                                                  const Expr::BinaryOp&);
-
-// a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b)
-std::optional<bool> OperatorMeaningComparison::OperatorAsCall(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
-
-// sqlite's `x IS TRUE`, a truth test, and another dialect's, either way
-std::optional<bool> OperatorMeaningComparison::TruthTest(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
-
-// mysql's `a DIV b` and sqlite's CAST(a / b AS INTEGER) (syntax/render/division.h)
-std::optional<bool> OperatorMeaningComparison::TruncatingDivision(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
-
-// a IS DISTINCT FROM b and mysql's NOT (a <=> b)
-std::optional<bool> OperatorMeaningComparison::NegatedNullSafe(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
-
-// duckdb's starts-with operation and postgres's operator `^@` of its own,
-// either way
-std::optional<bool> OperatorMeaningComparison::StartsWithOperator(const Expr& a, const Expr& b, Comparer& c) { (void)a; (void)b; (void)c; return std::nullopt; }
-
-// A division of visibly integer operands and the target's division of the
-// same quotient (syntax/render/division.h): whether their operators and
-// right operands are one
-std::optional<bool> OperatorMeaningComparison::QuotientOperator(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
-                                                                 Comparer& c) {
-  // asked of every pair of links: only a `/`, DIV or `//` has a quotient
-  if (a.op.code != opcode::Divide && a.op.code != opcode::IntegerDivide) return std::nullopt;
-  return same_quotient(a, b, c);
-}
-std::optional<bool> OperatorMeaningComparison::same_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
-                                                             Comparer& c) {
-  const Side& a_ = c.a_;
-  const Side& b_ = c.b_;
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  if (std::optional<bool> same = same_float_quotient(a, b, c)) return same;
-  const bool decimal = division_fractional_for_target(*a_.dialect, *b_.dialect, a, a_.source);
-  const Quotient meant = decimal ? Quotient::Fractional : integer_quotient(*a_.dialect, a.op);
-  if (meant == Quotient::Unknown) return std::nullopt;
-  const std::optional<DivisionForm> form = division_form(*b_.dialect, meant);
-  const auto visible = [&] {
-    return visibly_integer(*a_.dialect, *a.left, a_.source) && visibly_integer(*a_.dialect, *a.right, a_.source);
-  };
-  // duckdb's `/` is fractional whatever the operands: the target's
-  // fractional division of any operands is the same
-  const auto shown = [&] {
-    return (meant == Quotient::Fractional && fractional_whatever_the_types(*a_.dialect)) || decimal || visible();
-  };
-  if (!form) {
-    // a target with no spelling of the meaning: its own division of the
-    // same integers gives another quotient (postgres's `7 / 2` is 3,
-    // bigquery's 3.5)
-    const Quotient read = integer_quotient(*b_.dialect, b.op);
-    if (a.op.code == b.op.code && read != Quotient::Unknown && read != meant && visible()) return false;
-    return std::nullopt;
-  }
-  if (form->op.code != b.op.code || !shown()) return std::nullopt;
-  const Expr* right = b.right.get();
-  if (form->cast_right) {
-    const auto* cast = std::get_if<Expr::Cast>(&right->v);
-    // DOUBLE PRECISION is 8 bytes in every engine, with a width table or not
-    const bool float_cast = cast != nullptr && !cast->try_cast &&
-                            (float_width(*b_.dialect, *cast->data_type) ||
-                             std::holds_alternative<DataType::Double>(cast->data_type->v));
-    if (!float_cast) return std::nullopt;
-    right = cast->expr.get();
-  } else if (a.op.code == b.op.code) {
-    return std::nullopt;  // the same operator: the ordinary comparison
-  }
-  return c.same(*a.right, *right);
-}
-
-// A division of floats and the target's of the same width: its right
-// operand cast to the float (syntax/render/division.h, float_division_cast),
-// or its left one, an operand row the read-back compares as written
-// (float_division_left_cast), the right one as it stands
-std::optional<bool> OperatorMeaningComparison::same_float_quotient(const Expr::BinaryOp& a, const Expr::BinaryOp& b,
-                                                                   Comparer& c) {
-  if (b.op.code != opcode::Divide) return std::nullopt;
-  if (float_division_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr) {
-    if (float_division_left_cast(*c.a_.dialect, *c.b_.dialect, a, c.a_.source) == nullptr) return std::nullopt;
-    return c.same(*a.right, *b.right);
-  }
-  const auto* cast = std::get_if<Expr::Cast>(&b.right->v);
-  if (cast == nullptr || cast->try_cast) return std::nullopt;
-  return c.same(*a.right, *cast->expr);
-}
-
 // The comparison's part of each call meaning row
 // (syntax/render/facts/meanings.h), taking two expressions or two casts by
 // the row's Asked.
@@ -333,7 +210,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
@@ -372,9 +248,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   return sa != nullptr && sb != nullptr && same_literal_text(*sa, *sb);
 }
 
-// a || b || c and CONCAT(a, b, c), a ^ b and POWER(a, b), where the target
-// spells the operator as that call (syntax/render/target_forms.h): the same
-// operands in the same order, the call's name bare and nothing else on it.
 // The string substr(x, 1, n), or substr(x || '   ', 1, n) of n blanks, cuts
 // for `cut`: x; null for any other call.
 const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) const {
@@ -408,30 +281,6 @@ bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const 
   return name && !written.empty() && ascii_iequals(*name, written);
 }
 
-bool Comparer::same_operator_call(const Expr& op, const Expr& call) {
-  const auto* binary = std::get_if<Expr::BinaryOp>(&op.v);
-  const auto* function = std::get_if<Expr::Function>(&call.v);
-  if (binary == nullptr || function == nullptr) return false;
-  const OperatorCall kind = operator_call(target_.features, binary->op);
-  const FunctionCall& c = *function->call;
-  if (!is_operator_call(kind, c)) return false;
-  std::vector<const Expr*> rights{binary->right.get()};
-  const Expr* leftmost = binary->left.get();
-  if (kind == OperatorCall::Concat) {
-    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
-      if (operator_call(target_.features, link->op) != kind) break;
-      rights.push_back(link->right.get());
-      leftmost = link->left.get();
-    }
-  }
-  if (c.args.size() != rights.size() + 1) return false;
-  for (const FunctionArg& arg : c.args)
-    if (arg.name || arg.variadic) return false;
-  if (!same(*leftmost, c.args.begin()[0].value)) return false;
-  for (size_t i = 0; i < rights.size(); ++i)
-    if (!same(*rights[rights.size() - 1 - i], c.args.begin()[i + 1].value)) return false;
-  return true;
-}
 
 
 // a cast to DECIMAL(p, s) whose source engine rounds to the scale, and the
@@ -538,24 +387,6 @@ std::optional<bool> PredicateMeaningComparison::DefaultEscape(const LikePattern&
   return a.negated == b.negated && a.spelling == b.spelling && c.same(*a.pattern, *b.pattern);
 }
 
-std::optional<bool> Comparer::same_negated_null_safe(const Expr& a, const Expr& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-  const auto* distinct = std::get_if<Expr::BinaryOp>(&a.v);
-  const auto* negation = std::get_if<Expr::UnaryOp>(&b.v);
-  if (distinct == nullptr || negation == nullptr || negation->op != UnaryOperator::Not ||
-      distinct->op.code != opcode::IsDistinctFrom)
-    return std::nullopt;
-  const auto* equal = std::get_if<Expr::BinaryOp>(&negation->expr->v);
-  if (equal == nullptr || equal->op.code != opcode::IsNotDistinctFrom) return std::nullopt;
-  return (same(*distinct->left, *equal->left) && same(*distinct->right, *equal->right)) ||
-         differs(distinct->meta.span, negation->meta.span, "Expr::BinaryOp");
-}
-
-bool Comparer::writes_operations_apart() const {
-  return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
-         (target_facts(*a_.dialect).is_tests_truth || target_facts(*b_.dialect).is_tests_truth ||
-          truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
-}
 
 // INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
 // (syntax/render/target_forms.h).

@@ -80,9 +80,11 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(pa, pb)) {
-        ok = *meant;
-        return;
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_link_as_written(pa, pb)) {
+          ok = *written;
+          return;
+        }
       }
     }
     // the predicate meaning rows of the link's type (its operand compared

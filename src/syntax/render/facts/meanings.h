@@ -196,13 +196,11 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
 // a cast, a negation), which stands alone and ends a chain of operations, or
-// with another operator, in its chain. A row is `X(Name, Asked, "source
+// with another operator, in its chain. A row is `X(Name, Place, "source
 // says", "target writes", "why")`:
-//   Asked  when the comparison asks it: of two expressions of different
-//          kinds, Expr, before their chains are followed (compare/comparer.h),
-//          or Differs, after (compare/equivalences.cpp); Link, of two
-//          operations of one kind, link by link as their chain is compared
-//          (compare/comparer.h, compare/expr.cpp): a row written in the chain
+//   Place  where the printer writes it: Apart, the operation as another
+//          construct; Link, its operator (and a cast of its right operand)
+//          in its place in the chain
 // The printer writes an operation apart by the first row that applies to it
 // (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
 // test, not the negation of `<=>` its IS NOT would be), and a Link row's
@@ -210,27 +208,31 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // row has two printer parts: `OperatorMeaningWhen::Name`
 // (render/expr_operators.cpp), whether the row applies to the operation,
 // and `OperatorMeaningPrinter::Name` (render/expr_meanings.cpp), which
-// writes it, or
-// for a Link row gives the operator written and the type its right operand
-// is cast to. The comparison's part is `OperatorMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
-// of the two expressions (of a Link row: the two operations, their left
-// operands left to the caller), else whether they are one.
+// writes it, or for a Link row gives the operator written and the type its
+// right operand is cast to. A row written the other way, from the target's
+// tree to the source's (TruthTest, StartsWithOperator), is written where
+// the printer writes that node (render/expr.cpp). The row has no part in the
+// comparison: the printer records each operation it writes apart, and each
+// link a Link row writes otherwise than the tree, with the operands it
+// writes (render/substitutions.h); transpile's read-back takes the target's
+// node (or link) of exactly that text as the source's, each operand compared
+// with the target's node of its text, a link's left operand by the chain
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_OPERATOR_MEANINGS(X) \
-  X(OperatorAsCall, Differs, \
+  X(OperatorAsCall, Apart, \
     "a || b || c, a ^ b (postgres, duckdb, ...)", "CONCAT(a, b, c), POWER(a, b) (mysql), xor(a, b) (duckdb)", \
     "the target's grammar reads the operator as another one, or not at all; its call of the same name means it") \
-  X(TruthTest, Differs, \
+  X(TruthTest, Apart, \
     "sqlite's x IS TRUE, a comparison with TRUE in its tree", "x IS TRUE, the target's truth test", \
     "sqlite's engine tests the truth of x there; the target's IS compares no values") \
-  X(TruncatingDivision, Differs, \
+  X(TruncatingDivision, Apart, \
     "mysql's a DIV b of operands the text does not show to be integers", "CAST(a / b AS INTEGER) (sqlite)", \
     "the target has no DIV; its cast to an integer truncates toward zero as DIV does") \
-  X(NegatedNullSafe, Expr, \
+  X(NegatedNullSafe, Apart, \
     "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
     "the target's engine has only the null-safe equality; its negation is the same test") \
-  X(StartsWithOperator, Expr, \
+  X(StartsWithOperator, Apart, \
     "duckdb's a ^@ b, postgres's a ^@ b", "a ^@ b", \
     "postgres's grammar reads ^@ as an operator of its own, duckdb's as its starts-with operation; each engine's " \
     "^@ of two strings is starts_with: the text is written as it stands") \
@@ -247,7 +249,7 @@ enum class OperatorMeaning : uint8_t {
 #undef KORVEL_OPERATOR_MEANING_ENUM_
 };
 
-enum class OperatorAsked : uint8_t { Expr, Differs, Link };
+enum class OperatorPlace : uint8_t { Apart, Link };
 
 // ---- operands the target writes in other words ----------------------------
 // An operand of a binary operation that the target writes as another
