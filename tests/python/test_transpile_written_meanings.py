@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -26,6 +26,15 @@ WRITTEN = [
     ('sqlite', 'postgres', 'SELECT a IN () IS NULL, (b NOT IN ()) = c, x FROM t', 'SELECT FALSE IS NULL, TRUE = c, x FROM t'),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1 AS a, STRUCT(b AS c) AS d), STRUCT<x INT64>(y / 0) FROM t', "SELECT {'a': 1, 'd': {'c': b}}, CAST({'x': y / 0} AS STRUCT(x BIGINT)) FROM t"),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1, 2 AS b) FROM t', '!duckdb has no struct of a field without a name: `STRUCT(1, 2 AS b)` at bytes 7..24'),
+    # operator rows: a link whose operator a row wrote, held back as a chain's operand or its left operand a chain's
+    # link; operations written apart inside chains and in one another; the two rows written the other way
+    ('postgres', 'duckdb', 'SELECT CAST(a AS INT4) / 2 IS NULL, (CAST(a AS INT4) / 2)::TEXT, 1 + 7 / 2 * 3 FROM t', 'SELECT CAST(a AS INT4) // 2 IS NULL, (CAST(a AS INT4) // 2)::TEXT, 1 + 7 // 2 * 3 FROM t'),
+    ('duckdb', 'postgres', 'SELECT x / CAST(3 AS REAL) / 2, (CAST(7 AS REAL) / 2.5) IS NULL FROM t', 'SELECT x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS REAL) / CAST(2.5 AS REAL) IS NULL FROM t'),
+    ('mysql', 'sqlite', 'SELECT (a DIV b) IS NULL, 7 DIV 2 DIV c, CAST(7 AS DECIMAL(10,2)) DIV 2 FROM t', 'SELECT CAST(a / b AS INTEGER) IS NULL, CAST(7 / 2 / c AS INTEGER), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER) FROM t'),
+    ('postgres', 'mysql', 'SELECT a || b || (c IS DISTINCT FROM d) || e, 2 ^ 3 ^ 2 FROM t', "SELECT CONCAT(a, b, CASE (NOT (c <=> d)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, e), POWER(POWER(2, 3), 2) FROM t"),
+    ('postgres', 'sqlite', 'SELECT ((x IS TRUE) IS NOT FALSE) = y, (a < b) IS TRUE FROM t', 'SELECT x IS TRUE IS NOT FALSE = y, a < b IS TRUE FROM t'),
+    ('postgres', 'duckdb', 'SELECT (a ^@ b) IS NULL, NOT a ^@ b || c FROM t', 'SELECT a ^@ b IS NULL, NOT a ^@ b || c FROM t'),
+    ('sqlite', 'bigquery', 'SELECT a + 7 / 2 FROM t', '!bigquery reads the operation differently: `7 / 2` at bytes 11..16'),
 ]
 
 
