@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions, operators): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -35,6 +35,9 @@ WRITTEN = [
     ('postgres', 'sqlite', 'SELECT ((x IS TRUE) IS NOT FALSE) = y, (a < b) IS TRUE FROM t', 'SELECT x IS TRUE IS NOT FALSE = y, a < b IS TRUE FROM t'),
     ('postgres', 'duckdb', 'SELECT (a ^@ b) IS NULL, NOT a ^@ b || c FROM t', 'SELECT a ^@ b IS NULL, NOT a ^@ b || c FROM t'),
     ('sqlite', 'bigquery', 'SELECT a + 7 / 2 FROM t', '!bigquery reads the operation differently: `7 / 2` at bytes 11..16'),
+    # predicate rows: a LIKE in other words as a chain's link and as its operand, both rows at once
+    ('postgres', 'sqlite', "SELECT ('abc' ILIKE 'A%') IS NULL, NOT 'x' NOT ILIKE 'b_' = y, (x LIKE 'a\\%') = ('z' ILIKE 'w\\_') FROM t", "SELECT 'abc' LIKE 'A%' IS NULL, NOT 'x' NOT LIKE 'b_' = y, x LIKE 'a\\%' ESCAPE '\\' = ('z' LIKE 'w\\_' ESCAPE '\\') FROM t"),
+    ('duckdb', 'postgres', "SELECT x LIKE 'a\\%' AND y NOT LIKE ('b' || z), (x LIKE '%\\') IS TRUE FROM t", "SELECT x LIKE 'a\\%' ESCAPE '' AND y NOT LIKE 'b' || z ESCAPE '', x LIKE '%\\' ESCAPE '' IS TRUE FROM t"),
 ]
 
 

@@ -437,49 +437,7 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Like& e) {
-    BindingPower p = row_or_compare(f, prec::RANGE);
-    const LikePattern& m = *e.match;
-    if (ctx.for_other_dialect() && target_facts(*ctx.options.source).like_reads_character_classes && m.spelling == LikeOperator::Like &&
-        pattern_has_bracket(*m.pattern, ctx)) [[unlikely]] {
-      const Span span = span_of(*m.pattern);
-      return out.fail(RenderFailure{refusal_text(Refusal::LikeCharacterClass,
-                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
-                                    span, RENDER_FAILURE_UNSUPPORTED});
-    }
-    // the words of the predicate meaning rows: ILIKE as LIKE, the source's
-    // default escape written out
-    LikeWords words{m.spelling, {}};
-    if (ctx.for_other_dialect()) [[unlikely]] {
-      write_predicate_meanings(e, ctx, words);
-      write_predicate_meanings(m, ctx, words);
-    }
-    open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(words.op, m.negated), ctx, out));
-    out.put_words(like_text(words.op, m.negated));
-    bool wrap_pattern =
-        !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                 ((m.escape || !words.escape.empty()) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
-    // a name the pattern ends with and `ESCAPE 'x'` after it would type the
-    // string (lenient: the type `b ESCAPE`)
-    if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
-      out.put('(');  // in parenthesized mode too: a name has no pair of its own there
-      KORVEL_RENDER_TRY(render_expr(*m.pattern, ctx, out));
-      out.put(')');
-    } else {
-      KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
-    }
-    if (m.escape) {
-      const bool after_name = name_types_string_after(*m.pattern, out.written(), "ESCAPE", ctx);
-      out.put(" ESCAPE ");
-      const size_t at = out.written().size();
-      KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
-      if (after_name) KORVEL_RENDER_TRY(wrap_string_led(at, out));
-    } else if (!words.escape.empty()) [[unlikely]] {
-      out.put(words.escape);
-    }
-    return close_p(ctx, out);
-  }
+  bool operator()(const Expr::Like& e) { return render_like(e, node, ctx, out); }
   bool operator()(const Expr::InList& e) {
     if (ctx.for_other_dialect()) [[unlikely]]
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;

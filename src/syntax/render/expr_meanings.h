@@ -84,15 +84,21 @@ struct PredicateMeaningPrinter {
 #undef KORVEL_PREDICATE_MEANING_PRINTER_
 };
 
-// The words of every row of the node's type that applies to it.
+// The words of every row of the node's type that applies to it; the first
+// of them.
 template <class Node>
-void write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
-#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                                       \
-  if constexpr (std::is_same_v<Node, node>) {                                                 \
-    if (PredicateMeaningWhen::name(n, ctx)) PredicateMeaningPrinter::name(n, ctx, words);     \
+std::optional<PredicateMeaning> write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
+  std::optional<PredicateMeaning> first;
+#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                     \
+  if constexpr (std::is_same_v<Node, node>) {                               \
+    if (PredicateMeaningWhen::name(n, ctx)) {                               \
+      PredicateMeaningPrinter::name(n, ctx, words);                         \
+      if (!first) first = PredicateMeaning::name;                           \
+    }                                                                       \
   }
   KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WRITE_)
 #undef KORVEL_PREDICATE_MEANING_WRITE_
+  return first;
 }
 
 // The printer's part of each operator meaning row, for an operation the

@@ -158,23 +158,6 @@ struct PrefixMeaningComparison {
 #undef KORVEL_PREFIX_MEANING_COMPARISON_
 };
 
-// The comparison's part of each predicate meaning row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
-// nodes of the row's type: nothing where the row says nothing of them, else
-// whether they are one, the value before the predicate's operator left to
-// the caller.
-struct PredicateMeaningComparison {
-#define KORVEL_PREDICATE_MEANING_COMPARISON_(name, node, ...) \
-  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
-  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_COMPARISON_)
-#undef KORVEL_PREDICATE_MEANING_COMPARISON_
-};
-
-// Whether T is the node type of a predicate meaning row.
-#define KORVEL_PREDICATE_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
-template <class T>
-inline constexpr bool has_predicate_meanings = (false KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_NODE_));
-#undef KORVEL_PREDICATE_MEANING_NODE_
 
 class Comparer {
  public:
@@ -325,15 +308,6 @@ class Comparer {
       // a cast to DECIMAL and the target's of the number rounded to its
       // scale (syntax/render/division.h)
       if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
-    }
-    // the predicate meaning rows of T: ILIKE and the target's LIKE of ASCII
-    // case, a pattern without ESCAPE and the target's ESCAPE '\' of the
-    // source's default escape, ... (then the value before the operator)
-    if constexpr (has_predicate_meanings<T>) {
-      if (std::optional<bool> meant = same_predicate_meaning(a, b)) [[unlikely]] {
-        if constexpr (requires { *a.expr; }) return *meant && same(*a.expr, *b.expr);
-        return *meant;
-      }
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
       // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl", which
@@ -690,19 +664,6 @@ class Comparer {
   std::optional<bool> same_call_meaning(const T& a, const T& b);
   // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
   const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  // The first verdict of the predicate meaning rows of T's type, where the
-  // two were read in different dialects; nothing for another type.
-  template <class T>
-  std::optional<bool> same_predicate_meaning(const T& a, const T& b) {
-#define KORVEL_PREDICATE_MEANING_ASK_(name, node, ...)                                                   \
-  if constexpr (std::is_same_v<T, node>) {                                                               \
-    if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect)                                          \
-      if (std::optional<bool> meant = PredicateMeaningComparison::name(a, b, *this)) return meant;       \
-  }
-    KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ASK_)
-#undef KORVEL_PREDICATE_MEANING_ASK_
-    return std::nullopt;
-  }
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
@@ -715,7 +676,6 @@ class Comparer {
   friend struct LiteralMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
-  friend struct PredicateMeaningComparison;
   friend struct PrefixMeaningComparison;
   // The first verdict of the literal meaning rows (compare/names.cpp), of
   // two literals, or of the rows of Both two expressions of different kinds.

@@ -359,35 +359,6 @@ std::optional<bool> StatementMeaningComparison::ExplainOfAnalyzeAndFormat(const 
   return c.same(*a.statement, *b.statement);
 }
 
-// ---- the comparison's parts of the predicate meaning rows ------------------
-
-// ILIKE and the target's LIKE of ASCII case (syntax/render/target_forms.h):
-// the pattern compared as the LIKE's, its escape by the default escape's row
-std::optional<bool> PredicateMeaningComparison::IlikeAsLike(const Expr::Like& a, const Expr::Like& b, Comparer& c) {
-  const LikePattern& pa = *a.match;
-  const LikePattern& pb = *b.match;
-  if (pa.spelling == pb.spelling || pb.spelling != LikeOperator::Like ||
-      !ilike_written_as_like(a, *c.a_.dialect, *c.b_.dialect, c.a_.source))
-    return std::nullopt;
-  LikePattern as_like = pa;
-  as_like.spelling = LikeOperator::Like;
-  return (pa.negated == pb.negated && c.same(as_like, pb)) || c.differs(a.meta.span, b.meta.span, "Expr::Like");
-}
-
-// a pattern without ESCAPE and the target's ESCAPE '\' of the source's
-// default escape, or its ESCAPE '' of the source's lack of one
-// (syntax/render/target_forms.h)
-std::optional<bool> PredicateMeaningComparison::DefaultEscape(const LikePattern& a, const LikePattern& b, Comparer& c) {
-  if (a.escape.has_value() || !b.escape.has_value()) return std::nullopt;
-  const bool backslash = like_escape_written(*c.a_.dialect, *c.b_.dialect);
-  if (!backslash && !like_no_escape_written(*c.a_.dialect, *c.b_.dialect)) return std::nullopt;
-  const auto* escape = std::get_if<Expr::Literal>(&b.escape->v);
-  if (escape == nullptr || slice(c.b_.source, escape->literal.meta.span) != (backslash ? "'\\'" : "''"))
-    return std::nullopt;
-  return a.negated == b.negated && a.spelling == b.spelling && c.same(*a.pattern, *b.pattern);
-}
-
-
 // INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
 // (syntax/render/target_forms.h).
 bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {

@@ -87,14 +87,6 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
         }
       }
     }
-    // the predicate meaning rows of the link's type (its operand compared
-    // by the chain)
-    if constexpr (has_predicate_meanings<P>) {
-      if (std::optional<bool> meant = same_predicate_meaning(pa, pb)) [[unlikely]] {
-        ok = *meant;
-        return;
-      }
-    }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());
     if constexpr (!std::is_same_v<R, NoSpineRecord>) {
       const R* rb = nullptr;

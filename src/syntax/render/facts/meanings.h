@@ -364,17 +364,17 @@ enum class ExpressionMeaning : uint8_t {
 // says", "target writes", "why")`:
 //   Node  the node type the row is of (Expr::Like, or LikePattern, its
 //         pattern and escape): the printer asks the rows of a predicate's
-//         node types where it writes the predicate, the comparison where it
-//         compares two nodes of the type
+//         node types where it writes the predicate
 // The printer writes a predicate with the words of every row that applies
 // to it, in this order. Each row has two printer parts in
 // render/expr_meanings.cpp: `PredicateMeaningWhen::Name`, whether the row applies to the node, and
-// `PredicateMeaningPrinter::Name`, which sets the words it writes. The
-// comparison's part is `PredicateMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp), asked of two nodes of the row's
-// type before their members are: nothing where the row says nothing of them,
-// else whether they are one, the value before the predicate's operator (a
-// chain's operand) left to the caller.
+// `PredicateMeaningPrinter::Name`, which sets the words it writes. The row
+// has no part in the comparison: the printer records the predicate it
+// writes in other words as the first such row's, with its value, pattern
+// and escape (render/like_patterns.cpp, render/substitutions.h), and
+// transpile's read-back takes the target's node of exactly that text as the
+// source's, each of those compared with the target's node of its text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_PREDICATE_MEANINGS(X) \
   X(IlikeAsLike, Expr::Like, \
@@ -386,6 +386,12 @@ enum class ExpressionMeaning : uint8_t {
     "x LIKE 'a\\%' ESCAPE '\\' (duckdb, sqlite), x LIKE 'a\\%' ESCAPE '' (postgres, mysql)", \
     "each engine has its own escape of a pattern without ESCAPE: the target's ESCAPE names the source's")
 // clang-format on
+
+enum class PredicateMeaning : uint8_t {
+#define KORVEL_PREDICATE_MEANING_ENUM_(name, ...) name,
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ENUM_)
+#undef KORVEL_PREDICATE_MEANING_ENUM_
+};
 
 // ---- calls the target writes a cast by ----------------------------------------
 // A cast, or the operand of one, whose meaning the target's cast alone does
