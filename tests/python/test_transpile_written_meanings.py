@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions, operators, predicates): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates, calls): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -38,6 +38,11 @@ WRITTEN = [
     # predicate rows: a LIKE in other words as a chain's link and as its operand, both rows at once
     ('postgres', 'sqlite', "SELECT ('abc' ILIKE 'A%') IS NULL, NOT 'x' NOT ILIKE 'b_' = y, (x LIKE 'a\\%') = ('z' ILIKE 'w\\_') FROM t", "SELECT 'abc' LIKE 'A%' IS NULL, NOT 'x' NOT LIKE 'b_' = y, x LIKE 'a\\%' ESCAPE '\\' = ('z' LIKE 'w\\_' ESCAPE '\\') FROM t"),
     ('duckdb', 'postgres', "SELECT x LIKE 'a\\%' AND y NOT LIKE ('b' || z), (x LIKE '%\\') IS TRUE FROM t", "SELECT x LIKE 'a\\%' ESCAPE '' AND y NOT LIKE 'b' || z ESCAPE '', x LIKE '%\\' ESCAPE '' IS TRUE FROM t"),
+    # call rows: a cast or its operand as a call, in a cast of a cast, as a chain's link, around an operand that is one
+    ('postgres', 'duckdb', 'SELECT CAST(CAST(x AS VARCHAR(3)) AS TEXT), CAST(y::TEXT AS CHAR(2)) || z, CAST(x AS VARCHAR(3)) IS NULL FROM t', "SELECT CAST(substr(CAST(x AS VARCHAR(3)), 1, 3) AS TEXT), substr(CAST(y::TEXT AS CHAR(2)) || '  ', 1, 2) || z, substr(CAST(x AS VARCHAR(3)), 1, 3) IS NULL FROM t"),
+    ('postgres', 'sqlite', 'SELECT CAST(CAST(y AS REAL) AS DECIMAL(5, 1)), CAST(a + b AS DECIMAL(5, 1)) / 2, CAST(x AS DECIMAL(5, 1)) IS NULL FROM t', 'SELECT CAST(ROUND(CAST(y AS REAL), 1) AS DECIMAL(5, 1)), CAST(ROUND(a + b, 1) AS DECIMAL(5, 1)) / CAST(2 AS REAL), CAST(ROUND(x, 1) AS DECIMAL(5, 1)) IS NULL FROM t'),
+    ('snowflake', 'duckdb', 'SELECT v:a.b::string IS NULL, (w::variant):c::string FROM t', "SELECT json_extract_string(v, '$.a.b')::string IS NULL, json_extract_string(w::variant, '$.c')::string FROM t"),
+    ('sqlite', 'duckdb', "SELECT CAST(CAST(7 AS DECIMAL(10,2)) AS TEXT), CAST('7' AS NUMERIC(5, 1)) / 2 = 3 FROM t", "SELECT CAST(CAST(7 AS BIGINT) AS TEXT), CAST('7' AS BIGINT) // 2 = 3 FROM t"),
 ]
 
 

@@ -286,7 +286,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
-      if (std::optional<bool> call = render_cast_as_call(e, ctx, out)) return *call;
+      if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.

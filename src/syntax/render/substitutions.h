@@ -67,6 +67,12 @@ class SubstitutionRecord {
     rows[open_.back()].end = uint32_t(end);
     open_.pop_back();
   }
+  // Drops the substitution begun last, whose row wrote nothing (it did not
+  // apply).
+  void drop_open() {
+    rows.pop_back();
+    open_.pop_back();
+  }
   // Drops the rows written before `at`, which are read back already.
   void forget_before(size_t at) {
     if (std::none_of(rows.begin(), rows.end(), [&](const Substitution& s) { return s.start < at; })) return;

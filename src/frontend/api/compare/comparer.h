@@ -34,7 +34,6 @@
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
-struct StringCut;  // syntax/render/target_forms.h
 struct SessionStatement;  // syntax/ast/session.h
 struct TransactionStatement;  // syntax/ast/transaction.h
 struct IndexColumn;  // syntax/ast/items.h
@@ -134,7 +133,6 @@ struct HasEquivalences<Expr> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct LiteralMeaningComparison;
-struct CallMeaningComparison;
 class Comparer;
 
 // The comparison's part of each statement form row
@@ -303,11 +301,6 @@ class Comparer {
         if (std::optional<bool> written = same_link_as_written(a, b))
           return (*written && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
       }
-    }
-    if constexpr (std::is_same_v<T, Expr::Cast>) {
-      // a cast to DECIMAL and the target's of the number rounded to its
-      // scale (syntax/render/division.h)
-      if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
       // bigquery's `proj.ds.tbl` and the target's "proj"."ds"."tbl", which
@@ -657,13 +650,6 @@ class Comparer {
   // whether the two name the same; nothing where no part of `a` is such a
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
-  // The first verdict of the call meaning rows asked of two `T`s (two
-  // expressions of different kinds, or two casts) at `Asked`
-  // (compare/equivalences.cpp); nothing where none says anything.
-  template <CallAsked Asked, class T>
-  std::optional<bool> same_call_meaning(const T& a, const T& b);
-  // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
-  const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
@@ -674,7 +660,6 @@ class Comparer {
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
   friend struct LiteralMeaningComparison;
-  friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
   friend struct PrefixMeaningComparison;
   // The first verdict of the literal meaning rows (compare/names.cpp), of

@@ -84,88 +84,12 @@ bool is_simple_unit(DateTimeField f) {
   }
 }
 
-// A call of the bare name `name` with `args` arguments, the call the
-// renderer writes for a target (NULLIF, ROUND, substr).
-bool call_named(const FunctionCall& c, const Side& side, std::string_view name, uint32_t args) {
-  if (c.name.size() != 1 || c.args.size() != args) return false;
-  const std::optional<std::string_view> text = side.resolver.lookup(c.name.begin()[0].sym);
-  return text && ascii_iequals(*text, name);
-}
-
 bool same_number(std::string_view a, std::string_view b) {
   auto bare = [](std::string_view s) { return !s.empty() && s[0] == '+' ? s.substr(1) : s; };
   return bare(a) == bare(b);
 }
 
 }  // namespace
-
-// The comparison's part of each call meaning row
-// (syntax/render/facts/meanings.h), taking two expressions or two casts by
-// the row's Asked.
-template <CallAsked>
-struct CallCompared;
-template <>
-struct CallCompared<CallAsked::Differs> {
-  using type = Expr;
-};
-template <>
-struct CallCompared<CallAsked::Cast> {
-  using type = Expr::Cast;
-};
-struct CallMeaningComparison {
-#define KORVEL_CALL_MEANING_COMPARISON_(name, place, asked, ...)                          \
-  static std::optional<bool> name(const CallCompared<CallAsked::asked>::type& a,          \
-                                  const CallCompared<CallAsked::asked>::type& b, Comparer& c);
-  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_COMPARISON_)
-#undef KORVEL_CALL_MEANING_COMPARISON_
-};
-
-template <CallAsked Asked, class T>
-std::optional<bool> Comparer::same_call_meaning(const T& a, const T& b) {
-  if (!a_.dialect || !b_.dialect || *a_.dialect == *b_.dialect) return std::nullopt;
-#define KORVEL_CALL_MEANING_ASK_(name, place, asked, ...)                                    \
-  if constexpr (CallAsked::asked == Asked) {                                                 \
-    if (std::optional<bool> same = CallMeaningComparison::name(a, b, *this)) return same;    \
-  }
-  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ASK_)
-#undef KORVEL_CALL_MEANING_ASK_
-  return std::nullopt;
-}
-template std::optional<bool> Comparer::same_call_meaning<CallAsked::Differs>(const Expr&, const Expr&);
-template std::optional<bool> Comparer::same_call_meaning<CallAsked::Cast>(const Expr::Cast&, const Expr::Cast&);
-
-// postgres's and mysql's cast to a length and the target's cut of it
-// (syntax/render/target_forms.h)
-std::optional<bool> CallMeaningComparison::StringCutAsSubstr(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* cut_cast = std::get_if<Expr::Cast>(&a.v);
-  const auto* substr = std::get_if<Expr::Function>(&b.v);
-  if (cut_cast == nullptr || substr == nullptr || cut_cast->try_cast) return std::nullopt;
-  const auto* chars = std::get_if<DataType::Character>(&cut_cast->data_type->v);
-  const std::optional<StringCut> cut = chars ? string_cast_cut(*c.a_.dialect, *c.b_.dialect, *chars) : std::nullopt;
-  if (const Expr* whole = cut ? c.cut_string(*substr->call, *cut) : nullptr) return c.same(a, *whole);
-  return std::nullopt;
-}
-
-// snowflake's `v:a.b` and json_extract_string(v, '$.a.b'), which the
-// renderer writes under a cast to a string (syntax/render/target_forms.h)
-std::optional<bool> CallMeaningComparison::JsonPathAsCall(const Expr& a, const Expr& b, Comparer& c) {
-  const auto* path = std::get_if<Expr::SemiStructuredAccess>(&a.v);
-  const auto* call = std::get_if<Expr::Function>(&b.v);
-  if (path == nullptr || call == nullptr) return std::nullopt;
-  const FunctionCall& f = *call->call;
-  const std::optional<std::string> json = semi_structured_json_path(
-      *path->semi_structured_access, *c.a_.dialect, *c.b_.dialect, c.a_.source, c.a_.resolver);
-  const std::optional<std::string_view> name =
-      f.name.size() == 1 ? c.b_.resolver.lookup(f.name.begin()[0].sym) : std::nullopt;
-  if (!json || !name || !ascii_iequals(*name, JSON_STRING_CALL) || f.args.size() != 2 || f.args.begin()[1].name)
-    return std::nullopt;
-  const auto* text = std::get_if<Expr::Literal>(&f.args.begin()[1].value.v);
-  std::string quoted = "'";
-  for (char ch : *json) quoted += ch == '\'' ? std::string("''") : std::string(1, ch);
-  quoted += '\'';
-  if (text == nullptr || slice(c.b_.source, text->literal.meta.span) != quoted) return std::nullopt;
-  return c.same(*path->semi_structured_access->base, f.args.begin()[0].value);
-}
 
 // INTERVAL '3' MONTH, a literal, and INTERVAL 3 MONTH or INTERVAL '3' MONTH,
 // an expression: the same whole number of the same simple unit.
@@ -210,7 +134,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
@@ -248,27 +171,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   return sa != nullptr && sb != nullptr && same_literal_text(*sa, *sb);
 }
 
-// The string substr(x, 1, n), or substr(x || '   ', 1, n) of n blanks, cuts
-// for `cut`: x; null for any other call.
-const Expr* Comparer::cut_string(const FunctionCall& c, const StringCut& cut) const {
-  if (!call_named(c, b_, "substr", 3)) return nullptr;
-  auto literal_text = [&](const Expr& e) -> std::string_view {
-    const auto* l = std::get_if<Expr::Literal>(&e.v);
-    return l != nullptr ? slice(b_.source, l->literal.meta.span) : std::string_view{};
-  };
-  if (literal_text(c.args.begin()[1].value) != "1" ||
-      literal_text(c.args.begin()[2].value) != std::to_string(cut.length))
-    return nullptr;
-  const Expr* whole = &c.args.begin()[0].value;
-  if (!cut.padded) return whole;
-  const auto* joined = std::get_if<Expr::BinaryOp>(&whole->v);
-  std::string padding(size_t(cut.length) + 2, ' ');  // the quoted blanks
-  padding.front() = padding.back() = '\'';
-  if (joined == nullptr || joined->op.code != opcode::StringConcat ||
-      literal_text(*joined->right) != padding)
-    return nullptr;
-  return joined->left.get();
-}
 
 bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const {
   if (kind == OperatorCall::None) return false;
@@ -282,33 +184,6 @@ bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const 
 }
 
 
-
-// a cast to DECIMAL(p, s) whose source engine rounds to the scale, and the
-// target's cast of ROUND(x, s)
-std::optional<bool> CallMeaningComparison::DecimalCastRounded(const Expr::Cast& a, const Expr::Cast& b,
-                                                              Comparer& c) {
-  const std::optional<int32_t> scale = decimal_cast_rounding(*c.a_.dialect, *c.b_.dialect, a, c.a_.source);
-  if (!scale) return std::nullopt;
-  const auto* round = std::get_if<Expr::Function>(&b.expr->v);
-  if (round == nullptr) return std::nullopt;
-  const FunctionCall& call = *round->call;
-  if (!call_named(call, c.b_, "round", 2)) return std::nullopt;
-  const auto* digits = std::get_if<Expr::Literal>(&call.args.begin()[1].value.v);
-  if (digits == nullptr || slice(c.b_.source, digits->literal.meta.span) != std::to_string(*scale))
-    return std::nullopt;
-  return a.try_cast == b.try_cast && c.same(*a.data_type, *b.data_type) && c.same(*a.expr, call.args.begin()[0].value);
-}
-
-// sqlite's DECIMAL of an integer and the target's cast to BIGINT of it
-std::optional<bool> CallMeaningComparison::DecimalOfInteger(const Expr::Cast& a, const Expr::Cast& b, Comparer& c) {
-  const DataType& t = *b.data_type;
-  const auto* signed_alone = std::get_if<DataType::NumericModifier>(&t.v);
-  const bool integer = std::holds_alternative<DataType::BigInt>(t.v) ||
-                       (signed_alone != nullptr && signed_alone->element.get() == nullptr &&
-                        signed_alone->signedness == Signedness::Signed && !signed_alone->zerofill);
-  if (!integer || !decimal_cast_of_integer(*c.a_.dialect, *c.b_.dialect, a, c.a_.source)) return std::nullopt;
-  return a.try_cast == b.try_cast && c.same(*a.expr, *b.expr);
-}
 
 // ---- the comparison's parts of the statement form rows of DROP and EXPLAIN
 

@@ -25,7 +25,6 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* ca = &a;
   const Expr* cb = &b;
   bool ok = true;
-  std::optional<bool> rounded;  // a cast and the target's of its number rounded, compared whole
   // a link the target writes as its operand (a prefix meaning row: sqlite's
   // unary plus) ends the walk: it is compared by its row
   bool dropped = false;
@@ -41,10 +40,6 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
       break;
     }
     if (ca->v.index() != cb->v.index()) break;
-    if (const auto* cast = std::get_if<Expr::Cast>(&ca->v)) [[unlikely]] {
-      rounded = same_call_meaning<CallAsked::Cast>(*cast, *std::get_if<Expr::Cast>(&cb->v));
-      if (rounded) break;
-    }
     const Expr* na = below(*ca);
     const Expr* nb = below(*cb);
     if (na == nullptr || nb == nullptr) break;
@@ -60,8 +55,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   // the first pair that is not two links of one kind: the ordinary way,
   // with the equivalences of two kinds where it lies below a link
   // (`(+a + 1) IS NULL`)
-  if (rounded) ok = *rounded || differs(span_of(*ca), span_of(*cb), kind_of(*ca));
-  else if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
+  if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
   // After a difference every link above only names where it is.
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);

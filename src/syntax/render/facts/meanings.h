@@ -396,35 +396,35 @@ enum class PredicateMeaning : uint8_t {
 // ---- calls the target writes a cast by ----------------------------------------
 // A cast, or the operand of one, whose meaning the target's cast alone does
 // not give: it writes a call of its own around it. A row is `X(Name, Place,
-// Asked, "source says", "target writes", "why")`:
+// "source says", "target writes", "why")`:
 //   Place  what the call stands for: Cast, the whole cast (written where the
 //          cast is, render/expr.cpp); Operand, the cast's operand
 //          (render_cast_operand and the operand of a `::` cast)
-//   Asked  what the comparison takes: Differs, two expressions of different
-//          kinds (compare/equivalences.cpp, the source's and the target's
-//          node); Cast, two casts (their operands are not compared on their
-//          own: compare/comparer.h and the chain of compare/expr.cpp)
 // The printer writes a cast, then its operand, by the first row of the place
 // that applies. The printer's part is `CallMeaningPrinter::Name`
 // (render/cast_operands.cpp): nothing where the row does not apply, else
-// what writing gave. The comparison's part is `CallMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp): nothing where the row says
-// nothing of the two, else whether they are one.
+// what writing gave. The row has no part in the comparison: the printer
+// records the cast (or the operand) each row writes, with what it writes the
+// ordinary way inside (the operand; the cast itself, where the call is
+// around it) (render/substitutions.h), and transpile's read-back takes the
+// target's node of exactly that text as the source's, each of those
+// compared with the target's node of its text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_CALL_MEANINGS(X) \
-  X(StringCutAsSubstr, Cast, Differs, \
+  X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
     "those engines' casts cut the string to the length (a CHAR pads it); the target's cast keeps the whole string, " \
     "its substr cuts it") \
-  X(JsonPathAsCall, Operand, Differs, \
+  X(JsonPathAsCall, Operand, \
     "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
     "the target reads no path of a semi-structured value; its call gives the same string of the same path") \
-  X(DecimalCastRounded, Operand, Cast, \
+  X(DecimalCastRounded, Operand, \
     "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
     "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
     "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
-  X(DecimalOfInteger, Cast, Cast, \
+  X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
@@ -432,7 +432,12 @@ enum class PredicateMeaning : uint8_t {
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
-enum class CallAsked : uint8_t { Differs, Cast };
+
+enum class CallMeaning : uint8_t {
+#define KORVEL_CALL_MEANING_ENUM_(name, ...) name,
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ENUM_)
+#undef KORVEL_CALL_MEANING_ENUM_
+};
 
 // ---- operands made text ----------------------------------------------------
 // An operand that a cast to a character type or `||` makes text, whose text
