@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions, operators, predicates, calls): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates, calls, prefix operations): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -43,6 +43,9 @@ WRITTEN = [
     ('postgres', 'sqlite', 'SELECT CAST(CAST(y AS REAL) AS DECIMAL(5, 1)), CAST(a + b AS DECIMAL(5, 1)) / 2, CAST(x AS DECIMAL(5, 1)) IS NULL FROM t', 'SELECT CAST(ROUND(CAST(y AS REAL), 1) AS DECIMAL(5, 1)), CAST(ROUND(a + b, 1) AS DECIMAL(5, 1)) / CAST(2 AS REAL), CAST(ROUND(x, 1) AS DECIMAL(5, 1)) IS NULL FROM t'),
     ('snowflake', 'duckdb', 'SELECT v:a.b::string IS NULL, (w::variant):c::string FROM t', "SELECT json_extract_string(v, '$.a.b')::string IS NULL, json_extract_string(w::variant, '$.c')::string FROM t"),
     ('sqlite', 'duckdb', "SELECT CAST(CAST(7 AS DECIMAL(10,2)) AS TEXT), CAST('7' AS NUMERIC(5, 1)) / 2 = 3 FROM t", "SELECT CAST(CAST(7 AS BIGINT) AS TEXT), CAST('7' AS BIGINT) // 2 = 3 FROM t"),
+    # prefix rows: sqlite's plus written as its operand, the operand in another row's words, a run, a chain's operand
+    ('sqlite', 'duckdb', "SELECT +'7' * 2, - +'7', 7 / + +2, (+a) IS NULL, CAST(+b AS TEXT), +x || 'y' FROM t", "SELECT 7 * 2, -7, 7 // 2, a IS NULL, CAST(b AS TEXT), x || 'y' FROM t"),
+    ('sqlite', 'postgres', "SELECT 1 + +(a + b) * 2, + - 1, +(x IS NULL) = y, +'2' % +'3' FROM t", 'SELECT 1 + (a + b) * 2, -1, (x IS NULL) = y, 2 % 3 FROM t'),
 ]
 
 

@@ -203,7 +203,9 @@ struct ExprPrinter {
       const std::string_view written = out.written();
       const char last = written.empty() ? out.before[1] : written.back();
       const size_t at = written.size();
-      KORVEL_RENDER_TRY(render_expr(written_operand(f, *operand), ctx, out));
+      const Expr& in_place = written_operand(f, *operand);
+      KORVEL_RENDER_TRY(render_expr(in_place, ctx, out));
+      if (node != nullptr) record_in_place(*node, in_place, at, f, out);
       if (last != 0 && last != ' ' &&
           !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
                        out.written().substr(at, SCAN_APART_LOOK)))
@@ -265,8 +267,11 @@ struct ExprPrinter {
       const size_t operand_at = out.written().size();
       // a literal the sign takes as a number in the source (StringAsNumber)
       std::optional<bool> meant;
-      if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]]
-        meant = render_operand_literal_meaning(written_operand(f, *e.expr), e.op == UnaryOperator::Minus, ctx, out);
+      if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]] {
+        const Expr& in_place = written_operand(f, *e.expr);
+        meant = render_operand_literal_meaning(in_place, e.op == UnaryOperator::Minus, ctx, out);
+        if (meant) record_in_place(*e.expr, in_place, operand_at, f, out);
+      }
       KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));
       const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
       if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);

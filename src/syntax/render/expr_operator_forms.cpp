@@ -211,9 +211,12 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (is_arithmetic(lo.w.op)) {
       if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), *e.left), ctx, out))
         return *refused;
-      if (std::optional<bool> written =
-              render_operand_literal_meaning(written_operand(ctx.features(), *e.left), takes_fractions(lo.w.op), ctx, out))
+      const size_t start = out.written().size();
+      const Expr& in_place = written_operand(ctx.features(), *e.left);
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+        record_in_place(*e.left, in_place, start, ctx.features(), out);
         return *written;
+      }
     } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
     }
@@ -268,9 +271,12 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
       return *refused;
   }
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
-    if (std::optional<bool> written =
-            render_operand_literal_meaning(written_operand(ctx.features(), right), takes_fractions(w.op), ctx, out))
+    const size_t start = out.written().size();
+    const Expr& in_place = written_operand(ctx.features(), right);
+    if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+      record_in_place(right, in_place, start, ctx.features(), out);
       return *written;
+    }
   }
   if (w.cast_right) [[unlikely]] {
     out.put("CAST(");

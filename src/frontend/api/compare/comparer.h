@@ -146,17 +146,6 @@ struct StatementMeaningComparison {
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
 
-// The comparison's part of each prefix meaning row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of an
-// operation of the row's operator in the source: the operand compared in
-// its place, else null.
-struct PrefixMeaningComparison {
-#define KORVEL_PREFIX_MEANING_COMPARISON_(name, ...) static const Expr* name(const Expr::UnaryOp& a, const Comparer& c);
-  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_COMPARISON_)
-#undef KORVEL_PREFIX_MEANING_COMPARISON_
-};
-
-
 class Comparer {
  public:
   Comparer(const Side& a, const Side& b, const RenderOptions& target) : a_(a), b_(b), target_(target) {}
@@ -260,12 +249,6 @@ class Comparer {
       // exactly that text (compare/written.cpp)
       if (b_.written != nullptr) [[unlikely]] {
         if (std::optional<bool> written = same_as_written(a, b)) return *written;
-      }
-      // the prefix meaning rows: sqlite's unary plus and the target's text
-      // of its operand alone
-      if (const Expr* operand = compared_in_place(a)) [[unlikely]] {
-        while (const Expr* next = compared_in_place(*operand)) operand = next;  // a run of them, in a loop
-        return same(*operand, b);
       }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
@@ -620,19 +603,6 @@ class Comparer {
   bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
   // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
   bool same_temporal_text(const Literal& a, const Literal& b) const;
-  // The operand compared in the place of a prefix operation of the source,
-  // by the first prefix meaning row of its operator that says one; else null.
-  const Expr* compared_in_place(const Expr& a) const {
-    const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
-    if (unary == nullptr) [[likely]] return nullptr;
-#define KORVEL_PREFIX_MEANING_ASK_(name, which, ...)                                           \
-  if (unary->op == UnaryOperator::which) {                                                    \
-    if (const Expr* operand = PrefixMeaningComparison::name(*unary, *this)) return operand; \
-  }
-    KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ASK_)
-#undef KORVEL_PREFIX_MEANING_ASK_
-    return nullptr;
-  }
 
   // Names and literals of one kind (compare/names.cpp): a string by the
   // characters it stands for on each side, an identifier's quote as
@@ -661,7 +631,6 @@ class Comparer {
   // `b_type`.
   friend struct LiteralMeaningComparison;
   friend struct StatementMeaningComparison;
-  friend struct PrefixMeaningComparison;
   // The first verdict of the literal meaning rows (compare/names.cpp), of
   // two literals, or of the rows of Both two expressions of different kinds.
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);

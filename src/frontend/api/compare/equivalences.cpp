@@ -263,16 +263,6 @@ bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
   return text && *text == slice(b_.source, b.meta.span);
 }
 
-// sqlite's unary plus, its operand of any type, and the target's text of
-// the operand alone (syntax/render/facts/engine.h): the node first, the
-// dialects after, as every expression of the source is asked.
-const Expr* PrefixMeaningComparison::PlusAsOperand(const Expr::UnaryOp& a, const Comparer& c) {
-  if (!c.a_.dialect || !target_facts(*c.a_.dialect).unary_plus_is_operand || !c.b_.dialect ||
-      *c.b_.dialect == *c.a_.dialect)
-    return nullptr;
-  return a.expr.get();
-}
-
 // ---- the comparison's part of the statement form row of SET --------------
 
 // SET x = v read as one system-variable assignment (mysql) and as a setting

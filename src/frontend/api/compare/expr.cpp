@@ -25,16 +25,11 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* ca = &a;
   const Expr* cb = &b;
   bool ok = true;
-  // a link the target writes as its operand (a prefix meaning row: sqlite's
-  // unary plus) ends the walk: it is compared by its row
   bool dropped = false;
   for (;;) {
-    if (ca != &a && compared_in_place(*ca) != nullptr) {
-      dropped = true;
-      break;
-    }
     // a link the printer wrote by a meaning row (the dividend of a division
-    // cast to the float) ends it too: compared as written (compare/written.cpp)
+    // cast to the float, sqlite's unary plus written as its operand) ends
+    // the walk: compared as written (compare/written.cpp)
     if (ca != &a && b_.written != nullptr && !b_.written->of_node(ca).empty()) [[unlikely]] {
       dropped = true;
       break;

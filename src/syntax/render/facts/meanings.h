@@ -303,10 +303,12 @@ enum class OperandMeaning : uint8_t {
 // the operand written in the operation's place where the row applies, else
 // null. Every parent decides its parentheses for that operand, as the
 // target's own rendering of it would (written_operand, render/expr_parens.h),
-// and a run of such operations is written at once. The comparison's part is
-// `PrefixMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
-// asked of every expression of the source before it is compared: the operand
-// compared in the operation's place, else null.
+// and a run of such operations is written at once. The row has no part in
+// the comparison: the printer records the run's first operation as the
+// row's, the operand written in its place as the row's operand
+// (record_in_place, render/substitutions.h), and transpile's read-back
+// compares the operand with the target's node of that text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_PREFIX_MEANINGS(X) \
   X(PlusAsOperand, Plus, \
@@ -314,6 +316,12 @@ enum class OperandMeaning : uint8_t {
     "sqlite's unary plus is its operand as it is, of any type (+'a' is 'a'); the other engines' plus is a " \
     "number's, or none")
 // clang-format on
+
+enum class PrefixMeaning : uint8_t {
+#define KORVEL_PREFIX_MEANING_ENUM_(name, ...) name,
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ENUM_)
+#undef KORVEL_PREFIX_MEANING_ENUM_
+};
 
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
