@@ -6,7 +6,8 @@
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
 // one the read-back accepts. The rows of types, of operands, of operands
-// made text and of expressions have a printer's part alone: the printer records each
+// made text, of expressions, of operators, of predicates, of calls and of
+// prefix operations have a printer's part alone: the printer records each
 // substitution it writes (render/substitutions.h), and the read-back checks
 // the target's reading of that text against the record
 // (frontend/api/compare/written.cpp).
