@@ -1,7 +1,8 @@
 // What a division of two visibly integer operands means in each engine, and
 // how a target writes that meaning: sqlite's and postgres's `27 / 2` is 13,
 // duckdb's and mysql's is 13.5. The renderer writes the target's division of
-// the source's meaning, and the tree comparison takes the two as one.
+// the source's meaning, recorded as the operator meaning row's
+// (substitutions.h), and the read-back takes the two as one.
 //
 //   meaning     sqlite, postgres,       duckdb        mysql
 //               mssql, redshift
@@ -11,7 +12,7 @@
 //
 // The other engines' `/` is fractional and they have no integer division
 // operator: a truncated division of visible integers has no spelling there,
-// and the read-back refuses it.
+// and the printer refuses it (quotient_unspelt).
 //
 // `/` truncates toward zero for two integers in sqlite, postgres, mssql and
 // redshift and is a fractional division in mysql, duckdb, bigquery, hive,
@@ -129,7 +130,7 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
 // Whether the division `e` of `source` is written as the target's
 // fractional division whatever its own reading of the operands: a DECIMAL's
 // cast, a NULLIF or a CASE that is a fraction in the source (the rows
-// above). The printer and the read-back ask the same.
+// above).
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
 // A division of floats is computed in 4 bytes or in 8 by each engine's rule
