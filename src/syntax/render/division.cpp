@@ -723,10 +723,6 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
   return casts.left == nullptr && casts.right == nullptr;
 }
 
-const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
-  return float_division_casts(source, target, e, source_text).right;
-}
-
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   return float_division_casts(source, target, e, source_text).left;

@@ -142,14 +142,13 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 // source, and no text of it is written the source's way (refused).
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
-// The type the right operand of the division `e` of `source` is cast to,
-// so that `target` divides the floats in the source's width: REAL where
-// the source's quotient is a 4-byte float's, its left operand is one and
-// the target divides two of them in 4 bytes (duckdb's CAST(7 AS REAL) / 2.5
-// into postgres); DOUBLE PRECISION where the source's is an 8-byte one and
-// the target's would be a 4-byte one (postgres's into duckdb). Null
-// elsewhere, and a division of other widths is refused.
-const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+// A division `e` of `source` whose floats `target` divides in another width
+// is written with one operand cast: its right one (division_for_target) to
+// REAL where the source's quotient is a 4-byte float's, its left operand is
+// one and the target divides two of them in 4 bytes (duckdb's
+// CAST(7 AS REAL) / 2.5 into postgres), to DOUBLE PRECISION where the
+// source's is an 8-byte one and the target's would be a 4-byte one
+// (postgres's into duckdb); a division of other widths is refused.
 // The type its left operand is cast to instead: REAL where the source's
 // quotient is a 4-byte float's, its right operand is one and its left one
 // is none, and the target divides two of them in 4 bytes (duckdb's 15 /

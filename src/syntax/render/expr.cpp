@@ -144,23 +144,34 @@ struct ExprPrinter {
     return binary(e, ctx);
   }
   bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
+    if (out.substitutions != nullptr) [[unlikely]] return write_binary<true>(e, c);
+    return write_binary<false>(e, c);
+  }
+  // `recorded`: the output keeps a record of the meaning rows written
+  // (substitutions.h), which the operation's link or operands may be in.
+  template <bool recorded>
+  bool write_binary(const Expr::BinaryOp& e, const RenderContext& c) {
     const LinkOperator lo = link_operator(e, c);
     open_p(c, out);
     const size_t left_start = out.written().size();
     // (the link of the source's node a row written in the chain wrote)
-    const std::optional<OperatorMeaning> link_row =
-        node != nullptr ? recorded_link_row(e, lo, c, out) : std::nullopt;
-    if (link_row) [[unlikely]]
-      out.substitutions->begin(&e, MeaningFamily::OperatorLink, uint8_t(*link_row), left_start);
+    std::optional<OperatorMeaning> link_row;
+    if constexpr (recorded) {
+      if (node != nullptr) link_row = recorded_link_row(e, lo, c, out);
+      if (link_row) out.substitutions->begin(&e, MeaningFamily::OperatorLink, uint8_t(*link_row), left_start);
+    }
     KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
-    if ((row_operands || link_row) && out.substitutions != nullptr) [[unlikely]]
-      out.substitutions->operand(e.left.get(), left_start, left_end);
+    if constexpr (recorded) {
+      if (row_operands || link_row) out.substitutions->operand(e.left.get(), left_start, left_end);
+    }
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, row_operands || link_row));
-    if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (row_operands || link_row)));
+    if constexpr (recorded) {
+      if (link_row) out.substitutions->end(out.written().size());
+    }
     return close_p(c, out);
   }
   // An operation by the operator meaning row that applies to it.
