@@ -109,11 +109,9 @@ struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
   // The node whose payload is printed: the source node a meaning row's
-  // record names (substitutions.h); null for a node a row built.
+  // record names (substitutions.h); null for a node a row built in the
+  // source's place, whose operands, the source's, are recorded as the row's.
   const Expr* node = nullptr;
-  // A node an operator meaning row built in the source's place (its
-  // operands the source's): each operand is recorded as the row's.
-  bool row_operands = false;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -144,8 +142,11 @@ struct ExprPrinter {
     return binary(e, ctx);
   }
   bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
-    if (out.substitutions != nullptr) [[unlikely]] return write_binary<true>(e, c);
+    if (out.substitutions != nullptr) [[unlikely]] return write_recorded_binary(e, c);
     return write_binary<false>(e, c);
+  }
+  [[gnu::noinline]] bool write_recorded_binary(const Expr::BinaryOp& e, const RenderContext& c) {
+    return write_binary<true>(e, c);
   }
   // `recorded`: the output keeps a record of the meaning rows written
   // (substitutions.h), which the operation's link or operands may be in.
@@ -163,12 +164,12 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
     if constexpr (recorded) {
-      if (row_operands || link_row) out.substitutions->operand(e.left.get(), left_start, left_end);
+      if (node == nullptr || link_row) out.substitutions->operand(e.left.get(), left_start, left_end);
     }
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (row_operands || link_row)));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row)));
     if constexpr (recorded) {
       if (link_row) out.substitutions->end(out.written().size());
     }
@@ -409,12 +410,12 @@ struct ExprPrinter {
       if (node != nullptr && e.value != TruthValue::Unknown && target_facts(ctx.options.dialect).is_tests_truth &&
           !target_facts(*ctx.options.source).is_tests_truth)
         return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::TruthTest, out,
-                                  [&] { return ExprPrinter{ctx, out, nullptr, true}(e); });
+                                  [&] { return ExprPrinter{ctx, out, nullptr}(e); });
     }
     open_p(ctx, out);
     const size_t start = out.written().size();
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
-    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
       out.substitutions->operand(e.expr.get(), start, out.written().size());
     out.put(e.negated ? " IS NOT " : " IS ");
     switch (e.value) {
@@ -761,7 +762,7 @@ struct ExprPrinter {
     if (ctx.for_other_dialect() && node != nullptr && n.schema.parts.empty() &&
         resolve_symbol_text(ctx, n.op) == "^@") [[unlikely]]
       return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::StartsWithOperator, out,
-                                [&] { return ExprPrinter{ctx, out, nullptr, true}(e); });
+                                [&] { return ExprPrinter{ctx, out, nullptr}(e); });
     open_p(ctx, out);
     // a named operator is a symbol: an operand that ends with a postfix
     // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
@@ -770,12 +771,12 @@ struct ExprPrinter {
                       (n.spelling == OperatorSpelling::Bare && operand_takes_word(*n.left, "~", ctx));
     const size_t left_start = out.written().size();
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
-    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
       out.substitutions->operand(n.left.get(), left_start, out.written().size());
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
     const size_t right_start = out.written().size();
     KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));
-    if (row_operands && out.substitutions != nullptr) [[unlikely]]
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
       out.substitutions->operand(n.right.get(), right_start, out.written().size());
     return close_p(ctx, out);
   }
@@ -948,10 +949,12 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   LinkOperator lo = link_operator(*link, ctx);
   // where every link's text starts, as its span does: at the leftmost operand
   const size_t leftmost_start = out.written().size();
+  const bool recording = out.substitutions != nullptr;
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
     const size_t left_end = out.written().size();
-    const std::optional<OperatorMeaning> link_row = recorded_link_row(*link, lo, ctx, out);
+    const std::optional<OperatorMeaning> link_row =
+        recording ? recorded_link_row(*link, lo, ctx, out) : std::nullopt;
     if (link_row) [[unlikely]] {
       out.substitutions->begin(link, MeaningFamily::OperatorLink, uint8_t(*link_row), leftmost_start);
       out.substitutions->operand(link->left.get(), leftmost_start, left_end);
@@ -991,10 +994,10 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
 }
 
-bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr, true}(node); }
-bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr, true}(node); }
+bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
+bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 bool MeaningWriter::as_it_stands(const Expr::BinaryOp& node) const {
-  return ExprPrinter{ctx, out, nullptr, true}.binary(node, ctx);
+  return ExprPrinter{ctx, out, nullptr}.binary(node, ctx);
 }
 
 
