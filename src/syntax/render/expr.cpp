@@ -863,9 +863,9 @@ struct ExprPrinter {
 
 // A row's part by the row's place: a row written in the chain is never
 // written apart (operator_meaning_row).
-template <OperatorPlace asked, class Part>
+template <OperatorPlace place, class Part>
 bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
-  if constexpr (asked == OperatorPlace::Link) return false;
+  if constexpr (place == OperatorPlace::Link) return false;
   else return part(e, p);
 }
 
@@ -874,9 +874,9 @@ bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   auto write = [&] {
     switch (row) {
-#define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, place, ...) \
   case OperatorMeaning::name:                             \
-    return write_apart<OperatorPlace::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
+    return write_apart<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
       KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
     }

@@ -36,9 +36,9 @@ bool render_substituted_operand_before(const Expr& operand, BindingPower parent,
 
 // A row's part written in the chain, by the row's place: a row written
 // apart gives no operator there.
-template <OperatorPlace asked, class Part>
+template <OperatorPlace place, class Part>
 std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if constexpr (asked == OperatorPlace::Link) return part(e, ctx);
+  if constexpr (place == OperatorPlace::Link) return part(e, ctx);
   else return std::nullopt;
 }
 
@@ -269,9 +269,9 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
 }
 
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
-  if (OperatorPlace::asked == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx))            \
-    if (std::optional<WrittenOperator> w = write_in_chain<OperatorPlace::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, place, ...)                                       \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, ctx)) \
       return *w;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
 #undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
@@ -279,8 +279,8 @@ WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const Rende
 }
 
 std::optional<OperatorMeaning> link_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_LINK_ROW_(name, asked, ...)                              \
-  if (OperatorPlace::asked == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) \
+#define KORVEL_OPERATOR_MEANING_LINK_ROW_(name, place, ...)                              \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) \
     return OperatorMeaning::name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_LINK_ROW_)
 #undef KORVEL_OPERATOR_MEANING_LINK_ROW_

@@ -113,7 +113,7 @@ struct OperatorPrinterPart<OperatorPlace::Link> {
   using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
 };
 struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorPlace::asked>::type name;
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, place, ...) static OperatorPrinterPart<OperatorPlace::place>::type name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
 #undef KORVEL_OPERATOR_MEANING_PRINTER_
 };

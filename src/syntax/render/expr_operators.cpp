@@ -193,8 +193,8 @@ bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const Render
 
 // (the rows written in the chain are asked where its operators are written)
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, asked, ...) \
-  if (OperatorPlace::asked != OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, place, ...) \
+  if (OperatorPlace::place != OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;

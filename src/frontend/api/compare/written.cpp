@@ -150,9 +150,11 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
   if (rows.empty()) [[likely]] return std::nullopt;
   const std::string_view text = b_.source.plain();
   const uint32_t at = written.at();
+  bool asked = false;
   for (uint32_t i : rows) {
     const Substitution& s = written.row(i);
     if (s.family != MeaningFamily::OperatorLink) continue;
+    asked = true;
     if (!holds_bytes(b.meta.span, s.start - at, s.end - at, text)) break;
     // its operands but the left one, which the chain compares, lie in its
     // right operand
@@ -169,8 +171,7 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
     }
     return true;
   }
-  if (std::none_of(rows.begin(), rows.end(), [&](uint32_t i) { return written.row(i).family == MeaningFamily::OperatorLink; }))
-    return std::nullopt;
+  if (!asked) return std::nullopt;
   // the target read the link's text as part of another node, or as several
   return differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
 }
