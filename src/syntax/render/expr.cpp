@@ -92,18 +92,6 @@ constexpr bool keyword_call_of_time(SpecialFunctionKind kind) {
          kind == SpecialFunctionKind::CurrentTimestamp;
 }
 
-// The operator meaning row written in the chain that wrote the link of `e`
-// otherwise than the tree says (another operator, or its right operand
-// cast), where the output keeps a record (substitutions.h): the link is
-// recorded as the row's, with its operands (the read-back leaves the left
-// one to the chain).
-inline std::optional<OperatorMeaning> recorded_link_row(const Expr::BinaryOp& e, const LinkOperator& lo,
-                                                        const RenderContext& ctx, const RenderOut& out) {
-  if (out.substitutions == nullptr || !ctx.options.source) [[likely]] return std::nullopt;
-  if (lo.w.op.code == e.op.code && lo.w.cast_right == nullptr) return std::nullopt;
-  return link_meaning_row(e, ctx);
-}
-
 // The variants that keep their text in a table of their own: one visitor.
 struct ExprPrinter {
   const RenderContext& ctx;
