@@ -67,3 +67,11 @@ def test_the_rows_of_every_batch_of_a_script_read_back():
     one = korvel.transpile(statement, "sqlite", "postgres")
     assert written == "; ".join([one] * 40000)
     assert "NULLIF(0, 0)" in one and "SMALLINT" in one and "AS INTEGER) || " in one
+
+
+def test_a_long_chain_of_a_row_written_the_other_way_is_refused_not_overflowed():
+    # duckdb's starts-with operation is postgres's operator of its own: each link is read back by the record, whose
+    # comparison takes the recursion guard as every other does
+    sql = "SELECT " + " ^@ ".join(["a"] * 50000)
+    with pytest.raises(korvel.RenderError, match="nests too deeply"):
+        korvel.transpile(sql, "duckdb", "postgres")

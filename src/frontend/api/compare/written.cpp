@@ -177,6 +177,11 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
 }
 
 bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {
+  // rows written within rows' operands recurse here, past the chains' loops
+  if (!guard_.ok()) [[unlikely]] {
+    too_deep_ = true;
+    return false;
+  }
   const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
   const WrittenOperand* const outer_within = std::exchange(ordinary_within_, &written);
   const bool ok = same(a, b);
