@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates, calls, prefix operations): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -26,6 +26,26 @@ WRITTEN = [
     ('sqlite', 'postgres', 'SELECT a IN () IS NULL, (b NOT IN ()) = c, x FROM t', 'SELECT FALSE IS NULL, TRUE = c, x FROM t'),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1 AS a, STRUCT(b AS c) AS d), STRUCT<x INT64>(y / 0) FROM t', "SELECT {'a': 1, 'd': {'c': b}}, CAST({'x': y / 0} AS STRUCT(x BIGINT)) FROM t"),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1, 2 AS b) FROM t', '!duckdb has no struct of a field without a name: `STRUCT(1, 2 AS b)` at bytes 7..24'),
+    # operator rows: a link whose operator a row wrote, held back as a chain's operand or its left operand a chain's
+    # link; operations written apart inside chains and in one another; the two rows written the other way
+    ('postgres', 'duckdb', 'SELECT CAST(a AS INT4) / 2 IS NULL, (CAST(a AS INT4) / 2)::TEXT, 1 + 7 / 2 * 3 FROM t', 'SELECT CAST(a AS INT4) // 2 IS NULL, (CAST(a AS INT4) // 2)::TEXT, 1 + 7 // 2 * 3 FROM t'),
+    ('duckdb', 'postgres', 'SELECT x / CAST(3 AS REAL) / 2, (CAST(7 AS REAL) / 2.5) IS NULL FROM t', 'SELECT x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS REAL) / CAST(2.5 AS REAL) IS NULL FROM t'),
+    ('mysql', 'sqlite', 'SELECT (a DIV b) IS NULL, 7 DIV 2 DIV c, CAST(7 AS DECIMAL(10,2)) DIV 2 FROM t', 'SELECT CAST(a / b AS INTEGER) IS NULL, CAST(7 / 2 / c AS INTEGER), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER) FROM t'),
+    ('postgres', 'mysql', 'SELECT a || b || (c IS DISTINCT FROM d) || e, 2 ^ 3 ^ 2 FROM t', "SELECT CONCAT(a, b, CASE (NOT (c <=> d)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, e), POWER(POWER(2, 3), 2) FROM t"),
+    ('postgres', 'sqlite', 'SELECT ((x IS TRUE) IS NOT FALSE) = y, (a < b) IS TRUE FROM t', 'SELECT x IS TRUE IS NOT FALSE = y, a < b IS TRUE FROM t'),
+    ('postgres', 'duckdb', 'SELECT (a ^@ b) IS NULL, NOT a ^@ b || c FROM t', 'SELECT a ^@ b IS NULL, NOT a ^@ b || c FROM t'),
+    ('sqlite', 'bigquery', 'SELECT a + 7 / 2 FROM t', '!bigquery reads the operation differently: `7 / 2` at bytes 11..16'),
+    # predicate rows: a LIKE in other words as a chain's link and as its operand, both rows at once
+    ('postgres', 'sqlite', "SELECT ('abc' ILIKE 'A%') IS NULL, NOT 'x' NOT ILIKE 'b_' = y, (x LIKE 'a\\%') = ('z' ILIKE 'w\\_') FROM t", "SELECT 'abc' LIKE 'A%' IS NULL, NOT 'x' NOT LIKE 'b_' = y, x LIKE 'a\\%' ESCAPE '\\' = ('z' LIKE 'w\\_' ESCAPE '\\') FROM t"),
+    ('duckdb', 'postgres', "SELECT x LIKE 'a\\%' AND y NOT LIKE ('b' || z), (x LIKE '%\\') IS TRUE FROM t", "SELECT x LIKE 'a\\%' ESCAPE '' AND y NOT LIKE 'b' || z ESCAPE '', x LIKE '%\\' ESCAPE '' IS TRUE FROM t"),
+    # call rows: a cast or its operand as a call, in a cast of a cast, as a chain's link, around an operand that is one
+    ('postgres', 'duckdb', 'SELECT CAST(CAST(x AS VARCHAR(3)) AS TEXT), CAST(y::TEXT AS CHAR(2)) || z, CAST(x AS VARCHAR(3)) IS NULL FROM t', "SELECT CAST(substr(CAST(x AS VARCHAR(3)), 1, 3) AS TEXT), substr(CAST(y::TEXT AS CHAR(2)) || '  ', 1, 2) || z, substr(CAST(x AS VARCHAR(3)), 1, 3) IS NULL FROM t"),
+    ('postgres', 'sqlite', 'SELECT CAST(CAST(y AS REAL) AS DECIMAL(5, 1)), CAST(a + b AS DECIMAL(5, 1)) / 2, CAST(x AS DECIMAL(5, 1)) IS NULL FROM t', 'SELECT CAST(ROUND(CAST(y AS REAL), 1) AS DECIMAL(5, 1)), CAST(ROUND(a + b, 1) AS DECIMAL(5, 1)) / CAST(2 AS REAL), CAST(ROUND(x, 1) AS DECIMAL(5, 1)) IS NULL FROM t'),
+    ('snowflake', 'duckdb', 'SELECT v:a.b::string IS NULL, (w::variant):c::string FROM t', "SELECT json_extract_string(v, '$.a.b')::string IS NULL, json_extract_string(w::variant, '$.c')::string FROM t"),
+    ('sqlite', 'duckdb', "SELECT CAST(CAST(7 AS DECIMAL(10,2)) AS TEXT), CAST('7' AS NUMERIC(5, 1)) / 2 = 3 FROM t", "SELECT CAST(CAST(7 AS BIGINT) AS TEXT), CAST('7' AS BIGINT) // 2 = 3 FROM t"),
+    # prefix rows: sqlite's plus written as its operand, the operand in another row's words, a run, a chain's operand
+    ('sqlite', 'duckdb', "SELECT +'7' * 2, - +'7', 7 / + +2, (+a) IS NULL, CAST(+b AS TEXT), +x || 'y' FROM t", "SELECT 7 * 2, -7, 7 // 2, a IS NULL, CAST(b AS TEXT), x || 'y' FROM t"),
+    ('sqlite', 'postgres', "SELECT 1 + +(a + b) * 2, + - 1, +(x IS NULL) = y, +'2' % +'3' FROM t", 'SELECT 1 + (a + b) * 2, -1, (x IS NULL) = y, 2 % 3 FROM t'),
 ]
 
 
@@ -47,3 +67,11 @@ def test_the_rows_of_every_batch_of_a_script_read_back():
     one = korvel.transpile(statement, "sqlite", "postgres")
     assert written == "; ".join([one] * 40000)
     assert "NULLIF(0, 0)" in one and "SMALLINT" in one and "AS INTEGER) || " in one
+
+
+def test_a_long_chain_of_a_row_written_the_other_way_is_refused_not_overflowed():
+    # duckdb's starts-with operation is postgres's operator of its own: each link is read back by the record, whose
+    # comparison takes the recursion guard as every other does
+    sql = "SELECT " + " ^@ ".join(["a"] * 50000)
+    with pytest.raises(korvel.RenderError, match="nests too deeply"):
+        korvel.transpile(sql, "duckdb", "postgres")

@@ -63,37 +63,59 @@ bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const Rende
   return out.put(" AS INTEGER)");
 }
 
-// The printer's part of each call meaning row (facts/meanings.h).
+// The printer's part of each call meaning row (facts/meanings.h): nothing,
+// and nothing written, where the row does not apply. `recorded`: the node
+// the row's record names (the cast, or its operand), where one is kept
+// (substitutions.h), the operands the part writes the ordinary way recorded
+// as the row's; else null.
 struct CallMeaningPrinter {
 #define KORVEL_CALL_MEANING_PRINTER_(name, ...) \
-  static std::optional<bool> name(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+  static std::optional<bool> name(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx, RenderOut& out);
   KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_PRINTER_)
 #undef KORVEL_CALL_MEANING_PRINTER_
 };
 
 namespace {
 // `e` (or its operand) by the first call meaning row of `Place` that
-// applies; nothing where none does.
+// applies, recorded as the row's for the cast `cast` (or its operand);
+// nothing where none does.
 template <CallPlace Place>
-std::optional<bool> render_call_meaning(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
-#define KORVEL_CALL_MEANING_ASK_(name, place, ...)                                                   \
-  if constexpr (CallPlace::place == Place) {                                                         \
-    if (std::optional<bool> written = CallMeaningPrinter::name(e, ctx, out)) return written;          \
+std::optional<bool> render_call_meaning(const Expr::Cast& e, const Expr* cast, const RenderContext& ctx,
+                                        RenderOut& out) {
+  const Expr* node = Place == CallPlace::Cast ? cast : e.expr.get();
+  SubstitutionRecord* record = node != nullptr ? out.substitutions : nullptr;
+#define KORVEL_CALL_MEANING_ASK_(name, place, ...)                                                      \
+  if constexpr (CallPlace::place == Place) {                                                            \
+    if (record != nullptr) [[unlikely]]                                                                 \
+      record->begin(node, MeaningFamily::Call, uint8_t(CallMeaning::name), out.written().size());      \
+    const std::optional<bool> written = CallMeaningPrinter::name(e, record ? node : nullptr, ctx, out); \
+    if (record != nullptr) [[unlikely]] {                                                               \
+      if (written) record->end(out.written().size());                                                   \
+      else record->drop_open();                                                                         \
+    }                                                                                                   \
+    if (written) return written;                                                                        \
   }
   KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ASK_)
 #undef KORVEL_CALL_MEANING_ASK_
   return std::nullopt;
 }
+
+// An operand a row writes the ordinary way, from `start` on, recorded as
+// the row's where it is recorded.
+void note_operand(const Expr* recorded, const Expr& operand, size_t start, RenderOut& out) {
+  if (recorded != nullptr) [[unlikely]] out.substitutions->operand(&operand, start, out.written().size());
+}
 }  // namespace
 
-std::optional<bool> render_cast_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+std::optional<bool> render_cast_as_call(const Expr::Cast& e, const Expr* node, const RenderContext& ctx,
+                                        RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
-  return render_call_meaning<CallPlace::Cast>(e, ctx, out);
+  return render_call_meaning<CallPlace::Cast>(e, node, ctx, out);
 }
 
 std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
-  return render_call_meaning<CallPlace::Operand>(e, ctx, out);
+  return render_call_meaning<CallPlace::Operand>(e, nullptr, ctx, out);
 }
 
 bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderContext& ctx) {
@@ -196,25 +218,29 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       return render_text_operand(*row, *e.expr, ctx, out);
   }
   if (ctx.for_other_dialect()) [[unlikely]] {
-    if (std::optional<bool> written = render_call_meaning<CallPlace::Operand>(e, ctx, out)) return *written;
+    if (std::optional<bool> written = render_call_meaning<CallPlace::Operand>(e, nullptr, ctx, out)) return *written;
   }
   return render_expr(*e.expr, ctx, out);
 }
 
 // postgres's and mysql's cut of a string cast to a length, for a target
 // whose cast keeps the whole string (target_forms.h)
-std::optional<bool> CallMeaningPrinter::StringCutAsSubstr(const Expr::Cast& e, const RenderContext& ctx,
-                                                          RenderOut& out) {
+std::optional<bool> CallMeaningPrinter::StringCutAsSubstr(const Expr::Cast& e, const Expr* recorded,
+                                                          const RenderContext& ctx, RenderOut& out) {
   if (e.try_cast || (e.syntax != CastSyntax::Call && e.syntax != CastSyntax::DoubleColon)) return std::nullopt;
   const auto* c = std::get_if<DataType::Character>(&e.data_type->v);
   const std::optional<StringCut> cut =
       c ? string_cast_cut(*ctx.options.source, ctx.options.dialect, *c) : std::nullopt;
   if (!cut) return std::nullopt;
-  out.put("substr(CAST(");
+  // the cast itself written the ordinary way, its own row's operand
+  out.put("substr(");
+  const size_t start = out.written().size();
+  out.put("CAST(");
   KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
   out.put(')');
+  if (recorded != nullptr) note_operand(recorded, *recorded, start, out);
   if (cut->padded) {
     out.put(" || '");
     out.put(std::string(cut->length, ' '));
@@ -226,8 +252,8 @@ std::optional<bool> CallMeaningPrinter::StringCutAsSubstr(const Expr::Cast& e, c
 }
 
 // snowflake's `v:a::string` as the target's call of the same string (target_forms.h)
-std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, const RenderContext& ctx,
-                                                       RenderOut& out) {
+std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, const Expr* recorded,
+                                                       const RenderContext& ctx, RenderOut& out) {
   const auto* access = std::get_if<Expr::SemiStructuredAccess>(&e.expr->v);
   if (access == nullptr || ctx.redacted()) return std::nullopt;
   const SemiStructuredAccessExpr& path = *access->semi_structured_access;
@@ -236,20 +262,25 @@ std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, cons
   if (!string_path) return std::nullopt;
   out.put_words(JSON_STRING_CALL);
   out.put('(');
+  const size_t start = out.written().size();
   KORVEL_RENDER_TRY(render_expr(*path.base, ctx, out));
+  note_operand(recorded, *path.base, start, out);
   out.put(", '");
   for (char c : *string_path) c == '\'' ? out.put("''") : out.put(c);
   return out.put("')");
 }
 
 // a number a DECIMAL's cast truncates, rounded to its scale first (division.h)
-std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, const RenderContext& ctx,
-                                                           RenderOut& out) {
+std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, const Expr* recorded,
+                                                           const RenderContext& ctx, RenderOut& out) {
   const std::optional<int32_t> scale =
       decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (!scale) return std::nullopt;
+  // the operand, the row's own node, written the ordinary way inside
   out.put("ROUND(");
+  const size_t start = out.written().size();
   KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
   out.put(", ");
   out.put(std::to_string(*scale));
   return out.put(')');
@@ -257,12 +288,14 @@ std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, 
 
 // sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
 // of it (division.h)
-std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const RenderContext& ctx,
-                                                         RenderOut& out) {
+std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
+                                                         const RenderContext& ctx, RenderOut& out) {
   if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   out.put("CAST(");
+  const size_t start = out.written().size();
   KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
   return out.put(')');

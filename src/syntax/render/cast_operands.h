@@ -26,9 +26,12 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 // The cast `e`, or its operand, as the call of the first call meaning row
-// of that place that applies to it (facts/meanings.h); nothing where none
-// does. render_cast_operand asks the operand's rows itself.
-std::optional<bool> render_cast_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
+// of that place that applies to it (facts/meanings.h), recorded as the
+// row's (substitutions.h) for `node`, the cast's own node (null: not
+// recorded); nothing where none does. render_cast_operand asks the
+// operand's rows itself.
+std::optional<bool> render_cast_as_call(const Expr::Cast& e, const Expr* node, const RenderContext& ctx,
+                                        RenderOut& out);
 std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC

@@ -723,10 +723,6 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
   return casts.left == nullptr && casts.right == nullptr;
 }
 
-const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
-  return float_division_casts(source, target, e, source_text).right;
-}
-
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   return float_division_casts(source, target, e, source_text).left;
@@ -769,6 +765,19 @@ bool integer_division_unspelt(Dialect source, Dialect target, const Expr::Binary
   // the target reads the same spelling with the same meaning
   if (form->op.code == opcode::IntegerDivide && !form->cast_right && form->op.spelling == e.op.spelling) return false;
   return !visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text);
+}
+
+bool quotient_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
+  if (source == target || !divides(e.op)) return false;
+  const FloatCasts floats = float_division_casts(source, target, e, source_text);
+  if (floats.right != nullptr || floats.left != nullptr) return false;
+  const Quotient meant = division_fractional_for_target(source, target, e, source_text)
+                             ? Quotient::Fractional
+                             : integer_quotient(source, e.op);
+  if (meant == Quotient::Unknown || division_form(target, meant)) return false;
+  const Quotient read = integer_quotient(target, e.op);
+  return read != Quotient::Unknown && read != meant && visibly_integer(source, *e.left, source_text) &&
+         visibly_integer(source, *e.right, source_text);
 }
 
 }  // namespace korvel

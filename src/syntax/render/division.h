@@ -1,7 +1,8 @@
 // What a division of two visibly integer operands means in each engine, and
 // how a target writes that meaning: sqlite's and postgres's `27 / 2` is 13,
 // duckdb's and mysql's is 13.5. The renderer writes the target's division of
-// the source's meaning, and the tree comparison takes the two as one.
+// the source's meaning, recorded as the operator meaning row's
+// (substitutions.h), and the read-back takes the two as one.
 //
 //   meaning     sqlite, postgres,       duckdb        mysql
 //               mssql, redshift
@@ -11,7 +12,7 @@
 //
 // The other engines' `/` is fractional and they have no integer division
 // operator: a truncated division of visible integers has no spelling there,
-// and the read-back refuses it.
+// and the printer refuses it (quotient_unspelt).
 //
 // `/` truncates toward zero for two integers in sqlite, postgres, mssql and
 // redshift and is a fractional division in mysql, duckdb, bigquery, hive,
@@ -129,7 +130,7 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
 // Whether the division `e` of `source` is written as the target's
 // fractional division whatever its own reading of the operands: a DECIMAL's
 // cast, a NULLIF or a CASE that is a fraction in the source (the rows
-// above). The printer and the read-back ask the same.
+// above).
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
 // A division of floats is computed in 4 bytes or in 8 by each engine's rule
@@ -141,14 +142,13 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 // source, and no text of it is written the source's way (refused).
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
-// The type the right operand of the division `e` of `source` is cast to,
-// so that `target` divides the floats in the source's width: REAL where
-// the source's quotient is a 4-byte float's, its left operand is one and
-// the target divides two of them in 4 bytes (duckdb's CAST(7 AS REAL) / 2.5
-// into postgres); DOUBLE PRECISION where the source's is an 8-byte one and
-// the target's would be a 4-byte one (postgres's into duckdb). Null
-// elsewhere, and a division of other widths is refused.
-const DataType* float_division_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+// A division `e` of `source` whose floats `target` divides in another width
+// is written with one operand cast: its right one (division_for_target) to
+// REAL where the source's quotient is a 4-byte float's, its left operand is
+// one and the target divides two of them in 4 bytes (duckdb's
+// CAST(7 AS REAL) / 2.5 into postgres), to DOUBLE PRECISION where the
+// source's is an 8-byte one and the target's would be a 4-byte one
+// (postgres's into duckdb); a division of other widths is refused.
 // The type its left operand is cast to instead: REAL where the source's
 // quotient is a 4-byte float's, its right operand is one and its left one
 // is none, and the target divides two of them in 4 bytes (duckdb's 15 /
@@ -177,6 +177,12 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
 // otherwise, and the text does not show both operands to be integers, for
 // which alone the target's form means the same.
 bool integer_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
+
+// Whether a division `e` read in `source`, of operands the text shows to be
+// integers, has no spelling in `target`: its engine has no operator of the
+// source's quotient, and its own of the same operator gives another
+// (sqlite's `7 / 2` is 3, bigquery's 3.5).
+bool quotient_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text);
 
 // What a division or remainder by zero gives in `dialect`'s engine: NULL in
 // sqlite ("division by zero yields NULL") and mysql ("Division by zero

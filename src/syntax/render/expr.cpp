@@ -97,7 +97,8 @@ struct ExprPrinter {
   const RenderContext& ctx;
   RenderOut& out;
   // The node whose payload is printed: the source node a meaning row's
-  // record names (substitutions.h); null for a node a row built.
+  // record names (substitutions.h); null for a node a row built in the
+  // source's place, whose operands, the source's, are recorded as the row's.
   const Expr* node = nullptr;
   const RenderFeatures& f = ctx.features();
 
@@ -129,14 +130,37 @@ struct ExprPrinter {
     return binary(e, ctx);
   }
   bool binary(const Expr::BinaryOp& e, const RenderContext& c) {
+    if (out.substitutions != nullptr) [[unlikely]] return write_recorded_binary(e, c);
+    return write_binary<false>(e, c);
+  }
+  [[gnu::noinline]] bool write_recorded_binary(const Expr::BinaryOp& e, const RenderContext& c) {
+    return write_binary<true>(e, c);
+  }
+  // `recorded`: the output keeps a record of the meaning rows written
+  // (substitutions.h), which the operation's link or operands may be in.
+  template <bool recorded>
+  bool write_binary(const Expr::BinaryOp& e, const RenderContext& c) {
     const LinkOperator lo = link_operator(e, c);
     open_p(c, out);
+    const size_t left_start = out.written().size();
+    // (the link of the source's node a row written in the chain wrote)
+    std::optional<OperatorMeaning> link_row;
+    if constexpr (recorded) {
+      if (node != nullptr) link_row = recorded_link_row(e, lo, c, out);
+      if (link_row) out.substitutions->begin(&e, MeaningFamily::OperatorLink, uint8_t(*link_row), left_start);
+    }
     KORVEL_RENDER_TRY(render_left_operand(e, lo, c, out));
     const size_t left_end = out.written().size();
+    if constexpr (recorded) {
+      if (node == nullptr || link_row) out.substitutions->operand(e.left.get(), left_start, left_end);
+    }
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row)));
+    if constexpr (recorded) {
+      if (link_row) out.substitutions->end(out.written().size());
+    }
     return close_p(c, out);
   }
   // An operation by the operator meaning row that applies to it.
@@ -179,7 +203,9 @@ struct ExprPrinter {
       const std::string_view written = out.written();
       const char last = written.empty() ? out.before[1] : written.back();
       const size_t at = written.size();
-      KORVEL_RENDER_TRY(render_expr(written_operand(f, *operand), ctx, out));
+      const Expr& in_place = written_operand(f, *operand);
+      KORVEL_RENDER_TRY(render_expr(in_place, ctx, out));
+      if (node != nullptr) record_in_place(*node, in_place, at, f, out);
       if (last != 0 && last != ' ' &&
           !scans_apart(features_of(ctx.options.dialect), std::string_view(&last, 1),
                        out.written().substr(at, SCAN_APART_LOOK)))
@@ -241,8 +267,11 @@ struct ExprPrinter {
       const size_t operand_at = out.written().size();
       // a literal the sign takes as a number in the source (StringAsNumber)
       std::optional<bool> meant;
-      if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]]
-        meant = render_operand_literal_meaning(written_operand(f, *e.expr), e.op == UnaryOperator::Minus, ctx, out);
+      if (ctx.for_other_dialect() && (e.op == UnaryOperator::Minus || e.op == UnaryOperator::BitwiseNot)) [[unlikely]] {
+        const Expr& in_place = written_operand(f, *e.expr);
+        meant = render_operand_literal_meaning(in_place, e.op == UnaryOperator::Minus, ctx, out);
+        if (meant) record_in_place(*e.expr, in_place, operand_at, f, out);
+      }
       KORVEL_RENDER_TRY(meant ? *meant : render_expr(*e.expr, ctx, out));
       const std::string_view operand_text = out.written().substr(operand_at, SCAN_APART_LOOK);
       if (!scans_apart(lexical, op, operand_text)) out.insert_blank(operand_at);
@@ -262,7 +291,7 @@ struct ExprPrinter {
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {
-      if (std::optional<bool> call = render_cast_as_call(e, ctx, out)) return *call;
+      if (std::optional<bool> call = render_cast_as_call(e, node, ctx, out)) return *call;
     }
     // sqlite has no boolean type: its CAST(x AS BOOLEAN) is a number
     // conversion, 0 for 'true'.
@@ -361,10 +390,21 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::IsTruth& e) {
-    if (ctx.for_other_dialect()) [[unlikely]]
+    if (ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+      // the truth test as the text the target's tree holds as a comparison
+      // with the boolean (sqlite's), which its engine reads as the test: the
+      // operator meaning row of that comparison, written the other way
+      if (node != nullptr && e.value != TruthValue::Unknown && target_facts(ctx.options.dialect).is_tests_truth &&
+          !target_facts(*ctx.options.source).is_tests_truth)
+        return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::TruthTest, out,
+                                  [&] { return ExprPrinter{ctx, out, nullptr}(e); });
+    }
     open_p(ctx, out);
+    const size_t start = out.written().size();
     KORVEL_RENDER_TRY(render_operand_before(*e.expr, row_or_compare(f, prec::IS), " IS", ctx, out));
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(e.expr.get(), start, out.written().size());
     out.put(e.negated ? " IS NOT " : " IS ");
     switch (e.value) {
       case TruthValue::True: out.put("TRUE"); break;
@@ -402,49 +442,7 @@ struct ExprPrinter {
     KORVEL_RENDER_TRY(render_operand(*b.high, p, false, ctx, out));
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Like& e) {
-    BindingPower p = row_or_compare(f, prec::RANGE);
-    const LikePattern& m = *e.match;
-    if (ctx.for_other_dialect() && target_facts(*ctx.options.source).like_reads_character_classes && m.spelling == LikeOperator::Like &&
-        pattern_has_bracket(*m.pattern, ctx)) [[unlikely]] {
-      const Span span = span_of(*m.pattern);
-      return out.fail(RenderFailure{refusal_text(Refusal::LikeCharacterClass,
-                                                 {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
-                                    span, RENDER_FAILURE_UNSUPPORTED});
-    }
-    // the words of the predicate meaning rows: ILIKE as LIKE, the source's
-    // default escape written out
-    LikeWords words{m.spelling, {}};
-    if (ctx.for_other_dialect()) [[unlikely]] {
-      write_predicate_meanings(e, ctx, words);
-      write_predicate_meanings(m, ctx, words);
-    }
-    open_p(ctx, out);
-    KORVEL_RENDER_TRY(render_operand_before(*e.expr, p, like_text(words.op, m.negated), ctx, out));
-    out.put_words(like_text(words.op, m.negated));
-    bool wrap_pattern =
-        !ctx.parenthesized() && (child_needs_parens(f, p, *m.pattern, false) ||
-                                 ((m.escape || !words.escape.empty()) && operand_takes_word(*m.pattern, " ESCAPE", ctx)));
-    // a name the pattern ends with and `ESCAPE 'x'` after it would type the
-    // string (lenient: the type `b ESCAPE`)
-    if (m.escape && !wrap_pattern && column_types_string(*m.pattern, "ESCAPE", *m.escape, ctx)) [[unlikely]] {
-      out.put('(');  // in parenthesized mode too: a name has no pair of its own there
-      KORVEL_RENDER_TRY(render_expr(*m.pattern, ctx, out));
-      out.put(')');
-    } else {
-      KORVEL_RENDER_TRY(render_wrapped(*m.pattern, wrap_pattern, ctx, out));
-    }
-    if (m.escape) {
-      const bool after_name = name_types_string_after(*m.pattern, out.written(), "ESCAPE", ctx);
-      out.put(" ESCAPE ");
-      const size_t at = out.written().size();
-      KORVEL_RENDER_TRY(render_operand(*m.escape, p, false, ctx, out));
-      if (after_name) KORVEL_RENDER_TRY(wrap_string_led(at, out));
-    } else if (!words.escape.empty()) [[unlikely]] {
-      out.put(words.escape);
-    }
-    return close_p(ctx, out);
-  }
+  bool operator()(const Expr::Like& e) { return render_like(e, node, ctx, out); }
   bool operator()(const Expr::InList& e) {
     if (ctx.for_other_dialect()) [[unlikely]]
       if (std::optional<bool> written = write_expression_meaning(e)) return *written;
@@ -747,15 +745,27 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
+    // postgres's `^@`, its engine's starts_with, written as it stands: the
+    // operator meaning row of the starts-with operation, the other way
+    if (ctx.for_other_dialect() && node != nullptr && n.schema.parts.empty() &&
+        resolve_symbol_text(ctx, n.op) == "^@") [[unlikely]]
+      return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::StartsWithOperator, out,
+                                [&] { return ExprPrinter{ctx, out, nullptr}(e); });
     open_p(ctx, out);
     // a named operator is a symbol: an operand that ends with a postfix
     // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
     const BindingPower power = named_operator_power(f, n, ctx);
     const bool wrap = operand_needs_parens(ctx, power, *n.left, true) || is_postfix(*n.left) ||
                       (n.spelling == OperatorSpelling::Bare && operand_takes_word(*n.left, "~", ctx));
+    const size_t left_start = out.written().size();
     KORVEL_RENDER_TRY(render_wrapped(*n.left, wrap, ctx, out));
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(n.left.get(), left_start, out.written().size());
     KORVEL_RENDER_TRY(render_named_operator_text(n, ctx, out));
+    const size_t right_start = out.written().size();
     KORVEL_RENDER_TRY(render_operand(*n.right, power, false, ctx, out));
+    if (node == nullptr && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(n.right.get(), right_start, out.written().size());
     return close_p(ctx, out);
   }
   bool prefix(const Expr::PrefixOperator& e, bool own_parens) {
@@ -841,21 +851,27 @@ struct ExprPrinter {
 
 // A row's part by the row's place: a row written in the chain is never
 // written apart (operator_meaning_row).
-template <OperatorAsked asked, class Part>
+template <OperatorPlace place, class Part>
 bool write_apart(Part part, const Expr::BinaryOp& e, const MeaningWriter& p) {
-  if constexpr (asked == OperatorAsked::Link) return false;
+  if constexpr (place == OperatorPlace::Link) return false;
   else return part(e, p);
 }
 
+// Recorded as the row's for the source's node (substitutions.h), the
+// operands it writes with it.
 bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
-  switch (row) {
-#define KORVEL_OPERATOR_MEANING_WRITE_(name, asked, ...) \
+  auto write = [&] {
+    switch (row) {
+#define KORVEL_OPERATOR_MEANING_WRITE_(name, place, ...) \
   case OperatorMeaning::name:                             \
-    return write_apart<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
-    KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
+    return write_apart<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, MeaningWriter{ctx, out});
+      KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WRITE_)
 #undef KORVEL_OPERATOR_MEANING_WRITE_
-  }
-  return false;  // every row is a case
+    }
+    return false;  // every row is a case
+  };
+  if (node == nullptr) return write();  // a node a row built
+  return write_substitution(node, MeaningFamily::Operator, row, out, write);
 }
 
 
@@ -905,7 +921,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
-  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out}(*link);
+  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out, &root}(*link);
   // on the way down, each link's pair is the one its parent's test takes
   BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
@@ -919,13 +935,23 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
   LinkOperator lo = link_operator(*link, ctx);
+  // where every link's text starts, as its span does: at the leftmost operand
+  const size_t leftmost_start = out.written().size();
+  const bool recording = out.substitutions != nullptr;
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
     const size_t left_end = out.written().size();
+    const std::optional<OperatorMeaning> link_row =
+        recording ? recorded_link_row(*link, lo, ctx, out) : std::nullopt;
+    if (link_row) [[unlikely]] {
+      out.substitutions->begin(link, MeaningFamily::OperatorLink, uint8_t(*link_row), leftmost_start);
+      out.substitutions->operand(link->left.get(), leftmost_start, left_end);
+    }
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out));
+    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out, link_row.has_value()));
+    if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {
@@ -956,8 +982,11 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
 }
 
-bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out}(node); }
-bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out}(node); }
+bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
+bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
+bool MeaningWriter::as_it_stands(const Expr::BinaryOp& node) const {
+  return ExprPrinter{ctx, out, nullptr}.binary(node, ctx);
+}
 
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

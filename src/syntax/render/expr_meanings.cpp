@@ -36,9 +36,9 @@ bool render_substituted_operand_before(const Expr& operand, BindingPower parent,
 
 // A row's part written in the chain, by the row's place: a row written
 // apart gives no operator there.
-template <OperatorAsked asked, class Part>
+template <OperatorPlace place, class Part>
 std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if constexpr (asked == OperatorAsked::Link) return part(e, ctx);
+  if constexpr (place == OperatorPlace::Link) return part(e, ctx);
   else return std::nullopt;
 }
 
@@ -76,9 +76,9 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, const Mean
 }
 
 // `a ^@ b`: the operator's own text, which the target reads as its operator
-// of the same meaning (the comparison's part takes the two readings as one)
+// of the same meaning
 bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, const MeaningWriter& p) {
-  return p(e);
+  return p.as_it_stands(e);
 }
 
 // the target's operator of the source's quotient, where its own reading of
@@ -269,13 +269,22 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
 }
 
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, asked, ...)                                       \
-  if (OperatorAsked::asked == OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx))            \
-    if (std::optional<WrittenOperator> w = write_in_chain<OperatorAsked::asked>(&OperatorMeaningPrinter::name, e, ctx)) \
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, place, ...)                                       \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, ctx)) \
       return *w;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
 #undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
   return WrittenOperator{e.op, nullptr};
+}
+
+std::optional<OperatorMeaning> link_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_LINK_ROW_(name, place, ...)                              \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) \
+    return OperatorMeaning::name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_LINK_ROW_)
+#undef KORVEL_OPERATOR_MEANING_LINK_ROW_
+  return std::nullopt;
 }
 
 }  // namespace korvel

@@ -24,6 +24,9 @@ struct MeaningWriter {
   const RenderFeatures& f = ctx.features();
   bool operator()(const Expr::BinaryOp& node) const;
   bool operator()(const Expr::IsTruth& node) const;
+  // The source's operation in its own words, its operands recorded as the
+  // row's (no row asked of it again).
+  bool as_it_stands(const Expr::BinaryOp& node) const;
 };
 
 // The printer's parts of each expression meaning row (facts/meanings.h):
@@ -81,30 +84,36 @@ struct PredicateMeaningPrinter {
 #undef KORVEL_PREDICATE_MEANING_PRINTER_
 };
 
-// The words of every row of the node's type that applies to it.
+// The words of every row of the node's type that applies to it; the first
+// of them.
 template <class Node>
-void write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
-#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                                       \
-  if constexpr (std::is_same_v<Node, node>) {                                                 \
-    if (PredicateMeaningWhen::name(n, ctx)) PredicateMeaningPrinter::name(n, ctx, words);     \
+std::optional<PredicateMeaning> write_predicate_meanings(const Node& n, const RenderContext& ctx, LikeWords& words) {
+  std::optional<PredicateMeaning> first;
+#define KORVEL_PREDICATE_MEANING_WRITE_(name, node, ...)                     \
+  if constexpr (std::is_same_v<Node, node>) {                               \
+    if (PredicateMeaningWhen::name(n, ctx)) {                               \
+      PredicateMeaningPrinter::name(n, ctx, words);                         \
+      if (!first) first = PredicateMeaning::name;                           \
+    }                                                                       \
   }
   KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_WRITE_)
 #undef KORVEL_PREDICATE_MEANING_WRITE_
+  return first;
 }
 
 // The printer's part of each operator meaning row, for an operation the
 // row applies to (expr_operators.h): a row written apart writes the
 // operation, a row written in the chain gives its operator.
-template <OperatorAsked>
+template <OperatorPlace>
 struct OperatorPrinterPart {
   using type = bool(const Expr::BinaryOp& e, const MeaningWriter& p);
 };
 template <>
-struct OperatorPrinterPart<OperatorAsked::Link> {
+struct OperatorPrinterPart<OperatorPlace::Link> {
   using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
 };
 struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, asked, ...) static OperatorPrinterPart<OperatorAsked::asked>::type name;
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, place, ...) static OperatorPrinterPart<OperatorPlace::place>::type name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
 #undef KORVEL_OPERATOR_MEANING_PRINTER_
 };

@@ -176,7 +176,7 @@ bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, 
 // operand is the division's, written around the row's text.
 template <OperandSide side>
 bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
-                           RenderOut& out) {
+                           RenderOut& out, bool recorded = false) {
   const Expr& operand = side == OperandSide::Left ? *e.left : *e.right;
   const auto write = [&]() -> bool {
 #define KORVEL_OPERAND_MEANING_WRITE_(name, row_side, ...)                                      \
@@ -191,7 +191,10 @@ bool write_operand_meaning(const Expr::BinaryOp& e, const WrittenOperator& w, co
   };
   if (side == OperandSide::Left || !w.cast_right) return write();
   out.put("CAST(");
+  const size_t start = out.written().size();
   KORVEL_RENDER_TRY(write());
+  if (recorded && out.substitutions != nullptr) [[unlikely]]
+    out.substitutions->operand(&operand, start, out.written().size());
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
   return out.put(')');
@@ -208,9 +211,12 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
     if (is_arithmetic(lo.w.op)) {
       if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), *e.left), ctx, out))
         return *refused;
-      if (std::optional<bool> written =
-              render_operand_literal_meaning(written_operand(ctx.features(), *e.left), takes_fractions(lo.w.op), ctx, out))
+      const size_t start = out.written().size();
+      const Expr& in_place = written_operand(ctx.features(), *e.left);
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+        record_in_place(*e.left, in_place, start, ctx.features(), out);
         return *written;
+      }
     } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
     }
@@ -240,14 +246,21 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // (reads_on.h), and from starting with a string where `after_name`, the
 // left operand ending with a name that would type it.
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
-                          RenderOut& out) {
+                          RenderOut& out, bool recorded) {
   const Expr& right = *e.right;
   const WrittenOperator& w = lo.w;
+  if (recorded && out.substitutions != nullptr && !w.cast_right) [[unlikely]] {
+    // the operand's whole text (the cast a division gives it: its operand's)
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, ctx, out, false));
+    out.substitutions->operand(&right, start, out.written().size());
+    return true;
+  }
   if (ctx.for_other_dialect() && is_comparison(w.op) && shows_boolean(*e.left)) [[unlikely]] {
     if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
   }
   if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
-    return write_operand_meaning<OperandSide::Right>(e, w, ctx, out);
+    return write_operand_meaning<OperandSide::Right>(e, w, ctx, out, recorded);
   if (source_hex_is_bytes(ctx) && !w.cast_right) [[unlikely]] {
     bool written = false;
     KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
@@ -258,15 +271,21 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
       return *refused;
   }
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
-    if (std::optional<bool> written =
-            render_operand_literal_meaning(written_operand(ctx.features(), right), takes_fractions(w.op), ctx, out))
+    const size_t start = out.written().size();
+    const Expr& in_place = written_operand(ctx.features(), right);
+    if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+      record_in_place(right, in_place, start, ctx.features(), out);
       return *written;
+    }
   }
   if (w.cast_right) [[unlikely]] {
     out.put("CAST(");
+    const size_t start = out.written().size();
     bool written = false;
     if (source_hex_is_bytes(ctx)) KORVEL_RENDER_TRY(put_hex_number(right, w.op, ctx, out, written));
     if (!written) KORVEL_RENDER_TRY(render_expr(right, ctx, out));
+    if (recorded && out.substitutions != nullptr) [[unlikely]]
+      out.substitutions->operand(&right, start, out.written().size());
     out.put(" AS ");
     KORVEL_RENDER_TRY(render_data_type(*w.cast_right, ctx, out));
     return out.put(')');

@@ -3,6 +3,7 @@
 // named operator's text, a postfix operator's power, and the two operands
 // of a binary operation with what the target needs written around them.
 #pragma once
+#include <optional>
 #include <string_view>
 
 #include "syntax/render/context.h"
@@ -28,6 +29,17 @@ struct LinkOperator {
   std::string_view text;
 };
 LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+// The operator meaning row written in the chain that wrote the link of `e`
+// with `lo` otherwise than the tree says (another operator, or its right
+// operand cast), where the output keeps a record (substitutions.h): the
+// link is recorded as the row's, with its operands (the read-back leaves
+// the left one to the chain).
+inline std::optional<OperatorMeaning> recorded_link_row(const Expr::BinaryOp& e, const LinkOperator& lo,
+                                                        const RenderContext& ctx, const RenderOut& out) {
+  if (out.substitutions == nullptr || !ctx.options.source) [[likely]] return std::nullopt;
+  if (lo.w.op.code == e.op.code && lo.w.cast_right == nullptr) return std::nullopt;
+  return link_meaning_row(e, ctx);
+}
 bool concatenates(const WrittenOperator& w);
 // Whether an operand meaning row (facts/meanings.h) writes the left operand
 // of `e`, written with the operator `w` for another dialect: a chain printed
@@ -38,9 +50,11 @@ bool left_operand_by_row(const Expr::BinaryOp& e, const WrittenOperator& w, cons
 bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const RenderContext& ctx, RenderOut& out);
 // The right operand of `e`; `left_end`: where the text written for its left
 // operand ends (a string the right operand starts with is parenthesized
-// where the left one ends with a name that would type it).
+// where the left one ends with a name that would type it). `recorded`: the
+// operand is recorded as the meaning row's being written (substitutions.h),
+// by its own text (within the cast the written division gives it).
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
-                          RenderOut& out);
+                          RenderOut& out, bool recorded = false);
 // Whether the text written for an operand begins (`at_end`: ends) with a
 // parenthesis that its source, at the operand's span, does not.
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);

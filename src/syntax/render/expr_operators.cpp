@@ -181,8 +181,11 @@ bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderC
   return written_as_negated_null_safe(e, ctx);
 }
 
-// the operator is written in its own text: nothing to write apart
-bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp&, const RenderContext&) { return false; }
+// the operator written in its own text for another dialect, whose tree may
+// hold it as an operator of its own (postgres's)
+bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return e.op.code == opcode::StartsWith && ctx.for_other_dialect();
+}
 // a division whose quotient the source's engine gives (division.h)
 bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return divides(e.op) && integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
@@ -190,8 +193,8 @@ bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const Render
 
 // (the rows written in the chain are asked where its operators are written)
 std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, asked, ...) \
-  if (OperatorAsked::asked != OperatorAsked::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
+#define KORVEL_OPERATOR_MEANING_WHEN_ASK_(name, place, ...) \
+  if (OperatorPlace::place != OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) return OperatorMeaning::name;
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;
@@ -213,12 +216,19 @@ bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, Ren
     }
   }
   // a concatenation's operands are made text: the target's text of each
+  // (each recorded as the operator meaning row's, where a record is kept)
   auto operand = [&](const Expr& x) {
+    const size_t start = out.written().size();
     if (call == OperatorCall::Concat) [[unlikely]] {
       if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
-        return render_text_operand(*row, x, ctx, out);
+        KORVEL_RENDER_TRY(render_text_operand(*row, x, ctx, out));
+      else
+        KORVEL_RENDER_TRY(render_expr(x, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_expr(x, ctx, out));
     }
-    return render_expr(x, ctx, out);
+    if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&x, start, out.written().size());
+    return true;
   };
   out.put_words(operator_call_name(call, ctx.options.dialect));
   out.put('(');
@@ -284,6 +294,12 @@ namespace {
   const bool unknown = integer_division_unspelt(source, ctx.options.dialect, e, ctx.source);
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
     return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
+  if (quotient_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
+    const Span span = balanced_span(ctx.source, e.meta.span);
+    return out.fail(RenderFailure{refusal_text(Refusal::ReadsOtherwise, {dialect_name(ctx.options.dialect),
+                                                                        "the operation", refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   return out.put_words(text);
 }
 

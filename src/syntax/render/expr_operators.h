@@ -31,6 +31,8 @@ struct WrittenOperator {
 // render/expr_meanings.cpp beside the rows' printer parts: the same dialect's
 // rendering, the common case, writes the operator as read).
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
+// The row written in the chain that gave the operator of `e` (facts/meanings.h).
+std::optional<OperatorMeaning> link_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx);
 inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   if (ctx.options.source) [[unlikely]] return written_operator_for_target(e, ctx);
   return WrittenOperator{e.op, nullptr};

@@ -58,6 +58,15 @@ inline const Expr* written_in_place(const Expr::UnaryOp& e, const RenderFeatures
   return nullptr;
 }
 
+// The first prefix meaning row that applies to `e`.
+inline std::optional<PrefixMeaning> prefix_meaning_row(const Expr::UnaryOp& e, const RenderFeatures& f) {
+#define KORVEL_PREFIX_MEANING_ROW_(name, which, ...)                                           \
+  if (e.op == UnaryOperator::which && PrefixMeaningPrinter::name(e, f) != nullptr) return PrefixMeaning::name;
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ROW_)
+#undef KORVEL_PREFIX_MEANING_ROW_
+  return std::nullopt;
+}
+
 // What a parent writes in the place of `e`: the operand under a run of
 // prefix operations the target writes as their operand, else `e`. Its
 // parentheses are decided for that operand, as the target's own rendering
@@ -70,6 +79,20 @@ inline const Expr& written_operand(const RenderFeatures& f, const Expr& e) {
     x = operand;
   }
   return *x;
+}
+
+// Records `written`, written from `start` on in the place of `e`, where it
+// is the operand under a run of prefix operations the target writes as
+// their operand (written_operand): the run's first operation as its row's,
+// the operand as the row's operand (substitutions.h).
+inline void record_in_place(const Expr& e, const Expr& written, size_t start, const RenderFeatures& f,
+                            RenderOut& out) {
+  SubstitutionRecord* record = out.substitutions;
+  if (record == nullptr || &written == &e) [[likely]] return;
+  const std::optional<PrefixMeaning> row = prefix_meaning_row(*std::get_if<Expr::UnaryOp>(&e.v), f);
+  record->begin(&e, MeaningFamily::Prefix, uint8_t(*row), start);
+  record->operand(&written, start, out.written().size());
+  record->end(out.written().size());
 }
 
 // The cast form written for a target: `x::type` is CAST(x AS type) where the

@@ -1,6 +1,6 @@
 // What a LIKE pattern's text shows, for the target's reading of the
 // pattern: a T-SQL character class, a backslash the target would read as
-// an escape.
+// an escape; and the printer of a LIKE.
 #pragma once
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
@@ -14,5 +14,10 @@ bool pattern_has_bracket(const Expr& pattern, const RenderContext& ctx);
 // Whether a LIKE pattern may hold a backslash: any operand but a string
 // whose characters, as the source's engine reads them, hold none.
 bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx);
+
+// A LIKE and its pattern, in the words the predicate meaning rows
+// (facts/meanings.h) give them for the target; `node`: the source's node
+// the row's record names (substitutions.h), null for one a row built.
+bool render_like(const Expr::Like& e, const Expr* node, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

@@ -15,7 +15,7 @@
 namespace korvel {
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix };
 
 struct WrittenOperand {
   const void* node;  // a source Expr
@@ -65,6 +65,12 @@ class SubstitutionRecord {
   }
   void end(size_t end) {
     rows[open_.back()].end = uint32_t(end);
+    open_.pop_back();
+  }
+  // Drops the substitution begun last, whose row wrote nothing (it did not
+  // apply).
+  void drop_open() {
+    rows.pop_back();
     open_.pop_back();
   }
   // Drops the rows written before `at`, which are read back already.

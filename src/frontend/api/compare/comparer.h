@@ -34,7 +34,6 @@
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
-struct StringCut;  // syntax/render/target_forms.h
 struct SessionStatement;  // syntax/ast/session.h
 struct TransactionStatement;  // syntax/ast/transaction.h
 struct IndexColumn;  // syntax/ast/items.h
@@ -134,8 +133,6 @@ struct HasEquivalences<Expr> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
 struct LiteralMeaningComparison;
-struct OperatorMeaningComparison;
-struct CallMeaningComparison;
 class Comparer;
 
 // The comparison's part of each statement form row
@@ -148,34 +145,6 @@ struct StatementMeaningComparison {
   KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_COMPARISON_)
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
-
-// The comparison's part of each prefix meaning row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of an
-// operation of the row's operator in the source: the operand compared in
-// its place, else null.
-struct PrefixMeaningComparison {
-#define KORVEL_PREFIX_MEANING_COMPARISON_(name, ...) static const Expr* name(const Expr::UnaryOp& a, const Comparer& c);
-  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_COMPARISON_)
-#undef KORVEL_PREFIX_MEANING_COMPARISON_
-};
-
-// The comparison's part of each predicate meaning row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
-// nodes of the row's type: nothing where the row says nothing of them, else
-// whether they are one, the value before the predicate's operator left to
-// the caller.
-struct PredicateMeaningComparison {
-#define KORVEL_PREDICATE_MEANING_COMPARISON_(name, node, ...) \
-  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
-  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_COMPARISON_)
-#undef KORVEL_PREDICATE_MEANING_COMPARISON_
-};
-
-// Whether T is the node type of a predicate meaning row.
-#define KORVEL_PREDICATE_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
-template <class T>
-inline constexpr bool has_predicate_meanings = (false KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_NODE_));
-#undef KORVEL_PREDICATE_MEANING_NODE_
 
 class Comparer {
  public:
@@ -281,18 +250,6 @@ class Comparer {
       if (b_.written != nullptr) [[unlikely]] {
         if (std::optional<bool> written = same_as_written(a, b)) return *written;
       }
-      // the prefix meaning rows: sqlite's unary plus and the target's text
-      // of its operand alone
-      if (const Expr* operand = compared_in_place(a)) [[unlikely]] {
-        while (const Expr* next = compared_in_place(*operand)) operand = next;  // a run of them, in a loop
-        return same(*operand, b);
-      }
-      // the operator meaning rows asked of two expressions of different
-      // kinds before their chains are followed (syntax/render/facts/meanings.h):
-      // IS DISTINCT FROM and NOT (a <=> b)
-      if (a.v.index() != b.v.index()) [[unlikely]] {
-        if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Expr>(a, b)) return *meant;
-      }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
         return same_spine<Expr, Expr::BinaryOp>(a, b);
       if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
@@ -321,23 +278,11 @@ class Comparer {
     KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
 #undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
-      // the operator meaning rows asked link by link: a division and the
-      // target's of the same quotient
-      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b))
-        return (*meant && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
-    }
-    if constexpr (std::is_same_v<T, Expr::Cast>) {
-      // a cast to DECIMAL and the target's of the number rounded to its
-      // scale (syntax/render/division.h)
-      if (std::optional<bool> rounded = same_call_meaning<CallAsked::Cast>(a, b)) return *rounded;
-    }
-    // the predicate meaning rows of T: ILIKE and the target's LIKE of ASCII
-    // case, a pattern without ESCAPE and the target's ESCAPE '\' of the
-    // source's default escape, ... (then the value before the operator)
-    if constexpr (has_predicate_meanings<T>) {
-      if (std::optional<bool> meant = same_predicate_meaning(a, b)) [[unlikely]] {
-        if constexpr (requires { *a.expr; }) return *meant && same(*a.expr, *b.expr);
-        return *meant;
+      // a link a row written in the chain wrote: a division and the
+      // target's of the same quotient (compare/written.cpp)
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_link_as_written(a, b))
+          return (*written && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
       }
     }
     if constexpr (std::is_same_v<T, ObjectName>) {
@@ -503,12 +448,11 @@ class Comparer {
       // an operator the target spells as a call ends the target's chain
       // there: compared node by node (compare/equivalences.h)
       if constexpr (std::is_same_v<E, Expr>) {
-        // (mysql, whose `||` is OR, is also the target that writes IS
-        // DISTINCT FROM as a negation ending its chain)
-        // (and a link whose left operand a meaning row wrote, which ends
-        // the target's chain there: the dividend cast to the float)
+        // (and an operation a meaning row wrote apart, or a link whose left
+        // operand one wrote, which ends the target's chain there: IS
+        // DISTINCT FROM as a negation, the dividend cast to the float)
         if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
-            !target_.features.hash_operator || writes_operations_apart() || b_.written != nullptr)
+            !target_.features.hash_operator || b_.written != nullptr)
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));
@@ -525,13 +469,15 @@ class Comparer {
     return ok || differs(span_of(a), span_of(b), kind_of(a));
   }
 
-  // A chain's link but its left operand: by the operator meaning rows asked
-  // link by link (a division as the target's of the same quotient), else
-  // member by member.
+  // A chain's link but its left operand: as written by a row written in the
+  // chain (a division as the target's of the same quotient), else member by
+  // member.
   template <class P>
   bool same_but_left(const P& a, const P& b) {
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(a, b)) return *meant;
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_link_as_written(a, b)) return *written;
+      }
     }
     return for_each_member_but_spellings<P>([&](std::string_view key, auto member) -> bool {
       return key == "left" || same(a.*member, b.*member);
@@ -544,6 +490,12 @@ class Comparer {
   // for `a` (compare/written.cpp).
   std::optional<bool> same_as_written(const Expr& a, const Expr& b);
   std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  // A link of an operator chain the printer wrote by a row written in the
+  // chain (another operator, its right operand cast) and the target's link:
+  // the target's link holds exactly the row's bytes, and each operand the
+  // row wrote is the target's node of its bytes; its left operand is left to
+  // the caller. Nothing where no such row was written for `a`.
+  std::optional<bool> same_link_as_written(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
   // Of the rows recorded within the bytes of `within`, where it is given.
   template <class T>
   std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
@@ -643,14 +595,6 @@ class Comparer {
     return ok;
   }
 
-  // `a IS DISTINCT FROM b` and the target's `NOT (a <=> b)` (mysql, whose
-  // engine has only the null-safe equality): whether their operands are one;
-  // nothing where the two are not such a pair (compare/equivalences.cpp).
-  std::optional<bool> same_negated_null_safe(const Expr& a, const Expr& b);
-  // Whether an operation of the source may be written for the target as
-  // another construct that ends a chain (sqlite's `x IS TRUE` as a truth
-  // test, mysql's DIV as a cast; compare/equivalences.cpp).
-  bool writes_operations_apart() const;
   // An interval literal of a range of fields and the target's literal of
   // the same fields in words (compare/equivalences.cpp).
   bool same_interval_in_words(const Literal& a, const Literal& b) const;
@@ -659,19 +603,6 @@ class Comparer {
   bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
   // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
   bool same_temporal_text(const Literal& a, const Literal& b) const;
-  // The operand compared in the place of a prefix operation of the source,
-  // by the first prefix meaning row of its operator that says one; else null.
-  const Expr* compared_in_place(const Expr& a) const {
-    const auto* unary = std::get_if<Expr::UnaryOp>(&a.v);
-    if (unary == nullptr) [[likely]] return nullptr;
-#define KORVEL_PREFIX_MEANING_ASK_(name, which, ...)                                           \
-  if (unary->op == UnaryOperator::which) {                                                    \
-    if (const Expr* operand = PrefixMeaningComparison::name(*unary, *this)) return operand; \
-  }
-    KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ASK_)
-#undef KORVEL_PREFIX_MEANING_ASK_
-    return nullptr;
-  }
 
   // Names and literals of one kind (compare/names.cpp): a string by the
   // characters it stands for on each side, an identifier's quote as
@@ -689,47 +620,17 @@ class Comparer {
   // whether the two name the same; nothing where no part of `a` is such a
   // path.
   std::optional<bool> same_quoted_path(const ObjectName& a, const ObjectName& b);
-  // The first verdict of the call meaning rows asked of two `T`s (two
-  // expressions of different kinds, or two casts) at `Asked`
-  // (compare/equivalences.cpp); nothing where none says anything.
-  template <CallAsked Asked, class T>
-  std::optional<bool> same_call_meaning(const T& a, const T& b);
-  // The string a call substr(x, 1, n) of the target's cuts (compare/equivalences.cpp).
-  const Expr* cut_string(const FunctionCall& c, const StringCut& cut) const;
-  // The first verdict of the predicate meaning rows of T's type, where the
-  // two were read in different dialects; nothing for another type.
-  template <class T>
-  std::optional<bool> same_predicate_meaning(const T& a, const T& b) {
-#define KORVEL_PREDICATE_MEANING_ASK_(name, node, ...)                                                   \
-  if constexpr (std::is_same_v<T, node>) {                                                               \
-    if (a_.dialect && b_.dialect && *a_.dialect != *b_.dialect)                                          \
-      if (std::optional<bool> meant = PredicateMeaningComparison::name(a, b, *this)) return meant;       \
-  }
-    KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ASK_)
-#undef KORVEL_PREDICATE_MEANING_ASK_
-    return std::nullopt;
-  }
 
   // Two values of different variants that the two dialects build for the
   // same meaning (compare/equivalences.cpp, where the table is).
   bool equivalent(const Expr& a, const Expr& b);
-  bool same_operator_call(const Expr& op, const Expr& call);
 
   // Data types (compare/types.cpp). The meaning rows' parts
   // (syntax/render/facts/meanings.h) are asked first; same_meant_type
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
   friend struct LiteralMeaningComparison;
-  friend struct OperatorMeaningComparison;
-  friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
-  friend struct PredicateMeaningComparison;
-  friend struct PrefixMeaningComparison;
-  // The first verdict of the operator meaning rows asked at `asked`, of two
-  // expressions, or of a Link row two operations of one kind
-  // (compare/equivalences.cpp).
-  template <OperatorAsked asked, class T>
-  std::optional<bool> same_operator_meaning(const T& a, const T& b);
   // The first verdict of the literal meaning rows (compare/names.cpp), of
   // two literals, or of the rows of Both two expressions of different kinds.
   std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);

@@ -25,26 +25,16 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   const Expr* ca = &a;
   const Expr* cb = &b;
   bool ok = true;
-  std::optional<bool> rounded;  // a cast and the target's of its number rounded, compared whole
-  // a link the target writes as its operand (a prefix meaning row: sqlite's
-  // unary plus) ends the walk: it is compared by its row
   bool dropped = false;
   for (;;) {
-    if (ca != &a && compared_in_place(*ca) != nullptr) {
-      dropped = true;
-      break;
-    }
     // a link the printer wrote by a meaning row (the dividend of a division
-    // cast to the float) ends it too: compared as written (compare/written.cpp)
+    // cast to the float, sqlite's unary plus written as its operand) ends
+    // the walk: compared as written (compare/written.cpp)
     if (ca != &a && b_.written != nullptr && !b_.written->of_node(ca).empty()) [[unlikely]] {
       dropped = true;
       break;
     }
     if (ca->v.index() != cb->v.index()) break;
-    if (const auto* cast = std::get_if<Expr::Cast>(&ca->v)) [[unlikely]] {
-      rounded = same_call_meaning<CallAsked::Cast>(*cast, *std::get_if<Expr::Cast>(&cb->v));
-      if (rounded) break;
-    }
     const Expr* na = below(*ca);
     const Expr* nb = below(*cb);
     if (na == nullptr || nb == nullptr) break;
@@ -60,8 +50,7 @@ bool Comparer::same_chain(const Expr& a, const Expr& b) {
   // the first pair that is not two links of one kind: the ordinary way,
   // with the equivalences of two kinds where it lies below a link
   // (`(+a + 1) IS NULL`)
-  if (rounded) ok = *rounded || differs(span_of(*ca), span_of(*cb), kind_of(*ca));
-  else if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
+  if (ok) ok = dropped || (ca != &a && ca->v.index() != cb->v.index()) ? same(*ca, *cb) : same_node(*ca, *cb);
   // After a difference every link above only names where it is.
   while (const Expr* la = links_a.pop(below)) {
     const Expr& lb = *links_b.pop(below);
@@ -80,17 +69,11 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Link>(pa, pb)) {
-        ok = *meant;
-        return;
-      }
-    }
-    // the predicate meaning rows of the link's type (its operand compared
-    // by the chain)
-    if constexpr (has_predicate_meanings<P>) {
-      if (std::optional<bool> meant = same_predicate_meaning(pa, pb)) [[unlikely]] {
-        ok = *meant;
-        return;
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_link_as_written(pa, pb)) {
+          ok = *written;
+          return;
+        }
       }
     }
     ok = same_members_except(pa, pb, spine_detail::operand_index<Expr, P>());

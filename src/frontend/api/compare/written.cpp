@@ -97,6 +97,8 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
   bool asked = false;
   for (uint32_t i : rows) {
     const Substitution& s = written.row(i);
+    // (a link's row names the operation, which may lie where its node does)
+    if (s.family == MeaningFamily::OperatorLink) continue;
     if (within != nullptr && (i == within->row || s.start < within->start || s.end > within->end)) continue;
     asked = true;
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
@@ -142,7 +144,44 @@ std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType&
   return written;
 }
 
+std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, const Expr::BinaryOp& b) {
+  const WrittenIndex& written = *b_.written;
+  const std::span<const uint32_t> rows = written.of_node(&a);
+  if (rows.empty()) [[likely]] return std::nullopt;
+  const std::string_view text = b_.source.plain();
+  const uint32_t at = written.at();
+  bool asked = false;
+  for (uint32_t i : rows) {
+    const Substitution& s = written.row(i);
+    if (s.family != MeaningFamily::OperatorLink) continue;
+    asked = true;
+    if (!holds_bytes(b.meta.span, s.start - at, s.end - at, text)) break;
+    // its operands but the left one, which the chain compares, lie in its
+    // right operand
+    for (uint32_t k = 0, n = s.first_operand; k < s.operand_count; ++n) {
+      const WrittenOperand& o = written.operand(n);
+      if (o.row != i) continue;
+      ++k;
+      if (o.node == a.left.get()) continue;
+      WrittenNodeFinder finder(o.start - at, o.end - at, text);
+      visit_node(finder, *b.right);
+      const Expr& operand = *static_cast<const Expr*>(o.node);
+      if (finder.found() == nullptr) return differs(span_of(operand), span_of(*b.right), kind_of(operand));
+      if (!same_written_operand(operand, *finder.found(), o, false)) return false;
+    }
+    return true;
+  }
+  if (!asked) return std::nullopt;
+  // the target read the link's text as part of another node, or as several
+  return differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
+}
+
 bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {
+  // rows written within rows' operands recurse here, past the chains' loops
+  if (!guard_.ok()) [[unlikely]] {
+    too_deep_ = true;
+    return false;
+  }
   const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
   const WrittenOperand* const outer_within = std::exchange(ordinary_within_, &written);
   const bool ok = same(a, b);

@@ -6,7 +6,8 @@
 // or into calls of them: a row without a part of either side, or a part
 // without a row, does not build), so a substitution the printer writes is
 // one the read-back accepts. The rows of types, of operands, of operands
-// made text and of expressions have a printer's part alone: the printer records each
+// made text, of expressions, of operators, of predicates, of calls and of
+// prefix operations have a printer's part alone: the printer records each
 // substitution it writes (render/substitutions.h), and the read-back checks
 // the target's reading of that text against the record
 // (frontend/api/compare/written.cpp).
@@ -196,13 +197,11 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // ---- operators -------------------------------------------------------------
 // An operation the target writes as another construct (a call, a truth test,
 // a cast, a negation), which stands alone and ends a chain of operations, or
-// with another operator, in its chain. A row is `X(Name, Asked, "source
+// with another operator, in its chain. A row is `X(Name, Place, "source
 // says", "target writes", "why")`:
-//   Asked  when the comparison asks it: of two expressions of different
-//          kinds, Expr, before their chains are followed (compare/comparer.h),
-//          or Differs, after (compare/equivalences.cpp); Link, of two
-//          operations of one kind, link by link as their chain is compared
-//          (compare/comparer.h, compare/expr.cpp): a row written in the chain
+//   Place  where the printer writes it: Apart, the operation as another
+//          construct; Link, its operator (and a cast of its right operand)
+//          in its place in the chain
 // The printer writes an operation apart by the first row that applies to it
 // (TruthTest before NegatedNullSafe: sqlite's `x IS NOT TRUE` is a truth
 // test, not the negation of `<=>` its IS NOT would be), and a Link row's
@@ -210,27 +209,31 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // row has two printer parts: `OperatorMeaningWhen::Name`
 // (render/expr_operators.cpp), whether the row applies to the operation,
 // and `OperatorMeaningPrinter::Name` (render/expr_meanings.cpp), which
-// writes it, or
-// for a Link row gives the operator written and the type its right operand
-// is cast to. The comparison's part is `OperatorMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp): nothing where the row says nothing
-// of the two expressions (of a Link row: the two operations, their left
-// operands left to the caller), else whether they are one.
+// writes it, or for a Link row gives the operator written and the type its
+// right operand is cast to. A row written the other way, from the target's
+// tree to the source's (TruthTest, StartsWithOperator), is written where
+// the printer writes that node (render/expr.cpp). The row has no part in the
+// comparison: the printer records each operation it writes apart, and each
+// link a Link row writes otherwise than the tree, with the operands it
+// writes (render/substitutions.h); transpile's read-back takes the target's
+// node (or link) of exactly that text as the source's, each operand compared
+// with the target's node of its text, a link's left operand by the chain
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_OPERATOR_MEANINGS(X) \
-  X(OperatorAsCall, Differs, \
+  X(OperatorAsCall, Apart, \
     "a || b || c, a ^ b (postgres, duckdb, ...)", "CONCAT(a, b, c), POWER(a, b) (mysql), xor(a, b) (duckdb)", \
     "the target's grammar reads the operator as another one, or not at all; its call of the same name means it") \
-  X(TruthTest, Differs, \
+  X(TruthTest, Apart, \
     "sqlite's x IS TRUE, a comparison with TRUE in its tree", "x IS TRUE, the target's truth test", \
     "sqlite's engine tests the truth of x there; the target's IS compares no values") \
-  X(TruncatingDivision, Differs, \
+  X(TruncatingDivision, Apart, \
     "mysql's a DIV b of operands the text does not show to be integers", "CAST(a / b AS INTEGER) (sqlite)", \
     "the target has no DIV; its cast to an integer truncates toward zero as DIV does") \
-  X(NegatedNullSafe, Expr, \
+  X(NegatedNullSafe, Apart, \
     "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
     "the target's engine has only the null-safe equality; its negation is the same test") \
-  X(StartsWithOperator, Expr, \
+  X(StartsWithOperator, Apart, \
     "duckdb's a ^@ b, postgres's a ^@ b", "a ^@ b", \
     "postgres's grammar reads ^@ as an operator of its own, duckdb's as its starts-with operation; each engine's " \
     "^@ of two strings is starts_with: the text is written as it stands") \
@@ -247,7 +250,7 @@ enum class OperatorMeaning : uint8_t {
 #undef KORVEL_OPERATOR_MEANING_ENUM_
 };
 
-enum class OperatorAsked : uint8_t { Expr, Differs, Link };
+enum class OperatorPlace : uint8_t { Apart, Link };
 
 // ---- operands the target writes in other words ----------------------------
 // An operand of a binary operation that the target writes as another
@@ -301,10 +304,12 @@ enum class OperandMeaning : uint8_t {
 // the operand written in the operation's place where the row applies, else
 // null. Every parent decides its parentheses for that operand, as the
 // target's own rendering of it would (written_operand, render/expr_parens.h),
-// and a run of such operations is written at once. The comparison's part is
-// `PrefixMeaningComparison::Name` (frontend/api/compare/equivalences.cpp),
-// asked of every expression of the source before it is compared: the operand
-// compared in the operation's place, else null.
+// and a run of such operations is written at once. The row has no part in
+// the comparison: the printer records the run's first operation as the
+// row's, the operand written in its place as the row's operand
+// (record_in_place, render/substitutions.h), and transpile's read-back
+// compares the operand with the target's node of that text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_PREFIX_MEANINGS(X) \
   X(PlusAsOperand, Plus, \
@@ -312,6 +317,12 @@ enum class OperandMeaning : uint8_t {
     "sqlite's unary plus is its operand as it is, of any type (+'a' is 'a'); the other engines' plus is a " \
     "number's, or none")
 // clang-format on
+
+enum class PrefixMeaning : uint8_t {
+#define KORVEL_PREFIX_MEANING_ENUM_(name, ...) name,
+  KORVEL_PREFIX_MEANINGS(KORVEL_PREFIX_MEANING_ENUM_)
+#undef KORVEL_PREFIX_MEANING_ENUM_
+};
 
 // ---- expressions the target says in other words ----------------------------
 // A predicate or a keyword form the target's grammar has not, where it has
@@ -362,17 +373,17 @@ enum class ExpressionMeaning : uint8_t {
 // says", "target writes", "why")`:
 //   Node  the node type the row is of (Expr::Like, or LikePattern, its
 //         pattern and escape): the printer asks the rows of a predicate's
-//         node types where it writes the predicate, the comparison where it
-//         compares two nodes of the type
+//         node types where it writes the predicate
 // The printer writes a predicate with the words of every row that applies
 // to it, in this order. Each row has two printer parts in
 // render/expr_meanings.cpp: `PredicateMeaningWhen::Name`, whether the row applies to the node, and
-// `PredicateMeaningPrinter::Name`, which sets the words it writes. The
-// comparison's part is `PredicateMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp), asked of two nodes of the row's
-// type before their members are: nothing where the row says nothing of them,
-// else whether they are one, the value before the predicate's operator (a
-// chain's operand) left to the caller.
+// `PredicateMeaningPrinter::Name`, which sets the words it writes. The row
+// has no part in the comparison: the printer records the predicate it
+// writes in other words as the first such row's, with its value, pattern
+// and escape (render/like_patterns.cpp, render/substitutions.h), and
+// transpile's read-back takes the target's node of exactly that text as the
+// source's, each of those compared with the target's node of its text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_PREDICATE_MEANINGS(X) \
   X(IlikeAsLike, Expr::Like, \
@@ -385,38 +396,44 @@ enum class ExpressionMeaning : uint8_t {
     "each engine has its own escape of a pattern without ESCAPE: the target's ESCAPE names the source's")
 // clang-format on
 
+enum class PredicateMeaning : uint8_t {
+#define KORVEL_PREDICATE_MEANING_ENUM_(name, ...) name,
+  KORVEL_PREDICATE_MEANINGS(KORVEL_PREDICATE_MEANING_ENUM_)
+#undef KORVEL_PREDICATE_MEANING_ENUM_
+};
+
 // ---- calls the target writes a cast by ----------------------------------------
 // A cast, or the operand of one, whose meaning the target's cast alone does
 // not give: it writes a call of its own around it. A row is `X(Name, Place,
-// Asked, "source says", "target writes", "why")`:
+// "source says", "target writes", "why")`:
 //   Place  what the call stands for: Cast, the whole cast (written where the
 //          cast is, render/expr.cpp); Operand, the cast's operand
 //          (render_cast_operand and the operand of a `::` cast)
-//   Asked  what the comparison takes: Differs, two expressions of different
-//          kinds (compare/equivalences.cpp, the source's and the target's
-//          node); Cast, two casts (their operands are not compared on their
-//          own: compare/comparer.h and the chain of compare/expr.cpp)
 // The printer writes a cast, then its operand, by the first row of the place
 // that applies. The printer's part is `CallMeaningPrinter::Name`
 // (render/cast_operands.cpp): nothing where the row does not apply, else
-// what writing gave. The comparison's part is `CallMeaningComparison::Name`
-// (frontend/api/compare/equivalences.cpp): nothing where the row says
-// nothing of the two, else whether they are one.
+// what writing gave. The row has no part in the comparison: the printer
+// records the cast (or the operand) each row writes, with what it writes the
+// ordinary way inside (the operand; the cast itself, where the call is
+// around it) (render/substitutions.h), and transpile's read-back takes the
+// target's node of exactly that text as the source's, each of those
+// compared with the target's node of its text
+// (frontend/api/compare/written.cpp).
 // clang-format off
 #define KORVEL_CALL_MEANINGS(X) \
-  X(StringCutAsSubstr, Cast, Differs, \
+  X(StringCutAsSubstr, Cast, \
     "postgres's and mysql's CAST(x AS VARCHAR(3)), CAST(x AS CHAR(3))", \
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
     "those engines' casts cut the string to the length (a CHAR pads it); the target's cast keeps the whole string, " \
     "its substr cuts it") \
-  X(JsonPathAsCall, Operand, Differs, \
+  X(JsonPathAsCall, Operand, \
     "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
     "the target reads no path of a semi-structured value; its call gives the same string of the same path") \
-  X(DecimalCastRounded, Operand, Cast, \
+  X(DecimalCastRounded, Operand, \
     "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
     "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
     "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
-  X(DecimalOfInteger, Cast, Cast, \
+  X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
@@ -424,7 +441,12 @@ enum class ExpressionMeaning : uint8_t {
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
-enum class CallAsked : uint8_t { Differs, Cast };
+
+enum class CallMeaning : uint8_t {
+#define KORVEL_CALL_MEANING_ENUM_(name, ...) name,
+  KORVEL_CALL_MEANINGS(KORVEL_CALL_MEANING_ENUM_)
+#undef KORVEL_CALL_MEANING_ENUM_
+};
 
 // ---- operands made text ----------------------------------------------------
 // An operand that a cast to a character type or `||` makes text, whose text
