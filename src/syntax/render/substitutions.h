@@ -14,13 +14,25 @@
 
 namespace korvel {
 
+struct Expr;
+
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Statement };
+
+// The kind of node an operand is, one address for each node type: the
+// read-back looks for a node of that type at the operand's bytes.
+template <class N>
+inline constexpr char written_kind_tag = 0;
+template <class N>
+constexpr const void* written_kind() {
+  return &written_kind_tag<N>;
+}
 
 struct WrittenOperand {
-  const void* node;  // a source Expr
+  const void* node;  // a source node, of `kind`
   uint32_t start, end;
   uint32_t row;  // the substitution's, in SubstitutionRecord::rows
+  const void* kind = written_kind<Expr>();
 };
 
 struct Substitution {
@@ -56,11 +68,12 @@ class SubstitutionRecord {
     rows.push_back(
         Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0});
   }
-  // An operand of the innermost substitution open, where one is.
-  void operand(const void* node, size_t start, size_t end) {
+  // An operand of the innermost substitution open, where one is: an
+  // expression, or a node of `kind` (written_kind).
+  void operand(const void* node, size_t start, size_t end, const void* kind = written_kind<Expr>()) {
     if (open_.empty()) return;
     const uint32_t at = open_.back();
-    operands.push_back(WrittenOperand{node, uint32_t(start), uint32_t(end), at});
+    operands.push_back(WrittenOperand{node, uint32_t(start), uint32_t(end), at, kind});
     ++rows[at].operand_count;
   }
   void end(size_t end) {

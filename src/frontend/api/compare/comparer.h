@@ -138,16 +138,52 @@ struct OperatorMeaningComparison;
 struct CallMeaningComparison;
 class Comparer;
 
-// The comparison's part of each statement form row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
-// nodes of the row's type: nothing where the row says nothing of them, else
-// whether they are one.
+// The statement form rows (syntax/render/facts/meanings.h) whose read-back
+// is still a comparison's part, `X(Name, node)` (compare/query.cpp,
+// compare/dml.cpp). Every other row is read back by the printer's record
+// of it (compare/written.cpp) and needs no part here.
+#define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
+  X(ValuesRow, Values)                        \
+  X(NullsOrder, OrderByExpr)                  \
+  X(OpenJoin, Join)                           \
+  X(FetchAsLimit, Limit)                      \
+  X(SetColumnUnqualified, Update)             \
+  X(SetAsAssignment, SessionStatement)         \
+  X(SetOperandAsSubquery, SetExpr)            \
+  X(OrderByAllPositions, Query)
+
+// The comparison's part of each of those rows, asked of two nodes of the
+// row's type: nothing where the row says nothing of them, else whether they
+// are one.
 struct StatementMeaningComparison {
-#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node, ...) \
+#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node) \
   static std::optional<bool> name(const node& a, const node& b, Comparer& c);
-  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_COMPARISON_)
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARISON_)
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
+
+// Whether a statement form row's read-back is its comparison's part.
+constexpr bool statement_meaning_compared(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_COMPARED_(name, node) \
+  if (row == StatementMeaning::name) return true;
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARED_)
+#undef KORVEL_STATEMENT_MEANING_COMPARED_
+  return false;
+}
+
+// Whether T is the node type of a statement form row, and of the row `row`.
+#define KORVEL_STATEMENT_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
+template <class T>
+inline constexpr bool has_statement_meanings = (false KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_NODE_));
+#undef KORVEL_STATEMENT_MEANING_NODE_
+template <class T>
+constexpr bool is_statement_meaning_of(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_OF_(name, node, ...) \
+  if (row == StatementMeaning::name) return std::is_same_v<T, node>;
+  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_OF_)
+#undef KORVEL_STATEMENT_MEANING_OF_
+  return false;
+}
 
 // The comparison's part of each prefix meaning row
 // (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of an
@@ -305,20 +341,29 @@ class Comparer {
   bool same_node(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SetExpr>) {
       if (&a == compared_a_ && &b == compared_b_) return met_compared_ = true;
-      // a chain of the source applied from left to right, whose tree groups
-      // it otherwise, is compared whole before link by link
-      if (std::optional<bool> meant = StatementMeaningComparison::SetsLeftToRight(a, b, *this)) return *meant;
+      // a chain a statement form row wrote (the source's applied from left
+      // to right, whose tree groups it otherwise) is compared whole before
+      // link by link
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+      }
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
-    // the statement form rows of T (syntax/render/facts/meanings.h): VALUES
-    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, DROP FUNCTION f
-    // of f(), ...
-#define KORVEL_STATEMENT_MEANING_ASK_(name, node, ...)                                            \
+    // the statement form rows of T (syntax/render/facts/meanings.h): a node
+    // a row wrote, the target's node of exactly that text (DROP FUNCTION f
+    // of f(), compare/written.cpp); VALUES ROW(1, 2) and VALUES (1, 2),
+    // FETCH FIRST and LIMIT by their comparison's parts
+    if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+      }
+    }
+#define KORVEL_STATEMENT_MEANING_ASK_(name, node)                                                 \
   if constexpr (std::is_same_v<T, node>) {                                                        \
     if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
   }
-    KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
+    KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_ASK_)
 #undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
       // the operator meaning rows asked link by link: a division and the
@@ -550,6 +595,10 @@ class Comparer {
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
   bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
+  // An operand of any kind and the target's node of its kind at its bytes.
+  bool same_written_operand(const WrittenOperand& written, const void* found, bool row_node);
+  // An operand the target read no node of its kind at: it read otherwise.
+  bool written_operand_differs(const WrittenOperand& written, Span read);
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).

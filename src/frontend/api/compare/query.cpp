@@ -130,29 +130,6 @@ std::optional<bool> StatementMeaningComparison::SetOperandAsSubquery(const SetEx
   return c.same(a, subquery->body) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
 }
 
-// sqlite's chain of set operations that the tree groups otherwise than its
-// engine, applied from left to right, and the target's chain of the same
-// operations in the same order grouped from the left (no operation the
-// right operand of another), which the target applies in that order
-// (syntax/render/facts/meanings.h).
-std::optional<bool> StatementMeaningComparison::SetsLeftToRight(const SetExpr& a, const SetExpr& b, Comparer& c) {
-  if (!std::holds_alternative<SetExpr::SetOperation>(a.v) || !c.a_.dialect || !c.b_.dialect ||
-      !target_facts(*c.a_.dialect).set_operations_left_to_right ||
-      target_facts(*c.b_.dialect).set_operations_left_to_right || !target_facts(*c.b_.dialect).has_engine ||
-      !holds_right_nested_set(a))
-    return std::nullopt;
-  const SetChainInOrder source = set_chain_in_order(a);
-  const SetChainInOrder target = set_chain_in_order(b);
-  bool same = !target.right_nested && target.links.size() == source.links.size();
-  for (size_t i = 0; same && i < source.links.size(); ++i) {
-    const SetExpr::SetOperation& x = *source.links[i];
-    const SetExpr::SetOperation& y = *target.links[i];
-    same = x.op == y.op && x.all == y.all && x.by_name == y.by_name;
-  }
-  for (size_t i = 0; same && i < source.operands.size(); ++i) same = c.same_operand(*source.operands[i], *target.operands[i]);
-  return same || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
-}
-
 // `ORDER BY ALL` and `ORDER BY 1, 2, ..., n` of a body of n select items
 // without a wildcard (render/target_forms.h), each key of ORDER BY ALL's
 // direction and of its NULLs order: its own or each side's engine's default

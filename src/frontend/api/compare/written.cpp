@@ -9,6 +9,12 @@
 #include <utility>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/items.h"
+#include "syntax/ast/dml.h"
+#include "syntax/ast/routine.h"
+#include "syntax/ast/session.h"
+#include "syntax/ast/transaction.h"
+#include "syntax/ast/utility.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel::tree_compare {
@@ -54,37 +60,120 @@ bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text)
   return true;
 }
 
-// The outermost expression under a node whose span holds the bytes of an
-// operand, in walk order.
+// The target's member of `b` that stands where `node` is a member of `a`
+// (a boxed one included), or null: an operand a row wrote as a member of
+// its node whose bytes the tree does not hold (a statement EXPLAIN holds).
+template <class T>
+const void* same_member_of(const T& a, const T& b, const void* node) {
+  const void* found = nullptr;
+  if constexpr (Reflect<T>::declared) {
+    Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
+      using M = std::remove_cvref_t<decltype(a.*member)>;
+      if (static_cast<const void*>(&(a.*member)) == node) {
+        found = &(b.*member);
+      } else if constexpr (is_box_v<M>) {
+        if (static_cast<const void*>((a.*member).get()) == node) found = (b.*member).get();
+      }
+      return found == nullptr;
+    });
+  }
+  return found;
+}
+
+// The bytes of a node: a name's from its first part to its last.
+template <class T>
+Span written_span_of(const T& node) {
+  if constexpr (std::is_same_v<T, ObjectName>) {
+    if (node.size() == 0) return UNKNOWN_SPAN;
+    const Span first = span_of(*node.begin());
+    const Span last = span_of(node.begin()[node.size() - 1]);
+    return is_unknown(first) || is_unknown(last) ? UNKNOWN_SPAN : Span{first.start, last.end};
+  } else {
+    return span_of(node);
+  }
+}
+
+// The outermost node of an operand's kind (written_kind) under a node
+// whose span holds the operand's bytes, in walk order.
 class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
  public:
-  WrittenNodeFinder(uint32_t start, uint32_t end, std::string_view text) : start_(start), end_(end), text_(text) {}
+  WrittenNodeFinder(uint32_t start, uint32_t end, const void* kind, std::string_view text)
+      : start_(start), end_(end), kind_(kind), text_(text) {}
 
-  // compared before its children, which are walked only where its bytes
-  // reach over the operand's
-  void visit_expr(const Expr& e) {
-    if (found_ != nullptr) return;
-    const Span span = span_of(e);
-    if (!is_unknown(span)) {
-      if (holds_bytes(span, start_, end_, text_)) {
-        found_ = &e;
-        return;
-      }
-      if (span.start > end_ || span.end < start_) return;
+  // each node compared before its children, which are walked only where
+  // its bytes reach over the operand's
+  template <class T>
+  bool node_entered(const T& node) {
+    if (found_ != nullptr) return false;
+    const Span span = written_span_of(node);
+    if (is_unknown(span)) return true;
+    if (written_kind<T>() == kind_ && holds_bytes(span, start_, end_, text_)) {
+      found_ = &node;
+      return false;
     }
-    walk::walk_default(*this, e);
+    return span.start <= end_ && span.end >= start_;
   }
+  // a statement another holds is an operand whole or holds none
+  void visit_statement(const Statement&) {}
   static constexpr bool loops_over_left_spines = true;
   bool is_finished() const { return found_ != nullptr; }
-  const Expr* found() const { return found_; }
+  const void* found() const { return found_; }
 
  private:
   uint32_t start_, end_;
+  const void* kind_;
   std::string_view text_;
-  const Expr* found_ = nullptr;
+  const void* found_ = nullptr;
 };
 
+// Whether a recorded row stands for a node of type T: an expression row, a
+// type row, or a statement form row of T read back by its record.
+template <class T>
+bool written_for(const Substitution& s) {
+  if constexpr (std::is_same_v<T, Expr>) {
+    return s.family != MeaningFamily::Type && s.family != MeaningFamily::Statement;
+  } else if constexpr (std::is_same_v<T, DataType>) {
+    return s.family == MeaningFamily::Type;
+  } else {
+    const StatementMeaning row = StatementMeaning(s.row);
+    return s.family == MeaningFamily::Statement && is_statement_meaning_of<T>(row) && !statement_meaning_compared(row);
+  }
+}
+
 }  // namespace
+
+// The kinds of node a row writes the ordinary way: an expression, a type, a
+// relation, a statement, a name, a literal, and the parts of statements the
+// statement form rows keep.
+#define KORVEL_WRITTEN_OPERAND_KINDS(X) \
+  X(DataType) X(SetExpr) X(Statement) X(ObjectName) X(Ident) X(Literal) X(ExplainOption) X(SetParameterValue) \
+  X(TransactionMode)
+
+bool Comparer::same_written_operand(const WrittenOperand& o, const void* found, bool row_node) {
+  if (o.kind == written_kind<Expr>())
+    return same_written_operand(*static_cast<const Expr*>(o.node), *static_cast<const Expr*>(found), o, row_node);
+#define KORVEL_WRITTEN_OPERAND_SAME_(N) \
+  if (o.kind == written_kind<N>()) return same(*static_cast<const N*>(o.node), *static_cast<const N*>(found));
+  KORVEL_WRITTEN_OPERAND_KINDS(KORVEL_WRITTEN_OPERAND_SAME_)
+#undef KORVEL_WRITTEN_OPERAND_SAME_
+  // a kind the read-back does not know: nothing vouches for the text
+  return differs(UNKNOWN_SPAN, UNKNOWN_SPAN);
+}
+
+bool Comparer::written_operand_differs(const WrittenOperand& o, Span read) {
+  if (o.kind == written_kind<Expr>()) {
+    const Expr& operand = *static_cast<const Expr*>(o.node);
+    return differs(span_of(operand), read, kind_of(operand));
+  }
+#define KORVEL_WRITTEN_OPERAND_DIFFERS_(N)                  \
+  if (o.kind == written_kind<N>()) {                        \
+    const N& operand = *static_cast<const N*>(o.node);              \
+    return differs(written_span_of(operand), read, kind_of(operand)); \
+  }
+  KORVEL_WRITTEN_OPERAND_KINDS(KORVEL_WRITTEN_OPERAND_DIFFERS_)
+#undef KORVEL_WRITTEN_OPERAND_DIFFERS_
+  return differs(UNKNOWN_SPAN, read);
+}
 
 template <class T>
 std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const WrittenOperand* within) {
@@ -97,6 +186,7 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
   bool asked = false;
   for (uint32_t i : rows) {
     const Substitution& s = written.row(i);
+    if (!written_for<T>(s)) continue;
     if (within != nullptr && (i == within->row || s.start < within->start || s.end > within->end)) continue;
     asked = true;
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
@@ -104,11 +194,14 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
       const WrittenOperand& o = written.operand(n);
       if (o.row != i) continue;  // an operand of a row written inside this one
       ++k;
-      WrittenNodeFinder finder(o.start - at, o.end - at, text);
-      visit_node(finder, b);
-      const Expr& operand = *static_cast<const Expr*>(o.node);
-      if (finder.found() == nullptr) return differs(span_of(operand), read, kind_of(operand));
-      if (!same_written_operand(operand, *finder.found(), o, o.node == s.node)) return false;
+      const void* found = same_member_of(a, b, o.node);
+      if (found == nullptr) {
+        WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
+        visit_node(finder, b);
+        found = finder.found();
+      }
+      if (found == nullptr) return written_operand_differs(o, read);
+      if (!same_written_operand(o, found, o.node == s.node)) return false;
     }
     return true;
   }
@@ -116,6 +209,26 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
   // the target read the row's text as part of another node, or as several
   return differs(span_of(a), read, kind_of(a));
 }
+
+// the node types of the statement form rows read back by their record
+template std::optional<bool> Comparer::same_as_written_node(const RoutineSignature&, const RoutineSignature&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const IndexColumn&, const IndexColumn&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const ExplainStatement&, const ExplainStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const SessionStatement&, const SessionStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const TransactionStatement&, const TransactionStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const SetExpr&, const SetExpr&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Values&, const Values&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const OrderByExpr&, const OrderByExpr&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Join&, const Join&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Limit&, const Limit&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Update&, const Update&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Query&, const Query&, const WrittenOperand*);
 
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
