@@ -469,18 +469,22 @@ enum class TextOperandMeaning : uint8_t {
 //   Node  the node type the row is of: the printer asks the node's rows
 //         where it writes such a node (a RoutineSignature's, where DROP
 //         writes one: the one place the target writes it otherwise), the
-//         comparison where it compares two
+//         read-back where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
 // the node's printer (a query's nodes', render/query_meanings.cpp):
 // `StatementMeaningWhen::Name`, whether the row applies
-// to the node, and `StatementMeaningPrinter::Name`, which writes it. The
-// comparison's part is `StatementMeaningComparison::Name`
-// (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
-// an UPDATE's, compare/session_equivalences.cpp for the session and
-// transaction statements', else compare/equivalences.cpp), asked of two nodes of the
-// row's type before their members are: nothing where the row says nothing
-// of them, else whether they are one.
+// to the node, and `StatementMeaningPrinter::Name`, which writes it. What a
+// row writes is recorded (render/substitutions.h), each part of the node it
+// writes the ordinary way as its operand (write_substituted_operand), and
+// transpile's read-back takes the target's node at the recorded node as the
+// row's where it holds exactly the row's text and those operands
+// (frontend/api/compare/written.cpp). The rows that KORVEL_STATEMENT_MEANINGS_COMPARED
+// lists (frontend/api/compare/comparer.h) are read back by a comparison's
+// part instead, `StatementMeaningComparison::Name` (compare/query.cpp for a
+// query's nodes, compare/dml.cpp for an UPDATE's, compare/equivalences.cpp
+// for SET's words, which two grammars read as two statements): nothing
+// where the row says nothing of the two nodes, else whether they are one.
 // clang-format off
 #define KORVEL_STATEMENT_MEANINGS(X) \
   X(ValuesRow, Values, \
