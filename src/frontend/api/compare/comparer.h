@@ -589,6 +589,9 @@ class Comparer {
   // for `a` (compare/written.cpp).
   std::optional<bool> same_as_written(const Expr& a, const Expr& b);
   std::optional<bool> same_as_written(const DataType& a, const DataType& b);
+  // The kind of built-in type the type row written for `a` intends, where
+  // `b` holds its bytes (the index of DataType's variant).
+  size_t written_type_kind(const DataType& a, const DataType& b) const;
   // Of the rows recorded within the bytes of `within`, where it is given.
   template <class T>
   std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
