@@ -17,7 +17,7 @@ namespace korvel {
 struct Expr;
 
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Statement };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Statement, Literal };
 
 // The kind of node an operand is, one address for each node type: the
 // read-back looks for a node of that type at the operand's bytes.

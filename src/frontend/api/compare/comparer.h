@@ -133,7 +133,6 @@ template <>
 struct HasEquivalences<Expr> : std::true_type {};
 
 // The comparison's parts of the meaning rows (compare/types.cpp).
-struct LiteralMeaningComparison;
 struct OperatorMeaningComparison;
 struct CallMeaningComparison;
 class Comparer;
@@ -406,13 +405,12 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
-      // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
-      // and 65 (two kinds): the same bytes or number (compare/names.cpp)
-      // the literal meaning rows (syntax/render/facts/meanings.h): mysql's
-      // b'101' and the target's X'05', DATE '...' and the target's text of
-      // it, ... (compare/names.cpp)
-      if (b_.dialect) [[unlikely]] {
-        if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
+      // a literal a literal meaning row wrote (syntax/render/facts/meanings.h:
+      // mysql's b'101' as the target's X'05', DATE '...' as the target's text
+      // of it, ...): the target's literal of exactly that text
+      // (compare/written.cpp)
+      if (b_.written != nullptr) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
       }
       if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
@@ -592,9 +590,11 @@ class Comparer {
   // The kind of built-in type the type row written for `a` intends, where
   // `b` holds its bytes (the index of DataType's variant).
   size_t written_type_kind(const DataType& a, const DataType& b) const;
-  // Of the rows recorded within the bytes of `within`, where it is given.
-  template <class T>
-  std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
+  // Of the rows recorded within the bytes of `within`, where it is given;
+  // `b` of another type than `a` where the target reads a row's text as
+  // another node (a literal's as an expression: sqlite's '-7' as -7).
+  template <class T, class U = T>
+  std::optional<bool> same_as_written_node(const T& a, const U& b, const WrittenOperand* within = nullptr);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
   bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
@@ -703,14 +703,6 @@ class Comparer {
   // another construct that ends a chain (sqlite's `x IS TRUE` as a truth
   // test, mysql's DIV as a cast; compare/equivalences.cpp).
   bool writes_operations_apart() const;
-  // An interval literal of a range of fields and the target's literal of
-  // the same fields in words (compare/equivalences.cpp).
-  bool same_interval_in_words(const Literal& a, const Literal& b) const;
-  // mysql's interval expression of a range of fields and the target's
-  // literal of them in words (compare/equivalences.cpp).
-  bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
-  // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
-  bool same_temporal_text(const Literal& a, const Literal& b) const;
   // The operand compared in the place of a prefix operation of the source,
   // by the first prefix meaning row of its operator that says one; else null.
   const Expr* compared_in_place(const Expr& a) const {
@@ -732,9 +724,6 @@ class Comparer {
   // The text of a typed literal of one side without the comments between
   // its words, as rendering for another dialect writes it.
   static std::string literal_words(const Side& side, const Literal& literal);
-  // mysql's 0x41, X'41', 0b101 or b'101' and the target's X'41' of the same
-  // bytes, or the integer it spells.
-  bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
   // A name of `a`'s that its dialect reads as a path of names (bigquery's
   // `proj.ds.tbl`, syntax/render/target_forms.h) and those names in `b`:
@@ -771,7 +760,6 @@ class Comparer {
   // (syntax/render/facts/meanings.h) are asked first; same_meant_type
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
-  friend struct LiteralMeaningComparison;
   friend struct OperatorMeaningComparison;
   friend struct CallMeaningComparison;
   friend struct StatementMeaningComparison;
@@ -782,10 +770,6 @@ class Comparer {
   // (compare/equivalences.cpp).
   template <OperatorAsked asked, class T>
   std::optional<bool> same_operator_meaning(const T& a, const T& b);
-  // The first verdict of the literal meaning rows (compare/names.cpp), of
-  // two literals, or of the rows of Both two expressions of different kinds.
-  std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
-  std::optional<bool> same_literal_meaning(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

@@ -396,7 +396,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
   };
   if (std::optional<bool> meant = same_operator_meaning<OperatorAsked::Differs>(a, b)) return *meant;
   if (std::optional<bool> meant = same_call_meaning<CallAsked::Differs>(a, b)) return *meant;
-  if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
   // TIMESTAMP WITH TIME ZONE '...' of a dialect whose engine reads it as a
@@ -567,35 +566,6 @@ bool Comparer::writes_operations_apart() const {
   return a_.dialect && b_.dialect && *a_.dialect != *b_.dialect &&
          (target_facts(*a_.dialect).is_tests_truth || target_facts(*b_.dialect).is_tests_truth ||
           truncating_cast_type(*a_.dialect, *b_.dialect) != nullptr);
-}
-
-// INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
-// (syntax/render/target_forms.h).
-bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {
-  const auto& ka = std::get<LiteralKind::Interval>(a.kind.v);
-  const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
-  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !target_facts(*b_.dialect).interval_in_words)
-    return false;
-  const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
-  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
-}
-
-// mysql's INTERVAL '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
-// minutes' (syntax/render/target_forms.h).
-bool Comparer::same_interval_in_words(const Expr::Interval& a, const Literal& b) const {
-  const auto* kind = std::get_if<LiteralKind::Interval>(&b.kind.v);
-  const auto* value = std::get_if<Expr::Literal>(&a.value->v);
-  if (kind == nullptr || kind->fields || value == nullptr || !target_facts(*b_.dialect).interval_in_words) return false;
-  const std::optional<std::string> words = interval_words(slice(a_.source, value->literal.meta.span), a.unit);
-  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
-}
-
-// DATE '2024-01-02' and the string a target whose values of time are text
-// gets for it (syntax/render/target_forms.h).
-bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
-  if (!b_.dialect || !std::holds_alternative<LiteralKind::String>(b.kind.v) || !is_temporal_literal(a)) return false;
-  const std::optional<std::string_view> text = temporal_literal_text(a, a_.source, *b_.dialect);
-  return text && *text == slice(b_.source, b.meta.span);
 }
 
 // sqlite's unary plus, its operand of any type, and the target's text of

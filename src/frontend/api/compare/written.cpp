@@ -134,6 +134,8 @@ bool written_for(const Substitution& s) {
     return s.family != MeaningFamily::Type && s.family != MeaningFamily::Statement;
   } else if constexpr (std::is_same_v<T, DataType>) {
     return s.family == MeaningFamily::Type;
+  } else if constexpr (std::is_same_v<T, Literal>) {
+    return s.family == MeaningFamily::Literal;
   } else {
     const StatementMeaning row = StatementMeaning(s.row);
     return s.family == MeaningFamily::Statement && is_statement_meaning_of<T>(row) && !statement_meaning_compared(row);
@@ -175,8 +177,8 @@ bool Comparer::written_operand_differs(const WrittenOperand& o, Span read) {
   return differs(UNKNOWN_SPAN, read);
 }
 
-template <class T>
-std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const WrittenOperand* within) {
+template <class T, class U>
+std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const WrittenOperand* within) {
   const WrittenIndex& written = *b_.written;
   const std::span<const uint32_t> rows = written.of_node(&a);
   if (rows.empty()) [[likely]] return std::nullopt;
@@ -194,7 +196,8 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
       const WrittenOperand& o = written.operand(n);
       if (o.row != i) continue;  // an operand of a row written inside this one
       ++k;
-      const void* found = same_member_of(a, b, o.node);
+      const void* found = nullptr;
+      if constexpr (std::is_same_v<T, U>) found = same_member_of(a, b, o.node);
       if (found == nullptr) {
         WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
         visit_node(finder, b);
@@ -229,13 +232,19 @@ template std::optional<bool> Comparer::same_as_written_node(const Join&, const J
 template std::optional<bool> Comparer::same_as_written_node(const Limit&, const Limit&, const WrittenOperand*);
 template std::optional<bool> Comparer::same_as_written_node(const Update&, const Update&, const WrittenOperand*);
 template std::optional<bool> Comparer::same_as_written_node(const Query&, const Query&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Literal&, const Literal&, const WrittenOperand*);
 
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
   // is compared there the ordinary way, or by a row written within it (the
   // target's IS NULL of an IS UNKNOWN whose text a text operand's row wrote)
   if (&a == ordinary_node_) return same_as_written_node(a, b, ordinary_within_);
-  return same_as_written_node(a, b);
+  if (std::optional<bool> written = same_as_written_node(a, b)) return written;
+  // a literal a literal meaning row wrote, which the target reads as
+  // another expression (sqlite's '-7' as the sign of 7) or as the literal
+  const auto* literal = std::get_if<Expr::Literal>(&a.v);
+  if (literal != nullptr) [[unlikely]] return same_as_written_node(literal->literal, b);
+  return std::nullopt;
 }
 
 std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType& b) {

@@ -132,25 +132,23 @@ struct TypeMeaningParts {
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
 //          (render/expr_operator_forms.cpp), likewise
-//   Compared  what the comparison takes: Literals, two literals; Both, two
-//          literals and two expressions of different kinds too (a sign of
-//          the literal, or an interval expression, on one side, and the
-//          literal on the other: the source's -0x1 and the target's 1)
+//   Compared  what the printer writes by it: Literals, a literal; Both, a
+//          literal and an expression too (a sign of the literal, or an
+//          interval expression, written as one literal: the source's -0x1
+//          as the target's 1)
 // The printer applies a place's rows in this order and writes the first
-// that applies; the comparison asks every row, in this order, before the
-// two literals' kinds and texts are compared, and the rows of Both again of
-// two expressions of different kinds (compare/equivalences.cpp).
+// that applies.
 //
 // The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
 // nothing where the row does not apply, else what writing gave; a row of
 // Both has one of the expression as well, `LiteralMeaningExpressionPrinter::
 // Name` (render/expr_meanings.cpp), asked of an interval expression and of a
 // sign's operation, which only it defines (nothing, of a row whose literal part
-// writes what the target reads as an expression: StringAsNumber's -7). The
-// comparison's part is `LiteralMeaningComparison::Name`
-// (frontend/api/compare/names.cpp), of two literals and, for a row of Both,
-// of two expressions: nothing where the row says nothing of the two, else
-// whether they are one.
+// writes what the target reads as an expression: StringAsNumber's -7). What
+// a row writes is recorded (render/substitutions.h), of the literal or the
+// expression, and transpile's read-back takes the target's node of exactly
+// those bytes, a literal or an expression, as the source's
+// (frontend/api/compare/written.cpp): a row has no comparison's part.
 // clang-format off
 #define KORVEL_LITERAL_MEANINGS(X) \
   X(HexBytes, Literal, Literals, \
@@ -191,6 +189,11 @@ struct TypeMeaningParts {
 // clang-format on
 
 enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
+enum class LiteralMeaning : uint8_t {
+#define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
+#undef KORVEL_LITERAL_MEANING_ENUM_
+};
 enum class LiteralCompared : uint8_t { Literals, Both };
 
 // ---- operators -------------------------------------------------------------
