@@ -253,7 +253,9 @@ std::optional<bool> LiteralMeaningPrinter::HexBytes(const Literal& literal, std:
       (bits == nullptr || bits->radix != BitStringRadix::Binary))
     return std::nullopt;
   const std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
-  if (!digits) return std::nullopt;
+  // (for a target of no engine, the text as it stands, which its grammar
+  // reads as it will: no row's)
+  if (!digits || !target_facts(ctx.options.dialect).has_engine) return std::nullopt;
   return render_hex_binary(literal, text, *digits, ctx, out);
 }
 

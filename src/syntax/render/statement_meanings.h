@@ -57,9 +57,12 @@ template <class Node>
 std::optional<bool> write_statement_meaning(const Node& n, const RenderContext& ctx, RenderOut& out) {
 #define KORVEL_STATEMENT_MEANING_WRITE_(name, node, ...)                                           \
   if constexpr (std::is_same_v<Node, node>) {                                                     \
-    if (StatementMeaningWhen::name(n, ctx))                                                       \
+    if (StatementMeaningWhen::name(n, ctx)) {                                                     \
+      if constexpr (statement_meaning_compared(StatementMeaning::name))                           \
+        return StatementMeaningPrinter::name(n, ctx, out);                                        \
       return write_substitution(&n, MeaningFamily::Statement, StatementMeaning::name, out,        \
                                 [&] { return StatementMeaningPrinter::name(n, ctx, out); });      \
+    }                                                                                             \
   }
   KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_WRITE_)
 #undef KORVEL_STATEMENT_MEANING_WRITE_

@@ -137,38 +137,16 @@ struct OperatorMeaningComparison;
 struct CallMeaningComparison;
 class Comparer;
 
-// The statement form rows (syntax/render/facts/meanings.h) whose read-back
-// is still a comparison's part, `X(Name, node)` (compare/query.cpp,
-// compare/dml.cpp). Every other row is read back by the printer's record
-// of it (compare/written.cpp) and needs no part here.
-#define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
-  X(ValuesRow, Values)                        \
-  X(NullsOrder, OrderByExpr)                  \
-  X(OpenJoin, Join)                           \
-  X(FetchAsLimit, Limit)                      \
-  X(SetColumnUnqualified, Update)             \
-  X(SetAsAssignment, SessionStatement)         \
-  X(SetOperandAsSubquery, SetExpr)            \
-  X(OrderByAllPositions, Query)
-
-// The comparison's part of each of those rows, asked of two nodes of the
-// row's type: nothing where the row says nothing of them, else whether they
-// are one.
+// The comparison's part of each statement form row that
+// KORVEL_STATEMENT_MEANINGS_COMPARED lists (syntax/render/facts/meanings.h),
+// asked of two nodes of the row's type: nothing where the row says nothing
+// of them, else whether they are one.
 struct StatementMeaningComparison {
 #define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node) \
   static std::optional<bool> name(const node& a, const node& b, Comparer& c);
   KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARISON_)
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
-
-// Whether a statement form row's read-back is its comparison's part.
-constexpr bool statement_meaning_compared(StatementMeaning row) {
-#define KORVEL_STATEMENT_MEANING_COMPARED_(name, node) \
-  if (row == StatementMeaning::name) return true;
-  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARED_)
-#undef KORVEL_STATEMENT_MEANING_COMPARED_
-  return false;
-}
 
 // Whether T is the node type of a statement form row, and of the row `row`.
 #define KORVEL_STATEMENT_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>

@@ -483,7 +483,7 @@ enum class TextOperandMeaning : uint8_t {
 // transpile's read-back takes the target's node at the recorded node as the
 // row's where it holds exactly the row's text and those operands
 // (frontend/api/compare/written.cpp). The rows that KORVEL_STATEMENT_MEANINGS_COMPARED
-// lists (frontend/api/compare/comparer.h) are read back by a comparison's
+// lists (below) are read back by a comparison's
 // part instead, `StatementMeaningComparison::Name` (compare/query.cpp for a
 // query's nodes, compare/dml.cpp for an UPDATE's, compare/equivalences.cpp
 // for SET's words, which two grammars read as two statements): nothing
@@ -558,5 +558,29 @@ enum class StatementMeaning : uint8_t {
   KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ENUM_)
 #undef KORVEL_STATEMENT_MEANING_ENUM_
 };
+
+// The statement form rows whose read-back is a comparison's part, `X(Name,
+// Node)` (frontend/api/compare/query.cpp, compare/dml.cpp,
+// compare/equivalences.cpp): the printer records no substitution of them.
+// Every other row is read back by the printer's record of it
+// (frontend/api/compare/written.cpp) and needs no part there.
+#define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
+  X(ValuesRow, Values)                        \
+  X(NullsOrder, OrderByExpr)                  \
+  X(OpenJoin, Join)                           \
+  X(FetchAsLimit, Limit)                      \
+  X(SetColumnUnqualified, Update)             \
+  X(SetAsAssignment, SessionStatement)         \
+  X(SetOperandAsSubquery, SetExpr)            \
+  X(OrderByAllPositions, Query)
+
+// Whether a statement form row's read-back is its comparison's part.
+constexpr bool statement_meaning_compared(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_COMPARED_(name, node) \
+  if (row == StatementMeaning::name) return true;
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARED_)
+#undef KORVEL_STATEMENT_MEANING_COMPARED_
+  return false;
+}
 
 }  // namespace korvel
