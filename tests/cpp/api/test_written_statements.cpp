@@ -1,7 +1,8 @@
 // The read-back of the statement form rows by the printer's record: the
 // target's node at a recorded node is the row's only where it holds the
 // row's bytes and each operand the row wrote the ordinary way (a name, a
-// relation, a statement, an option, a setting's value) is the source's. A
+// relation, a statement, an option, a setting's value, a member of the
+// node: VALUES's rows, a key's expression) is the source's. A
 // text that differs from the written one in an operand is refused, however
 // the rest of the row reads.
 #include <gtest/gtest.h>
@@ -77,6 +78,10 @@ TEST(WrittenStatements, TheWrittenTextReadsBackAndAnotherOperandDoesNot) {
       {"SET NAMES latin1", Dialect::Mysql, Dialect::Postgres, "SET NAMES 'latin1'", {}},
       {"BEGIN ISOLATION LEVEL READ COMMITTED, READ ONLY", Dialect::Postgres, Dialect::Duckdb, "BEGIN READ ONLY",
        {"BEGIN READ WRITE"}},
+      {"SELECT * FROM (VALUES (1, 2), (3, 4)) AS v", Dialect::Postgres, Dialect::Mysql,
+       "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v", {"SELECT * FROM (VALUES ROW(1, 2), ROW(3, 5)) AS v"}},
+      {"SELECT x FROM t ORDER BY x, y DESC", Dialect::Sqlite, Dialect::Duckdb,
+       "SELECT x FROM t ORDER BY x NULLS FIRST, y DESC", {"SELECT x FROM t ORDER BY z NULLS FIRST, y DESC"}},
       {"SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", Dialect::Sqlite, Dialect::Duckdb,
        "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3",
        {"(SELECT 1 UNION SELECT 2) INTERSECT SELECT 4", "(SELECT 5 UNION SELECT 2) INTERSECT SELECT 3",

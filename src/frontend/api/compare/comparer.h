@@ -329,8 +329,9 @@ class Comparer {
     }
     // the statement form rows of T (syntax/render/facts/meanings.h): a node
     // a row wrote, the target's node of exactly that text (DROP FUNCTION f
-    // of f(), compare/written.cpp); VALUES ROW(1, 2) and VALUES (1, 2),
-    // FETCH FIRST and LIMIT by their comparison's parts
+    // of f(), VALUES ROW(1, 2) of VALUES (1, 2): compare/written.cpp);
+    // FETCH FIRST and LIMIT, a join's condition, ... by their comparison's
+    // parts
     if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
       if (b_.written != nullptr) [[unlikely]] {
         if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
@@ -578,6 +579,10 @@ class Comparer {
   bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
   // An operand of any kind and the target's node of its kind at its bytes.
   bool same_written_operand(const WrittenOperand& written, const void* found, bool row_node);
+  // Where `node` is a member of `a` (or what a boxed member holds), whether
+  // it is the same as `b`'s member; nothing for another node.
+  template <class T>
+  std::optional<bool> same_written_member(const T& a, const T& b, const void* node);
   // An operand the target read no node of its kind at: it read otherwise.
   bool written_operand_differs(const WrittenOperand& written, Span read);
 

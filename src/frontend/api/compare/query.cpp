@@ -10,30 +10,6 @@ namespace korvel::tree_compare {
 
 // ---- the comparison's parts of the statement form rows of a query ---------
 
-// VALUES (1, 2) and VALUES ROW(1, 2): one table of rows
-std::optional<bool> StatementMeaningComparison::ValuesRow(const Values& a, const Values& b, Comparer& c) {
-  if (a.explicit_row == b.explicit_row) return std::nullopt;
-  return c.same(a.rows, b.rows) || c.differs(a.meta.span, b.meta.span, "Values");
-}
-
-// `ORDER BY x` read where NULLs sort first and `ORDER BY x NULLS FIRST` read
-// where they would not: the renderer writes the source's null order out for
-// a target whose default differs (render/target_forms.h). Each side's key
-// without NULLS FIRST/LAST stands for its own engine's default.
-std::optional<bool> StatementMeaningComparison::NullsOrder(const OrderByExpr& a, const OrderByExpr& b, Comparer& c) {
-  if (a.nulls_first == b.nulls_first) return std::nullopt;
-  auto nulls_first = [](const OrderByExpr& key, const Side& side) -> std::optional<bool> {
-    if (key.nulls_first || key.using_) return key.nulls_first;
-    if (!side.dialect) return std::nullopt;
-    return default_nulls_first(*side.dialect, key.asc.value_or(true));
-  };
-  const std::optional<bool> in_a = nulls_first(a, c.a_);
-  const std::optional<bool> in_b = nulls_first(b, c.b_);
-  const bool same = in_a && in_b && *in_a == *in_b && c.same(a.expr, b.expr) && c.same(a.asc, b.asc) &&
-                    c.same(a.using_, b.using_);
-  return same || c.differs(a.meta.span, b.meta.span, "OrderByExpr");
-}
-
 // A join without a condition and the target's form of it, where its engine
 // needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
 // JOIN, an outer one and the same join ON TRUE.

@@ -60,26 +60,6 @@ bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text)
   return true;
 }
 
-// The target's member of `b` that stands where `node` is a member of `a`
-// (a boxed one included), or null: an operand a row wrote as a member of
-// its node whose bytes the tree does not hold (a statement EXPLAIN holds).
-template <class T>
-const void* same_member_of(const T& a, const T& b, const void* node) {
-  const void* found = nullptr;
-  if constexpr (Reflect<T>::declared) {
-    Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
-      using M = std::remove_cvref_t<decltype(a.*member)>;
-      if (static_cast<const void*>(&(a.*member)) == node) {
-        found = &(b.*member);
-      } else if constexpr (is_box_v<M>) {
-        if (static_cast<const void*>((a.*member).get()) == node) found = (b.*member).get();
-      }
-      return found == nullptr;
-    });
-  }
-  return found;
-}
-
 // The bytes of a node: a name's from its first part to its last.
 template <class T>
 Span written_span_of(const T& node) {
@@ -151,6 +131,23 @@ bool written_for(const Substitution& s) {
   X(DataType) X(SetExpr) X(Statement) X(ObjectName) X(Ident) X(Literal) X(ExplainOption) X(SetParameterValue) \
   X(TransactionMode)
 
+template <class T>
+std::optional<bool> Comparer::same_written_member(const T& a, const T& b, const void* node) {
+  std::optional<bool> same_member;
+  if constexpr (Reflect<T>::declared) {
+    Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
+      using M = std::remove_cvref_t<decltype(a.*member)>;
+      if (static_cast<const void*>(&(a.*member)) == node) {
+        same_member = same(a.*member, b.*member);
+      } else if constexpr (is_box_v<M>) {
+        if (static_cast<const void*>((a.*member).get()) == node) same_member = same(*(a.*member), *(b.*member));
+      }
+      return !same_member.has_value();
+    });
+  }
+  return same_member;
+}
+
 bool Comparer::same_written_operand(const WrittenOperand& o, const void* found, bool row_node) {
   if (o.kind == written_kind<Expr>())
     return same_written_operand(*static_cast<const Expr*>(o.node), *static_cast<const Expr*>(found), o, row_node);
@@ -196,13 +193,19 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const
       const WrittenOperand& o = written.operand(n);
       if (o.row != i) continue;  // an operand of a row written inside this one
       ++k;
-      const void* found = nullptr;
-      if constexpr (std::is_same_v<T, U>) found = same_member_of(a, b, o.node);
-      if (found == nullptr) {
-        WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
-        visit_node(finder, b);
-        found = finder.found();
+      // a member of the node (a statement EXPLAIN holds, whose bytes the
+      // tree does not hold; a key's direction), compared with the target's
+      // same member; else the target's node of the operand's kind at its
+      // bytes
+      if constexpr (std::is_same_v<T, U>) {
+        if (std::optional<bool> same_member = same_written_member(a, b, o.node)) {
+          if (!*same_member) return false;
+          continue;
+        }
       }
+      WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
+      visit_node(finder, b);
+      const void* const found = finder.found();
       if (found == nullptr) return written_operand_differs(o, read);
       if (!same_written_operand(o, found, o.node == s.node)) return false;
     }

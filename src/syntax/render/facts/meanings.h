@@ -565,8 +565,6 @@ enum class StatementMeaning : uint8_t {
 // Every other row is read back by the printer's record of it
 // (frontend/api/compare/written.cpp) and needs no part there.
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
-  X(ValuesRow, Values)                        \
-  X(NullsOrder, OrderByExpr)                  \
   X(OpenJoin, Join)                           \
   X(FetchAsLimit, Limit)                      \
   X(SetColumnUnqualified, Update)             \
