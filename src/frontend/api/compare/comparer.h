@@ -56,10 +56,17 @@ class WrittenIndex {
   const Substitution& row(uint32_t i) const { return record_->rows[i]; }
   const WrittenOperand& operand(uint32_t i) const { return record_->operands[i]; }
   uint32_t at() const { return at_; }
+  // Whether rows of `family` were written there; of an expression's own
+  // families (of an expression or a literal, its operands, ...).
+  bool holds(MeaningFamily family) const { return (families_ >> unsigned(family)) & 1; }
+  bool holds_expressions() const {
+    return (families_ & ~((1u << unsigned(MeaningFamily::Type)) | (1u << unsigned(MeaningFamily::Statement)))) != 0;
+  }
 
  private:
   const SubstitutionRecord* record_ = nullptr;
   uint32_t at_ = 0;
+  uint32_t families_ = 0;
   std::vector<const void*> nodes_;  // sorted, with the rows' indices in the same order
   std::vector<uint32_t> rows_;
 };
@@ -291,7 +298,7 @@ class Comparer {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
       // a node the printer wrote a meaning row for: the target's node of
       // exactly that text (compare/written.cpp)
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds_expressions()) [[unlikely]] {
         if (std::optional<bool> written = same_as_written(a, b)) return *written;
       }
       // the prefix meaning rows: sqlite's unary plus and the target's text
@@ -321,7 +328,7 @@ class Comparer {
       // a chain a statement form row wrote (the source's applied from left
       // to right, whose tree groups it otherwise) is compared whole before
       // link by link
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
         if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
       }
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
@@ -333,7 +340,7 @@ class Comparer {
     // FETCH FIRST and LIMIT, a join's condition, ... by their comparison's
     // parts
     if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
         if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
       }
     }
@@ -388,7 +395,7 @@ class Comparer {
       // mysql's b'101' as the target's X'05', DATE '...' as the target's text
       // of it, ...): the target's literal of exactly that text
       // (compare/written.cpp)
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Literal)) [[unlikely]] {
         if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
       }
       if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");

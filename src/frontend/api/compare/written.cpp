@@ -28,7 +28,10 @@ std::optional<WrittenIndex> WrittenIndex::of(const SubstitutionRecord* record, s
   // tree took again: only the rows written into this text count
   for (uint32_t i = 0; i < record->rows.size(); ++i) {
     const Substitution& s = record->rows[i];
-    if (s.start >= at && s.end <= at + text_size) index.rows_.push_back(i);
+    if (s.start >= at && s.end <= at + text_size) {
+      index.rows_.push_back(i);
+      index.families_ |= 1u << unsigned(s.family);
+    }
   }
   if (index.rows_.empty()) return std::nullopt;
   std::stable_sort(index.rows_.begin(), index.rows_.end(),
