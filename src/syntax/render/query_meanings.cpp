@@ -62,16 +62,17 @@ bool StatementMeaningWhen::FetchAsLimit(const Limit& n, const RenderContext& ctx
   return n.syntax == LimitSyntax::FetchFirst && n.with_ties.has_value() && !*n.with_ties &&
          !target_query_forms(ctx.options.dialect).fetch_first;
 }
+// (the count and the offset written the ordinary way, the row's operands)
 bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& ctx, RenderOut& out) {
   out.put("LIMIT ");
   if (n.limit) {
-    KORVEL_RENDER_TRY(render_expr(*n.limit, ctx, out));
+    KORVEL_RENDER_TRY(render_substituted_operand(*n.limit, ctx, out));
   } else {
     out.put('1');
   }
   if (n.offset) {
     out.put(" OFFSET ");
-    KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
+    KORVEL_RENDER_TRY(render_substituted_operand(*n.offset, ctx, out));
   }
   return true;
 }

@@ -82,6 +82,8 @@ TEST(WrittenStatements, TheWrittenTextReadsBackAndAnotherOperandDoesNot) {
        "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v", {"SELECT * FROM (VALUES ROW(1, 2), ROW(3, 5)) AS v"}},
       {"SELECT x FROM t ORDER BY x, y DESC", Dialect::Sqlite, Dialect::Duckdb,
        "SELECT x FROM t ORDER BY x NULLS FIRST, y DESC", {"SELECT x FROM t ORDER BY z NULLS FIRST, y DESC"}},
+      {"SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY", Dialect::Postgres, Dialect::Mysql,
+       "SELECT x FROM t LIMIT 2 OFFSET 1", {"SELECT x FROM t LIMIT 3 OFFSET 1", "SELECT x FROM t LIMIT 2 OFFSET 4"}},
       {"SELECT 1 UNION SELECT 2 INTERSECT SELECT 3", Dialect::Sqlite, Dialect::Duckdb,
        "(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3",
        {"(SELECT 1 UNION SELECT 2) INTERSECT SELECT 4", "(SELECT 5 UNION SELECT 2) INTERSECT SELECT 3",

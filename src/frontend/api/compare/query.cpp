@@ -42,32 +42,6 @@ std::optional<bool> StatementMeaningComparison::OpenJoin(const Join& a, const Jo
   return c.same_record<Join, &Join::operator_>(a, b) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
 }
 
-// `[OFFSET m ROWS] FETCH FIRST n ROWS ONLY` keeps the rows `LIMIT n [OFFSET m]`
-// keeps, `FETCH FIRST ROW ONLY` those of `LIMIT 1`, `OFFSET m ROWS` those of
-// `OFFSET m`; the renderer writes the form the target reads
-// (render/facts/query_forms.h). WITH TIES and PERCENT have no counterpart.
-std::optional<bool> StatementMeaningComparison::FetchAsLimit(const Limit& a, const Limit& b, Comparer& c) {
-  const bool fetch_is_a = a.syntax == LimitSyntax::FetchFirst;
-  if (fetch_is_a == (b.syntax == LimitSyntax::FetchFirst)) return std::nullopt;
-  const Limit& fetch = fetch_is_a ? a : b;
-  const Limit& plain = fetch_is_a ? b : a;
-  auto same_optional = [&](const std::optional<Expr>& x, const std::optional<Expr>& y) {
-    return x.has_value() == y.has_value() && (!x || c.same(*x, *y));
-  };
-  auto same_rows = [&] {
-    if (fetch.with_ties.value_or(false) || plain.percent) return false;
-    if (!same_optional(a.offset, b.offset)) return false;
-    if (!fetch.with_ties.has_value()) return !plain.limit.has_value();  // only the offset
-    if (fetch.limit.has_value()) return same_optional(a.limit, b.limit);
-    // FETCH FIRST ROW ONLY: one row
-    if (!plain.limit) return false;
-    const auto* one = std::get_if<Expr::Literal>(&plain.limit->v);
-    return one != nullptr && std::holds_alternative<LiteralKind::Integer>(one->literal.kind.v) &&
-           slice(fetch_is_a ? c.b_.source : c.a_.source, one->literal.meta.span) == "1";
-  };
-  return same_rows() || c.differs(a.meta.span, b.meta.span, "Limit");
-}
-
 namespace {
 
 // The query of `SELECT * FROM (q)` and nothing else: all the rows of q.

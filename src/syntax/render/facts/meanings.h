@@ -566,9 +566,8 @@ enum class StatementMeaning : uint8_t {
 // (frontend/api/compare/written.cpp) and needs no part there.
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
   X(OpenJoin, Join)                           \
-  X(FetchAsLimit, Limit)                      \
   X(SetColumnUnqualified, Update)             \
-  X(SetAsAssignment, SessionStatement)         \
+  X(SetAsAssignment, SessionStatement)        \
   X(SetOperandAsSubquery, SetExpr)            \
   X(OrderByAllPositions, Query)
 
