@@ -10,38 +10,6 @@ namespace korvel::tree_compare {
 
 // ---- the comparison's parts of the statement form rows of a query ---------
 
-// A join without a condition and the target's form of it, where its engine
-// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
-// JOIN, an outer one and the same join ON TRUE.
-std::optional<bool> StatementMeaningComparison::OpenJoin(const Join& a, const Join& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !target_statement_facts(*c.b_.dialect).join_needs_condition)
-    return std::nullopt;
-  const JoinOperator& oa = a.operator_;
-  const JoinOperator& ob = b.operator_;
-  const bool open = std::visit(
-      [&](const auto& ja) {
-        using J = std::remove_cvref_t<decltype(ja)>;
-        if constexpr (requires { ja.constraint; }) {
-          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return false;
-          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
-            return !ja.straight && std::holds_alternative<JoinOperator::Cross>(ob.v);
-          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
-                               std::is_same_v<J, JoinOperator::FullOuter>) {
-            const auto* jb = std::get_if<J>(&ob.v);
-            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
-            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
-            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
-            return boolean != nullptr && boolean->value;
-          }
-        }
-        return false;
-      },
-      oa.v);
-  if (!open) return std::nullopt;
-  // the two operators are one: the relations compared as the join's members
-  return c.same_record<Join, &Join::operator_>(a, b) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
-}
-
 namespace {
 
 // The query of `SELECT * FROM (q)` and nothing else: all the rows of q.
