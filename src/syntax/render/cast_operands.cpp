@@ -188,7 +188,9 @@ std::optional<bool> render_hex_cast_operand(const Expr::Cast& e, const RenderCon
   if (!operand) return std::nullopt;
   const std::optional<std::string> number = hex_number_text(operand->digits);
   const bool wide = number && wide_integer_past_64_bits(*ctx.options.source, ctx.options.dialect, *number);
-  if (number && !wide) return out.put(*number);
+  if (number && !wide)
+    return write_substitution(e.expr.get(), MeaningFamily::Literal, LiteralMeaning::HexBytes, out,
+                              [&] { return out.put(*number); });
   const Span span = span_of(*e.expr);
   const Refusal refusal = wide              ? Refusal::WideIntegerAsFloat
                           : operand->bits ? Refusal::BitPastSixtyFourBits

@@ -305,6 +305,19 @@ bool write_substitution(const void* node, MeaningFamily family, Row row, RenderO
   return ok;
 }
 
+// Writes by `write()`, the ordinary way, a node of the meaning row being
+// written (a relation, a name, a statement, ...), recorded as the row's
+// operand, so that the read-back compares it with the target's node of
+// its bytes.
+template <class N, class Write>
+bool write_substituted_operand(const N& node, RenderOut& out, Write&& write) {
+  const size_t start = out.written().size();
+  if (!write()) return false;
+  if (out.substitutions != nullptr) [[unlikely]]
+    out.substitutions->operand(&node, start, out.written().size(), written_kind<N>());
+  return true;
+}
+
 #define KORVEL_RENDER_TRY(expr) \
   do {                          \
     if (!(expr)) return false;  \

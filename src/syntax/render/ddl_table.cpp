@@ -68,22 +68,34 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
       if (collate != nullptr && !bare_collate && target_lacks(ctx, &TargetStatementFacts::lacks_index_key_collation))
         return refuse_lacking("COLLATE in an index key", column.meta.span, ctx, out);
     }
-    const std::optional<bool> nulls_first =
-        applies_statement_meaning(column, ctx) ? std::nullopt : column.nulls_first;  // IndexKeyNullOrderLeftOut
-    if (collate != nullptr && bare_collate &&
-        is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
-      // Written by hand: parenthesized mode would wrap the COLLATE form.
-      KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
-      out.put(" COLLATE ");
-      KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
-      KORVEL_RENDER_TRY(render_sort_suffix(column.asc, nulls_first, out));
-      return true;
-    }
-    bool bare = is_bare_key_part(expr, ctx);
-    if (!bare) out.put('(');
-    KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
-    if (!bare) out.put(')');
-    return render_sort_suffix(column.asc, nulls_first, out);
+    // IndexKeyNullOrderLeftOut: the key without its NULLS order, recorded
+    // as the row's, its expression as the row's operand
+    const bool left_out = applies_statement_meaning(column, ctx);
+    const std::optional<bool> nulls_first = left_out ? std::nullopt : column.nulls_first;
+    auto write = [&] {
+      const size_t start = out.written().size();
+      auto key_written = [&] {
+        if (left_out && out.substitutions != nullptr) [[unlikely]]
+          out.substitutions->operand(&expr, start, out.written().size());
+      };
+      if (collate != nullptr && bare_collate &&
+          is_single_name(written_operand(ctx.features(), *collate->collate->expr))) {
+        // Written by hand: parenthesized mode would wrap the COLLATE form.
+        KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
+        out.put(" COLLATE ");
+        KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
+        key_written();
+        return render_sort_suffix(column.asc, nulls_first, out);
+      }
+      bool bare = is_bare_key_part(expr, ctx);
+      if (!bare) out.put('(');
+      KORVEL_RENDER_TRY(render_expr(expr, ctx, out));
+      if (!bare) out.put(')');
+      key_written();
+      return render_sort_suffix(column.asc, nulls_first, out);
+    };
+    if (!left_out) [[likely]] return write();
+    return write_substitution(&column, MeaningFamily::Statement, StatementMeaning::IndexKeyNullOrderLeftOut, out, write);
   });
 }
 

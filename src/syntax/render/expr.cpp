@@ -180,12 +180,19 @@ struct ExprPrinter {
     return std::nullopt;
   }
   // An expression by the first literal meaning row of Both that applies to
-  // it; nothing where none does.
+  // it, recorded as the row's (substitutions.h); nothing where none does.
   std::optional<bool> write_literal_meaning(const LiteralExpression& e) {
-#define KORVEL_LITERAL_MEANING_EXPRESSION_ASK_(name, place, compared, ...)                                 \
-  if constexpr (LiteralCompared::compared == LiteralCompared::Both) {                                      \
-    if (std::optional<bool> written = LiteralMeaningExpressionPrinter::name(e, ctx, out)) return written; \
-  }
+    const size_t start = out.written().size();
+    uint8_t row = 0;
+#define KORVEL_LITERAL_MEANING_EXPRESSION_ASK_(name, place, compared, ...)                                \
+  if constexpr (LiteralCompared::compared == LiteralCompared::Both) {                                     \
+    if (std::optional<bool> written = LiteralMeaningExpressionPrinter::name(e, ctx, out)) {              \
+      if (out.substitutions != nullptr && node != nullptr) [[unlikely]]                                   \
+        out.substitutions->add(node, MeaningFamily::Literal, row, start, out.written().size());           \
+      return written;                                                                                     \
+    }                                                                                                     \
+  }                                                                                                       \
+  ++row;
     KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_EXPRESSION_ASK_)
 #undef KORVEL_LITERAL_MEANING_EXPRESSION_ASK_
     return std::nullopt;

@@ -73,7 +73,8 @@ bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, Re
   }
   if (!is_arithmetic(op)) return true;
   written = true;
-  if (std::optional<std::string> number = hex_number_text(operand->digits)) return out.put(*number);
+  if (std::optional<std::string> number = hex_number_text(operand->digits))
+    return write_substitution(&e, MeaningFamily::Literal, LiteralMeaning::HexBytes, out, [&] { return out.put(*number); });
   return out.fail(RenderFailure{
       refusal_text(operand->bits ? Refusal::BitPastSixtyFourBits : Refusal::HexPastSixtyFourBits,
                    {target, refused_text(ctx.source, span_of(e))}),

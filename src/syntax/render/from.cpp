@@ -909,7 +909,8 @@ bool StatementMeaningPrinter::OpenJoin(const Join& n, const RenderContext& ctx, 
   const OpenJoinForm form = open_join_written(n.operator_, ctx);
   KORVEL_RENDER_TRY(form == OpenJoinForm::Cross ? out.put("CROSS JOIN") : render_join_operator(n.operator_, ctx, out));
   out.put(' ');
-  KORVEL_RENDER_TRY(render_table_factor(n.relation, ctx, out));
+  // the relation written the ordinary way, the row's operand
+  KORVEL_RENDER_TRY(write_substituted_operand(n.relation, out, [&] { return render_table_factor(n.relation, ctx, out); }));
   return form == OpenJoinForm::OnTrue ? out.put(" ON TRUE") : true;
 }
 

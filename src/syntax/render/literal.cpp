@@ -253,7 +253,9 @@ std::optional<bool> LiteralMeaningPrinter::HexBytes(const Literal& literal, std:
       (bits == nullptr || bits->radix != BitStringRadix::Binary))
     return std::nullopt;
   const std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
-  if (!digits) return std::nullopt;
+  // (for a target of no engine, the text as it stands, which its grammar
+  // reads as it will: no row's)
+  if (!digits || !target_facts(ctx.options.dialect).has_engine) return std::nullopt;
   return render_hex_binary(literal, text, *digits, ctx, out);
 }
 
@@ -347,12 +349,20 @@ std::optional<bool> LiteralMeaningPrinter::StringAsBoolean(const Literal& litera
   return refuse_literal(literal, text, Refusal::StringAsNoBoolean, ctx, out);
 }
 
+// The literal written by the first row of `place` that applies to it,
+// recorded as the row's (substitutions.h); nothing where none does.
 template <LiteralPlace place>
 std::optional<bool> write_literal_meaning(const Literal& literal, std::string_view text, const RenderContext& ctx,
                                           RenderOut& out) {
-#define KORVEL_LITERAL_MEANING_WRITE_(name, row_place, ...)                                   \
-  if constexpr (place == LiteralPlace::row_place) {                                           \
-    if (std::optional<bool> written = LiteralMeaningPrinter::name(literal, text, ctx, out)) return written; \
+  const size_t start = out.written().size();
+#define KORVEL_LITERAL_MEANING_WRITE_(name, row_place, ...)                                              \
+  if constexpr (place == LiteralPlace::row_place) {                                                      \
+    if (std::optional<bool> written = LiteralMeaningPrinter::name(literal, text, ctx, out)) {            \
+      if (out.substitutions != nullptr) [[unlikely]]                                                     \
+        out.substitutions->add(&literal, MeaningFamily::Literal, uint8_t(LiteralMeaning::name), start,   \
+                               out.written().size());                                                    \
+      return written;                                                                                    \
+    }                                                                                                    \
   }
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_WRITE_)
 #undef KORVEL_LITERAL_MEANING_WRITE_

@@ -614,7 +614,8 @@ bool render_cte(const Cte& cte, const RenderContext& ctx, RenderOut& out) {
 bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(out.deeper());
   if (ctx.for_other_dialect() && StatementMeaningWhen::SetsLeftToRight(body, ctx)) [[unlikely]]
-    return StatementMeaningPrinter::SetsLeftToRight(body, ctx, out);
+    return write_substitution(&body, MeaningFamily::Statement, StatementMeaning::SetsLeftToRight, out,
+                              [&] { return StatementMeaningPrinter::SetsLeftToRight(body, ctx, out); });
   if (is_left_spine<SetExpr, SetExpr::SetOperation>(body)) return render_set_spine(body, ctx, out, false);
   return match(
       body.v, [&](const SetExpr::Select& s) { return render_select(*s.select, ctx, out); },

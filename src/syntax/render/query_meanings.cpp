@@ -18,8 +18,9 @@ namespace korvel {
 bool StatementMeaningWhen::ValuesRow(const Values& n, const RenderContext& ctx) {
   return ctx.for_other_dialect() && values_query_rows_take_row(ctx.options.dialect) != n.explicit_row;
 }
+// (the rows written the ordinary way, the row's operand)
 bool StatementMeaningPrinter::ValuesRow(const Values& n, const RenderContext& ctx, RenderOut& out) {
-  return render_values_rows(n, !n.explicit_row, ctx, out);
+  return write_substituted_operand(n.rows, out, [&] { return render_values_rows(n, !n.explicit_row, ctx, out); });
 }
 
 // a key that leaves NULLs to the engine's default, with the source's order
@@ -28,9 +29,17 @@ bool StatementMeaningWhen::NullsOrder(const OrderByExpr& n, const RenderContext&
   return !n.nulls_first && !n.using_ && ctx.options.source &&
          nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)).has_value();
 }
+// (the key's expression and direction written the ordinary way, the row's
+// operands)
 bool StatementMeaningPrinter::NullsOrder(const OrderByExpr& n, const RenderContext& ctx, RenderOut& out) {
-  return render_sort_key(n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)),
-                         ctx, out);
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_sort_key(
+      n, nulls_first_to_write(*ctx.options.source, ctx.options.dialect, n.asc.value_or(true)), ctx, out));
+  if (out.substitutions != nullptr) [[unlikely]] {
+    out.substitutions->operand(&n.expr, start, out.written().size());
+    out.substitutions->operand(&n.asc, start, out.written().size(), written_kind<std::optional<bool>>());
+  }
+  return true;
 }
 
 // a set operation as the right operand of another, for a target that groups
@@ -53,16 +62,17 @@ bool StatementMeaningWhen::FetchAsLimit(const Limit& n, const RenderContext& ctx
   return n.syntax == LimitSyntax::FetchFirst && n.with_ties.has_value() && !*n.with_ties &&
          !target_query_forms(ctx.options.dialect).fetch_first;
 }
+// (the count and the offset written the ordinary way, the row's operands)
 bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& ctx, RenderOut& out) {
   out.put("LIMIT ");
   if (n.limit) {
-    KORVEL_RENDER_TRY(render_expr(*n.limit, ctx, out));
+    KORVEL_RENDER_TRY(render_substituted_operand(*n.limit, ctx, out));
   } else {
     out.put('1');
   }
   if (n.offset) {
     out.put(" OFFSET ");
-    KORVEL_RENDER_TRY(render_expr(*n.offset, ctx, out));
+    KORVEL_RENDER_TRY(render_substituted_operand(*n.offset, ctx, out));
   }
   return true;
 }

@@ -93,7 +93,8 @@ bool render_set_operation_words(const SetExpr::SetOperation& op, const RenderCon
                                         bool bare_left) {
   using Link = SetExpr::SetOperation;
   if (ctx.for_other_dialect() && StatementMeaningWhen::SetsLeftToRight(root, ctx)) [[unlikely]]
-    return StatementMeaningPrinter::SetsLeftToRight(root, ctx, out);
+    return write_substitution(&root, MeaningFamily::Statement, StatementMeaning::SetsLeftToRight, out,
+                              [&] { return StatementMeaningPrinter::SetsLeftToRight(root, ctx, out); });
   auto below = [](const Link& link) { return left_spine_next<SetExpr, Link>(link); };
   // Whether a link wraps its left operand, the link below it.
   auto wraps_left = [&](const Link& link) {
@@ -213,11 +214,13 @@ bool StatementMeaningPrinter::SetsLeftToRight(const SetExpr& n, const RenderCont
   };
   for (size_t i = 1; i < chain.links.size(); ++i)
     if (wraps(i)) out.put('(');
-  KORVEL_RENDER_TRY(render_set_expr(*chain.operands[0], ctx, out));
+  // the operands are written the ordinary way, recorded as the row's
+  auto operand = [&](const SetExpr& e) { return write_substituted_operand(e, out, [&] { return render_set_expr(e, ctx, out); }); };
+  KORVEL_RENDER_TRY(operand(*chain.operands[0]));
   for (size_t i = 0; i < chain.links.size(); ++i) {
     if (wraps(i)) out.put(')');
     KORVEL_RENDER_TRY(render_set_operation_words(*chain.links[i], ctx, out));
-    KORVEL_RENDER_TRY(render_set_expr(*chain.operands[i + 1], ctx, out));
+    KORVEL_RENDER_TRY(operand(*chain.operands[i + 1]));
   }
   return true;
 }

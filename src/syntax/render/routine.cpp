@@ -235,7 +235,7 @@ bool StatementMeaningWhen::DropWithoutArguments(const RoutineSignature&, const R
 }
 bool StatementMeaningPrinter::DropWithoutArguments(const RoutineSignature& n, const RenderContext& ctx,
                                                    RenderOut& out) {
-  return render_qualified_name(n.name, ctx, out);
+  return write_substituted_operand(n.name, out, [&] { return render_qualified_name(n.name, ctx, out); });
 }
 
 }  // namespace korvel

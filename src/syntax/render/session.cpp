@@ -344,7 +344,7 @@ bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const Re
   out.put("SET");
   render_set_scope(set->scope, out);
   out.put(' ');
-  KORVEL_RENDER_TRY(render_qualified_name(set->name, ctx, out));
+  KORVEL_RENDER_TRY(write_substituted_operand(set->name, out, [&] { return render_qualified_name(set->name, ctx, out); }));
   render_to_or_equals(set->assignment, ctx, out);
   return render_comma_list(values->values, ctx, out, [&](const SetParameterValue& v) {
     const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
@@ -353,7 +353,7 @@ bool StatementMeaningPrinter::OnOffAsBoolean(const SessionStatement& n, const Re
                                       : std::string_view();
     if (ascii_iequals(word, "on")) return out.put("TRUE");
     if (ascii_iequals(word, "off")) return out.put("FALSE");
-    return render_setting_value(v, ctx, out);
+    return write_substituted_operand(v, out, [&] { return render_setting_value(v, ctx, out); });
   });
 }
 
@@ -375,7 +375,7 @@ bool StatementMeaningPrinter::SetNamesAsString(const SessionStatement& n, const 
   out.put(written);
   if (!charset.collation) return true;
   out.put(" COLLATE ");
-  return render_ident(*charset.collation, ctx, out);
+  return write_substituted_operand(*charset.collation, out, [&] { return render_ident(*charset.collation, ctx, out); });
 }
 
 bool render_literal_list(List<Literal> literals, const RenderContext& ctx, RenderOut& out) {

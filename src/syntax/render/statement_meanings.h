@@ -7,6 +7,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "syntax/render/context.h"
 #include "syntax/render/facts/meanings.h"
 
 namespace korvel {
@@ -50,13 +51,18 @@ bool applies_statement_meaning(const Node& n, const RenderContext& ctx) {
   return false;
 }
 
-// The node written by the first row of its type that applies to it;
-// nothing where none does.
+// The node written by the first row of its type that applies to it,
+// recorded as the row's (render/substitutions.h); nothing where none does.
 template <class Node>
 std::optional<bool> write_statement_meaning(const Node& n, const RenderContext& ctx, RenderOut& out) {
-#define KORVEL_STATEMENT_MEANING_WRITE_(name, node, ...)                                       \
-  if constexpr (std::is_same_v<Node, node>) {                                                 \
-    if (StatementMeaningWhen::name(n, ctx)) return StatementMeaningPrinter::name(n, ctx, out); \
+#define KORVEL_STATEMENT_MEANING_WRITE_(name, node, ...)                                           \
+  if constexpr (std::is_same_v<Node, node>) {                                                     \
+    if (StatementMeaningWhen::name(n, ctx)) {                                                     \
+      if constexpr (statement_meaning_compared(StatementMeaning::name))                           \
+        return StatementMeaningPrinter::name(n, ctx, out);                                        \
+      return write_substitution(&n, MeaningFamily::Statement, StatementMeaning::name, out,        \
+                                [&] { return StatementMeaningPrinter::name(n, ctx, out); });      \
+    }                                                                                             \
   }
   KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_WRITE_)
 #undef KORVEL_STATEMENT_MEANING_WRITE_

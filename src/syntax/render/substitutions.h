@@ -14,13 +14,25 @@
 
 namespace korvel {
 
+struct Expr;
+
 // The lists whose substitutions are recorded.
-enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix };
+enum class MeaningFamily : uint8_t { Operand, Type, TextOperand, Expression, Operator, OperatorLink, Call, Predicate, Prefix, Statement, Literal };
+
+// The kind of node an operand is, one address for each node type: the
+// read-back looks for a node of that type at the operand's bytes.
+template <class N>
+inline constexpr char written_kind_tag = 0;
+template <class N>
+constexpr const void* written_kind() {
+  return &written_kind_tag<N>;
+}
 
 struct WrittenOperand {
-  const void* node;  // a source Expr
+  const void* node;  // a source node, of `kind`
   uint32_t start, end;
   uint32_t row;  // the substitution's, in SubstitutionRecord::rows
+  const void* kind = written_kind<Expr>();
 };
 
 struct Substitution {
@@ -32,6 +44,10 @@ struct Substitution {
   // `first_operand` on whose `row` is this one's (a row written inside an
   // operand puts its own among them)
   uint32_t first_operand = 0, operand_count = 0;
+  // of a type row: the kind of the built-in type it wrote (the index of
+  // DataType's variant), which a name the target reads there must mean
+  uint8_t intended = NO_TYPE_INTENDED;
+  static constexpr uint8_t NO_TYPE_INTENDED = 0xFF;
 };
 
 class SubstitutionRecord {
@@ -51,16 +67,19 @@ class SubstitutionRecord {
     open_.push_back(uint32_t(rows.size()));
     rows.push_back(Substitution{node, uint32_t(start), uint32_t(start), family, row, uint32_t(operands.size()), 0});
   }
-  // A substitution of no operands, written at [start, end).
-  void add(const void* node, MeaningFamily family, uint8_t row, size_t start, size_t end) {
+  // A substitution of no operands, written at [start, end); of a type row,
+  // the kind of type it intends.
+  void add(const void* node, MeaningFamily family, uint8_t row, size_t start, size_t end,
+           uint8_t intended = Substitution::NO_TYPE_INTENDED) {
     rows.push_back(
-        Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0});
+        Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0, intended});
   }
-  // An operand of the innermost substitution open, where one is.
-  void operand(const void* node, size_t start, size_t end) {
+  // An operand of the innermost substitution open, where one is: an
+  // expression, or a node of `kind` (written_kind).
+  void operand(const void* node, size_t start, size_t end, const void* kind = written_kind<Expr>()) {
     if (open_.empty()) return;
     const uint32_t at = open_.back();
-    operands.push_back(WrittenOperand{node, uint32_t(start), uint32_t(end), at});
+    operands.push_back(WrittenOperand{node, uint32_t(start), uint32_t(end), at, kind});
     ++rows[at].operand_count;
   }
   void end(size_t end) {

@@ -199,7 +199,10 @@ bool StatementMeaningPrinter::BeginAtOneIsolation(const TransactionStatement& n,
     }
     out.put(first ? " " : ", ");
     first = false;
-    render_transaction_mode(mode, out);
+    write_substituted_operand(mode, out, [&] {
+      render_transaction_mode(mode, out);
+      return true;
+    });
   }
   return true;
 }

@@ -253,13 +253,15 @@ bool StatementMeaningPrinter::ExplainOfAnalyzeAndFormat(const ExplainStatement& 
     if (analyze != nullptr && analyze->value && ascii_iequals(resolve_symbol_text(ctx, analyze->value->sym), "on"))
       out.put("ANALYZE");
     else
-      KORVEL_RENDER_TRY(render_explain_option(option, ctx, out));
+      KORVEL_RENDER_TRY(write_substituted_operand(option, out, [&] { return render_explain_option(option, ctx, out); }));
   }
   if (wrote && stmt.parenthesized) out.put(')');
   out.put(' ');
-  const Query* query = query_of(*stmt.statement);
-  if (query != nullptr && !wrote) return render_query_not_led_by_paren(*query, ctx, out);
-  return render_statement(*stmt.statement, ctx, out);
+  return write_substituted_operand(*stmt.statement, out, [&] {
+    const Query* query = query_of(*stmt.statement);
+    if (query != nullptr && !wrote) return render_query_not_led_by_paren(*query, ctx, out);
+    return render_statement(*stmt.statement, ctx, out);
+  });
 }
 
 }  // namespace korvel

@@ -55,10 +55,18 @@ class WrittenIndex {
   const Substitution& row(uint32_t i) const { return record_->rows[i]; }
   const WrittenOperand& operand(uint32_t i) const { return record_->operands[i]; }
   uint32_t at() const { return at_; }
+  // Whether rows of `family` were written there; of an expression's own
+  // families (of an expression or a literal, its operands, ...).
+  bool holds(MeaningFamily family) const { return (families_ >> unsigned(family)) & 1; }
+  bool holds_expressions() const {
+    return (families_ & ~((1u << unsigned(MeaningFamily::Type)) | (1u << unsigned(MeaningFamily::Statement)) |
+                          (1u << unsigned(MeaningFamily::OperatorLink)))) != 0;
+  }
 
  private:
   const SubstitutionRecord* record_ = nullptr;
   uint32_t at_ = 0;
+  uint32_t families_ = 0;
   std::vector<const void*> nodes_;  // sorted, with the rows' indices in the same order
   std::vector<uint32_t> rows_;
 };
@@ -131,20 +139,32 @@ struct HasEquivalences : std::false_type {};
 template <>
 struct HasEquivalences<Expr> : std::true_type {};
 
-// The comparison's parts of the meaning rows (compare/types.cpp).
-struct LiteralMeaningComparison;
 class Comparer;
 
-// The comparison's part of each statement form row
-// (syntax/render/facts/meanings.h, compare/equivalences.cpp), asked of two
-// nodes of the row's type: nothing where the row says nothing of them, else
-// whether they are one.
+// The comparison's part of each statement form row that
+// KORVEL_STATEMENT_MEANINGS_COMPARED lists (syntax/render/facts/meanings.h),
+// asked of two nodes of the row's type: nothing where the row says nothing
+// of them, else whether they are one.
 struct StatementMeaningComparison {
-#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node, ...) \
+#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node) \
   static std::optional<bool> name(const node& a, const node& b, Comparer& c);
-  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_COMPARISON_)
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARISON_)
 #undef KORVEL_STATEMENT_MEANING_COMPARISON_
 };
+
+// Whether T is the node type of a statement form row, and of the row `row`.
+#define KORVEL_STATEMENT_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
+template <class T>
+inline constexpr bool has_statement_meanings = (false KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_NODE_));
+#undef KORVEL_STATEMENT_MEANING_NODE_
+template <class T>
+constexpr bool is_statement_meaning_of(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_OF_(name, node, ...) \
+  if (row == StatementMeaning::name) return std::is_same_v<T, node>;
+  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_OF_)
+#undef KORVEL_STATEMENT_MEANING_OF_
+  return false;
+}
 
 class Comparer {
  public:
@@ -247,7 +267,7 @@ class Comparer {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
       // a node the printer wrote a meaning row for: the target's node of
       // exactly that text (compare/written.cpp)
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds_expressions()) [[unlikely]] {
         if (std::optional<bool> written = same_as_written(a, b)) return *written;
       }
       if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
@@ -262,25 +282,35 @@ class Comparer {
   bool same_node(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, SetExpr>) {
       if (&a == compared_a_ && &b == compared_b_) return met_compared_ = true;
-      // a chain of the source applied from left to right, whose tree groups
-      // it otherwise, is compared whole before link by link
-      if (std::optional<bool> meant = StatementMeaningComparison::SetsLeftToRight(a, b, *this)) return *meant;
+      // a chain a statement form row wrote (the source's applied from left
+      // to right, whose tree groups it otherwise) is compared whole before
+      // link by link
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+      }
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
     }
-    // the statement form rows of T (syntax/render/facts/meanings.h): VALUES
-    // ROW(1, 2) and VALUES (1, 2), FETCH FIRST and LIMIT, DROP FUNCTION f
-    // of f(), ...
-#define KORVEL_STATEMENT_MEANING_ASK_(name, node, ...)                                            \
+    // the statement form rows of T (syntax/render/facts/meanings.h): a node
+    // a row wrote, the target's node of exactly that text (DROP FUNCTION f
+    // of f(), VALUES ROW(1, 2) of VALUES (1, 2): compare/written.cpp);
+    // FETCH FIRST and LIMIT, a join's condition, ... by their comparison's
+    // parts
+    if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+      }
+    }
+#define KORVEL_STATEMENT_MEANING_ASK_(name, node)                                                 \
   if constexpr (std::is_same_v<T, node>) {                                                        \
     if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
   }
-    KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ASK_)
+    KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_ASK_)
 #undef KORVEL_STATEMENT_MEANING_ASK_
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
       // a link a row written in the chain wrote: a division and the
       // target's of the same quotient (compare/written.cpp)
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::OperatorLink)) [[unlikely]] {
         if (std::optional<bool> written = same_link_as_written(a, b))
           return (*written && same(*a.left, *b.left)) || differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
       }
@@ -306,13 +336,12 @@ class Comparer {
     } else if constexpr (std::is_same_v<T, Str>) {
       return a.view() == b.view();
     } else if constexpr (std::is_same_v<T, Literal>) {
-      // mysql's b'101' and the target's X'05' (one kind, two radixes), X'41'
-      // and 65 (two kinds): the same bytes or number (compare/names.cpp)
-      // the literal meaning rows (syntax/render/facts/meanings.h): mysql's
-      // b'101' and the target's X'05', DATE '...' and the target's text of
-      // it, ... (compare/names.cpp)
-      if (b_.dialect) [[unlikely]] {
-        if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
+      // a literal a literal meaning row wrote (syntax/render/facts/meanings.h:
+      // mysql's b'101' as the target's X'05', DATE '...' as the target's text
+      // of it, ...): the target's literal of exactly that text
+      // (compare/written.cpp)
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::Literal)) [[unlikely]] {
+        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
       }
       if (a.kind.v.index() != b.kind.v.index()) return differs(a.meta.span, b.meta.span, "Expr::Literal");
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
@@ -475,7 +504,7 @@ class Comparer {
   template <class P>
   bool same_but_left(const P& a, const P& b) {
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::OperatorLink)) [[unlikely]] {
         if (std::optional<bool> written = same_link_as_written(a, b)) return *written;
       }
     }
@@ -496,12 +525,25 @@ class Comparer {
   // row wrote is the target's node of its bytes; its left operand is left to
   // the caller. Nothing where no such row was written for `a`.
   std::optional<bool> same_link_as_written(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
-  // Of the rows recorded within the bytes of `within`, where it is given.
-  template <class T>
-  std::optional<bool> same_as_written_node(const T& a, const T& b, const WrittenOperand* within = nullptr);
+  // The kind of built-in type the type row written for `a` intends, where
+  // `b` holds its bytes (the index of DataType's variant).
+  size_t written_type_kind(const DataType& a, const DataType& b) const;
+  // Of the rows recorded within the bytes of `within`, where it is given;
+  // `b` of another type than `a` where the target reads a row's text as
+  // another node (a literal's as an expression: sqlite's '-7' as -7).
+  template <class T, class U = T>
+  std::optional<bool> same_as_written_node(const T& a, const U& b, const WrittenOperand* within = nullptr);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
   bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
+  // An operand of any kind and the target's node of its kind at its bytes.
+  bool same_written_operand(const WrittenOperand& written, const void* found, bool row_node);
+  // Where `node` is a member of `a` (or what a boxed member holds), whether
+  // it is the same as `b`'s member; nothing for another node.
+  template <class T>
+  std::optional<bool> same_written_member(const T& a, const T& b, const void* node);
+  // An operand the target read no node of its kind at: it read otherwise.
+  bool written_operand_differs(const WrittenOperand& written, Span read);
 
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
@@ -595,14 +637,6 @@ class Comparer {
     return ok;
   }
 
-  // An interval literal of a range of fields and the target's literal of
-  // the same fields in words (compare/equivalences.cpp).
-  bool same_interval_in_words(const Literal& a, const Literal& b) const;
-  // mysql's interval expression of a range of fields and the target's
-  // literal of them in words (compare/equivalences.cpp).
-  bool same_interval_in_words(const Expr::Interval& a, const Literal& b) const;
-  // DATE '2024-01-02' and the target's text of it (compare/equivalences.cpp).
-  bool same_temporal_text(const Literal& a, const Literal& b) const;
 
   // Names and literals of one kind (compare/names.cpp): a string by the
   // characters it stands for on each side, an identifier's quote as
@@ -611,9 +645,6 @@ class Comparer {
   // The text of a typed literal of one side without the comments between
   // its words, as rendering for another dialect writes it.
   static std::string literal_words(const Side& side, const Literal& literal);
-  // mysql's 0x41, X'41', 0b101 or b'101' and the target's X'41' of the same
-  // bytes, or the integer it spells.
-  bool same_hex_bytes(const Literal& a, const Literal& b) const;
   bool same_ident(const Ident& a, const Ident& b) const;
   // A name of `a`'s that its dialect reads as a path of names (bigquery's
   // `proj.ds.tbl`, syntax/render/target_forms.h) and those names in `b`:
@@ -629,12 +660,7 @@ class Comparer {
   // (syntax/render/facts/meanings.h) are asked first; same_meant_type
   // compares `a` and `b`, the types the two sides mean by `a_type` and
   // `b_type`.
-  friend struct LiteralMeaningComparison;
   friend struct StatementMeaningComparison;
-  // The first verdict of the literal meaning rows (compare/names.cpp), of
-  // two literals, or of the rows of Both two expressions of different kinds.
-  std::optional<bool> same_literal_meaning(const Literal& a, const Literal& b);
-  std::optional<bool> same_literal_meaning(const Expr& a, const Expr& b);
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

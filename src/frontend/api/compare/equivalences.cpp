@@ -134,7 +134,6 @@ bool Comparer::equivalent(const Expr& a, const Expr& b) {
     if (!negated) return same_number(*in_literal, *in_expression);
     return !in_literal->empty() && (*in_literal)[0] == '-' && same_number(in_literal->substr(1), *in_expression);
   };
-  if (std::optional<bool> meant = same_literal_meaning(a, b)) return *meant;
   if (literal_and_expression(a, a_, b, b_) || literal_and_expression(b, b_, a, a_)) return true;
   // postgres's TIMESTAMPTZ '...', a cast of a string, and the typed literal
   // TIMESTAMP WITH TIME ZONE '...' of a dialect whose engine reads it as a
@@ -184,85 +183,6 @@ bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const 
 }
 
 
-
-// ---- the comparison's parts of the statement form rows of DROP and EXPLAIN
-
-// DROP FUNCTION f() and the target's DROP FUNCTION f, whose DROP takes no
-// argument list
-std::optional<bool> StatementMeaningComparison::DropWithoutArguments(const RoutineSignature& a,
-                                                                     const RoutineSignature& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_statement_facts(*c.b_.dialect).drop_routine_without_arguments || !a.arg_types || b.arg_types)
-    return std::nullopt;
-  return c.same(a.name, b.name) || c.differs(a.meta.span, b.meta.span, "RoutineSignature");
-}
-
-// an index key of NULLS FIRST or LAST and the target's key without it, whose
-// index keys take none: the expression and the direction alike
-std::optional<bool> StatementMeaningComparison::IndexKeyNullOrderLeftOut(const IndexColumn& a, const IndexColumn& b,
-                                                                         Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !a.nulls_first || b.nulls_first ||
-      !target_statement_facts(*c.b_.dialect).lacks_index_key_null_order)
-    return std::nullopt;
-  return (a.asc == b.asc && c.same(*a.expr, *b.expr)) || c.differs(a.meta.span, b.meta.span, "IndexColumn");
-}
-
-// EXPLAIN (COSTS OFF) q and the target's EXPLAIN q, which has only ANALYZE
-// and FORMAT: the options it keeps, in order, and the statement
-std::optional<bool> StatementMeaningComparison::ExplainOfAnalyzeAndFormat(const ExplainStatement& a,
-                                                                          const ExplainStatement& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !(target_statement_facts(*c.b_.dialect).explain_reads_analyze_and_format_only ||
-        target_statement_facts(*c.b_.dialect).explain_reads_no_options))
-    return std::nullopt;
-  // a target whose EXPLAIN takes no options keeps none: its FORMAT is TEXT
-  const bool none = target_statement_facts(*c.b_.dialect).explain_reads_no_options;
-  const ExplainOption* kept = b.options.begin();
-  for (const ExplainOption& option : a.options) {
-    if (none && std::holds_alternative<ExplainOption::Format>(option.v)) continue;
-    const auto* analyze = std::get_if<ExplainOption::Analyze>(&option.v);
-    if (analyze != nullptr && analyze->value &&
-        explain_value_false(c.a_.resolver.lookup(analyze->value->sym).value_or("")))
-      continue;
-    if (analyze == nullptr && !std::holds_alternative<ExplainOption::Format>(option.v)) continue;
-    if (kept == b.options.end() || option.v.index() != kept->v.index())
-      return c.differs(a.meta.span, b.meta.span, "ExplainStatement");
-    if (analyze == nullptr && !c.same(option, *kept)) return false;
-    ++kept;
-  }
-  if (kept != b.options.end() || a.spelling != b.spelling) return c.differs(a.meta.span, b.meta.span, "ExplainStatement");
-  return c.same(*a.statement, *b.statement);
-}
-
-// INTERVAL '1-6' YEAR TO MONTH and the target's INTERVAL '1 year 6 months'
-// (syntax/render/target_forms.h).
-bool Comparer::same_interval_in_words(const Literal& a, const Literal& b) const {
-  const auto& ka = std::get<LiteralKind::Interval>(a.kind.v);
-  const auto& kb = std::get<LiteralKind::Interval>(b.kind.v);
-  if (!ka.fields || kb.fields || ka.precision.has_value() || !b_.dialect || !target_facts(*b_.dialect).interval_in_words)
-    return false;
-  const std::optional<std::string> words = interval_words(interval_literal_value(literal_words(a_, a)), *ka.fields);
-  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
-}
-
-// mysql's INTERVAL '1:30' HOUR_MINUTE and the target's INTERVAL '1 hour 30
-// minutes' (syntax/render/target_forms.h).
-bool Comparer::same_interval_in_words(const Expr::Interval& a, const Literal& b) const {
-  const auto* kind = std::get_if<LiteralKind::Interval>(&b.kind.v);
-  const auto* value = std::get_if<Expr::Literal>(&a.value->v);
-  if (kind == nullptr || kind->fields || value == nullptr || !target_facts(*b_.dialect).interval_in_words) return false;
-  const std::optional<std::string> words = interval_words(slice(a_.source, value->literal.meta.span), a.unit);
-  return words && interval_literal_value(slice(b_.source, b.meta.span)) == *words;
-}
-
-// DATE '2024-01-02' and the string a target whose values of time are text
-// gets for it (syntax/render/target_forms.h).
-bool Comparer::same_temporal_text(const Literal& a, const Literal& b) const {
-  if (!b_.dialect || !std::holds_alternative<LiteralKind::String>(b.kind.v) || !is_temporal_literal(a)) return false;
-  const std::optional<std::string_view> text = temporal_literal_text(a, a_.source, *b_.dialect);
-  return text && *text == slice(b_.source, b.meta.span);
-}
-
 // ---- the comparison's part of the statement form row of SET --------------
 
 // SET x = v read as one system-variable assignment (mysql) and as a setting
@@ -311,47 +231,6 @@ std::optional<bool> StatementMeaningComparison::SetAsAssignment(const SessionSta
   };
   if (setting_and_assignment(a, b, true) || setting_and_assignment(b, a, false)) return true;
   return std::nullopt;
-}
-
-// SET x TO on and the target's SET x TO TRUE, whose boolean settings take no
-// ON or OFF (syntax/render/facts/engine.h): each bare on or off and the
-// boolean of its truth, the other values and the rest alike
-std::optional<bool> StatementMeaningComparison::OnOffAsBoolean(const SessionStatement& a, const SessionStatement& b,
-                                                               Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect ||
-      !target_statement_facts(*c.b_.dialect).lacks_on_setting_value)
-    return std::nullopt;
-  const auto* sa = std::get_if<SessionStatement::Set>(&a.v);
-  const auto* sb = std::get_if<SessionStatement::Set>(&b.v);
-  const auto* va = sa != nullptr ? std::get_if<SetValue::Values>(&sa->value.v) : nullptr;
-  const auto* vb = sb != nullptr ? std::get_if<SetValue::Values>(&sb->value.v) : nullptr;
-  if (va == nullptr || vb == nullptr || va->values.size() != vb->values.size()) return std::nullopt;
-  // the word of a bare name among the values, or nothing
-  auto bare_word = [](const SetParameterValue& v, const Side& side) -> std::string_view {
-    const auto* name = std::get_if<SetParameterValue::Name>(&v.v);
-    if (name == nullptr || name->name.quote != QuoteStyle::None) return {};
-    return side.resolver.lookup(name->name.sym).value_or("");
-  };
-  // (the target's grammar reads TRUE and FALSE there as bare words)
-  auto written_as = [&](uint32_t i) -> std::string_view {
-    const std::string_view word = bare_word(va->values[i], c.a_);
-    if (ascii_iequals(word, "on")) return "true";
-    if (ascii_iequals(word, "off")) return "false";
-    return {};
-  };
-  bool written = false;
-  for (uint32_t i = 0; i < va->values.size(); ++i) {
-    const std::string_view truth = written_as(i);
-    if (truth.empty()) continue;
-    if (!ascii_iequals(bare_word(vb->values[i], c.b_), truth))
-      return c.differs(sa->meta.span, sb->meta.span, "SessionStatement");
-    written = true;
-  }
-  if (!written) return std::nullopt;
-  if (sa->scope != sb->scope || !c.same(sa->name, sb->name)) return false;
-  for (uint32_t i = 0; i < va->values.size(); ++i)
-    if (written_as(i).empty() && !c.same(va->values[i], vb->values[i])) return false;
-  return true;
 }
 
 }  // namespace korvel::tree_compare

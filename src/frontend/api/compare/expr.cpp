@@ -69,7 +69,7 @@ bool Comparer::same_beside_operand(const Expr& a, const Expr& b) {
     using R = std::remove_cvref_t<decltype(*ra)>;
     const P& pb = *std::get_if<P>(&b.v);
     if constexpr (std::is_same_v<P, Expr::BinaryOp>) {
-      if (b_.written != nullptr) [[unlikely]] {
+      if (b_.written != nullptr && b_.written->holds(MeaningFamily::OperatorLink)) [[unlikely]] {
         if (std::optional<bool> written = same_link_as_written(pa, pb)) {
           ok = *written;
           return;

@@ -10,88 +10,6 @@ namespace korvel::tree_compare {
 
 // ---- the comparison's parts of the statement form rows of a query ---------
 
-// VALUES (1, 2) and VALUES ROW(1, 2): one table of rows
-std::optional<bool> StatementMeaningComparison::ValuesRow(const Values& a, const Values& b, Comparer& c) {
-  if (a.explicit_row == b.explicit_row) return std::nullopt;
-  return c.same(a.rows, b.rows) || c.differs(a.meta.span, b.meta.span, "Values");
-}
-
-// `ORDER BY x` read where NULLs sort first and `ORDER BY x NULLS FIRST` read
-// where they would not: the renderer writes the source's null order out for
-// a target whose default differs (render/target_forms.h). Each side's key
-// without NULLS FIRST/LAST stands for its own engine's default.
-std::optional<bool> StatementMeaningComparison::NullsOrder(const OrderByExpr& a, const OrderByExpr& b, Comparer& c) {
-  if (a.nulls_first == b.nulls_first) return std::nullopt;
-  auto nulls_first = [](const OrderByExpr& key, const Side& side) -> std::optional<bool> {
-    if (key.nulls_first || key.using_) return key.nulls_first;
-    if (!side.dialect) return std::nullopt;
-    return default_nulls_first(*side.dialect, key.asc.value_or(true));
-  };
-  const std::optional<bool> in_a = nulls_first(a, c.a_);
-  const std::optional<bool> in_b = nulls_first(b, c.b_);
-  const bool same = in_a && in_b && *in_a == *in_b && c.same(a.expr, b.expr) && c.same(a.asc, b.asc) &&
-                    c.same(a.using_, b.using_);
-  return same || c.differs(a.meta.span, b.meta.span, "OrderByExpr");
-}
-
-// A join without a condition and the target's form of it, where its engine
-// needs one (syntax/render/facts/query_forms.h): an inner join and CROSS
-// JOIN, an outer one and the same join ON TRUE.
-std::optional<bool> StatementMeaningComparison::OpenJoin(const Join& a, const Join& b, Comparer& c) {
-  if (!c.a_.dialect || !c.b_.dialect || *c.a_.dialect == *c.b_.dialect || !target_statement_facts(*c.b_.dialect).join_needs_condition)
-    return std::nullopt;
-  const JoinOperator& oa = a.operator_;
-  const JoinOperator& ob = b.operator_;
-  const bool open = std::visit(
-      [&](const auto& ja) {
-        using J = std::remove_cvref_t<decltype(ja)>;
-        if constexpr (requires { ja.constraint; }) {
-          if (!std::holds_alternative<JoinConstraint::None>(ja.constraint.v)) return false;
-          if constexpr (std::is_same_v<J, JoinOperator::Inner>) {
-            return !ja.straight && std::holds_alternative<JoinOperator::Cross>(ob.v);
-          } else if constexpr (std::is_same_v<J, JoinOperator::LeftOuter> || std::is_same_v<J, JoinOperator::RightOuter> ||
-                               std::is_same_v<J, JoinOperator::FullOuter>) {
-            const auto* jb = std::get_if<J>(&ob.v);
-            const auto* on = jb ? std::get_if<JoinConstraint::On>(&jb->constraint.v) : nullptr;
-            const auto* lit = on ? std::get_if<Expr::Literal>(&on->expr.v) : nullptr;
-            const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
-            return boolean != nullptr && boolean->value;
-          }
-        }
-        return false;
-      },
-      oa.v);
-  if (!open) return std::nullopt;
-  // the two operators are one: the relations compared as the join's members
-  return c.same_record<Join, &Join::operator_>(a, b) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
-}
-
-// `[OFFSET m ROWS] FETCH FIRST n ROWS ONLY` keeps the rows `LIMIT n [OFFSET m]`
-// keeps, `FETCH FIRST ROW ONLY` those of `LIMIT 1`, `OFFSET m ROWS` those of
-// `OFFSET m`; the renderer writes the form the target reads
-// (render/facts/query_forms.h). WITH TIES and PERCENT have no counterpart.
-std::optional<bool> StatementMeaningComparison::FetchAsLimit(const Limit& a, const Limit& b, Comparer& c) {
-  const bool fetch_is_a = a.syntax == LimitSyntax::FetchFirst;
-  if (fetch_is_a == (b.syntax == LimitSyntax::FetchFirst)) return std::nullopt;
-  const Limit& fetch = fetch_is_a ? a : b;
-  const Limit& plain = fetch_is_a ? b : a;
-  auto same_optional = [&](const std::optional<Expr>& x, const std::optional<Expr>& y) {
-    return x.has_value() == y.has_value() && (!x || c.same(*x, *y));
-  };
-  auto same_rows = [&] {
-    if (fetch.with_ties.value_or(false) || plain.percent) return false;
-    if (!same_optional(a.offset, b.offset)) return false;
-    if (!fetch.with_ties.has_value()) return !plain.limit.has_value();  // only the offset
-    if (fetch.limit.has_value()) return same_optional(a.limit, b.limit);
-    // FETCH FIRST ROW ONLY: one row
-    if (!plain.limit) return false;
-    const auto* one = std::get_if<Expr::Literal>(&plain.limit->v);
-    return one != nullptr && std::holds_alternative<LiteralKind::Integer>(one->literal.kind.v) &&
-           slice(fetch_is_a ? c.b_.source : c.a_.source, one->literal.meta.span) == "1";
-  };
-  return same_rows() || c.differs(a.meta.span, b.meta.span, "Limit");
-}
-
 namespace {
 
 // The query of `SELECT * FROM (q)` and nothing else: all the rows of q.
@@ -128,29 +46,6 @@ std::optional<bool> StatementMeaningComparison::SetOperandAsSubquery(const SetEx
   const Query* subquery = all_rows_of_subquery(b);
   if (subquery == nullptr) return std::nullopt;
   return c.same(a, subquery->body) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
-}
-
-// sqlite's chain of set operations that the tree groups otherwise than its
-// engine, applied from left to right, and the target's chain of the same
-// operations in the same order grouped from the left (no operation the
-// right operand of another), which the target applies in that order
-// (syntax/render/facts/meanings.h).
-std::optional<bool> StatementMeaningComparison::SetsLeftToRight(const SetExpr& a, const SetExpr& b, Comparer& c) {
-  if (!std::holds_alternative<SetExpr::SetOperation>(a.v) || !c.a_.dialect || !c.b_.dialect ||
-      !target_facts(*c.a_.dialect).set_operations_left_to_right ||
-      target_facts(*c.b_.dialect).set_operations_left_to_right || !target_facts(*c.b_.dialect).has_engine ||
-      !holds_right_nested_set(a))
-    return std::nullopt;
-  const SetChainInOrder source = set_chain_in_order(a);
-  const SetChainInOrder target = set_chain_in_order(b);
-  bool same = !target.right_nested && target.links.size() == source.links.size();
-  for (size_t i = 0; same && i < source.links.size(); ++i) {
-    const SetExpr::SetOperation& x = *source.links[i];
-    const SetExpr::SetOperation& y = *target.links[i];
-    same = x.op == y.op && x.all == y.all && x.by_name == y.by_name;
-  }
-  for (size_t i = 0; same && i < source.operands.size(); ++i) same = c.same_operand(*source.operands[i], *target.operands[i]);
-  return same || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
 }
 
 // `ORDER BY ALL` and `ORDER BY 1, 2, ..., n` of a body of n select items

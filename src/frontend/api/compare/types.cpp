@@ -60,7 +60,7 @@ std::optional<DataType> builtin_type_of(const DataType& t, const Side& side) {
 // which are compared as trees: the work is the size of the type, however
 // deep.
 bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
-  if (b_.written != nullptr) [[unlikely]] {
+  if (b_.written != nullptr && b_.written->holds(MeaningFamily::Type)) [[unlikely]] {
     if (std::optional<bool> written = same_as_written(a_type, b_type)) return *written;
   }
   // two names are compared as names, unless the source's engine reads its

@@ -9,6 +9,12 @@
 #include <utility>
 
 #include "frontend/api/compare/comparer.h"
+#include "syntax/ast/items.h"
+#include "syntax/ast/dml.h"
+#include "syntax/ast/routine.h"
+#include "syntax/ast/session.h"
+#include "syntax/ast/transaction.h"
+#include "syntax/ast/utility.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel::tree_compare {
@@ -22,7 +28,10 @@ std::optional<WrittenIndex> WrittenIndex::of(const SubstitutionRecord* record, s
   // tree took again: only the rows written into this text count
   for (uint32_t i = 0; i < record->rows.size(); ++i) {
     const Substitution& s = record->rows[i];
-    if (s.start >= at && s.end <= at + text_size) index.rows_.push_back(i);
+    if (s.start >= at && s.end <= at + text_size) {
+      index.rows_.push_back(i);
+      index.families_ |= 1u << unsigned(s.family);
+    }
   }
   if (index.rows_.empty()) return std::nullopt;
   std::stable_sort(index.rows_.begin(), index.rows_.end(),
@@ -54,40 +63,125 @@ bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text)
   return true;
 }
 
-// The outermost expression under a node whose span holds the bytes of an
-// operand, in walk order.
+// The bytes of a node: a name's from its first part to its last.
+template <class T>
+Span written_span_of(const T& node) {
+  if constexpr (std::is_same_v<T, ObjectName>) {
+    if (node.size() == 0) return UNKNOWN_SPAN;
+    const Span first = span_of(*node.begin());
+    const Span last = span_of(node.begin()[node.size() - 1]);
+    return is_unknown(first) || is_unknown(last) ? UNKNOWN_SPAN : Span{first.start, last.end};
+  } else {
+    return span_of(node);
+  }
+}
+
+// The outermost node of an operand's kind (written_kind) under a node
+// whose span holds the operand's bytes, in walk order.
 class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
  public:
-  WrittenNodeFinder(uint32_t start, uint32_t end, std::string_view text) : start_(start), end_(end), text_(text) {}
+  WrittenNodeFinder(uint32_t start, uint32_t end, const void* kind, std::string_view text)
+      : start_(start), end_(end), kind_(kind), text_(text) {}
 
-  // compared before its children, which are walked only where its bytes
-  // reach over the operand's
-  void visit_expr(const Expr& e) {
-    if (found_ != nullptr) return;
-    const Span span = span_of(e);
-    if (!is_unknown(span)) {
-      if (holds_bytes(span, start_, end_, text_)) {
-        found_ = &e;
-        return;
-      }
-      if (span.start > end_ || span.end < start_) return;
+  // each node compared before its children, which are walked only where
+  // its bytes reach over the operand's
+  template <class T>
+  bool node_entered(const T& node) {
+    if (found_ != nullptr) return false;
+    const Span span = written_span_of(node);
+    if (is_unknown(span)) return true;
+    if (written_kind<T>() == kind_ && holds_bytes(span, start_, end_, text_)) {
+      found_ = &node;
+      return false;
     }
-    walk::walk_default(*this, e);
+    return span.start <= end_ && span.end >= start_;
   }
+  // a statement another holds is an operand whole or holds none
+  void visit_statement(const Statement&) {}
   static constexpr bool loops_over_left_spines = true;
   bool is_finished() const { return found_ != nullptr; }
-  const Expr* found() const { return found_; }
+  const void* found() const { return found_; }
 
  private:
   uint32_t start_, end_;
+  const void* kind_;
   std::string_view text_;
-  const Expr* found_ = nullptr;
+  const void* found_ = nullptr;
 };
+
+// Whether a recorded row stands for a node of type T: an expression row, a
+// type row, or a statement form row of T read back by its record.
+template <class T>
+bool written_for(const Substitution& s) {
+  if constexpr (std::is_same_v<T, Expr>) {
+    // (a link's row names the operation, which may lie where its node does:
+    // the chain asks it apart)
+    return s.family != MeaningFamily::Type && s.family != MeaningFamily::Statement &&
+           s.family != MeaningFamily::OperatorLink;
+  } else if constexpr (std::is_same_v<T, DataType>) {
+    return s.family == MeaningFamily::Type;
+  } else if constexpr (std::is_same_v<T, Literal>) {
+    return s.family == MeaningFamily::Literal;
+  } else {
+    const StatementMeaning row = StatementMeaning(s.row);
+    return s.family == MeaningFamily::Statement && is_statement_meaning_of<T>(row) && !statement_meaning_compared(row);
+  }
+}
 
 }  // namespace
 
+// The kinds of node a row writes the ordinary way: an expression, a type, a
+// relation, a statement, a name, a literal, and the parts of statements the
+// statement form rows keep.
+#define KORVEL_WRITTEN_OPERAND_KINDS(X) \
+  X(DataType) X(SetExpr) X(Statement) X(ObjectName) X(Ident) X(Literal) X(ExplainOption) X(SetParameterValue) \
+  X(TransactionMode)
+
 template <class T>
-std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const WrittenOperand* within) {
+std::optional<bool> Comparer::same_written_member(const T& a, const T& b, const void* node) {
+  std::optional<bool> same_member;
+  if constexpr (Reflect<T>::declared) {
+    Reflect<T>::for_each_member([&](std::string_view, auto member) -> bool {
+      using M = std::remove_cvref_t<decltype(a.*member)>;
+      if (static_cast<const void*>(&(a.*member)) == node) {
+        same_member = same(a.*member, b.*member);
+      } else if constexpr (is_box_v<M>) {
+        if (static_cast<const void*>((a.*member).get()) == node) same_member = same(*(a.*member), *(b.*member));
+      }
+      return !same_member.has_value();
+    });
+  }
+  return same_member;
+}
+
+bool Comparer::same_written_operand(const WrittenOperand& o, const void* found, bool row_node) {
+  if (o.kind == written_kind<Expr>())
+    return same_written_operand(*static_cast<const Expr*>(o.node), *static_cast<const Expr*>(found), o, row_node);
+#define KORVEL_WRITTEN_OPERAND_SAME_(N) \
+  if (o.kind == written_kind<N>()) return same(*static_cast<const N*>(o.node), *static_cast<const N*>(found));
+  KORVEL_WRITTEN_OPERAND_KINDS(KORVEL_WRITTEN_OPERAND_SAME_)
+#undef KORVEL_WRITTEN_OPERAND_SAME_
+  // a kind the read-back does not know: nothing vouches for the text
+  return differs(UNKNOWN_SPAN, UNKNOWN_SPAN);
+}
+
+bool Comparer::written_operand_differs(const WrittenOperand& o, Span read) {
+  if (o.kind == written_kind<Expr>()) {
+    const Expr& operand = *static_cast<const Expr*>(o.node);
+    return differs(span_of(operand), read, kind_of(operand));
+  }
+#define KORVEL_WRITTEN_OPERAND_DIFFERS_(N)                  \
+  if (o.kind == written_kind<N>()) {                        \
+    const N& operand = *static_cast<const N*>(o.node);              \
+    return differs(written_span_of(operand), read, kind_of(operand)); \
+  }
+  KORVEL_WRITTEN_OPERAND_KINDS(KORVEL_WRITTEN_OPERAND_DIFFERS_)
+#undef KORVEL_WRITTEN_OPERAND_DIFFERS_
+  return differs(UNKNOWN_SPAN, read);
+}
+
+template <class T, class U>
+std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const WrittenOperand* within) {
   const WrittenIndex& written = *b_.written;
   const std::span<const uint32_t> rows = written.of_node(&a);
   if (rows.empty()) [[likely]] return std::nullopt;
@@ -97,8 +191,7 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
   bool asked = false;
   for (uint32_t i : rows) {
     const Substitution& s = written.row(i);
-    // (a link's row names the operation, which may lie where its node does)
-    if (s.family == MeaningFamily::OperatorLink) continue;
+    if (!written_for<T>(s)) continue;
     if (within != nullptr && (i == within->row || s.start < within->start || s.end > within->end)) continue;
     asked = true;
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
@@ -106,11 +199,21 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
       const WrittenOperand& o = written.operand(n);
       if (o.row != i) continue;  // an operand of a row written inside this one
       ++k;
-      WrittenNodeFinder finder(o.start - at, o.end - at, text);
+      // a member of the node (a statement EXPLAIN holds, whose bytes the
+      // tree does not hold; a key's direction), compared with the target's
+      // same member; else the target's node of the operand's kind at its
+      // bytes
+      if constexpr (std::is_same_v<T, U>) {
+        if (std::optional<bool> same_member = same_written_member(a, b, o.node)) {
+          if (!*same_member) return false;
+          continue;
+        }
+      }
+      WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
       visit_node(finder, b);
-      const Expr& operand = *static_cast<const Expr*>(o.node);
-      if (finder.found() == nullptr) return differs(span_of(operand), read, kind_of(operand));
-      if (!same_written_operand(operand, *finder.found(), o, o.node == s.node)) return false;
+      const void* const found = finder.found();
+      if (found == nullptr) return written_operand_differs(o, read);
+      if (!same_written_operand(o, found, o.node == s.node)) return false;
     }
     return true;
   }
@@ -119,27 +222,50 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const T& b, const
   return differs(span_of(a), read, kind_of(a));
 }
 
+// the node types of the statement form rows read back by their record
+template std::optional<bool> Comparer::same_as_written_node(const RoutineSignature&, const RoutineSignature&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const IndexColumn&, const IndexColumn&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const ExplainStatement&, const ExplainStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const SessionStatement&, const SessionStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const TransactionStatement&, const TransactionStatement&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const SetExpr&, const SetExpr&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Values&, const Values&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const OrderByExpr&, const OrderByExpr&,
+                                                            const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Join&, const Join&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Limit&, const Limit&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Update&, const Update&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Query&, const Query&, const WrittenOperand*);
+template std::optional<bool> Comparer::same_as_written_node(const Literal&, const Literal&, const WrittenOperand*);
+
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
   // is compared there the ordinary way, or by a row written within it (the
   // target's IS NULL of an IS UNKNOWN whose text a text operand's row wrote)
   if (&a == ordinary_node_) return same_as_written_node(a, b, ordinary_within_);
-  return same_as_written_node(a, b);
+  if (std::optional<bool> written = same_as_written_node(a, b)) return written;
+  // a literal a literal meaning row wrote, which the target reads as
+  // another expression (sqlite's '-7' as the sign of 7) or as the literal
+  const auto* literal = std::get_if<Expr::Literal>(&a.v);
+  if (literal != nullptr) [[unlikely]] return same_as_written_node(literal->literal, b);
+  return std::nullopt;
 }
 
 std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType& b) {
   std::optional<bool> written = same_as_written_node(a, b);
-  // a type row writes a built-in type of the target: a name the target's
-  // engine knows no built-in type by is another type. A name it means a
-  // type of another kind by is the type the row put in the source's place
-  // (mysql's BINARY as sqlite's BLOB); one of the source's own kind is
-  // compared as the name it is, as where no row wrote it
+  // a type row writes a built-in type of the target, of the kind it
+  // records: a name the target read there is that type only where its
+  // engine knows the name as a built-in type of that kind (mysql's BINARY
+  // as sqlite's BLOB, duckdb's INT64 as bigquery's)
   if (written && *written && is_free_form(b)) [[unlikely]] {
     const std::optional<DataType> meant = builtin_type_of(b, b_);
-    if (!meant) return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
-    const std::optional<DataType> source_meant = builtin_type_of(a, a_);
-    if (meant->v.index() != (source_meant ? *source_meant : a).v.index()) return true;
-    return std::nullopt;
+    if (!meant || meant->v.index() != written_type_kind(a, b))
+      return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
   }
   return written;
 }
@@ -163,17 +289,27 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
       if (o.row != i) continue;
       ++k;
       if (o.node == a.left.get()) continue;
-      WrittenNodeFinder finder(o.start - at, o.end - at, text);
+      WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
       visit_node(finder, *b.right);
-      const Expr& operand = *static_cast<const Expr*>(o.node);
-      if (finder.found() == nullptr) return differs(span_of(operand), span_of(*b.right), kind_of(operand));
-      if (!same_written_operand(operand, *finder.found(), o, false)) return false;
+      if (finder.found() == nullptr) return written_operand_differs(o, span_of(*b.right));
+      if (!same_written_operand(o, finder.found(), false)) return false;
     }
     return true;
   }
   if (!asked) return std::nullopt;
   // the target read the link's text as part of another node, or as several
   return differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
+}
+
+size_t Comparer::written_type_kind(const DataType& a, const DataType& b) const {
+  const WrittenIndex& written = *b_.written;
+  const std::string_view text = b_.source.plain();
+  for (uint32_t i : written.of_node(&a)) {
+    const Substitution& s = written.row(i);
+    if (written_for<DataType>(s) && holds_bytes(span_of(b), s.start - written.at(), s.end - written.at(), text))
+      return s.intended;
+  }
+  return Substitution::NO_TYPE_INTENDED;
 }
 
 bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {

@@ -133,25 +133,23 @@ struct TypeMeaningParts {
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
 //          (render/expr_operator_forms.cpp), likewise
-//   Compared  what the comparison takes: Literals, two literals; Both, two
-//          literals and two expressions of different kinds too (a sign of
-//          the literal, or an interval expression, on one side, and the
-//          literal on the other: the source's -0x1 and the target's 1)
+//   Compared  what the printer writes by it: Literals, a literal; Both, a
+//          literal and an expression too (a sign of the literal, or an
+//          interval expression, written as one literal: the source's -0x1
+//          as the target's 1)
 // The printer applies a place's rows in this order and writes the first
-// that applies; the comparison asks every row, in this order, before the
-// two literals' kinds and texts are compared, and the rows of Both again of
-// two expressions of different kinds (compare/equivalences.cpp).
+// that applies.
 //
 // The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
 // nothing where the row does not apply, else what writing gave; a row of
 // Both has one of the expression as well, `LiteralMeaningExpressionPrinter::
 // Name` (render/expr_meanings.cpp), asked of an interval expression and of a
 // sign's operation, which only it defines (nothing, of a row whose literal part
-// writes what the target reads as an expression: StringAsNumber's -7). The
-// comparison's part is `LiteralMeaningComparison::Name`
-// (frontend/api/compare/names.cpp), of two literals and, for a row of Both,
-// of two expressions: nothing where the row says nothing of the two, else
-// whether they are one.
+// writes what the target reads as an expression: StringAsNumber's -7). What
+// a row writes is recorded (render/substitutions.h), of the literal or the
+// expression, and transpile's read-back takes the target's node of exactly
+// those bytes, a literal or an expression, as the source's
+// (frontend/api/compare/written.cpp): a row has no comparison's part.
 // clang-format off
 #define KORVEL_LITERAL_MEANINGS(X) \
   X(HexBytes, Literal, Literals, \
@@ -192,6 +190,11 @@ struct TypeMeaningParts {
 // clang-format on
 
 enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
+enum class LiteralMeaning : uint8_t {
+#define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
+  KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
+#undef KORVEL_LITERAL_MEANING_ENUM_
+};
 enum class LiteralCompared : uint8_t { Literals, Both };
 
 // ---- operators -------------------------------------------------------------
@@ -491,18 +494,22 @@ enum class TextOperandMeaning : uint8_t {
 //   Node  the node type the row is of: the printer asks the node's rows
 //         where it writes such a node (a RoutineSignature's, where DROP
 //         writes one: the one place the target writes it otherwise), the
-//         comparison where it compares two
+//         read-back where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
 // the node's printer (a query's nodes', render/query_meanings.cpp):
 // `StatementMeaningWhen::Name`, whether the row applies
-// to the node, and `StatementMeaningPrinter::Name`, which writes it. The
-// comparison's part is `StatementMeaningComparison::Name`
-// (frontend/api/compare/query.cpp for a query's nodes, compare/dml.cpp for
-// an UPDATE's, compare/session_equivalences.cpp for the session and
-// transaction statements', else compare/equivalences.cpp), asked of two nodes of the
-// row's type before their members are: nothing where the row says nothing
-// of them, else whether they are one.
+// to the node, and `StatementMeaningPrinter::Name`, which writes it. What a
+// row writes is recorded (render/substitutions.h), each part of the node it
+// writes the ordinary way as its operand (write_substituted_operand), and
+// transpile's read-back takes the target's node at the recorded node as the
+// row's where it holds exactly the row's text and those operands
+// (frontend/api/compare/written.cpp). The rows that KORVEL_STATEMENT_MEANINGS_COMPARED
+// lists (below) are read back by a comparison's
+// part instead, `StatementMeaningComparison::Name` (compare/query.cpp for a
+// query's nodes, compare/dml.cpp for an UPDATE's, compare/equivalences.cpp
+// for SET's words, which two grammars read as two statements): nothing
+// where the row says nothing of the two nodes, else whether they are one.
 // clang-format off
 #define KORVEL_STATEMENT_MEANINGS(X) \
   X(ValuesRow, Values, \
@@ -573,5 +580,25 @@ enum class StatementMeaning : uint8_t {
   KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_ENUM_)
 #undef KORVEL_STATEMENT_MEANING_ENUM_
 };
+
+// The statement form rows whose read-back is a comparison's part, `X(Name,
+// Node)` (frontend/api/compare/query.cpp, compare/dml.cpp,
+// compare/equivalences.cpp): the printer records no substitution of them.
+// Every other row is read back by the printer's record of it
+// (frontend/api/compare/written.cpp) and needs no part there.
+#define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
+  X(SetColumnUnqualified, Update)             \
+  X(SetAsAssignment, SessionStatement)        \
+  X(SetOperandAsSubquery, SetExpr)            \
+  X(OrderByAllPositions, Query)
+
+// Whether a statement form row's read-back is its comparison's part.
+constexpr bool statement_meaning_compared(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_COMPARED_(name, node) \
+  if (row == StatementMeaning::name) return true;
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARED_)
+#undef KORVEL_STATEMENT_MEANING_COMPARED_
+  return false;
+}
 
 }  // namespace korvel
