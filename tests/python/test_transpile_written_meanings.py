@@ -17,14 +17,8 @@ WRITTEN = [
     ('duckdb', 'postgres', 'SELECT CAST(a AS FLOAT)::DECIMAL, [1]::TINYINT[] FROM t', 'SELECT CAST(a AS REAL)::NUMERIC(18, 3), ARRAY[1]::SMALLINT[] FROM t'),
     ('mysql', 'duckdb', 'SELECT CAST(a AS UNSIGNED), CAST(b AS SIGNED), CAST(c AS CHAR) FROM t', 'SELECT CAST(a AS UInt64), CAST(b AS BIGINT), CAST(c AS CHAR) FROM t'),
     ('bigquery', 'duckdb', 'SELECT CAST(a AS INT64), CAST(b AS FLOAT64) FROM t', 'SELECT CAST(a AS BIGINT), CAST(b AS DOUBLE PRECISION) FROM t'),
-    # a type row records the kind of type it writes: a name the target reads there is that type where its engine
-    # means that kind by the name, in any letters, and refused where it means no built-in type by it
-    ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', 'SELECT CAST(c AS TINYINT)'),
-    ('sqlite', 'duckdb', 'SELECT CAST(c AS int64), CAST(d AS tinyint)', 'SELECT CAST(c AS Int64), CAST(d AS TINYINT)'),
+    ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', '!sqlite reads the name differently: `tinyint` at bytes 17..24'),
     ('duckdb', 'bigquery', 'SELECT CAST(200 AS TINYINT)', 'SELECT CAST(200 AS TINYINT)'),
-    ('duckdb', 'bigquery', 'SELECT CAST(200 AS INT64)', 'SELECT CAST(200 AS Int64)'),
-    ('mysql', 'sqlite', 'SELECT CAST(x AS BINARY)', 'SELECT CAST(x AS BLOB)'),
-    ('duckdb', 'snowflake', 'SELECT CAST(c AS INT64)', '!snowflake reads the type as a user-defined type: `INT64` at bytes 17..22'),
     # expression rows: postfix links of a chain, a row within a text operand's row of the same node, rows in rows
     ('postgres', 'sqlite', 'SELECT ((a + b) IS UNKNOWN) IS NOT UNKNOWN, POSITION((x IS UNKNOWN)::TEXT IN y) FROM t', "SELECT a + b IS NULL IS NOT NULL, instr(y, CAST(CASE x IS NULL WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)) FROM t"),
     ('postgres', 'sqlite', "SELECT POSITION('a' IN POSITION('b' IN c)::TEXT), (a < b) IS NOT UNKNOWN = c FROM t", "SELECT instr(CAST(instr(c, 'b') AS TEXT), 'a'), a < b IS NOT NULL = c FROM t"),

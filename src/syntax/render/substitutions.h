@@ -44,10 +44,6 @@ struct Substitution {
   // `first_operand` on whose `row` is this one's (a row written inside an
   // operand puts its own among them)
   uint32_t first_operand = 0, operand_count = 0;
-  // of a type row: the kind of the built-in type it wrote (the index of
-  // DataType's variant), which a name the target reads there must mean
-  uint8_t intended = NO_TYPE_INTENDED;
-  static constexpr uint8_t NO_TYPE_INTENDED = 0xFF;
 };
 
 class SubstitutionRecord {
@@ -67,12 +63,10 @@ class SubstitutionRecord {
     open_.push_back(uint32_t(rows.size()));
     rows.push_back(Substitution{node, uint32_t(start), uint32_t(start), family, row, uint32_t(operands.size()), 0});
   }
-  // A substitution of no operands, written at [start, end); of a type row,
-  // the kind of type it intends.
-  void add(const void* node, MeaningFamily family, uint8_t row, size_t start, size_t end,
-           uint8_t intended = Substitution::NO_TYPE_INTENDED) {
+  // A substitution of no operands, written at [start, end).
+  void add(const void* node, MeaningFamily family, uint8_t row, size_t start, size_t end) {
     rows.push_back(
-        Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0, intended});
+        Substitution{node, uint32_t(start), uint32_t(end), family, row, uint32_t(operands.size()), 0});
   }
   // An operand of the innermost substitution open, where one is: an
   // expression, or a node of `kind` (written_kind).

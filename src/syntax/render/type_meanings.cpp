@@ -54,12 +54,8 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
     return std::nullopt;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return std::nullopt;
-  return word_type_meaning(dialect, *word, type.meta);
-}
-
-std::optional<DataType> word_type_meaning(Dialect dialect, std::string_view word, Meta meta) {
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
-    if (ascii_iequals(row.word, word)) return builtin_type(row.meaning, meta);
+    if (ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
   }
   return std::nullopt;
 }

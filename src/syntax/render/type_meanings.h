@@ -18,9 +18,6 @@ namespace korvel {
 // `type` (one bare word, no modifiers), or nothing.
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
-// The built-in type that `dialect`'s engine means by the bare word `word`
-// (any case), by its list of type words, or nothing.
-std::optional<DataType> word_type_meaning(Dialect dialect, std::string_view word, Meta meta = {});
 
 // The built-in type that `dialect`'s engine means by the word of `type`, a
 // built-in type of the tree (bigquery's INT, which its engine means as

@@ -268,35 +268,20 @@ struct TypePrinter {
   RenderOut& out;
   Style style;
   bool as_written = false;  // the type is the target's already: no meaning row rewrites it
-  // the kind of built-in type the row being written writes (the index of
-  // DataType's variant), which it records
-  uint8_t intended = Substitution::NO_TYPE_INTENDED;
 
   // The first row of `place` that rewrites the type writes it, recorded
-  // for the read-back with the type it intends (substitutions.h).
+  // for the read-back (substitutions.h).
   std::optional<bool> write_meaning(const DataType& type, MeaningPlace place) {
     const size_t start = out.written().size();
     for (size_t i = 0; i < TYPE_MEANING_COUNT; ++i) {
       if (TYPE_MEANINGS[i].place != place) continue;
-      intended = Substitution::NO_TYPE_INTENDED;
       if (std::optional<bool> written = TYPE_MEANING_PRINTERS[i](type, *this)) {
-        if (out.substitutions != nullptr) [[unlikely]] {
-          // a word the target's engine means as a built-in type of another
-          // kind (bigquery's TINYINT, its INT64) is written for that type
-          const std::string_view word = out.written().substr(start);
-          if (std::optional<DataType> read = word_type_meaning(ctx.options.dialect, word)) intend(*read);
-          out.substitutions->add(&type, MeaningFamily::Type, uint8_t(i), start, out.written().size(), intended);
-        }
+        if (out.substitutions != nullptr) [[unlikely]]
+          out.substitutions->add(&type, MeaningFamily::Type, uint8_t(i), start, out.written().size());
         return written;
       }
     }
     return std::nullopt;
-  }
-  // The row being written writes a type of `meant`'s kind, or of the kind K.
-  void intend(const DataType& meant) { intended = uint8_t(meant.v.index()); }
-  template <class K>
-  void intend() {
-    intend(DataType{K{}});
   }
   // One level of a type: for another dialect, what the source means by it.
   bool level(const DataType& type) {
@@ -307,7 +292,6 @@ struct TypePrinter {
   }
   // The target's type, written as it stands.
   bool level_as_written(const DataType& type) {
-    intend(type);
     TypePrinter written{ctx, out, style, true};
     return written.level(type);
   }
@@ -548,7 +532,6 @@ std::optional<bool> TypeMeaningPrinter::CharAsVarchar(const DataType& type, Type
   const auto* c = std::get_if<DataType::Character>(&type.v);
   if (c == nullptr || !cast_to_char_takes_varchar(*p.ctx.options.source, p.ctx.options.dialect)) return std::nullopt;
   if (c->size || c->charset || !cast_char_word(c->spelling)) return std::nullopt;
-  p.intend<DataType::Character>();
   return p.out.put("VARCHAR");
 }
 
@@ -559,7 +542,6 @@ std::optional<bool> TypeMeaningPrinter::WholeString(const DataType& type, TypePr
   if (c == nullptr || !cast_keeps_whole_string(*p.ctx.options.source, p.ctx.options.dialect) ||
       !character_type_cuts(*c))
     return std::nullopt;
-  p.intend<DataType::Character>();
   return p.out.put(restricted_cast_targets(p.ctx.options.dialect) ? "CHARACTER" : "VARCHAR");
 }
 
@@ -571,7 +553,6 @@ std::optional<bool> TypeMeaningPrinter::BytesAsBlob(const DataType& type, TypePr
   if (b == nullptr || !p.ctx.for_other_dialect() || !target_type_facts(p.ctx.options.dialect).binary_word_is_numeric ||
       !target_facts(*p.ctx.options.source).has_engine)
     return std::nullopt;
-  p.intend<DataType::Blob>();
   if (!b->size) return p.out.put("BLOB");
   const Span span = span_of(type);
   return p.out.fail(RenderFailure{refusal_text(Refusal::NoBytesOfLength,
@@ -599,7 +580,6 @@ std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, Typ
   const std::optional<korvel::DecimalDefault> meant = target_type_facts(*p.ctx.options.source).default_decimal;
   const std::optional<korvel::DecimalDefault> read = target_type_facts(p.ctx.options.dialect).default_decimal;
   if (!meant || meant == read) return std::nullopt;
-  p.intend<DataType::Decimal>();
   if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
   if (!read) return std::nullopt;
   RenderOut written;
@@ -636,13 +616,11 @@ std::optional<bool> write_widened_integer(const DataType& type, TypePrinter& p, 
 
 // a TINYINT for a target without a signed one-byte integer
 std::optional<bool> TypeMeaningPrinter::TinyintAsSmallint(const DataType& type, TypePrinter& p) {
-  p.intend<DataType::SmallInt>();
   return write_widened_integer<DataType::TinyInt>(type, p, &TargetTypeFacts::tinyint_as_smallint, "SMALLINT");
 }
 
 // a MEDIUMINT for a target without a three-byte integer
 std::optional<bool> TypeMeaningPrinter::MediumintAsInteger(const DataType& type, TypePrinter& p) {
-  p.intend<DataType::Integer>();
   return write_widened_integer<DataType::MediumInt>(type, p, &TargetTypeFacts::mediumint_as_integer, "INTEGER");
 }
 
@@ -742,7 +720,6 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
     if (!meant) return std::nullopt;
-    p.intend(*meant);
     return render_data_type(*meant, ctx, p.out);
   }
   const auto* t = std::get_if<DataType::NumericModifier>(&type.v);
@@ -751,16 +728,13 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
     // (the same list of type words as a name's)
     std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
-    p.intend(*meant);
     return render_data_type(*meant, ctx, p.out);
   }
   // an integer type with UNSIGNED, for a target of unsigned integers of
   // fixed widths (duckdb's UINTEGER)
   if (target_type_facts(ctx.options.dialect).fixed_width_integers_exact) {
-    if (std::optional<DataType> meant = unsigned_integer_meaning(*ctx.options.source, *t)) {
-      p.intend(*meant);
+    if (std::optional<DataType> meant = unsigned_integer_meaning(*ctx.options.source, *t))
       return render_data_type(*meant, ctx, p.out);
-    }
   }
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;
@@ -772,7 +746,6 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
     return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});
   }
-  p.intend(*meant);
   return render_data_type(*meant, ctx, p.out);
 }
 

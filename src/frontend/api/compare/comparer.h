@@ -525,9 +525,6 @@ class Comparer {
   // row wrote is the target's node of its bytes; its left operand is left to
   // the caller. Nothing where no such row was written for `a`.
   std::optional<bool> same_link_as_written(const Expr::BinaryOp& a, const Expr::BinaryOp& b);
-  // The kind of built-in type the type row written for `a` intends, where
-  // `b` holds its bytes (the index of DataType's variant).
-  size_t written_type_kind(const DataType& a, const DataType& b) const;
   // Of the rows recorded within the bytes of `within`, where it is given;
   // `b` of another type than `a` where the target reads a row's text as
   // another node (a literal's as an expression: sqlite's '-7' as -7).

@@ -258,14 +258,17 @@ std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
 
 std::optional<bool> Comparer::same_as_written(const DataType& a, const DataType& b) {
   std::optional<bool> written = same_as_written_node(a, b);
-  // a type row writes a built-in type of the target, of the kind it
-  // records: a name the target read there is that type only where its
-  // engine knows the name as a built-in type of that kind (mysql's BINARY
-  // as sqlite's BLOB, duckdb's INT64 as bigquery's)
+  // a type row writes a built-in type of the target: a name the target's
+  // engine knows no built-in type by is another type. A name it means a
+  // type of another kind by is the type the row put in the source's place
+  // (mysql's BINARY as sqlite's BLOB); one of the source's own kind is
+  // compared as the name it is, as where no row wrote it
   if (written && *written && is_free_form(b)) [[unlikely]] {
     const std::optional<DataType> meant = builtin_type_of(b, b_);
-    if (!meant || meant->v.index() != written_type_kind(a, b))
-      return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
+    if (!meant) return differs(span_of(a), span_of(b), "DataType::BuiltIn", kind_of(b));
+    const std::optional<DataType> source_meant = builtin_type_of(a, a_);
+    if (meant->v.index() != (source_meant ? *source_meant : a).v.index()) return true;
+    return std::nullopt;
   }
   return written;
 }
@@ -300,18 +303,6 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
   // the target read the link's text as part of another node, or as several
   return differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
 }
-
-size_t Comparer::written_type_kind(const DataType& a, const DataType& b) const {
-  const WrittenIndex& written = *b_.written;
-  const std::string_view text = b_.source.plain();
-  for (uint32_t i : written.of_node(&a)) {
-    const Substitution& s = written.row(i);
-    if (written_for<DataType>(s) && holds_bytes(span_of(b), s.start - written.at(), s.end - written.at(), text))
-      return s.intended;
-  }
-  return Substitution::NO_TYPE_INTENDED;
-}
-
 bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {
   // rows written within rows' operands recurse here, past the chains' loops
   if (!guard_.ok()) [[unlikely]] {
