@@ -549,7 +549,7 @@ namespace {
 
 // The entries binding_power_entry gives from the operator's row alone.
 #define KORVEL_ROW_ENTRY_prec(row) prec::row
-#define KORVEL_ROW_ENTRY_eq_row -1
+#define KORVEL_ROW_ENTRY_eq_row EQ_ENTRY_BY_SPELLING
 #define KORVEL_ROW_ENTRY_distinct_row -1
 #define KORVEL_ROW_ENTRY_like_row -1
 #define KORVEL_ROW_ENTRY_no_row -1
@@ -575,5 +575,7 @@ constexpr std::array<int8_t, 256> row_entries() {
 }  // namespace
 
 const std::array<int8_t, 256> ROW_BINDING_POWER_ENTRY = row_entries();
+// (as eq_entry reads the spelling)
+const std::array<int8_t, 2> EQ_BINDING_POWER_ENTRY{prec::COMPARE, prec::DOUBLE_EQUALS};
 
 }  // namespace korvel
