@@ -63,6 +63,8 @@ uintptr_t thread_stack_floor() {
   return floor;
 }
 
+StackGuard::StackGuard() : limit_(thread_stack_floor()) {}
+
 StackGuard::StackGuard(size_t reserve) {
   uintptr_t low = thread_stack_low();
   limit_ = low + reserve;

@@ -31,7 +31,8 @@ class StackGuard {
   // smaller stack.
   static size_t thread_reserve();
 
-  StackGuard() : StackGuard(thread_reserve()) {}
+  // (the thread's floor, asked once: its low end plus its reserve)
+  StackGuard();
   explicit StackGuard(size_t reserve);
 
   // True while the current frame lies above the reserved zone; a refusal is

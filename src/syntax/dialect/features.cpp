@@ -539,10 +539,43 @@ int binding_power_entry(const DialectFeatures& features, OperatorCode op) {
 #undef KORVEL_ENTRY_like_row
 #undef KORVEL_ENTRY_no_row
 
-BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
+BindingPower decided_binding_power(const DialectFeatures& features, OperatorCode op) {
   int entry = binding_power_entry(features, op);
   if (entry < 0) return OVERLAPS_POWER;
   return features.binding_powers[size_t(entry)];
 }
+
+namespace {
+
+// The entries binding_power_entry gives from the operator's row alone.
+#define KORVEL_ROW_ENTRY_prec(row) prec::row
+#define KORVEL_ROW_ENTRY_eq_row EQ_ENTRY_BY_SPELLING
+#define KORVEL_ROW_ENTRY_distinct_row -1
+#define KORVEL_ROW_ENTRY_like_row -1
+#define KORVEL_ROW_ENTRY_no_row -1
+#define KORVEL_ROW_ENTRY_OF_OPERATOR_(kind, variant, entry, text, scan) t[opcode::variant] = KORVEL_ROW_ENTRY_##entry;
+#define KORVEL_ROW_ENTRY_OF_BINARY_(variant, entry, text) t[opcode::variant] = KORVEL_ROW_ENTRY_##entry;
+#define KORVEL_ROW_ENTRY_OF_SPELLED_(variant, Spelling, entry, text) t[opcode::variant] = KORVEL_ROW_ENTRY_##entry;
+constexpr std::array<int8_t, 256> row_entries() {
+  static_assert(BINDING_POWER_COUNT <= 127, "an entry is one signed byte");
+  std::array<int8_t, 256> t{};
+  for (int8_t& e : t) e = -1;
+  KORVEL_OPERATOR_ROWS(KORVEL_ROW_ENTRY_OF_OPERATOR_, KORVEL_ROW_ENTRY_OF_BINARY_, KORVEL_ROW_ENTRY_OF_SPELLED_)
+  return t;
+}
+#undef KORVEL_ROW_ENTRY_OF_OPERATOR_
+#undef KORVEL_ROW_ENTRY_OF_BINARY_
+#undef KORVEL_ROW_ENTRY_OF_SPELLED_
+#undef KORVEL_ROW_ENTRY_prec
+#undef KORVEL_ROW_ENTRY_eq_row
+#undef KORVEL_ROW_ENTRY_distinct_row
+#undef KORVEL_ROW_ENTRY_like_row
+#undef KORVEL_ROW_ENTRY_no_row
+
+}  // namespace
+
+const std::array<int8_t, 256> ROW_BINDING_POWER_ENTRY = row_entries();
+// (as eq_entry reads the spelling)
+const std::array<int8_t, 2> EQ_BINDING_POWER_ENTRY{prec::COMPARE, prec::DOUBLE_EQUALS};
 
 }  // namespace korvel

@@ -206,7 +206,25 @@ const DialectFeatures& features_of(Dialect dialect);
 // Overlaps, which has no entry.
 int binding_power_entry(const DialectFeatures& features, OperatorCode op);
 
+// The entry of each operator code whose entry is its row alone, as most
+// are; -1 for one whose entry the dialect or the spelling decides, or that
+// has none (features.cpp).
+extern const std::array<int8_t, 256> ROW_BINDING_POWER_ENTRY;
+// The entry of `=` in ROW_BINDING_POWER_ENTRY: its spelling's low bit picks
+// one of EQ_BINDING_POWER_ENTRY (`==` where the dialect has it).
+inline constexpr int8_t EQ_ENTRY_BY_SPELLING = -2;
+extern const std::array<int8_t, 2> EQ_BINDING_POWER_ENTRY;
+// binding_power of an operator whose entry the dialect or the spelling decides.
+BindingPower decided_binding_power(const DialectFeatures& features, OperatorCode op);
+
 // The operator's binding power in the dialect; Overlaps has OVERLAPS_POWER.
-BindingPower binding_power(const DialectFeatures& features, OperatorCode op);
+// Inline: the precedence loops and the renderer ask it of every operator.
+inline BindingPower binding_power(const DialectFeatures& features, OperatorCode op) {
+  const int8_t entry = ROW_BINDING_POWER_ENTRY[op.code];
+  if (entry >= 0) [[likely]]
+    return features.binding_powers[size_t(entry)];
+  if (entry == EQ_ENTRY_BY_SPELLING) return features.binding_powers[size_t(EQ_BINDING_POWER_ENTRY[op.spelling & 1])];
+  return decided_binding_power(features, op);
+}
 
 }  // namespace korvel

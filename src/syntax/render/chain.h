@@ -24,23 +24,15 @@
 
 namespace korvel {
 
-// The operand held back while one link is printed. It lives on the thread
-// for the span of that one printing and is put back as it was afterwards.
-struct ChainHold {
-  const RenderOut* out = nullptr;  // the link's own text
-  const void* operand = nullptr;
-  uint32_t hits = 0;  // how often the printer called for the operand
-  size_t place = 0;   // where in `out` the operand's text goes
-};
-inline thread_local ChainHold chain_hold;
-
-// True (the place marked) when `node` is the operand held back from `out`:
-// the renderers' entry points ask this first.
+// True (the place marked) when `node` is the operand held back from `out`
+// (RenderOut::held_operand): the renderers' entry points ask this first.
+// The hold lives on the link's own output, so the question costs a compare
+// of what the caller already holds.
 inline bool at_held_operand(const RenderOut& out, const void* node) {
-  ChainHold& hold = chain_hold;
-  if (node != hold.operand || &out != hold.out) return false;
-  ++hold.hits;
-  hold.place = out.written().size();
+  if (node != out.held_operand) [[likely]]
+    return false;
+  ++out.held_hits;
+  out.held_place = out.written().size();
   return true;
 }
 
@@ -118,14 +110,13 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     // a link written at the start of a bare IN's right side starts there too
     if (out.bare_in_start == head.size()) [[unlikely]] link.bare_in_start = 0;
     if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
-    const ChainHold outer = std::exchange(chain_hold, ChainHold{&link, operand, 0, 0});
+    link.held_operand = operand;
     const bool ok = print(*cur, link);
-    const ChainHold seen = std::exchange(chain_hold, outer);
     if (!ok) {
       if (std::optional<RenderFailure> failure = link.take_failure()) return out.fail(std::move(*failure));
       return false;
     }
-    if (seen.hits != 1) {
+    if (link.held_hits != 1) {
       // printed the ordinary way, operand and all
       KORVEL_RENDER_TRY(print(*cur, out));
       cur = nullptr;
@@ -133,10 +124,10 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
     }
     const std::string_view text = link.written();
     const size_t head_at = out.written().size();
-    out.put(text.substr(0, seen.place));
-    after.push(text.substr(seen.place));
+    out.put(text.substr(0, link.held_place));
+    after.push(text.substr(link.held_place));
     if (!link_record.empty()) [[unlikely]]
-      records.push_back(HeldRecord{held, seen.place, head_at, std::move(link_record)});
+      records.push_back(HeldRecord{held, link.held_place, head_at, std::move(link_record)});
     ++held;
     cur = operand;
   }

@@ -279,6 +279,13 @@ class RenderOut {
   // chain link's text apart from the text before it (chain.h); 0 where none.
   char before[2] = {0, 0};
 
+  // The operand held back while a chain link is printed into this output
+  // (chain.h): the printer's call for it writes nothing and marks the place.
+  // How often the printer called for it, and where in the text it goes.
+  const void* held_operand = nullptr;
+  mutable uint32_t held_hits = 0;
+  mutable size_t held_place = 0;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 
@@ -386,7 +393,14 @@ bool render_literal_expression_for_target(const Literal& literal, const RenderCo
 // An integer literal past 64 bits as an operand of arithmetic, for a target
 // that reads it as a float (target_forms.h): refused though the float holds
 // the number, whose sum or product there is no exact one; nothing else.
-std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// Inline: every operand of arithmetic asks it, and most are no literal.
+std::optional<bool> refuse_wide_literal_operand(const Expr::Literal& operand, const RenderContext& ctx, RenderOut& out);
+inline std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const auto* l = std::get_if<Expr::Literal>(&operand.v);
+  if (l == nullptr) [[likely]]
+    return std::nullopt;
+  return refuse_wide_literal_operand(*l, ctx, out);
+}
 std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
                                                    RenderOut& out);
 // Whether the operation `op` takes a fraction as it is (+, -, *, /).

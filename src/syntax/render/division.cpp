@@ -419,6 +419,10 @@ bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {
   return integer_at(dialect, e, source, guard);
 }
 
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
+  return integer_at(dialect, e, source, guard);
+}
+
 namespace {
 
 // The types a fractional quotient's right operand is cast to.
@@ -664,6 +668,9 @@ std::optional<FloatOperands> float_operands(Dialect source, Dialect target, cons
   if (e.op.code != opcode::Divide ||
       (target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
        target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
+    return std::nullopt;
+  // one float of a shown width at least, or nothing: most divisions' operands show none
+  if (!may_show_float_width(*e.left, source_text) && !may_show_float_width(*e.right, source_text))
     return std::nullopt;
   const ValueClass l = value_class(source, *e.left, source_text);
   if (!l.number()) return std::nullopt;

@@ -28,6 +28,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/stack_guard.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/symbols.h"
@@ -48,6 +49,8 @@ Quotient integer_quotient(Dialect dialect, OperatorCode op);
 // product, remainder, bit operation or ABS of such, or a truncated division
 // of them.
 bool visibly_integer(Dialect dialect, const Expr& e, SourceText source);
+// The same under the caller's guard, for a walk that holds one.
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard);
 
 // The answers of visibly_integer about one tree's operands while a scope
 // lives on the stack (one statement's rendering, one comparison of trees;

@@ -921,9 +921,10 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
     if (next == nullptr || written_apart(*next, ctx)) return nullptr;
-    if (concatenates(written_operator(link, ctx)) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
+    const WrittenOperator w = written_operator(link, ctx);  // asked once for both tests
+    if (concatenates(w) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
     // (the dividend of a division cast to the float, itself an operation)
-    if (ctx.options.source && left_operand_by_row(link, written_operator(link, ctx), ctx)) [[unlikely]] return nullptr;
+    if (ctx.options.source && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
     return next;
   };
   ChainTrail<Link> trail;

@@ -134,7 +134,8 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
 // (target_forms.h)
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return shifted_literal_widened(*ctx.options.source, ctx.options.dialect) && shifted_integer_literal(e) != nullptr;
+  // (the operand's form first: most operations are no shift of a literal)
+  return shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
 }
 bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {

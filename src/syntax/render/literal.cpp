@@ -432,11 +432,12 @@ std::optional<bool> write_operand_literal_meaning(const Expr& operand, const Ren
   return write_literal_meaning<place>(l->literal, ctx.source.substr(s.start, s.end - s.start), ctx, out);
 }
 
-std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+std::optional<bool> refuse_wide_literal_operand(const Expr::Literal& operand, const RenderContext& ctx,
+                                               RenderOut& out) {
   // past 64 bits the target's arithmetic is a float's, though its float
   // holds the number itself (2^63 + 1 is 2^63 there)
-  const auto* l = std::get_if<Expr::Literal>(&operand.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || ctx.wide_integers_exact)
+  const Expr::Literal* l = &operand;
+  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || ctx.wide_integers_exact)
     return std::nullopt;
   const Span s = l->literal.meta.span;
   // (no text of 15 characters, in any radix, is past 63 bits)

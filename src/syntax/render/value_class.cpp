@@ -207,7 +207,7 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {
   if (depth > DEPTH || !guard.ok()) return of(ValueKind::Unknown);
   // the integer walk first: it goes down long chains in a loop, its answers kept
-  const bool integer = visibly_integer(dialect, e, source);
+  const bool integer = visibly_integer(dialect, e, source, guard);
   if (integer) {
     // a literal's, a sign's and a cast's width is looked for below
     const auto* l = std::get_if<Expr::Literal>(&e.v);
@@ -274,6 +274,24 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
 ValueClass value_class(Dialect dialect, const Expr& e, SourceText source) {
   const StackGuard guard;
   return class_at(dialect, e, source, 0, guard);
+}
+
+bool may_show_float_width(const Expr& e, SourceText source) {
+  // class_at's forms that may give a width: a literal, a cast, a CASE, a
+  // COALESCE, IFNULL or NULLIF of such values, a sign of one; an operation
+  // gives its float no width, and the other forms no float
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  if (std::holds_alternative<Expr::Literal>(at->v) || std::holds_alternative<Expr::Cast>(at->v) ||
+      std::holds_alternative<Expr::Case>(at->v))
+    return true;
+  const auto* f = std::get_if<Expr::Function>(&at->v);
+  if (f == nullptr || f->call->within_group.has_value()) return false;
+  const std::string_view name = bare_name(f->call->name, source);
+  return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
 
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {

@@ -51,6 +51,13 @@ struct ValueClass {
 // depth (a long chain's class past it is Unknown), under the stack guard.
 ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 
+// Whether value_class may find `e` a float of a shown width (a Float whose
+// width is not 0): false only where no dialect's class of `e` is one, from
+// its form alone (an operation's float, an AVG's, a column's is none). A
+// look at the top of `e` that spares the walk where most operands are asked
+// of a float's width (a division's).
+bool may_show_float_width(const Expr& e, SourceText source);
+
 // The value of an integer literal `e` (under its signs) within 62 bits, for
 // the rows that compute with it (a shift's count); nothing for another form.
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);

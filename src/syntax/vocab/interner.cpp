@@ -87,7 +87,15 @@ void Interner::insert_slot(uint32_t index, uint64_t hash) {
 }
 
 void Interner::grow() {
-  size_t capacity = slots_.empty() ? 64 : slots_.size() * 2;
+  if (slots_.empty()) {
+    // The first map: nothing to move into it, so no spare is taken yet
+    // (most statements' names fit in it, and leave the thread's second
+    // kept map to another interner).
+    slots_.take_storage();
+    slots_.assign(64, Slot{0, 0});
+    return;
+  }
+  size_t capacity = slots_.size() * 2;
   slots_.take_storage();
   spare_.take_storage();
   if (spare_.capacity() < capacity && slots_.capacity() >= capacity) {

@@ -134,14 +134,18 @@ class SymbolTable {
     chars_.take_storage();
     bounds_.take_storage();
     bounds_.push_back(0);
+    // room for the first names at once, as grow_for would give the first
+    // one: most tables hold no more
+    if (chars_.size() < FIRST_ROOM) chars_.resize(FIRST_ROOM);
   }
+  static constexpr size_t FIRST_ROOM = 256;
   // Room for `text` after the texts held; the bytes past them are written
   // once as the buffer grows, and then only copied over.
   [[gnu::noinline]] void grow_for(std::string_view text) {
     const size_t used = bounds_.back();
     const uintptr_t at = reinterpret_cast<uintptr_t>(text.data()) - reinterpret_cast<uintptr_t>(chars_.data());
     const bool own = !text.empty() && at < used;  // a text of this table, which growing moves
-    chars_.resize(std::max({used + text.size(), 2 * chars_.size(), size_t(256)}));
+    chars_.resize(std::max({used + text.size(), 2 * chars_.size(), FIRST_ROOM}));
     const char* from = own ? chars_.data() + at : text.data();
     std::copy_n(from, text.size(), chars_.data() + used);
   }

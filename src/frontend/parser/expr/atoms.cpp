@@ -172,9 +172,8 @@ Result<std::optional<Expr>> parse_typed_string(Parser& p, const LookAhead& back_
   return std::optional<Expr>{Expr{Expr::Cast{inner, dt, CastSyntax::PrefixTyped, false, Meta{span, p.next_node_id()}}}};
 }
 
-Result<std::optional<Expr>> peek_typed_string_start(Parser& p) {
+Result<std::optional<Expr>> peek_typed_string_after(Parser& p, const Token& t1) {
   Token first = TRY(p.peek());
-  Token t1 = TRY(p.peek_nth(1));
   bool candidate = false;
   if (t1.kind == TokenKind::String) {
     candidate = true;

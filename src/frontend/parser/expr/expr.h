@@ -230,7 +230,18 @@ Result<Expr> parse_word_or_literal_prefix_lenient(Parser& p, const Token& token)
 // No word special cases (SUBSTR, TRY_CAST, STRUCT, LAMBDA).
 Result<Expr> parse_word_or_literal_prefix_standard(Parser& p, const Token& token);
 Result<Expr> parse_name_or_call(Parser& p, const Token& token);
-Result<std::optional<Expr>> peek_typed_string_start(Parser& p);
+// A typed string (`DATE '2024-01-01'`, `pg_catalog.int4 '1'`) at the
+// current word, read, or nothing (the position kept). The token after the
+// word is asked inline: most words are followed by no string, dot or
+// keyword, and are names at once.
+Result<std::optional<Expr>> peek_typed_string_after(Parser& p, const Token& next);
+[[gnu::always_inline]] inline Result<std::optional<Expr>> peek_typed_string_start(Parser& p) {
+  const Token next = TRY(p.peek_nth(1));
+  if (next.kind != TokenKind::String && next.kind != TokenKind::Keyword &&
+      !next.is_punctuation(PunctuationKind::Dot)) [[likely]]
+    return std::optional<Expr>{};
+  return peek_typed_string_after(p, next);
+}
 Result<std::optional<Expr>> parse_typed_string(Parser& p, const LookAhead& back_to, Span first_span);
 Result<Expr> parse_variable(Parser& p, Span span);
 // The current Parameter token: `?`, `?N`, `$N`, or `:name`, `@name`, `$name`.

@@ -16,11 +16,6 @@ namespace korvel {
 
 using namespace expr_support;
 
-Result<BindingPower> expr_support::binding_before_tilde_slow(Parser& p, BindingPower bp) {
-  const DialectFeatures& f = p.features();
-  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Tilde)) return bp;
-  return f.binding_powers[prec::CONCAT];
-}
 
 namespace {
 

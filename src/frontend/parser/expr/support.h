@@ -36,12 +36,14 @@ inline std::optional<BindingPower> infix_binding(const Parser& p, OperatorCode o
 // The binding `bp` of the operator at the current token where a `~` follows
 // it: that of `||` where `bp` reads its right side tighter than `~` reads
 // its operand (ExprLoop::lowered_before_tilde), else `bp`.
-Result<BindingPower> binding_before_tilde_slow(Parser& p, BindingPower bp);
 inline Result<BindingPower> binding_before_tilde(Parser& p, BindingPower bp) {
   // (most operators read their right side no tighter than `~` its operand)
   if (bp.right <= p.features().binding_powers[prec::PREFIX].right) [[likely]]
     return bp;
-  return binding_before_tilde_slow(p, bp);
+  const Token next = TRY(p.peek_nth(1));
+  if (!next.is_operator(OperatorKind::Tilde)) [[likely]]
+    return bp;
+  return p.features().binding_powers[prec::CONCAT];
 }
 
 // The binary operator token `t` spells (AND, OR and the keyword operators
