@@ -294,19 +294,18 @@ def test_sqlite_integer_words_in_a_cast_are_the_targets_bigint(value, word, targ
     assert rows_on(target, text, postgres_runs) == rows_on("sqlite", sql, postgres_runs)
 
 
-@pytest.mark.parametrize("target, sql", [
+@pytest.mark.parametrize("target, sql, text", [
     # a name of another affinity, and a cast of sqlite into itself, stay as written
-    ("postgres", "SELECT CAST(x AS TEXT) FROM t"),
-    ("sqlite", "SELECT CAST(x AS INT) FROM t"),
+    ("postgres", "SELECT CAST(x AS TEXT) FROM t", "SELECT CAST(x AS TEXT) FROM t"),
+    ("sqlite", "SELECT CAST(x AS INT) FROM t", "SELECT CAST(x AS INT) FROM t"),
     # mysql's cast to SIGNED is 8 bytes already
-    ("mysql", "SELECT CAST(x AS SIGNED) FROM t"),
+    ("mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
     # a column's type is the schema's choice of width, not a cast's value
-    ("postgres", "CREATE TABLE t (a INTEGER, b SMALLINT)"),
-    ("duckdb", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)"),
+    ("postgres", "CREATE TABLE t (a INT, b SMALLINT)", "CREATE TABLE t (a INTEGER, b SMALLINT)"),
+    ("duckdb", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)"),
 ])
-def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql):
-    source = sql.replace("SIGNED", "INTEGER")
-    assert transpiled(source, "sqlite", target) == sql
+def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text
 
 
 # ---- sources without an engine here (mysql): the value its documentation gives, on the target's engine ------------
