@@ -46,6 +46,9 @@ DIVISION_OPERANDS = [
 ]
 DIVISORS = ["2", "-71", "77", "2.5", "CAST(2 AS REAL)", "CASE WHEN 1 = 1 THEN 2 ELSE 2.5 END"]
 STRINGS = ["'7'", "'2'", "'.5'", "'0.5'", "'1e3'", "'0x10'", "'inf'", "' 7 '", "'-7'", "'abc'"]
+INTEGERS_PAST_WIDTHS = ["100", "300", "-129", "40000", "-40000", "9000000", "3000000000", "-3000000000",
+                        "'3000000000'"]
+INTEGER_WORDS = ["INT", "INTEGER", "SMALLINT", "TINYINT", "MEDIUMINT", "BIGINT", "INT2", "INT4", "INT8"]
 TEXT_OPERANDS = ["1e2", "1e3", "1.5", "0.1", "2.5e0", "CAST(1.5 AS DECIMAL(5,2))", "CAST(123.4 AS DECIMAL(9,0))",
                  "CAST(1.5 AS NUMERIC(3,0))", "CAST(7 AS REAL)", "CAST(7 AS DECIMAL(10,2))", "CAST(0.1 AS DECIMAL(3,0))",
                  "CAST(7 AS REAL) / 2.5"]
@@ -87,6 +90,9 @@ def family_items() -> dict[str, list[str]]:
         "SELECT 1 UNION SELECT 2.5", "SELECT 7 AS a UNION SELECT 2.5 ORDER BY 1",
         "SELECT a / 2 FROM (SELECT 7 AS a UNION ALL SELECT 2.5) AS q",
         "SELECT a / 2 FROM (SELECT 7 AS a UNION ALL SELECT 8) AS q"]
+    # integers past 8, 16, 24 and 32 bits cast to each integer word (sqlite's are all 8 bytes wide)
+    fam["integers past a width"] = [f"SELECT CAST({v} AS {w})" for v in INTEGERS_PAST_WIDTHS
+                                    for w in INTEGER_WORDS]
     return fam
 
 

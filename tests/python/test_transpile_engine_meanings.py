@@ -214,7 +214,7 @@ COLUMN_DIVISION_ROWS = [
     ("postgres", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2, CAST(7 AS INT2) / 2, 7::int4 / 2",
      "SELECT CAST(7 AS INT4) // 2, CAST(7 AS INT8) // 2, CAST(7 AS INT2) // 2, 7::int4 // 2"),
     ("sqlite", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2",
-     "SELECT CAST(7 AS INT4) // 2, CAST(7 AS BIGINT) // 2"),
+     "SELECT CAST(7 AS BIGINT) // 2, CAST(7 AS BIGINT) // 2"),
 ]
 
 

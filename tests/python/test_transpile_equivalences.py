@@ -281,9 +281,11 @@ TYPE_WORD_ROWS = ([("duckdb", w, other, builtin) for w, other, builtin, _ in DUC
                   + [("sqlite", w, other, builtin) for w, other, builtin, _ in SQLITE_WORDS])
 
 
-def typed(dialect, word):
-    # mysql's CAST takes a few types only: its types are read in a column
-    return f"CREATE TABLE t (c {word})" if "mysql" in dialect else f"SELECT CAST(c AS {word})"
+def typed(dialect, word, named_in=None):
+    # mysql's CAST takes a few types only: its types are read in a column; so are sqlite's names, whose cast is its
+    # one 8-byte integer whatever the name (a column keeps the width the schema chose)
+    column = "mysql" in dialect or named_in == "sqlite"
+    return f"CREATE TABLE t (c {word})" if column else f"SELECT CAST(c AS {word})"
 
 
 @pytest.mark.parametrize("named_in, word, builtin_in, builtin", TYPE_WORD_ROWS)
@@ -291,8 +293,8 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     # the name, read in the dialect whose engine gives it its meaning, to
     # the dialect that reads it as the built-in type ...
     # (written as the built-in type, in the target's canonical words)
-    builtin_text = korvel.render_sql(typed(builtin_in, builtin), builtin_in)
-    assert transpiled(typed(builtin_in, word), named_in, builtin_in) == builtin_text
+    builtin_text = korvel.render_sql(typed(builtin_in, builtin, named_in), builtin_in)
+    assert transpiled(typed(builtin_in, word, named_in), named_in, builtin_in) == builtin_text
     # ... and the built-in type, into the dialect that reads it as the name
     text = transpiled(typed(builtin_in, builtin), builtin_in, named_in)
     assert korvel.parse(text, named_in)

@@ -112,7 +112,7 @@ INTEGER_ROWS = [
 DIVISION_ROWS = [
     ("sqlite", "duckdb", "SELECT 27 / 2 - 59", "SELECT 27 // 2 - 59"),
     ("sqlite", "duckdb", "SELECT -7 / 2, 7 / -2, CAST('7' AS INTEGER) / 2",
-     "SELECT -7 // 2, 7 // -2, CAST('7' AS INTEGER) // 2"),
+     "SELECT -7 // 2, 7 // -2, CAST('7' AS BIGINT) // 2"),
     ("sqlite", "duckdb", "SELECT (10 / 3) / 2, 1 + 10 / 3 * 3", "SELECT 10 // 3 // 2, 1 + 10 // 3 * 3"),
     ("postgres", "duckdb", "SELECT 27 / 2", "SELECT 27 // 2"),
     ("postgres", "mysql", "SELECT 27 / 2", "SELECT 27 DIV 2"),
@@ -522,6 +522,8 @@ MEANING_ROW_CASES = {
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "BytesAsBlob": ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))"),
+    "IntegerAsBigint": ("sqlite", "postgres", "SELECT CAST(x AS INT), CAST(x AS INT2) FROM t",
+                        "SELECT CAST(x AS BIGINT), CAST(x AS BIGINT) FROM t"),
     "CastTargetWords": ("postgres", "mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
     "DecimalDefault": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL) FROM t", "SELECT CAST(x AS NUMERIC(18, 3)) FROM t"),
     "FloatWidth": ("duckdb", "postgres", "CREATE TABLE t (x FLOAT)", "CREATE TABLE t (x REAL)"),
@@ -711,7 +713,7 @@ def test_a_dropped_unary_plus_before_a_compound_operand_leaves_the_targets_own_t
     ("postgres", "SELECT +(1+2), + ~1, ~ + ~1, - + -1, + NOT 1, 1 + + NOT 1", "SELECT 1 + 2, ~1, ~ ~1, - -1, NOT 1, 1 + (NOT 1)"),
     ("mysql", "SELECT ~ + ~1, +(1+2)*3, 2 * + + (1 + 2), +(1*2)+3", "SELECT ~~1, (1 + 2) * 3, 2 * (1 + 2), 1 * 2 + 3"),
     ("duckdb", "SELECT abs(+(1+2)), CAST(+(1+2) AS INT), +CASE WHEN 1 THEN 2 END",
-     "SELECT abs(1 + 2), CAST(1 + 2 AS INTEGER), CASE WHEN 1 THEN 2 END"),
+     "SELECT abs(1 + 2), CAST(1 + 2 AS BIGINT), CASE WHEN 1 THEN 2 END"),
     ("ansi", "SELECT a FROM t WHERE +(a = 1) ORDER BY +(a + 1)", "SELECT a FROM t WHERE a = 1 ORDER BY a + 1"),
 ])
 def test_a_dropped_unary_plus_writes_its_operand_as_the_target_would(target, sql, text):

@@ -73,9 +73,9 @@ ROWS = [
     ("postgres", "sqlite", "SELECT E'\\u4e2dA' ILIKE '中a'", "SELECT '中A' LIKE '中a'", [(1,)]),
     # sqlite's unary plus is its operand, however deep it stands
     ("sqlite", "postgres", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
-     "SELECT CAST(COALESCE(-50, 1) AS INTEGER) * 2", None),
+     "SELECT CAST(COALESCE(-50, 1) AS BIGINT) * 2", None),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(+ - 50, 1) AS INTEGER) * 2",
-     "SELECT CAST(COALESCE(-50, 1) AS INTEGER) * 2", None),
+     "SELECT CAST(COALESCE(-50, 1) AS BIGINT) * 2", None),
     ("sqlite", "duckdb", "SELECT abs(+ + - 3) * 2", "SELECT abs(-3) * 2", None),
 ]
 

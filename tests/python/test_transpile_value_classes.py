@@ -277,6 +277,37 @@ def test_bigquery_integer_words_in_a_table_are_bigint():
         "CREATE TABLE t (a BIGINT, b BIGINT, c BIGINT, d BIGINT, e DOUBLE PRECISION)")
 
 
+# sqlite's every integer name is its one 8-byte integer (INTEGER affinity: a name holding INT); a cast to it keeps
+# 3000000000 where the target's word of the same spelling is narrower and fails (postgres's INTEGER, duckdb's
+# TINYINT): the target's BIGINT. The value is the source engine's own, and the target's engine gives it again.
+@pytest.mark.parametrize("target", ["postgres", "duckdb"])
+@pytest.mark.parametrize("value, word", [
+    ("3000000000", "INT"), ("-3000000000", "INTEGER"), ("40000", "SMALLINT"), ("300", "TINYINT"),
+    ("-129", "TINYINT"), ("9000000", "MEDIUMINT"), ("3000000000", "MEDIUMINT"), ("40000", "INT2"),
+    ("3000000000", "INT4"), ("3000000000", "INT8"), ("'3000000000'", "INT"), ("3000000000", "UNSIGNED BIG INT"),
+    ("3000000000", "int"), ("3000000000", "BIGINT"),
+])
+def test_sqlite_integer_words_in_a_cast_are_the_targets_bigint(value, word, target, postgres_runs):
+    sql = f"SELECT CAST({value} AS {word})"
+    text = transpiled(sql, "sqlite", target)
+    assert text == f"SELECT CAST({value} AS BIGINT)"
+    assert rows_on(target, text, postgres_runs) == rows_on("sqlite", sql, postgres_runs)
+
+
+@pytest.mark.parametrize("target, sql, text", [
+    # a name of another affinity, and a cast of sqlite into itself, stay as written
+    ("postgres", "SELECT CAST(x AS TEXT) FROM t", "SELECT CAST(x AS TEXT) FROM t"),
+    ("sqlite", "SELECT CAST(x AS INT) FROM t", "SELECT CAST(x AS INT) FROM t"),
+    # mysql's cast to SIGNED is 8 bytes already
+    ("mysql", "SELECT CAST(x AS INTEGER) FROM t", "SELECT CAST(x AS SIGNED) FROM t"),
+    # a column's type is the schema's choice of width, not a cast's value
+    ("postgres", "CREATE TABLE t (a INT, b SMALLINT)", "CREATE TABLE t (a INTEGER, b SMALLINT)"),
+    ("duckdb", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)", "CREATE TABLE t (a INTEGER, b SMALLINT, c TINYINT)"),
+])
+def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
+    assert transpiled(sql, "sqlite", target) == text
+
+
 # ---- sources without an engine here (mysql): the value its documentation gives, on the target's engine ------------
 
 @pytest.mark.parametrize("source, target, sql, text, value", [

@@ -66,7 +66,7 @@ def test_the_rows_of_every_batch_of_a_script_read_back():
     written = korvel.transpile(script, "sqlite", "postgres")
     one = korvel.transpile(statement, "sqlite", "postgres")
     assert written == "; ".join([one] * 40000)
-    assert "NULLIF(0, 0)" in one and "SMALLINT" in one and "AS INTEGER) || " in one
+    assert "NULLIF(0, 0)" in one and "AS BIGINT), " in one and "AS INTEGER) || " in one
 
 
 def test_a_long_chain_of_a_row_written_the_other_way_is_refused_not_overflowed():

@@ -23,6 +23,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -558,6 +559,54 @@ std::optional<bool> TypeMeaningPrinter::BytesAsBlob(const DataType& type, TypePr
   return p.out.fail(RenderFailure{refusal_text(Refusal::NoBytesOfLength,
                                                {dialect_name(p.ctx.options.dialect), refused_text(p.ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+namespace {
+
+// Whether a word holds INT, whatever its case: sqlite's first rule of type
+// names gives it the INTEGER affinity (FOOINT, INT2, POINT alike).
+bool holds_int(std::string_view word) {
+  for (size_t i = 0; i + 3 <= word.size(); ++i) {
+    if (ascii_iequals(word.substr(i, 3), "int")) return true;
+  }
+  return false;
+}
+
+// Whether sqlite casts to the type by its one integer: an integer word but
+// BIGINT, which every target writes 8 bytes wide, or a bare name or a run
+// of words holding INT.
+bool integer_affinity_cast(const DataType& type, const SymbolResolver& resolver) {
+  if (std::holds_alternative<DataType::TinyInt>(type.v) || std::holds_alternative<DataType::SmallInt>(type.v) ||
+      std::holds_alternative<DataType::MediumInt>(type.v) || std::holds_alternative<DataType::Integer>(type.v))
+    return true;
+  if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
+    if (named->name.size() != 1 || named->name.begin()[0].quote != QuoteStyle::None) return false;
+    const std::optional<std::string_view> word = resolver.lookup(named->name.begin()[0].sym);
+    return word && holds_int(*word);
+  }
+  if (const auto* words = std::get_if<DataType::Liberal>(&type.v)) {
+    for (const Ident& w : words->words) {
+      if (w.quote != QuoteStyle::None) return false;
+    }
+    for (const Ident& w : words->words) {
+      const std::optional<std::string_view> word = resolver.lookup(w.sym);
+      if (word && holds_int(*word)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+// sqlite's cast to any of its integer names makes its one 8-byte integer:
+// the target's BIGINT, where its word of the type is narrower
+// (CAST(3000000000 AS INT) is 3000000000 in sqlite, out of range in
+// postgres's INTEGER)
+std::optional<bool> TypeMeaningPrinter::IntegerAsBigint(const DataType& type, TypePrinter& p) {
+  if (!target_type_facts(*p.ctx.options.source).one_integer_type ||
+      !target_type_facts(p.ctx.options.dialect).narrow_integer_words || !integer_affinity_cast(type, p.ctx.resolver))
+    return std::nullopt;
+  return p.out.put("BIGINT");
 }
 
 // the target's cast-target words; a type it has none for is refused

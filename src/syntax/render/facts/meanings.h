@@ -44,6 +44,11 @@ namespace korvel {
     "CAST(x AS BINARY), CAST(x AS VARBINARY)", "CAST(x AS BLOB) (sqlite), or a refusal of a length", \
     "the target's BINARY names its NUMERIC affinity, which reads the string as a number; its BLOB keeps the bytes, " \
     "though of no length") \
+  X(IntegerAsBigint, Cast, \
+    "sqlite's CAST(x AS INT), SMALLINT, TINYINT, MEDIUMINT, INT2, any name holding INT", \
+    "CAST(x AS BIGINT) (postgres, duckdb, mssql, ...)", \
+    "each of sqlite's integer names is its one 8-byte integer; the target's of that word is narrower and fails " \
+    "past it") \
   X(CastTargetWords, Cast, \
     "CAST(x AS INTEGER)", "CAST(x AS SIGNED) (mysql; render/cast_targets.h)", \
     "the target's casts name fewer types than its columns: its word for the same type") \

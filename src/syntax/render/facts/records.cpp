@@ -160,6 +160,7 @@ constexpr DialectFacts ANSI_FACTS = [] {
 
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.float4_arithmetic = Float4Arithmetic::OfTwo;
   f.strings_take_operand_type = true;
   f.interval_in_words = true;
@@ -326,6 +327,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.float4_arithmetic = Float4Arithmetic::WithAnyNumber;
   f.mediumint_as_integer = true;
   f.interval_in_words = true;
@@ -430,18 +432,21 @@ constexpr DialectFacts BIGQUERY_FACTS = [] {
 
 constexpr DialectFacts HIVE_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.null_order = NullOrder::Low;
   f.default_decimal = DecimalDefault{false, 10, 0};
   return f;
 }();
 constexpr DialectFacts CLICKHOUSE_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.null_order = NullOrder::Last;
   f.hex_is_integer = true;
   return f;
 }();
 constexpr DialectFacts DATABRICKS_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.null_order = NullOrder::Low;
   f.double_quoted_name_may_be_string = true;
   f.default_decimal = DecimalDefault{false, 10, 0};
@@ -451,6 +456,7 @@ constexpr DialectFacts DATABRICKS_FACTS = [] {
 
 constexpr DialectFacts MSSQL_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.select_item_assigns_alias = true;
   f.like_reads_character_classes = true;
   f.bit_type_is_number = true;
@@ -485,6 +491,7 @@ constexpr DialectFacts SNOWFLAKE_FACTS = [] {
 }();
 constexpr DialectFacts REDSHIFT_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.narrow_integer_words = true;
   f.tinyint_as_smallint = true;
   f.mediumint_as_integer = true;
   f.null_order = NullOrder::High;

@@ -102,6 +102,10 @@ struct TargetTypeFacts {
   bool holds_fixed_width_integers;
   // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
   bool one_integer_type;
+  // its INT, INTEGER, SMALLINT and TINYINT are narrower than 8 bytes and a
+  // cast of a value past them fails; BIGINT is its 8-byte integer
+  // (postgres, duckdb, mssql, redshift, hive, databricks, clickhouse)
+  bool narrow_integer_words;
   // BINARY and VARBINARY name no type of bytes but the NUMERIC affinity,
   // which makes a number of a string that spells one and reads 'A' as 0
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
