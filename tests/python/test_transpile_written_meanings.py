@@ -46,6 +46,10 @@ WRITTEN = [
     # prefix rows: sqlite's plus written as its operand, the operand in another row's words, a run, a chain's operand
     ('sqlite', 'duckdb', "SELECT +'7' * 2, - +'7', 7 / + +2, (+a) IS NULL, CAST(+b AS TEXT), +x || 'y' FROM t", "SELECT 7 * 2, -7, 7 // 2, a IS NULL, CAST(b AS TEXT), x || 'y' FROM t"),
     ('sqlite', 'postgres', "SELECT 1 + +(a + b) * 2, + - 1, +(x IS NULL) = y, +'2' % +'3' FROM t", 'SELECT 1 + (a + b) * 2, -1, (x IS NULL) = y, 2 % 3 FROM t'),
+    # statement form rows: a set operation written inside the subquery of its rows, compared there as any query is
+    # (a type the target reads otherwise inside it is refused), and such a subquery within another's
+    ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT CAST(c AS tinyint) FROM t', '!sqlite reads the name differently: `tinyint` at bytes 51..58'),
+    ('duckdb', 'sqlite', 'SELECT 1 UNION ALL (SELECT 2 UNION SELECT 3 INTERSECT SELECT x FROM t) ORDER BY 1', 'SELECT 1 UNION ALL SELECT * FROM (SELECT 2 UNION SELECT * FROM (SELECT 3 INTERSECT SELECT x FROM t)) ORDER BY 1 NULLS LAST'),
 ]
 
 

@@ -50,9 +50,10 @@ bool StatementMeaningWhen::SetOperandAsSubquery(const SetExpr& n, const RenderCo
   return std::holds_alternative<SetExpr::SetOperation>(n.v) &&
          target_facts(ctx.options.dialect).set_operations_left_to_right;
 }
+// (the operation itself written the ordinary way inside, the row's operand)
 bool StatementMeaningPrinter::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
   out.put("SELECT * FROM (");
-  KORVEL_RENDER_TRY(render_set_expr(n, ctx, out));
+  KORVEL_RENDER_TRY(write_substituted_operand(n, out, [&] { return render_set_expr(n, ctx, out); }));
   return out.put(')');
 }
 

@@ -589,7 +589,6 @@ enum class StatementMeaning : uint8_t {
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
   X(SetColumnUnqualified, Update)             \
   X(SetAsAssignment, SessionStatement)        \
-  X(SetOperandAsSubquery, SetExpr)            \
   X(OrderByAllPositions, Query)
 
 // Whether a statement form row's read-back is its comparison's part.
