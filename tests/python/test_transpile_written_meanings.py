@@ -50,6 +50,11 @@ WRITTEN = [
     # (a type the target reads otherwise inside it is refused), and such a subquery within another's
     ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT CAST(c AS tinyint) FROM t', '!sqlite reads the name differently: `tinyint` at bytes 51..58'),
     ('duckdb', 'sqlite', 'SELECT 1 UNION ALL (SELECT 2 UNION SELECT 3 INTERSECT SELECT x FROM t) ORDER BY 1', 'SELECT 1 UNION ALL SELECT * FROM (SELECT 2 UNION SELECT * FROM (SELECT 3 INTERSECT SELECT x FROM t)) ORDER BY 1 NULLS LAST'),
+    # an UPDATE whose SET columns lose the table's qualifier: each member, the columns' names and values, the other
+    # assignments whole, compared where written (rows within them too); a qualifier of another table is refused
+    ('mysql', 'duckdb', 'UPDATE s.o SET s.o.d = DEFAULT, o.e = o.e / 0, f = 1 WHERE o.a = 1', 'UPDATE s.o SET d = DEFAULT, e = o.e / NULLIF(0, 0), f = 1 WHERE o.a = 1'),
+    ('snowflake', 'duckdb', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET x.d = w.k, e = 2 FROM w WHERE x.a = w.k', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET d = w.k, e = 2 FROM w WHERE x.a = w.k'),
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1, p.e = 2', '!duckdb has no qualified column name in SET: `p.e = 2` at bytes 22..29'),
 ]
 
 

@@ -781,15 +781,11 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out,
                                const DmlTarget* unqualified_of) {
-  return render_comma_list(items, ctx, out, [&](const auto& item) {
+  auto write = [&](const UpdateAssignment& item) {
     return match(
         item.v,
         [&](const UpdateAssignment::Single& single) {
-          if (unqualified_of != nullptr && single.target.size() > 1) [[unlikely]]
-            KORVEL_RENDER_TRY(
-                render_unqualified_set_column(single.target, single.meta.span, *unqualified_of, ctx, out));
-          else
-            KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
+          KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
           out.put(" = ");
           return render_update_value(single.value, ctx, out);
         },
@@ -799,6 +795,24 @@ bool render_update_assignments(List<UpdateAssignment> items, const RenderContext
           out.put(") = ");
           return render_update_tuple_source(tuple.source, ctx, out);
         });
+  };
+  if (unqualified_of == nullptr) [[likely]]
+    return render_comma_list(items, ctx, out, write);
+  // written by the row that leaves out the qualifier naming the updated
+  // table (facts/meanings.h, SetColumnUnqualified): of a column written
+  // without it, its last name and the value are the row's operands; any
+  // other assignment, written as it stands, is one whole
+  return render_comma_list(items, ctx, out, [&](const UpdateAssignment& item) {
+    const auto* single = std::get_if<UpdateAssignment::Single>(&item.v);
+    if (single == nullptr || single->target.size() <= 1)
+      return write_substituted_operand(item, out, [&] { return write(item); });
+    const Ident& column = single->target.begin()[single->target.size() - 1];
+    KORVEL_RENDER_TRY(write_substituted_operand(column, out, [&] {
+      return render_unqualified_set_column(single->target, single->meta.span, *unqualified_of, ctx, out);
+    }));
+    out.put(" = ");
+    return write_substituted_operand(single->value, out,
+                                     [&] { return render_update_value(single->value, ctx, out); });
   });
 }
 

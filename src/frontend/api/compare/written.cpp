@@ -135,7 +135,7 @@ bool written_for(const Substitution& s) {
 // statement form rows keep.
 #define KORVEL_WRITTEN_OPERAND_KINDS(X) \
   X(DataType) X(SetExpr) X(Statement) X(ObjectName) X(Ident) X(Literal) X(ExplainOption) X(SetParameterValue) \
-  X(TransactionMode)
+  X(TransactionMode) X(UpdateAssignment) X(UpdateValue)
 
 template <class T>
 std::optional<bool> Comparer::same_written_member(const T& a, const T& b, const void* node) {

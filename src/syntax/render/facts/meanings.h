@@ -587,7 +587,6 @@ enum class StatementMeaning : uint8_t {
 // Every other row is read back by the printer's record of it
 // (frontend/api/compare/written.cpp) and needs no part there.
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
-  X(SetColumnUnqualified, Update)             \
   X(SetAsAssignment, SessionStatement)        \
   X(OrderByAllPositions, Query)
 
