@@ -507,8 +507,8 @@ enum class TextOperandMeaning : uint8_t {
 // (frontend/api/compare/written.cpp). The rows that KORVEL_STATEMENT_MEANINGS_COMPARED
 // lists (below) are read back by a comparison's
 // part instead, `StatementMeaningComparison::Name` (compare/query.cpp for a
-// query's nodes, compare/dml.cpp for an UPDATE's, compare/equivalences.cpp
-// for SET's words, which two grammars read as two statements): nothing
+// query's ORDER BY ALL, compare/equivalences.cpp for SET's words, which two
+// grammars read as two statements): nothing
 // where the row says nothing of the two nodes, else whether they are one.
 // clang-format off
 #define KORVEL_STATEMENT_MEANINGS(X) \
@@ -582,8 +582,8 @@ enum class StatementMeaning : uint8_t {
 };
 
 // The statement form rows whose read-back is a comparison's part, `X(Name,
-// Node)` (frontend/api/compare/query.cpp, compare/dml.cpp,
-// compare/equivalences.cpp): the printer records no substitution of them.
+// Node)` (frontend/api/compare/query.cpp, compare/equivalences.cpp): the
+// printer records no substitution of them.
 // Every other row is read back by the printer's record of it
 // (frontend/api/compare/written.cpp) and needs no part there.
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
