@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions, operators, predicates, calls, prefix operations): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates, calls, prefix operations, statement forms): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -55,6 +55,10 @@ WRITTEN = [
     ('mysql', 'duckdb', 'UPDATE s.o SET s.o.d = DEFAULT, o.e = o.e / 0, f = 1 WHERE o.a = 1', 'UPDATE s.o SET d = DEFAULT, e = o.e / NULLIF(0, 0), f = 1 WHERE o.a = 1'),
     ('snowflake', 'duckdb', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET x.d = w.k, e = 2 FROM w WHERE x.a = w.k', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET d = w.k, e = 2 FROM w WHERE x.a = w.k'),
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1, p.e = 2', '!duckdb has no qualified column name in SET: `p.e = 2` at bytes 22..29'),
+    # a query whose ORDER BY ALL is written as positions: its other members compared where written (a type the target
+    # reads otherwise in its select list is refused), in a subquery and with a WITH and a LIMIT
+    ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', '!sqlite reads the name differently: `tinyint` at bytes 20..27'),
+    ('duckdb', 'postgres', 'WITH w AS (SELECT 1 AS a) SELECT a, a / 0 FROM w WHERE a IN (SELECT b FROM u ORDER BY ALL DESC) ORDER BY ALL LIMIT 2 OFFSET 1', 'WITH w AS (SELECT 1 AS a) SELECT a, a / CAST(0 AS DOUBLE PRECISION) FROM w WHERE a IN (SELECT b FROM u ORDER BY 1 DESC NULLS LAST) ORDER BY 1, 2 LIMIT 2 OFFSET 1'),
 ]
 
 
