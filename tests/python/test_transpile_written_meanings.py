@@ -55,6 +55,9 @@ WRITTEN = [
     ('mysql', 'duckdb', 'UPDATE s.o SET s.o.d = DEFAULT, o.e = o.e / 0, f = 1 WHERE o.a = 1', 'UPDATE s.o SET d = DEFAULT, e = o.e / NULLIF(0, 0), f = 1 WHERE o.a = 1'),
     ('snowflake', 'duckdb', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET x.d = w.k, e = 2 FROM w WHERE x.a = w.k', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET d = w.k, e = 2 FROM w WHERE x.a = w.k'),
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1, p.e = 2', '!duckdb has no qualified column name in SET: `p.e = 2` at bytes 22..29'),
+    # a value, or a member, that the target does not read is refused where it was written
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = v:a', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 19..22'),
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1 WHERE v:a = 1', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 27..30'),
     # a query whose ORDER BY ALL is written as positions: its other members compared where written (a type the target
     # reads otherwise in its select list is refused), in a subquery and with a WITH and a LIMIT
     ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', '!sqlite reads the name differently: `tinyint` at bytes 20..27'),
