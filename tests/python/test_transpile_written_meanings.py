@@ -55,6 +55,9 @@ WRITTEN = [
     ('mysql', 'duckdb', 'UPDATE s.o SET s.o.d = DEFAULT, o.e = o.e / 0, f = 1 WHERE o.a = 1', 'UPDATE s.o SET d = DEFAULT, e = o.e / NULLIF(0, 0), f = 1 WHERE o.a = 1'),
     ('snowflake', 'duckdb', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET x.d = w.k, e = 2 FROM w WHERE x.a = w.k', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET d = w.k, e = 2 FROM w WHERE x.a = w.k'),
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1, p.e = 2', '!duckdb has no qualified column name in SET: `p.e = 2` at bytes 22..29'),
+    # mysql's `^` (exclusive or) is duckdb's power: read back otherwise in a column's value, an assignment kept whole
+    ('mysql', 'duckdb', 'UPDATE o SET o.d = a ^ b', '!duckdb reads the operation differently, in its op: `a ^ b` at bytes 19..24'),
+    ('mysql', 'duckdb', 'UPDATE o SET o.d = 1, e = a ^ b', '!duckdb reads the operation differently, in its op: `a ^ b` at bytes 26..31'),
     # a value, or a member, that the target does not read is refused where it was written
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = v:a', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 19..22'),
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1 WHERE v:a = 1', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 27..30'),
