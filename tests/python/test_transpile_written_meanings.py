@@ -1,5 +1,5 @@
 """The read-back of the meaning rows the printer records as it writes them (types, operands, operands made
-text, expressions, operators, predicates, calls, prefix operations): the target's node of exactly the row's text is the source's node, its operands compared where they were
+text, expressions, operators, predicates, calls, prefix operations, statement forms): the target's node of exactly the row's text is the source's node, its operands compared where they were
 written, wherever the text lands (in a chain's link, a cast of a cast, a later batch of a script)."""
 
 import pytest
@@ -46,6 +46,25 @@ WRITTEN = [
     # prefix rows: sqlite's plus written as its operand, the operand in another row's words, a run, a chain's operand
     ('sqlite', 'duckdb', "SELECT +'7' * 2, - +'7', 7 / + +2, (+a) IS NULL, CAST(+b AS TEXT), +x || 'y' FROM t", "SELECT 7 * 2, -7, 7 // 2, a IS NULL, CAST(b AS TEXT), x || 'y' FROM t"),
     ('sqlite', 'postgres', "SELECT 1 + +(a + b) * 2, + - 1, +(x IS NULL) = y, +'2' % +'3' FROM t", 'SELECT 1 + (a + b) * 2, -1, (x IS NULL) = y, 2 % 3 FROM t'),
+    # statement form rows: a set operation written inside the subquery of its rows, compared there as any query is
+    # (a type the target reads otherwise inside it is refused), and such a subquery within another's
+    ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT CAST(c AS tinyint) FROM t', '!sqlite reads the name differently: `tinyint` at bytes 51..58'),
+    ('duckdb', 'sqlite', 'SELECT 1 UNION ALL (SELECT 2 UNION SELECT 3 INTERSECT SELECT x FROM t) ORDER BY 1', 'SELECT 1 UNION ALL SELECT * FROM (SELECT 2 UNION SELECT * FROM (SELECT 3 INTERSECT SELECT x FROM t)) ORDER BY 1 NULLS LAST'),
+    # an UPDATE whose SET columns lose the table's qualifier: each member, the columns' names and values, the other
+    # assignments whole, compared where written (rows within them too); a qualifier of another table is refused
+    ('mysql', 'duckdb', 'UPDATE s.o SET s.o.d = DEFAULT, o.e = o.e / 0, f = 1 WHERE o.a = 1', 'UPDATE s.o SET d = DEFAULT, e = o.e / NULLIF(0, 0), f = 1 WHERE o.a = 1'),
+    ('snowflake', 'duckdb', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET x.d = w.k, e = 2 FROM w WHERE x.a = w.k', 'WITH w AS (SELECT 1 AS k) UPDATE o AS x SET d = w.k, e = 2 FROM w WHERE x.a = w.k'),
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1, p.e = 2', '!duckdb has no qualified column name in SET: `p.e = 2` at bytes 22..29'),
+    # mysql's `^` (exclusive or) is duckdb's power: read back otherwise in a column's value, an assignment kept whole
+    ('mysql', 'duckdb', 'UPDATE o SET o.d = a ^ b', '!duckdb reads the operation differently, in its op: `a ^ b` at bytes 19..24'),
+    ('mysql', 'duckdb', 'UPDATE o SET o.d = 1, e = a ^ b', '!duckdb reads the operation differently, in its op: `a ^ b` at bytes 26..31'),
+    # a value, or a member, that the target does not read is refused where it was written
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = v:a', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 19..22'),
+    ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1 WHERE v:a = 1', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 27..30'),
+    # a query whose ORDER BY ALL is written as positions: its other members compared where written (a type the target
+    # reads otherwise in its select list is refused), in a subquery and with a WITH and a LIMIT
+    ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', '!sqlite reads the name differently: `tinyint` at bytes 20..27'),
+    ('duckdb', 'postgres', 'WITH w AS (SELECT 1 AS a) SELECT a, a / 0 FROM w WHERE a IN (SELECT b FROM u ORDER BY ALL DESC) ORDER BY ALL LIMIT 2 OFFSET 1', 'WITH w AS (SELECT 1 AS a) SELECT a, a / CAST(0 AS DOUBLE PRECISION) FROM w WHERE a IN (SELECT b FROM u ORDER BY 1 DESC NULLS LAST) ORDER BY 1, 2 LIMIT 2 OFFSET 1'),
 ]
 
 

@@ -331,19 +331,31 @@ namespace {
 // without the qualifier that names it
 bool render_update_words(const Update& update, const DmlTarget* unqualified_of, const RenderContext& ctx,
                          RenderOut& out) {
-  KORVEL_RENDER_TRY(render_with_prefix(update.with, ctx, out));
+  // where the row that leaves out SET's qualifier writes the UPDATE, each
+  // member it writes the ordinary way is the row's operand, compared with
+  // the target's same member
+  auto member = [&](const auto& node, auto&& write) {
+    return unqualified_of != nullptr ? write_substituted_operand(node, out, write) : write();
+  };
+  KORVEL_RENDER_TRY(member(update.with, [&] { return render_with_prefix(update.with, ctx, out); }));
   out.put("UPDATE");
-  KORVEL_RENDER_TRY(render_or_action(update.or_action, out));
+  KORVEL_RENDER_TRY(member(update.or_action, [&] { return render_or_action(update.or_action, out); }));
   out.put(' ');
-  KORVEL_RENDER_TRY(render_dml_target(update.target, ctx, out));
+  KORVEL_RENDER_TRY(member(update.target, [&] { return render_dml_target(update.target, ctx, out); }));
   out.put(" SET ");
   KORVEL_RENDER_TRY(render_update_assignments(update.assignments, ctx, out, unqualified_of));
-  if (!update.from.empty()) {
+  KORVEL_RENDER_TRY(member(update.from, [&] {
+    if (update.from.empty()) return true;
     out.put(" FROM ");
-    KORVEL_RENDER_TRY(render_from_list(update.from, ctx, out));
-  }
-  KORVEL_RENDER_TRY(render_dml_selection(update.selection, ctx, out));
-  return render_dml_tail(update.order_by, update.limit, update.returning, ctx, out);
+    return render_from_list(update.from, ctx, out);
+  }));
+  KORVEL_RENDER_TRY(member(update.selection, [&] { return render_dml_selection(update.selection, ctx, out); }));
+  return member(update.order_by, [&] {
+    return member(update.limit, [&] {
+      return member(update.returning,
+                    [&] { return render_dml_tail(update.order_by, update.limit, update.returning, ctx, out); });
+    });
+  });
 }
 
 }  // namespace

@@ -441,10 +441,17 @@ bool render_query_before_word(const Query& query, const RenderContext& ctx, Rend
 
 namespace {
 
-// ORDER BY ALL, or the target's words of it (a statement form row)
+// Whether the statement form row that writes ORDER BY ALL's keys by their
+// positions applies to the query (facts/meanings.h).
+bool order_by_all_as_positions(const Query& query, const RenderContext& ctx) {
+  return query.order_by_all && ctx.options.source && StatementMeaningWhen::OrderByAllPositions(query, ctx);
+}
+
+// ORDER BY ALL, or the target's words of it (a statement form row, which
+// render_query_with records on the whole query)
 bool render_order_by_all(const Query& query, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.options.source) [[unlikely]]
-    if (std::optional<bool> written = write_statement_meaning(query, ctx, out)) return *written;
+  if (order_by_all_as_positions(query, ctx)) [[unlikely]]
+    return StatementMeaningPrinter::OrderByAllPositions(query, ctx, out);
   out.put(" ORDER BY ALL");
   return render_sort_suffix(query.order_by_all->asc, query.order_by_all->nulls_first, out);
 }
@@ -458,25 +465,33 @@ const SetExpr::Values* values_before_order(const Query& query) {
   return std::get_if<SetExpr::Values>(&last->v);
 }
 
-bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
-  KORVEL_RENDER_TRY(out.deeper());
+// `row`: the query is written by the row that writes ORDER BY ALL's keys by
+// their positions, which stands for the whole query: each other member it
+// writes the ordinary way is its operand, compared with the target's same
+// member
+bool render_query_parts(const Query& query, size_t max_parens, bool row, const RenderContext& ctx, RenderOut& out) {
+  auto member = [&](const auto& node, auto&& write) {
+    return row ? write_substituted_operand(node, out, write) : write();
+  };
   if (target_lacks(ctx, &TargetStatementFacts::lacks_values_operand_before_order)) [[unlikely]]
     if (const SetExpr::Values* values = values_before_order(query))
       return refuse_lacking("ORDER BY or LIMIT after VALUES rows", values->meta.span, ctx, out);
   if (!query.order_by.empty() && ctx.for_other_dialect()) [[unlikely]]
     if (target_facts(ctx.options.dialect).set_operations_left_to_right && refuses_ordered_sets(query, ctx, out))
       return false;
-  if (query.with) {
+  KORVEL_RENDER_TRY(member(query.with, [&] {
+    if (!query.with) return true;
     KORVEL_RENDER_TRY(render_with(*query.with, ctx, out));
-    out.put(' ');
-  }
-  if (max_parens != ANY_PARENS && !query.with && is_left_spine<SetExpr, SetExpr::SetOperation>(query.body) &&
-      (max_parens == 0 || leading_parens(query.body, ctx) > max_parens)) [[unlikely]] {
-    KORVEL_RENDER_TRY(out.deeper());
-    KORVEL_RENDER_TRY(render_set_spine(query.body, ctx, out, true));
-  } else {
-    KORVEL_RENDER_TRY(render_set_expr(query.body, ctx, out));
-  }
+    return out.put(' ');
+  }));
+  KORVEL_RENDER_TRY(member(query.body, [&] {
+    if (max_parens != ANY_PARENS && !query.with && is_left_spine<SetExpr, SetExpr::SetOperation>(query.body) &&
+        (max_parens == 0 || leading_parens(query.body, ctx) > max_parens)) [[unlikely]] {
+      KORVEL_RENDER_TRY(out.deeper());
+      return render_set_spine(query.body, ctx, out, true);
+    }
+    return render_set_expr(query.body, ctx, out);
+  }));
   // the clauses whose words would be read as an empty select list before them
   if (query.order_by.empty() && !query.order_by_all && !query.limit_by && !query.limit && has_clause_after_body(query))
     KORVEL_RENDER_TRY(wrap_bare_select(query.body, out));
@@ -485,7 +500,8 @@ bool render_query_with(const Query& query, size_t max_parens, const RenderContex
     KORVEL_RENDER_TRY(render_order_by_items(query.order_by, ctx, out));
   }
   if (query.order_by_all) KORVEL_RENDER_TRY(render_order_by_all(query, ctx, out));
-  if (query.limit_by) {
+  KORVEL_RENDER_TRY(member(query.limit_by, [&] {
+    if (!query.limit_by) return true;
     out.put(" LIMIT ");
     KORVEL_RENDER_TRY(render_expr(query.limit_by->limit, ctx, out));
     if (query.limit_by->offset) {
@@ -493,37 +509,54 @@ bool render_query_with(const Query& query, size_t max_parens, const RenderContex
       KORVEL_RENDER_TRY(render_expr(*query.limit_by->offset, ctx, out));
     }
     out.put(" BY ");
-    KORVEL_RENDER_TRY(render_expr_list(query.limit_by->by, ctx, out));
-  }
-  if (query.limit) {
+    return render_expr_list(query.limit_by->by, ctx, out);
+  }));
+  KORVEL_RENDER_TRY(member(query.limit, [&] {
+    if (!query.limit) return true;
     out.put(' ');
-    KORVEL_RENDER_TRY(render_limit(*query.limit, ctx, out));
-  }
-  if (!query.settings.empty()) {
+    return render_limit(*query.limit, ctx, out);
+  }));
+  KORVEL_RENDER_TRY(member(query.settings, [&] {
+    if (query.settings.empty()) return true;
     out.put(" SETTINGS ");
-    KORVEL_RENDER_TRY(render_comma_list(query.settings, ctx, out, [&](const auto& setting) {
+    return render_comma_list(query.settings, ctx, out, [&](const auto& setting) {
       KORVEL_RENDER_TRY(render_ident(setting.name, ctx, out));
       out.put(" = ");
       return render_expr(setting.value, ctx, out);
-    }));
-  }
-  if (query.format) {
+    });
+  }));
+  KORVEL_RENDER_TRY(member(query.format, [&] {
+    if (!query.format) return true;
     out.put(" FORMAT ");
-    KORVEL_RENDER_TRY(render_ident(query.format->name, ctx, out));
-  }
-  for (const LockingClause& lock : query.locking) {
+    return render_ident(query.format->name, ctx, out);
+  }));
+  KORVEL_RENDER_TRY(member(query.locking, [&] {
+    for (const LockingClause& lock : query.locking) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_locking_clause(lock, ctx, out));
+    }
+    return true;
+  }));
+  KORVEL_RENDER_TRY(member(query.pipe_operators, [&] {
+    for (const PipeOperator& op : query.pipe_operators) {
+      out.put(' ');
+      KORVEL_RENDER_TRY(render_pipe_operator(op, ctx, out));
+    }
+    return true;
+  }));
+  return member(query.for_clause, [&] {
+    if (!query.for_clause) return true;
     out.put(' ');
-    KORVEL_RENDER_TRY(render_locking_clause(lock, ctx, out));
-  }
-  for (const PipeOperator& op : query.pipe_operators) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_pipe_operator(op, ctx, out));
-  }
-  if (query.for_clause) {
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_for_clause(*query.for_clause, ctx, out));
-  }
-  return true;
+    return render_for_clause(*query.for_clause, ctx, out);
+  });
+}
+
+bool render_query_with(const Query& query, size_t max_parens, const RenderContext& ctx, RenderOut& out) {
+  KORVEL_RENDER_TRY(out.deeper());
+  if (order_by_all_as_positions(query, ctx)) [[unlikely]]
+    return write_substitution(&query, MeaningFamily::Statement, StatementMeaning::OrderByAllPositions, out,
+                              [&] { return render_query_parts(query, max_parens, true, ctx, out); });
+  return render_query_parts(query, max_parens, false, ctx, out);
 }
 
 }  // namespace
@@ -781,15 +814,11 @@ bool render_order_limit_tail(List<OrderByExpr> order_by, const OrderByAll* order
 
 bool render_update_assignments(List<UpdateAssignment> items, const RenderContext& ctx, RenderOut& out,
                                const DmlTarget* unqualified_of) {
-  return render_comma_list(items, ctx, out, [&](const auto& item) {
+  auto write = [&](const UpdateAssignment& item) {
     return match(
         item.v,
         [&](const UpdateAssignment::Single& single) {
-          if (unqualified_of != nullptr && single.target.size() > 1) [[unlikely]]
-            KORVEL_RENDER_TRY(
-                render_unqualified_set_column(single.target, single.meta.span, *unqualified_of, ctx, out));
-          else
-            KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
+          KORVEL_RENDER_TRY(render_qualified_name(single.target, ctx, out));
           out.put(" = ");
           return render_update_value(single.value, ctx, out);
         },
@@ -799,6 +828,24 @@ bool render_update_assignments(List<UpdateAssignment> items, const RenderContext
           out.put(") = ");
           return render_update_tuple_source(tuple.source, ctx, out);
         });
+  };
+  if (unqualified_of == nullptr) [[likely]]
+    return render_comma_list(items, ctx, out, write);
+  // written by the row that leaves out the qualifier naming the updated
+  // table (facts/meanings.h, SetColumnUnqualified): of a column written
+  // without it, its last name and the value are the row's operands; any
+  // other assignment, written as it stands, is one whole
+  return render_comma_list(items, ctx, out, [&](const UpdateAssignment& item) {
+    const auto* single = std::get_if<UpdateAssignment::Single>(&item.v);
+    if (single == nullptr || single->target.size() <= 1)
+      return write_substituted_operand(item, out, [&] { return write(item); });
+    const Ident& column = single->target.begin()[single->target.size() - 1];
+    KORVEL_RENDER_TRY(write_substituted_operand(column, out, [&] {
+      return render_unqualified_set_column(single->target, single->meta.span, *unqualified_of, ctx, out);
+    }));
+    out.put(" = ");
+    return write_substituted_operand(single->value, out,
+                                     [&] { return render_update_value(single->value, ctx, out); });
   });
 }
 

@@ -50,9 +50,10 @@ bool StatementMeaningWhen::SetOperandAsSubquery(const SetExpr& n, const RenderCo
   return std::holds_alternative<SetExpr::SetOperation>(n.v) &&
          target_facts(ctx.options.dialect).set_operations_left_to_right;
 }
+// (the operation itself written the ordinary way inside, the row's operand)
 bool StatementMeaningPrinter::SetOperandAsSubquery(const SetExpr& n, const RenderContext& ctx, RenderOut& out) {
   out.put("SELECT * FROM (");
-  KORVEL_RENDER_TRY(render_set_expr(n, ctx, out));
+  KORVEL_RENDER_TRY(write_substituted_operand(n, out, [&] { return render_set_expr(n, ctx, out); }));
   return out.put(')');
 }
 
@@ -99,7 +100,10 @@ size_t ordered_item_count(const SetExpr& body) {
 
 // ORDER BY ALL for a target without it: the position of each select item,
 // with ORDER BY ALL's direction and its NULLs order, or the source's default
-// one written out where the target's differs (as the NullsOrder row does)
+// one written out where the target's differs (as the NullsOrder row does).
+// The printer writes the keys in the query's place of ORDER BY ALL; the row
+// is recorded on the whole query, whose other members it writes the
+// ordinary way (render_query_with)
 bool StatementMeaningWhen::OrderByAllPositions(const Query& n, const RenderContext& ctx) {
   return n.order_by_all && ctx.for_other_dialect() && !target_statement_facts(ctx.options.dialect).reads_order_by_all &&
          ordered_item_count(n.body) > 0;

@@ -286,7 +286,7 @@ class Comparer {
       // to right, whose tree groups it otherwise) is compared whole before
       // link by link
       if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
-        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+        if (std::optional<bool> written = same_as_written_node(a, b, written_within(a))) return *written;
       }
       if (is_left_spine<SetExpr, SetExpr::SetOperation>(a) && is_left_spine<SetExpr, SetExpr::SetOperation>(b))
         return same_spine<SetExpr, SetExpr::SetOperation>(a, b);
@@ -298,7 +298,7 @@ class Comparer {
     // parts
     if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
       if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
-        if (std::optional<bool> written = same_as_written_node(a, b)) return *written;
+        if (std::optional<bool> written = same_as_written_node(a, b, written_within(a))) return *written;
       }
     }
 #define KORVEL_STATEMENT_MEANING_ASK_(name, node)                                                 \
@@ -532,7 +532,15 @@ class Comparer {
   std::optional<bool> same_as_written_node(const T& a, const U& b, const WrittenOperand* within = nullptr);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
-  bool same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node);
+  template <class N>
+  bool same_written_operand(const N& a, const N& b, const WrittenOperand& written, bool row_node);
+  // The operand a row wrote of `a` where `a` is the node the row stands for
+  // and is compared as that operand (the rows written within its bytes
+  // stand for it there); else none, all the rows written for `a` do.
+  template <class T>
+  const WrittenOperand* written_within(const T& a) const {
+    return &a == ordinary_node_ && ordinary_within_->kind == written_kind<T>() ? ordinary_within_ : nullptr;
+  }
   // An operand of any kind and the target's node of its kind at its bytes.
   bool same_written_operand(const WrittenOperand& written, const void* found, bool row_node);
   // Where `node` is a member of `a` (or what a boxed member holds), whether

@@ -1,89 +1,8 @@
 // Comparison of queries, FROM clauses and the query statements.
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/dml.h"
-#include "syntax/render/facts/engine.h"
-#include "syntax/render/facts/statement_facts.h"
-#include "syntax/render/query_parts.h"
-#include "syntax/render/target_forms.h"
 
 namespace korvel::tree_compare {
-
-// ---- the comparison's parts of the statement form rows of a query ---------
-
-namespace {
-
-// The query of `SELECT * FROM (q)` and nothing else: all the rows of q.
-const Query* all_rows_of_subquery(const SetExpr& e) {
-  const auto* select = std::get_if<SetExpr::Select>(&e.v);
-  if (select == nullptr) return nullptr;
-  const Select& s = *select->select;
-  if (s.distinct || s.straight_join || s.projection.size() != 1 || s.into || s.from.size() != 1 ||
-      !s.lateral_views.empty() || s.selection || s.connect_by || !s.group_by.empty() || s.group_by_all || s.having ||
-      !s.windows.empty() || s.qualify || s.sample)
-    return nullptr;
-  const auto* star = std::get_if<SelectItem::Wildcard>(&s.projection.begin()[0].v);
-  const TableWithJoins& from = s.from.begin()[0];
-  const auto* derived = std::get_if<TableFactor::Derived>(&from.relation.v);
-  if (star == nullptr || star->options || star->alias || derived == nullptr || derived->lateral || derived->alias ||
-      !from.joins.empty())
-    return nullptr;
-  const Query& q = *derived->subquery;
-  const bool bare = !q.with && q.order_by.empty() && !q.order_by_all && !q.limit_by && !q.limit && q.settings.empty() &&
-                    !q.format && q.locking.empty() && q.pipe_operators.empty() && !q.for_clause;
-  return bare ? &q : nullptr;
-}
-
-}  // namespace
-
-// A set operation and the target's query of all its rows as a subquery,
-// which a target that groups set operations from left to right writes for
-// the right operand of another (syntax/render/facts/meanings.h): one
-// operand where the operation is the subquery's body.
-std::optional<bool> StatementMeaningComparison::SetOperandAsSubquery(const SetExpr& a, const SetExpr& b, Comparer& c) {
-  if (!std::holds_alternative<SetExpr::SetOperation>(a.v) || !c.b_.dialect || c.a_.dialect == c.b_.dialect ||
-      !target_facts(*c.b_.dialect).set_operations_left_to_right)
-    return std::nullopt;
-  const Query* subquery = all_rows_of_subquery(b);
-  if (subquery == nullptr) return std::nullopt;
-  return c.same(a, subquery->body) || c.differs(span_of(a), span_of(b), Comparer::kind_of(a));
-}
-
-// `ORDER BY ALL` and `ORDER BY 1, 2, ..., n` of a body of n select items
-// without a wildcard (render/target_forms.h), each key of ORDER BY ALL's
-// direction and of its NULLs order: its own or each side's engine's default
-// one, as the NullsOrder row takes them.
-std::optional<bool> StatementMeaningComparison::OrderByAllPositions(const Query& a, const Query& b, Comparer& c) {
-  const bool all_is_a = static_cast<bool>(a.order_by_all);
-  if (all_is_a == static_cast<bool>(b.order_by_all)) return std::nullopt;
-  const Query& all = all_is_a ? a : b;
-  const Query& listed = all_is_a ? b : a;
-  const Side& all_side = all_is_a ? c.a_ : c.b_;
-  const Side& listed_side = all_is_a ? c.b_ : c.a_;
-  const OrderByAll& order = *all.order_by_all;
-  auto nulls_first = [&](std::optional<bool> written, const Side& side) -> std::optional<bool> {
-    if (written || !side.dialect) return written;
-    return default_nulls_first(*side.dialect, order.asc.value_or(true));
-  };
-  auto same_keys = [&] {
-    const size_t count = ordered_item_count(all.body);
-    if (count == 0 || listed.order_by.size() != count) return false;
-    const std::optional<bool> meant = nulls_first(order.nulls_first, all_side);
-    size_t position = 0;
-    for (const OrderByExpr& key : listed.order_by) {
-      const auto* literal = std::get_if<Expr::Literal>(&key.expr.v);
-      if (key.using_ || key.asc != order.asc || literal == nullptr ||
-          !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v) ||
-          slice(listed_side.source, literal->literal.meta.span) != std::to_string(++position))
-        return false;
-      if (key.nulls_first == order.nulls_first) continue;
-      const std::optional<bool> read = nulls_first(key.nulls_first, listed_side);
-      if (!meant || !read || *meant != *read) return false;
-    }
-    return true;
-  };
-  return (same_keys() && c.same_record<Query, &Query::order_by, &Query::order_by_all>(a, b)) ||
-         c.differs(a.meta.span, b.meta.span, "Query");
-}
 
 bool Comparer::same_operand(const SetExpr& a, const SetExpr& b) { return same(a, b); }
 bool Comparer::same_item(const SelectItem& a, const SelectItem& b) { return same(a, b); }

@@ -135,7 +135,7 @@ bool written_for(const Substitution& s) {
 // statement form rows keep.
 #define KORVEL_WRITTEN_OPERAND_KINDS(X) \
   X(DataType) X(SetExpr) X(Statement) X(ObjectName) X(Ident) X(Literal) X(ExplainOption) X(SetParameterValue) \
-  X(TransactionMode)
+  X(TransactionMode) X(UpdateAssignment) X(UpdateValue)
 
 template <class T>
 std::optional<bool> Comparer::same_written_member(const T& a, const T& b, const void* node) {
@@ -154,11 +154,31 @@ std::optional<bool> Comparer::same_written_member(const T& a, const T& b, const 
   return same_member;
 }
 
+template <class N>
+bool Comparer::same_written_operand(const N& a, const N& b, const WrittenOperand& written, bool row_node) {
+  // a node the row does not stand for is compared as any node is
+  if constexpr (!std::is_same_v<N, Expr>) {
+    if (!row_node) return same(a, b);
+  }
+  // rows written within rows' operands recurse here, past the chains' loops
+  if (!guard_.ok()) [[unlikely]] {
+    too_deep_ = true;
+    return false;
+  }
+  const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
+  const WrittenOperand* const outer_within = std::exchange(ordinary_within_, &written);
+  const bool ok = same(a, b);
+  ordinary_node_ = outer;
+  ordinary_within_ = outer_within;
+  return ok;
+}
+
 bool Comparer::same_written_operand(const WrittenOperand& o, const void* found, bool row_node) {
   if (o.kind == written_kind<Expr>())
     return same_written_operand(*static_cast<const Expr*>(o.node), *static_cast<const Expr*>(found), o, row_node);
 #define KORVEL_WRITTEN_OPERAND_SAME_(N) \
-  if (o.kind == written_kind<N>()) return same(*static_cast<const N*>(o.node), *static_cast<const N*>(found));
+  if (o.kind == written_kind<N>())        \
+    return same_written_operand(*static_cast<const N*>(o.node), *static_cast<const N*>(found), o, row_node);
   KORVEL_WRITTEN_OPERAND_KINDS(KORVEL_WRITTEN_OPERAND_SAME_)
 #undef KORVEL_WRITTEN_OPERAND_SAME_
   // a kind the read-back does not know: nothing vouches for the text
@@ -247,7 +267,7 @@ std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
   // is compared there the ordinary way, or by a row written within it (the
   // target's IS NULL of an IS UNKNOWN whose text a text operand's row wrote)
-  if (&a == ordinary_node_) return same_as_written_node(a, b, ordinary_within_);
+  if (const WrittenOperand* within = written_within(a)) return same_as_written_node(a, b, within);
   if (std::optional<bool> written = same_as_written_node(a, b)) return written;
   // a literal a literal meaning row wrote, which the target reads as
   // another expression (sqlite's '-7' as the sign of 7) or as the literal
@@ -302,19 +322,6 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
   if (!asked) return std::nullopt;
   // the target read the link's text as part of another node, or as several
   return differs(a.meta.span, b.meta.span, "Expr::BinaryOp");
-}
-bool Comparer::same_written_operand(const Expr& a, const Expr& b, const WrittenOperand& written, bool row_node) {
-  // rows written within rows' operands recurse here, past the chains' loops
-  if (!guard_.ok()) [[unlikely]] {
-    too_deep_ = true;
-    return false;
-  }
-  const void* const outer = std::exchange(ordinary_node_, row_node ? &a : nullptr);
-  const WrittenOperand* const outer_within = std::exchange(ordinary_within_, &written);
-  const bool ok = same(a, b);
-  ordinary_node_ = outer;
-  ordinary_within_ = outer_within;
-  return ok;
 }
 
 }  // namespace korvel::tree_compare

@@ -511,8 +511,7 @@ enum class TextOperandMeaning : uint8_t {
 // row's where it holds exactly the row's text and those operands
 // (frontend/api/compare/written.cpp). The rows that KORVEL_STATEMENT_MEANINGS_COMPARED
 // lists (below) are read back by a comparison's
-// part instead, `StatementMeaningComparison::Name` (compare/query.cpp for a
-// query's nodes, compare/dml.cpp for an UPDATE's, compare/equivalences.cpp
+// part instead, `StatementMeaningComparison::Name` (compare/equivalences.cpp
 // for SET's words, which two grammars read as two statements): nothing
 // where the row says nothing of the two nodes, else whether they are one.
 // clang-format off
@@ -587,15 +586,12 @@ enum class StatementMeaning : uint8_t {
 };
 
 // The statement form rows whose read-back is a comparison's part, `X(Name,
-// Node)` (frontend/api/compare/query.cpp, compare/dml.cpp,
-// compare/equivalences.cpp): the printer records no substitution of them.
+// Node)` (frontend/api/compare/equivalences.cpp): the printer records no
+// substitution of them.
 // Every other row is read back by the printer's record of it
 // (frontend/api/compare/written.cpp) and needs no part there.
 #define KORVEL_STATEMENT_MEANINGS_COMPARED(X) \
-  X(SetColumnUnqualified, Update)             \
-  X(SetAsAssignment, SessionStatement)        \
-  X(SetOperandAsSubquery, SetExpr)            \
-  X(OrderByAllPositions, Query)
+  X(SetAsAssignment, SessionStatement)
 
 // Whether a statement form row's read-back is its comparison's part.
 constexpr bool statement_meaning_compared(StatementMeaning row) {
