@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <vector>
 
 namespace korvel {
@@ -49,7 +50,10 @@ struct Substitution {
 class SubstitutionRecord {
  public:
   std::vector<Substitution> rows;
-  std::vector<WrittenOperand> operands;
+  // a row over a long chain writes as many operands as the chain has links
+  // (a || chain as one CONCAT call): pieces of fixed size, so that growing
+  // the list never copies it, nor holds the list it outgrew beside it
+  std::deque<WrittenOperand> operands;
 
   bool empty() const { return rows.empty(); }
   void clear() {
