@@ -212,5 +212,10 @@ def beside_result(call, unit):
 def test_a_long_script_document_holds_the_trees_a_rendering_holds(unit):
     # a script of many batches moves its symbols in front of its statements
     # whatever its batches' size: batches four times a rendering's only kept
-    # more trees beside the document
-    assert beside_result("parse", unit) <= beside_result("render_sql", unit) + (2 << 20)
+    # more trees beside the document. Each is the least of three processes:
+    # a result's last page, huge where the system lends one at that moment,
+    # can hold up to 2 MB more in one of them
+    def least(call):
+        return min(beside_result(call, unit) for _ in range(3))
+
+    assert least("parse") <= least("render_sql") + (2 << 20)

@@ -10,7 +10,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <vector>
 
 namespace korvel {
@@ -47,13 +46,47 @@ struct Substitution {
   uint32_t first_operand = 0, operand_count = 0;
 };
 
+// A list kept in pieces of fixed size: growing it never copies it, nor
+// holds the list it outgrew beside it, and an empty one allocates nothing
+// (a record is made for every link of a chain the printer writes).
+template <class T>
+class PiecedList {
+ public:
+  static constexpr size_t PIECE = 512;
+  size_t size() const { return size_; }
+  bool empty() const { return size_ == 0; }
+  T& operator[](size_t i) { return pieces_[i / PIECE][i % PIECE]; }
+  const T& operator[](size_t i) const { return pieces_[i / PIECE][i % PIECE]; }
+  void push_back(const T& value) {
+    // the first piece grows as a vector does (most records are short); each
+    // later one takes its whole room at once
+    if (size_ == pieces_.size() * PIECE) {
+      pieces_.emplace_back();
+      if (size_ != 0) pieces_.back().reserve(PIECE);
+    }
+    std::vector<T>& last = pieces_[size_ / PIECE];
+    if (last.size() == size_ % PIECE) {
+      last.push_back(value);
+    } else {
+      last[size_ % PIECE] = value;  // a place a shrink left
+    }
+    ++size_;
+  }
+  // Keeps the first `n` (no more than it holds).
+  void shrink_to(size_t n) { size_ = n < size_ ? n : size_; }
+  void clear() { size_ = 0; }
+
+ private:
+  std::vector<std::vector<T>> pieces_;
+  size_t size_ = 0;
+};
+
 class SubstitutionRecord {
  public:
   std::vector<Substitution> rows;
   // a row over a long chain writes as many operands as the chain has links
-  // (a || chain as one CONCAT call): pieces of fixed size, so that growing
-  // the list never copies it, nor holds the list it outgrew beside it
-  std::deque<WrittenOperand> operands;
+  // (a || chain as one CONCAT call)
+  PiecedList<WrittenOperand> operands;
 
   bool empty() const { return rows.empty(); }
   void clear() {
@@ -110,7 +143,7 @@ class SubstitutionRecord {
       operands[kept_operands] = o;
       ++kept_operands;
     }
-    operands.resize(kept_operands);
+    operands.shrink_to(kept_operands);
     // each kept row's operands start at its first kept one
     for (Substitution& r : rows) r.first_operand = uint32_t(kept_operands);
     for (size_t i = operands.size(); i-- > 0;) rows[operands[i].row].first_operand = uint32_t(i);
@@ -121,7 +154,8 @@ class SubstitutionRecord {
       if (s.start >= at) s.start += uint32_t(by);
       if (s.end > at) s.end += uint32_t(by);
     }
-    for (WrittenOperand& o : operands) {
+    for (size_t i = 0; i < operands.size(); ++i) {
+      WrittenOperand& o = operands[i];
       if (o.start >= at) o.start += uint32_t(by);
       if (o.end > at) o.end += uint32_t(by);
     }
@@ -140,7 +174,8 @@ class SubstitutionRecord {
     // postfix link's row, whose text begins with its operand's.
     auto holds_held = [&](uint32_t i) {
       const Substitution& s = part.rows[i];
-      for (const WrittenOperand& o : part.operands) {
+      for (size_t k = 0; k < part.operands.size(); ++k) {
+        const WrittenOperand& o = part.operands[k];
         if (o.start != place || o.end != place || o.row < i) continue;
         const Substitution& r = part.rows[o.row];
         if (r.start == s.start && r.end <= s.end) return true;
@@ -154,7 +189,8 @@ class SubstitutionRecord {
       s.first_operand += operand_base;
       rows.push_back(s);
     }
-    for (WrittenOperand o : part.operands) {
+    for (size_t k = 0; k < part.operands.size(); ++k) {
+      WrittenOperand o = part.operands[k];
       // the operand held back itself, written between the two pieces
       const bool held = o.start == place && o.end == place;
       o.start = held ? uint32_t(place + head_at) : start_of(o.start);
