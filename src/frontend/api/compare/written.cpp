@@ -13,6 +13,7 @@
 #include "syntax/ast/dml.h"
 #include "syntax/ast/routine.h"
 #include "syntax/ast/session.h"
+#include "syntax/ast/statement.h"
 #include "syntax/ast/transaction.h"
 #include "syntax/ast/utility.h"
 #include "syntax/walk/walk.h"
