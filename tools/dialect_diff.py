@@ -191,10 +191,15 @@ def read_records() -> dict[str, list[tuple[str, str]]]:
             members, defaults = [], {}
             for stmt in split_statements(text[m.end():end]):
                 stmt = re.sub(r"\s+", " ", stmt)
-                if stmt.startswith(("friend", "using", "static", "template")) or "{" in stmt:
+                if stmt.startswith(("friend", "using", "static", "template")):
                     continue
                 eq = top_level_assignment(stmt)
                 declarator, default = (stmt[:eq], stmt[eq + 1:]) if eq >= 0 else (stmt, None)
+                # a nested definition or a braced member; a record member's `= {}` is its own defaults
+                if "{" in declarator:
+                    continue
+                if default is not None and default.strip() == "{}":
+                    default = None
                 fn = re.search(r"\(\*(\w+)\)", declarator)
                 if fn:
                     members.append((fn.group(1), declarator[:fn.start()].strip()))

@@ -54,6 +54,9 @@ fi
 # which this re-configure sizes again for the machine it runs on.
 cmake -S . -B "$build" -DKORVEL_BUILD_TESTS=ON >/dev/null
 cmake --build "$build"
+# A unit that warned left its warnings beside its object (cmake/fresh_pch.sh):
+# the build has none, and a new one fails this run once the tests have run.
+warned=$(find "$build" -name '*.warnings' -type f | sort)
 listed=$(ctest --test-dir "$build" -N)
 if ! grep -q '^Total Tests: [1-9]' <<<"$listed" || [ ! -x "$build/schema_dump" ]; then
   echo "the C++ tests or schema_dump were not built in $build although GoogleTest was found" >&2
@@ -117,4 +120,11 @@ workers=$(pytest_workers 2)
 echo "+ the Python tests on $workers worker(s)"
 [ "$workers" = 1 ] && workers=0  # one: in this process, without a worker
 # -rs: every skipped test is listed with its reason, so no part of the suite is left out unseen
-KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q -rs -n "$workers" tests/python "$@"
+status=0
+KORVEL_SCHEMA_DUMP="$PWD/$build/schema_dump" python -m pytest -q -rs -n "$workers" tests/python "$@" || status=$?
+if [ -n "$warned" ]; then
+  echo "the build warns (the code builds without a warning; each unit's warnings are beside its object):" >&2
+  while read -r f; do echo "  ${f%.warnings}:"; sed 's/^/    /' "$f"; done <<<"$warned" >&2
+  exit 1
+fi
+exit "$status"

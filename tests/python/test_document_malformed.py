@@ -141,4 +141,4 @@ def test_malformed_member(sql, path, edit, message, at):
 def test_the_document_as_written_reads():
     for sql, path, _, _, _ in CASES:
         document, _, _ = document_with(sql, path, lambda value: value)
-        korvel.render_document(document, "lenient")
+        assert korvel.render_document(document, "lenient") == korvel.render_sql(sql, "lenient")

@@ -123,7 +123,7 @@ def test_malformed_payload(sql, path, edit, message, at):
 def test_the_documents_as_written_read():
     for sql, path, _, _, _ in CASES:
         document, _, _ = document_with(sql, path, lambda value: value)
-        korvel.render_document(document, "lenient")
+        assert korvel.render_document(document, "lenient") == korvel.render_sql(sql, "lenient")
 
 
 # Edits a reader must accept: the document still renders the given SQL.

@@ -214,7 +214,7 @@ def test_malformed_statement(dialect, sql, path, edit, message, at):
 def test_the_documents_as_written_read():
     for dialect, sql, path, _, _, _ in CASES:
         document, _, _ = document_with(sql, path, lambda value: value, dialect)
-        korvel.render_document(document, dialect)
+        assert korvel.render_document(document, dialect) == korvel.render_sql(sql, dialect)
 
 
 # Edits a reader must accept: the document still renders the given SQL.

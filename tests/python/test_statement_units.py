@@ -263,7 +263,8 @@ def test_query_walk_unit_reaches_no_rows(unit):
     ("frontend/api/compare/equivalences.cpp", "syntax/ast/session.h"),
 ])
 def test_comparison_unit_sees_its_family_and_not_the_rows(unit, family):
-    test_family_printer_sees_its_family_and_not_the_rows(unit, family)
+    assert family in chains_from(unit)
+    assert_reaches_no_rows(unit)
 
 
 # The parse document takes each batch's statements out of line through the parser's StatementBatch and writes each

@@ -901,12 +901,13 @@ def test_a_backslash_is_refused_where_the_engine_escapes_it(source, sql, target)
     assert message == f"{target} reads a backslash in a string as an escape: `{sql[7:]}` at bytes 7..{len(sql)}"
 
 
-@pytest.mark.parametrize("source, target, sql", [
-    ("postgres", "bigquery", "SELECT 'a''b'"),
-    ("mysql", "bigquery", "SELECT 'a\\nb'"),
+@pytest.mark.parametrize("source, target, sql, text", [
+    ("postgres", "bigquery", "SELECT 'a''b'", "SELECT 'a''b'"),
+    # mysql's escape is its value: a line break, which the target's string holds as written
+    ("mysql", "bigquery", "SELECT 'a\\nb'", "SELECT 'a\nb'"),
 ])
-def test_strings_without_a_backslash_pass(source, target, sql):
-    transpiled(sql, source, target)
+def test_strings_without_a_backslash_pass(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
 
 
 # ---- same-dialect output is untouched -------------------------------------------------

@@ -113,7 +113,7 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
     // the character ending at i starts at most three bytes before its last
     size_t start = i - 1;
     while (start > 0 && i - start < 4 && (s[start] & 0xC0) == 0x80) --start;
-    uint32_t cp;
+    uint32_t cp = 0;
     if (decode_one(s + start, i - start, cp) != i - start || o == 0 || cp > Unit(~Unit{0})) return false;
     out[--o] = static_cast<Unit>(cp);
     i = start;

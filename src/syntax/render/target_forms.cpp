@@ -267,7 +267,9 @@ std::optional<std::string> interval_words(std::string_view token, DateTimeField 
     uint64_t n = 0;
     for (char c : digits) n = n * 10 + static_cast<uint64_t>(c - '0');
     if (f == DateTimeField::Quarter) n *= 3;
-    std::string out = "'" + std::to_string(n) + " ";
+    std::string out = "'";
+    out += std::to_string(n);
+    out += ' ';
     out += word;
     if (n != 1) out += 's';
     return out += '\'';

@@ -93,7 +93,8 @@ class SymbolTable {
   void emplace_back(std::string_view text) { push_back(text); }
   void pop_back() { bounds_.pop_back(); }
   void clear() {
-    if (!bounds_.empty()) bounds_.resize(1);
+    // keeps the first bound (0); erase, unlike resize, never constructs
+    if (!bounds_.empty()) bounds_.erase(bounds_.begin() + 1, bounds_.end());
   }
   // Hands the storage back to the thread's shelf now, leaving the table empty.
   void give_back() { SymbolTable gone(std::move(*this)); }

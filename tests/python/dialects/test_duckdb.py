@@ -794,8 +794,9 @@ def test_real_queries_round_trip(sql):
 @pytest.mark.parametrize("sql", REAL_QUERIES)
 def test_duckdb_accepts_the_real_queries_and_their_rendering(sql):
     duckdb = pytest.importorskip("duckdb")
-    duckdb.extract_statements(sql)
-    duckdb.extract_statements(korvel.render_sql(sql, DK))
+    count = len(load_document(korvel.parse(sql, DK))["statements"])
+    assert len(duckdb.extract_statements(sql)) == count
+    assert len(duckdb.extract_statements(korvel.render_sql(sql, DK))) == count
 
 
 # ---------------------------------------------------------------------------

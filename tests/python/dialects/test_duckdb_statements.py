@@ -864,12 +864,9 @@ def test_real_statements_round_trip(sql):
 @pytest.mark.parametrize("sql", REAL_STATEMENTS)
 def test_duckdb_accepts_the_real_statements_and_their_rendering(sql):
     duckdb = pytest.importorskip("duckdb")
-    duckdb.extract_statements(sql)
-    try:
-        rendered = korvel.render_sql(sql, DK)
-    except korvel.RenderError:
-        return  # a statement whose renderer is still to come
-    duckdb.extract_statements(rendered)
+    count = len(load_document(korvel.parse(sql, DK))["statements"])
+    assert len(duckdb.extract_statements(sql)) == count
+    assert len(duckdb.extract_statements(korvel.render_sql(sql, DK))) == count
 
 
 @pytest.mark.parametrize("sql", GRAMMAR_ONLY_STATEMENTS)
@@ -932,7 +929,7 @@ def test_refused_as_the_grammar_gives_it(sql, expected, found, start, end):
 @pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_GRAMMAR_GIVES_IT])
 def test_refused_forms_are_duckdb(sql):
     duckdb = pytest.importorskip("duckdb")
-    duckdb.extract_statements(sql)  # DuckDB itself reads every one of them
+    assert len(duckdb.extract_statements(sql)) == 1  # DuckDB itself reads every one of them
 
 
 # Read as the grammar gives them, where DuckDB reads them otherwise or not at

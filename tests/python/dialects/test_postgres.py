@@ -10,6 +10,7 @@ import pytest
 
 import korvel
 from helpers import col, ident, lit, load_document
+from tree_compare import comparable
 from document_helpers import error, kinds, projection, query, select, statement
 
 PG = "postgres"
@@ -694,16 +695,29 @@ def nested(template, depth, seed="SELECT 1"):
     ["SELECT x IN (({})+0)", "SELECT x = ANY (({})+0)", "SELECT EXISTS (({}))"],
 )
 def test_nested_rewind_sites_parse(template):
-    # Without the remembered trials each level would double the work.
-    korvel.parse(nested(template, 25), dialect=PG, recursion_limit=100000)
+    # Without the remembered trials each level would double the work (the
+    # parser's work count is held linear by its own test); each level read
+    # once adds the same nodes, and the text written back reads as the tree.
+    assert_each_level_adds_the_same_nodes(lambda depth: nested(template, depth))
+
+
+def assert_each_level_adds_the_same_nodes(text_at):
+    def document(depth):
+        return korvel.parse(text_at(depth), dialect=PG, recursion_limit=100000)
+
+    sizes = [document(depth).count('"node_id"') for depth in (23, 24, 25)]
+    assert sizes[2] - sizes[1] == sizes[1] - sizes[0] > 0
+    deep = document(25)
+    rendered = korvel.render_sql(text_at(25), dialect=PG, recursion_limit=100000)
+    assert comparable(korvel.parse(rendered, dialect=PG, recursion_limit=100000)) == comparable(deep)
 
 
 @pytest.mark.parametrize(
-    "sql",
-    ["SELECT " + "overlay(" * 25 + "a" + ", b)" * 25, "SELECT " + "substring(" * 25 + "a" + ", 1)" * 25],
+    "call",
+    [("overlay", ", b)"), ("substring", ", 1)")],
 )
-def test_nested_string_function_fallbacks_parse(sql):
-    korvel.parse(sql, dialect=PG, recursion_limit=100000)
+def test_nested_string_function_fallbacks_parse(call):
+    assert_each_level_adds_the_same_nodes(lambda depth: "SELECT " + f"{call[0]}(" * depth + "a" + call[1] * depth)
 
 
 @pytest.mark.parametrize(
@@ -794,6 +808,7 @@ def test_real_world_queries_round_trip(sql):
 @pytest.mark.parametrize("sql", REAL_WORLD)
 def test_real_world_queries_match_postgres(sql):
     pglast = pytest.importorskip("pglast")
-    pglast.parse_sql(sql)  # PostgreSQL accepts it
+    count = len(load_document(korvel.parse(sql, dialect=PG))["statements"])
+    assert len(pglast.parse_sql(sql)) == count  # PostgreSQL accepts it
     canonical = korvel.render_sql(sql, dialect=PG)
-    pglast.parse_sql(canonical)  # and what we render back
+    assert len(pglast.parse_sql(canonical)) == count  # and what we render back

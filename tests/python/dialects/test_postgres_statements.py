@@ -505,8 +505,9 @@ BEYOND_POSTGRES = {
 @pytest.mark.parametrize("sql", [s for s in DML + CREATE_TABLE + ALTER + OTHER_DDL if s not in BEYOND_POSTGRES])
 def test_statements_are_postgres(sql):
     pglast = pytest.importorskip("pglast")
-    pglast.parse_sql(sql)
-    pglast.parse_sql(korvel.render_sql(sql, dialect=PG))
+    count = len(load_document(korvel.parse(sql, dialect=PG))["statements"])
+    assert len(pglast.parse_sql(sql)) == count
+    assert len(pglast.parse_sql(korvel.render_sql(sql, dialect=PG))) == count
 
 
 # PostgreSQL statements that this grammar refuses as its rules give them: a
@@ -566,4 +567,4 @@ def test_refused_as_the_grammar_gives_it(sql, expected, found, start, end):
 @pytest.mark.parametrize("sql", [case[0] for case in REFUSED_AS_THE_GRAMMAR_GIVES_IT])
 def test_refused_forms_are_postgres(sql):
     pglast = pytest.importorskip("pglast")
-    pglast.parse_sql(sql)  # PostgreSQL itself reads every one of them
+    assert len(pglast.parse_sql(sql)) == 1  # PostgreSQL itself reads every one of them

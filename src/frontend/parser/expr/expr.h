@@ -67,7 +67,7 @@ struct ExprLoop {
   // is a IN (b + c), `a IN b = c` is (a IN b) = c)
   uint8_t bare_in_operand_power = 0;
   Result<PredicateLevel> (*predicate_level)(Parser& p, const Token& t);
-  ChainLevels chain_levels;
+  ChainLevels chain_levels = {};
   bool postfix_operators = false;
   // whether the operator at the current token may be a postfix operator
   // after the operand `lhs`, where the dialect's engine reads fewer of them;
