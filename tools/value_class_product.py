@@ -361,19 +361,6 @@ def same_rows(got, want) -> bool:
     return all(base.normal(a) == base.normal(b) or _close(a, b) for a, b in zip(got[0], want[0]))
 
 
-def _run_many(engine: str, sqls: list[str]) -> list:
-    if engine == "postgres":
-        return base.postgres_batch(sqls) if sqls else []
-    runner = base.sqlite_rows if engine == "sqlite" else base.duckdb_rows
-    out = []
-    for sql in sqls:
-        try:
-            out.append(runner(sql))
-        except Exception as exc:  # noqa: BLE001 - every engine error is an outcome
-            out.append(exc)
-    return out
-
-
 def _sqlglot_text(sql: str, source: str, target: str) -> str | None:
     try:
         import sqlglot
@@ -404,7 +391,7 @@ def judge_chunk(args) -> list[dict]:
             except mysql_rule.Unjudged as exc:
                 source_rows.append(exc)
     else:
-        source_rows = _run_many(source, [e["sql"] for e in exprs])
+        source_rows = base.engine_results(source, [e["sql"] for e in exprs])
     items = []
     for e, rows in zip(exprs, source_rows):
         if isinstance(rows, mysql_rule.Unjudged):
@@ -423,14 +410,14 @@ def judge_chunk(args) -> list[dict]:
                               refused=written is None, source_rows=rows))
     for target in targets:
         mine = [it for it in items if it["target"] == target and it["outcome"] != "unjudged"]
-        got = _run_many(target, [it["written"] for it in mine if not it["refused"]])
+        got = base.engine_results(target, [it["written"] for it in mine if not it["refused"]])
         written_rows = iter(got)
         refused = [it for it in mine if it["refused"]]
         oracle_texts = []
         for it in refused:
             oracle_texts.append(it["sql"])
             oracle_texts.append(_sqlglot_text(it["sql"], source, target) or "SELECT")
-        oracle = iter(_run_many(target, oracle_texts))
+        oracle = iter(base.engine_results(target, oracle_texts))
         for it in mine:
             want = it["source_rows"]
             if it["refused"]:

@@ -280,6 +280,20 @@ def first_kind(rows) -> str:
 
 # ---- the run ----------------------------------------------------------------------------------------------------
 
+def engine_results(engine: str, sqls: list[str]) -> list:
+    """The rows of each statement on the engine, or the error it raised."""
+    if engine == "postgres":
+        return postgres_batch(sqls) if sqls else []
+    runner = sqlite_rows if engine == "sqlite" else duckdb_rows
+    out = []
+    for sql in sqls:
+        try:
+            out.append(runner(sql))
+        except Exception as exc:  # noqa: BLE001 - every engine error is an outcome
+            out.append(exc)
+    return out
+
+
 def run(families: list[str] | None = None, engines: tuple[str, ...] | None = None) -> dict:
     """The counts of every direction and family, and the items of each outcome."""
     import korvel
@@ -291,18 +305,7 @@ def run(families: list[str] | None = None, engines: tuple[str, ...] | None = Non
         engines = tuple(e for e in ENGINES if e != "postgres" or postgres_available())
     items = [(f, sql) for f, sqls in fam.items() for sql in sqls]
 
-    def results(engine, sqls):
-        if engine == "postgres":
-            return postgres_batch(sqls)
-        runner = sqlite_rows if engine == "sqlite" else duckdb_rows
-        out = []
-        for sql in sqls:
-            try:
-                out.append(runner(sql))
-            except Exception as exc:  # noqa: BLE001 - every engine error is an outcome
-                out.append(exc)
-        return out
-
+    results = engine_results
     source_results = {e: results(e, [sql for _, sql in items]) for e in engines}
     report = {"engines": list(engines), "counts": collections.Counter(), "by_family": collections.Counter(),
               "by_kinds": collections.Counter(), "examples": collections.defaultdict(list)}
