@@ -22,7 +22,7 @@ text past the digits every engine writes alike, a type no rule here models). The
   COUNT 1 or 0;
 - CAST AS SIGNED of a DECIMAL rounds half away from zero, of a string takes its leading integer; AS DECIMAL(p, s)
   rounds to s decimals (DECIMAL alone is DECIMAL(10, 0)); AS CHAR(n) keeps n characters; AS DOUBLE and REAL are
-  doubles, AS FLOAT a 4-byte float.
+  doubles, AS FLOAT a 4-byte float (made text only where it is whole: mysql writes a FLOAT in its own digits).
 """
 
 from __future__ import annotations
@@ -46,7 +46,7 @@ class MysqlError(Exception):
     """mysql rejects the expression."""
 
 
-# a value: (type, python value); type one of int, uint, dec, dbl, str, bin, null
+# a value: (type, python value); type one of int, uint, dec, dbl, flt (a FLOAT, 4 bytes), str, bin, null
 NULL = ("null", None)
 
 
@@ -87,6 +87,8 @@ def numeric(v):
     t, x = v
     if t == "str":
         return ("dbl", string_double(x))
+    if t == "flt":
+        return ("dbl", x)
     if t == "bin":
         raise Unjudged("bytes as a number")
     return v
@@ -163,7 +165,7 @@ def compare(a, b):
         if a[1] != a[1].rstrip(" ") or b[1] != b[1].rstrip(" "):
             raise Unjudged("trailing spaces under the collation")
         x, y = a[1].lower(), b[1].lower()
-    elif "str" in (a[0], b[0]) or "dbl" in (a[0], b[0]):
+    elif {"str", "dbl", "flt"} & {a[0], b[0]}:
         x, y = float(numeric(a)[1]), float(numeric(b)[1])
     else:
         x, y = as_decimal(a), as_decimal(b)
@@ -217,7 +219,9 @@ def unified(values):
         raise Unjudged("bytes in a branch")
     if "str" in types:
         return "str"
-    if "dbl" in types:
+    if types == {"flt"}:
+        return "flt"
+    if "dbl" in types or "flt" in types:
         return "dbl"
     if "dec" in types:
         return "dec"
@@ -251,9 +255,11 @@ def text_of(v) -> str:
         return format(x, "f")
     if t == "str":
         return x
-    if t == "dbl":
+    if t in ("dbl", "flt"):
         if math.isfinite(x) and x == int(x) and abs(x) < 1e15:
             return str(int(x))
+        if t == "flt":
+            raise Unjudged("a FLOAT's text, in its own digits")
         r = repr(x)
         if "e" in r or "inf" in r or "nan" in r:
             raise Unjudged("a double's text in exponent form")
@@ -284,7 +290,7 @@ def cast(v, word: str):
             n = x - UINT64 if x > INT64[1] else x
         elif t == "dec":
             n = round_half_away(x)
-        elif t == "dbl":
+        elif t in ("dbl", "flt"):
             if x != int(x) and abs(x - int(x)) == 0.5:
                 raise Unjudged("a double half way cast to an integer")
             n = int(round(x))
@@ -305,6 +311,8 @@ def cast(v, word: str):
             x = D(mm.group(1)) if mm else D(0)
         elif t == "dbl":
             x = D(repr(x))
+        elif t == "flt":
+            raise Unjudged("a FLOAT cast to DECIMAL")
         else:
             x = as_decimal(v)
         r = x.quantize(D(1).scaleb(-sc), rounding=decimal.ROUND_HALF_UP)
@@ -317,7 +325,7 @@ def cast(v, word: str):
     if name in ("DOUBLE", "REAL"):
         return ("dbl", float(numeric(v)[1]))
     if name == "FLOAT" and not p:
-        return ("dbl", struct.unpack("f", struct.pack("f", float(numeric(v)[1])))[0])
+        return ("flt", struct.unpack("f", struct.pack("f", float(numeric(v)[1])))[0])
     raise Unjudged("cast to " + word)
 
 

@@ -566,6 +566,18 @@ def pattern_key(it: dict) -> str:
     return f"{it['form']} | {word_class(it['word_type'])} | x {it['kind']}{y}"
 
 
+def family_key(it: dict) -> str:
+    return f"{it['source']} -> {it['target']} | {it['family']} | {word_class(it['word_type']).split(' ')[0]}"
+
+
+def message_key(it: dict) -> str:
+    """The refusal's or the error's words, without the places and names it quotes."""
+    text = re.sub(r" at (bytes \d+\.\.\d+|character \d+)", "", it["detail"])
+    text = re.sub(r"`[^`]*`|\"[^\"]*\"|'[^']*'", "…", text)
+    text = re.sub(r"name \S+ does", "name … does", text)
+    return f"{it['source']} -> {it['target']} | {text[:110]}"
+
+
 def groups(items: list[dict], outcomes=("different", "needless refusal", "target error"), top: int = 60,
            examples: int = 2) -> str:
     """The largest groups of each outcome, by direction, form and type word, and by form and value kinds."""
@@ -573,8 +585,12 @@ def groups(items: list[dict], outcomes=("different", "needless refusal", "target
     for outcome in outcomes:
         mine = [it for it in items if it["outcome"] == outcome]
         out.append(f"==== {outcome}: {len(mine)} items")
-        for title, key in (("by direction | form | class of the type cast to (on the source engine)", group_key),
-                           ("by form | class | kinds of the values, every direction", pattern_key)):
+        keys = [("by direction | family | class of the type cast to (on the source engine)", family_key),
+                ("by direction | form | class", group_key),
+                ("by form | class | kinds of the values, every direction", pattern_key)]
+        if outcome != "different":
+            keys.insert(0, ("by direction | the refusal's or the error's words", message_key))
+        for title, key in keys:
             out.append(f"-- {title}")
             by = collections.defaultdict(list)
             for it in mine:
