@@ -303,6 +303,28 @@ NUMBERS = ("integer", "fraction", "float", "boolean")
 COMPARING = ("comparison", "in", "between")
 
 
+def _zero(node) -> bool:
+    """Whether the node is 0 in some engine: the integer 0, FALSE, a string that spells no number (sqlite reads 0),
+    or a cast, a sign or an aggregate of one."""
+    if node[0] == "lit":
+        kind, text = node[1], node[2]
+        return (kind == "int" and int(text) == 0) or (kind == "bool" and text == "FALSE") or (
+            kind == "str" and not re.match(r"\s*[+-]?(\d|\.\d)", text))
+    if node[0] == "cast":
+        return _zero(node[1])
+    if node[0] in ("neg", "agg"):
+        return _zero(node[-1])
+    return False
+
+
+def _divides_by_zero(node) -> bool:
+    if not isinstance(node, tuple):
+        return False
+    if node[0] == "bin" and node[1] in ("/", "%") and _zero(node[3]):
+        return True
+    return any(_divides_by_zero(n) for n in node[1:] if isinstance(n, tuple))
+
+
 def _both(item, kinds_a, kinds_b) -> bool:
     return (item["kind"] in kinds_a and item["partner"] in kinds_b) or (
         item["kind"] in kinds_b and item["partner"] in kinds_a)
@@ -327,8 +349,7 @@ DOCUMENTED = {
     "a 4-byte float for sqlite keeps its name":
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":
-        lambda it, s, t: it["form"] in ("x / y", "x % y") and it["partner"] == "integer" and " 0" in it["sql"]
-        or it["form"] in ("7 / x", "7 / SUM(x)") and it["kind"] in ("integer", "null", "text"),
+        lambda it, s, t: _divides_by_zero(it["node"]),
     "sqlite converts text to a number where arithmetic or a truth test takes it":
         lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
         and "text" in (it["kind"], it["partner"]),
