@@ -15,7 +15,7 @@ text past the digits every engine writes alike, a type no rule here models). The
 - a comparison of two strings is under the default collation, which ignores case; of a string and a number, or a
   DOUBLE, as doubles; of integers and decimals exactly;
 - `&`, `|`, `<<`, `>>` work on unsigned 64-bit integers (a negative operand is its two's complement, a shift past
-  63 bits or by a negative count gives 0);
+  63 bits or by a negative count gives 0; an operand that is a whole DECIMAL or double, or a string of digits, is that integer);
 - CASE, COALESCE and IFNULL take one type of all their branches (a string with a number is a string, an integer
   with a DECIMAL a DECIMAL of the larger scale, anything with a DOUBLE a DOUBLE); NULLIF the first's;
 - over one row SUM of an integer or DECIMAL is a DECIMAL, AVG a DECIMAL of 4 more decimals, MIN and MAX the value,
@@ -190,11 +190,27 @@ def comparison(op: str, a, b):
     return boolean({"=": c == 0, "<>": c != 0, "<": c < 0, ">": c > 0, "<=": c <= 0, ">=": c >= 0}[op])
 
 
-def to_uint(v) -> int:
+def whole(v):
+    """The integer of a value that is a whole number (a DECIMAL, a double, or a string of digits), else None."""
     t, x = v
     if t in ("int", "uint"):
-        return x % UINT64
-    raise Unjudged("a bit operand that is no integer")
+        return x
+    if t == "str":  # digits alone: a string's fraction or exponent is read otherwise by a cast and a bit operator
+        return int(x) if re.fullmatch(r"[+-]?\d+", x) and abs(int(x)) < 2 ** 63 else None
+    elif t in ("dec", "dbl", "flt"):
+        if not math.isfinite(x):
+            return None
+        x = D(x) if t != "dec" else x
+    else:
+        return None
+    return int(x) if x == x.to_integral_value() and abs(x) < 2 ** 63 else None
+
+
+def to_uint(v) -> int:
+    n = whole(v)
+    if n is None:
+        raise Unjudged("a bit operand that is no whole number")
+    return n % UINT64
 
 
 def bits(op: str, a, b):
@@ -300,9 +316,10 @@ def cast(v, word: str):
             raise Unjudged("an integer past 64 bits cast to SIGNED")
         return ("int", n)
     if name == "UNSIGNED":
-        if v[0] in ("int", "uint"):
-            return ("uint", v[1] % UINT64)
-        raise Unjudged("a cast to UNSIGNED of no integer")
+        n = whole(v)
+        if v[0] in ("int", "uint") or (n is not None and n >= 0):
+            return ("uint", n % UINT64)
+        raise Unjudged("a cast to UNSIGNED of no whole number, or of a negative one")
     if name in ("DECIMAL", "DEC", "NUMERIC"):
         precision, sc = (int(p) if p else 10), (int(s) if s else 0)
         t, x = v
