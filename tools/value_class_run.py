@@ -18,6 +18,13 @@ and a PostgreSQL server reached by psql where the environment names one (PGHOST,
 host, and PGUSER, PGPORT, PGDATABASE as libpq reads them); without it the directions through postgres are left out.
 
     PYTHONPATH=<site> python tools/value_class_run.py [--family NAME ...] [--examples K] [--json OUT]
+
+With --product it runs the product sweep of tools/value_class_product.py instead (every type word each engine
+reads x values x forms x directions, sampled with a seed), and --compare OLD.tsv NEW.tsv lists the items of two
+such runs that were right in the first and are not in the second:
+
+    PYTHONPATH=<site> python tools/value_class_run.py --product [--count N] [--seed S] [--workers W] [--tsv OUT]
+        [--groups OUT]
 """
 
 from __future__ import annotations
@@ -185,11 +192,25 @@ def postgres_batch(statements: list[str]) -> list:
         elif not text:
             out.append([])  # json_agg of no rows is NULL
         else:
-            rows = json.loads(text, parse_float=decimal.Decimal,
-                              object_pairs_hook=lambda pairs: tuple(v for _, v in pairs))
+            try:
+                rows = json.loads(text, parse_float=decimal.Decimal,
+                                  object_pairs_hook=lambda pairs: tuple(v for _, v in pairs))
+            except ValueError:  # psql wrote something else (a notice, a warning) among the rows
+                out.append(PostgresError("unread output: " + text[:200]))
+                continue
             reals = [k for k, t in enumerate(types.get(i, [])) if t == "real"]
-            out.append([tuple(float32(v) if k in reals else v for k, v in enumerate(row)) for row in rows])
+            # a double precision's shortest digits are the double's: 9.223372036854776E+18 is 2^63
+            doubles = [k for k, t in enumerate(types.get(i, [])) if t == "double precision"]
+            out.append([tuple(float32(v) if k in reals else float64(v) if k in doubles else v
+                              for k, v in enumerate(row)) for row in rows])
     return out
+
+
+def float64(v):
+    """A double's value from its digits."""
+    if not isinstance(v, (int, float, decimal.Decimal)) or isinstance(v, bool):
+        return v
+    return float(v)
 
 
 def float32(v):
@@ -259,6 +280,20 @@ def first_kind(rows) -> str:
 
 # ---- the run ----------------------------------------------------------------------------------------------------
 
+def engine_results(engine: str, sqls: list[str]) -> list:
+    """The rows of each statement on the engine, or the error it raised."""
+    if engine == "postgres":
+        return postgres_batch(sqls) if sqls else []
+    runner = sqlite_rows if engine == "sqlite" else duckdb_rows
+    out = []
+    for sql in sqls:
+        try:
+            out.append(runner(sql))
+        except Exception as exc:  # noqa: BLE001 - every engine error is an outcome
+            out.append(exc)
+    return out
+
+
 def run(families: list[str] | None = None, engines: tuple[str, ...] | None = None) -> dict:
     """The counts of every direction and family, and the items of each outcome."""
     import korvel
@@ -270,18 +305,7 @@ def run(families: list[str] | None = None, engines: tuple[str, ...] | None = Non
         engines = tuple(e for e in ENGINES if e != "postgres" or postgres_available())
     items = [(f, sql) for f, sqls in fam.items() for sql in sqls]
 
-    def results(engine, sqls):
-        if engine == "postgres":
-            return postgres_batch(sqls)
-        runner = sqlite_rows if engine == "sqlite" else duckdb_rows
-        out = []
-        for sql in sqls:
-            try:
-                out.append(runner(sql))
-            except Exception as exc:  # noqa: BLE001 - every engine error is an outcome
-                out.append(exc)
-        return out
-
+    results = engine_results
     source_results = {e: results(e, [sql for _, sql in items]) for e in engines}
     report = {"engines": list(engines), "counts": collections.Counter(), "by_family": collections.Counter(),
               "by_kinds": collections.Counter(), "examples": collections.defaultdict(list)}
@@ -332,7 +356,28 @@ def main() -> int:
     ap.add_argument("--family", action="append", help="only these families (repeatable)")
     ap.add_argument("--examples", type=int, default=5, help="items printed of each outcome but same")
     ap.add_argument("--json", help="write every item's outcome here")
+    ap.add_argument("--product", action="store_true", help="run the product sweep (tools/value_class_product.py)")
+    ap.add_argument("--count", type=int, default=7000, help="expressions sampled of each source (--product)")
+    ap.add_argument("--seed", type=int, default=133, help="the seed of the sample (--product)")
+    ap.add_argument("--workers", type=int, default=8, help="processes running the items (--product)")
+    ap.add_argument("--tsv", help="write every item of the product sweep, with its outcome, here")
+    ap.add_argument("--groups", help="write the largest groups of differences and needless refusals here")
+    ap.add_argument("--compare", nargs=2, metavar=("OLD", "NEW"), help="items right in OLD.tsv and not in NEW.tsv")
     args = ap.parse_args()
+    if args.compare or args.product:
+        import value_class_product as product
+
+        if args.compare:
+            print(product.compare(*args.compare))
+            return 0
+        items = product.run_product(args.count, args.seed, args.workers)
+        print(product.summary(items))
+        if args.tsv:
+            product.write_tsv(items, args.tsv)
+        if args.groups:
+            with open(args.groups, "w") as f:
+                f.write(product.summary(items) + "\n\n" + product.groups(items) + "\n")
+        return 0
     report = run(args.family)
     print("engines:", ", ".join(report["engines"]))
     c = report["counts"]

@@ -1,0 +1,49 @@
+"""A fixed sample of the product sweep (tools/value_class_product.py: type words x values x forms x directions),
+judged again on the engines here: sqlite3, duckdb and the PostgreSQL server the environment names by PGHOST (the
+directions through an engine that is not here skip). mysql sources are judged by tools/mysql_rule.py.
+
+value_class_sweep.tsv holds each item with the outcome it had when the sample was drawn (a seeded sample of a
+sweep's TSV, about 34 items of each direction) and, for an item whose target gave another value or an error then,
+the reason. An item that was right stays right, and no item gives another value or an error but those listed.
+"""
+
+import pytest
+
+from helpers import ROOT, load_tool
+
+product = load_tool("value_class_product")
+run = load_tool("value_class_run")
+
+SAMPLE = product.read_tsv(str(ROOT / "tests/python/value_class_sweep.tsv"))
+DIRECTIONS = sorted({(r["source"], r["target"]) for r in SAMPLE})
+LISTED = ("different", "target error")
+
+
+@pytest.fixture(scope="module")
+def postgres_runs():
+    return run.postgres_available()
+
+
+def test_the_listed_items_give_their_reasons():
+    listed = [r for r in SAMPLE if r["outcome"] in LISTED]
+    assert listed and all(r["reason"] for r in listed)
+    assert all(not r["reason"] for r in SAMPLE if r["outcome"] not in LISTED)
+
+
+@pytest.mark.parametrize("source, target", DIRECTIONS, ids=[f"{s}-{t}" for s, t in DIRECTIONS])
+def test_the_sample_keeps_its_values(source, target, postgres_runs):
+    engines = {source, target} - {"mysql"}
+    if "duckdb" in engines:
+        pytest.importorskip("duckdb")
+    if "postgres" in engines and not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    rows = [r for r in SAMPLE if (r["source"], r["target"]) == (source, target)]
+    before = {r["sql"]: r for r in rows}
+    judged = {it["sql"]: it for it in product.judge_items(rows, tuple(engines))}
+    assert judged.keys() == before.keys()
+    lost = sorted(sql for sql, r in before.items() if r["outcome"] == "same" and judged[sql]["outcome"] != "same")
+    assert lost == [], [(sql, judged[sql]["outcome"], judged[sql]["written"], judged[sql]["detail"]) for sql in lost]
+    unlisted = sorted(sql for sql, it in judged.items()
+                      if it["outcome"] in LISTED and before[sql]["outcome"] not in LISTED)
+    assert unlisted == [], [(sql, judged[sql]["outcome"], judged[sql]["written"], judged[sql]["detail"])
+                            for sql in unlisted]

@@ -1,0 +1,645 @@
+"""The product sweep of tools/value_class_run.py: every type word each engine reads x boundary and ordinary values x
+the expression forms x every direction, sampled with a seed, judged by the engines.
+
+- Type words: the words of the code's own lists (the vocabulary, the type rules of the parser, the type-word
+  meanings of the target facts and the mssql and mysql words of render/type_meanings.cpp), kept for an engine where
+  it reads `CAST(NULL AS word)` (sqlite reads every name: its words are those any dialect's lists or engines here
+  read as a type), and for mysql its cast targets (render/cast_targets.h), with precisions and lengths where the
+  engine takes them. Each word's type on the engine (duckdb's typeof, postgres's pg_typeof, sqlite's affinity by
+  its rule of names) names its class in the report.
+- Values: integers at each width's boundary and past it, fractions and floats, strings of digits and others,
+  booleans, NULL, bytes; each bare or cast to a word.
+- Forms: a cast; + - * / % and a sign; = < <>; CASE, COALESCE and NULLIF (alone, divided, made text, compared);
+  SUM, AVG, MIN, MAX, COUNT; IN, BETWEEN; & | << >>; AND, NOT; made text; as a WHERE.
+- Directions: between sqlite, duckdb and postgres (postgres where PGHOST names a server), and from mysql into each.
+  No mysql engine runs here: a mysql source's value is the one tools/mysql_rule.py gives by mysql's documented
+  rules, and an item those rules do not decide is counted "unjudged".
+
+Each item runs the source text on the source engine and korvel.transpile's text on the target, compared as
+value_class_run compares rows. Outcomes: same; different (documented where README's list of differences left as
+they are names its kind, by the predicates of DOCUMENTED); refused (a "needless refusal" where the source text
+itself, or sqlglot's transpile of it, gives the source's rows on the target); target error. An item the source
+engine rejects is left out.
+
+    python tools/value_class_run.py --product [--count N] [--seed S] [--workers W] [--tsv OUT] [--groups OUT]
+    python tools/value_class_run.py --compare OLD.tsv NEW.tsv
+"""
+
+from __future__ import annotations
+
+import ast
+import collections
+import decimal
+import itertools
+import logging
+import math
+import random
+import re
+from concurrent.futures import ProcessPoolExecutor
+from pathlib import Path
+
+import mysql_rule
+import value_class_run as base
+
+ROOT = Path(__file__).resolve().parent.parent
+SOURCES = ("sqlite", "duckdb", "postgres", "mysql")
+
+# ---- type words -------------------------------------------------------------------------------------------------
+
+# the type words of two or more words that the grammars read (the parser's rules eat them word by word)
+PHRASES = ["double precision", "character varying", "char varying", "national character", "national char",
+           "bit varying", "timestamp with time zone", "time with time zone", "timestamp without time zone",
+           "unsigned big int", "signed integer", "unsigned integer", "int unsigned", "bigint unsigned"]
+# precisions and lengths tried on the words an engine reads bare, by the kind of the word's type there
+MODIFIERS = {"decimal": ["(5,2)", "(3,0)", "(38,10)"], "text": ["(3)"], "float": ["(24)", "(53)"]}
+
+
+def _modifiers(engine_type: str) -> list[str]:
+    t = engine_type.lower()
+    if t.startswith(("decimal", "numeric")):
+        return MODIFIERS["decimal"]
+    if "char" in t:
+        return MODIFIERS["text"]
+    if t in ("float", "double", "real", "double precision"):
+        return MODIFIERS["float"]
+    return []
+# mysql's cast targets (render/cast_targets.h: "SIGNED [INTEGER], UNSIGNED [INTEGER], CHAR[(n)], BINARY[(n)], DATE,
+# DATETIME[(p)], TIME[(p)], DECIMAL[(p[, s])], DOUBLE, FLOAT, REAL, JSON, YEAR")
+MYSQL_CAST_TARGETS = ["SIGNED", "SIGNED INTEGER", "UNSIGNED", "UNSIGNED INTEGER", "CHAR", "CHAR(3)", "BINARY",
+                      "DATE", "DATETIME", "TIME", "DECIMAL", "DECIMAL(5,2)", "DECIMAL(3,0)", "DECIMAL(38,10)",
+                      "DOUBLE", "FLOAT", "REAL", "JSON", "YEAR"]
+
+
+def code_words() -> tuple[set[str], set[str]]:
+    """The vocabulary's words, and the words of the code's lists of type words."""
+    vocabulary = set(re.findall(r'"([a-z0-9_]+)"', (ROOT / "src/syntax/vocab/keyword_texts.h").read_text()))
+    tables: set[str] = set(PHRASES)
+    # (the interval rules' words are fields, not types)
+    rules = [p for p in (ROOT / "src/frontend/parser/types").glob("*.cpp") if p.name != "interval.cpp"]
+    rules += list((ROOT / "src/frontend/parser/dialects").glob("*/types.cpp"))
+    for path in rules:
+        text = path.read_text()
+        tables |= set(re.findall(r'\{\s*"([a-z][a-z0-9_]*)",', text))
+        tables |= {w.lower() for w in re.findall(r"\{KW_([A-Z][A-Z0-9_]*),", text)}
+    records = (ROOT / "src/syntax/render/facts/records.cpp").read_text()
+    tables |= set(re.findall(r'\{"([a-z0-9_]+)", BuiltinType::', records))
+    meanings = (ROOT / "src/syntax/render/type_meanings.cpp").read_text()
+    tables |= set(re.findall(r'\{"([a-z0-9_]+)", MssqlType::', meanings))
+    mysql_words = re.search(r"MYSQL_TYPE_WORDS\[\] = \{(.*?)\};", meanings, re.S)
+    if mysql_words:
+        tables |= set(re.findall(r'"([a-z0-9_]+)"', mysql_words.group(1)))
+    # the parser's routines, not types (composites, wrappers, signedness alone)
+    tables -= {"struct", "row", "union", "map", "array", "nested", "nullable", "lowcardinality", "enum", "set"}
+    return vocabulary, tables
+
+
+def sqlite_affinity(word: str) -> str:
+    """sqlite's rule of type names (its documentation, "Determination Of Column Affinity")."""
+    w = word.upper()
+    if "INT" in w:
+        return "INTEGER"
+    if "CHAR" in w or "CLOB" in w or "TEXT" in w:
+        return "TEXT"
+    if "BLOB" in w or not w:
+        return "BLOB"
+    if "REAL" in w or "FLOA" in w or "DOUB" in w:
+        return "REAL"
+    return "NUMERIC"
+
+
+def _engine_types(engine: str, words: list[str]) -> dict[str, str]:
+    """The engine's type of each word it reads in a cast."""
+    if engine == "postgres":
+        got = base.postgres_batch([f"SELECT pg_typeof(CAST(NULL AS {w}))::text AS t" for w in words])
+        return {w: r[0][0] for w, r in zip(words, got) if not isinstance(r, Exception)}
+    out = {}
+    for w in words:
+        try:
+            out[w] = base.duckdb_rows(f"SELECT typeof(CAST(NULL AS {w}))")[0][0]
+        except Exception:  # noqa: BLE001 - a word the engine does not read
+            pass
+    return out
+
+
+def type_words(engines: tuple[str, ...]) -> dict[str, dict[str, str]]:
+    """For each source dialect, its type words and each one's type on its engine."""
+    vocabulary, tables = code_words()
+    pool = sorted(vocabulary | tables)
+    words: dict[str, dict[str, str]] = {}
+    for engine in ("duckdb", "postgres"):
+        if engine not in engines:
+            continue
+        bare = _engine_types(engine, pool)
+        words[engine] = dict(bare)
+        words[engine].update(_engine_types(engine, [w + m for w, t in bare.items() for m in _modifiers(t)]))
+    # sqlite reads every name by its rule: the names the other engines or the code's lists read as types
+    read_elsewhere = set(tables) | {w for e in ("duckdb", "postgres") for w in words.get(e, {})}
+    words["sqlite"] = {w: sqlite_affinity(w) for w in sorted(read_elsewhere)}
+    words["mysql"] = {w: w.upper() for w in MYSQL_CAST_TARGETS}
+    return words
+
+
+# ---- values and forms -------------------------------------------------------------------------------------------
+
+def lit(kind: str, text: str):
+    return ("lit", kind, text)
+
+
+INTEGERS = ["0", "1", "-1", "7", "127", "128", "-128", "-129", "255", "256", "32767", "32768", "-32769", "65535",
+            "65536", "8388608", "16777217", "2147483647", "2147483648", "-2147483649", "4294967296",
+            "9223372036854775807", "-9223372036854775808", "9223372036854775808", "18446744073709551616",
+            "99999999999999999999"]
+FRACTIONS = ["2.5", "-7.5", "0.1", "0.5", "123.4", "1.005", "2.345", "100.0"]
+FLOATS = ["1e1", "1e20", "2.5e0", "1.5e-7", "1e2"]
+DIGIT_STRINGS = ["7", "-7", "2.5", "1e3", " 7 ", ".5", "0x10", "007", "3000000000", "123.4", "100"]
+TEXTS = ["abc", "", "true", "t", "yes", "A", "inf"]
+VALUES = ([("integer", lit("int", n)) for n in INTEGERS] + [("fraction", lit("dec", x)) for x in FRACTIONS]
+          + [("float", lit("dbl", x)) for x in FLOATS] + [("digit string", lit("str", s)) for s in DIGIT_STRINGS]
+          + [("text", lit("str", s)) for s in TEXTS]
+          + [("boolean", lit("bool", "TRUE")), ("boolean", lit("bool", "FALSE")),
+             ("boolean", ("bin", "<", lit("int", "1"), lit("int", "2")))]
+          + [("null", lit("null", "NULL")), ("bytes", lit("bin", "41")), ("bytes", lit("bin", "4142"))])
+PARTNERS = [("integer", lit("int", "2")), ("integer", lit("int", "0")), ("integer", lit("int", "-3")),
+            ("integer", lit("int", "3000000000")), ("fraction", lit("dec", "2.5")), ("float", lit("dbl", "1e1")),
+            ("digit string", lit("str", "7")), ("text", lit("str", "abc")), ("boolean", lit("bool", "TRUE")),
+            ("null", lit("null", "NULL"))]
+
+TWO, SEVEN, TEN, EMPTY, NULL = lit("int", "2"), lit("int", "7"), lit("int", "10"), lit("str", ""), lit("null", "NULL")
+
+
+def _case(x, y):
+    return ("case", x, y)
+
+
+def _coalesce(x, y):
+    return ("coalesce", NULL, x, y)
+
+
+# (name, family, uses the partner, builder of the node from the operand x and the partner y)
+FORMS = [
+    ("cast", "cast", False, lambda x, y: x),
+    ("x + y", "arithmetic", True, lambda x, y: ("bin", "+", x, y)),
+    ("x - y", "arithmetic", True, lambda x, y: ("bin", "-", x, y)),
+    ("x * y", "arithmetic", True, lambda x, y: ("bin", "*", x, y)),
+    ("x / y", "arithmetic", True, lambda x, y: ("bin", "/", x, y)),
+    ("x % y", "arithmetic", True, lambda x, y: ("bin", "%", x, y)),
+    ("7 / x", "arithmetic", False, lambda x, y: ("bin", "/", SEVEN, x)),
+    ("-x", "arithmetic", False, lambda x, y: ("neg", x)),
+    ("x = y", "comparison", True, lambda x, y: ("bin", "=", x, y)),
+    ("x < y", "comparison", True, lambda x, y: ("bin", "<", x, y)),
+    ("x <> y", "comparison", True, lambda x, y: ("bin", "<>", x, y)),
+    ("CASE x, y", "case", True, _case),
+    ("CASE x, y / 2", "case", True, lambda x, y: ("bin", "/", _case(x, y), TWO)),
+    ("CASE x, y || ''", "case", True, lambda x, y: ("text", _case(x, y))),
+    ("CASE x, y = 7", "case", True, lambda x, y: ("bin", "=", _case(x, y), SEVEN)),
+    ("COALESCE(NULL, x, y)", "coalesce", True, _coalesce),
+    ("COALESCE(NULL, x, y) / 2", "coalesce", True, lambda x, y: ("bin", "/", _coalesce(x, y), TWO)),
+    ("COALESCE(NULL, x, y) || ''", "coalesce", True, lambda x, y: ("text", _coalesce(x, y))),
+    ("COALESCE(NULL, x, y) = 7", "coalesce", True, lambda x, y: ("bin", "=", _coalesce(x, y), SEVEN)),
+    ("NULLIF(x, y)", "nullif", True, lambda x, y: ("nullif", x, y)),
+    ("NULLIF(x, y) / 2", "nullif", True, lambda x, y: ("bin", "/", ("nullif", x, y), TWO)),
+    ("SUM(x)", "aggregate", False, lambda x, y: ("agg", "SUM", x)),
+    ("AVG(x)", "aggregate", False, lambda x, y: ("agg", "AVG", x)),
+    ("MIN(x)", "aggregate", False, lambda x, y: ("agg", "MIN", x)),
+    ("MAX(x)", "aggregate", False, lambda x, y: ("agg", "MAX", x)),
+    ("COUNT(x)", "aggregate", False, lambda x, y: ("agg", "COUNT", x)),
+    ("SUM(x) / 2", "aggregate", False, lambda x, y: ("bin", "/", ("agg", "SUM", x), TWO)),
+    ("7 / SUM(x)", "aggregate", False, lambda x, y: ("bin", "/", SEVEN, ("agg", "SUM", x))),
+    ("AVG(x) || ''", "aggregate", False, lambda x, y: ("text", ("agg", "AVG", x))),
+    ("x IN (y, 7)", "in", True, lambda x, y: ("in", x, y, SEVEN)),
+    ("x BETWEEN y AND 10", "between", True, lambda x, y: ("between", x, y, TEN)),
+    ("x & y", "bits", True, lambda x, y: ("bin", "&", x, y)),
+    ("x | y", "bits", True, lambda x, y: ("bin", "|", x, y)),
+    ("x << 2", "bits", False, lambda x, y: ("bin", "<<", x, TWO)),
+    ("x >> 1", "bits", False, lambda x, y: ("bin", ">>", x, lit("int", "1"))),
+    ("x AND y", "logic", True, lambda x, y: ("bin", "AND", x, y)),
+    ("NOT x", "logic", False, lambda x, y: ("not", x)),
+    ("x || ''", "made text", False, lambda x, y: ("text", x)),
+    ("WHERE x", "where", False, lambda x, y: ("where", x)),
+    ("WHERE x = y", "where", True, lambda x, y: ("where", ("bin", "=", x, y))),
+]
+
+
+def render(node, dialect: str) -> str:
+    op = node[0]
+    if op == "lit":
+        kind, text = node[1], node[2]
+        if kind == "str":
+            return "'" + text.replace("'", "''") + "'"
+        if kind == "bin":
+            return f"CAST('\\x{text}' AS BYTEA)" if dialect == "postgres" else f"X'{text}'"
+        return text
+    if op == "cast":
+        return f"CAST({render(node[1], dialect)} AS {node[2]})"
+    if op == "bin":
+        return f"{_operand(node[2], dialect)} {node[1]} {_operand(node[3], dialect)}"
+    if op == "neg":
+        inner = _operand(node[1], dialect)
+        return f"-({inner})" if inner.startswith("-") else "-" + inner
+    if op == "not":
+        return "NOT " + _operand(node[1], dialect)
+    if op == "case":
+        return f"CASE WHEN 1 > 0 THEN {render(node[1], dialect)} ELSE {render(node[2], dialect)} END"
+    if op in ("coalesce", "nullif"):
+        return f"{op.upper()}({', '.join(render(n, dialect) for n in node[1:])})"
+    if op == "agg":
+        return f"{node[1]}({render(node[2], dialect)})"
+    if op == "in":
+        rest = ", ".join(render(n, dialect) for n in node[2:])
+        return f"{_operand(node[1], dialect)} IN ({rest})"
+    if op == "between":
+        a, lo, hi = (_operand(n, dialect) for n in node[1:])
+        return f"{a} BETWEEN {lo} AND {hi}"
+    if op == "text":
+        if dialect == "mysql":  # mysql's || is OR
+            return f"CONCAT({render(node[1], dialect)}, '')"
+        return f"{_operand(node[1], dialect)} || ''"
+    raise ValueError(op)
+
+
+def _operand(node, dialect: str) -> str:
+    text = render(node, dialect)
+    return f"({text})" if node[0] in ("bin", "neg", "not", "text", "in", "between") else text
+
+
+def statement(node, dialect: str) -> str:
+    if node[0] == "where":
+        return "SELECT 1 WHERE " + render(node[1], dialect)
+    return "SELECT " + render(node, dialect)
+
+
+def sample(source: str, words: dict[str, str], count: int, seed: int) -> list[dict]:
+    """`count` distinct expressions of the product for `source`, the same for the same seed and words."""
+    rng = random.Random(f"{seed}:{source}")
+    cells = list(itertools.product(range(len(FORMS)), sorted(words) + [None]))
+    cells = [(f, w) for f, w in cells if w is not None or FORMS[f][0] != "cast"]
+    rng.shuffle(cells)
+    out, seen = [], set()
+    for i in range(count * 3):
+        if len(out) >= count:
+            break
+        f, word = cells[i % len(cells)]
+        name, family, uses_y, build = FORMS[f]
+        kind, value = VALUES[rng.randrange(len(VALUES))]
+        pkind, partner = PARTNERS[rng.randrange(len(PARTNERS))] if uses_y else ("", None)
+        x = ("cast", value, word) if word else value
+        node = build(x, partner)
+        sql = statement(node, source)
+        if sql in seen:
+            continue
+        seen.add(sql)
+        out.append({"form": name, "family": family, "word": word or "", "word_type": words.get(word, ""),
+                    "kind": kind, "partner": pkind, "sql": sql, "node": node})
+    return out
+
+
+# ---- README's differences left as they are ----------------------------------------------------------------------
+
+INTEGER_TYPES = {"INTEGER", "TINYINT", "SMALLINT", "BIGINT", "HUGEINT", "UTINYINT", "USMALLINT", "UINTEGER",
+                 "UBIGINT", "UHUGEINT", "smallint", "integer", "bigint"}
+FOUR_BYTE_FLOATS = {"FLOAT", "real"}
+STRINGY = ("digit string", "text")
+NUMBERS = ("integer", "fraction", "float", "boolean")
+COMPARING = ("comparison", "in", "between")
+
+
+def _zero(node) -> bool:
+    """Whether the node is 0 in some engine: the integer 0, FALSE, a string that spells no number (sqlite reads 0),
+    or a cast, a sign or an aggregate of one."""
+    if node[0] == "lit":
+        kind, text = node[1], node[2]
+        return (kind == "int" and int(text) == 0) or (kind == "bool" and text == "FALSE") or (
+            kind == "str" and not re.match(r"\s*[+-]?(\d|\.\d)", text))
+    if node[0] == "cast":
+        return _zero(node[1])
+    if node[0] in ("neg", "agg"):
+        return _zero(node[-1])
+    return False
+
+
+def _divides_by_zero(node) -> bool:
+    if not isinstance(node, tuple):
+        return False
+    if node[0] == "bin" and node[1] in ("/", "%") and _zero(node[3]):
+        return True
+    return any(_divides_by_zero(n) for n in node[1:] if isinstance(n, tuple))
+
+
+def _both(item, kinds_a, kinds_b) -> bool:
+    return (item["kind"] in kinds_a and item["partner"] in kinds_b) or (
+        item["kind"] in kinds_b and item["partner"] in kinds_a)
+
+
+# Each kind of difference README.md's list ("transpile does not make two engines agree") leaves as it is, with the
+# test of an item of that kind (the item's form, word, the word's type on the source engine, the value's kind).
+DOCUMENTED = {
+    "mysql compares text under its default collation":
+        lambda it, s, t: s == "mysql" and it["family"] in COMPARING + ("where",)
+        and it["kind"] in STRINGY and it["partner"] in STRINGY,
+    "a cast of a fraction to an integer truncates in sqlite":
+        lambda it, s, t: "sqlite" in (s, t) and it["word_type"] in INTEGER_TYPES | {"INTEGER"}
+        and it["kind"] in ("fraction", "float", "digit string"),
+    "a decimal literal is a binary float in sqlite":
+        lambda it, s, t: "sqlite" in (s, t) and it["family"] in COMPARING
+        and "fraction" in (it["kind"], it["partner"]),
+    "% of non-integers the text does not show to have a fraction":
+        lambda it, s, t: "sqlite" in (s, t) and it["form"] == "x % y" and it["kind"] != "fraction",
+    "COALESCE of mixed types":
+        lambda it, s, t: "sqlite" in (s, t) and it["family"] in ("coalesce", "case") and _both(it, STRINGY, NUMBERS),
+    "a 4-byte float for sqlite keeps its name":
+        lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
+    "division by zero":
+        lambda it, s, t: _divides_by_zero(it["node"]),
+    "sqlite converts text to a number where arithmetic or a truth test takes it":
+        lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
+        and "text" in (it["kind"], it["partner"]),
+}
+
+
+def documented(item: dict, source: str, target: str) -> str:
+    return next((name for name, test in DOCUMENTED.items() if test(item, source, target)), "")
+
+
+# ---- the run ----------------------------------------------------------------------------------------------------
+
+def _close(a, b) -> bool:
+    """Two values past a double's 53 bits, one of them a float, equal to 9 significant digits (normal compares
+    such numbers exactly, which a float's quotient never is)."""
+    numbers = (int, float, decimal.Decimal)
+    if not (isinstance(a, numbers) and isinstance(b, numbers)) or isinstance(a, bool) or isinstance(b, bool):
+        return False
+    if not (isinstance(a, float) or isinstance(b, float)):
+        return False
+    x, y = float(a), float(b)
+    return math.isfinite(x) and math.isfinite(y) and abs(x - y) <= 5e-9 * max(abs(x), abs(y))
+
+
+def same_rows(got, want) -> bool:
+    if base.normal_rows(got) == base.normal_rows(want):
+        return True
+    if len(got) != 1 or len(want) != 1 or len(got[0]) != len(want[0]):
+        return False
+    return all(base.normal(a) == base.normal(b) or _close(a, b) for a, b in zip(got[0], want[0]))
+
+
+def _sqlglot_text(sql: str, source: str, target: str) -> str | None:
+    try:
+        import sqlglot
+
+        logging.getLogger("sqlglot").setLevel(logging.CRITICAL)
+        return sqlglot.transpile(sql, read=source, write=target)[0]
+    except Exception:  # noqa: BLE001 - no text from the oracle
+        return None
+
+
+def _first_line(x) -> str:
+    text = str(x).strip()
+    return (text.splitlines()[0] if text else type(x).__name__).replace("\t", " ")[:300]
+
+
+def judge_chunk(args) -> list[dict]:
+    """Run one chunk of one source's expressions on every target: the items with their outcomes."""
+    source, targets, exprs = args
+    import korvel
+
+    if source == "mysql":
+        source_rows = []
+        for e in exprs:
+            try:
+                source_rows.append(mysql_rule.evaluate(e["node"]))
+            except mysql_rule.MysqlError as exc:
+                source_rows.append(exc)
+            except mysql_rule.Unjudged as exc:
+                source_rows.append(exc)
+    else:
+        source_rows = base.engine_results(source, [e["sql"] for e in exprs])
+    items = []
+    for e, rows in zip(exprs, source_rows):
+        if isinstance(rows, mysql_rule.Unjudged):
+            for target in targets:
+                items.append(dict(e, source=source, target=target, outcome="unjudged", detail=_first_line(rows),
+                                  written="", source_rows=None))
+            continue
+        if isinstance(rows, Exception):
+            continue  # the source engine rejects it
+        for target in targets:
+            try:
+                written, detail = korvel.transpile(e["sql"], source, target), ""
+            except korvel.KorvelError as exc:
+                written, detail = None, _first_line(exc)
+            items.append(dict(e, source=source, target=target, outcome="", detail=detail, written=written or "",
+                              refused=written is None, source_rows=rows))
+    for target in targets:
+        mine = [it for it in items if it["target"] == target and it["outcome"] != "unjudged"]
+        got = base.engine_results(target, [it["written"] for it in mine if not it["refused"]])
+        written_rows = iter(got)
+        refused = [it for it in mine if it["refused"]]
+        oracle_texts = []
+        for it in refused:
+            oracle_texts.append(it["sql"])
+            oracle_texts.append(_sqlglot_text(it["sql"], source, target) or "SELECT")
+        oracle = iter(base.engine_results(target, oracle_texts))
+        for it in mine:
+            want = it["source_rows"]
+            if it["refused"]:
+                own, other = next(oracle), next(oracle)
+                if any(not isinstance(r, Exception) and same_rows(r, want) for r in (own, other)):
+                    it["outcome"] = "needless refusal"
+                else:
+                    it["outcome"] = "refused"
+                continue
+            rows = next(written_rows)
+            if isinstance(rows, Exception):
+                it["outcome"], it["detail"] = "target error", _first_line(rows)
+            elif same_rows(rows, want):
+                it["outcome"] = "same"
+            else:
+                name = documented(it, source, target)
+                it["outcome"] = "different, documented" if name else "different"
+                it["detail"] = (name + ": " if name else "") + f"{it['source_rows']} -> {rows}"[:300]
+    for it in items:
+        it["node"] = repr(it["node"])
+        it.pop("source_rows", None)
+        it.pop("refused", None)
+    return items
+
+
+def run_product(count: int, seed: int, workers: int, engines: tuple[str, ...] | None = None,
+                sources: tuple[str, ...] = SOURCES, chunk: int = 200) -> list[dict]:
+    if engines is None:
+        engines = tuple(e for e in base.ENGINES if e != "postgres" or base.postgres_available())
+    words = type_words(engines)
+    jobs = []
+    for source in sources:
+        if source != "mysql" and source not in engines:
+            continue
+        targets = [t for t in engines if t != source]
+        exprs = sample(source, words[source], count, seed)
+        for i in range(0, len(exprs), chunk):
+            jobs.append((source, targets, exprs[i:i + chunk]))
+    items: list[dict] = []
+    if workers <= 1:
+        for job in jobs:
+            items.extend(judge_chunk(job))
+    else:
+        with ProcessPoolExecutor(max_workers=workers) as pool:
+            for got in pool.map(judge_chunk, jobs):
+                items.extend(got)
+    return items
+
+
+def judge_items(rows: list[dict], engines: tuple[str, ...]) -> list[dict]:
+    """Judge given items again (a TSV's rows, each with its expression's node), on the targets here."""
+    out = []
+    by_source = collections.defaultdict(list)
+    for r in rows:
+        by_source[r["source"]].append(r)
+    for source, mine in sorted(by_source.items()):
+        if source != "mysql" and source not in engines:
+            continue
+        for target in sorted({r["target"] for r in mine} & set(engines)):
+            exprs = [{k: r[k] for k in EXPR_FIELDS} | {"node": ast.literal_eval(r["node"])}
+                     for r in mine if r["target"] == target]
+            out.extend(judge_chunk((source, [target], exprs)))
+    return out
+
+
+EXPR_FIELDS = ["family", "form", "word", "word_type", "kind", "partner", "sql"]
+TSV_FIELDS = ["source", "target", "outcome"] + EXPR_FIELDS + ["written", "detail", "node"]
+
+
+def _clean(v) -> str:
+    return str(v).replace("\t", " ").replace("\n", " ")
+
+
+def write_tsv(items: list[dict], path: str) -> None:
+    with open(path, "w") as f:
+        f.write("\t".join(TSV_FIELDS) + "\n")
+        for it in sorted(items, key=lambda it: (it["source"], it["target"], it["sql"])):
+            f.write("\t".join(_clean(it.get(k, "")) for k in TSV_FIELDS) + "\n")
+
+
+def read_tsv(path: str) -> list[dict]:
+    with open(path) as f:
+        header = f.readline().rstrip("\n").split("\t")
+        return [dict(zip(header, line.rstrip("\n").split("\t"))) for line in f if line.strip()]
+
+
+OUTCOMES = ("same", "different", "different, documented", "refused", "needless refusal", "target error",
+            "unjudged")
+
+
+def summary(items: list[dict]) -> str:
+    lines = []
+    totals = collections.Counter(it["outcome"] for it in items)
+    judged = sum(n for o, n in totals.items() if o != "unjudged")
+    lines.append(f"items: {judged} judged ({totals['unjudged']} mysql items unjudged)")
+    head = "%-22s %7s %7s %7s %7s %7s %7s %7s %7s" % ("", "items", "same", "diff", "doc", "refused", "needless",
+                                                      "t.err", "unjudg")
+    for title, key in (("direction", lambda it: f"{it['source']} -> {it['target']}"),
+                       ("family", lambda it: it["family"])):
+        lines.append("")
+        lines.append(head.replace("%-22s" % "", "%-22s" % title, 1))
+        by = collections.defaultdict(collections.Counter)
+        for it in items:
+            by[key(it)][it["outcome"]] += 1
+        for k in sorted(by) + ["all"]:
+            c = totals if k == "all" else by[k]
+            n = sum(v for o, v in c.items() if o != "unjudged")
+            lines.append("%-22s %7d %7d %7d %7d %7d %7d %7d %7d" % (k, n, *(c.get(o, 0) for o in OUTCOMES)))
+    refusals = totals["refused"] + totals["needless refusal"]
+    if refusals:
+        lines.append(f"\nneedless refusals: {totals['needless refusal']} of {refusals} refusals "
+                     f"({100 * totals['needless refusal'] / refusals:.0f} %)")
+    return "\n".join(lines)
+
+
+def word_class(word_type: str) -> str:
+    """The class of a word's type on the source engine: integer, 4- or 8-byte float, decimal, text, ..."""
+    t = word_type.lower()
+    if not t:
+        return "no cast"
+    if t in ("float", "real") or t.startswith("float("):
+        return "float4" if t != "real" or word_type == "real" else "float8"
+    if t in ("double", "double precision") or word_type == "REAL":
+        return "float8"
+    if "int" in t or t in ("signed", "unsigned"):
+        return "integer " + word_type
+    if t.startswith(("decimal", "numeric")):
+        return "decimal" if word_type != "NUMERIC" else "numeric affinity"
+    if "char" in t or t == "text":
+        return "text"
+    if t in ("blob", "bytea", "binary"):
+        return "bytes"
+    if t.startswith("bool"):
+        return "boolean"
+    if t.startswith(("date", "time", "interval", "year")):
+        return "time"
+    return "other " + word_type
+
+
+def group_key(it: dict) -> str:
+    return f"{it['source']} -> {it['target']} | {it['form']} | {word_class(it['word_type'])}"
+
+
+def pattern_key(it: dict) -> str:
+    y = f", y {it['partner']}" if it["partner"] else ""
+    return f"{it['form']} | {word_class(it['word_type'])} | x {it['kind']}{y}"
+
+
+def family_key(it: dict) -> str:
+    return f"{it['source']} -> {it['target']} | {it['family']} | {word_class(it['word_type']).split(' ')[0]}"
+
+
+def message_key(it: dict) -> str:
+    """The refusal's or the error's words, without the places and names it quotes."""
+    text = re.sub(r" at (bytes \d+\.\.\d+|character \d+)", "", it["detail"])
+    text = re.sub(r"`[^`]*`|\"[^\"]*\"|'[^']*'", "…", text)
+    text = re.sub(r"name \S+ does", "name … does", text)
+    return f"{it['source']} -> {it['target']} | {text[:110]}"
+
+
+def groups(items: list[dict], outcomes=("different", "needless refusal", "target error"), top: int = 60,
+           examples: int = 2) -> str:
+    """The largest groups of each outcome, by direction, form and type word, and by form and value kinds."""
+    out = []
+    for outcome in outcomes:
+        mine = [it for it in items if it["outcome"] == outcome]
+        out.append(f"==== {outcome}: {len(mine)} items")
+        keys = [("by direction | family | class of the type cast to (on the source engine)", family_key),
+                ("by direction | form | class", group_key),
+                ("by form | class | kinds of the values, every direction", pattern_key)]
+        if outcome != "different":
+            keys.insert(0, ("by direction | the refusal's or the error's words", message_key))
+        for title, key in keys:
+            out.append(f"-- {title}")
+            by = collections.defaultdict(list)
+            for it in mine:
+                by[key(it)].append(it)
+            for k, its in sorted(by.items(), key=lambda kv: (-len(kv[1]), kv[0]))[:top]:
+                out.append(f"{len(its):6d}  {k}")
+                for it in its[:examples]:
+                    out.append(f"          {it['sql']}")
+                    if it["written"]:
+                        out.append(f"            -> {it['written']}")
+                    out.append(f"            {it['detail'][:200]}")
+        out.append("")
+    return "\n".join(out)
+
+
+def compare(old_path: str, new_path: str) -> str:
+    """The items right ("same") in the old run and not in the new one, grouped, and the moves between outcomes."""
+    old = {(r["source"], r["target"], r["sql"]): r for r in read_tsv(old_path)}
+    new = {(r["source"], r["target"], r["sql"]): r for r in read_tsv(new_path)}
+    moves = collections.Counter((old[k]["outcome"], new[k]["outcome"]) for k in old.keys() & new.keys())
+    lines = [f"items in both: {len(old.keys() & new.keys())} (only old {len(old.keys() - new.keys())}, "
+             f"only new {len(new.keys() - old.keys())})", "", "moves (old -> new):"]
+    for (a, b), n in sorted(moves.items(), key=lambda kv: -kv[1]):
+        if a != b:
+            lines.append(f"  {n:6d}  {a} -> {b}")
+    lost = [new[k] for k in sorted(old.keys() & new.keys())
+            if old[k]["outcome"] == "same" and new[k]["outcome"] != "same"]
+    lines.append(f"\nright in the old run and not now: {len(lost)}")
+    lines.append(groups(lost, outcomes=("different", "different, documented", "refused", "needless refusal",
+                                        "target error"), top=100, examples=3))
+    return "\n".join(lines)
