@@ -56,6 +56,14 @@ struct RenderOptions {
 // Builds the options of one render for a target dialect.
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms);
 
+// The names one statement has written, by their letters in lower case,
+// where the source's quotes keep apart names the target reads as one
+// (NameCaseCrossing::KeepApart, target_forms.h): each with the name as the
+// source reads it and the bytes of its first place.
+struct CaseApartNames {
+  std::unordered_map<std::string, std::pair<std::string, Span>> seen;
+};
+
 struct RenderContext {
   const SymbolResolver& resolver;
   SourceText source;
@@ -69,6 +77,8 @@ struct RenderContext {
   // the target's floats of them give the source's exact value
   // (wide_constant_exact_in_target, value_class.h)
   bool wide_integers_exact = false;
+  // where a statement's names are kept apart by case in the source only
+  CaseApartNames* case_apart_names = nullptr;
 
   bool redacted() const { return options.mode == RenderMode::Redacted; }
   bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }
