@@ -249,6 +249,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
 constexpr DialectFacts SQLITE_FACTS = [] {
   DialectFacts f = engine_facts();
   f.names_ignore_case = true;
+  f.set_column_unqualified = true;
   f.casts_by_affinity = true;
   f.casts_to_named_type = false;
   f.integers_keep_sign = true;
