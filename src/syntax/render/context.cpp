@@ -408,12 +408,13 @@ namespace {
 // render_ident's body, which the writers of names of several parts take in
 // their loop.
 [[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
-                                               bool engine_words, bool named_anyway = false) {
+                                               bool engine_words, bool named_anyway = false, bool folds = true) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   if (ctx.options.source) [[unlikely]] {
     switch (name_case_crossing(*ctx.options.source, ctx.options.dialect)) {
       case NameCaseCrossing::Fold:
+        if (!folds) break;
         if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
           return *written;
         break;
@@ -492,6 +493,18 @@ bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, Ren
   }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
+}
+
+bool render_collation_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  // a collation names none of the source's tables or columns: its letters
+  // are the engine's own (postgres's "C"), kept as written
+  bool first = true;
+  for (const Ident& part : name) {
+    if (!first) out.put('.');
+    KORVEL_RENDER_TRY(write_ident(part, ctx, out, true, !first, false));
+    first = false;
+  }
+  return true;
 }
 
 bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {

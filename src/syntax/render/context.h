@@ -431,6 +431,8 @@ bool render_national_string(const Ident& prefix, const Literal& literal, const R
 // (bigquery's `proj.ds.tbl`, target_forms.h).
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 // A column's name, whose quoted parts are one name each in every dialect.
+// A collation's name, whose letters no fold of the source's names changes.
+bool render_collation_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 // A function's name.
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
