@@ -411,10 +411,10 @@ namespace {
                                                bool engine_words, bool named_anyway = false, bool folds = true) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
-  if (ctx.options.source) [[unlikely]] {
+  // (a collation's name, `folds` false, is none of the source's names)
+  if (ctx.options.source && folds) [[unlikely]] {
     switch (name_case_crossing(*ctx.options.source, ctx.options.dialect)) {
       case NameCaseCrossing::Fold:
-        if (!folds) break;
         if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
           return *written;
         break;
