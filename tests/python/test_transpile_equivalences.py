@@ -201,7 +201,7 @@ def test_an_interval_number_written_as_a_string_is_the_same_interval(sql):
     assert engine_rows("duckdb", text) == engine_rows("duckdb", sql)
 
 SETTING_ROWS = [
-    ("mysql", "postgres", "SET sql_mode = TRADITIONAL", "SET sql_mode = traditional"),
+    ("mysql", "postgres", "SET sql_mode = TRADITIONAL", "SET sql_mode = TRADITIONAL"),
     ("mysql", "postgres", "SET x = ON", "SET x = ON"),
     ("mysql", "postgres", "SET x = DEFAULT", "SET x = DEFAULT"),
     ("mysql", "postgres", "SET SESSION x = 1", "SET SESSION x = 1"),

@@ -278,14 +278,13 @@ NULL_ORDER_BY_ENGINE = [
     ("clickhouse", "ORDER BY x NULLS FIRST, y DESC", "ORDER BY x, y DESC"),
     ("databricks", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
     ("mssql", "ORDER BY x, y DESC", "ORDER BY x NULLS FIRST, y DESC"),
-    # snowflake's bare names are its fold of sqlite's, in upper case
-    ("snowflake", "ORDER BY X NULLS FIRST, Y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
+    ("snowflake", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
     ("redshift", "ORDER BY x NULLS FIRST, y DESC NULLS LAST", "ORDER BY x, y DESC NULLS FIRST"),
     ("lenient", "ORDER BY x, y DESC", "ORDER BY x, y DESC"),
 ]
 ORDERED = "SELECT x FROM t ORDER BY x, y DESC"
 NULL_ORDER_ROWS += [
-    (source, target, ORDERED, ("SELECT X FROM T " if target == "snowflake" else "SELECT x FROM t ") + keys)
+    (source, target, ORDERED, "SELECT x FROM t " + keys)
     for dialect, from_sqlite, for_duckdb in NULL_ORDER_BY_ENGINE
     for source, target, keys in [("sqlite", dialect, from_sqlite), (dialect, "duckdb", for_duckdb)]
     if keys is not None

@@ -37,11 +37,12 @@ def postgres_script_rows(statements, postgres_runs):
 # ---- names of a source whose quotes decide no case, for postgres and snowflake ---------------------------------
 
 FOLDED = [
-    # mssql's [Discount] and Discount are one column: postgres's discount
+    # mssql's [Discount] and Discount are one column: postgres's discount, which its bare Discount
+    # names too (a bare name stays as written: the target folds it)
     ("mssql", "postgres", "CREATE TABLE t ([Discount] REAL CHECK (Discount >= 0))",
-     "CREATE TABLE t (discount REAL CHECK (discount >= 0))"),
-    ("mssql", "postgres", "SELECT [Name], name, NAME FROM [Person]", "SELECT name, name, name FROM person"),
-    ("mssql", "snowflake", "SELECT [Name], name, NAME FROM [Person]", "SELECT NAME, NAME, NAME FROM PERSON"),
+     "CREATE TABLE t (discount REAL CHECK (Discount >= 0))"),
+    ("mssql", "postgres", "SELECT [Name], name, NAME FROM [Person]", "SELECT name, name, NAME FROM person"),
+    ("mssql", "snowflake", "SELECT [Name], name, NAME FROM [Person]", "SELECT NAME, name, NAME FROM PERSON"),
     ("mssql", "redshift", "SELECT [Name] FROM [dbo].[Person]", "SELECT name FROM dbo.person"),
     # quoted in the folded case where the name needs quotes: a space, a reserved word, a leading digit
     ("mssql", "postgres", "SELECT [Order Details].[Unit Price], [User], [1a] FROM [Order Details]",
@@ -49,9 +50,9 @@ FOLDED = [
     # a mysql dump's backquoted names, queried bare
     ("mysql", "postgres", "CREATE TABLE `Orders` (`OrderID` INT, `Offset` INT)",
      'CREATE TABLE orders (orderid INTEGER, "offset" INTEGER)'),
-    ("mysql", "postgres", "SELECT OrderID, Offset FROM Orders", 'SELECT orderid, "offset" FROM orders'),
+    ("mysql", "postgres", "SELECT OrderID, Offset FROM Orders", 'SELECT OrderID, "offset" FROM Orders'),
     ("mysql", "postgres", "INSERT INTO mysql.user (Host, User) VALUES (1, 2)",
-     'INSERT INTO mysql."user" (host, "user") VALUES (1, 2)'),
+     'INSERT INTO mysql."user" (Host, "user") VALUES (1, 2)'),
     ("duckdb", "postgres", 'SELECT "Name" FROM "Person"', "SELECT name FROM person"),
     # a function's bare name keeps its letters (the target folds it), a collation's name its own
     ("mssql", "postgres", "SELECT COUNT(*), [dbo].[MyFn](x) FROM t", "SELECT COUNT(*), dbo.myfn(x) FROM t"),

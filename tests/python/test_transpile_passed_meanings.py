@@ -92,7 +92,7 @@ LENGTH_ROWS = [
     # mysql's NCHAR is its CHAR in the national character set ("NCHAR is like CHAR"): alone, any string
     ("mysql", "postgres", "SELECT CAST('abc' AS NCHAR), CAST(x AS NCHAR) FROM t",
      "SELECT CAST('abc' AS VARCHAR), CAST(x AS VARCHAR) FROM t"),
-    ("mysql", "snowflake", "SELECT CAST(x AS NCHAR) FROM t", "SELECT CAST(X AS VARCHAR) FROM T"),
+    ("mysql", "snowflake", "SELECT CAST(x AS NCHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     # a column's length is the column's, as it stands
     ("duckdb", "postgres", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))", "CREATE TABLE t (a CHAR(3), b VARCHAR(5))"),
 ]

@@ -187,9 +187,7 @@ def test_a_national_string_keeps_its_prefix_in_its_own_dialect(dialect):
     assert korvel.render_sql(sql, dialect=dialect) == sql
     assert korvel.transpile(sql, dialect, dialect) == sql
     assert engine_value(dialect, "SELECT N'a'") == "a"
-    # (a type's name N, from duckdb the fold of it for postgres)
-    expected = "SELECT N 'b'" if dialect == "postgres" else "SELECT n 'b'"
-    assert korvel.transpile("SELECT N 'b'", dialect, "duckdb" if dialect == "postgres" else "postgres") == expected
+    assert korvel.transpile("SELECT N 'b'", dialect, "duckdb" if dialect == "postgres" else "postgres") == "SELECT N 'b'"
 
 
 @pytest.mark.parametrize(

@@ -605,7 +605,7 @@ def test_the_constructs_neighbours_the_engine_runs_are_kept(source, target, sql)
 
 
 def test_postgres_keeps_copy_options_and_arrays_of_equal_rows():
-    for sql, text in [("COPY t TO 'f' (FORMAT csv, HEADER)", "COPY t TO 'f' WITH (format csv, header)"),
+    for sql, text in [("COPY t TO 'f' (FORMAT csv, HEADER)", "COPY t TO 'f' WITH (FORMAT csv, HEADER)"),
                       ("SELECT [[1, 2], [3, NULL]]", "SELECT ARRAY[[1, 2], [3, NULL]]"),
                       ("SELECT [[], []]", "SELECT ARRAY[[], []]")]:
         assert transpiled(sql, "duckdb", "postgres") == text

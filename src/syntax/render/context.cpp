@@ -374,7 +374,8 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
                (ctx.options.requote_names &&
                 (named_anyway ? reserved_in_target(folded, ctx) : reserved_in_target_only(folded, ctx)));
   }
-  if (!quote_it) return out.put(folded);
+  // a bare name stays as written: the target folds it as it folds the folded text
+  if (!quote_it) return out.put(quoted ? std::string_view(folded) : text);
   const NameQuote own = own_name_quote(target);
   return put_quoted(folded, own.open, own.close, out);
 }
