@@ -135,7 +135,7 @@ def test_mode_and_dialect_apply_to_a_fragment(sql, node_id, dialect, mode, expec
     [
         ('SELECT "a b" FROM t', "postgres", "mysql", "SELECT `a b` FROM t", "`a b`"),
         ('SELECT "a b" FROM t', "postgres", "postgres", 'SELECT "a b" FROM t', '"a b"'),
-        ('SELECT "s", `c` FROM t', "bigquery", "postgres", "SELECT 's', \"c\" FROM t", "'s'"),
+        ('SELECT "s", `c` FROM t', "bigquery", "postgres", "SELECT 's', c FROM t", "'s'"),
         ("SELECT `a b` FROM t", "mysql", "duckdb", 'SELECT "a b" FROM t', '"a b"'),
     ],
 )

@@ -112,7 +112,7 @@ LACKING_ROWS = [
     ("postgres", "duckdb", "SET ROLE r", "SET ROLE statement", "0..10", 'at or near "r"'),
     ("postgres", "duckdb", "SET LOCAL TIME ZONE 'UTC'", "SET LOCAL", "0..25", "SET LOCAL is not implemented"),
     ("postgres", "duckdb", "SET CONSTRAINTS ALL DEFERRED", "SET CONSTRAINTS statement", "0..28", 'at or near "ALL"'),
-    ("postgres", "duckdb", "SET custom.x = 1", "setting of a qualified name", "11..12", 'at or near "."'),
+    ("postgres", "duckdb", "SET custom.x = 1", "setting of a qualified name", "4..12", 'at or near "."'),
     ("postgres", "duckdb", "CREATE SCHEMA s AUTHORIZATION r", "AUTHORIZATION in CREATE SCHEMA", "0..31",
      'at or near "AUTHORIZATION"'),
     ("duckdb", "sqlite", "SELECT main.f(1)", "schema-qualified function names", "7..16", 'near "\\("'),

@@ -547,8 +547,8 @@ def test_sqlite_like_folds_ascii_letters_only():
     # a literal is quoted at its bytes, the comments between its words
     # included, not as the text the renderer made of it
     ("postgres", "duckdb", "SELECT interval '1 2:03.5678'/* a */ /* b */  minute to second(2)",
-     "duckdb has no interval literal of a range of fields: "
-     "`interval '1 2:03.5678'/* a */ /* b */  minute to second(2)` at bytes 7..65"),
+     "duckdb has no interval literal of a range of fields, and its words of one take whole numbers only, not a "
+     "fraction of a second: `interval '1 2:03.5678'/* a */ /* b */  minute to second(2)` at bytes 7..65"),
     ("postgres", "duckdb", "SELECT interval '1 2:03' /* a */ hour to minute",
      "duckdb has no interval literal of a range of fields: `interval '1 2:03' /* a */ hour to minute` at bytes 7..47"),
     *[(source, target, sql, message) for source, target, sql, message, _ in LACKING_ROWS],

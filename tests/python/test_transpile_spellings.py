@@ -26,7 +26,7 @@ NAMES = [
     ("mysql", "postgres", 'SELECT `a"b` FROM t', 'SELECT "a""b" FROM t'),
     ("postgres", "mysql", 'SELECT "a`b", "c""d" FROM t', 'SELECT `a``b`, `c"d` FROM t'),
     # [name]
-    ("mssql", "postgres", "SELECT [a b] FROM [t]", 'SELECT "a b" FROM "t"'),
+    ("mssql", "postgres", "SELECT [a b] FROM [t]", 'SELECT "a b" FROM t'),
     ("mssql", "mysql", "SELECT [a]]b] FROM t", "SELECT `a]b` FROM t"),
     ("mssql", "sqlite", "SELECT [a b] FROM t", "SELECT [a b] FROM t"),
     ("sqlite", "mssql", "SELECT `a b` FROM t", 'SELECT "a b" FROM t'),
@@ -161,9 +161,6 @@ def test_strings_are_written_as_the_target_reads_the_same_characters(source, tar
         # with the names requoted, the refusal names what still stops the text
         ("postgres", "mysql", "SELECT \"a\", x FROM t ORDER BY x OFFSET 5",
          "mysql has no OFFSET without LIMIT: `OFFSET 5` at bytes 32..40"),
-        # quoted, the word would keep its capitals, which postgres folds away
-        ("mysql", "postgres", "SELECT Offset FROM t",
-         "postgres has no such name: `Offset` at bytes 7..13"),
     ],
 )
 def test_what_the_target_cannot_spell_is_refused(source, target, sql, message):

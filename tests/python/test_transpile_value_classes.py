@@ -347,10 +347,8 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # mysql's '' of both
     ("mysql", "sqlite", "SELECT substring('hello', -18446744073709551615, 1)",
      "sqlite reads an integer past 64 bits as a float, not the exact number: `18446744073709551615` at bytes 27..47"),
-    # the messages name what the target lacks: a bytes literal, and a column's name postgres reads as its USER
+    # the messages name what the target lacks: a bytes literal
     ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
-    ("mysql", "postgres", "INSERT INTO mysql.user (Host, User) VALUES (1, 2)",
-     "postgres reads the word as its own, not as a name: `User` at bytes 30..34"),
 ])
 def test_a_source_without_an_engine_here_is_refused_where_the_target_computes_otherwise(source, target, sql, message):
     assert transpile_refusal(sql, source, target) == message

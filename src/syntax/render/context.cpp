@@ -345,6 +345,63 @@ std::optional<NameQuote> target_name_quote(const Ident& ident, std::string_view 
   return std::nullopt;
 }
 
+// A name of a source whose quotes decide no case, for a target that folds
+// bare names (NameCaseCrossing::Fold): the target's fold of its letters,
+// bare where the bare word is that name, else in the target's name quote;
+// nothing where the name is written as before (a function's bare name, which
+// the target folds itself, and a bare word that holds other characters,
+// such as mssql's @variable).
+std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, const RenderContext& ctx,
+                                    RenderOut& out, bool engine_words, bool named_anyway) {
+  bool quoted;
+  if (ident.quote == QuoteStyle::None) {
+    if (!engine_words || !bare_word_holds(text)) return std::nullopt;
+    quoted = false;
+  } else {
+    const std::optional<NameQuote> quote = name_quote(ident.quote);
+    if (!quote || !target_reads(quote->spelling, *ctx.options.source)) return std::nullopt;
+    quoted = true;
+  }
+  const Dialect target = ctx.options.dialect;
+  std::string folded(text);
+  for (char& c : folded) c = folded_name_char(target, c);
+  bool quote_it;
+  if (quoted) {
+    quote_it = !bare_word_holds(folded) || reserved_in_target(folded, ctx) || engine_reserves(target, folded) ||
+               value_word(folded);
+  } else {
+    quote_it = (engine_reserves(target, folded) && !reserved_in_source(folded, ctx) && !value_word(folded)) ||
+               (ctx.options.requote_names &&
+                (named_anyway ? reserved_in_target(folded, ctx) : reserved_in_target_only(folded, ctx)));
+  }
+  // a bare name stays as written: the target folds it as it folds the folded text
+  if (!quote_it) return out.put(quoted ? std::string_view(folded) : text);
+  const NameQuote own = own_name_quote(target);
+  return put_quoted(folded, own.open, own.close, out);
+}
+
+// Where the source's quotes keep apart names the target reads as one
+// (NameCaseCrossing::KeepApart): the name as the source reads it is kept,
+// and a second name of the statement with the same letters in another case
+// is refused.
+bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderContext& ctx, RenderOut& out) {
+  std::string exact(text);
+  const std::optional<NameQuote> quote = name_quote(ident.quote);
+  if (ident.quote == QuoteStyle::None)
+    for (char& c : exact) c = folded_name_char(*ctx.options.source, c);
+  else if (quote && !target_reads(quote->spelling, *ctx.options.source))
+    return true;  // a string, not a name there
+  std::string key = exact;
+  for (char& c : key) c = ascii_lower(c);
+  auto [at, fresh] = ctx.case_apart_names->seen.try_emplace(std::move(key), exact, ident.meta.span);
+  if (fresh || at->second.first == exact) return true;
+  return out.fail(RenderFailure{
+      refusal_text(Refusal::CaseApartNames,
+                   {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
+                    refused_text(ctx.source, at->second.second), refused_text(ctx.source, ident.meta.span)}),
+      ident.meta.span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 }  // namespace
 
 namespace {
@@ -352,9 +409,22 @@ namespace {
 // render_ident's body, which the writers of names of several parts take in
 // their loop.
 [[gnu::always_inline]] inline bool write_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out,
-                                               bool engine_words, bool named_anyway = false) {
+                                               bool engine_words, bool named_anyway = false, bool folds = true) {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
+  // (a collation's name, `folds` false, is none of the source's names)
+  if (ctx.options.source && folds) [[unlikely]] {
+    switch (name_case_crossing(*ctx.options.source, ctx.options.dialect)) {
+      case NameCaseCrossing::Fold:
+        if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
+          return *written;
+        break;
+      case NameCaseCrossing::KeepApart:
+        if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) return false;
+        break;
+      case NameCaseCrossing::None: break;
+    }
+  }
   // For another dialect, a bare name changes only when names are requoted
   // or the target's engine reserves it.
   if (ctx.options.source &&
@@ -424,6 +494,18 @@ bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, Ren
   }
   const bool paths = ctx.for_other_dialect() && target_facts(*ctx.options.source).quoted_name_is_path && !ctx.redacted();
   return render_name_parts(name, paths, ctx, out);
+}
+
+bool render_collation_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {
+  // a collation names none of the source's tables or columns: its letters
+  // are the engine's own (postgres's "C"), kept as written
+  bool first = true;
+  for (const Ident& part : name) {
+    if (!first) out.put('.');
+    KORVEL_RENDER_TRY(write_ident(part, ctx, out, true, !first, false));
+    first = false;
+  }
+  return true;
 }
 
 bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out) {

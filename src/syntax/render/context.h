@@ -56,6 +56,14 @@ struct RenderOptions {
 // Builds the options of one render for a target dialect.
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms);
 
+// The names one statement has written, by their letters in lower case,
+// where the source's quotes keep apart names the target reads as one
+// (NameCaseCrossing::KeepApart, target_forms.h): each with the name as the
+// source reads it and the bytes of its first place.
+struct CaseApartNames {
+  std::unordered_map<std::string, std::pair<std::string, Span>> seen;
+};
+
 struct RenderContext {
   const SymbolResolver& resolver;
   SourceText source;
@@ -69,6 +77,8 @@ struct RenderContext {
   // the target's floats of them give the source's exact value
   // (wide_constant_exact_in_target, value_class.h)
   bool wide_integers_exact = false;
+  // where a statement's names are kept apart by case in the source only
+  CaseApartNames* case_apart_names = nullptr;
 
   bool redacted() const { return options.mode == RenderMode::Redacted; }
   bool parenthesized() const { return options.mode == RenderMode::Parenthesized; }
@@ -421,6 +431,8 @@ bool render_national_string(const Ident& prefix, const Literal& literal, const R
 // (bigquery's `proj.ds.tbl`, target_forms.h).
 bool render_qualified_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 // A column's name, whose quoted parts are one name each in every dialect.
+// A collation's name, whose letters no fold of the source's names changes.
+bool render_collation_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 bool render_column_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);
 // A function's name.
 bool render_function_name(const ObjectName& name, const RenderContext& ctx, RenderOut& out);

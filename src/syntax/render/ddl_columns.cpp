@@ -125,7 +125,7 @@ bool render_column_option(const ColumnOption& option, const RenderContext& ctx, 
       },
       [&](const O::Collate& collate) {
         out.put("COLLATE ");
-        return render_qualified_name(collate.collation, ctx, out);
+        return render_collation_name(collate.collation, ctx, out);
       },
       [&](const O::Check& check) {
         out.put("CHECK (");

@@ -83,7 +83,7 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
         // Written by hand: parenthesized mode would wrap the COLLATE form.
         KORVEL_RENDER_TRY(render_expr(*collate->collate->expr, ctx, out));
         out.put(" COLLATE ");
-        KORVEL_RENDER_TRY(render_qualified_name(collate->collate->collation, ctx, out));
+        KORVEL_RENDER_TRY(render_collation_name(collate->collate->collation, ctx, out));
         key_written();
         return render_sort_suffix(column.asc, nulls_first, out);
       }
@@ -137,7 +137,7 @@ bool render_exclude_element(const ExcludeElement& e, const RenderContext& ctx, R
   if (e.parenthesized) out.put(')');
   if (e.collation) {
     out.put(" COLLATE ");
-    KORVEL_RENDER_TRY(render_qualified_name(*e.collation, ctx, out));
+    KORVEL_RENDER_TRY(render_collation_name(*e.collation, ctx, out));
   }
   if (e.opclass) {
     out.put(' ');
@@ -287,7 +287,7 @@ bool render_partition_by(const PartitionSpec& partition, const RenderContext& ct
     if (key.parenthesized) out.put(')');
     if (key.collation) {
       out.put(" COLLATE ");
-      KORVEL_RENDER_TRY(render_qualified_name(*key.collation, ctx, out));
+      KORVEL_RENDER_TRY(render_collation_name(*key.collation, ctx, out));
     }
     if (key.opclass) {
       out.put(' ');

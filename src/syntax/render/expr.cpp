@@ -616,7 +616,7 @@ struct ExprPrinter {
     open_p(ctx, out);
     KORVEL_RENDER_TRY(render_operand_before(*e.collate->expr, entry(f, prec::COLLATE), " COLLATE", ctx, out));
     out.put(" COLLATE ");
-    KORVEL_RENDER_TRY(render_qualified_name(e.collate->collation, ctx, out));
+    KORVEL_RENDER_TRY(render_collation_name(e.collate->collation, ctx, out));
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Interval& e) { return interval(e, true); }

@@ -740,6 +740,8 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
   const JoinConstraint* constraint = constraint_of(op);
   if (constraint != nullptr && std::holds_alternative<JoinConstraint::Natural>(constraint->v)) out.put("NATURAL ");
   bool keep = ctx.keep_source_spelling();
+  // a left semi or anti join where the target reads only the sideless one
+  const bool sideless = ctx.for_other_dialect() && target_query_forms(ctx.options.dialect).sideless_semi_join;
   return match(
       op.v,
       [&](const JoinOperator::Inner& j) {
@@ -757,12 +759,12 @@ bool render_join_operator(const JoinOperator& op, const RenderContext& ctx, Rend
       [&](const JoinOperator::Cross&) { return out.put("CROSS JOIN"); },
       [&](const JoinOperator::Positional&) { return out.put("POSITIONAL JOIN"); },
       [&](const JoinOperator::Semi& j) {
-        if (j.side == JoinSide::Left) return out.put("LEFT SEMI JOIN");
+        if (j.side == JoinSide::Left && !sideless) return out.put("LEFT SEMI JOIN");
         if (j.side == JoinSide::Right) return out.put("RIGHT SEMI JOIN");
         return out.put(j.asof ? "ASOF SEMI JOIN" : "SEMI JOIN");
       },
       [&](const JoinOperator::Anti& j) {
-        if (j.side == JoinSide::Left) return out.put("LEFT ANTI JOIN");
+        if (j.side == JoinSide::Left && !sideless) return out.put("LEFT ANTI JOIN");
         if (j.side == JoinSide::Right) return out.put("RIGHT ANTI JOIN");
         return out.put(j.asof ? "ASOF ANTI JOIN" : "ANTI JOIN");
       },

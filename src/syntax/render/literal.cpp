@@ -283,7 +283,9 @@ std::optional<bool> LiteralMeaningPrinter::IntervalInWords(const Literal& litera
     out.put("INTERVAL ");
     return out.put(*words);
   }
-  return refuse_literal(literal, text, Refusal::NoIntervalFieldRange, ctx, out);
+  const bool fraction = text.find('.') != std::string_view::npos;
+  return refuse_literal(literal, text, fraction ? Refusal::NoIntervalFieldFraction : Refusal::NoIntervalFieldRange, ctx,
+                        out);
 }
 
 // sqlite's 0x41 (postgres's 0o17, 0b101) is the number it spells, for a

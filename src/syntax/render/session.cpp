@@ -279,7 +279,9 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
     if (set->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", span, ctx, out);
     if (set->name.size() > 1 && target_lacks(ctx, &TargetStatementFacts::setting_names_of_one_part))
-      return refuse_lacking("setting of a qualified name", set->name.begin()[1].meta.span, ctx, out);
+      return refuse_lacking("setting of a qualified name",
+                            Span{set->name.begin()[0].meta.span.start, set->name.begin()[set->name.size() - 1].meta.span.end},
+                            ctx, out);
   } else if (const auto* zone = std::get_if<S::SetTimeZone>(&stmt.v)) {
     if (zone->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
       return refuse_lacking("SET LOCAL", span, ctx, out);

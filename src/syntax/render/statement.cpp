@@ -135,7 +135,10 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
           check_target_capabilities(options_.features, target_capabilities(options_.dialect), statement))
     return refusal;
   const SymbolResolver resolver(symbols);
-  const RenderContext ctx{resolver, source, options_, false};
+  RenderContext ctx{resolver, source, options_, false};
+  CaseApartNames case_apart;
+  if (options_.source && name_case_crossing(*options_.source, options_.dialect) == NameCaseCrossing::KeepApart)
+    ctx.case_apart_names = &case_apart;
   const VisiblyIntegerScope integers;  // the divisions' operands of this statement
   if (!render_statement(statement, ctx, out)) {
     std::optional<RenderFailure> failure = out.take_failure();

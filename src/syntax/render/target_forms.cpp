@@ -755,6 +755,35 @@ bool engine_reserves(Dialect target, std::string_view word) {
   return reserves != nullptr && reserves(word);
 }
 
+NameCaseCrossing name_case_crossing(Dialect source, Dialect target) {
+  const TargetReadingFacts& from = target_reading_facts(source);
+  const TargetReadingFacts& to = target_reading_facts(target);
+  if (from.names_ignore_case && to.bare_name_case != BareNameCase::Kept && target_facts(target).has_engine)
+    return NameCaseCrossing::Fold;
+  if (from.bare_name_case != BareNameCase::Kept && target_facts(source).has_engine && to.names_ignore_case)
+    return NameCaseCrossing::KeepApart;
+  return NameCaseCrossing::None;
+}
+
+char folded_name_char(Dialect dialect, char c) {
+  switch (target_reading_facts(dialect).bare_name_case) {
+    case BareNameCase::Lower: return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+    case BareNameCase::Upper: return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+    case BareNameCase::Kept: break;
+  }
+  return c;
+}
+
+bool bare_word_holds(std::string_view text) {
+  if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return false;
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (!(u >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
+      return false;
+  }
+  return true;
+}
+
 bool quoting_keeps_name(Dialect dialect, std::string_view text) {
   const BareNameCase fold = target_reading_facts(dialect).bare_name_case;
   if (fold == BareNameCase::Kept) return true;

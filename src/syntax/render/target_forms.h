@@ -452,4 +452,27 @@ bool engine_reserves(Dialect target, std::string_view word);
 // Whether quoting `text` in `dialect` names what the bare word names.
 bool quoting_keeps_name(Dialect dialect, std::string_view text);
 
+// A name's case by each engine's rule, between two dialects whose rules
+// differ (the reading facts' names_ignore_case and bare_name_case):
+//   Fold        the source's quotes decide no case and the target folds
+//               bare names (postgres and redshift to lower case, snowflake
+//               to upper): every name is written as the target's fold of
+//               it, bare where the bare word is that name, else quoted in
+//               the folded case, so `[Discount]` and `Discount` from mssql
+//               are both `discount` for postgres
+//   KeepApart   the source's quotes decide case and the target's names
+//               ignore it: two names of one statement that only their case
+//               keeps apart (postgres's "A" beside a) are refused, the
+//               target reading them as one
+//   None        a name is written as its quoting says
+enum class NameCaseCrossing : uint8_t { None, Fold, KeepApart };
+NameCaseCrossing name_case_crossing(Dialect source, Dialect target);
+// A name's letters in the case `dialect` folds bare names to (ASCII only, as
+// postgres and snowflake fold them).
+char folded_name_char(Dialect dialect, char c);
+// Whether `text` written bare is read as a name of exactly its letters by a
+// target that folds bare names: letters, digits, `_` and bytes past ASCII,
+// not starting with a digit (reserved words are the renderer's question).
+bool bare_word_holds(std::string_view text);
+
 }  // namespace korvel

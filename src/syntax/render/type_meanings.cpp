@@ -225,13 +225,13 @@ std::optional<MssqlTypeMeaning> mssql_type_meaning(Dialect source, const DataTyp
     case MssqlType::Real: return MssqlTypeMeaning{DataType{DataType::Real{meta}}};
     case MssqlType::Date: return MssqlTypeMeaning{DataType{DataType::Date{meta}}};
     // without a length, mssql's CHAR and VARCHAR are 1 long in a column and
-    // 30 in a cast: left as they are
+    // 30 in a cast: written as the bare word is
     case MssqlType::Char:
-    case MssqlType::NChar:
-      if (!size) return std::nullopt;
-      return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Char, size, std::nullopt, meta}}};
+    case MssqlType::NChar: {
+      const CharacterSpelling bare = row->type == MssqlType::NChar ? CharacterSpelling::Nchar : CharacterSpelling::Char;
+      return MssqlTypeMeaning{DataType{DataType::Character{size ? CharacterSpelling::Char : bare, size, std::nullopt, meta}}};
+    }
     case MssqlType::Varchar:
-      if (!size) return std::nullopt;
       return MssqlTypeMeaning{DataType{DataType::Character{CharacterSpelling::Varchar, size, std::nullopt, meta}}};
     case MssqlType::Text: return MssqlTypeMeaning{DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}}};
     case MssqlType::None: return MssqlTypeMeaning{};

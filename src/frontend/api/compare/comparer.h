@@ -29,6 +29,7 @@
 #include "syntax/reflect.h"
 #include "syntax/render/context.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/symbols.h"
@@ -347,6 +348,13 @@ class Comparer {
       return (same_record(a, b) && same_literal_text(a, b)) || differs(a.meta.span, b.meta.span, "Expr::Literal");
     } else if constexpr (std::is_same_v<T, Ident>) {
       return same_ident(a, b) || differs(a.meta.span, b.meta.span, "Expr::Column");
+    } else if constexpr (std::is_same_v<T, JoinOperator::Semi> || std::is_same_v<T, JoinOperator::Anti>) {
+      // a left semi or anti join written sideless for a target that reads
+      // only that one (TargetQueryForms::sideless_semi_join)
+      if (a.side == JoinSide::Left && b.side == JoinSide::Sideless &&
+          target_query_forms(target_.dialect).sideless_semi_join)
+        return same_record<T, &T::side>(a, b) || differs(a.meta.span, b.meta.span, kind_of(a));
+      return same_record(a, b) || differs(a.meta.span, b.meta.span, kind_of(a));
     } else if constexpr (std::is_same_v<T, OperatorCode>) {
       return same_operator(a, b);
     } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {

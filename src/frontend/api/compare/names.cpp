@@ -76,7 +76,14 @@ bool delimited(QuoteStyle quote) { return quote != QuoteStyle::None; }
 // where the target folds no letter of it.
 bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   const std::optional<std::string_view> text = b_.resolver.lookup(b.sym);
-  if (a_.resolver.lookup(a.sym) != text) return false;
+  const std::optional<std::string_view> source_text = a_.resolver.lookup(a.sym);
+  // a name of a source whose quotes decide no case is written as the
+  // target's fold of it (name_case_crossing): the same name in any case,
+  // quoted in the folded one
+  if (a_.dialect && b_.dialect && text && source_text && *source_text != *text &&
+      name_case_crossing(*a_.dialect, *b_.dialect) == NameCaseCrossing::Fold)
+    return ascii_iequals(*source_text, *text) && (!delimited(b.quote) || quoting_keeps_name(*b_.dialect, *text));
+  if (source_text != text) return false;
   if (delimited(a.quote) == delimited(b.quote)) return true;
   return text && quoting_keeps_name(target_.dialect, *text);
 }

@@ -54,23 +54,24 @@ struct TargetQueryForms {
   bool item_star_parens;
   bool values_row;
   bool set_operand_parens;
+  bool sideless_semi_join;
 };
 
-//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row  set_operand_parens
+//                             fetch_first  with_rollup  rollup_call  from_first  item_star_parens  values_row  set_operand_parens  sideless_semi_join
 #define KORVEL_TARGET_QUERY_FORMS(X) \
-  X(Ansi,       true,        false,       true,        false,      false,            false,      true )  \
-  X(Postgres,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Mysql,      false,       true,        false,       false,      false,            true,       true )  \
-  X(Sqlite,     false,       false,       false,       false,      false,            false,      false)  \
-  X(Duckdb,     true,        false,       true,        true,       false,            false,      true )  \
-  X(Bigquery,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Hive,       true,        false,       true,        false,      false,            false,      true )  \
-  X(Clickhouse, true,        false,       true,        false,      false,            false,      true )  \
-  X(Databricks, true,        false,       true,        false,      false,            false,      true )  \
-  X(Mssql,      true,        false,       true,        false,      false,            false,      true )  \
-  X(Snowflake,  true,        false,       true,        false,      true,             false,      true )  \
-  X(Redshift,   true,        false,       true,        false,      false,            false,      true )  \
-  X(Lenient,    true,        true,        true,        true,       false,            false,      true )
+  X(Ansi,       true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Postgres,   true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Mysql,      false,       true,        false,       false,      false,            true,       true,               false)  \
+  X(Sqlite,     false,       false,       false,       false,      false,            false,      false,              false)  \
+  X(Duckdb,     true,        false,       true,        true,       false,            false,      true,               true )  \
+  X(Bigquery,   true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Hive,       true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Clickhouse, true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Databricks, true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Mssql,      true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Snowflake,  true,        false,       true,        false,      true,             false,      true,               false)  \
+  X(Redshift,   true,        false,       true,        false,      false,            false,      true,               false)  \
+  X(Lenient,    true,        true,        true,        true,       false,            false,      true,               false)
 
 const TargetQueryForms& target_query_forms(Dialect target);
 

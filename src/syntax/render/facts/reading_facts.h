@@ -74,6 +74,14 @@ struct TargetReadingFacts {
   LikeEscape like_escape;
   NullOrder null_order;
   BareNameCase bare_name_case;
+  // quoting a name does not change which object it names, nor does its
+  // case: `[Discount]`, `"Discount"` and `discount` are one column (mssql in
+  // its default collation; mysql's columns, and its tables where the
+  // server's file system ignores case; sqlite, duckdb, bigquery's columns,
+  // hive, databricks). A name of such a source is written for a target
+  // that folds bare names as the target's fold of it (name_case_crossing in
+  // target_forms.h).
+  bool names_ignore_case;
 
   // The names a method call `(x).f(1)` (the call f(x, 1)) may have and a
   // call f(x, 1) may not: null where the target reads no method calls.

@@ -220,6 +220,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
 
 constexpr DialectFacts MYSQL_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.hex_literals_are_bytes = true;
   f.call_key_part_is_prefix_length = true;
   f.spells_null_order = false;
@@ -247,6 +248,8 @@ constexpr DialectFacts MYSQL_FACTS = [] {
 
 constexpr DialectFacts SQLITE_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
+  f.set_column_unqualified = true;
   f.casts_by_affinity = true;
   f.casts_to_named_type = false;
   f.integers_keep_sign = true;
@@ -327,6 +330,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
 
 constexpr DialectFacts DUCKDB_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.float4_arithmetic = Float4Arithmetic::WithAnyNumber;
   f.mediumint_as_integer = true;
@@ -422,6 +426,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
 
 constexpr DialectFacts BIGQUERY_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.quoted_name_is_path = true;
   f.null_order = NullOrder::Low;
   f.hex_is_integer = true;
@@ -432,6 +437,7 @@ constexpr DialectFacts BIGQUERY_FACTS = [] {
 
 constexpr DialectFacts HIVE_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.null_order = NullOrder::Low;
   f.default_decimal = DecimalDefault{false, 10, 0};
@@ -446,6 +452,7 @@ constexpr DialectFacts CLICKHOUSE_FACTS = [] {
 }();
 constexpr DialectFacts DATABRICKS_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.null_order = NullOrder::Low;
   f.double_quoted_name_may_be_string = true;
@@ -456,6 +463,7 @@ constexpr DialectFacts DATABRICKS_FACTS = [] {
 
 constexpr DialectFacts MSSQL_FACTS = [] {
   DialectFacts f = engine_facts();
+  f.names_ignore_case = true;
   f.narrow_integer_words = true;
   f.select_item_assigns_alias = true;
   f.like_reads_character_classes = true;

@@ -71,8 +71,9 @@ namespace {
 
 constexpr TargetQueryForms QUERY_FORMS[] = {
 #define KORVEL_TARGET_QUERY_FORMS_ROW_(dialect, fetch_first, with_rollup, rollup_call, from_first, item_star_parens, \
-                                       values_row, set_operand_parens)                                           \
-  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row, set_operand_parens},
+                                       values_row, set_operand_parens, sideless_semi_join)                       \
+  {fetch_first, with_rollup, rollup_call, from_first, item_star_parens, values_row, set_operand_parens,           \
+   sideless_semi_join},
     KORVEL_TARGET_QUERY_FORMS(KORVEL_TARGET_QUERY_FORMS_ROW_)
 #undef KORVEL_TARGET_QUERY_FORMS_ROW_
 };

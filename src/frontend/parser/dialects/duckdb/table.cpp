@@ -113,11 +113,12 @@ constexpr ColumnKeyForms DUCKDB_KEYS = [] {
   return f;
 }();
 
-// The key table constraints: key columns with their options, no index
-// clauses, CHECK without a subquery, and duckdb's referential actions.
+// The key table constraints: key columns as bare names (its engine refuses
+// an order, a COLLATE or a string there: "syntax error at or near asc"), no
+// index clauses, CHECK without a subquery, and duckdb's referential actions.
 constexpr TableKeyForms DUCKDB_TABLE_KEYS = [] {
   TableKeyForms f{};
-  f.key_columns = &parse_key_column_list;
+  f.key_columns = &parse_key_column_list_plain;
   f.check = &parse_check_expression_without_subquery;
   f.references = &parse_references_duckdb;
   return f;
