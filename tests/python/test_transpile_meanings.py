@@ -614,6 +614,8 @@ MEANING_ROW_CASES = {
                  "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
     "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
                      "SELECT x FROM t LIMIT 2 OFFSET 1"),
+    "NegativeLimitAsNone": ("sqlite", "postgres", "SELECT x FROM t ORDER BY x LIMIT -1 OFFSET 1",
+                            "SELECT x FROM t ORDER BY x NULLS FIRST OFFSET 1"),
     "DropWithoutArguments": ("postgres", "duckdb", "DROP FUNCTION IF EXISTS s.f(INTEGER, TEXT) CASCADE",
                              "DROP FUNCTION IF EXISTS s.f CASCADE"),
     "ExplainOfAnalyzeAndFormat": ("postgres", "duckdb", "EXPLAIN (ANALYZE, COSTS OFF, FORMAT JSON) SELECT 1",
