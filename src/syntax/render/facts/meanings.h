@@ -249,7 +249,12 @@ enum class LiteralCompared : uint8_t { Literals, Both };
     "sqlite's 7 / 2 (3), duckdb's 7 / 2 (3.5), mysql's 7 DIV 2, of integers the text shows", \
     "7 // 2 (duckdb), 7 / CAST(2 AS DOUBLE PRECISION) (postgres), 7 / 2 (sqlite; render/division.h)", \
     "the engines' divisions of two integers truncate in some, not in others: the target's operator of the " \
-    "source's quotient")
+    "source's quotient") \
+  X(XorOfBooleans, Link, \
+    "mysql's (a > 1) XOR (b < 2), a chain of them, of operands the tree shows to be booleans", \
+    "(a > 1) <> (b < 2), ((a > 1) <> (b < 2)) <> (c = 3) (postgres, duckdb, ...)", \
+    "the target has no XOR; its <> of two booleans is true where one alone is, and NULL of a NULL, as XOR is " \
+    "(of numbers XOR tests their truth: 1 XOR 2 is 0, 1 <> 2 true, so those stay refused)")
 // clang-format on
 
 enum class OperatorMeaning : uint8_t {

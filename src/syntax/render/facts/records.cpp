@@ -244,6 +244,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
   f.no_limit_count = "18446744073709551615";
+  f.reads_xor = true;
   return f;
 }();
 
@@ -517,6 +518,7 @@ constexpr DialectFacts LENIENT_FACTS = [] {
   f.reads_empty_in_list = true;
   f.reads_order_by_all = true;
   f.time_zone_literal_is_timestamp = true;
+  f.reads_xor = true;
   return f;
 }();
 
