@@ -113,9 +113,9 @@ def test_a_meaning_rows_text_gives_the_sources_rows_on_the_target(row, postgres_
 # from the left. Its rows are computed by that rule over every truth of the operands, NULL among them.
 
 XOR_CHAINS = [
-    "SELECT (a > 1) XOR (b < 2) FROM t",
-    "SELECT (a > 1) XOR (b < 2) XOR (c = 3) FROM t",
-    "SELECT a > 1 XOR b < 2 XOR c = 3 XOR (a IS NULL) FROM t",
+    "SELECT a, b, c, (a > 1) XOR (b < 2) FROM t",
+    "SELECT a, b, c, (a > 1) XOR (b < 2) XOR (c = 3) FROM t",
+    "SELECT a, b, c, a > 1 XOR b < 2 XOR c = 3 XOR (a IS NULL) FROM t",
 ]
 XOR_VALUES = list(itertools.product((0, 5, None), (0, 5, None), (3, 4, None)))
 
@@ -126,7 +126,7 @@ def xor_rows(sql):
         truths = [None if a is None else a > 1, None if b is None else b < 2, None if c is None else c == 3,
                   a is None][:sql.count("XOR") + 1]
         value = None if None in truths else sum(truths) % 2 == 1
-        rows.append((tool.normal(value),))
+        rows.append(tuple(tool.normal(v) for v in (a, b, c, value)))
     return sorted(rows, key=repr)
 
 
