@@ -559,6 +559,10 @@ bool render_query_with(const Query& query, size_t max_parens, const RenderContex
 
 }  // namespace
 
+// (render_query_with asks the row of ORDER BY ALL, which writes a part of
+// the query it is recorded on)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(OrderByAllPositions)
+
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
   return render_query_with(query, ANY_PARENS, ctx, out);
 }
@@ -656,6 +660,9 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       [&](const SetExpr::Pivot& p) { return render_pivot(*p.pivot, ctx, out); },
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
+// (render_set_expr and render_set_spine ask the row of sqlite's order of
+// set operations, of a chain as a whole)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(SetsLeftToRight)
 
 bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out) {
   bool wrote = false;

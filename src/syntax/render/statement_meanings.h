@@ -95,12 +95,23 @@ std::optional<bool> write_statement_meaning(const Node& n, const RenderContext& 
 // The rows asked in place, `X(Name)`: a row that applies to its node at one
 // place of the node's printer alone (a set operation as the right operand
 // of another, sqlite's chain of set operations as a whole, a query's ORDER
-// BY ALL, an index key beside its constraint's COLLATE), which asks it there.
+// BY ALL, an index key beside its constraint's COLLATE), which asks it there
+// and says so beside the ask, KORVEL_STATEMENT_MEANING_ASKED_HERE(Name). The
+// dispatches' unit refers to the place of every row listed: a row listed
+// with no place that asks it fails the link.
 #define KORVEL_STATEMENT_MEANINGS_IN_PLACE(X) \
   X(IndexKeyNullOrderLeftOut)                 \
   X(SetsLeftToRight)                          \
   X(SetOperandAsSubquery)                     \
   X(OrderByAllPositions)
+
+struct StatementMeaningAskedHere {
+#define KORVEL_STATEMENT_MEANING_ASKED_HERE_DECLARE_(name) static bool name();
+  KORVEL_STATEMENT_MEANINGS_IN_PLACE(KORVEL_STATEMENT_MEANING_ASKED_HERE_DECLARE_)
+#undef KORVEL_STATEMENT_MEANING_ASKED_HERE_DECLARE_
+};
+#define KORVEL_STATEMENT_MEANING_ASKED_HERE(name) \
+  bool StatementMeaningAskedHere::name() { return true; }
 
 #define KORVEL_STATEMENT_MEANING_DISPATCH_DECLARE_(node, dispatch) \
   bool dispatch(const node& n, const RenderContext& ctx, RenderOut& out);
