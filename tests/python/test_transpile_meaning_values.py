@@ -70,18 +70,16 @@ def postgres_runs():
 
 
 def rows_on(engine, sql, postgres_runs):
-    """The rows of `sql` on `engine`, compared by value (tools/value_class_run.py); skips an engine not here."""
-    if engine == "postgres":
-        if not postgres_runs:
-            pytest.skip("no PostgreSQL server (PGHOST)")
-        (rows,) = tool.postgres_batch([sql])
-        if isinstance(rows, Exception):
-            raise rows
-    elif engine == "duckdb":
+    """The rows of `sql` on `engine`, each value as tools/value_class_run.py compares it, in the engine's order where
+    the query has an ORDER BY, else sorted; skips an engine not here."""
+    if engine == "duckdb":
         pytest.importorskip("duckdb")
-        rows = tool.duckdb_rows(sql)
-    else:
-        rows = tool.sqlite_rows(sql)
+    if engine == "postgres" and not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    run = {"sqlite": tool.sqlite_rows, "duckdb": tool.duckdb_rows, "postgres": lambda q: tool.postgres_batch([q])[0]}
+    rows = run[engine](sql)
+    if isinstance(rows, Exception):
+        raise rows
     rows = [tuple(tool.normal(v) for v in row) for row in rows]
     return rows if " ORDER BY " in sql else sorted(rows, key=repr)
 
