@@ -6,6 +6,7 @@ but computes another value (a wider type written narrower, an operator of anothe
 """
 
 import itertools
+import re
 
 import pytest
 
@@ -104,6 +105,46 @@ def test_a_meaning_rows_text_gives_the_sources_rows_on_the_target(row, postgres_
         pytest.skip("no one form of the values of both engines")
     expected = rows_on(source, over_table(row, sql), postgres_runs)
     assert rows_on(target, over_table(row, text), postgres_runs) == expected, (row, sql, text)
+
+
+# ---- the types of a table --------------------------------------------------------------------------------------
+# A case that creates a table (a type row's) is held by value through each column's type: the values of the column
+# cast to the type the source's text names on its engine, and to the type the target's text names on the target's.
+
+TYPE_PROBES = {
+    # a float of 4 bytes: 0.1 as 0.100000001, 16777217 as 16777216
+    "FloatWidth": {"x": ["0.1", "16777217", "-3.4e38", "NULL"]},
+    "IntegerOfRange": {"x": ["18446744073709551615", "0", "NULL"]},
+    "TimeOfMicroseconds": {"a": ["'12:34:56.123456'", "'00:00:00.000001'", "NULL"]},
+}
+COLUMN = re.compile(r"(\w+) ([A-Za-z][A-Za-z ]*?(?:\(\d+(?:, ?\d+)?\))?)(?:, |\)$)")
+
+
+def creates_a_table(row):
+    source, target, sql, text = MEANING_ROW_CASES[row]
+    return (source in ENGINES and target in ENGINES and not isinstance(text, Refused)
+            and sql.startswith("CREATE TABLE "))
+
+
+def cast_probe(create, values):
+    """The query of `values` cast to the type of each of their columns in the statement `create`."""
+    types = dict(COLUMN.findall(create[create.index("(") + 1:]))
+    names = sorted(values)
+    rows = ", ".join("(%s)" % ", ".join(column) for column in zip(*(values[name] for name in names)))
+    casts = ", ".join("CAST(%s AS %s)" % (name, types[name]) for name in names)
+    return "WITH v(%s) AS (VALUES %s) SELECT %s FROM v" % (", ".join(names), rows, casts)
+
+
+def test_every_case_that_creates_a_table_has_its_probes():
+    assert [row for row in MEANING_ROW_CASES if creates_a_table(row) and row not in TYPE_PROBES] == []
+
+
+@pytest.mark.parametrize("row", sorted(TYPE_PROBES))
+def test_a_type_rows_table_holds_the_sources_values_on_the_target(row, postgres_runs):
+    source, target, sql, text = MEANING_ROW_CASES[row]
+    assert transpiled(sql, source, target) == text, row
+    expected = rows_on(source, cast_probe(sql, TYPE_PROBES[row]), postgres_runs)
+    assert rows_on(target, cast_probe(text, TYPE_PROBES[row]), postgres_runs) == expected, (row, sql, text)
 
 
 # ---- mysql's XOR of booleans, whose engine does not run here ----------------------------------------------------
