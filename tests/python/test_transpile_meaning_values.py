@@ -10,7 +10,7 @@ import re
 
 import pytest
 
-from helpers import load_tool, transpiled
+from helpers import load_tool, transpile_refusal, transpiled
 from test_transpile_meanings import MEANING_ROW_CASES, Refused
 
 tool = load_tool("value_class_run")
@@ -167,6 +167,31 @@ def xor_rows(sql):
         value = None if None in truths else sum(truths) % 2 == 1
         rows.append(tuple(tool.normal(v) for v in (a, b, c, value)))
     return sorted(rows, key=repr)
+
+
+XOR_TEXTS = [
+    ("duckdb", "SELECT (a > 1) XOR (b < 2) FROM t", "SELECT (a > 1) <> (b < 2) FROM t"),
+    # sqlite binds < and > tighter than <>
+    ("sqlite", "SELECT (a > 1) XOR (b < 2) XOR (c = 3) FROM t", "SELECT (a > 1 <> b < 2) <> (c = 3) FROM t"),
+    ("postgres", "SELECT NOT a XOR b IS NULL, (a AND b) XOR TRUE FROM t",
+     "SELECT (NOT a) <> (b IS NULL), (a AND b) <> TRUE FROM t"),
+    ("postgres", "SELECT x FROM t WHERE a = 1 XOR b = 2 AND c = 3 OR d = 4",
+     "SELECT x FROM t WHERE (a = 1) <> (b = 2 AND c = 3) OR d = 4"),
+]
+
+
+@pytest.mark.parametrize("target, sql, text", XOR_TEXTS)
+def test_mysqls_xor_of_booleans_is_their_inequality(target, sql, text):
+    assert transpiled(sql, "mysql", target) == text
+
+
+# XOR of numbers tests their truth: mysql's 1 XOR 2 is 0, the target's 1 <> 2 true
+@pytest.mark.parametrize("target, sql, message", [
+    ("postgres", "SELECT 1 XOR 2", "postgres has no XOR operator: `1 XOR 2` at bytes 7..14"),
+    ("duckdb", "SELECT a > 1 XOR b FROM t", "duckdb has no XOR operator: `a > 1 XOR b` at bytes 7..18"),
+])
+def test_mysqls_xor_of_what_may_be_numbers_is_refused(target, sql, message):
+    assert transpile_refusal(sql, "mysql", target) == message
 
 
 @pytest.mark.parametrize("target", ENGINES)

@@ -454,13 +454,6 @@ SQLITE_MEANING_ROWS = [
 # ("Arithmetic Operators"); sqlite's CAST(x AS INTEGER) truncates any number toward zero.
 
 MYSQL_FORM_ROWS = [
-    # XOR of booleans (its operands' truth: NULL of a NULL, "Logical Operators") as their <>
-    ("mysql", "duckdb", "SELECT (a > 1) XOR (b < 2) FROM t", "SELECT (a > 1) <> (b < 2) FROM t"),
-    ("mysql", "sqlite", "SELECT (a > 1) XOR (b < 2) XOR (c = 3) FROM t", "SELECT (a > 1 <> b < 2) <> (c = 3) FROM t"),
-    ("mysql", "postgres", "SELECT NOT a XOR b IS NULL, (a AND b) XOR TRUE FROM t",
-     "SELECT (NOT a) <> (b IS NULL), (a AND b) <> TRUE FROM t"),
-    ("mysql", "postgres", "SELECT x FROM t WHERE a = 1 XOR b = 2 AND c = 3 OR d = 4",
-     "SELECT x FROM t WHERE (a = 1) <> (b = 2 AND c = 3) OR d = 4"),
     ("mysql", "sqlite", "SELECT a DIV b FROM t", "SELECT CAST(a / b AS INTEGER) FROM t"),
     ("mysql", "sqlite", "SELECT 1 + a DIV 2 * 3 FROM t", "SELECT 1 + CAST(a / 2 AS INTEGER) * 3 FROM t"),
     ("mysql", "sqlite", "SELECT 7 DIV 2 DIV b FROM t", "SELECT CAST(7 / 2 / b AS INTEGER) FROM t"),
@@ -787,9 +780,6 @@ def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():
 # ---- refusals ------------------------------------------------------------------------
 
 REFUSAL_ROWS = [
-    # XOR of numbers tests their truth: mysql's 1 XOR 2 is 0, the target's 1 <> 2 true
-    ("mysql", "postgres", "SELECT 1 XOR 2", "postgres has no XOR operator: `1 XOR 2` at bytes 7..14"),
-    ("mysql", "duckdb", "SELECT a > 1 XOR b FROM t", "duckdb has no XOR operator: `a > 1 XOR b` at bytes 7..18"),
     ("mysql", "postgres", "SELECT CAST(a AS UNSIGNED)",
      "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),
     # duckdb's struct has no field without a name, nor one name twice
