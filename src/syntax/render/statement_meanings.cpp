@@ -27,11 +27,12 @@ KORVEL_STATEMENT_MEANING_DISPATCHES(KORVEL_STATEMENT_MEANING_DISPATCH_)
 #undef KORVEL_STATEMENT_MEANING_DISPATCH_
 
 // The place of each row asked in place (a row without one names a function
-// no unit defines).
-bool statement_meanings_asked_in_place() {
-#define KORVEL_STATEMENT_MEANING_PLACE_(name) &&StatementMeaningAskedHere::name()
-  return true KORVEL_STATEMENT_MEANINGS_IN_PLACE(KORVEL_STATEMENT_MEANING_PLACE_);
+// no unit defines, which the link refuses).
+extern bool (*const STATEMENT_MEANING_PLACES[])();
+bool (*const STATEMENT_MEANING_PLACES[])() = {
+#define KORVEL_STATEMENT_MEANING_PLACE_(name) &StatementMeaningAskedHere::name,
+    KORVEL_STATEMENT_MEANINGS_IN_PLACE(KORVEL_STATEMENT_MEANING_PLACE_)
 #undef KORVEL_STATEMENT_MEANING_PLACE_
-}
+};
 
 }  // namespace korvel
