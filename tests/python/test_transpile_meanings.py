@@ -560,6 +560,9 @@ MEANING_ROW_CASES = {
     # postgres's grammar reads `^@` as an operator of its own, its engine as starts_with
     "StartsWithOperator": ("duckdb", "postgres", "SELECT a ^@ b FROM t", "SELECT a ^@ b FROM t"),
     # sqlite's quotient of two integers truncates, duckdb's `/` does not
+    # a chain of XORs of booleans, each <> in parentheses: the target's comparisons take no chain
+    "XorOfBooleans": ("mysql", "postgres", "SELECT (a > 1) XOR (b < 2) XOR (c = 3) FROM t",
+                      "SELECT ((a > 1) <> (b < 2)) <> (c = 3) FROM t"),
     "QuotientOperator": ("sqlite", "duckdb", "SELECT 7 / 2, 1 + 7 / 2 * 3 FROM t", "SELECT 7 // 2, 1 + 7 // 2 * 3 FROM t"),
     # operands
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
@@ -614,6 +617,8 @@ MEANING_ROW_CASES = {
                  "SELECT * FROM a CROSS JOIN (b LEFT JOIN c ON TRUE)"),
     "FetchAsLimit": ("postgres", "mysql", "SELECT x FROM t OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY",
                      "SELECT x FROM t LIMIT 2 OFFSET 1"),
+    "NegativeLimitAsNone": ("sqlite", "postgres", "SELECT x FROM t ORDER BY x LIMIT -1 OFFSET 1",
+                            "SELECT x FROM t ORDER BY x NULLS FIRST OFFSET 1"),
     "DropWithoutArguments": ("postgres", "duckdb", "DROP FUNCTION IF EXISTS s.f(INTEGER, TEXT) CASCADE",
                              "DROP FUNCTION IF EXISTS s.f CASCADE"),
     "ExplainOfAnalyzeAndFormat": ("postgres", "duckdb", "EXPLAIN (ANALYZE, COSTS OFF, FORMAT JSON) SELECT 1",

@@ -98,6 +98,9 @@ bool render_index_columns(List<IndexColumn> columns, bool bare_collate, const Re
     return write_substitution(&column, MeaningFamily::Statement, StatementMeaning::IndexKeyNullOrderLeftOut, out, write);
   });
 }
+// (render_index_columns asks the row of a key's NULLS order, beside its
+// list's COLLATE)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(IndexKeyNullOrderLeftOut)
 
 // ---- the printer's part of the statement form row (facts/meanings.h) ----
 

@@ -360,9 +360,8 @@ bool render_update_words(const Update& update, const DmlTarget* unqualified_of, 
 
 }  // namespace
 
-bool render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect()) [[unlikely]]
-    if (std::optional<bool> written = write_statement_meaning(update, ctx, out)) return *written;
+// (the dispatch, render_update, asks the rows of UPDATE first)
+bool StatementNodeWords::render_update(const Update& update, const RenderContext& ctx, RenderOut& out) {
   return render_update_words(update, nullptr, ctx, out);
 }
 

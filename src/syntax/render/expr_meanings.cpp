@@ -89,6 +89,13 @@ WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e
   return WrittenOperator{e.op, nullptr};
 }
 
+// `a <> b` of two booleans for `a XOR b`: the target's comparison binds
+// tighter than XOR and takes no chain of itself, so each operand is written
+// in its parentheses where the target's powers of `<>` need them
+WrittenOperator OperatorMeaningPrinter::XorOfBooleans(const Expr::BinaryOp&, const RenderContext&) {
+  return WrittenOperator{BinaryOperator{BinaryOperator::NotEq{NotEqSpelling::AngleBracket}}, nullptr};
+}
+
 // LIKE for ILIKE where the target's LIKE ignores ASCII case and the tree
 // shows no other case enters (target_forms.h)
 bool PredicateMeaningWhen::IlikeAsLike(const Expr::Like& e, const RenderContext& ctx) {

@@ -11,6 +11,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/match.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -190,6 +191,30 @@ bool OperatorMeaningWhen::StartsWithOperator(const Expr::BinaryOp& e, const Rend
 // a division whose quotient the source's engine gives (division.h)
 bool OperatorMeaningWhen::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return divides(e.op) && integer_quotient(*ctx.options.source, e.op) != Quotient::Unknown;
+}
+
+namespace {
+
+// Whether the tree shows `e` to be a boolean: shows_boolean's, or an XOR
+// of such operands, down its chain of XORs in a loop.
+bool shows_boolean_or_xor_of_them(const Expr& e) {
+  const Expr* operand = &e;
+  while (const auto* link = std::get_if<Expr::BinaryOp>(&operand->v)) {
+    if (link->op.code != opcode::Xor) break;
+    if (!shows_boolean(*link->right)) return false;
+    operand = link->left.get();
+  }
+  return shows_boolean(*operand);
+}
+
+}  // namespace
+
+// mysql's logical XOR of two operands the tree shows to be booleans (the
+// left one may be such an XOR), for a target whose grammar has no XOR
+bool OperatorMeaningWhen::XorOfBooleans(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return e.op.code == opcode::Xor && ctx.for_other_dialect() &&
+         !target_facts(ctx.options.dialect).reads_xor && shows_boolean(*e.right) &&
+         shows_boolean_or_xor_of_them(*e.left);
 }
 
 // (the rows written in the chain are asked where its operators are written)

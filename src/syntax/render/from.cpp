@@ -797,8 +797,8 @@ bool render_join_constraint(const JoinOperator& op, const RenderContext& ctx, Re
       [&](const JoinConstraint::None&) { return true; });
 }
 
-bool render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {
-  if (std::optional<bool> written = write_statement_meaning(join, ctx, out)) [[unlikely]] return *written;
+// (the dispatch, render_pipe_join, asks the rows of a join first)
+bool StatementNodeWords::render_pipe_join(const Join& join, const RenderContext& ctx, RenderOut& out) {
   KORVEL_RENDER_TRY(render_join_operator(join.operator_, ctx, out));
   out.put(' ');
   KORVEL_RENDER_TRY(render_table_factor(join.relation, ctx, out));

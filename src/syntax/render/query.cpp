@@ -38,13 +38,12 @@ bool render_values_rows(const Values& values, bool row_word, const RenderContext
   });
 }
 
-namespace {
-
-bool render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect()) [[unlikely]]
-    if (std::optional<bool> written = write_statement_meaning(values, ctx, out)) return *written;
+// (the dispatch, render_values, asks the rows of VALUES first)
+bool StatementNodeWords::render_values(const Values& values, const RenderContext& ctx, RenderOut& out) {
   return render_values_rows(values, values.explicit_row, ctx, out);
 }
+
+namespace {
 
 bool render_select_head(const Select& s, const RenderContext& ctx, RenderOut& out) {
   out.put("SELECT");
@@ -293,13 +292,12 @@ bool render_sort_key(const OrderByExpr& item, std::optional<bool> nulls_first, c
   return render_sort_suffix(item.asc, nulls_first, out);
 }
 
-namespace {
-
-bool render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.options.source) [[unlikely]]
-    if (std::optional<bool> written = write_statement_meaning(item, ctx, out)) return *written;
+// (the dispatch, render_order_by_item, asks the rows of a key first)
+bool StatementNodeWords::render_order_by_item(const OrderByExpr& item, const RenderContext& ctx, RenderOut& out) {
   return render_sort_key(item, item.nulls_first, ctx, out);
 }
+
+namespace {
 
 bool render_locking_clause(const LockingClause& lock, const RenderContext& ctx, RenderOut& out) {
   if (lock.spelling == LockingSpelling::LockInShareMode) return out.put("LOCK IN SHARE MODE");
@@ -561,6 +559,10 @@ bool render_query_with(const Query& query, size_t max_parens, const RenderContex
 
 }  // namespace
 
+// (render_query_with asks the row of ORDER BY ALL, which writes a part of
+// the query it is recorded on)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(OrderByAllPositions)
+
 bool render_query(const Query& query, const RenderContext& ctx, RenderOut& out) {
   return render_query_with(query, ANY_PARENS, ctx, out);
 }
@@ -658,6 +660,9 @@ bool render_set_expr(const SetExpr& body, const RenderContext& ctx, RenderOut& o
       [&](const SetExpr::Pivot& p) { return render_pivot(*p.pivot, ctx, out); },
       [&](const SetExpr::Unpivot& u) { return render_unpivot(*u.unpivot, ctx, out); });
 }
+// (render_set_expr and render_set_spine ask the row of sqlite's order of
+// set operations, of a chain as a whole)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(SetsLeftToRight)
 
 bool render_window_definition(const WindowDefinition& def, const RenderContext& ctx, RenderOut& out) {
   bool wrote = false;
@@ -733,7 +738,8 @@ bool render_fetch_value(const Expr& value, bool count, const RenderContext& ctx,
 
 }  // namespace
 
-bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) {
+// (the dispatch, render_limit, asks the rows of a LIMIT first, of every syntax)
+bool StatementNodeWords::render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) {
   const RenderFeatures& f = ctx.features();
   auto limit_offset = [&]() -> bool {
     bool wrote = false;
@@ -764,7 +770,6 @@ bool render_limit(const Limit& limit, const RenderContext& ctx, RenderOut& out) 
       if (limit.limit) KORVEL_RENDER_TRY(render_expr(*limit.limit, ctx, out));
       return true;
     case LimitSyntax::FetchFirst: {
-      if (std::optional<bool> written = write_statement_meaning(limit, ctx, out)) return *written;
       bool wrote = false;
       if (limit.offset) {
         out.put("OFFSET ");

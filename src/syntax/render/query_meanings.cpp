@@ -8,9 +8,11 @@
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"
+#include "syntax/render/refusals.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 
@@ -76,6 +78,46 @@ bool StatementMeaningPrinter::FetchAsLimit(const Limit& n, const RenderContext& 
     KORVEL_RENDER_TRY(render_substituted_operand(*n.offset, ctx, out));
   }
   return true;
+}
+
+namespace {
+
+// Whether the tree shows a count to be a negative integer: a minus of an
+// integer literal of a digit other than 0 (-0 is no limit of none).
+bool shows_negative_integer(const Expr& count, const RenderContext& ctx) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&count.v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
+  const auto* literal = std::get_if<Expr::Literal>(&minus->expr->v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::Integer>(literal->literal.kind.v)) return false;
+  const auto digits = source_slice(ctx.source, literal->literal.meta.span);
+  return digits && digits->find_first_not_of("0") != std::string_view::npos;
+}
+
+}  // namespace
+
+// sqlite's LIMIT of a negative count, which keeps every row, for a target
+// that refuses such a count or reads none (facts/statement_facts.h), in
+// any of its syntaxes (LIMIT -1 OFFSET 2, LIMIT 2, -1)
+bool StatementMeaningWhen::NegativeLimitAsNone(const Limit& n, const RenderContext& ctx) {
+  return n.limit && n.syntax != LimitSyntax::FetchFirst && !n.percent && ctx.for_other_dialect() &&
+         target_statement_facts(*ctx.options.source).negative_limit_is_none &&
+         !target_statement_facts(ctx.options.dialect).negative_limit_is_none && shows_negative_integer(*n.limit, ctx);
+}
+// OFFSET m alone (OFFSET 0 of a LIMIT without one); LIMIT of the target's
+// count of every row where its grammar has no OFFSET alone; else refused.
+// (the offset written the ordinary way, the row's operand)
+bool StatementMeaningPrinter::NegativeLimitAsNone(const Limit& n, const RenderContext& ctx, RenderOut& out) {
+  const TargetStatementFacts& facts = target_statement_facts(ctx.options.dialect);
+  if (facts.lacks_offset_alone) {
+    if (facts.no_limit_count.empty()) return refuse_lacking("OFFSET without LIMIT", n.meta.span, ctx, out);
+    out.put("LIMIT ");
+    out.put(facts.no_limit_count);
+    if (!n.offset) return true;
+    out.put(' ');
+  }
+  out.put("OFFSET ");
+  if (!n.offset) return out.put('0');
+  return render_substituted_operand(*n.offset, ctx, out);
 }
 
 size_t ordered_item_count(const SetExpr& body) {

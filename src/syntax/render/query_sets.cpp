@@ -83,6 +83,9 @@ bool render_set_operation_words(const SetExpr::SetOperation& op, const RenderCon
 
 }  // namespace
 
+// (render_set_operand asks the row of a set operation as a right operand)
+KORVEL_STATEMENT_MEANING_ASKED_HERE(SetOperandAsSubquery)
+
 // A chain of set operations down the left operand, in a loop: the opening
 // parentheses of every link on the way down, the leftmost operand, then
 // every link's operator, right operand and closing parenthesis on the way

@@ -216,7 +216,9 @@ std::string_view routine_kind_keyword(RoutineKind kind) {
   return "";
 }
 
-bool render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx, RenderOut& out) {
+// (the dispatch, render_routine_signature, asks the rows of a signature first)
+bool StatementNodeWords::render_routine_signature(const RoutineSignature& signature, const RenderContext& ctx,
+                                                  RenderOut& out) {
   KORVEL_RENDER_TRY(render_qualified_name(signature.name, ctx, out));
   if (signature.arg_types) {
     out.put('(');

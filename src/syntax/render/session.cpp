@@ -316,10 +316,12 @@ std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const R
 
 }  // namespace
 
-bool render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect()) [[unlikely]]
-    if (std::optional<bool> refused = refuse_session_lacking(stmt, ctx, out)) return *refused;
-  if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
+// (the dispatch, render_session, asks the refusal and then the rows first)
+std::optional<bool> StatementNodeRefusal::of(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+  if (!ctx.for_other_dialect()) [[likely]] return std::nullopt;
+  return refuse_session_lacking(stmt, ctx, out);
+}
+bool StatementNodeWords::render_session(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   return render_session_words(stmt, ctx, out);
 }
 

@@ -64,10 +64,7 @@ bool render_payload(const Statement::DropRoutine& s, const RenderContext& ctx, R
   out.put_words(routine_kind_keyword(s.kind));
   if (s.if_exists) out.put(" IF EXISTS");
   out.put(' ');
-  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, [&](const RoutineSignature& signature) {
-    if (std::optional<bool> written = write_statement_meaning(signature, ctx, out)) [[unlikely]] return *written;
-    return render_routine_signature(signature, ctx, out);
-  }));
+  KORVEL_RENDER_TRY(render_comma_list(s.routines, ctx, out, render_routine_signature));
   return render_drop_behavior(s.behavior, out);
 }
 bool render_payload(const Statement::Shutdown&, const RenderContext&, RenderOut& out) { return out.put("SHUTDOWN"); }

@@ -75,8 +75,9 @@ bool render_transaction_keyword(const std::optional<TransactionKeyword>& keyword
   return out.put(*keyword == TransactionKeyword::Transaction ? " TRANSACTION" : " WORK");
 }
 
-bool render_transaction(const TransactionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
-  if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
+// (the dispatch, render_transaction, asks the rows of a transaction first)
+bool StatementNodeWords::render_transaction(const TransactionStatement& stmt, const RenderContext& ctx,
+                                            RenderOut& out) {
   const bool source = ctx.keep_source_spelling();
   return match(
       stmt.v,

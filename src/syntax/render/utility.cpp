@@ -151,12 +151,14 @@ bool explainable_in_postgres(const Statement& s) {
 
 }  // namespace
 
-bool render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
+// (the dispatch, render_explain, asks the refusal and then the rows first)
+std::optional<bool> StatementNodeRefusal::of(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   if (target_lacks(ctx, &TargetStatementFacts::explains_queries_and_dml_only) && !explainable_in_postgres(*stmt.statement))
       [[unlikely]]
     return refuse_lacking("EXPLAIN of such a statement", stmt.meta.span, ctx, out);
-  if (ctx.for_other_dialect()) [[unlikely]]
-    if (std::optional<bool> written = write_statement_meaning(stmt, ctx, out)) return *written;
+  return std::nullopt;
+}
+bool StatementNodeWords::render_explain(const ExplainStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   out.put_words(explain_keyword(stmt.spelling));
   if (stmt.parenthesized) {
     out.put(" (");

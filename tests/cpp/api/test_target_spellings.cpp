@@ -125,6 +125,10 @@ TEST(TargetSpellings, FollowEachGrammarProbe) {
       // TargetStatementFacts, TargetFacts
       {"reads_order_by_all", [](Dialect d) { return target_statement_facts(d).reads_order_by_all; },
        [](Dialect d) { return reads(d, "SELECT a FROM t ORDER BY ALL", R"("order_by_all":{)"); }},
+      {"reads_xor", [](Dialect d) { return target_facts(d).reads_xor; },
+       [](Dialect d) { return reads(d, "SELECT a XOR b", R"("Xor")"); }},
+      {"lacks_offset_alone", [](Dialect d) { return target_statement_facts(d).lacks_offset_alone; },
+       [](Dialect d) { return !reads(d, "SELECT a FROM t OFFSET 2"); }},
       // sqlite reads CURRENT_USER as a column, CURRENT_DATE as the call
       {"keyword_calls_of_time_only", [](Dialect d) { return target_facts(d).keyword_calls_of_time_only; },
        [](Dialect d) {

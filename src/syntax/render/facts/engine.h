@@ -99,6 +99,9 @@ struct TargetFacts {
   // duckdb's binder tells, the tree cannot. Such a call is refused for a
   // target whose engine reads only the function of a schema there
   bool qualified_call_may_be_method;
+  // the grammar reads XOR as the logical operator (mysql, lenient); a
+  // target without it says XOR of two booleans as their <>
+  bool reads_xor;
 };
 
 extern const TargetFacts TARGET_FACTS[DIALECT_COUNT];

@@ -249,7 +249,12 @@ enum class LiteralCompared : uint8_t { Literals, Both };
     "sqlite's 7 / 2 (3), duckdb's 7 / 2 (3.5), mysql's 7 DIV 2, of integers the text shows", \
     "7 // 2 (duckdb), 7 / CAST(2 AS DOUBLE PRECISION) (postgres), 7 / 2 (sqlite; render/division.h)", \
     "the engines' divisions of two integers truncate in some, not in others: the target's operator of the " \
-    "source's quotient")
+    "source's quotient") \
+  X(XorOfBooleans, Link, \
+    "mysql's (a > 1) XOR (b < 2), a chain of them, of operands the tree shows to be booleans", \
+    "(a > 1) <> (b < 2), ((a > 1) <> (b < 2)) <> (c = 3) (postgres, duckdb, ...)", \
+    "the target has no XOR; its <> of two booleans is true where one alone is, and NULL of a NULL, as XOR is " \
+    "(of numbers XOR tests their truth: 1 XOR 2 is 0, 1 <> 2 true, so those stay refused)")
 // clang-format on
 
 enum class OperatorMeaning : uint8_t {
@@ -496,9 +501,9 @@ enum class TextOperandMeaning : uint8_t {
 // A clause or a statement that the target writes in other words, or that
 // its grammar builds another node for, of the same meaning. A row is
 // `X(Name, Node, "source says", "target writes", "why")`:
-//   Node  the node type the row is of: the printer asks the node's rows
-//         where it writes such a node (a RoutineSignature's, where DROP
-//         writes one: the one place the target writes it otherwise), the
+//   Node  the node type the row is of: the node type's dispatch asks its
+//         rows wherever such a node is written (render/statement_meanings.h
+//         lists the dispatches, and the few rows asked in place), the
 //         read-back where it compares two
 // The printer writes a node by the first row of its type that applies. Each
 // row has two printer parts (render/statement_meanings.h), defined beside
@@ -550,6 +555,11 @@ enum class TextOperandMeaning : uint8_t {
   X(FetchAsLimit, Limit, \
     "OFFSET 1 ROWS FETCH FIRST 2 ROWS ONLY, FETCH FIRST ROW ONLY", "LIMIT 2 OFFSET 1, LIMIT 1 (mysql, sqlite)", \
     "the target has no FETCH FIRST; its LIMIT keeps the same rows") \
+  X(NegativeLimitAsNone, Limit, \
+    "sqlite's LIMIT -1 OFFSET 2, LIMIT 2, -1, LIMIT -1", \
+    "OFFSET 2, OFFSET 0 (postgres, duckdb, ...), LIMIT 18446744073709551615 OFFSET 2 (mysql)", \
+    "sqlite's negative count is no limit, which the target refuses or cannot read: its OFFSET alone, or its " \
+    "count of every row where it has no OFFSET without LIMIT, keeps the same rows") \
   X(DropWithoutArguments, RoutineSignature, \
     "DROP FUNCTION s.f(INTEGER, TEXT)", "DROP FUNCTION s.f (duckdb); a refusal of DROP PROCEDURE or of two functions", \
     "the target's DROP FUNCTION takes no argument list and drops the one function of that name") \

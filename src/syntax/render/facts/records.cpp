@@ -243,6 +243,9 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.integer_division_of_any_number = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
+  f.lacks_offset_alone = true;
+  f.no_limit_count = "18446744073709551615";
+  f.reads_xor = true;
   return f;
 }();
 
@@ -285,6 +288,8 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.explain_reads_no_options = true;
   f.lacks_conflict_after_bare_from = true;
   f.lacks_values_operand_before_order = true;
+  f.lacks_offset_alone = true;
+  f.negative_limit_is_none = true;
   f.like_escape = LikeEscape::None;
   f.null_order = NullOrder::Low;
   f.reserves_word = sqlite_reserves;
@@ -521,6 +526,7 @@ constexpr DialectFacts LENIENT_FACTS = [] {
   f.reads_empty_in_list = true;
   f.reads_order_by_all = true;
   f.time_zone_literal_is_timestamp = true;
+  f.reads_xor = true;
   return f;
 }();
 

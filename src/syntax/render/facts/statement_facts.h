@@ -5,6 +5,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 
 #include "syntax/dialect/registry.h"
 
@@ -276,6 +277,18 @@ struct TargetStatementFacts {
   // databricks): elsewhere a plain select's ORDER BY ALL is written as the
   // positions of its items, ORDER BY 1, 2, ...
   bool reads_order_by_all;
+  // the grammar reads no OFFSET without a LIMIT before it (mysql, sqlite:
+  // a syntax error at OFFSET's count)
+  bool lacks_offset_alone;
+  // the count of a LIMIT that keeps every row, where the grammar has no
+  // OFFSET without a LIMIT: mysql's "some large number", its largest
+  // unsigned integer ("LIMIT 95,18446744073709551615"); empty elsewhere
+  std::string_view no_limit_count;
+  // a LIMIT of a negative count keeps every row (sqlite: "If the LIMIT
+  // expression evaluates to a negative value, then there is no upper bound
+  // on the number of rows returned"), where postgres and duckdb refuse it
+  // ("LIMIT must not be negative") and mysql's grammar reads no sign there
+  bool negative_limit_is_none;
 };
 
 extern const TargetStatementFacts TARGET_STATEMENT_FACTS[DIALECT_COUNT];
