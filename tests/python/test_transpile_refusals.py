@@ -142,6 +142,11 @@ OPERATORS_BETWEEN_PARENTHESES = [
     ("postgres", "lenient", "SELECT (NULL) ^@ ('h')", "lenient has no `^@` operator: `(NULL) ^@ ('h')` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT (a) @> (b)", "sqlite has no `@>` operator: `(a) @> (b)` at bytes 7..17"),
     ("postgres", "mysql", "SELECT (a)::int ~ (b) FROM t", "mysql has no `~` operator: `(a)::int ~ (b)` at bytes 7..21"),
+    # a run of parentheses longer than the parser reads in one frame, and an
+    # operand a trial read and kept, taken again
+    ("mysql", "postgres", "SELECT " + "(" * 40 + "a" + ")" * 40 + " XOR (((b))) FROM t",
+     "postgres has no XOR operator: `" + "(" * 40 + "a" + ")" * 40 + " XOR (((b)))` at bytes 7..100"),
+    ("postgres", "lenient", "SELECT (NULL) ^@ ((('h')))", "lenient has no `^@` operator: `(NULL) ^@ ((('h')))` at bytes 7..26"),
     # a prefix and a postfix operator
     ("postgres", "mysql", "SELECT |/ (25)", "mysql has no `|/` operator: `|/ (25)` at bytes 7..14"),
     ("duckdb", "postgres", "SELECT (5)!", "postgres has no `!` operator: `(5)!` at bytes 7..11"),
