@@ -153,26 +153,27 @@ OPERATORS_BETWEEN_PARENTHESES = [
 ]
 
 
-@pytest.mark.parametrize("source, target, sql, message", OPERATORS_BETWEEN_PARENTHESES)
-def test_an_operator_between_parenthesized_operands_is_named_alone(source, target, sql, message):
-    with pytest.raises(korvel.RenderError) as info:
-        korvel.transpile(sql, source_dialect=source, target_dialect=target)
-    assert str(info.value) == message
-    # a document of the same text says the same, its parentheses found in its source
-    with pytest.raises(korvel.RenderError) as info:
-        korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
-    assert str(info.value) == message
-
-
 # The parser counts the parentheses, so a comment between them and the
-# operator is passed as the blanks are, whatever parenthesis it holds.
-@pytest.mark.parametrize("source, target, sql, message", [
+# operator is passed as the blanks are, whatever parenthesis it holds. (A
+# document's tree counts none: its source's parentheses are balanced around
+# the span, which such a comment misleads, so these are transpile's alone.)
+COMMENTED_PARENTHESES = [
     ("mysql", "postgres", "SELECT (a) /* ( */ XOR (b) FROM t",
      "postgres has no XOR operator: `(a) /* ( */ XOR (b)` at bytes 7..26"),
     ("mysql", "postgres", "SELECT (a /* ) */) XOR /* c */ (b) FROM t",
      "postgres has no XOR operator: `(a /* ) */) XOR /* c */ (b)` at bytes 7..34"),
-])
-def test_an_operator_between_commented_parentheses_is_named_alone(source, target, sql, message):
+]
+
+
+@pytest.mark.parametrize("source, target, sql, message, document",
+                         [row + (True,) for row in OPERATORS_BETWEEN_PARENTHESES] +
+                         [row + (False,) for row in COMMENTED_PARENTHESES])
+def test_an_operator_between_parenthesized_operands_is_named_alone(source, target, sql, message, document):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
+    if document:
+        # a document of the same text says the same, its parentheses found in its source
+        with pytest.raises(korvel.RenderError) as info:
+            korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
+        assert str(info.value) == message
