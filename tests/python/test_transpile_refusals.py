@@ -123,3 +123,57 @@ def test_a_document_without_spans_is_refused_at_its_sources_bytes(source, target
     with pytest.raises(korvel.RenderError) as info:
         korvel.render_document(document, dialect=target)
     assert str(info.value) == message
+
+
+# An operator the target lacks between operands in parentheses is named
+# alone: the parentheses written around its operands (and around them again)
+# are theirs, quoted with the operation, never part of the operator's name.
+OPERATORS_BETWEEN_PARENTHESES = [
+    ("mysql", "postgres", "SELECT (a > 1) XOR (b < 2) FROM t",
+     "postgres has no XOR operator: `(a > 1) XOR (b < 2)` at bytes 7..26"),
+    ("mysql", "postgres", "SELECT ((a)) XOR b FROM t", "postgres has no XOR operator: `((a)) XOR b` at bytes 7..18"),
+    # the operation's own parentheses are no part of its text
+    ("mysql", "duckdb", "SELECT ((a) XOR ((b))) FROM t", "duckdb has no XOR operator: `(a) XOR ((b))` at bytes 8..21"),
+    ("mysql", "sqlite", "SELECT (a) XOR (b) XOR (c) FROM t", "sqlite has no XOR operator: `(a) XOR (b)` at bytes 7..18"),
+    ("mysql", "postgres", "SELECT f((a) XOR b) FROM t", "postgres has no XOR operator: `(a) XOR b` at bytes 9..18"),
+    ("mysql", "postgres", "SELECT -(a) XOR (b) FROM t", "postgres has no XOR operator: `-(a) XOR (b)` at bytes 7..19"),
+    ("mysql", "postgres", "SELECT ( a )\nXOR\n( ( b ) ) FROM t",
+     "postgres has no XOR operator: `( a )\nXOR\n( ( b ) )` at bytes 7..26"),
+    ("postgres", "lenient", "SELECT (NULL) ^@ ('h')", "lenient has no `^@` operator: `(NULL) ^@ ('h')` at bytes 7..22"),
+    ("postgres", "sqlite", "SELECT (a) @> (b)", "sqlite has no `@>` operator: `(a) @> (b)` at bytes 7..17"),
+    ("postgres", "mysql", "SELECT (a)::int ~ (b) FROM t", "mysql has no `~` operator: `(a)::int ~ (b)` at bytes 7..21"),
+    # a run of parentheses longer than the parser reads in one frame, and an
+    # operand a trial read and kept, taken again
+    ("mysql", "postgres", "SELECT " + "(" * 40 + "a" + ")" * 40 + " XOR (((b))) FROM t",
+     "postgres has no XOR operator: `" + "(" * 40 + "a" + ")" * 40 + " XOR (((b)))` at bytes 7..100"),
+    ("postgres", "lenient", "SELECT (NULL) ^@ ((('h')))", "lenient has no `^@` operator: `(NULL) ^@ ((('h')))` at bytes 7..26"),
+    # a prefix and a postfix operator
+    ("postgres", "mysql", "SELECT |/ (25)", "mysql has no `|/` operator: `|/ (25)` at bytes 7..14"),
+    ("duckdb", "postgres", "SELECT (5)!", "postgres has no `!` operator: `(5)!` at bytes 7..11"),
+]
+
+
+# The parser counts the parentheses, so a comment between them and the
+# operator is passed as the blanks are, whatever parenthesis it holds. (A
+# document's tree counts none: its source's parentheses are balanced around
+# the span, which such a comment misleads, so these are transpile's alone.)
+COMMENTED_PARENTHESES = [
+    ("mysql", "postgres", "SELECT (a) /* ( */ XOR (b) FROM t",
+     "postgres has no XOR operator: `(a) /* ( */ XOR (b)` at bytes 7..26"),
+    ("mysql", "postgres", "SELECT (a /* ) */) XOR /* c */ (b) FROM t",
+     "postgres has no XOR operator: `(a /* ) */) XOR /* c */ (b)` at bytes 7..34"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, message, document",
+                         [row + (True,) for row in OPERATORS_BETWEEN_PARENTHESES] +
+                         [row + (False,) for row in COMMENTED_PARENTHESES])
+def test_an_operator_between_parenthesized_operands_is_named_alone(source, target, sql, message, document):
+    with pytest.raises(korvel.RenderError) as info:
+        korvel.transpile(sql, source_dialect=source, target_dialect=target)
+    assert str(info.value) == message
+    if document:
+        # a document of the same text says the same, its parentheses found in its source
+        with pytest.raises(korvel.RenderError) as info:
+            korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
+        assert str(info.value) == message

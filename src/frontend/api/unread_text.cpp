@@ -16,6 +16,7 @@
 #include "syntax/render/capability.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -449,6 +450,19 @@ uint32_t blanks_start(SourceText source, uint32_t at) {
 
 }  // namespace unread
 
+namespace {
+
+// The construct's text as written: an expression's with the parentheses of
+// the operands at its edges (those around it are none of its text), another
+// construct's balanced by the source.
+Span construct_text_span(SourceText source, const ConstructAt& c) {
+  if (c.category == ConstructAt::Category::Expr && c.node != nullptr)
+    return written_span(source, *static_cast<const Expr*>(c.node));
+  return balanced_span(source, c.span);
+}
+
+}  // namespace
+
 // The target's grammar stopped in the transpiled text: the input's construct
 // there that the target could not read, named by what the target has none
 // of, quoted and placed by the input's bytes.
@@ -525,7 +539,7 @@ std::string unread_text_message(Dialect target, const StatementListInput& input,
     auto unread_message = [&](Unread unread) -> std::string {
       const Unread named = unread;
       for (size_t depth = 0;; ++depth) {
-        const Span span = balanced_span(input.source, unread.construct.span);
+        const Span span = construct_text_span(input.source, unread.construct);
         const std::string words =
             unread_words(unread.construct, input.source, input.dialect.value_or(Dialect::Lenient),
                          input.source.substr(whole.start, std::max(whole.start, span.start) - whole.start), target);

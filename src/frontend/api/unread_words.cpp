@@ -13,6 +13,7 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keyword_ids.h"
 
@@ -34,13 +35,21 @@ bool is_word_text(std::string_view text) {
 }
 
 // The input's text between two spans (an operator between its operands),
-// without the blanks around it.
+// without the blanks and block comments around it.
 std::string_view between(SourceText source, uint32_t from, uint32_t to) {
   if (from > to || to > source.size()) return {};
   std::string_view text = source.substr(from, to - from);
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  return text;
+  for (;;) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    if (text.starts_with("/*") && text.find("*/", 2) != std::string_view::npos) {
+      text.remove_prefix(text.find("*/", 2) + 2);
+    } else if (text.size() >= 4 && text.ends_with("*/") && text.rfind("/*", text.size() - 4) != std::string_view::npos) {
+      text.remove_suffix(text.size() - text.rfind("/*", text.size() - 4));
+    } else {
+      return text;
+    }
+  }
 }
 
 std::string operator_words(std::string_view op) {
@@ -607,17 +616,19 @@ std::string unread_words(const ConstructAt& c, SourceText source, Dialect source
     if (std::holds_alternative<Expr::Literal>(e.v)) {
       if (std::optional<std::string_view> words = unread_literal_words(text, target)) return std::string(*words);
     }
+    // (the operator between its operands' texts, their parentheses with them)
+    auto end_of = [&](const Expr& operand) { return written_span(source, operand, true).end; };
+    auto start_of = [&](const Expr& operand) { return written_span(source, operand, true).start; };
     if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
-      return operator_words(between(source, span_of(*b->left).end, span_of(*b->right).start));
+      return operator_words(between(source, end_of(*b->left), start_of(*b->right)));
     if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
-      return operator_words(between(source, span_of(*n->named_operator->left).end,
-                                    span_of(*n->named_operator->right).start));
+      return operator_words(between(source, end_of(*n->named_operator->left), start_of(*n->named_operator->right)));
     if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v))
-      return operator_words(between(source, c.span.start, span_of(*u->expr).start));
+      return operator_words(between(source, c.span.start, start_of(*u->expr)));
     if (const auto* p = std::get_if<Expr::PrefixOperator>(&e.v))
-      return operator_words(between(source, c.span.start, span_of(*p->prefix_operator->operand).start));
+      return operator_words(between(source, c.span.start, start_of(*p->prefix_operator->operand)));
     if (const auto* p = std::get_if<Expr::PostfixOperator>(&e.v))
-      return operator_words(between(source, span_of(*p->postfix_operator->operand).end, c.span.end));
+      return operator_words(between(source, end_of(*p->postfix_operator->operand), c.span.end));
     if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::ILike)
       return ilike_words(*like, source, source_dialect);
     if (const auto* like = std::get_if<Expr::Like>(&e.v); like && like->match->spelling == LikeOperator::SimilarTo)

@@ -339,7 +339,14 @@ struct Expr {
     Meta meta;
   };
   using Other = NoExtensionVariant;
-  std::variant<Column, Literal, BinaryOp, UnaryOp, Function, Case, Extract, Cast, IsNull, IsTruth, IsNormalized, Between, Like, InList, InSubquery, InExpr, Exists, QuantifiedComparison, QuantifiedList, QuantifiedLike, Subquery, Parameter, PositionalColumn, SessionVariable, Subscript, SemiStructuredAccess, Collate, Interval, AtTimeZone, Array, Struct, StructConstructor, Map, Row, FieldSelection, NamedOperator, PrefixOperator, PostfixOperator, Lambda, Columns, SpecialFunction, JsonFunc, JsonObject, JsonArray, JsonAggregate, JsonConstructor, IsJson, XmlFunc, IsDocument, StringFunc, Other> v;
+  [[no_unique_address]] std::variant<Column, Literal, BinaryOp, UnaryOp, Function, Case, Extract, Cast, IsNull, IsTruth, IsNormalized, Between, Like, InList, InSubquery, InExpr, Exists, QuantifiedComparison, QuantifiedList, QuantifiedLike, Subquery, Parameter, PositionalColumn, SessionVariable, Subscript, SemiStructuredAccess, Collate, Interval, AtTimeZone, Array, Struct, StructConstructor, Map, Row, FieldSelection, NamedOperator, PrefixOperator, PostfixOperator, Lambda, Columns, SpecialFunction, JsonFunc, JsonObject, JsonArray, JsonAggregate, JsonConstructor, IsJson, XmlFunc, IsDocument, StringFunc, Other> v;
+  // How many pairs of parentheses were written around the expression (2 for
+  // `((a))`), which its span leaves out: the parser counts them, a document
+  // does not hold them (a tree read from one counts none, SourceText::
+  // parens_counted). No reflection line names it, so the document's writer
+  // and reader, the walks and the tree comparison never see it; it takes
+  // bytes of the variant's padding, after its index.
+  uint32_t parens = 0;
 };
 KORVEL_RECORD(Expr::Column, name, meta)
 KORVEL_RECORD(Expr::Literal, literal, meta)
@@ -394,7 +401,8 @@ KORVEL_RECORD(Expr::IsDocument, expr, negated, meta)
 KORVEL_RECORD(Expr::StringFunc, string_func, meta)
 KORVEL_VARIANTS(Expr, Column, Literal, BinaryOp, UnaryOp, Function, Case, Extract, Cast, IsNull, IsTruth, IsNormalized, Between, Like, InList, InSubquery, InExpr, Exists, QuantifiedComparison, QuantifiedList, QuantifiedLike, Subquery, Parameter, PositionalColumn, SessionVariable, Subscript, SemiStructuredAccess, Collate, Interval, AtTimeZone, Array, Struct, StructConstructor, Map, Row, FieldSelection, NamedOperator, PrefixOperator, PostfixOperator, Lambda, Columns, SpecialFunction, JsonFunc, JsonObject, JsonArray, JsonAggregate, JsonConstructor, IsJson, XmlFunc, IsDocument, StringFunc, Other)
 // Every payload fits 32 bytes, so that an Expr takes 40 (std::variant puts
-// its index after the largest payload): a new member that does not fit fails
+// its index after the largest payload, and the parentheses' count goes in
+// the padding after the index): a new member that does not fit fails
 // here rather than growing every expression.
 namespace expr_layout {
 template <class P>

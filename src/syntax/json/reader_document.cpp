@@ -43,6 +43,7 @@ ReadResult<void> read_source_member(ReadContext& cx, DepthBudget, void* p) {
     raw.escaped = std::make_unique<const EscapedSource>(s->raw, std::move(s->places));
     raw.source = SourceText(*raw.escaped);
   }
+  raw.source.mark_document_source();
   return {};
 }
 

@@ -13,6 +13,7 @@
 #include "syntax/render/value_rows.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/meta_of.h"
@@ -140,7 +141,7 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   const int32_t scale = *decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
   const std::string digits = std::to_string(scale);
   if (!decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
-    const Span span = balanced_span(ctx.source, std::get_if<Expr::Cast>(&written.v)->meta.span);
+    const Span span = written_span(ctx.source, written);
     return out.fail(RenderFailure{refusal_text(Refusal::NoDecimalText, {dialect_name(ctx.options.dialect), digits,
                                                                         refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
@@ -156,7 +157,7 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source)) return std::nullopt;
-  const Span span = balanced_span(ctx.source, span_of(written));
+  const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,
                                              {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
@@ -205,7 +206,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const std::optional<Refusal> refusal =
             cast_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) {
-      const Span span = balanced_span(ctx.source, e.meta.span);
+      const Span span = written_span(ctx.source, e);
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
           RENDER_FAILURE_UNSUPPORTED});

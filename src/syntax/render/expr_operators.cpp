@@ -18,6 +18,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/written_parens.h"
 
 namespace korvel {
 
@@ -307,7 +308,7 @@ namespace {
 // The refusal of the operation `e` for the target, quoting it.
 [[gnu::noinline, gnu::cold]] bool refuse_operation(const Expr::BinaryOp& e, Refusal refusal, const RenderContext& ctx,
                                                    RenderOut& out) {
-  const Span span = balanced_span(ctx.source, e.meta.span);
+  const Span span = written_span(ctx.source, e);
   return out.fail(RenderFailure{refusal_text(refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
@@ -321,7 +322,7 @@ namespace {
   if (unknown || nullif_division_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
     return refuse_operation(e, unknown ? Refusal::IntegerDivisionOfUnknown : Refusal::NullifOfFraction, ctx, out);
   if (quotient_unspelt(source, ctx.options.dialect, e, ctx.source)) [[unlikely]] {
-    const Span span = balanced_span(ctx.source, e.meta.span);
+    const Span span = written_span(ctx.source, e);
     return out.fail(RenderFailure{refusal_text(Refusal::ReadsOtherwise, {dialect_name(ctx.options.dialect),
                                                                         "the operation", refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});

@@ -168,10 +168,16 @@ class SourceText {
   bool escaped() const { return escaped_ != nullptr; }
   // The text itself, when it is not escaped().
   std::string_view plain() const { return text_; }
+  // Whether the tree over the text counts the parentheses written around its
+  // expressions (Expr::parens): a tree parsed from it does; one read from a
+  // document does not, since the document holds no such count.
+  bool parens_counted() const { return parens_counted_; }
+  void mark_document_source() { parens_counted_ = false; }
 
  private:
   std::string_view text_;
   const EscapedSource* escaped_ = nullptr;
+  bool parens_counted_ = true;
 };
 
 template <class F>

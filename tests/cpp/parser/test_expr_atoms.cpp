@@ -256,6 +256,42 @@ TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   }
 }
 
+// The parentheses written around each expression, as the parser counts
+// them (the document holds none): an operation as [left right] and then its
+// own count, an operand as its count.
+std::string written_parens(const Expr& e) {
+  const std::string own = std::to_string(e.parens);
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
+    return "[" + written_parens(*b->left) + " " + written_parens(*b->right) + "]" + own;
+  if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
+    return "[" + written_parens(*n->named_operator->left) + " " + written_parens(*n->named_operator->right) + "]" + own;
+  return own;
+}
+
+std::string parens_read(Dialect dialect, std::string_view sql) {
+  Arena arena(256);
+  Parser p(sql, dialect, grammar_of(dialect), arena, 128, false, false, false);
+  Result<Expr> r = grammar_of(dialect).expr.parse(p, 0);
+  return r ? written_parens(*r) : "error: " + r.error().message();
+}
+
+TEST(ExprAtoms, ParenthesesWrittenAroundAnExpressionAreCounted) {
+  EXPECT_EQ(parens_read(Dialect::Lenient, "a"), "0");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "((a))"), "2");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "( /* c */ (a) )"), "2");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "((a) + (b))"), "[1 1]1");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "(((a) + b)) * c"), "[[1 0]2 0]0");
+  // a row's parentheses are in its span, the pair around it is counted; a
+  // query in parentheses, however many, is a subquery whose span holds them
+  EXPECT_EQ(parens_read(Dialect::Lenient, "((1, 2))"), "1");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "((SELECT 1))"), "0");
+  // a run longer than the levels one frame reads
+  EXPECT_EQ(parens_read(Dialect::Lenient, std::string(40, '(') + "a" + std::string(40, ')') + " - b"), "[40 0]0");
+  // an operand a postfix operator's trial read and kept, taken again
+  EXPECT_EQ(parens_read(Dialect::Postgres, "(a) ^@ ((('h')))"), "[1 3]0");
+  EXPECT_EQ(parens_read(Dialect::Duckdb, "(a) ~~ ((b))"), "[1 2]0");
+}
+
 // A literal expression is stored as whole words rather than field by field:
 // it must be the very expression the plain construction gives, for every
 // shape of literal kind, and the same when written.

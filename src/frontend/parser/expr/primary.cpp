@@ -275,6 +275,7 @@ Result<Primary> grouped_run(Parser& p, bool rows, Span open, uint64_t run);
   Expr e = TRY(parse_expr_unrestricted(p, 0));
   if (rows && TRY(p.peek()).is_punctuation(PunctuationKind::Comma)) return grouped_row(p, open, std::move(e));
   if (!TRY(p.eat_punct(PunctuationKind::RParen))) return Fail(p.error_expected(expect::RPAREN));
+  ++e.parens;
   return Primary{std::move(e), true};
 }
 
@@ -368,6 +369,7 @@ bool table_groups_so(const Parser& p, bool rows) {
       r = Fail(p.error_expected(expect::RPAREN));
     } else {
       r->parenthesized = true;
+      ++r->expr.parens;
     }
   }
   return r;
