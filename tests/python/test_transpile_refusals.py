@@ -129,8 +129,9 @@ def test_a_document_without_spans_is_refused_at_its_sources_bytes(source, target
 # alone: the parentheses written around its operands (and around them again)
 # are theirs, quoted with the operation, never part of the operator's name.
 OPERATORS_BETWEEN_PARENTHESES = [
-    ("mysql", "postgres", "SELECT (a > 1) XOR (b < 2) FROM t",
-     "postgres has no XOR operator: `(a > 1) XOR (b < 2)` at bytes 7..26"),
+    # (of operands the tree shows to be booleans, XOR is written as <>)
+    ("mysql", "postgres", "SELECT (a + 1) XOR (b - 2) FROM t",
+     "postgres has no XOR operator: `(a + 1) XOR (b - 2)` at bytes 7..26"),
     ("mysql", "postgres", "SELECT ((a)) XOR b FROM t", "postgres has no XOR operator: `((a)) XOR b` at bytes 7..18"),
     # the operation's own parentheses are no part of its text
     ("mysql", "duckdb", "SELECT ((a) XOR ((b))) FROM t", "duckdb has no XOR operator: `(a) XOR ((b))` at bytes 8..21"),
