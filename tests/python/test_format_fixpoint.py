@@ -244,6 +244,12 @@ FIXPOINT_ROWS = [
     # between them included, and only there
     ("SELECT a FROM t ORDER BY a USING < -- c1\n = /* c2 */", "SELECT a\nFROM t\nORDER BY a USING < -- c1\n = /* c2 */"),
     ("SELECT a FROM t ORDER BY a USING < /* c1 */ =, b", "SELECT a\nFROM t\nORDER BY a USING < /* c1 */ =, b"),
+    # a comment on the line a block comment of many lines ends on stays
+    # with the node that one stays with, as after a line comment
+    ("SELECT a /* x\n */ /* y */ * 2 FROM t", "SELECT a * 2 /* x\n */ /* y */\nFROM t"),
+    ("SELECT a /* x\n */ /* y */ * 2, b FROM t", "SELECT a * 2 /* x\n */ /* y */, b\nFROM t"),
+    ("SELECT a /* x\n */ -- y\n * 2 FROM t", "SELECT a * 2 /* x\n */ -- y\nFROM t"),
+    ("SELECT a /* x\n */ /* y */ FROM t", "SELECT a /* x\n */ /* y */\nFROM t"),
 ]
 
 
