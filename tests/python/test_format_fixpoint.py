@@ -93,11 +93,12 @@ def token_ends(sql, dialect):
 
 def with_comments(sql, dialect, rng, places):
     """`sql` with a comment put at `places` gaps between its tokens: a block
-    comment, a line comment, and a line comment then a block comment later."""
+    comment, a line comment, a block comment of two lines with one after it
+    on its last line, and a line comment then a block comment later."""
     raw = sql.encode()
     gaps = token_ends(sql, dialect)
     for gap in rng.sample(gaps, min(places, len(gaps))):
-        for comment in (b" /* c1 */ ", b" -- c2\n"):
+        for comment in (b" /* c1 */ ", b" -- c2\n", b" /* c3\n */ /* c4 */ "):
             yield (raw[:gap] + comment + raw[gap:]).decode()
         other = rng.choice(gaps)
         low, high = sorted((gap, other))

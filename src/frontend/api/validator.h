@@ -44,11 +44,11 @@ struct EmptyList {
   uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
 };
 
-// A member of a record that holds items, or that may be absent, and how
-// many it holds (a member that may be absent: 1 or 0), known by its node and
-// the place of its holder as an EmptyList is. A list a document holds fewer
-// items of, or a member it lacks, than the reading of its source holds in
-// the same node was taken out of it.
+// A member of a record that holds items (a list, a name's parts), or a node
+// that may be absent, and how many it holds (a node: 1 or 0), known by its
+// node and the place of its holder as an EmptyList is. A list a document
+// holds fewer items of, or a node it lacks, than the reading of its source
+// holds in the same node was taken out of it.
 struct MemberCount {
   std::string_view node;
   std::string_view member;
@@ -140,7 +140,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   DocumentValidator(SymbolTexts symbols, SourceText source);
   // Notes every empty list the walk meets into `empty_lists`, in walk order.
   void note_empty_lists_into(std::vector<EmptyList>& empty_lists) { empty_lists_ = &empty_lists; }
-  // With them, the count of every member that holds items or may be absent.
+  // With them, the count of every member that holds items or a node that
+  // may be absent.
   void note_member_counts_into(std::vector<MemberCount>& counts) { member_counts_ = &counts; }
   // Notes the node ids met as well (ids_unbroken).
   void note_ids() { noting_ids_ = true; }
@@ -292,7 +293,8 @@ std::expected<void, std::string> validate_document_noting_ids(std::span<const St
 
 // The empty lists of statements a parse read, in walk order (the checks of
 // a document read from outside left out); given `counts`, the count of every
-// member that holds items or may be absent is noted there, in walk order.
+// member that holds items or a node that may be absent is noted there, in
+// walk order.
 std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source,
                                       std::vector<MemberCount>* counts = nullptr);
 
