@@ -1,17 +1,21 @@
 """Empties every list of every parse document of the suite's transpile sample
-and the shared corpus, one at a time, renders each with render_document in
-the document's dialect and into the others, and reads the text back: counts
-the outcomes and prints each text its dialect does not read (the test suite
-runs a sample, tests/python/test_document_empty_names.py).
+and the shared corpus, one at a time (with --edits, takes out an item of each
+list and drops each member that holds a node too), renders each with
+render_document in the document's dialect and into the others, and reads the
+text back: counts the outcomes and prints each text its dialect does not
+read, or reads as another tree than the edited document's, and the chunks
+whose worker died (the test suite runs a sample,
+tests/python/test_document_empty_names.py).
 
     python tools/emptied_list_sweep.py                          # both corpora, every target
     python tools/emptied_list_sweep.py --corpus suite --targets own --jobs 4
+    python tools/emptied_list_sweep.py --corpus suite --edits empty,item,member
 """
 
 import argparse
+import concurrent.futures
 import gzip
 import json
-import multiprocessing
 import pathlib
 import sys
 import time
@@ -33,9 +37,9 @@ def rows_of(path: pathlib.Path):
 
 
 def run(task):
-    rows, targets = task
+    rows, targets, kinds = task
     faults = []
-    counts = emptied_lists.sweep(rows, targets, lambda *fault: faults.append(fault))
+    counts = emptied_lists.sweep(rows, targets, lambda *fault: faults.append(fault), kinds)
     return counts, faults
 
 
@@ -46,6 +50,7 @@ def main(argv):
     parser.add_argument("--targets", default="all", help="'own', 'all', or dialects, comma-separated")
     parser.add_argument("--limit", type=int, default=0, help="the first N statements of each corpus (0: all)")
     parser.add_argument("--jobs", type=int, default=4)
+    parser.add_argument("--edits", default="empty", help="of empty, item, member, comma-separated")
     args = parser.parse_args(argv)
     rows = []
     if args.corpus in ("all", "suite"):
@@ -56,20 +61,37 @@ def main(argv):
         rows += rows_of(args.shared)[: args.limit or None]
     rows = sorted(set(rows))
     targets = {"own": [], "all": None}.get(args.targets, args.targets.split(","))
+    kinds = tuple(args.edits.split(","))
     start = time.monotonic()
-    chunks = [(rows[i:i + 25], targets) for i in range(0, len(rows), 25)]
+    chunks = [(rows[i:i + 25], targets, kinds) for i in range(0, len(rows), 25)]
     total = emptied_lists.Counter()
-    with multiprocessing.Pool(args.jobs) as pool:
-        for counts, faults in pool.imap_unordered(run, chunks):
-            total.update(counts)
-            for dialect, target, sql, path in faults:
-                print(f"{dialect}->{target}\t{'.'.join(map(str, path))}\t{sql!r}", flush=True)
+    # a chunk whose worker dies is counted and its statements printed; the
+    # rest goes on in a fresh pool
+    while chunks:
+        with concurrent.futures.ProcessPoolExecutor(args.jobs) as pool:
+            pending = {pool.submit(run, chunk): chunk for chunk in chunks}
+            chunks = []
+            for future in concurrent.futures.as_completed(pending):
+                try:
+                    counts, faults = future.result()
+                except concurrent.futures.process.BrokenProcessPool:
+                    rows_of_chunk = pending[future][0]
+                    if len(rows_of_chunk) == 1:
+                        total["deaths"] += 1
+                        print(f"died\t{rows_of_chunk[0]!r}", flush=True)
+                    else:  # each statement again on its own, to find the one
+                        chunks += [([row], targets, kinds) for row in rows_of_chunk]
+                    continue
+                total.update(counts)
+                for dialect, target, sql, path in faults:
+                    print(f"{dialect}->{target}\t{'.'.join(map(str, path))}\t{sql!r}", flush=True)
     for key in sorted(total):
         print(f"{key}\t{total[key]}", file=sys.stderr)
     unreadable = total["own unreadable"] + total["into unreadable"]
-    print(f"{unreadable} unreadable texts, {total['lists']} lists in {total['documents']} documents "
+    print(f"{unreadable} unreadable texts, {total['own other tree']} documents written as another tree, "
+          f"{total['deaths']} deaths, {total['lists']} edits in {total['documents']} documents "
           f"({time.monotonic() - start:.0f} s)", file=sys.stderr)
-    return 1 if unreadable else 0
+    return 1 if unreadable or total["own other tree"] or total["deaths"] else 0
 
 
 if __name__ == "__main__":

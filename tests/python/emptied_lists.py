@@ -1,8 +1,10 @@
-"""Every list of a parse document emptied one at a time, rendered by
-render_document in the document's dialect and into others, and the text read
-back: what tools/emptied_list_sweep.py sweeps over the corpora and the suite
-runs a sample of (test_document_empty_names.py). A rendering that goes out
-must read in its dialect; a list whose emptiness no text of the dialect reads
+"""Every list of a parse document emptied one at a time (and, asked to, an
+item taken out of each list and each member that holds a node dropped),
+rendered by render_document in the document's dialect and into others, and
+the text read back: what tools/emptied_list_sweep.py sweeps over the corpora
+and the suite runs a sample of (test_document_empty_names.py). A rendering
+that goes out must read in its dialect, as the edited document's tree (ids,
+spans and spellings aside); a part whose lack no text of the dialect reads so
 is refused instead, naming the node and the member."""
 
 from __future__ import annotations
@@ -11,8 +13,13 @@ import json
 from collections import Counter
 
 import korvel
+import tree_compare
 
 EMPTY_LIST = "which no text of it reads"
+# the edits swept: "empty" a list emptied, "item" an item taken out of a
+# list of two or more (its first and its last), "member" a member holding a
+# node set to null (the reader refuses one that may not be absent)
+EDITS = ("empty", "item", "member")
 DIALECTS = ["ansi", "postgres", "mysql", "sqlite", "duckdb", "bigquery", "hive", "clickhouse", "databricks", "mssql",
             "snowflake", "redshift", "lenient"]
 
@@ -31,21 +38,57 @@ def list_paths(node, path=()):
 
 def emptied(doc: dict, path: tuple) -> str:
     """The document's text with the list at `path` (under "statements") emptied."""
+    return edited(doc, path, [])
+
+
+def edited(doc: dict, path: tuple, value) -> str:
+    """The document's text with the value at `path` (under "statements")
+    replaced by `value` (`DROP`: the list item taken out)."""
     holder = doc["statements"]
     for key in path[:-1]:
         holder = holder[key]
     kept = holder[path[-1]]
-    holder[path[-1]] = []
+    if value is DROP:
+        del holder[path[-1]]
+    else:
+        holder[path[-1]] = value
     try:
         return json.dumps(doc)
     finally:
-        holder[path[-1]] = kept
+        if value is DROP:
+            holder.insert(path[-1], kept)
+        else:
+            holder[path[-1]] = kept
 
 
-def outcome(document: str, target: str) -> str:
+DROP = object()
+
+
+def edits(statements, kinds=EDITS):
+    """(kind, path, value) of each edit of `kinds` to the statements."""
+    def walk(node, path):
+        if isinstance(node, list):
+            if node and path and "empty" in kinds:
+                yield "empty", path, []
+            if len(node) > 1 and path and "item" in kinds:
+                for i in sorted({0, len(node) - 1}):
+                    yield "item", path + (i,), DROP
+            for i, item in enumerate(node):
+                yield from walk(item, path + (i,))
+        elif isinstance(node, dict):
+            for key, value in node.items():
+                if "member" in kinds and key != "meta" and isinstance(value, dict) and path:
+                    yield "member", path + (key,), None
+                yield from walk(value, path + (key,))
+    yield from walk(statements, ())
+
+
+def outcome(document: str, target: str, own: bool = False) -> str:
     """What render_document makes of the document for `target`: "unreadable"
-    when the text it returns does not read in the target, "read", or the kind
-    of refusal ("empty list", "refused")."""
+    when the text it returns does not read in the target, "other tree" when
+    it reads in the document's own dialect (`own`) as another tree than the
+    document's, "read", or the kind of refusal ("empty list": one naming the
+    part, "refused")."""
     try:
         text = korvel.render_document(document, target)
     except korvel.SerializationError as e:
@@ -53,39 +96,42 @@ def outcome(document: str, target: str) -> str:
     except korvel.KorvelError:
         return "refused"
     try:
-        korvel.parse(text, target)
+        reread = korvel.parse(text, target)
     except korvel.KorvelError:
         return "unreadable"
+    if own and tree_compare.comparable(reread) != tree_compare.comparable(document):
+        return "other tree"
     return "read"
 
 
-def sweep(rows, targets=None, faults=None) -> Counter:
-    """Counts of the outcomes over every list of every (dialect, sql) row,
-    in its own dialect ("own …") and into each of `targets` (all dialects but
-    its own when None; "into …"), of the documents whose rendering reads
-    back as parse wrote them. Each unreadable text is passed to `faults` as
-    (dialect, target, sql, path)."""
+def sweep(rows, targets=None, faults=None, kinds=("empty",)) -> Counter:
+    """Counts of the outcomes over every edit of `kinds` of every (dialect,
+    sql) row, in its own dialect ("own …") and into each of `targets` (all
+    dialects but its own when None; "into …"), of the documents whose
+    rendering reads back as parse wrote them ("lists": the edits). Each text
+    unreadable, or read as another tree, is passed to `faults` as (dialect,
+    target, sql, path)."""
     counts: Counter = Counter()
     for dialect, sql in rows:
         try:
-            doc = json.loads(korvel.parse(sql, dialect))
+            document = korvel.parse(sql, dialect)
         except korvel.KorvelError:
             continue
+        doc = json.loads(document)
         counts["documents"] += 1
         # a document whose rendering its dialect does not read as parse wrote
-        # it is a fault of another kind than an emptied list's
-        if outcome(json.dumps(doc), dialect) != "read":
+        # it is a fault of another kind than an edit's
+        if outcome(document, dialect, own=True) != "read":
             counts["documents not read back as parsed"] += 1
             continue
         others = [t for t in (targets if targets is not None else DIALECTS) if t != dialect]
-        for path in list(list_paths(doc["statements"])):
-            if not path:
-                continue  # the statement list itself
+        for kind, path, value in list(edits(doc["statements"], kinds)):
             counts["lists"] += 1
-            document = emptied(doc, path)
+            counts[f"edits {kind}"] += 1
+            changed = edited(doc, path, value)
             for target, side in [(dialect, "own")] + [(t, "into") for t in others]:
-                result = outcome(document, target)
+                result = outcome(changed, target, own=side == "own")
                 counts[f"{side} {result}"] += 1
-                if result == "unreadable" and faults is not None:
+                if result in ("unreadable", "other tree") and faults is not None:
                     faults(dialect, target, sql, path)
     return counts

@@ -208,6 +208,84 @@ def test_an_empty_list_read_in_its_dialect_is_refused_into_another(sql, dialect,
         korvel.render_document(document, target)
 
 
+# A document an edit took a part out of whose rendering its dialect reads
+# as another tree, or does not read: refused, naming the part, in its own
+# dialect and into another. (sql, dialect, member edited, its item taken out
+# or None to empty it, message after the common opening)
+TAKEN_OUT = [
+    ("DROP TABLE a CASCADE", "postgres", "names", None,
+     "node DropStatement carries an empty list `names`, which no text of it reads (expected one item at least)"),
+    ("DROP SCHEMA a CASCADE", "postgres", "names", None,
+     "node DropStatement carries an empty list `names`, which no text of it reads (expected one item at least)"),
+    ("DROP VIEW v RESTRICT", "postgres", "names", None,
+     "node DropStatement carries an empty list `names`, which no text of it reads (expected one item at least)"),
+    ("SELECT * FROM t WHERE x IN (VALUES (1), (2))", "postgres", "rows", None,
+     "node Values carries an empty list `rows`, which no text of it reads (expected one item at least)"),
+    ("SELECT (a, b) = (c, d) FROM t", "duckdb", "fields", 1,
+     "node RowExpr carries a list `fields` with an item taken out, which no text of it reads (expected 2 items)"),
+    ("SELECT NULLIF(-55, 74)", "sqlite", "args", 0,
+     "node FunctionCall carries a list `args` with an item taken out, which no text of it reads (expected 2 items)"),
+]
+
+
+def first_holding(node, key):
+    """The first object under `node` that has the member `key`."""
+    if isinstance(node, dict):
+        if key in node:
+            return node
+        node = list(node.values())
+    if isinstance(node, list):
+        for value in node:
+            if (found := first_holding(value, key)) is not None:
+                return found
+    return None
+
+
+@pytest.mark.parametrize(("sql", "dialect", "member", "item", "message"), TAKEN_OUT,
+                         ids=[f"{c[1]}-{c[0][:20]}" for c in TAKEN_OUT])
+def test_a_document_read_back_as_another_tree_is_refused(sql, dialect, member, item, message):
+    doc = json.loads(korvel.parse(sql, dialect))
+    holder = first_holding(doc["statements"], member)
+    if item is None:
+        holder[member] = []
+    else:
+        del holder[member][item]
+    for target in (dialect, "lenient"):
+        with pytest.raises(korvel.SerializationError) as info:
+            korvel.render_document(json.dumps(doc), target)
+        assert str(info.value) == "failed to deserialize parse document: " + message, target
+
+
+# An item taken out or a node dropped whose rendering reads back as the
+# document renders: a qualified name's schema, a WHERE clause.
+@pytest.mark.parametrize(("sql", "dialect", "path", "text"), [
+    ("SELECT a FROM s.t", "postgres", TABLE + ["name", 0], "SELECT a FROM t"),
+    ("SELECT a, b FROM t", "duckdb", SELECT + ["projection", 0], "SELECT b FROM t"),
+    ("SELECT a FROM t WHERE b", "ansi", SELECT + ["selection"], "SELECT a FROM t"),
+])
+def test_a_part_taken_out_that_reads_back_renders(sql, dialect, path, text):
+    doc = json.loads(korvel.parse(sql, dialect))
+    holder = doc["statements"][0]
+    for key in path[:-1]:
+        holder = holder[key]
+    if isinstance(holder, list):
+        del holder[path[-1]]
+    else:
+        holder[path[-1]] = None
+    assert korvel.render_document(json.dumps(doc), dialect) == text
+
+
+def test_no_part_taken_out_renders_another_tree():
+    """A sample of tools/emptied_list_sweep.py --edits empty,item,member:
+    every text its own dialect reads is the edited document's tree."""
+    rows = [(row["dialect"], row["sql"]) for row in map(json.loads, SAMPLE.read_text(encoding="utf-8").splitlines())]
+    faults = []
+    counts = emptied_lists.sweep(rows[1::8], [], lambda *fault: faults.append(fault), emptied_lists.EDITS)
+    assert counts["own read"] > 100
+    assert counts["own empty list"] > 20
+    assert faults == []
+
+
 SAMPLE = pathlib.Path(__file__).resolve().parent.parent / "data" / "transpile_sample.jsonl"
 
 

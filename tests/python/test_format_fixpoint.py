@@ -93,11 +93,12 @@ def token_ends(sql, dialect):
 
 def with_comments(sql, dialect, rng, places):
     """`sql` with a comment put at `places` gaps between its tokens: a block
-    comment, a line comment, and a line comment then a block comment later."""
+    comment, a line comment, a block comment of two lines with one after it
+    on its last line, and a line comment then a block comment later."""
     raw = sql.encode()
     gaps = token_ends(sql, dialect)
     for gap in rng.sample(gaps, min(places, len(gaps))):
-        for comment in (b" /* c1 */ ", b" -- c2\n"):
+        for comment in (b" /* c1 */ ", b" -- c2\n", b" /* c3\n */ /* c4 */ "):
             yield (raw[:gap] + comment + raw[gap:]).decode()
         other = rng.choice(gaps)
         low, high = sorted((gap, other))
@@ -244,6 +245,12 @@ FIXPOINT_ROWS = [
     # between them included, and only there
     ("SELECT a FROM t ORDER BY a USING < -- c1\n = /* c2 */", "SELECT a\nFROM t\nORDER BY a USING < -- c1\n = /* c2 */"),
     ("SELECT a FROM t ORDER BY a USING < /* c1 */ =, b", "SELECT a\nFROM t\nORDER BY a USING < /* c1 */ =, b"),
+    # a comment on the line a block comment of many lines ends on stays
+    # with the node that one stays with, as after a line comment
+    ("SELECT a /* x\n */ /* y */ * 2 FROM t", "SELECT a * 2 /* x\n */ /* y */\nFROM t"),
+    ("SELECT a /* x\n */ /* y */ * 2, b FROM t", "SELECT a * 2 /* x\n */ /* y */, b\nFROM t"),
+    ("SELECT a /* x\n */ -- y\n * 2 FROM t", "SELECT a * 2 /* x\n */ -- y\nFROM t"),
+    ("SELECT a /* x\n */ /* y */ FROM t", "SELECT a /* x\n */ /* y */\nFROM t"),
 ]
 
 

@@ -13,6 +13,7 @@
 #include "frontend/api/api.h"
 #include "frontend/api/excerpt.h"
 #include "frontend/api/parse_error.h"
+#include "frontend/api/taken_out.h"
 #include "frontend/api/tree_compare.h"
 #include "frontend/api/unread_text.h"
 #include "frontend/parser/statement/driver.h"
@@ -67,62 +68,6 @@ std::expected<LoadedDocument, PendingError> read_document(std::string_view docum
         pending(ErrorClass::SerializationError, "failed to deserialize parse document: " + doc.error().text()));
   }
   return std::move(*doc);
-}
-
-// The empty list whose emptiness a rendering's read-back stopped at: the
-// one whose gap in `source` is nearest `place` among those it meets; of
-// equally near ones, the one of the narrowest node (a node inside another's
-// gap), the first of one node's. The place meets a gap it starts in, and one it
-// stands right before or after: the token before the gap, or one word of
-// the holder's after it (the reading may take the word after an emptied
-// list as that list's item and stop at the next: `ALTER USER  PASSWORD
-// EXPIRE`).
-const EmptyList* unread_empty_list(std::span<const EmptyList> lists, Span place, const SourceText& source) {
-  auto blank = [&](uint32_t i) { return source[i] == ' ' || source[i] == '\t' || source[i] == '\n' || source[i] == '\r'; };
-  auto word = [&](uint32_t i) {
-    const char c = source[i];
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-  };
-  // how near the place is to the gap, where it meets it: nearest inside it
-  auto distance = [&](Span gap) -> std::optional<uint32_t> {
-    if (gap.start <= place.start && place.start <= gap.end) return 0;
-    if (place.start > source.size() || gap.start > source.size() || gap.end > source.size()) return std::nullopt;
-    if (place.end <= gap.start) {
-      uint32_t i = place.end;
-      while (i < gap.start && blank(i)) ++i;
-      if (i == gap.start) return gap.start - place.end + 1;
-      return std::nullopt;
-    }
-    if (place.start < gap.end) return std::nullopt;
-    uint32_t i = gap.end;
-    while (i < place.start && blank(i)) ++i;
-    while (i < place.start && word(i)) ++i;
-    while (i < place.start && blank(i)) ++i;
-    if (i == place.start) return place.start - gap.end + 1;
-    return std::nullopt;
-  };
-  const EmptyList* found = nullptr;
-  uint32_t nearest = 0;
-  for (const EmptyList& list : lists) {
-    const std::optional<uint32_t> d = distance(list.gap);
-    if (!d) continue;
-    auto width = [](Span s) { return s.end - s.start; };
-    if (found == nullptr || *d < nearest || (*d == nearest && width(list.holder) < width(found->holder))) {
-      found = &list;
-      nearest = *d;
-    }
-  }
-  return found;
-}
-
-// A document refused for a list no text of the dialect reads empty, as
-// the reader refuses an emptied name.
-PendingError empty_list_error(const EmptyList& list) {
-  std::string message = "failed to deserialize parse document: node ";
-  message.append(list.node).append(" carries an empty list `").append(list.member);
-  if (list.item != EmptyList::WHOLE) message.append("[").append(std::to_string(list.item)).append("]");
-  message.append("`, which no text of it reads (expected one item at least)");
-  return pending(ErrorClass::SerializationError, std::move(message));
 }
 
 StatementListInput document_input(const LoadedDocument& doc) {
@@ -320,30 +265,16 @@ std::optional<Span> unread_place(const StatementListInput& input, Dialect target
   return refused->at;
 }
 
-// The document's empty lists that the reading of its source in its dialect
-// does not hold empty as well, in the same node: the lists emptied in the
-// document (none where the source does not read: a document of other text).
-// A list is known by its node's place (its holder's) and member, not by its
-// gap, which widens where a list beside it was emptied.
-std::vector<EmptyList> emptied_lists(const StatementListInput& input, Dialect dialect,
-                                     std::span<const EmptyList> lists) {
-  std::string unescaped;  // a source that holds escapes is read from a copy
-  if (input.source.escaped()) {
-    unescaped.reserve(input.source.size());
-    input.source.for_each_piece(0, input.source.size(), [&](std::string_view piece) { unescaped.append(piece); });
-  }
-  const std::string_view text = input.source.escaped() ? std::string_view(unescaped) : input.source.plain();
-  Arena arena(arena_size(text));
-  Result<ParseOutput> read = parse_driver(text, dialect, ParseOptions{UNBOUNDED_RECURSION, false, false}, arena);
-  if (!read) return {};  // a source the dialect does not read says nothing of the lists
-  std::vector<EmptyList> read_empty = empty_lists_of(read->statements, read->symbols.size(), read->source);
-  auto key = [](const EmptyList& l) { return std::tuple(l.holder.start, l.holder.end, l.node, l.member, l.item); };
-  auto before = [&](const EmptyList& x, const EmptyList& y) { return key(x) < key(y); };
-  std::sort(read_empty.begin(), read_empty.end(), before);
-  std::vector<EmptyList> emptied;
-  for (const EmptyList& list : lists)
-    if (!std::binary_search(read_empty.begin(), read_empty.end(), list, before)) emptied.push_back(list);
-  return emptied;
+// The refusal of a document an edit took parts out of (`taken`) whose
+// canonical rendering in its own dialect is not read back as it: stopped,
+// or read as another tree (ids, spans and spellings aside). It names the
+// part taken out; nothing where the text reads back as the document, or
+// does not render.
+std::optional<PendingError> taken_out_refusal(const StatementListInput& input, Dialect own, const TakenOut& taken) {
+  RenderOut probe(render_estimate(input), nullptr);
+  std::optional<Refusal> refused = render_and_reread(input, own, false, UNBOUNDED_RECURSION, probe);
+  if (!refused || !refused->read_back) return std::nullopt;
+  return taken_out_error(taken, refused->at, refused->stopped, input.source);
 }
 
 // Renders the statements for a target other than the dialect that built
@@ -885,15 +816,18 @@ Outcome transpile(std::string_view sql, Dialect source, Dialect target, uint64_t
 // A document of the target's own dialect is rendered as it stands; one of
 // another dialect, or one that names none, is checked as transpile checks
 // its text, so no text goes out that the target reads with another meaning.
-// Either is refused where its rendering is not read back because a list
-// of it is empty that no text of the dialect reads empty (a select list,
-// VALUES rows, a call's arguments before its ORDER BY): which lists those
-// are is the grammar's to say, so a document holding an empty list has its
-// rendering read back, and the list whose place the reading stopped at is
-// named, of those emptied in the document (the reading of its source holds
-// them with items: a list as parse wrote it is not named for another cause).
-// A document whose node ids run unbroken lacks no node parse wrote, so it
-// has no list emptied: it is neither read back nor its source read again.
+// Either is refused where an edit took a part out of it (emptied a list,
+// took an item out of one, dropped a member) and its rendering in its own
+// dialect is not read back as it: stopped (a list of it is empty that no
+// text of the dialect reads empty, a call short of the arguments it takes)
+// or read as another tree (`DROP TABLE  CASCADE`, a drop of a table named
+// cascade). Which parts those are is the grammar's to say, so a document
+// that lacks a part the reading of its source holds in the same node has
+// its rendering read back, and the part is named (a list as parse wrote it
+// is not named for another cause); into another dialect, an emptied list
+// is named as well where the target's reading stopped at it.
+// A document whose node ids run unbroken lacks no node parse wrote, so no
+// part was taken out: it is neither read back nor its source read again.
 Outcome render_document(std::string_view document_json, Dialect dialect, std::string_view mode,
                         OutputStorage* into) {
   Arena arena(arena_size(document_json));
@@ -904,24 +838,20 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   if (!resolved) return std::unexpected(std::move(resolved.error()));
   const std::optional<Dialect> own = document_dialect(document_json);
   StatementListInput input = document_input(*doc);
-  // a document whose ids run unbroken has no node taken out, so no list
-  // emptied: only one whose ids do not has its empty lists looked for
-  if (!notes.ids_unbroken) notes.empty_lists = empty_lists_of(input.statements, input.symbols.size(), input.source);
-  const std::span<const EmptyList> empty_lists = notes.empty_lists;
-  const bool may_be_emptied = !empty_lists.empty() && !notes.ids_unbroken;
+  // a document whose ids run unbroken has no node taken out: only one whose
+  // ids do not has its lists and members looked at
+  if (!notes.ids_unbroken)
+    notes.empty_lists = empty_lists_of(input.statements, input.symbols.size(), input.source, &notes.member_counts);
+  const bool may_be_edited = own && !notes.ids_unbroken;
   if (own == dialect) {
-    if (may_be_emptied) {
+    if (may_be_edited) {
       input.dialect = own;
-      // the lists emptied first: a document as parse wrote it has none, and
-      // is not read back
-      const std::vector<EmptyList> emptied = emptied_lists(input, dialect, empty_lists);
-      if (!emptied.empty())
-        if (std::optional<Span> at = unread_place(input, dialect)) {
-          // the one list emptied is what the text differs in from one that reads
-          const EmptyList* list = unread_empty_list(emptied, *at, input.source);
-          if (list == nullptr && emptied.size() == 1) list = &emptied.front();
-          if (list != nullptr) return std::unexpected(empty_list_error(*list));
-        }
+      // what was taken out first: a document as parse wrote it lacks
+      // nothing, and is not read back
+      const TakenOut taken = taken_out(input, dialect, notes.empty_lists, notes.member_counts);
+      if (taken.any())
+        if (std::optional<PendingError> refused = taken_out_refusal(input, dialect, taken))
+          return std::unexpected(std::move(*refused));
       input.dialect = std::nullopt;
     }
     return render_input(input, dialect, *resolved, into);
@@ -932,22 +862,20 @@ Outcome render_document(std::string_view document_json, Dialect dialect, std::st
   // guard (a rendering may nest deeper than the tree's reading did).
   input.dialect = own;
   Outcome rendered = render_for_other_dialect(input, dialect, *resolved, UNBOUNDED_RECURSION, into);
-  // Refused, it is refused for an empty list where a list of it was
-  // emptied (its source's reading holds that list with items) and a reading
-  // of its rendering stops at the list: its own dialect's (or anywhere, the
-  // one list emptied), else the target's. A refusal has many causes, and a list the source's own
-  // reading left empty (`f()`) is not named for one beside it.
-  if (!rendered && own && may_be_emptied) {
-    const std::vector<EmptyList> emptied = emptied_lists(input, *own, empty_lists);
-    std::optional<Span> at;
-    const EmptyList* list = nullptr;
-    if (!emptied.empty() && (at = unread_place(input, *own))) {
-      list = unread_empty_list(emptied, *at, input.source);
-      if (list == nullptr && emptied.size() == 1) list = &emptied.front();
-    } else if (!emptied.empty() && (at = unread_place(input, dialect))) {
-      list = unread_empty_list(emptied, *at, input.source);
-    }
-    if (list != nullptr) return std::unexpected(empty_list_error(*list));
+  // Refused, it is refused for what was taken out where its own dialect
+  // does not read its rendering back as it, else for a list emptied where
+  // the target's reading stopped at it. A refusal has many causes, and a
+  // list the source's own reading left empty (`f()`) is not named for one
+  // beside it.
+  if (!rendered && may_be_edited) {
+    const TakenOut taken = taken_out(input, *own, notes.empty_lists, notes.member_counts);
+    if (taken.any())
+      if (std::optional<PendingError> refused = taken_out_refusal(input, *own, taken))
+        return std::unexpected(std::move(*refused));
+    if (!taken.emptied.empty())
+      if (std::optional<Span> at = unread_place(input, dialect))
+        if (const EmptyList* list = unread_empty_list(taken.emptied, *at, input.source))
+          return std::unexpected(empty_list_error(*list));
   }
   return rendered;
 }

@@ -161,10 +161,12 @@ std::expected<void, std::string> validate_document_noting_ids(std::span<const St
   return valid;
 }
 
-std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source) {
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source,
+                                      std::vector<MemberCount>* counts) {
   std::vector<EmptyList> lists;
   DocumentValidator validator(symbol_count, source);
   validator.note_empty_lists_into(lists);
+  if (counts != nullptr) validator.note_member_counts_into(*counts);
   (void)validate_with(validator, statements);
   return lists;
 }

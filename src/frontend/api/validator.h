@@ -44,6 +44,20 @@ struct EmptyList {
   uint32_t item = WHOLE;  // the item of the member that is the empty list, where its items are lists
 };
 
+// A member of a record that holds items (a list, a name's parts), or a node
+// that may be absent, and how many it holds (a node: 1 or 0), known by its
+// node and the place of its holder as an EmptyList is. A list a document
+// holds fewer items of, or a node it lacks, than the reading of its source
+// holds in the same node was taken out of it.
+struct MemberCount {
+  std::string_view node;
+  std::string_view member;
+  Span holder;
+  uint32_t item = EmptyList::WHOLE;
+  uint32_t count = 0;
+  bool absent = false;  // a member that may be absent, absent
+};
+
 // What is noted of a document beside checking it: whether its node ids run
 // 1..N, each once (the check's walk notes it), and, only where they do not,
 // its empty lists in walk order (a walk of their own: a document's lists
@@ -52,6 +66,7 @@ struct EmptyList {
 // its items' ids.
 struct DocumentNotes {
   std::vector<EmptyList> empty_lists;
+  std::vector<MemberCount> member_counts;  // noted with the empty lists
   bool ids_unbroken = false;
 };
 
@@ -125,6 +140,9 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   DocumentValidator(SymbolTexts symbols, SourceText source);
   // Notes every empty list the walk meets into `empty_lists`, in walk order.
   void note_empty_lists_into(std::vector<EmptyList>& empty_lists) { empty_lists_ = &empty_lists; }
+  // With them, the count of every member that holds items or a node that
+  // may be absent.
+  void note_member_counts_into(std::vector<MemberCount>& counts) { member_counts_ = &counts; }
   // Notes the node ids met as well (ids_unbroken).
   void note_ids() { noting_ids_ = true; }
   // Whether the ids noted run 1..N, each once.
@@ -201,6 +219,8 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   void note_empty_lists_of(const R& record);
   template <class R>
   void note_empty_members(const R& record, EmptyGaps& gaps);
+  template <class R, class M>
+  void note_member_count(std::string_view key, const M& member, Span holder);
 
   // Marks the node's id met (a node met twice, by its holder and by its
   // operation, counts once).
@@ -234,6 +254,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
 
   std::optional<std::string> error_;
   std::vector<EmptyList>* empty_lists_ = nullptr;
+  std::vector<MemberCount>* member_counts_ = nullptr;
   const void* noted_last_ = nullptr;  // the node entered last, whose lists are noted
   bool noting_ids_ = false;
   bool ids_overflowed_ = false;
@@ -271,8 +292,11 @@ std::expected<void, std::string> validate_document_noting_ids(std::span<const St
                                                               SymbolTexts symbols, SourceText source, void* notes);
 
 // The empty lists of statements a parse read, in walk order (the checks of
-// a document read from outside left out).
-std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source);
+// a document read from outside left out); given `counts`, the count of every
+// member that holds items or a node that may be absent is noted there, in
+// walk order.
+std::vector<EmptyList> empty_lists_of(std::span<const Statement> statements, size_t symbol_count, SourceText source,
+                                      std::vector<MemberCount>* counts = nullptr);
 
 // The message of a walk that ran out of native stack.
 inline constexpr std::string_view VALIDATION_TOO_DEEP =

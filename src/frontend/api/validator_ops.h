@@ -38,6 +38,20 @@ Span member_span(const M& m) {
   }
 }
 
+// A name's parts held in a record of their own (a qualified name, a column
+// path): counted as a list of the member holding the record.
+template <class M>
+concept HoldsNameParts = requires { requires std::is_same_v<decltype(M::parts), NameParts>; };
+
+template <class M>
+uint32_t item_count(const M& m) {
+  if constexpr (HoldsNameParts<M>) {
+    return m.parts.size();
+  } else {
+    return uint32_t(m.size());
+  }
+}
+
 // A record (not an enumeration) of named members: its lists are noted with
 // its holder's where it has no place of its own.
 template <class M>
@@ -70,10 +84,37 @@ void DocumentValidator::note_empty_lists_of(const R& record) {
   }
 }
 
+// The count of a member that holds items (and of each item of a list of
+// lists), or of a node that may be absent.
+template <class R, class M>
+void DocumentValidator::note_member_count(std::string_view key, const M& member, Span holder) {
+  // (a name's parts too: a name of fewer parts than its source's was cut)
+  if constexpr (validator_detail::HoldsNameParts<M>) {
+    member_counts_->push_back(MemberCount{reflected_name<R>(), key, holder, EmptyList::WHOLE, member.parts.size()});
+  } else if constexpr (is_list_v<M> || is_opt_list_v<M>) {
+    bool absent = false;
+    if constexpr (is_opt_list_v<M>) absent = !member.has_value();
+    member_counts_->push_back(
+        MemberCount{reflected_name<R>(), key, holder, EmptyList::WHOLE, uint32_t(member.size()), absent});
+    using Item = wrapped_t<M>;
+    if constexpr (is_list_v<Item> || validator_detail::HoldsNameParts<Item>) {
+      uint32_t index = 0;
+      for (const Item& item : member)
+        member_counts_->push_back(
+            MemberCount{reflected_name<R>(), key, holder, index++, validator_detail::item_count(item)});
+    }
+  } else if constexpr (is_opt_box_v<M> ||
+                       (is_optional_v<M> && (Reflect<wrapped_t<M>>::declared || EnumInfo<wrapped_t<M>>::declared))) {
+    // a node that may be absent (an absent flag or word is no node taken out)
+    member_counts_->push_back(MemberCount{reflected_name<R>(), key, holder, EmptyList::WHOLE, member ? 1u : 0u, !member});
+  }
+}
+
 template <class R>
 void DocumentValidator::note_empty_members(const R& record, EmptyGaps& gaps) {
   Reflect<R>::for_each(record, [&](std::string_view key, const auto& member) -> bool {
     using M = std::remove_cvref_t<decltype(member)>;
+    if (member_counts_ != nullptr) note_member_count<R>(key, member, gaps.holder);
     if constexpr ((is_list_v<M> || is_opt_list_v<M>) && !std::is_same_v<M, NameParts>) {
       bool empty = member.size() == 0;
       if constexpr (is_opt_list_v<M>) empty = empty && member.has_value();

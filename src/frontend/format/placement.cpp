@@ -429,8 +429,10 @@ class Placer {
   }
 
   // A line feed between two offsets, apart from those that end a line
-  // comment: a comment on the line after a line comment that stays with a
-  // node stays with it too, as the layout writes them, one after the other.
+  // comment or stand inside a block comment: a comment on the line after a
+  // line comment, or on the line a block comment of many lines ends on,
+  // that stays with a node stays with it too, as the layout writes them,
+  // one after the other.
   bool line_feed_between(uint32_t from, uint32_t to) {
     const CommentRange all = table_.comments;
     index_line_feeds(from, to);
@@ -445,7 +447,9 @@ class Placer {
       const Comment comment = all[at];
       const bool ends_line_comment = (comment.span.end == end || comment.span.end == feed) &&
                                      comment.is_line(source_) && comment.span.start >= from;
-      if (!ends_line_comment) return true;
+      const bool in_block_comment = comment.span.start >= from && comment.span.start < feed &&
+                                    feed < comment.span.end && !comment.is_line(source_);
+      if (!ends_line_comment && !in_block_comment) return true;
     }
     return false;
   }

@@ -96,15 +96,16 @@ Slots reference(const std::vector<Comment>& comments, CommentAnchors anchors,
       bool clause = false;
       for (uint32_t o : clauses)
         clause |= o >= anchors[container].start && o < anchors[container].end && o >= from && o < cs;
-      // a line feed that ends a line comment after the preceding child
-      // does not count
+      // a line feed that ends a line comment after the preceding child,
+      // or stands inside a block comment after it, does not count
       bool line_feed = false;
       for (uint32_t p = from; p < cs && p < source.size(); ++p) {
         if (source[p] != '\n') continue;
         const uint32_t end = p > from && source[p - 1] == '\r' ? p - 1 : p;
         bool ends_comment = false;
         for (const Comment& o : comments)
-          ends_comment |= o.is_line(source) && o.span.end == end && o.span.start >= from;
+          ends_comment |= o.span.start >= from && (o.is_line(source) ? o.span.end == end
+                                                                     : o.span.start < p && p < o.span.end);
         line_feed |= !ends_comment;
       }
       if (!clause && !line_feed) put(key(preceding), &CommentSlots::trailing, at);
