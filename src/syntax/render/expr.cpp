@@ -432,6 +432,8 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Between& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     BindingPower p = row_or_compare(f, prec::RANGE);
     const BetweenBounds& b = *e.bounds;
     open_p(ctx, out);

@@ -160,6 +160,27 @@ bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const Writte
   return out.put(')');
 }
 
+// an integer the target's aggregate of makes a numeric, as the source's
+// integer (division.h)
+bool OperandMeaningWhen::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
+}
+bool OperandMeaningPrinter::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                             RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+bool OperandMeaningWhen::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
+}
+bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                            RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.right, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+
 // Whether a row of `side` applies to its operand of `e`; the first that
 // applies writes it (asked of an operand a row applies to).
 template <OperandSide side>

@@ -247,11 +247,27 @@ bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut
 
 namespace {
 
+// A comparison one of whose operands is a string literal.
+bool compared_with_string(const Expr::BinaryOp& e) {
+  switch (e.op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: break;
+    default: return false;
+  }
+  for (const Expr* operand : {e.left.get(), e.right.get()}) {
+    const auto* lit = std::get_if<Expr::Literal>(&operand->v);
+    if (lit != nullptr && std::holds_alternative<LiteralKind::String>(lit->literal.kind.v)) return true;
+  }
+  return false;
+}
+
 // An operand of arithmetic that is a typed literal the target gets as text
 // (target_forms.h): `DATE '2024-01-02' + 1` is a day later, and
 // `'2024-01-02' + 1` is 2025 in sqlite.
 const Literal* temporal_text_in_arithmetic(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (!is_arithmetic(e.op)) return nullptr;
+  // and compared with a string, which the source reads as a time
+  // (duckdb's DATE '2024-05-17' = '2024-05-17 00:00:00' is true) and the
+  // target compares as text
+  if (!is_arithmetic(e.op) && !compared_with_string(e)) return nullptr;
   for (const Expr* operand : {e.left.get(), e.right.get()}) {
     const auto* lit = std::get_if<Expr::Literal>(&operand->v);
     if (lit != nullptr && is_temporal_literal(lit->literal) &&

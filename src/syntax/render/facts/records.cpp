@@ -304,6 +304,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
   f.binary_word_is_numeric = true;
+  f.boolean_word_is_numeric = true;
   f.integer_quotient = Quotient::Truncated;
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastReal;
