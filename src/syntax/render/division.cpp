@@ -763,14 +763,15 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 
 bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
                           SourceText source_text) {
-  // (most operands are no call)
-  if (!std::holds_alternative<Expr::Function>(under_signs(operand).v) || source == target ||
-      e.op.code != opcode::Divide || integer_quotient(source, e.op) != Quotient::Truncated ||
+  // (most operations are no division of a call)
+  if (e.op.code != opcode::Divide || !std::holds_alternative<Expr::Function>(under_signs(operand).v) ||
+      source == target || integer_quotient(source, e.op) != Quotient::Truncated ||
       (target_arithmetic_facts(target).truncated_division != TruncatedDivision::Slash &&
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
-  return visibly_integer(source, *e.left, source_text) && visibly_integer(source, *e.right, source_text) &&
-         !visibly_integer(target, operand, source_text);
+  const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
+  return visibly_integer(source, operand, source_text) && !visibly_integer(target, operand, source_text) &&
+         visibly_integer(source, other, source_text);
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,

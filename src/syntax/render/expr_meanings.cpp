@@ -150,14 +150,23 @@ namespace {
       RENDER_FAILURE_UNSUPPORTED});
 }
 
+// Whether the target compares a string with a number otherwise than the
+// source, asked first: most pairs of engines do alike.
+bool comparisons_differ(const RenderContext& ctx) {
+  return (REFUSED_OPERATIONS[static_cast<size_t>(*ctx.options.source)][static_cast<size_t>(ctx.options.dialect)] &
+          refused_operations::COMPARISONS) != 0;
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
+  if (!comparisons_differ(ctx)) return std::nullopt;
   for (const Expr& item : e.items->list)
     if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, ctx.source))
       return r;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
+  if (!comparisons_differ(ctx)) return std::nullopt;
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
     if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, ctx.source))
       return r;

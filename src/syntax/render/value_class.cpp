@@ -272,7 +272,8 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
   return branches.result();
 }
 
-// A CASE, COALESCE, IFNULL or NULLIF.
+}  // namespace
+
 bool branching_form(const Expr& e, SourceText source) {
   if (std::holds_alternative<Expr::Case>(e.v)) return true;
   const auto* f = std::get_if<Expr::Function>(&e.v);
@@ -280,6 +281,8 @@ bool branching_form(const Expr& e, SourceText source) {
   const std::string_view name = bare_name(f->call->name, source);
   return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
+
+namespace {
 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {
   if (depth > DEPTH || !guard.ok()) return of(ValueKind::Unknown);

@@ -57,6 +57,10 @@ struct ValueClass {
 // depth (a long chain's class past it is Unknown), under the stack guard.
 ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 
+// Whether `e` is a CASE, COALESCE, IFNULL or NULLIF: a form whose value is
+// one of its branches'.
+bool branching_form(const Expr& e, SourceText source);
+
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from
 // its form alone (an operation's float, an AVG's, a column's is none). A

@@ -449,7 +449,11 @@ bool integer_branch_text_kept(Dialect dialect) {
 // A CASE, COALESCE or NULLIF of an integer and a fraction whose text one
 // engine writes of the integer and the other of the fraction's type.
 bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
-  if (integer_branch_text_kept(source) == integer_branch_text_kept(target)) return false;
+  // (most operands made text are no CASE, COALESCE or NULLIF)
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  if (!branching_form(*at, source_text) || integer_branch_text_kept(source) == integer_branch_text_kept(target))
+    return false;
   constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
   constexpr unsigned FRACTION =
       (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
