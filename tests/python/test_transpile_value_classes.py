@@ -126,6 +126,8 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", "SELECT 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
     ("sqlite", "duckdb", "SELECT COALESCE(7, 2.5) / 2", "SELECT CAST(COALESCE(7, 2.5) AS BIGINT) // 2"),
     ("sqlite", "duckdb", "SELECT COALESCE(TRUE, 2) / 2", "SELECT CAST(COALESCE(TRUE, 2) AS BIGINT) // 2"),
+    # a string of a date's own form compares as text as the dates do
+    ("duckdb", "sqlite", "SELECT DATE '2024-01-02' < '2024-02-01'", "SELECT '2024-01-02' < '2024-02-01'"),
     # postgres's string literal beside an integer branch is an integer (3; duckdb's / of the text 3.5)
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END // 2"),
