@@ -284,6 +284,25 @@ def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, w
     assert not same
 
 
+# The engines' own result types the classes of the forms rest on: postgres's SUM of a BIGINT and AVG of integers
+# numeric, its COALESCE of an integer and a decimal numeric and its CASE of an integer and a string an integer;
+# duckdb's SUM of an integer HUGEINT, its AVG a DOUBLE, its CASE of a string and an integer an integer; sqlite's
+# TOTAL a float, its COALESCE of 7 the integer and its CASE of '7' the text, its BOOLEAN a number conversion.
+@pytest.mark.parametrize("engine, sql, rows", [
+    ("postgres", "SELECT pg_typeof(SUM(1::bigint))::text, pg_typeof(SUM(1))::text, pg_typeof(AVG(1))::text, "
+     "pg_typeof(COALESCE(7, 2.5))::text, pg_typeof(CASE WHEN 1 > 0 THEN 7 ELSE '2' END)::text",
+     [("numeric", "bigint", "numeric", "numeric", "integer")]),
+    ("duckdb", "SELECT typeof(SUM(1::BIGINT)), typeof(AVG(1)), typeof(SUM(1.5)), "
+     "typeof(CASE WHEN 1 > 0 THEN '7' ELSE 2 END), typeof(COALESCE(7, 2.5))",
+     [("HUGEINT", "DOUBLE", "DECIMAL(38,1)", "INTEGER", "DECIMAL(11,1)")]),
+    ("sqlite", "SELECT typeof(SUM(1)), typeof(TOTAL(1)), typeof(COALESCE(7, 2.5)), "
+     "typeof(CASE WHEN 1 > 0 THEN '7' ELSE 2 END), typeof(CAST('1' AS BOOLEAN)), CAST('t' AS BOOLEAN), typeof(X'41')",
+     [("integer", "real", "integer", "text", "integer", 0, "blob")]),
+])
+def test_the_engines_give_the_types_the_classes_of_forms_rest_on(engine, sql, rows, postgres_runs):
+    assert rows_on(engine, sql, postgres_runs) == tool.normal_rows(rows)
+
+
 # ---- what the class does not show: the README's documented difference stands --------------------------------------
 
 @pytest.mark.parametrize("source, target, sql", [
