@@ -126,6 +126,8 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", "SELECT 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
     ("sqlite", "duckdb", "SELECT COALESCE(7, 2.5) / 2", "SELECT CAST(COALESCE(7, 2.5) AS BIGINT) // 2"),
     ("sqlite", "duckdb", "SELECT COALESCE(TRUE, 2) / 2", "SELECT CAST(COALESCE(TRUE, 2) AS BIGINT) // 2"),
+    # sqlite's text of a string and a blob is duckdb's too: 'aB'
+    ("sqlite", "duckdb", "SELECT 'a' || X'42'", "SELECT 'a' || X'42'"),
     # a string of a date's own form compares as text as the dates do
     ("duckdb", "sqlite", "SELECT DATE '2024-01-02' < '2024-02-01'", "SELECT '2024-01-02' < '2024-02-01'"),
     # postgres's string literal beside an integer branch is an integer (3; duckdb's / of the text 3.5)
@@ -157,6 +159,7 @@ ROUNDS = "rounds the number to the scale, where the source engine's cast keeps i
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
 TRUTH = "reads the string as a boolean word, where the source engine takes the truth of the number it spells"
+JOINED = "joins bytes as bytes, where the source engine joins their text"
 BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
             "numbers)"
@@ -257,6 +260,8 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # sqlite joins the text of two blobs, 'AB'; duckdb the bytes
+    ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true
     ("sqlite", "duckdb", "SELECT x'41' = 'A'", BYTES, "`x'41' = 'A'` at bytes 7..18"),
     # duckdb reads the string as a date (true); sqlite's date is text, compared as text (0)

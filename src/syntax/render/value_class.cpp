@@ -322,7 +322,13 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
           case opcode::IsNotDistinctFrom: case opcode::Xor:
             // (mysql's XOR of two values is its boolean, 1, 0 or NULL)
             return of(ValueKind::Boolean);
-          case opcode::StringConcat: return of(ValueKind::Text);
+          case opcode::StringConcat: {
+            // text of any operands in sqlite, bytes of bytes elsewhere
+            if (target_arithmetic_facts(dialect).concatenation_is_text) return of(ValueKind::Text);
+            const bool bytes = class_at(dialect, *b.left, source, depth, guard).is(ValueKind::Bytes) &&
+                               class_at(dialect, *b.right, source, depth, guard).is(ValueKind::Bytes);
+            return of(bytes ? ValueKind::Bytes : ValueKind::Text);
+          }
           case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Modulo: {
             return arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
                                     class_at(dialect, *b.right, source, depth, guard));

@@ -225,6 +225,7 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
   if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
   return kinds;
 }
 
@@ -247,9 +248,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   const bool compares = e.op.code == opcode::Eq || e.op.code == opcode::NotEq || e.op.code == opcode::Lt ||
                         e.op.code == opcode::LtEq || e.op.code == opcode::Gt || e.op.code == opcode::GtEq;
   const bool logical = e.op.code == opcode::And || e.op.code == opcode::Or;
-  if ((!compares && !logical && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
+  const bool joins = e.op.code == opcode::StringConcat;
+  if ((!compares && !logical && !joins && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // sqlite's X'41' || X'42' is the text 'AB'; the target's of two blobs the bytes
+  if (joins) {
+    if (!s.concatenation_is_text || t.concatenation_is_text) return std::nullopt;
+    if (value_class(source, *e.left, source_text).is(ValueKind::Bytes) &&
+        value_class(source, *e.right, source_text).is(ValueKind::Bytes))
+      return Refusal::BytesJoinedAsBytes;
+    return std::nullopt;
+  }
   // sqlite's TRUE AND 'true' is 0 (the string's number), the others' read
   // the word
   if (logical) {

@@ -9,6 +9,8 @@
 //   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways; and
 //                        '3' IN (3, 4), '3' BETWEEN 2 AND 10, a CASE of a
 //                        string branch beside a number
+//   BytesJoinedAsBytes   sqlite's X'41' || X'42' is the text 'AB', duckdb's
+//                        the bytes
 //   StringAsTruth        sqlite's TRUE AND 'true' is 0 (the string's number),
 //                        the others' read the word: true
 //   RemainderOfFraction  sqlite's 7.5 % 2 and '7.5' % 2 are 1.0 (the integer
@@ -55,7 +57,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 // The kinds of operation operation_refusal may refuse from one dialect to
 // another, a bit each, by what their engines' facts say (0: none).
 namespace refused_operations {
-inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16, LOGICAL = 32;
+inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16, LOGICAL = 32,
+                         CONCATENATIONS = 64;
 }
 // (filled as the library is loaded)
 extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
@@ -76,6 +79,7 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
     case opcode::BitwiseAnd: case opcode::BitwiseXor:
       return (kinds & r::ARITHMETIC) != 0;
     case opcode::And: case opcode::Or: return (kinds & r::LOGICAL) != 0;
+    case opcode::StringConcat: return (kinds & r::CONCATENATIONS) != 0;
     default: return false;
   }
 }

@@ -315,6 +315,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.zero_division = ZeroDivision::Null;
   f.integer_cast_truncates = true;
   f.branches_keep_their_class = true;
+  f.concatenation_is_text = true;
   f.text_never_equals_number = true;
   f.float_text = FloatText::PointZero;
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
