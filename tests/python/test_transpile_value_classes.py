@@ -255,6 +255,10 @@ REFUSED = [
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
     ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),
+    ("sqlite", "duckdb", "SELECT NOT 'true'", TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # postgres's +'3' is the number 3, sqlite's plus its operand as it is: the text '3'
+    ("postgres", "sqlite", "SELECT +'3'", "takes the string under the sign as it is, where the source engine reads it as a "
+     "number", "`+'3'` at bytes 7..11"),
     # the branches made text: postgres's numeric of 7 is '7', duckdb's DECIMAL(11,1) '7.0'; sqlite's branch taken '7'
     ("postgres", "duckdb", "SELECT COALESCE(7, 2.5) || ''", TEXT, "`COALESCE(7, 2.5)` at bytes 7..23"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,

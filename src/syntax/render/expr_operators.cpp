@@ -344,6 +344,14 @@ namespace {
 
 }  // namespace
 
+std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const std::optional<Refusal> refusal = prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!refusal) [[likely]] return std::nullopt;
+  const Span span = balanced_span(ctx.source, e.meta.span);
+  return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {

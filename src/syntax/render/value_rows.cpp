@@ -359,6 +359,17 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText) {
+  if (string_literal(*e.expr) == nullptr || !engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
+      target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
+    return Refusal::StringAsTruth;
+  if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
+      !target_facts(source).unary_plus_is_operand)
+    return Refusal::StringUnderPlus;
+  return std::nullopt;
+}
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);

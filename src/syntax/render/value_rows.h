@@ -91,6 +91,11 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
                                         SourceText source_text);
 
+// The refusal of the prefix operation `e` likewise: sqlite's NOT 'true' is
+// 1 (the string's number 0), the others' read the word (StringAsTruth);
+// postgres's +'3' is the number 3, sqlite's the string (StringUnderPlus).
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text);
+
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
