@@ -364,8 +364,9 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;
+  // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
-      !target_facts(source).unary_plus_is_operand)
+      target_arithmetic_facts(source).strings_take_operand_type)
     return Refusal::StringUnderPlus;
   return std::nullopt;
 }
