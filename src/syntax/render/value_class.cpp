@@ -206,16 +206,18 @@ bool never_null(const Expr& e) {
   return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
+// The aggregates of one argument whose class aggregate_class gives.
+bool is_aggregate_name(std::string_view name) {
+  return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+         ascii_iequals(name, "total");
+}
+
 // The class of an aggregate `name` of one argument of class `arg`, by each
 // engine's result type (postgres's pg_typeof, duckdb's and sqlite's typeof):
 // MIN and MAX their argument's; SUM of integers an integer (sqlite, duckdb's
 // HUGEINT), in postgres a BIGINT of integers below it and a numeric of a
 // BIGINT, mysql's a DECIMAL; SUM of decimals a decimal, of floats a float;
 // sqlite's TOTAL a float. (COUNT and AVG are asked before.)
-bool is_aggregate_name(std::string_view name) {
-  return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
-         ascii_iequals(name, "total");
-}
 ValueClass aggregate_class(Dialect dialect, std::string_view name, const ValueClass& arg) {
   if (ascii_iequals(name, "min") || ascii_iequals(name, "max")) return arg;
   if (ascii_iequals(name, "total")) return of(ValueKind::Float, 8);

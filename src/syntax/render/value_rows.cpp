@@ -244,7 +244,7 @@ const RefusedOperationsTable refused_operations_table;
 
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
-  // (only arithmetic, comparisons and AND, OR are refused here: LIKE, ... leave at once)
+  // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
   const bool compares = e.op.code == opcode::Eq || e.op.code == opcode::NotEq || e.op.code == opcode::Lt ||
                         e.op.code == opcode::LtEq || e.op.code == opcode::Gt || e.op.code == opcode::GtEq;
   const bool logical = e.op.code == opcode::And || e.op.code == opcode::Or;
