@@ -570,6 +570,10 @@ MEANING_ROW_CASES = {
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
     "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
                        "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) FROM t"),
+    "DividendAsBigint": ("sqlite", "postgres", "SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM t",
+                         "SELECT CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) FROM t"),
+    "DivisorAsBigint": ("sqlite", "postgres", "SELECT 7 / SUM(CAST(2 AS INTEGER)), 7 / COALESCE(2, 2.5)",
+                        "SELECT 7 / CAST(SUM(CAST(2 AS BIGINT)) AS BIGINT), 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
     # prefix operations
     "PlusAsOperand": ("sqlite", "duckdb", "SELECT +col2, +(a + b) * 2, - + -a, +'x' || 'y' FROM t",
                       "SELECT col2, (a + b) * 2, - -a, 'x' || 'y' FROM t"),
@@ -577,6 +581,12 @@ MEANING_ROW_CASES = {
     "UnknownAsNull": ("postgres", "sqlite", "SELECT x IS NOT UNKNOWN FROM t", "SELECT x IS NOT NULL FROM t"),
     "PositionAsInstr": ("postgres", "sqlite", "SELECT POSITION(a IN b) FROM t", "SELECT instr(b, a) FROM t"),
     "StructAsBraces": ("bigquery", "duckdb", "SELECT STRUCT(1 AS a, 2 AS b)", "SELECT {'a': 1, 'b': 2}"),
+    "StringBesideNumberIn": ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", Refused(
+        "duckdb compares the string with the number otherwise than the source engine (as text, or as the number it "
+        "spells): `'3' IN (3, 4)` at bytes 7..20")),
+    "StringBesideNumberBetween": ("sqlite", "postgres", "SELECT '3' BETWEEN 2 AND 10", Refused(
+        "postgres compares the string with the number otherwise than the source engine (as text, or as the number it "
+        "spells): `'3' BETWEEN 2 AND 10` at bytes 7..27")),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
@@ -757,16 +767,18 @@ def test_duckdb_divides_a_string_beside_an_integer_not_two_strings():
 def test_a_fraction_string_stays_where_sqlite_takes_its_integer_part():
     sql = "SELECT 7 % '2.5', '7.5' & 3, ~'2.5', 3 << '1.5'"
     assert engine_rows("sqlite", sql) == [(1.0, 3, -3, 6)]
-    # duckdb's binder is left to refuse the strings of the bit operations; its remainder of the fraction is
-    # another number, which transpile refuses
-    assert transpiled(sql.replace("7 % '2.5', ", ""), "sqlite", "duckdb") == (
-        "SELECT '7.5' & 3, ~'2.5', CAST(3 AS BIGINT) << '1.5'")
+    # duckdb's remainder of the fraction is another number, and so are its bit operations of the strings ('7.5' &
+    # 3 is 0 there, 3 << '1.5' 12), which transpile refuses; its binder refuses ~'2.5' itself
     assert transpile_refusal(sql, "sqlite", "duckdb") == (
         "duckdb takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the "
         "numbers): `7 % '2.5'` at bytes 7..16")
+    other = "duckdb reads another number of the string than the source engine's arithmetic"
+    assert transpile_refusal("SELECT '7.5' & 3", "sqlite", "duckdb") == f"{other}: `'7.5' & 3` at bytes 7..16"
+    assert transpile_refusal("SELECT 3 << '1.5'", "sqlite", "duckdb") == f"{other}: `3 << '1.5'` at bytes 7..17"
+    assert transpiled("SELECT ~'2.5'", "sqlite", "duckdb") == "SELECT ~'2.5'"
     if duckdb is None:
         pytest.skip("duckdb is not installed")
-    assert engine_rows("duckdb", "SELECT 7 % 2.5e0") == [(2.0,)]
+    assert engine_rows("duckdb", "SELECT 7 % 2.5e0, '7.5' & 3, CAST(3 AS BIGINT) << '1.5'") == [(2.0, 0, 12)]
 
 
 def test_a_sum_with_text_is_an_error_in_duckdb_not_another_value():

@@ -37,6 +37,8 @@ def rows_on(engine, sql, postgres_runs):
 
 # ---- written in the target's words: the same value on both engines ----------------------------------------------
 
+ONE_TWO_FOUR = "SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 4"
+
 WRITTEN = [
     # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
@@ -110,6 +112,27 @@ WRITTEN = [
      "SELECT CAST(7 AS NUMERIC(5, 2)) / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION)"),
     # duckdb's interval of a parenthesized number
     ("duckdb", "postgres", "SELECT DATE '2024-01-01' + interval (1) day", "SELECT DATE '2024-01-01' + INTERVAL '1' DAY"),
+    # postgres's SUM of a BIGINT is a numeric, whose quotient is a fraction (3.5000, 2.333): its BIGINT of it is
+    # sqlite's integer (3, 2)
+    ("sqlite", "postgres", "SELECT 7 / SUM(CAST(2 AS INTEGER))", "SELECT 7 / CAST(SUM(CAST(2 AS BIGINT)) AS BIGINT)"),
+    ("sqlite", "postgres", f"SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM ({ONE_TWO_FOUR}) AS t",
+     f"SELECT CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) FROM ({ONE_TWO_FOUR}) AS t"),
+    ("sqlite", "duckdb", f"SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM ({ONE_TWO_FOUR}) AS t",
+     f"SELECT SUM(CAST(a AS BIGINT)) // COUNT(*) FROM ({ONE_TWO_FOUR}) AS t"),
+    # sqlite's COALESCE of a literal that is no NULL is that literal, as it is: 7.5 (3.75), 2 (7 / 2 is 3), TRUE, the
+    # integer 1 (0)
+    ("sqlite", "postgres", "SELECT COALESCE(7.5, 1) / 2", "SELECT COALESCE(7.5, 1) / 2"),
+    ("sqlite", "duckdb", "SELECT COALESCE(7.5, 1) / 2", "SELECT COALESCE(7.5, 1) / 2"),
+    ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", "SELECT 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT COALESCE(7, 2.5) / 2", "SELECT CAST(COALESCE(7, 2.5) AS BIGINT) // 2"),
+    ("sqlite", "duckdb", "SELECT COALESCE(TRUE, 2) / 2", "SELECT CAST(COALESCE(TRUE, 2) AS BIGINT) // 2"),
+    # sqlite's text of a string and a blob is duckdb's too: 'aB'
+    ("sqlite", "duckdb", "SELECT 'a' || X'42'", "SELECT 'a' || X'42'"),
+    # a string of a date's own form compares as text as the dates do
+    ("duckdb", "sqlite", "SELECT DATE '2024-01-02' < '2024-02-01'", "SELECT '2024-01-02' < '2024-02-01'"),
+    # postgres's string literal beside an integer branch is an integer (3; duckdb's / of the text 3.5)
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END // 2"),
 ]
 
 
@@ -135,6 +158,9 @@ TEXT = "writes the text of the number otherwise than the source engine"
 ROUNDS = "rounds the number to the scale, where the source engine's cast keeps it"
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
+TRUTH = "reads the string as a boolean word, where the source engine takes the truth of the number it spells"
+JOINED = "joins bytes as bytes, where the source engine joins their text"
+BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
             "numbers)"
 
@@ -144,7 +170,6 @@ REFUSED = [
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
-    ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", BRANCHES, "`7 / COALESCE(2, 2.5)` at bytes 7..27"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
     # operation too
     ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71", NULLIF, "`NULLIF(53, 2 * AVG(80)) / -71` at bytes 7..36"),
@@ -215,6 +240,37 @@ REFUSED = [
     # text of an operation beside a number: sqlite's 1 = (1 || '') is 0, duckdb's true
     ("sqlite", "duckdb", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
     ("duckdb", "sqlite", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
+    # a branch of text beside a number: duckdb's CASE is the integer 7 (true), sqlite's the text '7' (0); sqlite's
+    # COALESCE is the text '7' (0), postgres's the integer (true)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7` at bytes 7..46"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER, "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
+    # an IN list's items and a BETWEEN's bounds are compared as by `=`: sqlite 0, the others true
+    ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),
+    ("sqlite", "duckdb", "SELECT '3' BETWEEN 2 AND 10", STRING_NUMBER, "`'3' BETWEEN 2 AND 10` at bytes 7..27"),
+    ("sqlite", "postgres", "SELECT 3 NOT IN (1, '3')", STRING_NUMBER, "`3 NOT IN (1, '3')` at bytes 7..24"),
+    # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0
+    ("sqlite", "duckdb", "SELECT '7.5' & 2", OTHER_NUMBER, "`'7.5' & 2` at bytes 7..16"),
+    ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
+    # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
+    ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
+    ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),
+    ("sqlite", "duckdb", "SELECT NOT 'true'", TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # postgres's +'3' is the number 3, sqlite's plus its operand as it is: the text '3'
+    ("postgres", "sqlite", "SELECT +'3'", "takes the string under the sign as it is, where the source engine reads it as a "
+     "number", "`+'3'` at bytes 7..11"),
+    # the branches made text: postgres's numeric of 7 is '7', duckdb's DECIMAL(11,1) '7.0'; sqlite's branch taken '7'
+    ("postgres", "duckdb", "SELECT COALESCE(7, 2.5) || ''", TEXT, "`COALESCE(7, 2.5)` at bytes 7..23"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
+    ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # sqlite joins the text of two blobs, 'AB'; duckdb the bytes
+    ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
+    # sqlite's blob never equals text: 0; duckdb's true
+    ("sqlite", "duckdb", "SELECT x'41' = 'A'", BYTES, "`x'41' = 'A'` at bytes 7..18"),
+    # duckdb reads the string as a date (true); sqlite's date is text, compared as text (0)
+    ("duckdb", "sqlite", "SELECT DATE '2024-05-17' = '2024-05-17 00:00:00'", "has no DATE literal and reads it as a name",
+     "`DATE '2024-05-17'` at bytes 7..24"),
     # 2^127 - 1 is no float of sqlite's, nor is its difference with 1
     ("duckdb", "sqlite", "SELECT 170141183460469231731687303715884105727 - 1",
      "reads an integer past 64 bits as a float, not the exact number",
@@ -235,6 +291,25 @@ def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, w
             raise
         same = False
     assert not same
+
+
+# The engines' own result types the classes of the forms rest on: postgres's SUM of a BIGINT and AVG of integers
+# numeric, its COALESCE of an integer and a decimal numeric and its CASE of an integer and a string an integer;
+# duckdb's SUM of an integer HUGEINT, its AVG a DOUBLE, its CASE of a string and an integer an integer; sqlite's
+# TOTAL a float, its COALESCE of 7 the integer and its CASE of '7' the text, its BOOLEAN a number conversion.
+@pytest.mark.parametrize("engine, sql, rows", [
+    ("postgres", "SELECT pg_typeof(SUM(1::bigint))::text, pg_typeof(SUM(1))::text, pg_typeof(AVG(1))::text, "
+     "pg_typeof(COALESCE(7, 2.5))::text, pg_typeof(CASE WHEN 1 > 0 THEN 7 ELSE '2' END)::text",
+     [("numeric", "bigint", "numeric", "numeric", "integer")]),
+    ("duckdb", "SELECT typeof(SUM(1::BIGINT)), typeof(AVG(1)), typeof(SUM(1.5)), "
+     "typeof(CASE WHEN 1 > 0 THEN '7' ELSE 2 END), typeof(COALESCE(7, 2.5))",
+     [("HUGEINT", "DOUBLE", "DECIMAL(38,1)", "INTEGER", "DECIMAL(11,1)")]),
+    ("sqlite", "SELECT typeof(SUM(1)), typeof(TOTAL(1)), typeof(COALESCE(7, 2.5)), "
+     "typeof(CASE WHEN 1 > 0 THEN '7' ELSE 2 END), typeof(CAST('1' AS BOOLEAN)), CAST('t' AS BOOLEAN), typeof(X'41')",
+     [("integer", "real", "integer", "text", "integer", 0, "blob")]),
+])
+def test_the_engines_give_the_types_the_classes_of_forms_rest_on(engine, sql, rows, postgres_runs):
+    assert rows_on(engine, sql, postgres_runs) == tool.normal_rows(rows)
 
 
 # ---- what the class does not show: the README's documented difference stands --------------------------------------

@@ -228,6 +228,25 @@ bool is_null_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
+// A branch of a COALESCE or CASE of the other branches' type: a NULL, and
+// postgres's string literal of unknown type (CASE WHEN c THEN 7 ELSE '2'
+// END is an integer there).
+bool typed_by_other_branches(Dialect dialect, const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && (std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
+                          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                           target_arithmetic_facts(dialect).strings_take_operand_type));
+}
+
+// TRUE or FALSE where the engine's booleans are the integers 1 and 0
+// (sqlite: typeof(TRUE) is integer, COALESCE(TRUE, 2) / 2 is 0): an
+// integer branch of a COALESCE or CASE.
+bool integer_boolean(Dialect dialect, const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
+         target_arithmetic_facts(dialect).boolean_text == BooleanText::Number;
+}
+
 // sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:
 // within 60 bits as small_integer_text.
 bool small_hex_integer(Dialect dialect, std::string_view text) {
@@ -272,9 +291,12 @@ bool integer_at(Dialect dialect, const Expr& e, SourceText source, const StackGu
   return fails_at(dialect, e, source, guard) < 0;
 }
 
-// Whether the arguments are integers or NULLs, one at least an integer.
+// Whether the arguments are integers or NULLs, one at least an integer;
+// where `first_literal_taken`, only those up to the first literal that is
+// no NULL (sqlite's COALESCE(7, 2.5) is 7: the later ones are never its
+// value where each branch keeps its own).
 bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
-                     const StackGuard& guard);
+                     const StackGuard& guard, bool first_literal_taken);
 
 // Whether the link `e` itself holds (its operator and its right operand, a
 // sign, or an integer operand), apart from the links below it.
@@ -301,18 +323,21 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
           return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
                  narrow_integer_literal(call.args.begin()[0].value, source);
         const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
-        return integer_or_null(dialect, call.args.begin(), looked, source, guard);
+        const bool first_taken = target_arithmetic_facts(dialect).branches_keep_their_class &&
+                                 (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull"));
+        return integer_or_null(dialect, call.args.begin(), looked, source, guard, first_taken);
       },
       [&](const Expr::Case& c) {
         // every result an integer or NULL, one at least an integer
         bool integer = false;
         for (const WhenClause& w : c.case_->when_clauses) {
-          if (is_null_literal(*w.result)) continue;
-          if (!integer_at(dialect, *w.result, source, guard)) return false;
+          if (typed_by_other_branches(dialect, *w.result)) continue;
+          if (!integer_boolean(dialect, *w.result) && !integer_at(dialect, *w.result, source, guard)) return false;
           integer = true;
         }
-        if (c.case_->else_result.has_value() && !is_null_literal(*c.case_->else_result)) {
-          if (!integer_at(dialect, *c.case_->else_result, source, guard)) return false;
+        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result)) {
+          const Expr& other = *c.case_->else_result;
+          if (!integer_boolean(dialect, other) && !integer_at(dialect, other, source, guard)) return false;
           integer = true;
         }
         return integer;
@@ -334,14 +359,15 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
 }
 
 bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
-                     const StackGuard& guard) {
+                     const StackGuard& guard, bool first_literal_taken) {
   bool integer = false;
   for (uint32_t i = 0; i < count; ++i) {
     const FunctionArg& arg = args[i];
     if (arg.name || arg.variadic) return false;
-    if (is_null_literal(arg.value)) continue;
-    if (!integer_at(dialect, arg.value, source, guard)) return false;
+    if (typed_by_other_branches(dialect, arg.value)) continue;
+    if (!integer_boolean(dialect, arg.value) && !integer_at(dialect, arg.value, source, guard)) return false;
     integer = true;
+    if (first_literal_taken && std::holds_alternative<Expr::Literal>(arg.value.v)) break;
   }
   return integer;
 }
@@ -733,6 +759,19 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   return float_division_casts(source, target, e, source_text).left;
+}
+
+bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
+                          SourceText source_text) {
+  // (most operations are no division of a call)
+  if (e.op.code != opcode::Divide || !std::holds_alternative<Expr::Function>(under_signs(operand).v) ||
+      source == target || integer_quotient(source, e.op) != Quotient::Truncated ||
+      (target_arithmetic_facts(target).truncated_division != TruncatedDivision::Slash &&
+       target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
+    return false;
+  const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
+  return visibly_integer(source, operand, source_text) && !visibly_integer(target, operand, source_text) &&
+         visibly_integer(source, other, source_text);
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,

@@ -161,6 +161,16 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text);
 
+// Whether the operand `operand` (one of `e`'s) of a division of two integers
+// read in `source` is written as the target's BIGINT of it: a call the text
+// shows to be an integer in the source and not in the target, whose `/` of
+// it is a fraction's (postgres's SUM of a BIGINT is a numeric: sqlite's 7 /
+// SUM(CAST(2 AS INTEGER)) is 3, postgres's 7 / SUM(CAST(2 AS BIGINT))
+// 3.5000; sqlite's COALESCE(7, 2.5) is 7, postgres's and duckdb's a
+// decimal, whose `//` in duckdb is a fraction's).
+bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
+                          SourceText source_text);
+
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {

@@ -219,6 +219,8 @@ struct ExprPrinter {
         out.insert_blank(at);
       return true;
     }
+    if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> refused = refuse_prefix_for_target(e, ctx, out)) return *refused;
     if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;
       // the least 64-bit integer is one in sqlite too, negated: only its
@@ -432,6 +434,8 @@ struct ExprPrinter {
     return close_p(ctx, out);
   }
   bool operator()(const Expr::Between& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     BindingPower p = row_or_compare(f, prec::RANGE);
     const BetweenBounds& b = *e.bounds;
     open_p(ctx, out);

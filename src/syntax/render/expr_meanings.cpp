@@ -15,6 +15,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
 
@@ -143,6 +144,57 @@ bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, const 
   p.out.put(", ");
   KORVEL_RENDER_TRY(render_substituted_operand(*position.substr, p.ctx, p.out));
   return p.out.put(')');
+}
+
+namespace {
+
+// The refusal of a predicate whose items the target compares with its value
+// otherwise (value_rows.h), quoting the predicate.
+[[gnu::cold]] bool refuse_compared(Refusal refusal, Span at, const MeaningWriter& p) {
+  const Span span = balanced_span(p.ctx.source, at);
+  return p.out.fail(RenderFailure{
+      refusal_text(refusal, {dialect_name(p.ctx.options.dialect), refused_text(p.ctx.source, span)}), span,
+      RENDER_FAILURE_UNSUPPORTED});
+}
+
+// Whether the target compares a string with a number otherwise than the
+// source, asked first: most pairs of engines do alike.
+bool comparisons_differ(const RenderContext& ctx) {
+  return (REFUSED_OPERATIONS[static_cast<size_t>(*ctx.options.source)][static_cast<size_t>(ctx.options.dialect)] &
+          refused_operations::COMPARISONS) != 0;
+}
+
+// An item of `e` compared with its value otherwise in the target.
+std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
+  if (!comparisons_differ(ctx)) return std::nullopt;
+  for (const Expr& item : e.items->list)
+    if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, ctx.source))
+      return r;
+  return std::nullopt;
+}
+std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
+  if (!comparisons_differ(ctx)) return std::nullopt;
+  for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
+    if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, ctx.source))
+      return r;
+  return std::nullopt;
+}
+
+}  // namespace
+
+// sqlite's '3' IN (3, 4), refused where the target reads the string otherwise
+bool ExpressionMeaningWhen::StringBesideNumberIn(const Expr::InList& e, const RenderContext& ctx) {
+  return compared_item_refusal(e, ctx).has_value();
+}
+bool ExpressionMeaningPrinter::StringBesideNumberIn(const Expr::InList& e, const MeaningWriter& p) {
+  return refuse_compared(*compared_item_refusal(e, p.ctx), e.meta.span, p);
+}
+// and '3' BETWEEN 2 AND 10
+bool ExpressionMeaningWhen::StringBesideNumberBetween(const Expr::Between& e, const RenderContext& ctx) {
+  return compared_bound_refusal(e, ctx).has_value();
+}
+bool ExpressionMeaningPrinter::StringBesideNumberBetween(const Expr::Between& e, const MeaningWriter& p) {
+  return refuse_compared(*compared_bound_refusal(e, p.ctx), e.meta.span, p);
 }
 
 // FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`

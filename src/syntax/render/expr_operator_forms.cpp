@@ -137,11 +137,17 @@ bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenO
   // (the operand's form first: most operations are no shift of a literal)
   return shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
 }
+namespace {
+// CAST(operand AS BIGINT), the operand recorded as the row's
+bool operand_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(" AS BIGINT)");
+}
+}  // namespace
 bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {
-  out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
-  return out.put(" AS BIGINT)");
+  return operand_as_bigint(*e.left, ctx, out);
 }
 
 // the dividend of a division whose target divides two 4-byte floats as the
@@ -158,6 +164,23 @@ bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const Writte
   KORVEL_RENDER_TRY(render_data_type(*float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source),
                                      ctx, out));
   return out.put(')');
+}
+
+// an integer the target's aggregate of makes a numeric, as the source's
+// integer (division.h)
+bool OperandMeaningWhen::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
+}
+bool OperandMeaningPrinter::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                             RenderOut& out) {
+  return operand_as_bigint(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
+}
+bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                            RenderOut& out) {
+  return operand_as_bigint(*e.right, ctx, out);
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that

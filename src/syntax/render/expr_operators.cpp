@@ -273,15 +273,53 @@ bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut
 
 namespace {
 
+// The string literal a comparison compares with, or null.
+const Literal* compared_string(const Expr::BinaryOp& e) {
+  switch (e.op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: break;
+    default: return nullptr;
+  }
+  for (const Expr* operand : {e.left.get(), e.right.get()}) {
+    const auto* lit = std::get_if<Expr::Literal>(&operand->v);
+    if (lit != nullptr && std::holds_alternative<LiteralKind::String>(lit->literal.kind.v)) return &lit->literal;
+  }
+  return nullptr;
+}
+
+std::string_view source_text_of(const Literal& l, SourceText source) {
+  const Span s = l.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+// Whether the string `other` (quoted) is of the form of the time's text
+// `time` (quoted): digits where it has digits, its other characters where
+// it has them ('2024-02-01' beside '2024-01-02'), so that the two compare
+// as text as the times they spell compare.
+bool same_form_as_time(std::string_view other, std::string_view time) {
+  if (other.size() != time.size()) return false;
+  for (size_t i = 0; i < time.size(); ++i) {
+    const bool digit = time[i] >= '0' && time[i] <= '9';
+    if (digit ? !(other[i] >= '0' && other[i] <= '9') : other[i] != time[i]) return false;
+  }
+  return true;
+}
+
 // An operand of arithmetic that is a typed literal the target gets as text
 // (target_forms.h): `DATE '2024-01-02' + 1` is a day later, and
 // `'2024-01-02' + 1` is 2025 in sqlite.
 const Literal* temporal_text_in_arithmetic(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (!is_arithmetic(e.op)) return nullptr;
+  // and compared with a string, which the source reads as a time
+  // (duckdb's DATE '2024-05-17' = '2024-05-17 00:00:00' is true) and the
+  // target compares as text
+  // (of another form than the time's text; of its form they compare alike)
+  const Literal* string = is_arithmetic(e.op) ? nullptr : compared_string(e);
+  if (!is_arithmetic(e.op) && string == nullptr) return nullptr;
   for (const Expr* operand : {e.left.get(), e.right.get()}) {
     const auto* lit = std::get_if<Expr::Literal>(&operand->v);
-    if (lit != nullptr && is_temporal_literal(lit->literal) &&
-        temporal_literal_text(lit->literal, ctx.source, ctx.options.dialect))
+    if (lit == nullptr || !is_temporal_literal(lit->literal)) continue;
+    const std::optional<std::string_view> text = temporal_literal_text(lit->literal, ctx.source, ctx.options.dialect);
+    if (text && (string == nullptr || !same_form_as_time(source_text_of(*string, ctx.source), *text)))
       return &lit->literal;
   }
   return nullptr;
@@ -331,6 +369,14 @@ namespace {
 }
 
 }  // namespace
+
+std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const std::optional<Refusal> refusal = prefix_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!refusal) [[likely]] return std::nullopt;
+  const Span span = balanced_span(ctx.source, e.meta.span);
+  return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
 
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                         RenderOut& out) {

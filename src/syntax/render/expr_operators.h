@@ -38,6 +38,11 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
   return WrittenOperator{e.op, nullptr};
 }
 
+// The refusal of a prefix operation `e` whose value the target computes
+// otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'), quoting
+// it; nothing where the target gives the source's value.
+std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const RenderContext& ctx, RenderOut& out);
+
 // The operator text `text` written for the operation `e`; false, with a
 // failure, for an integer division the target has no spelling of
 // (division.h).

@@ -410,9 +410,11 @@ bool quotes_names_with(Dialect d, char open) {
 
 const StringLiteralSyntax& strings(Dialect d) { return features_of(d).string_literals; }
 
-// The engine reads X'...' as bytes where the dialect has blobs, and where
-// its engine does though its grammar scans a bit string.
+}  // namespace
+
 bool reads_hex_as_bytes(Dialect d) { return strings(d).blob_literals || target_reading_facts(d).hex_string_is_bytes; }
+
+namespace {
 
 // Where a target's engine reads less than its grammar (U&'...', a string
 // joined to the next line's).

@@ -279,6 +279,10 @@ bool shifted_literal_widened(Dialect source, Dialect target);
 // The integer literal a shift `e` shifts, or null.
 const Literal* shifted_integer_literal(const Expr::BinaryOp& e);
 
+// Whether `d`'s engine reads X'41' as bytes: where the dialect has blob
+// literals, and where its engine does though its grammar scans a bit string.
+bool reads_hex_as_bytes(Dialect d);
+
 // The escape character of a LIKE pattern written without ESCAPE
 // (TargetReadingFacts::like_escape): a pattern that may hold a backslash, read
 // where it escapes, is written for a target without one with ESCAPE '\'.

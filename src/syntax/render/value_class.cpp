@@ -13,6 +13,7 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/stack_guard.h"
@@ -78,8 +79,11 @@ ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
       [](const LiteralKind::Date&) { return of(ValueKind::Time); },
       [](const LiteralKind::Time&) { return of(ValueKind::Time); },
       [](const LiteralKind::Timestamp&) { return of(ValueKind::Time); },
-      [&](const LiteralKind::BitString&) {
-        return engine.hex_literals_are_bytes ? of(ValueKind::Bytes) : of(ValueKind::Unknown);
+      [&](const LiteralKind::BitString& b) {
+        // mysql's b'101' too; sqlite's X'41' is a blob, postgres's a bit string
+        return engine.hex_literals_are_bytes || (b.radix == BitStringRadix::Hex && reads_hex_as_bytes(dialect))
+                   ? of(ValueKind::Bytes)
+                   : of(ValueKind::Unknown);
       },
       [](const auto&) { return of(ValueKind::Unknown); });
 }
@@ -109,7 +113,7 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
       [](const DataType::Timestamp&) { return of(ValueKind::Time); },
       [&](const DataType::Boolean&) {
         // sqlite's BOOLEAN is the NUMERIC affinity: a number conversion
-        return facts.decimal_casts_keep_value ? of(ValueKind::Unknown) : of(ValueKind::Boolean);
+        return target_type_facts(dialect).boolean_word_is_numeric ? of(ValueKind::Unknown) : of(ValueKind::Boolean);
       },
       [](const auto&) { return of(ValueKind::Unknown); });
 }
@@ -117,12 +121,23 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
 // The class of values that are one of `parts`: their kind where they share
 // it, else Several where the engine keeps each branch's value, else the
 // common type of numbers (an integer and a decimal are a decimal, a float
-// beside either a float), or Unknown. NULLs take the others' class.
+// beside either a float), or Unknown. NULLs take the others' class; so does
+// a string literal where the engine unifies the branches (postgres's literal
+// of unknown type, duckdb's string literal: typeof(CASE WHEN c THEN '7'
+// ELSE 2 END) is an integer in both, text in sqlite). The branches' kinds
+// are kept in `branches` of the unified class too, for the rows that ask
+// what each branch was (a branch's text).
 class Branches {
  public:
   explicit Branches(Dialect dialect) : keep_(target_arithmetic_facts(dialect).branches_keep_their_class) {}
-  void add(const ValueClass& c) {
+  void add(const ValueClass& c, bool string_literal = false) {
     if (c.kind == ValueKind::Null) return;
+    if (string_literal && !keep_) {
+      strings_ = true;
+      return;
+    }
+    // (sqlite's arithmetic reads '7' as 7; its branch gives the text)
+    if (string_literal) return add(of(ValueKind::Text));
     if (!any_) {
       any_ = true;
       one_ = c;
@@ -138,19 +153,21 @@ class Branches {
     differ_ = true;
   }
   ValueClass result() const {
-    if (!any_) return of(ValueKind::Null);
+    if (!any_) return of(strings_ ? ValueKind::Text : ValueKind::Null);
     if (!differ_ && one_.kind != ValueKind::Several) return one_;
     const unsigned numbers = bit(ValueKind::Integer) | bit(ValueKind::Decimal) | bit(ValueKind::Float);
     if (mask_ & bit(ValueKind::Unknown)) return of(ValueKind::Unknown);
-    if (keep_) return ValueClass{ValueKind::Several, 0, -1, static_cast<uint16_t>(mask_)};
+    const auto branches = static_cast<uint16_t>(mask_);
+    if (keep_) return ValueClass{ValueKind::Several, 0, -1, branches};
     if ((mask_ & ~numbers) != 0) return of(ValueKind::Unknown);
-    return of(mask_ & bit(ValueKind::Float) ? ValueKind::Float : ValueKind::Decimal);
+    return ValueClass{mask_ & bit(ValueKind::Float) ? ValueKind::Float : ValueKind::Decimal, 0, -1, branches};
   }
 
  private:
   static unsigned bit(ValueKind k) { return 1u << static_cast<unsigned>(k); }
   static unsigned mask_of(const ValueClass& c) { return c.kind == ValueKind::Several ? c.branches : bit(c.kind); }
   bool keep_;
+  bool strings_ = false;
   bool any_ = false;
   bool differ_ = false;
   ValueClass one_{};
@@ -178,6 +195,46 @@ ValueClass arithmetic_class(const ValueClass& a, const ValueClass& b) {
 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard);
 
+bool is_string_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
+}
+
+// A literal that is no NULL: a COALESCE's value where it is an argument.
+bool never_null(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+// The aggregates of one argument whose class aggregate_class gives.
+bool is_aggregate_name(std::string_view name) {
+  return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+         ascii_iequals(name, "total");
+}
+
+// The class of an aggregate `name` of one argument of class `arg`, by each
+// engine's result type (postgres's pg_typeof, duckdb's and sqlite's typeof):
+// MIN and MAX their argument's; SUM of integers an integer (sqlite, duckdb's
+// HUGEINT), in postgres a BIGINT of integers below it and a numeric of a
+// BIGINT, mysql's a DECIMAL; SUM of decimals a decimal, of floats a float;
+// sqlite's TOTAL a float. (COUNT and AVG are asked before.)
+ValueClass aggregate_class(Dialect dialect, std::string_view name, const ValueClass& arg) {
+  if (ascii_iequals(name, "min") || ascii_iequals(name, "max")) return arg;
+  if (ascii_iequals(name, "total")) return of(ValueKind::Float, 8);
+  if (arg.is(ValueKind::Decimal)) return of(ValueKind::Decimal, 0, arg.scale);
+  // (a float's width is the engine's: postgres's SUM of a real is one, duckdb's a double)
+  if (arg.is(ValueKind::Float)) return of(ValueKind::Float);
+  if (!arg.is(ValueKind::Integer)) return of(ValueKind::Unknown);
+  switch (target_arithmetic_facts(dialect).integer_sum) {
+    case IntegerSum::Integer: return of(ValueKind::Integer);
+    case IntegerSum::BelowBigint:
+      if (arg.width == 0) return of(ValueKind::Unknown);
+      return arg.width < 8 ? of(ValueKind::Integer, 8) : of(ValueKind::Decimal, 0, 0);
+    case IntegerSum::Unknown: return of(ValueKind::Decimal, 0, 0);
+  }
+  return of(ValueKind::Unknown);
+}
+
 ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText source, int depth,
                           const StackGuard& guard) {
   const std::string_view name = bare_name(call.name, source);
@@ -188,6 +245,11 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
     if (!target_arithmetic_facts(dialect).average_exact || call.args.size() != 1) return of(ValueKind::Float);
     const ValueClass arg = class_at(dialect, call.args.begin()[0].value, source, depth, guard);
     return arg.is(ValueKind::Integer) || arg.is(ValueKind::Decimal) ? of(ValueKind::Decimal) : of(ValueKind::Float);
+  }
+  if (is_aggregate_name(name)) {
+    if (call.args.size() != 1 || call.wildcard || call.args.begin()[0].name || call.args.begin()[0].variadic)
+      return of(ValueKind::Unknown);
+    return aggregate_class(dialect, name, class_at(dialect, call.args.begin()[0].value, source, depth, guard));
   }
   const bool coalesce = ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull");
   const bool nullif = ascii_iequals(name, "nullif");
@@ -200,14 +262,37 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
   const uint32_t looked = nullif && !nullif_common_type(dialect) ? 1 : call.args.size();
   if (nullif && looked == 1) return class_at(dialect, call.args.begin()[0].value, source, depth, guard);
   Branches branches(dialect);
-  for (uint32_t i = 0; i < looked; ++i) branches.add(class_at(dialect, call.args.begin()[i].value, source, depth, guard));
+  const bool keep = target_arithmetic_facts(dialect).branches_keep_their_class;
+  for (uint32_t i = 0; i < looked; ++i) {
+    const Expr& arg = call.args.begin()[i].value;
+    branches.add(class_at(dialect, arg, source, depth, guard), is_string_literal(arg));
+    // the branch a COALESCE takes where it is never NULL: the later ones
+    // are no value of it where each is its own (sqlite's COALESCE(7.5, 1)
+    // is 7.5), only of the common type elsewhere
+    if (keep && coalesce && never_null(arg)) break;
+  }
   return branches.result();
 }
 
+}  // namespace
+
+bool branching_form(const Expr& e, SourceText source) {
+  if (std::holds_alternative<Expr::Case>(e.v)) return true;
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  if (f == nullptr) return false;
+  const std::string_view name = bare_name(f->call->name, source);
+  return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
+}
+
+namespace {
+
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {
   if (depth > DEPTH || !guard.ok()) return of(ValueKind::Unknown);
-  // the integer walk first: it goes down long chains in a loop, its answers kept
-  const bool integer = visibly_integer(dialect, e, source, guard);
+  // the integer walk first: it goes down long chains in a loop, its answers
+  // kept; not of a form whose branches an engine gives as they are, where a
+  // string its arithmetic reads as an integer is a branch of text
+  const bool integer = (!target_arithmetic_facts(dialect).branches_keep_their_class || !branching_form(e, source)) &&
+                       visibly_integer(dialect, e, source, guard);
   if (integer) {
     // a literal's, a sign's and a cast's width is looked for below
     const auto* l = std::get_if<Expr::Literal>(&e.v);
@@ -236,9 +321,16 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
         switch (b.op.code) {
           case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt:
           case opcode::GtEq: case opcode::And: case opcode::Or: case opcode::IsDistinctFrom:
-          case opcode::IsNotDistinctFrom:
+          case opcode::IsNotDistinctFrom: case opcode::Xor:
+            // (mysql's XOR of two values is its boolean, 1, 0 or NULL)
             return of(ValueKind::Boolean);
-          case opcode::StringConcat: return of(ValueKind::Text);
+          case opcode::StringConcat: {
+            // text of any operands in sqlite, bytes of bytes elsewhere
+            if (target_arithmetic_facts(dialect).concatenation_is_text) return of(ValueKind::Text);
+            const bool bytes = class_at(dialect, *b.left, source, depth, guard).is(ValueKind::Bytes) &&
+                               class_at(dialect, *b.right, source, depth, guard).is(ValueKind::Bytes);
+            return of(bytes ? ValueKind::Bytes : ValueKind::Text);
+          }
           case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Modulo: {
             return arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
                                     class_at(dialect, *b.right, source, depth, guard));
@@ -256,9 +348,12 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       [&](const Expr::Function& f) { return function_class(dialect, *f.call, source, depth, guard); },
       [&](const Expr::Case& c) {
         Branches branches(dialect);
-        for (const WhenClause& w : c.case_->when_clauses) branches.add(class_at(dialect, *w.result, source, depth, guard));
+        for (const WhenClause& w : c.case_->when_clauses)
+          branches.add(class_at(dialect, *w.result, source, depth, guard), is_string_literal(*w.result));
         // a CASE without ELSE may give NULL, of no class
-        if (c.case_->else_result.has_value()) branches.add(class_at(dialect, *c.case_->else_result, source, depth, guard));
+        if (c.case_->else_result.has_value())
+          branches.add(class_at(dialect, *c.case_->else_result, source, depth, guard),
+                       is_string_literal(*c.case_->else_result));
         return branches.result();
       },
       [](const Expr::IsNull&) { return of(ValueKind::Boolean); },

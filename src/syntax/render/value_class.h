@@ -5,18 +5,24 @@
 //
 //   Integer   an integer literal, a cast to an integer type, COUNT, an
 //             operation of integers that stays one (visibly_integer,
-//             division.h); its width in bytes where the text shows it
+//             division.h), SUM, MIN or MAX of integers by the engine's
+//             result type; its width in bytes where the text shows it
 //   Decimal   an exact decimal: a decimal literal outside sqlite (postgres's
 //             1e2 too), a cast to DECIMAL(p, s), of scale s
 //   Float     a binary float: a cast to REAL or DOUBLE, sqlite's 2.5, the
-//             1e2 of every engine but postgres, an AVG
+//             1e2 of every engine but postgres, an AVG, sqlite's TOTAL
 //   Text, Boolean, Bytes, Time   a string, a truth value, mysql's 0x41 or
 //             X'41', a DATE literal ...
 //   Several   a CASE, COALESCE, IFNULL, NULLIF or set operation whose branches
 //             differ, where the engine gives each branch's value as it is
 //             (sqlite: CASE WHEN c THEN 1.5 ELSE 15 END is 15, an integer,
 //             where postgres's is 15.0, the branches' common type); the
-//             branches' classes are in `branches`
+//             branches' classes are in `branches`, as they are of a
+//             CASE or COALESCE of one common type too. A string literal
+//             branch takes the others' type where the engine unifies them
+//             (postgres, duckdb); a COALESCE whose argument is a literal
+//             other than NULL gives no later one where the branch taken
+//             is its own (sqlite)
 //   Unknown   a column, a parameter, a call kept by name, or a form not
 //             looked into: the README's documented class stands for it
 #pragma once
@@ -34,7 +40,7 @@ struct ValueClass {
   ValueKind kind = ValueKind::Unknown;
   uint8_t width = 0;     // an integer's or a float's bytes, 0 where the text does not show them
   int16_t scale = -1;    // a decimal's digits after the point, -1 where not shown
-  uint16_t branches = 0; // of Several: a bit (1 << ValueKind) per branch's kind
+  uint16_t branches = 0; // of a branching form: a bit (1 << ValueKind) per branch's kind
 
   bool is(ValueKind k) const { return kind == k; }
   // whether one of the values it may be is of kind `k`
@@ -50,6 +56,10 @@ struct ValueClass {
 // The class of `e` read in `dialect`'s engine. Looked into to a bounded
 // depth (a long chain's class past it is Unknown), under the stack guard.
 ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
+
+// Whether `e` is a CASE, COALESCE, IFNULL or NULLIF: a form whose value is
+// one of its branches'.
+bool branching_form(const Expr& e, SourceText source);
 
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from

@@ -12,6 +12,7 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_class.h"
 
@@ -100,6 +101,15 @@ bool shown_not_whole(const Expr& e, SourceText source) {
   return text.find_first_not_of('0', point + 1) != std::string_view::npos;
 }
 
+bool bit_operation(OperatorCode op) {
+  switch (op.code) {
+    case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
+    case opcode::BitwiseShiftRight:
+      return true;
+    default: return false;
+  }
+}
+
 bool engines_differ(Dialect source, Dialect target) {
   return source != target && target_facts(source).has_engine && target_facts(target).has_engine;
 }
@@ -172,7 +182,28 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   return std::nullopt;
 }
 
+// Whether `one` may be text where `other` is a number, in the engine that
+// compares them as text: the source's class of `one`, or the target's
+// where the target gives each branch as it is (duckdb's CASE WHEN c THEN
+// '7' ELSE 2 END is the integer 7, sqlite's the text '7').
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+  if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
+      !value_class(target, one, text).may_be(ValueKind::Text))
+    return false;
+  return value_class(source, other, text).number();
+}
+
 }  // namespace
+
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                        SourceText source_text) {
+  if (!engines_differ(source, target) ||
+      target_arithmetic_facts(source).text_never_equals_number == target_arithmetic_facts(target).text_never_equals_number)
+    return std::nullopt;
+  if (text_beside_number(source, target, a, b, source_text) || text_beside_number(source, target, b, a, source_text))
+    return Refusal::StringBesideNumber;
+  return std::nullopt;
+}
 
 uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};
 
@@ -193,6 +224,8 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
+  if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
   return kinds;
 }
 
@@ -211,15 +244,33 @@ const RefusedOperationsTable refused_operations_table;
 
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
-  // (only arithmetic and comparisons are refused here: AND, LIKE, ... leave at once)
+  // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
   const bool compares = e.op.code == opcode::Eq || e.op.code == opcode::NotEq || e.op.code == opcode::Lt ||
                         e.op.code == opcode::LtEq || e.op.code == opcode::Gt || e.op.code == opcode::GtEq;
-  if ((!compares && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
+  const bool logical = e.op.code == opcode::And || e.op.code == opcode::Or;
+  const bool joins = e.op.code == opcode::StringConcat;
+  if ((!compares && !logical && !joins && !is_arithmetic(e.op)) || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // sqlite's X'41' || X'42' is the text 'AB'; the target's of two blobs the bytes
+  if (joins) {
+    if (!s.concatenation_is_text || t.concatenation_is_text) return std::nullopt;
+    if (value_class(source, *e.left, source_text).is(ValueKind::Bytes) &&
+        value_class(source, *e.right, source_text).is(ValueKind::Bytes))
+      return Refusal::BytesJoinedAsBytes;
+    return std::nullopt;
+  }
+  // sqlite's TRUE AND 'true' is 0 (the string's number), the others' read
+  // the word
+  if (logical) {
+    if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
+    if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
+    return std::nullopt;
+  }
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
-      return shift_refusal(source, target, e, source_text);
+      if (std::optional<Refusal> r = shift_refusal(source, target, e, source_text)) return r;
+      break;
     case opcode::Divide:
       if (branch_division_unspelt(source, target, e, source_text)) return Refusal::BranchesOfSeveralClasses;
       if (float_division_otherwise(source, target, e, source_text)) return Refusal::FloatWidthDivision;
@@ -237,24 +288,15 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
-      if (!s.text_never_equals_number) {
-        // duckdb's and postgres's '1' = 1 reads the string as the number
-        for (int side = 0; side < 2; ++side) {
-          const Expr& one = side == 0 ? *e.left : *e.right;
-          const Expr& other = side == 0 ? *e.right : *e.left;
-          if ((string_literal(one) != nullptr || value_class(source, one, source_text).is(ValueKind::Text)) &&
-              value_class(source, other, source_text).number())
-            return Refusal::StringBesideNumber;
-        }
-        break;
-      }
+      // duckdb's and postgres's '1' = 1 reads the string as the number
+      if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, source_text);
       for (int side = 0; side < 2; ++side) {
         const Expr& one = side == 0 ? *e.left : *e.right;
         const Expr& other = side == 0 ? *e.right : *e.left;
         if (string_literal(one) == nullptr) {
-          // text of an operation (1 || ''), a cast to text: never the number there
-          if (value_class(source, one, source_text).is(ValueKind::Text) && value_class(source, other, source_text).number())
-            return Refusal::StringBesideNumber;
+          // text of an operation (1 || ''), a cast to text, a branch of
+          // text: never the number there
+          if (text_beside_number(source, target, one, other, source_text)) return Refusal::StringBesideNumber;
           continue;
         }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
@@ -271,6 +313,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           }
           return Refusal::BooleanBesideString;
         }
+        // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
+        if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
         if (value_class(source, other, source_text).number()) return Refusal::StringBesideNumber;
       }
       break;
@@ -299,6 +343,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       if (!n) return Refusal::StringAsNoNumber;
       // a fraction's remainder is of its integer part there
       if (n->fraction && e.op.code == opcode::Modulo) return Refusal::RemainderOfFraction;
+      // and so is a bit operation's operand ('7.5' & 2 is 7 & 2 there)
+      if (n->fraction && bit_operation(e.op)) return Refusal::StringReadOtherwise;
     }
   }
   // the other way: duckdb's '.5' * 2 is 2 (the string cast to the integer's
@@ -310,6 +356,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         return Refusal::StringReadOtherwise;
     }
   }
+  return std::nullopt;
+}
+
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText) {
+  if (string_literal(*e.expr) == nullptr || !engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
+      target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
+    return Refusal::StringAsTruth;
+  // (postgres's literal of unknown type takes the operator's number)
+  if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
+      target_arithmetic_facts(source).strings_take_operand_type)
+    return Refusal::StringUnderPlus;
   return std::nullopt;
 }
 
@@ -400,11 +458,40 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
   return n && n->fraction;
 }
 
+// Whether `dialect` makes text of an integer branch beside a fraction's as
+// the integer's own: where each branch keeps its class (sqlite), or where
+// the common type is an unbounded decimal that keeps each value's scale
+// (postgres's numeric: COALESCE(7, 2.5) || '' is '7'), not duckdb's
+// DECIMAL(11,1), whose text is '7.0'.
+bool integer_branch_text_kept(Dialect dialect) {
+  const std::optional<DecimalDefault>& decimal = target_type_facts(dialect).default_decimal;
+  return target_arithmetic_facts(dialect).branches_keep_their_class || (decimal && decimal->unbounded);
+}
+
+// A CASE, COALESCE or NULLIF of an integer and a fraction whose text one
+// engine writes of the integer and the other of the fraction's type.
+bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  // (most operands made text are no CASE, COALESCE or NULLIF)
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  if (!branching_form(*at, source_text) || integer_branch_text_kept(source) == integer_branch_text_kept(target))
+    return false;
+  constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
+  constexpr unsigned FRACTION =
+      (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
+  for (Dialect d : {source, target}) {
+    const unsigned branches = value_class(d, operand, source_text).branches;
+    if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   if (!engines_differ(source, target)) return false;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
+  if (branch_text_otherwise(source, target, operand, source_text)) return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;

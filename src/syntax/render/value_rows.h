@@ -6,7 +6,13 @@
 //
 //   BooleanBesideString  sqlite's TRUE = 'true' is 0 (the integer 1 against
 //                        text), postgres's and duckdb's true
-//   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways
+//   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways; and
+//                        '3' IN (3, 4), '3' BETWEEN 2 AND 10, a CASE of a
+//                        string branch beside a number
+//   BytesJoinedAsBytes   sqlite's X'41' || X'42' is the text 'AB', duckdb's
+//                        the bytes
+//   StringAsTruth        sqlite's TRUE AND 'true' is 0 (the string's number),
+//                        the others' read the word: true
 //   RemainderOfFraction  sqlite's 7.5 % 2 and '7.5' % 2 are 1.0 (the integer
 //                        parts'), the others' 1.5
 //   RemainderOfFloat     postgres has no % of a float: CAST(7 AS REAL) % 2
@@ -51,7 +57,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 // The kinds of operation operation_refusal may refuse from one dialect to
 // another, a bit each, by what their engines' facts say (0: none).
 namespace refused_operations {
-inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16;
+inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16, LOGICAL = 32,
+                         CONCATENATIONS = 64;
 }
 // (filled as the library is loaded)
 extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
@@ -71,9 +78,23 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
     case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::IntegerDivide: case opcode::BitwiseOr:
     case opcode::BitwiseAnd: case opcode::BitwiseXor:
       return (kinds & r::ARITHMETIC) != 0;
+    case opcode::And: case opcode::Or: return (kinds & r::LOGICAL) != 0;
+    case opcode::StringConcat: return (kinds & r::CONCATENATIONS) != 0;
     default: return false;
   }
 }
+
+// The refusal of a comparison of `a` with `b` read in `source` (an `=`, an
+// IN list's item with its value, a BETWEEN's bound), where the target
+// compares a string with a number otherwise (StringBesideNumber); nothing
+// otherwise.
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                        SourceText source_text);
+
+// The refusal of the prefix operation `e` likewise: sqlite's NOT 'true' is
+// 1 (the string's number 0), the others' read the word (StringAsTruth);
+// postgres's +'3' is the number 3, sqlite's the string (StringUnderPlus).
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text);
 
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);

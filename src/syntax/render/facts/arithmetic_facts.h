@@ -142,6 +142,10 @@ struct TargetArithmeticFacts {
   // literal of unknown type: 7 / '2' divides two integers, 3; duckdb's is
   // 3.5)
   bool strings_take_operand_type;
+  // `||` joins the text of its operands whatever their types (sqlite:
+  // X'41' || X'42' is the text 'AB'), not bytes of bytes (duckdb's BLOB,
+  // postgres's bytea)
+  bool concatenation_is_text;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

@@ -296,7 +296,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL)", "CAST(15 AS REAL) / CAST(2 AS REAL) (postgres)", \
     "the source's engine divides a REAL by an integer or a decimal as a REAL; the target divides two REALs so, and " \
-    "a REAL and another number as a double precision (render/division.h)")
+    "a REAL and another number as a double precision (render/division.h)") \
+  X(DividendAsBigint, Left, \
+    "sqlite's SUM(CAST(a AS INTEGER)) / COUNT(*) (2 of 1, 2, 4)", \
+    "CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) (postgres)", \
+    "the source divides two integers; the target's aggregate of the text written is a numeric (postgres's SUM of " \
+    "a BIGINT), whose quotient is a fraction: its BIGINT of it is the source's integer (render/division.h)") \
+  X(DivisorAsBigint, Right, \
+    "sqlite's 7 / SUM(CAST(2 AS INTEGER)) (3)", "7 / CAST(SUM(CAST(2 AS BIGINT)) AS BIGINT) (postgres)", \
+    "the divisor likewise")
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
@@ -362,6 +370,13 @@ enum class PrefixMeaning : uint8_t {
     "POSITION(a IN b)", "instr(b, a) (sqlite)", \
     "the target has no keyword form; its instr is the place of the first a in b counted from 1, 0 for none, " \
     "NULL of a NULL") \
+  X(StringBesideNumberIn, InList, \
+    "sqlite's '3' IN (3, 4) (0: a string never equals a number)", "refused (duckdb's and postgres's true)", \
+    "each item is compared with the value as by `=`, which the target's engine does otherwise of a string and a " \
+    "number (render/value_rows.h); no text of it gives the source's truth") \
+  X(StringBesideNumberBetween, Between, \
+    "sqlite's '3' BETWEEN 2 AND 10 (0)", "refused (duckdb's and postgres's true)", \
+    "each bound is compared with the value likewise") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \

@@ -111,6 +111,10 @@ struct TargetTypeFacts {
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
   // BLOB, REAL, FLOA, DOUB); BLOB keeps the bytes
   bool binary_word_is_numeric;
+  // BOOLEAN names no truth value's type but the NUMERIC affinity likewise,
+  // whose cast is a number conversion (sqlite: typeof(CAST('1' AS BOOLEAN))
+  // is integer, CAST('t' AS BOOLEAN) 0)
+  bool boolean_word_is_numeric;
 
   // the engine's casts name fewer types than its columns (mysql: SIGNED,
   // CHAR, DECIMAL, ...)
