@@ -161,6 +161,16 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text);
 
+// The same widths in a sum, a difference, a product or a comparison of
+// floats, whose engine takes them by the division's rule (duckdb's
+// CAST(7 AS REAL) * 0.1 is a REAL, 0.69999999, and CAST(0.1 AS REAL) = 0.1
+// true; postgres's a double's, 0.7, and false): the left operand cast by
+// float_division_left_cast, or the right one by this (the operator, and
+// the other operand, as they stand). Null elsewhere, and of a division,
+// whose right cast is its form's (division_for_target).
+const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text);
+
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
 struct DivisionForm {

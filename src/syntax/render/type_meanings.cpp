@@ -20,8 +20,11 @@ DataType fixed_width(bool signed_, FixedIntWidth width, Meta meta) {
 DataType builtin_type(BuiltinType b, Meta meta) {
   switch (b) {
     case BuiltinType::TinyInt: return DataType{DataType::TinyInt{std::nullopt, meta}};
+    case BuiltinType::SmallInt: return DataType{DataType::SmallInt{std::nullopt, meta}};
     case BuiltinType::MediumInt: return DataType{DataType::MediumInt{std::nullopt, meta}};
+    case BuiltinType::Integer: return DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, meta}};
     case BuiltinType::BigInt: return DataType{DataType::BigInt{std::nullopt, meta}};
+    case BuiltinType::Real: return DataType{DataType::Real{meta}};
     case BuiltinType::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
     case BuiltinType::Datetime:
       return DataType{DataType::Timestamp{TimestampSpelling::Datetime, std::nullopt, TimeZoneSpec::Unspecified, meta}};

@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
@@ -21,6 +23,7 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/ascii.h"
@@ -565,12 +568,7 @@ namespace {
 
 // Whether a word holds INT, whatever its case: sqlite's first rule of type
 // names gives it the INTEGER affinity (FOOINT, INT2, POINT alike).
-bool holds_int(std::string_view word) {
-  for (size_t i = 0; i + 3 <= word.size(); ++i) {
-    if (ascii_iequals(word.substr(i, 3), "int")) return true;
-  }
-  return false;
-}
+bool holds_int(std::string_view word) { return affinity_of_words(word) == Affinity::Integer; }
 
 // Whether sqlite casts to the type by its one integer: an integer word but
 // BIGINT, which every target writes 8 bytes wide, or a bare name or a run
@@ -768,14 +766,17 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+    // sqlite's name of its REAL or NUMERIC affinity (type_word_class.h)
+    if (!meant) meant = affinity_type(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
   }
   const auto* t = std::get_if<DataType::NumericModifier>(&type.v);
   if (t == nullptr) {
     // a built-in type of the tree whose word the engine means as another
-    // (the same list of type words as a name's)
+    // (the same list of type words as a name's), or of another affinity
     std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
+    if (!meant) meant = affinity_type(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
   }
@@ -910,6 +911,17 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
     if (std::optional<bool> written = p.write_meaning(type, MeaningPlace::Cast)) return *written;
   }
   return render_data_type(type, ctx, out);
+}
+
+bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
+  // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
+  // no cast of a boolean there (postgres: "cannot cast type boolean to
+  // bigint"): the type is written as the target's INTEGER
+  if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
+      shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
+    return render_data_type(*e.data_type, ctx, out);
+  return render_cast_type(*e.data_type, ctx, out);
 }
 
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {

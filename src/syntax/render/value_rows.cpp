@@ -2,6 +2,7 @@
 // (value_rows.h).
 #include "syntax/render/value_rows.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,8 @@
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 
 namespace korvel {
@@ -313,6 +316,22 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the literal `l` (or the digits of its string, `digits`) has no
+// more digits after the point than `scale` and no more before it than
+// `precision` - `scale`: a DECIMAL(precision, scale) keeps its number.
+bool literal_within(const Literal& l, std::string_view digits, int64_t precision, int64_t scale, SourceText source) {
+  const std::string_view text = digits.empty() ? span_text(l.meta.span, source) : digits;
+  if (text.empty() || text.find_first_of("eE") != std::string_view::npos) return false;
+  const size_t point = text.find('.');
+  const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  const size_t before = point == std::string_view::npos ? text.size() : point;
+  return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
+}
+
+}  // namespace
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
@@ -328,6 +347,14 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     // number in both
     const auto& d = std::get<DataType::Decimal>(e.data_type->v);
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+    // without a precision the target's own default is the type (the
+    // source's NUMERIC is an affinity): postgres's unbounded NUMERIC rounds
+    // nothing, duckdb's DECIMAL(18, 3) a literal of more than 3 decimals
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!d.precision && read && read->unbounded) return std::nullopt;
+    if (l != nullptr && !d.precision && read && literal_within(l->literal, string != nullptr ? n->digits : std::string_view{},
+                                                               read->precision, read->scale, source_text))
+      return std::nullopt;
     if (l != nullptr && d.precision) {
       std::string_view text = span_text(l->literal.meta.span, source_text);
       if (string != nullptr) text = n->digits;
@@ -339,6 +366,12 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
         return std::nullopt;
     }
     return Refusal::DecimalCastOfFraction;
+  }
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number, which the target's NUMERIC refuses
+  if (types_by_affinity(source) && type_word_class(source, *e.data_type, source_text).kind == WordClass::Numeric) {
+    const Literal* l = string_literal(*e.expr);
+    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text))) return Refusal::NumberOfString;
   }
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
@@ -384,13 +417,68 @@ bool literal_text_alike(const Expr& e, SourceText source) {
   return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
 }
 
+// Whether `e` is a literal under signs and casts whose float each engine
+// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
+// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
+bool float_text_of_exponent(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 40) return false;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::fabs(std::strtod(digits.c_str(), &end));
+  return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4));
+}
+
 // A cast to DECIMAL of a keeping source whose number a rounding target
 // writes with the scale's digits ('1.50' of sqlite's 1.5).
+// Whether the cast `c` to DECIMAL of a keeping source is of a number
+// literal with exactly the scale's digits after the point, the last not 0,
+// whose float's text in the source is the literal's digits (fewer than 15
+// significant ones, from 1e-4 to 1e15): the target's text of its DECIMAL
+// is the same ('123.4' of CAST(123.4 AS DECIMAL(4,1))). An unbounded
+// NUMERIC of the target keeps the literal's own digits.
+bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText source_text) {
+  const Expr* at = c.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !literal_text_alike(*at, source_text)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.back() == '0' || text.find_first_of("eE") != std::string_view::npos)
+    return false;
+  const auto& d = std::get<DataType::Decimal>(c.data_type->v);
+  int64_t precision = 0, scale = 0;
+  if (d.precision) {
+    precision = *d.precision;
+    scale = d.scale.value_or(0);
+  } else {
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!read) return false;
+    if (read->unbounded) return true;
+    precision = read->precision;
+    scale = read->scale;
+  }
+  return static_cast<int64_t>(text.size() - point - 1) == scale &&
+         static_cast<int64_t>(point) <= precision - scale;
+}
+
 bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&operand.v);
   if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Decimal>(c->data_type->v) ||
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
+  if (decimal_text_is_literals(target, *c, source_text)) return false;
   // a fraction the text shows (an integer is written as the target's
   // BIGINT, decimal_cast_of_integer; a column's class is not seen)
   if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
@@ -402,16 +490,32 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
 
 }  // namespace
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
+// writes without the 0 before the point and the other with it.
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand) {
+  if (target_type_facts(source).fraction_decimal_text_without_zero ==
+      target_type_facts(target).fraction_decimal_text_without_zero)
+    return false;
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+  return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
+}
+
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   if (!engines_differ(source, target)) return false;
+  if (fraction_decimal_text_differs(source, target, operand)) return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;
   if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
   const ValueClass a = value_class(source, operand, source_text);
-  const ValueClass b = value_class(target, operand, source_text);
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) return s.float_text != t.float_text;
+  ValueClass b = value_class(target, operand, source_text);
+  // a cast to a float word the target has not (sqlite's DOUBLE) is written
+  // as the target's float (type_word_class.h)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
+    return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
