@@ -520,6 +520,8 @@ class Refused(str):
 MEANING_ROW_CASES = {
     # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "AffinityType": ("sqlite", "duckdb", "SELECT CAST(x AS FLOAT8), CAST(x AS MONEY) FROM t",
+                     "SELECT CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "BytesAsBlob": ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))"),
     "IntegerAsBigint": ("sqlite", "postgres", "SELECT CAST(x AS INT), CAST(x AS INT2) FROM t",

@@ -130,7 +130,13 @@ def test_a_type_word_the_target_has_no_spelling_of_is_refused(source, target, sq
      "SELECT CAST(b AS DOUBLE PRECISION), CAST(a AS BIGINT) FROM t"),
     ("sqlite", "postgres", "SELECT CAST(b AS FLOAT64), CAST(a AS POINT) FROM t",
      "SELECT CAST(b AS DOUBLE PRECISION), CAST(a AS BIGINT) FROM t"),
-    ("sqlite", "postgres", "CREATE TABLE t (a FLOAT8, b STRING)", "CREATE TABLE t (a DOUBLE PRECISION, b NUMERIC)"),
+    ("sqlite", "postgres", "SELECT CAST(a AS FLOAT8), CAST(b AS STRING) FROM t",
+     "SELECT CAST(a AS DOUBLE PRECISION), CAST(b AS NUMERIC) FROM t"),
+    ("sqlite", "mysql", "SELECT CAST(a AS FLOAT8) FROM t", "SELECT CAST(a AS DOUBLE) FROM t"),
+    # a column's type is the schema's word, kept as written
+    ("sqlite", "postgres", "CREATE TABLE t (a FLOAT8, b STRING)", "CREATE TABLE t (a FLOAT8, b STRING)"),
+    # the cast of a boolean keeps the target's cast words (mysql's SIGNED)
+    ("sqlite", "mysql", "SELECT CAST(1 = 1 AS INTEGER) + 1", "SELECT CAST(1 = 1 AS SIGNED) + 1"),
     # postgres's INT4 and FLOAT8 are its INTEGER and DOUBLE PRECISION
     ("postgres", "duckdb", "SELECT CAST(a AS INT4), CAST(a AS FLOAT8) FROM t",
      "SELECT CAST(a AS INTEGER), CAST(a AS DOUBLE PRECISION) FROM t"),

@@ -157,6 +157,19 @@ bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const Writt
   return ShiftedAsBigint(e, w, ctx, out);
 }
 
+namespace {
+
+// `operand` cast to `type`, the operand written by the row (nodes.h)
+bool write_operand_cast(const Expr& operand, const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(type, ctx, out));
+  return out.put(')');
+}
+
+}  // namespace
+
 // the dividend of a division whose target divides two 4-byte floats as the
 // source divides a 4-byte float by another number (division.h)
 bool OperandMeaningWhen::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
@@ -164,12 +177,8 @@ bool OperandMeaningWhen::DividendAsReal(const Expr::BinaryOp& e, const WrittenOp
 }
 bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                            RenderOut& out) {
-  out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source),
-                                     ctx, out));
-  return out.put(')');
+  return write_operand_cast(
+      *e.left, *float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx, out);
 }
 
 // the other operand of a float's sum, product or comparison, cast to the
@@ -179,12 +188,8 @@ bool OperandMeaningWhen::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOp
 }
 bool OperandMeaningPrinter::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                            RenderOut& out) {
-  out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(*e.right, ctx, out));
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(
-      *float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx, out));
-  return out.put(')');
+  return write_operand_cast(
+      *e.right, *float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx, out);
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that

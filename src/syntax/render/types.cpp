@@ -596,6 +596,15 @@ bool integer_affinity_cast(const DataType& type, const SymbolResolver& resolver)
 
 }  // namespace
 
+// sqlite's cast to a name of its REAL or NUMERIC affinity is a cast to its
+// 8-byte float or its NUMERIC (type_word_class.h): the target's cast to
+// that type (a column's type is the schema's word, kept)
+std::optional<bool> TypeMeaningPrinter::AffinityType(const DataType& type, TypePrinter& p) {
+  const std::optional<DataType> meant = affinity_type(*p.ctx.options.source, type, p.ctx.source);
+  if (!meant) return std::nullopt;
+  return render_cast_type(*meant, p.ctx, p.out);
+}
+
 // sqlite's cast to any of its integer names makes its one 8-byte integer:
 // the target's BIGINT, where its word of the type is narrower
 // (CAST(3000000000 AS INT) is 3000000000 in sqlite, out of range in
@@ -766,17 +775,14 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
-    // sqlite's name of its REAL or NUMERIC affinity (type_word_class.h)
-    if (!meant) meant = affinity_type(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
   }
   const auto* t = std::get_if<DataType::NumericModifier>(&type.v);
   if (t == nullptr) {
     // a built-in type of the tree whose word the engine means as another
-    // (the same list of type words as a name's), or of another affinity
+    // (the same list of type words as a name's)
     std::optional<DataType> meant = builtin_word_meaning(*ctx.options.source, type, ctx.source);
-    if (!meant) meant = affinity_type(*ctx.options.source, type, ctx.source);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
   }
@@ -919,6 +925,7 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   // no cast of a boolean there (postgres: "cannot cast type boolean to
   // bigint"): the type is written as the target's INTEGER
   if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
+      target_type_facts(*ctx.options.source).one_integer_type && !restricted_cast_targets(ctx.options.dialect) &&
       shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
     return render_data_type(*e.data_type, ctx, out);
   return render_cast_type(*e.data_type, ctx, out);

@@ -320,6 +320,8 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.reads_empty_in_list = true;
   f.character_casts_keep_string = true;
   f.type_word_meanings = SQLITE_TYPE_WORDS;
+  // its STRING is a name of the NUMERIC affinity (type_word_class.h)
+  f.string_word_is_string_type = false;
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
