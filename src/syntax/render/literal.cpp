@@ -223,8 +223,9 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
   // the mirror: sqlite's 99999999999999999999 is its float 1e20, duckdb's
   // the exact HUGEINT; the digits with an exponent are the target's float
-  // (postgres's are an exact numeric: its cast to a double instead)
-  if (wide_integer_past_64_bits(ctx.options.dialect, *ctx.options.source, text)) {
+  // (postgres's are an exact numeric: its cast to a double instead). One
+  // the float holds exactly (2^63) is the same number either way.
+  if (wide_integer_read_as_float(ctx.options.dialect, *ctx.options.source, text)) {
     if (target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact) {
       out.put("CAST(");
       out.put(text);

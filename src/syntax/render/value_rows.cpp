@@ -369,7 +369,8 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   }
   // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
   // of a string that spells no number, which the target's NUMERIC refuses
-  if (types_by_affinity(source) && type_word_class(source, *e.data_type, source_text).kind == WordClass::Numeric) {
+  if (const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+      meant && std::holds_alternative<DataType::Decimal>(meant->v)) {
     const Literal* l = string_literal(*e.expr);
     if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text))) return Refusal::NumberOfString;
   }
