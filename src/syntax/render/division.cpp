@@ -660,6 +660,20 @@ bool float_width_operation(OperatorCode op) {
   }
 }
 
+// Whether `e` is a cast to a float's type or a name (FLOAT4) under signs:
+// of the forms whose float has a width (value_class.h), the one a sum, a
+// product or a comparison of a 4-byte float shows (CAST(7 AS REAL) * 0.1);
+// a literal's float is of 8 bytes, and a DATE's literal no float.
+bool float_cast_under_signs(const Expr& e) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* c = std::get_if<Expr::Cast>(&at->v);
+  if (c == nullptr) return false;
+  const auto& t = c->data_type->v;
+  return std::holds_alternative<DataType::Real>(t) || std::holds_alternative<DataType::Float>(t) ||
+         std::holds_alternative<DataType::Double>(t) || std::holds_alternative<DataType::UserDefined>(t);
+}
+
 // Whether `e` is NULL whatever its type: a NULL under signs and casts
 // (+ - CAST(NULL AS REAL)), whose quotient is NULL in every width.
 bool null_whatever_the_type(const Expr& e) {
@@ -680,8 +694,8 @@ bool null_whatever_the_type(const Expr& e) {
 
 std::optional<FloatOperands> float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                             SourceText source_text) {
-  if (!float_width_operation(e.op) ||
-      (target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
+  if (!may_cast_float_operand(e)) return std::nullopt;
+  if ((target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
        target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
     return std::nullopt;
   // one float of a shown width at least, or nothing: most divisions' operands show none
@@ -749,6 +763,13 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   return float_division_casts(source, target, e, source_text).left;
+}
+
+bool may_cast_float_operand(const Expr::BinaryOp& e) {
+  // the widths differ only where one operand is of 4 bytes: of an operation
+  // but a division (most are of columns and literals) a float's cast
+  return e.op.code == opcode::Divide ||
+         (float_width_operation(e.op) && (float_cast_under_signs(*e.left) || float_cast_under_signs(*e.right)));
 }
 
 const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,

@@ -170,6 +170,9 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 // whose right cast is its form's (division_for_target).
 const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                            SourceText source_text);
+// Whether the two above may cast an operand of `e`: a division, or another
+// operation of a float's cast (asked first: most operations are of neither).
+bool may_cast_float_operand(const Expr::BinaryOp& e);
 
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).

@@ -173,7 +173,8 @@ bool write_operand_cast(const Expr& operand, const DataType& type, const RenderC
 // the dividend of a division whose target divides two 4-byte floats as the
 // source divides a 4-byte float by another number (division.h)
 bool OperandMeaningWhen::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
+  return may_cast_float_operand(e) &&
+         float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
 }
 bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                            RenderOut& out) {
@@ -184,7 +185,8 @@ bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const Writte
 // the other operand of a float's sum, product or comparison, cast to the
 // source's width (division.h)
 bool OperandMeaningWhen::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
+  return e.op.code != opcode::Divide && may_cast_float_operand(e) &&
+         float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
 }
 bool OperandMeaningPrinter::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                            RenderOut& out) {

@@ -64,8 +64,10 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
 }
 
 std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source) {
-  const std::span<const TypeWordMeaning> words = target_type_facts(dialect).type_word_meanings;
-  if (words.empty() || std::holds_alternative<DataType::UserDefined>(type.v)) return std::nullopt;
+  const TargetTypeFacts& facts = target_type_facts(dialect);
+  const std::span<const TypeWordMeaning> words = facts.type_word_meanings;
+  if (words.empty() || facts.type_words_all_names || std::holds_alternative<DataType::UserDefined>(type.v))
+    return std::nullopt;
   const Meta* meta = meta_of(type);
   if (meta == nullptr) return std::nullopt;
   const Span span = meta->span;

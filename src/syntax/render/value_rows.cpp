@@ -378,13 +378,11 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
       s.integer_text_cast == t.integer_text_cast)
     return std::nullopt;
   const Literal* l = string_literal(*e.expr);
-  const auto& v = e.data_type->v;
-  const bool integer = std::holds_alternative<DataType::TinyInt>(v) || std::holds_alternative<DataType::SmallInt>(v) ||
-                       std::holds_alternative<DataType::MediumInt>(v) || std::holds_alternative<DataType::Integer>(v) ||
-                       std::holds_alternative<DataType::BigInt>(v);
-  const bool floating = std::holds_alternative<DataType::Real>(v) || std::holds_alternative<DataType::Double>(v) ||
-                        std::holds_alternative<DataType::Float>(v);
-  if (l == nullptr || (!integer && !floating)) return std::nullopt;
+  if (l == nullptr) return std::nullopt;
+  // the source engine's class of the type (type_word_class.h)
+  const WordClass word = type_word_class(source, *e.data_type, source_text).kind;
+  const bool integer = word == WordClass::Integer;
+  if (!integer && word != WordClass::Float) return std::nullopt;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
   return Refusal::NumberOfString;

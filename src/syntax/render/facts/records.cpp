@@ -215,6 +215,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.integer_type_names = IntegerTypeNames::SizedInt;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.type_words_all_names = true;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;
@@ -527,6 +528,7 @@ constexpr DialectFacts REDSHIFT_FACTS = [] {
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.integer_type_names = IntegerTypeNames::SizedInt;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.type_words_all_names = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.nullif_common_type = true;
   return f;

@@ -73,6 +73,9 @@ struct TargetTypeFacts {
   // user-defined names, each decided by asking the engine (the table's
   // comment in facts/records.cpp)
   std::span<const TypeWordMeaning> type_word_meanings;
+  // ... all of them words its grammar reads as names (postgres's INT4,
+  // FLOAT8): no built-in type of the tree is of a word of the list
+  bool type_words_all_names;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
