@@ -253,7 +253,6 @@ DUCKDB_WORDS = [
     ("ubigint", "clickhouse", "UInt64", "UBIGINT"),
     ("uhugeint", "clickhouse", "UInt128", "UHUGEINT"),
     # its names of the integers and floats by their bytes
-    ("int1", "mysql", "TINYINT", "TINYINT"),
     ("int2", "mysql", "SMALLINT", "SMALLINT"),
     ("int4", "mysql", "INT", "INTEGER"),
     ("int8", "mysql", "BIGINT", "BIGINT"),

@@ -66,11 +66,14 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(16777217 AS FLOAT4)", "SELECT CAST(16777217 AS DOUBLE PRECISION)"),
     ("sqlite", "postgres", "SELECT CAST(16777217 AS FLOAT4), CAST(16777217 AS FLOAT64)",
      "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(16777217 AS DOUBLE PRECISION)"),
-    # sqlite's MONEY, BYTEA, STRING and NUMBER are its NUMERIC affinity (12, not '$12.00' or bytes)
-    ("sqlite", "postgres", "SELECT CAST(12 AS MONEY)", "SELECT CAST(12 AS NUMERIC)"),
-    ("sqlite", "duckdb", "SELECT CAST('12' AS BYTEA)", "SELECT CAST('12' AS NUMERIC)"),
-    ("sqlite", "duckdb", "SELECT CAST(12 AS STRING), CAST(2.5 AS NUMBER)",
-     "SELECT CAST(12 AS NUMERIC), CAST(2.5 AS NUMERIC)"),
+    # sqlite's MONEY, BYTEA, STRING and NUMBER are its NUMERIC affinity (12, not '$12.00' or bytes), which keeps an
+    # integer as it is (the target's BIGINT of it) and a fraction (its NUMERIC)
+    ("sqlite", "postgres", "SELECT CAST(12 AS MONEY), CAST(2.5 AS MONEY)",
+     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT CAST('12' AS BYTEA), CAST('2.5' AS BYTEA)",
+     "SELECT CAST('12' AS BIGINT), CAST('2.5' AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT CAST(12 AS STRING), CAST(2.5 AS NUMBER), CAST(CAST(2.5 AS FLOAT4) AS DECIMAL(18,2))",
+     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC), CAST(CAST(2.5 AS DOUBLE PRECISION) AS NUMERIC(18, 2))"),
     # postgres's cast of a REAL to NUMERIC keeps 6 digits (12345700); of a double precision every digit of the REAL
     ("duckdb", "postgres", "SELECT 12345678::FLOAT::DECIMAL(18,2)",
      "SELECT CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2)"),
@@ -156,7 +159,7 @@ def test_a_mysql_shift_keeps_its_64_bits(postgres_runs):
 
 # each engine's meaning of the words, asked of it: duckdb's typeof, postgres's pg_typeof, sqlite's typeof of a cast
 @pytest.mark.parametrize("word, meant", [
-    ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"), ("INT1", "TINYINT"),
+    ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"),
     ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"),
 ])
 def test_duckdb_means_the_word_so(word, meant):

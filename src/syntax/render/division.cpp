@@ -542,9 +542,15 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
          branch_division_fractional(source, target, e, source_text);
 }
 
+bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {
+  if (std::holds_alternative<DataType::Decimal>(type.v)) return true;
+  const std::optional<DataType> meant = affinity_type(dialect, type, source);
+  return meant && std::holds_alternative<DataType::Decimal>(meant->v);
+}
+
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
-         std::holds_alternative<DataType::Decimal>(e.data_type->v) && visibly_integer(source, *e.expr, source_text);
+         numeric_type(source, *e.data_type, source_text) && visibly_integer(source, *e.expr, source_text);
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {

@@ -318,6 +318,31 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 
 namespace {
 
+// `e` under the casts to a float's type of `dialect`'s engine around it, or
+// to a name of sqlite's NUMERIC affinity, and under signs: CAST(CAST(2.5 AS
+// REAL) AS DECIMAL(5,2)) keeps the literal's number where the literal does,
+// the float holding its digits.
+const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto* c = std::get_if<Expr::Cast>(&at->v);
+    const WordClass kind = c != nullptr && !c->try_cast ? type_word_class(dialect, *c->data_type, source).kind
+                                                        : WordClass::Unknown;
+    if (kind != WordClass::Float && kind != WordClass::Numeric) break;
+    at = c->expr.get();
+  }
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
+bool null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
 // Whether the literal `l` (or the digits of its string, `digits`) has no
 // more digits after the point than `scale` and no more before it than
 // `precision` - `scale`: a DECIMAL(precision, scale) keeps its number.
@@ -346,18 +371,27 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     // a literal of no more digits after the point than the scale keeps its
     // number in both
     const auto& d = std::get<DataType::Decimal>(e.data_type->v);
-    const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+    const Expr& inner = under_float_casts(source, *e.expr, source_text);
+    const auto* l = std::get_if<Expr::Literal>(&inner.v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return std::nullopt;
+    // a string's number as the source reads it ('12' of CAST('12' AS REAL))
+    const Literal* inner_string = string_literal(inner);
+    const std::optional<StringNumber> inner_number =
+        inner_string == string ? n
+        : inner_string != nullptr ? string_number(source, *inner_string, span_text(inner_string->meta.span, source_text))
+                                  : std::nullopt;
+    if (inner_string != nullptr && !inner_number) l = nullptr;
+    const std::string_view digits = inner_string != nullptr && inner_number ? inner_number->digits : std::string_view{};
     // without a precision the target's own default is the type (the
     // source's NUMERIC is an affinity): postgres's unbounded NUMERIC rounds
     // nothing, duckdb's DECIMAL(18, 3) a literal of more than 3 decimals
     const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
     if (!d.precision && read && read->unbounded) return std::nullopt;
-    if (l != nullptr && !d.precision && read && literal_within(l->literal, string != nullptr ? n->digits : std::string_view{},
-                                                               read->precision, read->scale, source_text))
+    if (l != nullptr && !d.precision && read && literal_within(l->literal, digits, read->precision, read->scale, source_text))
       return std::nullopt;
     if (l != nullptr && d.precision) {
       std::string_view text = span_text(l->literal.meta.span, source_text);
-      if (string != nullptr) text = n->digits;
+      if (inner_string != nullptr) text = digits;
       const size_t point = text.find('.');
       const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
       if (text.find_first_of("eE") == std::string_view::npos && static_cast<int64_t>(after) <= d.scale.value_or(0) &&
@@ -456,11 +490,12 @@ bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText so
   const size_t point = text.find('.');
   if (point == std::string_view::npos || text.back() == '0' || text.find_first_of("eE") != std::string_view::npos)
     return false;
-  const auto& d = std::get<DataType::Decimal>(c.data_type->v);
+  // (a name of sqlite's NUMERIC affinity is written NUMERIC, of no precision)
+  const auto* d = std::get_if<DataType::Decimal>(&c.data_type->v);
   int64_t precision = 0, scale = 0;
-  if (d.precision) {
-    precision = *d.precision;
-    scale = d.scale.value_or(0);
+  if (d != nullptr && d->precision) {
+    precision = *d->precision;
+    scale = d->scale.value_or(0);
   } else {
     const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
     if (!read) return false;
@@ -474,7 +509,7 @@ bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText so
 
 bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&operand.v);
-  if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Decimal>(c->data_type->v) ||
+  if (c == nullptr || c->try_cast || !numeric_type(source, *c->data_type, source_text) ||
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
   if (decimal_text_is_literals(target, *c, source_text)) return false;
@@ -507,6 +542,10 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;
+  // a float's cast of such a literal (CAST(2.5 AS FLOAT4) || ''): its float's text is the literal's
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
   if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
   const ValueClass a = value_class(source, operand, source_text);
   ValueClass b = value_class(target, operand, source_text);

@@ -55,7 +55,6 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"ubigint", BuiltinType::UInt64},     // UBIGINT
     {"uhugeint", BuiltinType::UInt128},   // UHUGEINT
     // its names of the integers and floats by their bytes
-    {"int1", BuiltinType::TinyInt},       // TINYINT
     {"int2", BuiltinType::SmallInt},      // SMALLINT
     {"int4", BuiltinType::Integer},       // INTEGER
     {"int8", BuiltinType::BigInt},        // BIGINT
