@@ -413,10 +413,12 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     return std::nullopt;
   const Literal* l = string_literal(*e.expr);
   if (l == nullptr) return std::nullopt;
-  // the source engine's class of the type (type_word_class.h)
-  const WordClass word = type_word_class(source, *e.data_type, source_text).kind;
-  const bool integer = word == WordClass::Integer;
-  if (!integer && word != WordClass::Float) return std::nullopt;
+  // the source engine's class of the type (type_word_class.h): an integer
+  // of up to 8 bytes, which the target writes as its integer type (wider or
+  // unsigned ones are its NUMERIC, whose cast of '123.4' rounds)
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return std::nullopt;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
   return Refusal::NumberOfString;
