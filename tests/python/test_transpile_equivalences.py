@@ -252,6 +252,12 @@ DUCKDB_WORDS = [
     ("uinteger", "clickhouse", "UInt32", "UINTEGER"),
     ("ubigint", "clickhouse", "UInt64", "UBIGINT"),
     ("uhugeint", "clickhouse", "UInt128", "UHUGEINT"),
+    # its names of the integers and floats by their bytes
+    ("int2", "mysql", "SMALLINT", "SMALLINT"),
+    ("int4", "mysql", "INT", "INTEGER"),
+    ("int8", "mysql", "BIGINT", "BIGINT"),
+    ("float4", "mysql", "FLOAT", "FLOAT"),
+    ("float8", "mysql", "DOUBLE", "DOUBLE"),
 ]
 # sqlite: the affinity of a column of the word, and the spelling of a type
 # sqlite's grammar reads as a built-in type with that affinity.
@@ -311,6 +317,8 @@ def test_a_type_name_whose_engine_means_a_builtin_type_is_that_type(named_in, wo
     ("sqlite", "duckdb", "CREATE TABLE t (c datetime)", "CREATE TABLE t (c TIMESTAMP)"),
     ("duckdb", "postgres", "SELECT CAST(c AS tinyint)", "SELECT CAST(c AS SMALLINT)"),
     ("duckdb", "sqlite", "SELECT CAST(c AS uint8)", "SELECT CAST(c AS INTEGER)"),
+    # duckdb's INT8 is BIGINT, clickhouse's Int8 an 8-bit integer: its BIGINT is Int64
+    ("duckdb", "clickhouse", "SELECT CAST(c AS int8)", "SELECT CAST(c AS BIGINT)"),
     ("duckdb", "sqlite", "SELECT CAST(c AS uint64)",
      "sqlite has no integer type of the range 0 to 18446744073709551615: `uint64` at bytes 17..23"),
 ])
@@ -350,11 +358,9 @@ def test_sqlite_gives_the_word_the_affinity_of_the_builtin_type(word, _other, _b
 # ---- what stays a refusal -----------------------------------------------------------
 
 REFUSALS = [
-    # duckdb's INT8 is BIGINT, clickhouse's Int8 an 8-bit integer
-    ("duckdb", "clickhouse", "SELECT CAST(c AS int8)",
-     "clickhouse reads the user-defined type as a fixed-width integer type: `int8` at bytes 17..21"),
+    # clickhouse's Int8 is an 8-bit integer, duckdb's INT8 its BIGINT
     ("clickhouse", "duckdb", "SELECT CAST(c AS Int8)",
-     "duckdb reads the type as a user-defined type: `Int8` at bytes 17..21"),
+     "duckdb reads the type as the built-in type `Int8`: `Int8` at bytes 17..21"),
     # mysql's UNSIGNED is a 64-bit unsigned integer, which postgres has not
     ("mysql", "postgres", "SELECT CAST(c AS UNSIGNED)",
      "postgres reads the type as a user-defined type: `UNSIGNED` at bytes 17..25"),

@@ -30,6 +30,8 @@ TABLES = {
     "ShiftedAsBigint": "t(x) AS (VALUES (6), (-6), (NULL))",
     "DividendAsReal": "t(x) AS (VALUES (7), (-2), (NULL))",
     "DividendAsBigint": "t(a) AS (VALUES (1), (2), (4), (NULL))",
+    "AffinityType": "t(x) AS (VALUES (7), (2.5), (NULL))",
+    "OperandAsFloat": "t(x) AS (VALUES (7), (-2), (NULL))",
     "PlusAsOperand": "t(col2, a, b) AS (VALUES (1, 2, 3), (-4, NULL, 5))",
     "UnknownAsNull": "t(x) AS (VALUES (TRUE), (FALSE), (NULL))",
     "PositionAsInstr": "t(a, b) AS (VALUES ('b', 'abcb'), ('z', 'abc'), (NULL, 'a'))",

@@ -203,7 +203,7 @@ KEPT_DIVISION_ROWS = [
     # a decimal is no integer
     ("sqlite", "duckdb", "SELECT 7.5 / 2, 7 / 2.0", "SELECT 7.5 / 2, 7 / 2.0"),
     # nor is a literal too long for 64 bits, which sqlite reads as a real
-    ("sqlite", "duckdb", "SELECT 99999999999999999999 / 2", "SELECT 99999999999999999999 / 2"),
+    ("sqlite", "duckdb", "SELECT 99999999999999999999 / 2", "SELECT 99999999999999999999e0 / 2"),
 ]
 
 # The operands are looked into past any fixed depth of nesting: a long sum is an
@@ -520,6 +520,8 @@ class Refused(str):
 MEANING_ROW_CASES = {
     # types
     "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "AffinityType": ("sqlite", "duckdb", "SELECT CAST(x AS FLOAT8), CAST(x AS MONEY) FROM t",
+                     "SELECT CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
     "BytesAsBlob": ("mysql", "sqlite", "SELECT hex(CAST('A' AS BINARY))", "SELECT hex(CAST('A' AS BLOB))"),
     "IntegerAsBigint": ("sqlite", "postgres", "SELECT CAST(x AS INT), CAST(x AS INT2) FROM t",
@@ -568,6 +570,9 @@ MEANING_ROW_CASES = {
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
+    "WidenedAsBigint": ("sqlite", "postgres", "SELECT 1500000000 * 2, 2 * 3", "SELECT CAST(1500000000 AS BIGINT) * 2, 2 * 3"),
+    "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
+                       "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
     "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
                        "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) FROM t"),
     "DividendAsBigint": ("sqlite", "postgres", "SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM t",
@@ -603,6 +608,8 @@ MEANING_ROW_CASES = {
                        "SELECT json_extract_string(v, '$.a.b')::string FROM t"),
     "DecimalCastRounded": ("postgres", "sqlite", "SELECT CAST(x AS DECIMAL(5, 1)) FROM t",
                            "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
+    "RealThroughDouble": ("duckdb", "postgres", "SELECT CAST(CAST(7 AS FLOAT) AS DECIMAL(5,2))",
+                          "SELECT CAST(CAST(CAST(7 AS REAL) AS DOUBLE PRECISION) AS NUMERIC(5, 2))"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     # operands made text
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),

@@ -240,7 +240,7 @@ BOOLEAN_TEXT_ROWS = [
      "SELECT CAST(CAST(a LIKE 'x' AS INTEGER) AS CHAR) FROM t"),
     # a boolean that stays a number, or text that is no boolean, as it stands
     ("sqlite", "duckdb", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
-     "SELECT CAST(1 = 1 AS BIGINT), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
+     "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
     ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t",
      "SELECT CAST(1 = 1 AS INTEGER), (1 = 1) + 1, a || 'x', CAST(a AS TEXT) FROM t"),
     # the other way: duckdb's and postgres's word, the target's CASE of its 1 and 0 (NULL stays NULL)

@@ -14,7 +14,7 @@ WRITTEN = [
     ('postgres', 'sqlite', "SELECT (1 = 1) || 'a' || (2 < 1), CAST(a IN (1, 2) AS TEXT) FROM t", "SELECT CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || 'a' || CASE 2 < 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, CAST(CASE a IN (1, 2) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT) FROM t"),
     ('sqlite', 'postgres', 'SELECT CAST(7 / 0 = 1 AS TEXT), TRUE || (5 % 0) FROM t', 'SELECT CAST(CAST(7 / NULLIF(0, 0) = 1 AS INTEGER) AS TEXT), CAST(TRUE AS INTEGER) || 5 % NULLIF(0, 0) FROM t'),
     ('duckdb', 'postgres', 'CREATE TABLE t (a TINYINT, b FLOAT, c HUGEINT[], d STRUCT(x UTINYINT))', '!postgres has no STRUCT type: `STRUCT(x UTINYINT)` at bytes 51..69'),
-    ('duckdb', 'postgres', 'SELECT CAST(a AS FLOAT)::DECIMAL, [1]::TINYINT[] FROM t', 'SELECT CAST(a AS REAL)::NUMERIC(18, 3), ARRAY[1]::SMALLINT[] FROM t'),
+    ('duckdb', 'postgres', 'SELECT CAST(a AS FLOAT)::DECIMAL, [1]::TINYINT[] FROM t', 'SELECT CAST(CAST(a AS REAL) AS DOUBLE PRECISION)::NUMERIC(18, 3), ARRAY[1]::SMALLINT[] FROM t'),
     ('mysql', 'duckdb', 'SELECT CAST(a AS UNSIGNED), CAST(b AS SIGNED), CAST(c AS CHAR) FROM t', 'SELECT CAST(a AS UInt64), CAST(b AS BIGINT), CAST(c AS CHAR) FROM t'),
     ('bigquery', 'duckdb', 'SELECT CAST(a AS INT64), CAST(b AS FLOAT64) FROM t', 'SELECT CAST(a AS BIGINT), CAST(b AS DOUBLE PRECISION) FROM t'),
     ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', '!sqlite reads the name differently: `tinyint` at bytes 17..24'),
@@ -28,7 +28,7 @@ WRITTEN = [
     ('bigquery', 'duckdb', 'SELECT STRUCT(1, 2 AS b) FROM t', '!duckdb has no struct of a field without a name: `STRUCT(1, 2 AS b)` at bytes 7..24'),
     # operator rows: a link whose operator a row wrote, held back as a chain's operand or its left operand a chain's
     # link; operations written apart inside chains and in one another; the two rows written the other way
-    ('postgres', 'duckdb', 'SELECT CAST(a AS INT4) / 2 IS NULL, (CAST(a AS INT4) / 2)::TEXT, 1 + 7 / 2 * 3 FROM t', 'SELECT CAST(a AS INT4) // 2 IS NULL, (CAST(a AS INT4) // 2)::TEXT, 1 + 7 // 2 * 3 FROM t'),
+    ('postgres', 'duckdb', 'SELECT CAST(a AS INT4) / 2 IS NULL, (CAST(a AS INT4) / 2)::TEXT, 1 + 7 / 2 * 3 FROM t', 'SELECT CAST(a AS INTEGER) // 2 IS NULL, (CAST(a AS INTEGER) // 2)::TEXT, 1 + 7 // 2 * 3 FROM t'),
     ('duckdb', 'postgres', 'SELECT x / CAST(3 AS REAL) / 2, (CAST(7 AS REAL) / 2.5) IS NULL FROM t', 'SELECT x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS REAL) / CAST(2.5 AS REAL) IS NULL FROM t'),
     ('mysql', 'sqlite', 'SELECT (a DIV b) IS NULL, 7 DIV 2 DIV c, CAST(7 AS DECIMAL(10,2)) DIV 2 FROM t', 'SELECT CAST(a / b AS INTEGER) IS NULL, CAST(7 / 2 / c AS INTEGER), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER) FROM t'),
     ('postgres', 'mysql', 'SELECT a || b || (c IS DISTINCT FROM d) || e, 2 ^ 3 ^ 2 FROM t', "SELECT CONCAT(a, b, CASE (NOT (c <=> d)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, e), POWER(POWER(2, 3), 2) FROM t"),

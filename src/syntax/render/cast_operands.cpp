@@ -10,7 +10,9 @@
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/written_parens.h"
@@ -287,6 +289,23 @@ std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, 
   out.put(", ");
   out.put(std::to_string(*scale));
   return out.put(')');
+}
+
+// a 4-byte float cast to a decimal, made an 8-byte one first, for a target
+// whose cast of a 4-byte one keeps 6 digits (TargetTypeFacts)
+std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, const Expr* recorded,
+                                                          const RenderContext& ctx, RenderOut& out) {
+  if (!target_type_facts(ctx.options.dialect).real_to_decimal_of_six_digits ||
+      target_type_facts(*ctx.options.source).real_to_decimal_of_six_digits ||
+      !std::holds_alternative<DataType::Decimal>(e.data_type->v) || !may_show_float_width(*e.expr, ctx.source))
+    return std::nullopt;
+  const ValueClass operand = value_class(*ctx.options.source, *e.expr, ctx.source);
+  if (!operand.is(ValueKind::Float) || operand.width != 4) return std::nullopt;
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" AS DOUBLE PRECISION)");
 }
 
 // sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT

@@ -46,5 +46,7 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx);
 // of them (cast_targets.h); a type it has none for is refused. The rows of
 // place Cast of facts/meanings.h, written with the type printer (types.cpp).
 bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
+// ... of the cast `e`, whose operand may decide the word (a boolean's INTEGER)
+bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

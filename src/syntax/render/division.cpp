@@ -11,6 +11,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
@@ -20,38 +21,19 @@ namespace korvel {
 namespace {
 
 // A type name its dialect's grammar reads as a user-defined name and its
-// engine as an integer type: postgres's and redshift's INT2, INT4 and INT8
-// (smallint, integer and bigint, their numeric-types pages), and in sqlite
-// every name holding INT, which gives the INTEGER affinity (its datatypes
-// page: "If the declared type contains the string INT then it is assigned
-// INTEGER affinity"), so that a cast to it makes an integer.
+// engine as a signed integer type of a known width, by the engine's meaning
+// of its type words (type_word_class.h): postgres's and redshift's INT2,
+// INT4 and INT8, duckdb's TINYINT and INT64, and in sqlite every name
+// holding INT (its INTEGER affinity), so that a cast to it makes an integer.
 bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceText source) {
   const Span s = u.meta.span;
   if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None || is_unknown(s) ||
       s.end > source.size() || s.start >= s.end)
     return false;
-  const std::string_view word = source.substr(s.start, s.end - s.start);
   // a word the engine reads as a signed integer type (duckdb's TINYINT,
-  // INT64: TargetTypeFacts::type_word_meanings)
-  for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
-    if (!ascii_iequals(row.word, word)) continue;
-    switch (row.meaning) {
-      case BuiltinType::TinyInt: case BuiltinType::MediumInt: case BuiltinType::BigInt: case BuiltinType::Int8:
-      case BuiltinType::Int16: case BuiltinType::Int32: case BuiltinType::Int64:
-        return true;
-      default: return false;
-    }
-  }
-  switch (target_arithmetic_facts(dialect).integer_type_names) {
-    case IntegerTypeNames::SizedInt:
-      return ascii_iequals(word, "int2") || ascii_iequals(word, "int4") || ascii_iequals(word, "int8");
-    case IntegerTypeNames::HoldingInt:
-      for (size_t i = 0; i + 3 <= word.size(); ++i)
-        if (ascii_iequals(word.substr(i, 3), "int")) return true;
-      return false;
-    case IntegerTypeNames::None: return false;
-  }
-  return false;
+  // INT64, postgres's INT4; sqlite's every name holding INT)
+  const TypeWordClass c = type_word_class(dialect, DataType{u}, source);
+  return c.kind == WordClass::Integer && c.width != 0;
 }
 
 bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
@@ -64,6 +46,10 @@ bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
         return m.element.get() == nullptr && m.signedness == Signedness::Signed && !m.zerofill;
       },
       [&](const DataType::UserDefined& u) { return integer_type_name(dialect, u, source); },
+      // sqlite's run of words holding INT (UNSIGNED BIG INT) is its integer
+      [&](const DataType::Liberal&) {
+        return types_by_affinity(dialect) && type_word_class(dialect, t, source).kind == WordClass::Integer;
+      },
       [](const auto&) { return false; });
 }
 
@@ -582,9 +568,15 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
          branch_division_fractional(source, target, e, source_text);
 }
 
+bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {
+  if (std::holds_alternative<DataType::Decimal>(type.v)) return true;
+  const std::optional<DataType> meant = affinity_type(dialect, type, source);
+  return meant && std::holds_alternative<DataType::Decimal>(meant->v);
+}
+
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
-         std::holds_alternative<DataType::Decimal>(e.data_type->v) && visibly_integer(source, *e.expr, source_text);
+         numeric_type(source, *e.data_type, source_text) && visibly_integer(source, *e.expr, source_text);
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {
@@ -689,15 +681,59 @@ struct FloatOperands {
   uint8_t right;
 };
 
+// The operations whose float an engine computes in a width by its rule of
+// float4_arithmetic: the arithmetic but the remainder, and the comparisons.
+bool float_width_operation(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Divide: case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Eq:
+    case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return true;
+    default: return false;
+  }
+}
+
+// Whether `e` is a cast to a float's type or a name (FLOAT4) under signs:
+// of the forms whose float has a width (value_class.h), the one a sum, a
+// product or a comparison of a 4-byte float shows (CAST(7 AS REAL) * 0.1);
+// a literal's float is of 8 bytes, and a DATE's literal no float.
+bool float_cast_under_signs(const Expr& e) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* c = std::get_if<Expr::Cast>(&at->v);
+  if (c == nullptr) return false;
+  const auto& t = c->data_type->v;
+  return std::holds_alternative<DataType::Real>(t) || std::holds_alternative<DataType::Float>(t) ||
+         std::holds_alternative<DataType::Double>(t) || std::holds_alternative<DataType::UserDefined>(t);
+}
+
+// Whether `e` is NULL whatever its type: a NULL under signs and casts
+// (+ - CAST(NULL AS REAL)), whose quotient is NULL in every width.
+bool null_whatever_the_type(const Expr& e) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      at = c->expr.get();
+    } else {
+      const auto* l = std::get_if<Expr::Literal>(&at->v);
+      return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+    }
+  }
+  return false;
+}
+
 std::optional<FloatOperands> float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                             SourceText source_text) {
-  if (e.op.code != opcode::Divide ||
-      (target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
+  if (!may_cast_float_operand(e)) return std::nullopt;
+  if ((target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
        target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
     return std::nullopt;
   // one float of a shown width at least, or nothing: most divisions' operands show none
   if (!may_show_float_width(*e.left, source_text) && !may_show_float_width(*e.right, source_text))
     return std::nullopt;
+  if (null_whatever_the_type(*e.left) || null_whatever_the_type(*e.right)) return std::nullopt;
   const ValueClass l = value_class(source, *e.left, source_text);
   if (!l.number()) return std::nullopt;
   const ValueClass r = value_class(source, *e.right, source_text);
@@ -749,7 +785,7 @@ FloatCasts float_division_casts(Dialect source, Dialect target, const Expr::Bina
 }  // namespace
 
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
-  if (source == target) return false;
+  if (source == target || e.op.code != opcode::Divide) return false;
   const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
   if (!f || quotient_width(source, *f) == quotient_width(target, *f)) return false;
   const FloatCasts casts = float_casts_of(source, target, *f);
@@ -772,6 +808,19 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
   return visibly_integer(source, operand, source_text) && !visibly_integer(target, operand, source_text) &&
          visibly_integer(source, other, source_text);
+}
+
+bool may_cast_float_operand(const Expr::BinaryOp& e) {
+  // the widths differ only where one operand is of 4 bytes: of an operation
+  // but a division (most are of columns and literals) a float's cast
+  return e.op.code == opcode::Divide ||
+         (float_width_operation(e.op) && (float_cast_under_signs(*e.left) || float_cast_under_signs(*e.right)));
+}
+
+const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text) {
+  if (e.op.code == opcode::Divide) return nullptr;
+  return float_division_casts(source, target, e, source_text).right;
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,

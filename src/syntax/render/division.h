@@ -170,6 +170,18 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 // decimal, whose `//` in duckdb is a fraction's).
 bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
                           SourceText source_text);
+// The same widths in a sum, a difference, a product or a comparison of
+// floats, whose engine takes them by the division's rule (duckdb's
+// CAST(7 AS REAL) * 0.1 is a REAL, 0.69999999, and CAST(0.1 AS REAL) = 0.1
+// true; postgres's a double's, 0.7, and false): the left operand cast by
+// float_division_left_cast, or the right one by this (the operator, and
+// the other operand, as they stand). Null elsewhere, and of a division,
+// whose right cast is its form's (division_for_target).
+const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                           SourceText source_text);
+// Whether the two above may cast an operand of `e`: a division, or another
+// operation of a float's cast (asked first: most operations are of neither).
+bool may_cast_float_operand(const Expr::BinaryOp& e);
 
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).
@@ -237,6 +249,9 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // typeof integer, its text '7', its `/ 2` 3), where the target's is 7.00:
 // whether `e`, read in `source`, is such a cast, which `target` writes as
 // its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
+// Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
+// engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
+bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // The scale whose digits the text of the cast to DECIMAL `operand`, read in

@@ -346,6 +346,10 @@ struct ExprPrinter {
       if (after_paren) return render_cast_operand(e, ctx, out);
       if (ctx.for_other_dialect()) [[unlikely]] {
         if (std::optional<bool> call = render_operand_as_call(e, ctx, out)) return *call;
+        // x::VARCHAR makes text as CAST(x AS VARCHAR) does (render_cast_operand)
+        if (makes_text(*e.data_type)) {
+          if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
+        }
       }
       return render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);
     };
@@ -354,13 +358,13 @@ struct ExprPrinter {
         out.put(e.try_cast ? "TRY_CAST(" : "CAST(");
         KORVEL_RENDER_TRY(operand(true));
         out.put(" AS ");
-        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_type_of_cast(e, ctx, out));
         return out.put(')');
       case CastSyntax::DoubleColon:
         open_p(ctx, out);
         KORVEL_RENDER_TRY(operand(false));
         out.put("::");
-        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_type_of_cast(e, ctx, out));
         return close_p(ctx, out);
       case CastSyntax::PrefixTyped:
         if (std::optional<NationalPrefixed> national =
@@ -375,7 +379,7 @@ struct ExprPrinter {
         out.put("CONVERT(");
         KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
         out.put(", ");
-        KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+        KORVEL_RENDER_TRY(render_type_of_cast(e, ctx, out));
         return out.put(')');
     }
     return true;

@@ -23,6 +23,7 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/value_class.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -150,20 +151,53 @@ bool OperandMeaningPrinter::ShiftedAsBigint(const Expr::BinaryOp& e, const Writt
   return operand_as_bigint(*e.left, ctx, out);
 }
 
+// an operation of two integer literals whose value is past the target's
+// 4-byte integers and within the source's 64 bits (target_forms.h)
+bool OperandMeaningWhen::WidenedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return (e.op.code == opcode::Plus || e.op.code == opcode::Minus || e.op.code == opcode::Multiply) &&
+         shifted_literal_widened(*ctx.options.source, ctx.options.dialect) &&
+         literal_operation_past_32_bits(e, ctx.source);
+}
+bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx,
+                                            RenderOut& out) {
+  return ShiftedAsBigint(e, w, ctx, out);
+}
+
+namespace {
+
+// `operand` cast to `type`, the operand written by the row (nodes.h)
+bool write_operand_cast(const Expr& operand, const DataType& type, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(type, ctx, out));
+  return out.put(')');
+}
+
+}  // namespace
+
 // the dividend of a division whose target divides two 4-byte floats as the
 // source divides a 4-byte float by another number (division.h)
 bool OperandMeaningWhen::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return e.op.code == opcode::Divide &&
+  return may_cast_float_operand(e) &&
          float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
 }
 bool OperandMeaningPrinter::DividendAsReal(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                            RenderOut& out) {
-  out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source),
-                                     ctx, out));
-  return out.put(')');
+  return write_operand_cast(
+      *e.left, *float_division_left_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx, out);
+}
+
+// the other operand of a float's sum, product or comparison, cast to the
+// source's width (division.h)
+bool OperandMeaningWhen::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return e.op.code != opcode::Divide && may_cast_float_operand(e) &&
+         float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source) != nullptr;
+}
+bool OperandMeaningPrinter::OperandAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                           RenderOut& out) {
+  return write_operand_cast(
+      *e.right, *float_operation_right_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source), ctx, out);
 }
 
 // an integer the target's aggregate of makes a numeric, as the source's

@@ -220,8 +220,21 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   if (std::holds_alternative<LiteralKind::Float>(literal.kind.v) &&
       number_past_float(*ctx.options.source, ctx.options.dialect, text))
     return refuse_literal(literal, text, Refusal::NumberPastFloat, ctx, out);
-  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) || ctx.wide_integers_exact ||
-      !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
+  // the mirror: sqlite's 99999999999999999999 is its float 1e20, duckdb's
+  // the exact HUGEINT; the digits with an exponent are the target's float
+  // (postgres's are an exact numeric: its cast to a double instead). One
+  // the float holds exactly (2^63) is the same number either way.
+  if (wide_integer_read_as_float(ctx.options.dialect, *ctx.options.source, text)) {
+    if (target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact) {
+      out.put("CAST(");
+      out.put(text);
+      return out.put(" AS DOUBLE PRECISION)");
+    }
+    out.put(text);
+    return out.put("e0");
+  }
+  if (ctx.wide_integers_exact || !wide_integer_read_as_float(*ctx.options.source, ctx.options.dialect, text))
     return std::nullopt;
   return refuse_literal(literal, text, Refusal::WideIntegerAsFloat, ctx, out);
 }

@@ -20,8 +20,11 @@ DataType fixed_width(bool signed_, FixedIntWidth width, Meta meta) {
 DataType builtin_type(BuiltinType b, Meta meta) {
   switch (b) {
     case BuiltinType::TinyInt: return DataType{DataType::TinyInt{std::nullopt, meta}};
+    case BuiltinType::SmallInt: return DataType{DataType::SmallInt{std::nullopt, meta}};
     case BuiltinType::MediumInt: return DataType{DataType::MediumInt{std::nullopt, meta}};
+    case BuiltinType::Integer: return DataType{DataType::Integer{IntegerSpelling::Integer, std::nullopt, meta}};
     case BuiltinType::BigInt: return DataType{DataType::BigInt{std::nullopt, meta}};
+    case BuiltinType::Real: return DataType{DataType::Real{meta}};
     case BuiltinType::Double: return DataType{DataType::Double{DoubleSpelling::Double, meta}};
     case BuiltinType::Datetime:
       return DataType{DataType::Timestamp{TimestampSpelling::Datetime, std::nullopt, TimeZoneSpec::Unspecified, meta}};
@@ -61,8 +64,10 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
 }
 
 std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source) {
-  const std::span<const TypeWordMeaning> words = target_type_facts(dialect).type_word_meanings;
-  if (words.empty() || std::holds_alternative<DataType::UserDefined>(type.v)) return std::nullopt;
+  const TargetTypeFacts& facts = target_type_facts(dialect);
+  const std::span<const TypeWordMeaning> words = facts.type_word_meanings;
+  if (words.empty() || facts.type_words_all_names || std::holds_alternative<DataType::UserDefined>(type.v))
+    return std::nullopt;
   const Meta* meta = meta_of(type);
   if (meta == nullptr) return std::nullopt;
   const Span span = meta->span;

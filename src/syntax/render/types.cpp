@@ -6,7 +6,9 @@
 #include <vector>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
+#include "syntax/render/expr_parens.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
@@ -21,6 +23,7 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/ascii.h"
@@ -565,12 +568,7 @@ namespace {
 
 // Whether a word holds INT, whatever its case: sqlite's first rule of type
 // names gives it the INTEGER affinity (FOOINT, INT2, POINT alike).
-bool holds_int(std::string_view word) {
-  for (size_t i = 0; i + 3 <= word.size(); ++i) {
-    if (ascii_iequals(word.substr(i, 3), "int")) return true;
-  }
-  return false;
-}
+bool holds_int(std::string_view word) { return affinity_of_words(word) == Affinity::Integer; }
 
 // Whether sqlite casts to the type by its one integer: an integer word but
 // BIGINT, which every target writes 8 bytes wide, or a bare name or a run
@@ -597,6 +595,15 @@ bool integer_affinity_cast(const DataType& type, const SymbolResolver& resolver)
 }
 
 }  // namespace
+
+// sqlite's cast to a name of its REAL or NUMERIC affinity is a cast to its
+// 8-byte float or its NUMERIC (type_word_class.h): the target's cast to
+// that type (a column's type is the schema's word, kept)
+std::optional<bool> TypeMeaningPrinter::AffinityType(const DataType& type, TypePrinter& p) {
+  const std::optional<DataType> meant = affinity_type(*p.ctx.options.source, type, p.ctx.source);
+  if (!meant) return std::nullopt;
+  return render_cast_type(*meant, p.ctx, p.out);
+}
 
 // sqlite's cast to any of its integer names makes its one 8-byte integer:
 // the target's BIGINT, where its word of the type is narrower
@@ -910,6 +917,18 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
     if (std::optional<bool> written = p.write_meaning(type, MeaningPlace::Cast)) return *written;
   }
   return render_data_type(type, ctx, out);
+}
+
+bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
+  // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
+  // no cast of a boolean there (postgres: "cannot cast type boolean to
+  // bigint"): the type is written as the target's INTEGER
+  if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
+      target_type_facts(*ctx.options.source).one_integer_type && !restricted_cast_targets(ctx.options.dialect) &&
+      shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
+    return render_data_type(*e.data_type, ctx, out);
+  return render_cast_type(*e.data_type, ctx, out);
 }
 
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {

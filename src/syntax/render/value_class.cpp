@@ -16,6 +16,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 
@@ -88,34 +89,28 @@ ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
       [](const auto&) { return of(ValueKind::Unknown); });
 }
 
-ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& operand) {
-  const TargetArithmeticFacts& facts = target_arithmetic_facts(dialect);
-  return match(
-      t.v, [](const DataType::TinyInt&) { return of(ValueKind::Integer, 1); },
-      [](const DataType::SmallInt&) { return of(ValueKind::Integer, 2); },
-      [](const DataType::MediumInt&) { return of(ValueKind::Integer, 4); },
-      [](const DataType::Integer&) { return of(ValueKind::Integer, 4); },
-      [](const DataType::BigInt&) { return of(ValueKind::Integer, 8); },
-      [&](const DataType::Decimal& d) {
-        // sqlite's NUMERIC affinity keeps a number as it is
-        if (facts.decimal_casts_keep_value) return operand.number() ? operand : of(ValueKind::Unknown);
-        return of(ValueKind::Decimal, 0, d.precision ? static_cast<int16_t>(d.scale.value_or(0)) : int16_t{-1});
-      },
-      // a float's width as the engine documents it (sqlite's REAL is 8 bytes)
-      [&](const DataType::Real&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
-      [](const DataType::Double&) { return of(ValueKind::Float, 8); },
-      [&](const DataType::Float&) { return of(ValueKind::Float, float_width(dialect, t).value_or(0)); },
-      [](const DataType::Text&) { return of(ValueKind::Text); },
-      [](const DataType::Character&) { return of(ValueKind::Text); },
-      [](const DataType::Binary&) { return of(ValueKind::Bytes); },
-      [](const DataType::Blob&) { return of(ValueKind::Bytes); },
-      [](const DataType::Date&) { return of(ValueKind::Time); },
-      [](const DataType::Timestamp&) { return of(ValueKind::Time); },
-      [&](const DataType::Boolean&) {
-        // sqlite's BOOLEAN is the NUMERIC affinity: a number conversion
-        return target_type_facts(dialect).boolean_word_is_numeric ? of(ValueKind::Unknown) : of(ValueKind::Boolean);
-      },
-      [](const auto&) { return of(ValueKind::Unknown); });
+// The class of a cast to `t`: the class of values the engine means by the
+// type word (type_word_class.h), a decimal's scale where it is written.
+ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& operand, SourceText source) {
+  const TypeWordClass word = type_word_class(dialect, t, source);
+  switch (word.kind) {
+    case WordClass::Integer: return of(ValueKind::Integer, word.width);
+    case WordClass::Float: return of(ValueKind::Float, word.width);
+    case WordClass::Decimal: {
+      const auto* d = std::get_if<DataType::Decimal>(&t.v);
+      return of(ValueKind::Decimal, 0,
+                d != nullptr && d->precision ? static_cast<int16_t>(d->scale.value_or(0)) : int16_t{-1});
+    }
+    // sqlite's NUMERIC affinity keeps a number as it is, and makes one of
+    // what it reads otherwise (BOOLEAN, DECIMAL, STRING alike)
+    case WordClass::Numeric: return operand.number() ? operand : of(ValueKind::Unknown);
+    case WordClass::Text: return of(ValueKind::Text);
+    case WordClass::Bytes: return of(ValueKind::Bytes);
+    case WordClass::Boolean: return of(ValueKind::Boolean);
+    case WordClass::Time: return of(ValueKind::Time);
+    case WordClass::Unknown: break;
+  }
+  return of(ValueKind::Unknown);
 }
 
 // The class of values that are one of `parts`: their kind where they share
@@ -306,7 +301,7 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       e.v, [&](const Expr::Literal& l) { return literal_class(dialect, l.literal, source); },
       [&](const Expr::Cast& c) {
         if (c.try_cast) return of(ValueKind::Unknown);
-        const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard));
+        const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard), source);
         // a type word the engine reads as an integer (duckdb's TINYINT)
         return integer && !t.is(ValueKind::Integer) ? of(ValueKind::Integer) : t;
       },
@@ -407,6 +402,20 @@ std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
     v = v * 10 + (c - '0');
   }
   return negative ? -v : v;
+}
+
+bool literal_operation_past_32_bits(const Expr::BinaryOp& e, SourceText source) {
+  const std::optional<int64_t> a = small_integer_value(*e.left, source);
+  if (!a) return false;
+  const std::optional<int64_t> b = small_integer_value(*e.right, source);
+  if (!b) return false;
+  int64_t r = 0;
+  const bool overflow = e.op.code == opcode::Plus    ? __builtin_add_overflow(*a, *b, &r)
+                        : e.op.code == opcode::Minus ? __builtin_sub_overflow(*a, *b, &r)
+                                                     : __builtin_mul_overflow(*a, *b, &r);
+  return !overflow && (r > std::numeric_limits<int32_t>::max() || r < std::numeric_limits<int32_t>::min()) &&
+         *a >= std::numeric_limits<int32_t>::min() && *a <= std::numeric_limits<int32_t>::max() &&
+         *b >= std::numeric_limits<int32_t>::min() && *b <= std::numeric_limits<int32_t>::max();
 }
 
 namespace {

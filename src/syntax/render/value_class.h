@@ -72,6 +72,12 @@ bool may_show_float_width(const Expr& e, SourceText source);
 // the rows that compute with it (a shift's count); nothing for another form.
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source);
 
+// Whether the operation `e`, +, - or * of two integer literals (under
+// signs), is past a 4-byte integer's range and within 62 bits: its value in
+// an engine of 64-bit literals (sqlite's 1500000000 * 2), an overflow in one
+// of 4-byte literals (postgres, duckdb).
+bool literal_operation_past_32_bits(const Expr::BinaryOp& e, SourceText source);
+
 // Whether the operation `e` (+, - or * of integer literals, under signs),
 // one of whose literals is past 64 bits, gives the source engine's exact
 // value in a target whose engine reads such a literal as a float (sqlite:

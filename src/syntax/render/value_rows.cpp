@@ -2,6 +2,7 @@
 // (value_rows.h).
 #include "syntax/render/value_rows.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -14,6 +15,8 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 
 namespace korvel {
@@ -371,6 +374,47 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   return std::nullopt;
 }
 
+namespace {
+
+// `e` under the casts to a float's type of `dialect`'s engine around it, or
+// to a name of sqlite's NUMERIC affinity, and under signs: CAST(CAST(2.5 AS
+// REAL) AS DECIMAL(5,2)) keeps the literal's number where the literal does,
+// the float holding its digits.
+const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto* c = std::get_if<Expr::Cast>(&at->v);
+    const WordClass kind = c != nullptr && !c->try_cast ? type_word_class(dialect, *c->data_type, source).kind
+                                                        : WordClass::Unknown;
+    if (kind != WordClass::Float && kind != WordClass::Numeric) break;
+    at = c->expr.get();
+  }
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
+bool null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+// Whether the literal `l` (or the digits of its string, `digits`) has no
+// more digits after the point than `scale` and no more before it than
+// `precision` - `scale`: a DECIMAL(precision, scale) keeps its number.
+bool literal_within(const Literal& l, std::string_view digits, int64_t precision, int64_t scale, SourceText source) {
+  const std::string_view text = digits.empty() ? span_text(l.meta.span, source) : digits;
+  if (text.empty() || text.find_first_of("eE") != std::string_view::npos) return false;
+  const size_t point = text.find('.');
+  const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  const size_t before = point == std::string_view::npos ? text.size() : point;
+  return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
+}
+
+}  // namespace
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
@@ -385,10 +429,27 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     // a literal of no more digits after the point than the scale keeps its
     // number in both
     const auto& d = std::get<DataType::Decimal>(e.data_type->v);
-    const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+    const Expr& inner = under_float_casts(source, *e.expr, source_text);
+    const auto* l = std::get_if<Expr::Literal>(&inner.v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return std::nullopt;
+    // a string's number as the source reads it ('12' of CAST('12' AS REAL))
+    const Literal* inner_string = string_literal(inner);
+    const std::optional<StringNumber> inner_number =
+        inner_string == string ? n
+        : inner_string != nullptr ? string_number(source, *inner_string, span_text(inner_string->meta.span, source_text))
+                                  : std::nullopt;
+    if (inner_string != nullptr && !inner_number) l = nullptr;
+    const std::string_view digits = inner_string != nullptr && inner_number ? inner_number->digits : std::string_view{};
+    // without a precision the target's own default is the type (the
+    // source's NUMERIC is an affinity): postgres's unbounded NUMERIC rounds
+    // nothing, duckdb's DECIMAL(18, 3) a literal of more than 3 decimals
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!d.precision && read && read->unbounded) return std::nullopt;
+    if (l != nullptr && !d.precision && read && literal_within(l->literal, digits, read->precision, read->scale, source_text))
+      return std::nullopt;
     if (l != nullptr && d.precision) {
       std::string_view text = span_text(l->literal.meta.span, source_text);
-      if (string != nullptr) text = n->digits;
+      if (inner_string != nullptr) text = digits;
       const size_t point = text.find('.');
       const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
       if (text.find_first_of("eE") == std::string_view::npos && static_cast<int64_t>(after) <= d.scale.value_or(0) &&
@@ -398,17 +459,24 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     }
     return Refusal::DecimalCastOfFraction;
   }
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number, which the target's NUMERIC refuses
+  if (const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+      meant && std::holds_alternative<DataType::Decimal>(meant->v)) {
+    const Literal* l = string_literal(*e.expr);
+    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text))) return Refusal::NumberOfString;
+  }
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
     return std::nullopt;
   const Literal* l = string_literal(*e.expr);
-  const auto& v = e.data_type->v;
-  const bool integer = std::holds_alternative<DataType::TinyInt>(v) || std::holds_alternative<DataType::SmallInt>(v) ||
-                       std::holds_alternative<DataType::MediumInt>(v) || std::holds_alternative<DataType::Integer>(v) ||
-                       std::holds_alternative<DataType::BigInt>(v);
-  const bool floating = std::holds_alternative<DataType::Real>(v) || std::holds_alternative<DataType::Double>(v) ||
-                        std::holds_alternative<DataType::Float>(v);
-  if (l == nullptr || (!integer && !floating)) return std::nullopt;
+  if (l == nullptr) return std::nullopt;
+  // the source engine's class of the type (type_word_class.h): an integer
+  // of up to 8 bytes, which the target writes as its integer type (wider or
+  // unsigned ones are its NUMERIC, whose cast of '123.4' rounds)
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return std::nullopt;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
   return Refusal::NumberOfString;
@@ -442,13 +510,69 @@ bool literal_text_alike(const Expr& e, SourceText source) {
   return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
 }
 
+// Whether `e` is a literal under signs and casts whose float each engine
+// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
+// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
+bool float_text_of_exponent(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 40) return false;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::fabs(std::strtod(digits.c_str(), &end));
+  return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4));
+}
+
 // A cast to DECIMAL of a keeping source whose number a rounding target
 // writes with the scale's digits ('1.50' of sqlite's 1.5).
+// Whether the cast `c` to DECIMAL of a keeping source is of a number
+// literal with exactly the scale's digits after the point, the last not 0,
+// whose float's text in the source is the literal's digits (fewer than 15
+// significant ones, from 1e-4 to 1e15): the target's text of its DECIMAL
+// is the same ('123.4' of CAST(123.4 AS DECIMAL(4,1))). An unbounded
+// NUMERIC of the target keeps the literal's own digits.
+bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText source_text) {
+  const Expr* at = c.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !literal_text_alike(*at, source_text)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.back() == '0' || text.find_first_of("eE") != std::string_view::npos)
+    return false;
+  // (a name of sqlite's NUMERIC affinity is written NUMERIC, of no precision)
+  const auto* d = std::get_if<DataType::Decimal>(&c.data_type->v);
+  int64_t precision = 0, scale = 0;
+  if (d != nullptr && d->precision) {
+    precision = *d->precision;
+    scale = d->scale.value_or(0);
+  } else {
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!read) return false;
+    if (read->unbounded) return true;
+    precision = read->precision;
+    scale = read->scale;
+  }
+  return static_cast<int64_t>(text.size() - point - 1) == scale &&
+         static_cast<int64_t>(point) <= precision - scale;
+}
+
 bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&operand.v);
-  if (c == nullptr || c->try_cast || !std::holds_alternative<DataType::Decimal>(c->data_type->v) ||
+  if (c == nullptr || c->try_cast || !numeric_type(source, *c->data_type, source_text) ||
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
+  if (decimal_text_is_literals(target, *c, source_text)) return false;
   // a fraction the text shows (an integer is written as the target's
   // BIGINT, decimal_cast_of_integer; a column's class is not seen)
   if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
@@ -488,17 +612,37 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
 
 }  // namespace
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
+// writes without the 0 before the point and the other with it.
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand) {
+  if (target_type_facts(source).fraction_decimal_text_without_zero ==
+      target_type_facts(target).fraction_decimal_text_without_zero)
+    return false;
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+  return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
+}
+
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   if (!engines_differ(source, target)) return false;
+  if (fraction_decimal_text_differs(source, target, operand)) return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;
+  // a float's cast of such a literal (CAST(2.5 AS FLOAT4) || ''): its float's text is the literal's
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
   if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
   const ValueClass a = value_class(source, operand, source_text);
-  const ValueClass b = value_class(target, operand, source_text);
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Float)) return s.float_text != t.float_text;
+  ValueClass b = value_class(target, operand, source_text);
+  // a cast to a float word the target has not (sqlite's DOUBLE) is written
+  // as the target's float (type_word_class.h)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
+    return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||

@@ -2,6 +2,7 @@
 // the types they hold, as trees.
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
@@ -67,6 +68,9 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   // name as a built-in type and the target's reads its name as none
   std::optional<DataType> a_meant = builtin_type_of(a_type, a_);
   std::optional<DataType> b_meant = builtin_type_of(b_type, b_);
+  // a grammar with no engine behind it (lenient) means its words as the
+  // tree they make: mysql's INT UNSIGNED read there as INT UNSIGNED is it
+  if (a_meant && !b_meant && b_.dialect && !target_facts(*b_.dialect).has_engine) a_meant.reset();
   if ((!a_meant && !b_meant) || (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant)))
     return same_meant_type(a_type, b_type, a_type, b_type);
   return same_meant_type(a_type, b_type, a_meant ? *a_meant : a_type, b_meant ? *b_meant : b_type);

@@ -27,11 +27,6 @@ enum class Float4Arithmetic : uint8_t { Never, WithAnyNumber, OfTwo };
 // What a division or remainder by zero gives in an engine (division.h).
 enum class ZeroDivision : uint8_t { Unknown, Null, NotNull };
 
-// The type names an engine reads as integers though its grammar here reads
-// them as user-defined names: postgres's and redshift's INT2, INT4 and INT8,
-// and in sqlite every name holding INT (the INTEGER affinity).
-enum class IntegerTypeNames : uint8_t { None, SizedInt, HoldingInt };
-
 // What SUM of integers gives: an integer (sqlite, duckdb's HUGEINT, mssql),
 // an integer of integers below BIGINT's only (postgres and redshift, whose
 // SUM of a bigint is a numeric), or not known to be one (mysql's is a
@@ -79,8 +74,6 @@ struct TargetArithmeticFacts {
   // `/` gives a double whatever its operands' types (duckdb: typeof(a / b)
   // is DOUBLE for integers and decimals alike)
   bool slash_always_fractional;
-  // the type names the engine reads as integers
-  IntegerTypeNames integer_type_names;
   // what SUM of integers gives
   IntegerSum integer_sum;
   // arithmetic takes a string of decimal digits as the integer it spells

@@ -44,6 +44,11 @@ namespace korvel {
     "CAST(x AS BINARY), CAST(x AS VARBINARY)", "CAST(x AS BLOB) (sqlite), or a refusal of a length", \
     "the target's BINARY names its NUMERIC affinity, which reads the string as a number; its BLOB keeps the bytes, " \
     "though of no length") \
+  X(AffinityType, Cast, \
+    "sqlite's CAST(x AS FLOAT8), FLOAT4, FLOAT64; CAST(x AS STRING), MONEY, BYTEA, any name of its NUMERIC affinity", \
+    "CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC) (the target's cast words of them)", \
+    "sqlite means a type by the affinity its name gives (render/type_word_class.h): its 8-byte float, or a number " \
+    "of what it reads; the target reads the name as a type of its own (postgres's MONEY) or none") \
   X(IntegerAsBigint, Cast, \
     "sqlite's CAST(x AS INT), SMALLINT, TINYINT, MEDIUMINT, INT2, any name holding INT", \
     "CAST(x AS BIGINT) (postgres, duckdb, mssql, ...)", \
@@ -293,6 +298,10 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's 1 << 63", "CAST(1 AS BIGINT) << 63 (postgres, duckdb)", \
     "sqlite's integer literals are 64 bits wide; the target's literal 1 is a 4-byte integer whose shift wraps or " \
     "overflows, its BIGINT of it is the source's integer") \
+  X(WidenedAsBigint, Left, \
+    "sqlite's and mysql's 1500000000 * 2 (3000000000)", "CAST(1500000000 AS BIGINT) * 2 (postgres, duckdb)", \
+    "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
+    "its BIGINT of the left one makes the operation one of BIGINTs") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL)", "CAST(15 AS REAL) / CAST(2 AS REAL) (postgres)", \
     "the source's engine divides a REAL by an integer or a decimal as a REAL; the target divides two REALs so, and " \
@@ -304,7 +313,13 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "a BIGINT), whose quotient is a fraction: its BIGINT of it is the source's integer (render/division.h)") \
   X(DivisorAsBigint, Right, \
     "sqlite's 7 / SUM(CAST(2 AS INTEGER)) (3)", "7 / CAST(SUM(CAST(2 AS BIGINT)) AS BIGINT) (postgres)", \
-    "the divisor likewise")
+    "the divisor likewise") \
+  X(OperandAsFloat, Right, \
+    "duckdb's CAST(7 AS REAL) * 0.1, CAST(0.1 AS REAL) = 0.1 (a REAL's product and comparison)", \
+    "CAST(7 AS REAL) * CAST(0.1 AS REAL) (postgres); postgres's CAST(7 AS REAL) * 0.1 as " \
+    "CAST(7 AS REAL) * CAST(0.1 AS DOUBLE PRECISION) (duckdb)", \
+    "the engines take a REAL and another number in a float of the width their rule gives (the division's, " \
+    "render/division.h); the other number cast to the source's width gives the source's")
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
@@ -461,6 +476,11 @@ enum class PredicateMeaning : uint8_t {
     "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
     "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
     "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
+  X(RealThroughDouble, Operand, \
+    "duckdb's 12345678::FLOAT::DECIMAL(18,2) (12345678.00)", \
+    "CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2) (postgres)", \
+    "the target's cast of a 4-byte float to a decimal keeps 6 significant digits (12345700.00); the float made " \
+    "an 8-byte one first, exactly, keeps the source's number") \
   X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \

@@ -54,6 +54,21 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"uinteger", BuiltinType::UInt32},    // UINTEGER
     {"ubigint", BuiltinType::UInt64},     // UBIGINT
     {"uhugeint", BuiltinType::UInt128},   // UHUGEINT
+    // its names of the integers and floats by their bytes
+    {"int2", BuiltinType::SmallInt},      // SMALLINT
+    {"int4", BuiltinType::Integer},       // INTEGER
+    {"int8", BuiltinType::BigInt},        // BIGINT
+    {"float4", BuiltinType::Real},        // FLOAT, 4 bytes
+    {"float8", BuiltinType::Double},      // DOUBLE
+};
+// postgres and redshift: their names of the integers and floats by their
+// bytes (postgres's pg_typeof; redshift's numeric types page)
+constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
+    {"int2", BuiltinType::SmallInt},  // smallint
+    {"int4", BuiltinType::Integer},   // integer
+    {"int8", BuiltinType::BigInt},    // bigint
+    {"float4", BuiltinType::Real},    // real
+    {"float8", BuiltinType::Double},  // double precision
 };
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
@@ -197,7 +212,9 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.integer_quotient = Quotient::Truncated;
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastDouble;
-  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.type_words_all_names = true;
+  f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;
   f.nullif_common_type = true;
@@ -232,6 +249,8 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.character_casts_cut = true;
   f.character_cast_cut = CharacterCastCut::CutsSizedChar;
   f.bare_signed_cast_is_64_bit = true;
+  // its integer arithmetic and shifts are of 64 bits (1 << 32 is 4294967296)
+  f.integer_literals_64_bit = true;
   f.float_widths = FloatWidths{4, true, 8, FloatWord::Float, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 10, 0};
   f.restricted_cast_targets = true;
@@ -308,15 +327,15 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.reads_empty_in_list = true;
   f.character_casts_keep_string = true;
   f.type_word_meanings = SQLITE_TYPE_WORDS;
+  // its STRING is a name of the NUMERIC affinity (type_word_class.h)
+  f.string_word_is_string_type = false;
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
   f.binary_word_is_numeric = true;
-  f.boolean_word_is_numeric = true;
   f.integer_quotient = Quotient::Truncated;
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastReal;
-  f.integer_type_names = IntegerTypeNames::HoldingInt;
   f.integer_sum = IntegerSum::Integer;
   f.arithmetic_reads_digit_strings = true;
   f.decimal_casts_keep_value = true;
@@ -407,6 +426,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.has_mssql_type_equivalents = true;
   f.float_widths = FloatWidths{4, true, 4, FloatWord::Real, FloatWord::Double};
   f.default_decimal = DecimalDefault{false, 18, 3};
+  f.fraction_decimal_text_without_zero = true;
   f.fixed_width_integers_exact = true;
   f.truncated_division = TruncatedDivision::SlashSlash;
   f.fractional_division = FractionalDivision::Slash;
@@ -517,7 +537,8 @@ constexpr DialectFacts REDSHIFT_FACTS = [] {
   f.integer_quotient = Quotient::Truncated;
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastDouble;
-  f.integer_type_names = IntegerTypeNames::SizedInt;
+  f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.type_words_all_names = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.nullif_common_type = true;
   return f;

@@ -17,7 +17,7 @@ namespace korvel {
 // The built-in types a type word stands for in an engine whose grammar here
 // reads the word as a user-defined name (type_meanings.cpp builds them).
 enum class BuiltinType : uint8_t {
-  TinyInt, MediumInt, BigInt, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
+  TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
   Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
 };
 struct TypeWordMeaning {
@@ -73,6 +73,9 @@ struct TargetTypeFacts {
   // user-defined names, each decided by asking the engine (the table's
   // comment in facts/records.cpp)
   std::span<const TypeWordMeaning> type_word_meanings;
+  // ... all of them words its grammar reads as names (postgres's INT4,
+  // FLOAT8): no built-in type of the tree is of a word of the list
+  bool type_words_all_names;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
@@ -111,10 +114,6 @@ struct TargetTypeFacts {
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
   // BLOB, REAL, FLOA, DOUB); BLOB keeps the bytes
   bool binary_word_is_numeric;
-  // BOOLEAN names no truth value's type but the NUMERIC affinity likewise,
-  // whose cast is a number conversion (sqlite: typeof(CAST('1' AS BOOLEAN))
-  // is integer, CAST('t' AS BOOLEAN) 0)
-  bool boolean_word_is_numeric;
 
   // the engine's casts name fewer types than its columns (mysql: SIGNED,
   // CHAR, DECIMAL, ...)
@@ -131,6 +130,13 @@ struct TargetTypeFacts {
   bool lacks_mysql_type_words;
   // the engine has a GEOMETRY type of the geometries mysql's holds (duckdb)
   bool has_geometry_type;
+  // a cast of its 4-byte float to DECIMAL or NUMERIC takes the float's
+  // number to 6 significant digits (postgres: 12345678::REAL::NUMERIC is
+  // 12345700), of its 8-byte float to 15, which hold a 4-byte float's
+  bool real_to_decimal_of_six_digits;
+  // the text of a DECIMAL(p, p), of no digit before the point, has no 0
+  // there (duckdb: '0.1'::DECIMAL(3,3)::VARCHAR is '.100', postgres's '0.100')
+  bool fraction_decimal_text_without_zero;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];

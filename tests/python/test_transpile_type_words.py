@@ -1,0 +1,189 @@
+"""Each engine's meaning of the type words its dialect reads, one answer per dialect: sqlite's affinity by its rule of
+type names (a name holding INT its 8-byte integer; CHAR, CLOB or TEXT text; BLOB bytes; REAL, FLOA or DOUB its
+8-byte float; any other name NUMERIC), and the other engines' words with their class and width (FLOAT4 and REAL 4
+bytes, FLOAT8 and DOUBLE 8 in duckdb and postgres). Each row runs on both engines where they run here (sqlite3,
+duckdb, and a PostgreSQL server the environment names by PGHOST; the postgres rows skip without it).
+"""
+
+import pytest
+
+import korvel
+from helpers import load_tool, transpile_refusal, transpiled
+
+tool = load_tool("value_class_run")
+
+
+@pytest.fixture(scope="module")
+def postgres_runs():
+    return tool.postgres_available()
+
+
+def rows_on(engine, sql, postgres_runs):
+    """The rows of `sql` on `engine`, compared by value (tools/value_class_run.py); skips an engine not here."""
+    if engine == "postgres":
+        if not postgres_runs:
+            pytest.skip("no PostgreSQL server (PGHOST)")
+        (rows,) = tool.postgres_batch([sql])
+        if isinstance(rows, Exception):
+            raise rows
+    elif engine == "duckdb":
+        pytest.importorskip("duckdb")
+        rows = tool.duckdb_rows(sql)
+    else:
+        rows = tool.sqlite_rows(sql)
+    return tool.normal_rows(rows)
+
+
+# ---- the engines' words, written as the target's word of the same class ---------------------------------------
+
+WRITTEN = [
+    # the engines' casts of a boolean to INTEGER are 1 alike; postgres has no cast of a boolean to BIGINT
+    ("sqlite", "postgres", "SELECT CAST(TRUE AS INT)", "SELECT CAST(TRUE AS INTEGER)"),
+    ("sqlite", "postgres", "SELECT CAST(1 = 1 AS INTEGER) + 1", "SELECT CAST(1 = 1 AS INTEGER) + 1"),
+    # sqlite's UNSIGNED BIG INT holds INT: its integer, whose division truncates (0)
+    ("sqlite", "duckdb", "SELECT CAST(1 AS UNSIGNED BIG INT) / 2", "SELECT CAST(1 AS BIGINT) // 2"),
+    # sqlite's NUMERIC keeps 2.5; postgres's unbounded NUMERIC too, duckdb's DECIMAL(18,3) of no more decimals
+    ("sqlite", "postgres", "SELECT CAST(2.5 AS NUMERIC)", "SELECT CAST(2.5 AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS DECIMAL)",
+     "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS NUMERIC)"),
+    # a literal of exactly the scale's decimals: its text is the literal's in both ('123.4', '2.345')
+    ("sqlite", "postgres", "SELECT CAST(123.4 AS DECIMAL(4,1)) || ''", "SELECT CAST(123.4 AS NUMERIC(4, 1)) || ''"),
+    ("sqlite", "duckdb", "SELECT CAST(2.345 AS DECIMAL) || ''", "SELECT CAST(2.345 AS NUMERIC) || ''"),
+    # a division by a NULL is NULL in every float's width
+    ("duckdb", "sqlite", "SELECT COUNT(*) / + - CAST(NULL AS REAL)",
+     "SELECT COUNT(*) / CAST(+-CAST(NULL AS REAL) AS REAL)"),
+    # duckdb's FLOAT4 is its REAL, 4 bytes, and a REAL beside another number a REAL (2.33333325, 0.69999999, true);
+    # postgres's REAL beside another number is a double's: the other cast to REAL
+    ("duckdb", "postgres", "SELECT CAST(7 AS FLOAT4) / 3", "SELECT CAST(7 AS REAL) / CAST(3 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1", "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CAST(0.1 AS REAL) = 0.1", "SELECT CAST(0.1 AS REAL) = CAST(0.1 AS REAL)"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS REAL) + 1, 0.1 < CAST(0.1 AS REAL)",
+     "SELECT CAST(7 AS REAL) + CAST(1 AS REAL), CAST(0.1 AS REAL) < CAST(0.1 AS REAL)"),
+    # ... and the mirror: postgres's a double's (0.7, false), the other cast to DOUBLE PRECISION
+    ("postgres", "duckdb", "SELECT CAST(7 AS REAL) * 0.1, CAST(0.1 AS REAL) = 0.1",
+     "SELECT CAST(7 AS REAL) * CAST(0.1 AS DOUBLE PRECISION), CAST(0.1 AS REAL) = CAST(0.1 AS DOUBLE PRECISION)"),
+    # sqlite's FLOAT4 and FLOAT64 are its REAL, 8 bytes (16777217, which a 4-byte float cannot hold)
+    ("sqlite", "duckdb", "SELECT CAST(16777217 AS FLOAT4)", "SELECT CAST(16777217 AS DOUBLE PRECISION)"),
+    ("sqlite", "postgres", "SELECT CAST(16777217 AS FLOAT4), CAST(16777217 AS FLOAT64)",
+     "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(16777217 AS DOUBLE PRECISION)"),
+    # sqlite's MONEY, BYTEA, STRING and NUMBER are its NUMERIC affinity (12, not '$12.00' or bytes), which keeps an
+    # integer as it is (the target's BIGINT of it) and a fraction (its NUMERIC)
+    ("sqlite", "postgres", "SELECT CAST(12 AS MONEY), CAST(2.5 AS MONEY)",
+     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT CAST('12' AS BYTEA), CAST('2.5' AS BYTEA)",
+     "SELECT CAST('12' AS BIGINT), CAST('2.5' AS NUMERIC)"),
+    ("sqlite", "duckdb", "SELECT CAST(12 AS STRING), CAST(2.5 AS NUMBER), CAST(CAST(2.5 AS FLOAT4) AS DECIMAL(18,2))",
+     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC), CAST(CAST(2.5 AS DOUBLE PRECISION) AS NUMERIC(18, 2))"),
+    # postgres's cast of a REAL to NUMERIC keeps 6 digits (12345700); of a double precision every digit of the REAL
+    ("duckdb", "postgres", "SELECT 12345678::FLOAT::DECIMAL(18,2)",
+     "SELECT CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2)"),
+    # sqlite's integer past 64 bits is its float 1e20, duckdb's and postgres's the exact number
+    ("sqlite", "duckdb", "SELECT 99999999999999999999", "SELECT 99999999999999999999e0"),
+    ("sqlite", "postgres", "SELECT 99999999999999999999", "SELECT CAST(99999999999999999999 AS DOUBLE PRECISION)"),
+    # sqlite's literals are 64 bits wide (3000000000), the targets' 4-byte integers overflow
+    ("sqlite", "duckdb", "SELECT 1500000000 * 2", "SELECT CAST(1500000000 AS BIGINT) * 2"),
+    ("sqlite", "postgres", "SELECT 1500000000 * 2, -1500000000 - 1500000000, 2 * 3",
+     "SELECT CAST(1500000000 AS BIGINT) * 2, CAST(-1500000000 AS BIGINT) - 1500000000, 2 * 3"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, text, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# ---- refused: no text of the target gives the source's value --------------------------------------------------
+
+TEXT = "writes the text of the number otherwise than the source engine"
+
+REFUSED = [
+    # sqlite's text of its 8-byte float '100.0' and '1.0e+20'; postgres's '100', duckdb's '1e+20'
+    ("sqlite", "postgres", "SELECT CAST(100 AS FLOAT8) || ''", TEXT, "`CAST(100 AS FLOAT8)` at bytes 7..26"),
+    ("sqlite", "postgres", "SELECT CAST(100 AS DOUBLE) || ''", TEXT, "`CAST(100 AS DOUBLE)` at bytes 7..26"),
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''", TEXT, "`CAST(1e20 AS REAL)` at bytes 7..25"),
+    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100'
+    ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
+    ("postgres", "duckdb", "SELECT CAST(CAST('0.1' AS DECIMAL(3,3)) AS VARCHAR)", TEXT,
+     "`CAST('0.1' AS DECIMAL(3,3))` at bytes 12..39"),
+    # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
+    ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
+     "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
+def test_a_type_word_the_target_has_no_spelling_of_is_refused(source, target, sql, words, where, postgres_runs):
+    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+    try:
+        same = rows_on(target, sql, postgres_runs) == rows_on(source, sql, postgres_runs)
+    except Exception as exc:  # noqa: BLE001 - the target refuses the text itself
+        if isinstance(exc, pytest.skip.Exception):
+            raise
+        same = False
+    assert not same
+
+
+# ---- names of no engine here, and sources without one --------------------------------------------------------
+
+@pytest.mark.parametrize("source, target, sql, text", [
+    # sqlite's FLOAT64 is its 8-byte float, POINT (holding INT) its integer: neither a name the target lacks
+    # (FLOAT64) nor postgres's geometric POINT
+    ("sqlite", "duckdb", "SELECT CAST(b AS FLOAT64), CAST(a AS POINT) FROM t",
+     "SELECT CAST(b AS DOUBLE PRECISION), CAST(a AS BIGINT) FROM t"),
+    ("sqlite", "postgres", "SELECT CAST(b AS FLOAT64), CAST(a AS POINT) FROM t",
+     "SELECT CAST(b AS DOUBLE PRECISION), CAST(a AS BIGINT) FROM t"),
+    ("sqlite", "postgres", "SELECT CAST(a AS FLOAT8), CAST(b AS STRING) FROM t",
+     "SELECT CAST(a AS DOUBLE PRECISION), CAST(b AS NUMERIC) FROM t"),
+    ("sqlite", "mysql", "SELECT CAST(a AS FLOAT8) FROM t", "SELECT CAST(a AS DOUBLE) FROM t"),
+    # a column's type is the schema's word, kept as written
+    ("sqlite", "postgres", "CREATE TABLE t (a FLOAT8, b STRING)", "CREATE TABLE t (a FLOAT8, b STRING)"),
+    # the cast of a boolean keeps the target's cast words (mysql's SIGNED)
+    ("sqlite", "mysql", "SELECT CAST(1 = 1 AS INTEGER) + 1", "SELECT CAST(1 = 1 AS SIGNED) + 1"),
+    # postgres's INT4 and FLOAT8 are its INTEGER and DOUBLE PRECISION
+    ("postgres", "duckdb", "SELECT CAST(a AS INT4), CAST(a AS FLOAT8) FROM t",
+     "SELECT CAST(a AS INTEGER), CAST(a AS DOUBLE PRECISION) FROM t"),
+    # lenient has no engine: it reads mysql's INT UNSIGNED as the type the words make
+    ("mysql", "lenient", "CREATE TABLE t1 (c1 INT UNSIGNED)", "CREATE TABLE t1 (c1 INTEGER UNSIGNED)"),
+])
+def test_a_type_word_is_written_by_its_engines_meaning(source, target, sql, text):
+    assert transpiled(sql, source, target) == text
+
+
+# mysql's shifts are of 64 bits: 1 << 32 is 4294967296 (its bit functions page), postgres's 1 << 32 is 1
+def test_a_mysql_shift_keeps_its_64_bits(postgres_runs):
+    text = transpiled("SELECT 1 << 32", "mysql", "postgres")
+    assert text == "SELECT CAST(1 AS BIGINT) << 32"
+    assert rows_on("postgres", text, postgres_runs) == [(("n", "4.2949673e+09"),)]
+
+
+# each engine's meaning of the words, asked of it: duckdb's typeof, postgres's pg_typeof, sqlite's typeof of a cast
+@pytest.mark.parametrize("word, meant", [
+    ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"),
+    ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"),
+])
+def test_duckdb_means_the_word_so(word, meant):
+    duckdb = pytest.importorskip("duckdb")
+    assert duckdb.connect().execute(f"SELECT typeof(CAST(1 AS {word}))").fetchone()[0] == meant
+
+
+@pytest.mark.parametrize("word, meant", [
+    ("FLOAT4", "real"), ("REAL", "real"), ("FLOAT8", "double precision"), ("INT2", "smallint"), ("INT4", "integer"),
+    ("INT8", "bigint"),
+])
+def test_postgres_means_the_word_so(word, meant, postgres_runs):
+    assert rows_on("postgres", f"SELECT pg_typeof(CAST(1 AS {word}))::text", postgres_runs) == [(("s", meant),)]
+
+
+# sqlite's affinity asked by its casts: INTEGER makes 2 of '2.5', REAL 2.5 of '2.5' and 12.0 of '12', NUMERIC 2.5
+# and 12
+@pytest.mark.parametrize("word, meant", [
+    ("POINT", "integer"), ("UNSIGNED BIG INT", "integer"), ("FLOAT4", "real"), ("FLOAT64", "real"),
+    ("DOUBLE", "real"), ("STRING", "numeric"), ("MONEY", "numeric"), ("BYTEA", "numeric"), ("NUMBER", "numeric"),
+])
+def test_sqlite_means_the_word_by_its_affinity(word, meant):
+    import sqlite3
+
+    stored = sqlite3.connect(":memory:").execute(
+        f"SELECT typeof(CAST('2.5' AS {word})), typeof(CAST('12' AS {word}))").fetchone()
+    assert stored == {"integer": ("integer", "integer"), "real": ("real", "real"), "numeric": ("real", "integer")}[meant]
