@@ -262,11 +262,12 @@ def _death(code, errors):
     return "exit %d" % code + (": " + lines[-1].strip()[:160] if lines else "")
 
 
-def run_calls(calls_, call_timeout=120.0, deadline=None):
+def run_calls(calls_, call_timeout=120.0, deadline=None, script=HERE):
     """Runs the calls [index, shape, position, dialect, call, limit, depth, stack] in children, one after
     another: {index: (outcome, detail)}, where a call that killed its child has the outcome "died" (detail:
     the signal or exit status) and one that ran past `call_timeout` seconds "hung". The calls left when
-    `deadline` (time.monotonic()) passes are not run."""
+    `deadline` (time.monotonic()) passes are not run. `script` is the sweep whose `--child` runs them (a
+    call of another sweep is a list of its own fields, led by its index and ended by its stack)."""
     results = {}
     env = _child_env()
     rest = list(calls_)
@@ -274,7 +275,7 @@ def run_calls(calls_, call_timeout=120.0, deadline=None):
         if deadline is not None and time.monotonic() > deadline:
             break
         errors = tempfile.TemporaryFile()
-        child = subprocess.Popen([sys.executable, str(HERE), "--child"], stdin=subprocess.PIPE,
+        child = subprocess.Popen([sys.executable, str(script), "--child"], stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, stderr=errors, env=env)
         try:
             child.stdin.write(json.dumps(rest).encode())

@@ -900,8 +900,13 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     return free_words_type_a_string(ctx.options.dialect) &&
            column_types_string(*link.left, binary_operator_text(written_operator(link, ctx).op, ctx), *link.right, ctx);
   };
+  // (but for an arrow's operation that ends before the link's arrow)
+  auto ends_before = [&](const Link& link) {
+    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_operator(link, ctx).op, ctx));
+  };
   auto wraps_left = [&](const Link& link, BindingPower power) {
-    return !ctx.parenthesized() && (child_needs_parens(f, power, *link.left, true) || types_string(link));
+    return !ctx.parenthesized() &&
+           ((child_needs_parens(f, power, *link.left, true) && !ends_before(link)) || types_string(link));
   };
   // The power of a link's operator as read (the pair it has as the operand
   // of the link above) and as written: one and the same but for a tree read
@@ -936,7 +941,8 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     trail.push(link);
     open_p(ctx, out);
     const BindingPower next_read = read_power(*next);
-    if (!ctx.parenthesized() && (pair_needs_parens(written_power(*link, read), next_read, true) || types_string(*link)))
+    if (!ctx.parenthesized() &&
+        ((pair_needs_parens(written_power(*link, read), next_read, true) && !ends_before(*link)) || types_string(*link)))
       out.put('(');
     read = next_read;
   }
