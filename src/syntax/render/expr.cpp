@@ -752,12 +752,9 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
-    // postgres's `^@`, its engine's starts_with, written as it stands: the
-    // operator meaning row of the starts-with operation, the other way
-    if (ctx.for_other_dialect() && node != nullptr && n.schema.parts.empty() &&
-        resolve_symbol_text(ctx, n.op) == "^@") [[unlikely]]
-      return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::StartsWithOperator, out,
-                                [&] { return ExprPrinter{ctx, out, nullptr}(e); });
+    // (postgres's `^@`, its engine's starts_with, is written as it stands,
+    // in its chain: the comparison takes another grammar's starts-with
+    // operation for it)
     open_p(ctx, out);
     // a named operator is a symbol: an operand that ends with a postfix
     // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
@@ -998,9 +995,6 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
-bool MeaningWriter::as_it_stands(const Expr::BinaryOp& node) const {
-  return ExprPrinter{ctx, out, nullptr}.binary(node, ctx);
-}
 
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

@@ -61,3 +61,65 @@ def test_a_long_duckdb_arrow_chain_is_written_flat(links, operator):
     formatted = korvel.format(sql, "duckdb")
     # the items' line breaks aside, the text of the input
     assert " ".join(formatted.split()) == sql
+
+
+def starts_with_chain(links):
+    return "SELECT " + " ^@ ".join(f"c{i}" for i in range(links)) + " FROM t"
+
+
+def stacks():
+    """Thread stacks of 64 KB to 16 MB and the main thread (None); in a
+    sanitizer build, whose frames of a shallow call do not fit 64 KB with the
+    guard's head-room, from 256 KB on."""
+    from big_stack import frames_far_larger_than_plain
+
+    sizes = [256 << 10, 1 << 20, 16 << 20] if frames_far_larger_than_plain() else [64 << 10, 256 << 10, 1 << 20,
+                                                                                 16 << 20]
+    return [None] + sizes
+
+
+def on_stack(size, call):
+    from big_stack import outcome_on_stack
+
+    if size is None:
+        return call()
+    kind, value = outcome_on_stack(size, call)
+    if kind == "raised":
+        raise value
+    return value
+
+
+# A starts-with chain, an operation in duckdb's tree and an operator of its own
+# in postgres's, is written in the chain's loop and compared in one: the whole
+# text on every stack, in every call, at any length.
+@pytest.mark.parametrize("source, target, links", [
+    ("duckdb", "postgres", 6000),
+    ("postgres", "duckdb", 20_000),
+    ("duckdb", "postgres", 50_000),
+    ("postgres", "duckdb", 50_000),
+])
+def test_a_starts_with_chain_is_written_whole_on_every_stack(source, target, links):
+    sql = starts_with_chain(links)
+    document = korvel.parse(sql, source)
+    for size in stacks():
+        assert on_stack(size, lambda: korvel.transpile(sql, source, target)) == sql
+        assert on_stack(size, lambda: korvel.render_document(document, target)) == sql
+
+
+# postgres's operators of their own in a long chain, walked by the target's
+# check in the chains' loop
+@pytest.mark.parametrize("operator", ["^@", "@>", "<->"])
+def test_a_long_chain_of_a_named_operator_is_checked_for_the_target_on_every_stack(operator):
+    sql = "SELECT " + f" {operator} ".join(f"c{i}" for i in range(20_000)) + " FROM t"
+    for size in stacks():
+        assert on_stack(size, lambda: korvel.transpile(sql, "postgres", "duckdb")) == sql
+
+
+# A `||` chain that mysql writes as one CONCAT call: render_document reads
+# each argument back as transpile does.
+@pytest.mark.parametrize("links", [10, 40_000])
+def test_a_concatenation_chain_as_one_mysql_call(links):
+    sql = "SELECT " + " || ".join(f"c{i}" for i in range(links)) + " FROM t"
+    expected = "SELECT CONCAT(" + ", ".join(f"c{i}" for i in range(links)) + ") FROM t"
+    assert korvel.transpile(sql, "postgres", "mysql") == expected
+    assert korvel.render_document(korvel.parse(sql, "postgres"), "mysql") == expected
