@@ -73,18 +73,35 @@ def sql_of(operator, nesting, links):
     return "SELECT %s FROM t" % body
 
 
-def operation_kind(document):
-    """The kind of the first select item's expression of a parse document, or None."""
+def first_item(document):
+    """The first select item's expression of a parse document, or None."""
     try:
         statement = json.loads(document)["statements"][0]
         select = statement["Query"]["query"]["body"]["Select"]["select"]
-        return next(iter(select["projection"][0]["Expr"]["expr"]))
-    except (KeyError, IndexError, TypeError, StopIteration):
+        return select["projection"][0]["Expr"]["expr"]
+    except (KeyError, IndexError, TypeError):
         return None
 
 
+def is_operation_of_names(expr):
+    """Whether `expr` is one operation whose left operand is a name (`c0 op c1`, not `(c0 ~) * c1`): a binary
+    operation, a named operator, a LIKE-family predicate, or duckdb's bare lambda, which its arrow chains start
+    with."""
+    if not isinstance(expr, dict) or len(expr) != 1:
+        return False
+    kind, payload = next(iter(expr.items()))
+    if kind == "Lambda":
+        return True
+    if kind not in ("BinaryOp", "NamedOperator", "Like", "SimilarTo", "ILike"):
+        return False
+    while isinstance(payload, dict) and "left" not in payload and "expr" not in payload and len(payload) >= 1:
+        payload = next(iter(payload.values()))
+    left = payload.get("left", payload.get("expr")) if isinstance(payload, dict) else None
+    return isinstance(left, dict) and "Column" in left
+
+
 def operators(dialect):
-    """The candidates the dialect's grammar reads as an operation of two operands (`c0 op c1`)."""
+    """The candidates the dialect's grammar reads as an operation of two names (`c0 op c1`)."""
     import korvel
 
     out = []
@@ -93,7 +110,7 @@ def operators(dialect):
             document = korvel.parse(sql_of(operator, "left", 1), dialect)
         except korvel.SqlParseError:
             continue
-        if operation_kind(document) in ("BinaryOp", "NamedOperator", "Like", "SimilarTo", "ILike", "Lambda"):
+        if is_operation_of_names(first_item(document)):
             out.append(operator)
     return out
 
@@ -149,6 +166,9 @@ def child_main():
         kind, value = nesting_sweep._on_stack(STACKS[stack], timed)
         detail = "" if kind == "ok" else str(value).replace("\t", " ").replace("\n", " ")[-200:]
         outcome = nesting_sweep.outcome_text(kind, value)
+        if kind != "ok":
+            # a refusal is one outcome by its class and its words
+            outcome += ":" + hashlib.sha1(str(value).encode("utf-8", "surrogatepass")).hexdigest()[:8]
         sys.stdout.write("%d\t%s\t%.6f\t%s\n" % (index, outcome, spent[0] if spent else 0.0, detail))
         sys.stdout.flush()
 
@@ -230,7 +250,7 @@ class Report:
             seconds, _, detail = rest.partition("\t")
             self.outcomes[case][stack] = (outcome, detail)
             self.times[case][stack] = float(seconds)
-            if not outcome.startswith("=") and outcome != "InternalFault" and not REFUSAL_FORM.search(detail):
+            if not outcome.startswith("=") and not REFUSAL_FORM.search(detail):
                 self.misformed.append((case, stack, detail))
         for case, outcomes in self.outcomes.items():
             if len({o for o, _ in outcomes.values()}) > 1:
