@@ -26,7 +26,6 @@ between stacks, a refusal is not in the library's form or a chain's time per lin
 
 from __future__ import annotations
 
-import argparse
 import collections
 import concurrent.futures
 import hashlib
@@ -228,34 +227,21 @@ def sweep(cases, stacks=tuple(STACKS), jobs=None, budget=None, call_timeout=300.
     return Report(flat, results, time.monotonic() - start, jobs)
 
 
-class Report:
+class Report(nesting_sweep.Report):
+    case_type = Case
+
     def __init__(self, flat, results, seconds, jobs):
-        self.seconds, self.jobs = seconds, jobs
-        self.calls = len(flat)
-        self.run = len(results)
-        self.deaths = []  # (case, stack, outcome, detail)
-        self.disagreements = []  # (case, {stack: (outcome, detail)})
         self.misformed = []  # (case, stack, message): a refusal not in the library's form
-        # case -> {stack: (outcome, detail)}, and case -> {stack: seconds}, of the calls that returned or raised
-        self.outcomes = collections.defaultdict(dict)
-        self.times = collections.defaultdict(dict)
-        for index, *fields, stack in flat:
-            if index not in results:
-                continue
-            case = Case(*fields)
-            outcome, rest = results[index]
-            if outcome in ("died", "hung"):
-                self.deaths.append((case, stack, outcome, rest))
-                continue
-            seconds, _, detail = rest.partition("\t")
-            self.outcomes[case][stack] = (outcome, detail)
-            self.times[case][stack] = float(seconds)
-            if not outcome.startswith("=") and not REFUSAL_FORM.search(detail):
-                self.misformed.append((case, stack, detail))
-        for case, outcomes in self.outcomes.items():
-            if len({o for o, _ in outcomes.values()}) > 1:
-                self.disagreements.append((case, outcomes))
+        self.times = collections.defaultdict(dict)  # case -> {stack: seconds} of the calls that returned or raised
+        super().__init__(flat, results, seconds, jobs)
         self.growth = self._growth()
+
+    def noted(self, case, stack, outcome, rest):
+        seconds, _, detail = rest.partition("\t")
+        self.times[case][stack] = float(seconds)
+        if not outcome.startswith("=") and not REFUSAL_FORM.search(detail):
+            self.misformed.append((case, stack, detail))
+        return detail
 
     def _growth(self):
         """(case at its longest, time per link at 1,000, at the longest, their ratio) of every chain run at
@@ -264,13 +250,13 @@ class Report:
         for case, times in self.times.items():
             if times:
                 least[case] = min(times.values())
+        longest = collections.defaultdict(int)
+        for case in least:
+            longest[case._replace(links=0)] = max(longest[case._replace(links=0)], case.links)
         rows = []
         for case, seconds in least.items():
             base = least.get(case._replace(links=1_000))
-            if case.links <= 1_000 or base is None:
-                continue
-            longest = max(c.links for c in least if c._replace(links=0) == case._replace(links=0))
-            if case.links != longest:
+            if case.links <= 1_000 or base is None or case.links != longest[case._replace(links=0)]:
                 continue
             per_base, per_long = base / 1_000, seconds / case.links
             rows.append((case, per_base, per_long, per_long / per_base if per_base > 0 else 0.0))
@@ -330,9 +316,7 @@ def main(argv):
     if argv == ["--child"]:
         child_main()
         return 0
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--sample", type=int, default=0, help="run this many cases (default: every one)")
-    parser.add_argument("--seed", type=int, default=0, help="the sample's seed")
+    parser = nesting_sweep.sweep_parser(__doc__)
     parser.add_argument("--dialect", action="append")
     parser.add_argument("--operator", action="append")
     parser.add_argument("--nesting", action="append", choices=NESTINGS)
@@ -340,12 +324,7 @@ def main(argv):
     parser.add_argument("--target", action="append", help="a dialect transpile goes into (default: %s)"
                         % ", ".join(TARGETS))
     parser.add_argument("--links", action="append", type=int)
-    parser.add_argument("--stack", action="append", choices=list(STACKS))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--budget", type=float, help="stop starting calls after this many seconds")
-    parser.add_argument("--call-timeout", type=float, default=300.0, help="a call this slow counts as hung")
-    parser.add_argument("--json", help="write the report to this file")
-    parser.add_argument("--list", action="store_true", help="print the axes of the product and stop")
+    nesting_sweep.add_run_options(parser, STACKS, 300.0, "the report")
     args = parser.parse_args(argv)
     calls_ = args.call or calls(args.target or TARGETS)
     if args.list:
