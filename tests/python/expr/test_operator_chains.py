@@ -123,3 +123,11 @@ def test_a_concatenation_chain_as_one_mysql_call(links):
     expected = "SELECT CONCAT(" + ", ".join(f"c{i}" for i in range(links)) + ") FROM t"
     assert korvel.transpile(sql, "postgres", "mysql") == expected
     assert korvel.render_document(korvel.parse(sql, "postgres"), "mysql") == expected
+
+
+# A LIKE chain whose every link a row writes with an ESCAPE: each link's
+# operands are found in the read-back below the link alone.
+def test_a_long_like_chain_with_an_escape_written_for_each_link():
+    sql = "SELECT " + " LIKE ".join(f"c{i}" for i in range(20_001)) + " FROM t"
+    expected = "SELECT c0" + "".join(f" LIKE c{i} ESCAPE ''" for i in range(1, 20_001)) + " FROM t"
+    assert korvel.transpile(sql, "sqlite", "mysql") == expected

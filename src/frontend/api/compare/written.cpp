@@ -99,7 +99,10 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
   }
   // a statement another holds is an operand whole or holds none
   void visit_statement(const Statement&) {}
-  static constexpr bool loops_over_left_spines = true;
+  // A chain is walked link by link, down the links whose bytes reach over
+  // the operand's alone: an operand of a link a row wrote lies right below
+  // it, and the chain's loop would enter every link below first.
+  static constexpr bool loops_over_left_spines = false;
   bool is_finished() const { return found_ != nullptr; }
   const void* found() const { return found_; }
 
