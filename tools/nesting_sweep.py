@@ -262,11 +262,12 @@ def _death(code, errors):
     return "exit %d" % code + (": " + lines[-1].strip()[:160] if lines else "")
 
 
-def run_calls(calls_, call_timeout=120.0, deadline=None):
+def run_calls(calls_, call_timeout=120.0, deadline=None, script=HERE):
     """Runs the calls [index, shape, position, dialect, call, limit, depth, stack] in children, one after
     another: {index: (outcome, detail)}, where a call that killed its child has the outcome "died" (detail:
     the signal or exit status) and one that ran past `call_timeout` seconds "hung". The calls left when
-    `deadline` (time.monotonic()) passes are not run."""
+    `deadline` (time.monotonic()) passes are not run. `script` is the sweep whose `--child` runs them (a
+    call of another sweep is a list of its own fields, led by its index and ended by its stack)."""
     results = {}
     env = _child_env()
     rest = list(calls_)
@@ -274,7 +275,7 @@ def run_calls(calls_, call_timeout=120.0, deadline=None):
         if deadline is not None and time.monotonic() > deadline:
             break
         errors = tempfile.TemporaryFile()
-        child = subprocess.Popen([sys.executable, str(HERE), "--child"], stdin=subprocess.PIPE,
+        child = subprocess.Popen([sys.executable, str(script), "--child"], stdin=subprocess.PIPE,
                                  stdout=subprocess.PIPE, stderr=errors, env=env)
         try:
             child.stdin.write(json.dumps(rest).encode())
@@ -359,6 +360,9 @@ def sweep(cases, stacks=tuple(STACKS), jobs=None, budget=None, chunk=400, call_t
 
 
 class Report:
+    # the cases' fields (another sweep's report names its own)
+    case_type = Case
+
     def __init__(self, flat, results, seconds, jobs):
         self.seconds, self.jobs = seconds, jobs
         self.calls = len(flat)
@@ -370,15 +374,19 @@ class Report:
         for index, *fields, stack in flat:
             if index not in results:
                 continue
-            case = Case(*fields)
+            case = self.case_type(*fields)
             outcome, detail = results[index]
             if outcome in ("died", "hung"):
                 self.deaths.append((case, stack, outcome, detail))
             else:
-                by_case[case][stack] = (outcome, detail)
+                by_case[case][stack] = (outcome, self.noted(case, stack, outcome, detail))
         for case, outcomes in by_case.items():
             if len({o for o, _ in outcomes.values()}) > 1:
                 self.disagreements.append((case, outcomes))
+
+    def noted(self, case, stack, outcome, detail):
+        """The detail kept of a call that returned or raised (another sweep's child may write more)."""
+        return detail
 
     @property
     def failed(self):
@@ -432,13 +440,29 @@ def text_head(case, width=48):
     return sql if len(sql) <= width else sql[:width] + "…"
 
 
+def sweep_parser(doc):
+    """A sweep's options parser, with the options of its sample."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    parser.add_argument("--sample", type=int, default=0, help="run this many cases (default: every one)")
+    parser.add_argument("--seed", type=int, default=0, help="the sample's seed")
+    return parser
+
+
+def add_run_options(parser, stacks, call_timeout, written):
+    """The options of how a sweep runs (its stacks, jobs, time) and what it writes, of this sweep and others."""
+    parser.add_argument("--stack", action="append", choices=list(stacks))
+    parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--budget", type=float, help="stop starting calls after this many seconds")
+    parser.add_argument("--call-timeout", type=float, default=call_timeout, help="a call this slow counts as hung")
+    parser.add_argument("--json", help="write %s to this file" % written)
+    parser.add_argument("--list", action="store_true", help="print the axes of the product and stop")
+
+
 def main(argv):
     if argv == ["--child"]:
         child_main()
         return 0
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--sample", type=int, default=0, help="run this many cases (default: every one)")
-    parser.add_argument("--seed", type=int, default=0, help="the sample's seed")
+    parser = sweep_parser(__doc__)
     parser.add_argument("--shape", action="append", choices=sorted(SHAPES))
     parser.add_argument("--position", action="append", choices=sorted(POSITIONS))
     parser.add_argument("--dialect", action="append")
@@ -447,12 +471,7 @@ def main(argv):
                         % ", ".join(TARGETS))
     parser.add_argument("--limit", action="append", choices=sorted(LIMITS))
     parser.add_argument("--depth", action="append", type=int)
-    parser.add_argument("--stack", action="append", choices=list(STACKS))
-    parser.add_argument("--jobs", type=int, default=os.cpu_count())
-    parser.add_argument("--budget", type=float, help="stop starting calls after this many seconds")
-    parser.add_argument("--call-timeout", type=float, default=120.0, help="a call this slow counts as hung")
-    parser.add_argument("--json", help="write the deaths and disagreements to this file")
-    parser.add_argument("--list", action="store_true", help="print the axes of the product and stop")
+    add_run_options(parser, STACKS, 120.0, "the deaths and disagreements")
     args = parser.parse_args(argv)
     calls_ = args.call or calls(args.target or TARGETS)
     known = calls(dialects())

@@ -614,11 +614,22 @@ print("done")
 """
 
 
+def large_call_rounds():
+    """Rounds of LARGE_CALLS: a round takes a few seconds in a plain build and
+    ten or more times that in a sanitizer build, which a loaded machine slows
+    again severalfold; there two rounds, still a repeat of every large call
+    after the first mapping of its size, keep its work well within the
+    child's guard."""
+    from big_stack import frames_far_larger_than_plain
+
+    return 2 if frames_far_larger_than_plain() else 8
+
+
 def test_large_calls_repeated_in_a_fresh_process():
     import subprocess
 
-    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LARGE_CALLS, "8"], capture_output=True, text=True,
-                         timeout=600)
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LARGE_CALLS, str(large_call_rounds())],
+                         capture_output=True, text=True, timeout=600)
     assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]
 
 

@@ -88,14 +88,10 @@ def test_the_rows_of_every_batch_of_a_script_read_back():
     assert "NULLIF(0, 0)" in one and "AS BIGINT), " in one and "AS INTEGER) || " in one
 
 
-def test_a_long_chain_of_a_row_written_the_other_way_is_refused_not_overflowed():
-    # duckdb's starts-with operation is postgres's operator of its own: each link is read back by the record, whose
-    # comparison takes the recursion guard as every other does: the chain is refused cleanly where the stack runs
-    # short, or written whole where it does not (a build whose deep stack is larger)
+@pytest.mark.parametrize("source, target", [("duckdb", "postgres"), ("postgres", "duckdb")])
+def test_a_long_chain_of_a_row_written_in_its_chain_is_written_whole(source, target):
+    # duckdb's starts-with operation is postgres's operator of its own: both are written in the chain's loop and
+    # compared in one, so a chain of any length is written whole
     sql = "SELECT " + " ^@ ".join(["a"] * 50000)
-    try:
-        out = korvel.transpile(sql, "duckdb", "postgres")
-    except korvel.RenderError as e:
-        assert "nests too deeply" in str(e)
-    else:
-        assert out == sql
+    assert korvel.transpile(sql, source, target) == sql
+    assert korvel.render_document(korvel.parse(sql, source), target) == sql

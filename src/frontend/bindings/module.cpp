@@ -55,30 +55,35 @@ PyObject* to_python(Outcome&& r) {
 // `levels` is how deep the text the call reads plainly nests: one that
 // nests past what this thread holds goes to the other thread at once, rather
 // than after a run here that would stop (nesting_estimate.h).
+// A thread that holds `stack` but less than the kept thread's stack runs
+// the call here and, where a guard stopped it all the same (a chain whose
+// links a printer or the read-back took a frame each for), again on the kept
+// thread, as any other thread would: one outcome whatever the caller's stack.
 template <class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar, Levels&& levels) {
   const bool may_move = !stack_left_holds(stack);
+  const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
   auto on_own_stack = [&] {
     // The other thread writes into this thread's kept output buffer, which
     // comes back here with the result: its pages are warm, and the buffer
     // stays with the thread that keeps calling.
     std::string lent = take_output_buffer();
-    return to_python(with_stack(stack, [&] {
+    return to_python(with_stack(may_move ? stack : KEPT_THREAD_STACK, [&] {
       give_back_output_buffer(std::move(lent));
       return write(nullptr);
     }));
   };
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
-  if (may_move) clear_stack_ran_out();
+  if (may_run_again) clear_stack_ran_out();
   if (!ascii_fill_available()) {
     Outcome text = write(nullptr);
-    if (may_move && stack_ran_out()) return on_own_stack();
+    if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
   StrStorage storage(maxchar);
   Outcome doc = write(&storage);
-  if (may_move && stack_ran_out()) return on_own_stack();
+  if (may_run_again && stack_ran_out()) return on_own_stack();
   if (!doc) return raise_pending(doc.error());
   return storage.release();
 }

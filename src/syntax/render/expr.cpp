@@ -760,12 +760,9 @@ struct ExprPrinter {
   }
   bool operator()(const Expr::NamedOperator& e) {
     const NamedOperatorExpr& n = *e.named_operator;
-    // postgres's `^@`, its engine's starts_with, written as it stands: the
-    // operator meaning row of the starts-with operation, the other way
-    if (ctx.for_other_dialect() && node != nullptr && n.schema.parts.empty() &&
-        resolve_symbol_text(ctx, n.op) == "^@") [[unlikely]]
-      return write_substitution(node, MeaningFamily::Operator, OperatorMeaning::StartsWithOperator, out,
-                                [&] { return ExprPrinter{ctx, out, nullptr}(e); });
+    // (postgres's `^@`, its engine's starts_with, is written as it stands,
+    // in its chain: the comparison takes another grammar's starts-with
+    // operation for it)
     open_p(ctx, out);
     // a named operator is a symbol: an operand that ends with a postfix
     // operator keeps its parentheses (`(@ a !) ~ b`, as `(a !) ~ b`)
@@ -908,8 +905,13 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     return free_words_type_a_string(ctx.options.dialect) &&
            column_types_string(*link.left, binary_operator_text(written_operator(link, ctx).op, ctx), *link.right, ctx);
   };
+  // (but for an arrow's operation that ends before the link's arrow)
+  auto ends_before = [&](const Link& link) {
+    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_operator(link, ctx).op, ctx));
+  };
   auto wraps_left = [&](const Link& link, BindingPower power) {
-    return !ctx.parenthesized() && (child_needs_parens(f, power, *link.left, true) || types_string(link));
+    return !ctx.parenthesized() &&
+           ((child_needs_parens(f, power, *link.left, true) && !ends_before(link)) || types_string(link));
   };
   // The power of a link's operator as read (the pair it has as the operand
   // of the link above) and as written: one and the same but for a tree read
@@ -944,7 +946,8 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     trail.push(link);
     open_p(ctx, out);
     const BindingPower next_read = read_power(*next);
-    if (!ctx.parenthesized() && (pair_needs_parens(written_power(*link, read), next_read, true) || types_string(*link)))
+    if (!ctx.parenthesized() &&
+        ((pair_needs_parens(written_power(*link, read), next_read, true) && !ends_before(*link)) || types_string(*link)))
       out.put('(');
     read = next_read;
   }
@@ -1000,9 +1003,6 @@ bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
 bool MeaningWriter::operator()(const Expr::IsTruth& node) const { return ExprPrinter{ctx, out, nullptr}(node); }
-bool MeaningWriter::as_it_stands(const Expr::BinaryOp& node) const {
-  return ExprPrinter{ctx, out, nullptr}.binary(node, ctx);
-}
 
 
 bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out) {

@@ -78,8 +78,8 @@ bool OperatorMeaningPrinter::NegatedNullSafe(const Expr::BinaryOp& e, const Mean
 
 // `a ^@ b`: the operator's own text, which the target reads as its operator
 // of the same meaning
-bool OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, const MeaningWriter& p) {
-  return p.as_it_stands(e);
+WrittenOperator OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp& e, const RenderContext&) {
+  return WrittenOperator{e.op, nullptr};
 }
 
 // the target's operator of the source's quotient, where its own reading of

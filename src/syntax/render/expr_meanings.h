@@ -24,9 +24,6 @@ struct MeaningWriter {
   const RenderFeatures& f = ctx.features();
   bool operator()(const Expr::BinaryOp& node) const;
   bool operator()(const Expr::IsTruth& node) const;
-  // The source's operation in its own words, its operands recorded as the
-  // row's (no row asked of it again).
-  bool as_it_stands(const Expr::BinaryOp& node) const;
 };
 
 // The printer's parts of each expression meaning row (facts/meanings.h):

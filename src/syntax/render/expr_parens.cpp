@@ -199,13 +199,41 @@ bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
   return true;
 }
 
+bool arrow_ends_before_arrow(const RenderContext& ctx, const Expr& child, std::string_view next) {
+  const RenderFeatures& f = ctx.features();
+  const BindingPower arrow = entry(f, prec::JSON_GET);
+  if (!arrow_ends_arrow_side(f, arrow.right)) [[likely]]
+    return false;
+  if (next != "->" && next != "->>") return false;
+  const Expr& e = written_operand(f, child);
+  const Expr* side = nullptr;
+  bool operation = false;
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+    operation = b->op.code == opcode::JsonGet && operator_call(f, b->op) == OperatorCall::None;
+    if (operation) side = b->right.get();
+  } else if (const auto* l = std::get_if<Expr::Lambda>(&e.v)) {
+    if (l->lambda->spelling == LambdaSpelling::Bare) side = l->lambda->body.get();
+  }
+  if (side == nullptr) return false;
+  const Expr& last = written_operand(f, *side);
+  if (std::holds_alternative<Expr::Column>(last.v) || std::holds_alternative<Expr::Literal>(last.v)) return true;
+  // an operation's right side written in parentheses of its own
+  if (operation && operand_needs_parens(ctx, arrow, *side, false)) return true;
+  if (std::holds_alternative<Expr::UnaryOp>(last.v) || std::holds_alternative<Expr::PrefixOperator>(last.v) ||
+      std::holds_alternative<Expr::PostfixOperator>(last.v) || std::holds_alternative<Expr::Lambda>(last.v))
+    return false;
+  const std::optional<BindingPower> pair = child_pair(f, last);
+  return !pair || pair->left > arrow.left;
+}
+
 // The left operand of a form whose text goes on with `next` after it. It
 // keeps its parentheses where the binding powers ask for them, and where its
 // text would read on into `next` (reads_on.h): a free-form type taking the
 // next word, a postfix operator before what could be its operand.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out) {
-  bool wrap = operand_needs_parens(ctx, parent, child, true) || operand_takes_word(child, next, ctx);
+  bool wrap = (operand_needs_parens(ctx, parent, child, true) && !arrow_ends_before_arrow(ctx, child, next)) ||
+              operand_takes_word(child, next, ctx);
   if (wrap && out.bare_in_start == out.written().size()) [[unlikely]]
     wrap = !reads_whole_at_bare_in_start(ctx.features(), child, next);
   return render_wrapped(child, wrap, ctx, out);

@@ -192,6 +192,14 @@ bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const E
 // back whole when written bare at the start of a bare IN's right side, where
 // its parentheses would make an IN list of that side (duckdb's `a IN
 // b[1]::INT`, `a IN b ! * c`, `a IN b -> c -> d`).
+// Whether `child`, an arrow's operation (`x -> y`, a bare lambda), written
+// bare before the arrow `next` ends there in a grammar whose arrow reads
+// its right side looser than its left (duckdb): at the top of that side the
+// grammar ends it before an arrow after an operand of a level tighter than
+// the arrow's left one (a name, `y + 1`, `y::INT`, one in parentheses), so
+// `x -> y -> z` is (x -> y) -> z, while `x -> y || z -> w` is
+// x -> ((y || z) -> w). False in every other grammar.
+bool arrow_ends_before_arrow(const RenderContext& ctx, const Expr& child, std::string_view next);
 bool reads_whole_at_bare_in_start(const RenderFeatures& f, const Expr& child, std::string_view next);
 
 // An operand of a parent of power `parent`, on its left or right side.

@@ -24,15 +24,26 @@ KORVEL_UNWALKED(CreateVirtualTable, "args")
 // ---------------------------------------------------------------------------
 
 // The operator's name comes before its operands: op, left, schema, right.
+// A chain of them (`a ^@ b ^@ c`) is walked in the chains' loop, which walks
+// each link's name on the way down and the rest on the way up.
 template <>
 struct CustomWalk<NamedOperatorExpr> {
   static constexpr bool declared = true;
+  static constexpr bool around_operand = true;
   template <class V>
-  static void walk(V& v, const NamedOperatorExpr& node) {
+  static void before_operand(V& v, const NamedOperatorExpr& node) {
     walk::member(v, node.op);
-    walk::member(v, node.left);
+  }
+  template <class V>
+  static void after_operand(V& v, const NamedOperatorExpr& node) {
     walk::member(v, node.schema);
     walk::member(v, node.right);
+  }
+  template <class V>
+  static void walk(V& v, const NamedOperatorExpr& node) {
+    before_operand(v, node);
+    walk::member(v, node.left);
+    after_operand(v, node);
   }
 };
 

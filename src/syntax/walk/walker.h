@@ -251,6 +251,11 @@ void walk_beside_operand(V& v, const P& link, int operand, bool before) {
 
 // Whether a link P (through the record R) is walked member by member: no
 // hand walk on the way.
+// A hand walk of a record may name what it walks before its first member,
+// the chain's operand, and after it: the loop walks the link so.
+template <class R>
+concept WalkedAroundOperand = requires { requires CustomWalk<R>::around_operand; };
+
 template <class P, class R>
 constexpr bool walked_in_loop() {
   if constexpr (CustomWalk<P>::declared) {
@@ -258,7 +263,7 @@ constexpr bool walked_in_loop() {
   } else if constexpr (std::is_same_v<R, NoSpineRecord>) {
     return true;
   } else {
-    return !CustomWalk<R>::declared;
+    return !CustomWalk<R>::declared || WalkedAroundOperand<R>;
   }
 }
 
@@ -408,6 +413,10 @@ template <class V, class T>
             VisitOperation<R>::call(v, *record);
             v.hold_back_link(nullptr);
           }
+          if constexpr (WalkedAroundOperand<R>) {
+            if (stopped(v)) return;
+            CustomWalk<R>::before_operand(v, *record);
+          }
         }
       }
     });
@@ -434,7 +443,11 @@ template <class V, class T>
       using P = std::remove_cvref_t<decltype(payload)>;
       using R = std::remove_cvref_t<decltype(*record)>;
       if constexpr (walked_in_loop<P, R>()) {
-        if constexpr (!std::is_same_v<R, NoSpineRecord>) walk_beside_operand(v, *record, 0, false);
+        if constexpr (WalkedAroundOperand<R>) {
+          CustomWalk<R>::after_operand(v, *record);
+        } else if constexpr (!std::is_same_v<R, NoSpineRecord>) {
+          walk_beside_operand(v, *record, 0, false);
+        }
         if (stopped(v)) return;
         walk_beside_operand(v, payload, spine_detail::operand_index<T, P>(), false);
       }

@@ -192,6 +192,8 @@ class Comparer {
   bool same_link(const SetExpr::SetOperation& a, const SetLink& b, const SetExpr& right);
   // A select list's items compared one at a time so (compare/query.cpp).
   bool same_item(const SelectItem& a, const SelectItem& b);
+  // Whether `e` is the starts-with operator of its own, `^@` (postgres's).
+  static bool named_starts_with(const Expr& e, const Side& side);
   // Whether `c` is the call the target writes an operator of `kind` as
   // (target_forms.h): its name bare and nothing on it but its arguments
   // (compare/equivalences.cpp).
@@ -266,6 +268,11 @@ class Comparer {
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
       if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
+      // a starts-with chain one grammar reads as operations and the other
+      // as an operator of its own, compared in a loop (compare/expr.cpp)
+      if (a.v.index() != b.v.index() && a_.dialect != b_.dialect) [[unlikely]] {
+        if (std::optional<bool> chain = same_starts_with_chain(a, b)) return *chain;
+      }
       // a node the printer wrote a meaning row for: the target's node of
       // exactly that text (compare/written.cpp)
       if (b_.written != nullptr && b_.written->holds_expressions()) [[unlikely]] {
@@ -488,8 +495,11 @@ class Comparer {
         // (and an operation a meaning row wrote apart, or a link whose left
         // operand one wrote, which ends the target's chain there: IS
         // DISTINCT FROM as a negation, the dividend cast to the float)
+        // (or a starts-with operator of its own, where the other side's
+        // starts-with operations go on in the chain)
         if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
-            !target_.features.hash_operator || b_.written != nullptr)
+            !target_.features.hash_operator || b_.written != nullptr ||
+            (a_.dialect != b_.dialect && (named_starts_with(*leaf_a, a_) || named_starts_with(*leaf_b, b_))))
           return same_node(a, b);
       }
       return differs(span_of(a), span_of(b), kind_of(a));
@@ -561,6 +571,13 @@ class Comparer {
   // Chains of links (compare/expr.cpp: only expressions have them; defined
   // there so that no other unit instantiates the expression walk).
   static bool starts_postfix_chain(const Expr& e);
+  // Two chains of starts-with links (`a ^@ b ^@ c`), which duckdb's grammar
+  // reads as operations and postgres's as an operator of its own: the
+  // engines' one starts_with (syntax/render/facts/meanings.h). Compared in
+  // a loop, down both chains while both are such links; nothing where
+  // either is no such link.
+  std::optional<bool> same_starts_with_chain(const Expr& a, const Expr& b);
+
   bool same_chain(const Expr& a, const Expr& b);
   // Two binary operators, compared as BinaryOperator values (compare/expr.cpp,
   // where the operator rows are known).

@@ -1,6 +1,7 @@
 // Comparison of expressions, function calls, SQL/JSON and XML payloads.
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/binary_operator.h"
+#include "syntax/vocab/operator_codes.h"
 
 namespace korvel::tree_compare {
 
@@ -94,6 +95,54 @@ bool Comparer::same_before_path(const Expr& a, const Expr& b) {
 // `ok`: whether everything below the link compared the same.
 bool Comparer::same_after_path(const Expr& a, const Expr& b, bool ok) {
   return on_path(a, b, [&](auto path, const auto& pa, const auto& pb) { return path.after(*this, pa, pb, ok); });
+}
+
+namespace {
+
+// A starts-with link, `a ^@ b`, of either reading: its node and operands.
+struct StartsWithLink {
+  const Expr* node;
+  const Expr* left;
+  const Expr* right;
+};
+
+std::optional<StartsWithLink> starts_with_link(const Expr& e, const Side& side) {
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+    if (b->op.code != opcode::StartsWith) return std::nullopt;
+    return StartsWithLink{&e, b->left.get(), b->right.get()};
+  }
+  if (!Comparer::named_starts_with(e, side)) return std::nullopt;
+  const NamedOperatorExpr& n = *std::get_if<Expr::NamedOperator>(&e.v)->named_operator;
+  return StartsWithLink{&e, n.left.get(), n.right.get()};
+}
+
+}  // namespace
+
+bool Comparer::named_starts_with(const Expr& e, const Side& side) {
+  const auto* named = std::get_if<Expr::NamedOperator>(&e.v);
+  if (named == nullptr || !named->named_operator->schema.parts.empty()) return false;
+  return side.resolver.lookup(named->named_operator->op) == std::optional<std::string_view>("^@");
+}
+
+// Down both chains, then the leftmost operands, then each link's right
+// operands from the bottom up, as the chains' loops compare them.
+std::optional<bool> Comparer::same_starts_with_chain(const Expr& a, const Expr& b) {
+  std::optional<StartsWithLink> la = starts_with_link(a, a_);
+  std::optional<StartsWithLink> lb = la ? starts_with_link(b, b_) : std::nullopt;
+  if (!la || !lb) return std::nullopt;
+  std::vector<std::pair<StartsWithLink, StartsWithLink>> links;
+  while (la && lb) {
+    links.emplace_back(*la, *lb);
+    la = starts_with_link(*la->left, a_);
+    lb = starts_with_link(*lb->left, b_);
+  }
+  bool ok = same(*links.back().first.left, *links.back().second.left);
+  for (size_t i = links.size(); i-- > 0;) {
+    const auto& [x, y] = links[i];
+    ok = ok && same(*x.right, *y.right);
+    if (!ok) differs(span_of(*x.node), span_of(*y.node), kind_of(*x.node));
+  }
+  return ok;
 }
 
 bool Comparer::same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b) { return same_but_left(a, b); }

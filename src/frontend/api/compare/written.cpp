@@ -99,7 +99,10 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
   }
   // a statement another holds is an operand whole or holds none
   void visit_statement(const Statement&) {}
-  static constexpr bool loops_over_left_spines = true;
+  // A chain is walked link by link, down the links whose bytes reach over
+  // the operand's alone: an operand of a link a row wrote lies right below
+  // it, and the chain's loop would enter every link below first.
+  static constexpr bool loops_over_left_spines = false;
   bool is_finished() const { return found_ != nullptr; }
   const void* found() const { return found_; }
 
@@ -109,6 +112,43 @@ class WrittenNodeFinder : public Visitor<WrittenNodeFinder> {
   std::string_view text_;
   const void* found_ = nullptr;
 };
+
+// Where the finder starts under `node`: a call of many arguments
+// (CONCAT(a, b, ...), which a row writes for a || b || ...) is entered at
+// the argument that reaches the operand's first byte, found by halves (the
+// read-back's arguments lie in the order of their bytes, and those before
+// it can hold no later bytes), so that finding each of its operands walks
+// no argument before it. Null: the node itself.
+const FunctionArg* argument_reaching(const Expr& node, uint32_t start) {
+  constexpr uint32_t FEW_ARGUMENTS = 16;
+  const auto* f = std::get_if<Expr::Function>(&node.v);
+  if (f == nullptr || f->call->args.size() < FEW_ARGUMENTS) [[likely]]
+    return nullptr;
+  const List<FunctionArg>& args = f->call->args;
+  uint32_t low = 0, high = args.size();
+  while (low < high) {
+    const uint32_t mid = low + (high - low) / 2;
+    if (args[mid].meta.span.end < start) low = mid + 1;
+    else high = mid;
+  }
+  return low < args.size() ? &args[low] : nullptr;
+}
+
+// The outermost node of the kind `kind` under `node` whose span holds the
+// bytes [start, end) of `text` (WrittenNodeFinder), or null.
+template <class U>
+const void* find_written_node(const U& node, uint32_t start, uint32_t end, const void* kind, std::string_view text) {
+  if constexpr (std::is_same_v<U, Expr>) {
+    if (const FunctionArg* arg = argument_reaching(node, start)) [[unlikely]] {
+      WrittenNodeFinder finder(start, end, kind, text);
+      visit_node(finder, *arg);
+      if (finder.found() != nullptr) return finder.found();
+    }
+  }
+  WrittenNodeFinder finder(start, end, kind, text);
+  visit_node(finder, node);
+  return finder.found();
+}
 
 // Whether a recorded row stands for a node of type T: an expression row, a
 // type row, or a statement form row of T read back by its record.
@@ -230,9 +270,7 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const
           continue;
         }
       }
-      WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
-      visit_node(finder, b);
-      const void* const found = finder.found();
+      const void* const found = find_written_node(b, o.start - at, o.end - at, o.kind, text);
       if (found == nullptr) return written_operand_differs(o, read);
       if (!same_written_operand(o, found, o.node == s.node)) return false;
     }
@@ -313,10 +351,9 @@ std::optional<bool> Comparer::same_link_as_written(const Expr::BinaryOp& a, cons
       if (o.row != i) continue;
       ++k;
       if (o.node == a.left.get()) continue;
-      WrittenNodeFinder finder(o.start - at, o.end - at, o.kind, text);
-      visit_node(finder, *b.right);
-      if (finder.found() == nullptr) return written_operand_differs(o, span_of(*b.right));
-      if (!same_written_operand(o, finder.found(), false)) return false;
+      const void* const found = find_written_node(*b.right, o.start - at, o.end - at, o.kind, text);
+      if (found == nullptr) return written_operand_differs(o, span_of(*b.right));
+      if (!same_written_operand(o, found, false)) return false;
     }
     return true;
   }

@@ -224,8 +224,8 @@ enum class LiteralCompared : uint8_t { Literals, Both };
 // and `OperatorMeaningPrinter::Name` (render/expr_meanings.cpp), which
 // writes it, or for a Link row gives the operator written and the type its
 // right operand is cast to. A row written the other way, from the target's
-// tree to the source's (TruthTest, StartsWithOperator), is written where
-// the printer writes that node (render/expr.cpp). The row has no part in the
+// tree to the source's (TruthTest), is written where the printer writes
+// that node (render/expr.cpp). The row has no part in the
 // comparison: the printer records each operation it writes apart, and each
 // link a Link row writes otherwise than the tree, with the operands it
 // writes (render/substitutions.h); transpile's read-back takes the target's
@@ -246,10 +246,11 @@ enum class LiteralCompared : uint8_t { Literals, Both };
   X(NegatedNullSafe, Apart, \
     "a IS DISTINCT FROM b", "(NOT (a <=> b)) (mysql)", \
     "the target's engine has only the null-safe equality; its negation is the same test") \
-  X(StartsWithOperator, Apart, \
+  X(StartsWithOperator, Link, \
     "duckdb's a ^@ b, postgres's a ^@ b", "a ^@ b", \
     "postgres's grammar reads ^@ as an operator of its own, duckdb's as its starts-with operation; each engine's " \
-    "^@ of two strings is starts_with: the text is written as it stands") \
+    "^@ of two strings is starts_with: the operator is written as it stands, in its chain, and the comparison " \
+    "takes either grammar's node of it for the other's (compare/expr.cpp)") \
   X(QuotientOperator, Link, \
     "sqlite's 7 / 2 (3), duckdb's 7 / 2 (3.5), mysql's 7 DIV 2, of integers the text shows", \
     "7 // 2 (duckdb), 7 / CAST(2 AS DOUBLE PRECISION) (postgres), 7 / 2 (sqlite; render/division.h)", \

@@ -1,0 +1,111 @@
+"""Time per link of long chains of one operator, at 1,000 to 50,000 links.
+
+The chains whose cost per link once grew with their length, or whose outcome
+depended on the stack: duckdb's `->` through render_sql and format, the
+starts-with chain `^@` from duckdb to postgres and back (transpile and
+render_document), and a `||` chain that mysql writes as one CONCAT call
+(render_document and transpile). Each row prints the microseconds per link at
+each length and the ratio of the longest's to the 1,000 links' (1.00 is
+linear); a call that raises prints its error's class. Every figure is the
+least of --repetitions calls after a warm one, in one process per build; the
+builds run one after another:
+
+    python bench/bench_chains.py --module old=../old/python --module new=python
+"""
+
+from __future__ import annotations
+
+import argparse
+import json
+import os
+import subprocess
+import sys
+import time
+
+LINKS = (1_000, 10_000, 20_000, 50_000)
+
+# name -> (operator, source dialect, call, target)
+CHAINS = {
+    "duckdb -> render_sql": ("->", "duckdb", "render_sql", "duckdb"),
+    "duckdb -> format": ("->", "duckdb", "format", "duckdb"),
+    "^@ duckdb to postgres": ("^@", "duckdb", "transpile", "postgres"),
+    "^@ postgres to duckdb": ("^@", "postgres", "transpile", "duckdb"),
+    "^@ document postgres to duckdb": ("^@", "postgres", "render_document", "duckdb"),
+    "|| document postgres to mysql": ("||", "postgres", "render_document", "mysql"),
+    "|| postgres to mysql": ("||", "postgres", "transpile", "mysql"),
+}
+
+
+def chain(operator, links):
+    return "SELECT " + f" {operator} ".join(f"c{i}" for i in range(links + 1)) + " FROM t"
+
+
+def measure(repetitions):
+    """In the child: {name: {links: seconds or error class}}."""
+    import korvel
+
+    out = {}
+    for name, (operator, source, call, target) in CHAINS.items():
+        row = {}
+        for links in LINKS:
+            sql = chain(operator, links)
+            if call == "render_document":
+                document = korvel.parse(sql, source)
+                run = lambda: korvel.render_document(document, target)  # noqa: E731
+            elif call == "transpile":
+                run = lambda: korvel.transpile(sql, source, target)  # noqa: E731
+            else:
+                run = lambda: getattr(korvel, call)(sql, source)  # noqa: E731
+            best = None
+            try:
+                run()
+                for _ in range(repetitions):
+                    start = time.perf_counter()
+                    run()
+                    spent = time.perf_counter() - start
+                    best = spent if best is None else min(best, spent)
+                row[links] = best
+            except Exception as e:  # noqa: BLE001 - reported
+                row[links] = type(e).__name__
+        out[name] = row
+    return out
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    ap.add_argument("--module", action="append", metavar="LABEL=DIR",
+                    help="a build to measure: its label and the directory korvel is imported from (repeatable)")
+    ap.add_argument("--repetitions", type=int, default=3)
+    ap.add_argument("--child", action="store_true", help=argparse.SUPPRESS)
+    args = ap.parse_args(argv)
+    if args.child:
+        print(json.dumps(measure(args.repetitions)))
+        return 0
+    builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
+    results = {}
+    for label, path in builds:
+        env = dict(os.environ)
+        if path:
+            env["PYTHONPATH"] = os.path.abspath(path)
+        run = subprocess.run([sys.executable, __file__, "--child", "--repetitions", str(args.repetitions)],
+                             capture_output=True, text=True, env=env, check=True)
+        results[label] = json.loads(run.stdout)
+    print("%-34s %-6s" % ("chain", "build") + "".join("%15s" % ("µs/link @%d" % n) for n in LINKS) + "  ratio")
+    for name in CHAINS:
+        for label, _ in builds:
+            row = results[label][name]
+            cells, per = [], {}
+            for n in LINKS:
+                value = row[str(n)]
+                if isinstance(value, str):
+                    cells.append("%15s" % value)
+                else:
+                    per[n] = value / n * 1e6
+                    cells.append("%15.3f" % per[n])
+            ratio = "%.2f" % (per[LINKS[-1]] / per[LINKS[0]]) if LINKS[0] in per and LINKS[-1] in per else "-"
+            print("%-34s %-6s" % (name, label) + "".join(cells) + "  " + ratio)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
