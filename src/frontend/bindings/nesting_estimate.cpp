@@ -162,6 +162,40 @@ uint64_t nesting_estimate(std::string_view s) {
   return deepest;
 }
 
+namespace {
+
+// The deepest point of a JSON text by its objects and arrays, its strings
+// skipped, starting `depth` deep.
+uint64_t json_depth(std::string_view s, uint64_t depth) {
+  uint64_t deepest = depth;
+  for (size_t i = 0; i < s.size(); ++i) {
+    switch (s[i]) {
+      case '{': case '[':
+        if (++depth > deepest) deepest = depth;
+        break;
+      case '}': case ']':
+        if (depth > 0) --depth;
+        break;
+      case '"':
+        // past its closing quote: the first one after an even run of
+        // backslashes
+        for (++i;; ++i) {
+          i = s.find('"', i);
+          if (i == std::string_view::npos) return deepest;
+          size_t backslashes = 0;
+          while (s[i - backslashes - 1] == '\\') ++backslashes;
+          if (backslashes % 2 == 0) break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 uint64_t document_nesting_estimate(std::string_view s) {
   // A document as parse writes it names its source among its first members:
   // the source's nesting is the tree's (a chain of operators nests deep in
@@ -186,6 +220,13 @@ uint64_t document_nesting_estimate(std::string_view s) {
     while (end - backslashes > start && s[end - backslashes - 1] == '\\') ++backslashes;
     if (backslashes % 2 == 0) break;
   }
+  // A source longer than the rest of its document (long comments, long
+  // strings) holds a small tree: the depth of the rest's objects bounds
+  // every level the call nests (each takes one), and is the shorter read.
+  // It counts a chain's links, so it may send such a call to the kept stack
+  // when it had no need: that costs a thread switch, not a second run.
+  const std::string_view rest = end < s.size() ? s.substr(end + 1) : std::string_view{};
+  if (end - start > rest.size()) return json_depth(rest, 1);
   return nesting_estimate(s.substr(start, end - start));
 }
 
