@@ -65,7 +65,11 @@ size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
 
 }  // namespace
 
-uint64_t nesting_estimate(std::string_view s) {
+namespace {
+
+// The estimate of a text whose line breaks are written `line_break`: a line
+// break, or the escape of one in a document's source.
+uint64_t nesting_of(std::string_view s, std::string_view line_break) {
   uint64_t brackets = 0, cases = 0, prefix_run = 0, deepest = 0;
   auto note = [&] {
     const uint64_t here = brackets + cases + prefix_run;
@@ -119,7 +123,12 @@ uint64_t nesting_estimate(std::string_view s) {
       }
       case '-':
         if (i + 1 < s.size() && s[i + 1] == '-') {
-          while (i < s.size() && s[i] != '\n') ++i;
+          // most are short: passed byte by byte, their end where a line
+          // break's first byte starts it
+          const char first = line_break[0];
+          for (i += 2; i < s.size(); ++i) {
+            if (s[i] == first && s.substr(i, line_break.size()) == line_break) break;
+          }
           continue;
         }
         [[fallthrough]];
@@ -161,6 +170,10 @@ uint64_t nesting_estimate(std::string_view s) {
   }
   return deepest;
 }
+
+}  // namespace
+
+uint64_t nesting_estimate(std::string_view s) { return nesting_of(s, "\n"); }
 
 namespace {
 
@@ -227,7 +240,7 @@ uint64_t document_nesting_estimate(std::string_view s) {
   // when it had no need: that costs a thread switch, not a second run.
   const std::string_view rest = end < s.size() ? s.substr(end + 1) : std::string_view{};
   if (end - start > rest.size()) return json_depth(rest, 1);
-  return nesting_estimate(s.substr(start, end - start));
+  return nesting_of(s.substr(start, end - start), "\\n");
 }
 
 }  // namespace korvel::py
