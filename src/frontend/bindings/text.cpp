@@ -535,7 +535,9 @@ Py_UCS4 str_maxchar(std::string_view utf8) {
   return most >= 0xF0 ? 0x10FFFF : most >= 0xC4 ? 0xFFFF : 0xFF;
 }
 
-StrStorage::StrStorage(Py_UCS4 maxchar) {
+StrStorage::StrStorage(Py_UCS4 maxchar) { set_width(maxchar); }
+
+void StrStorage::set_width(Py_UCS4 maxchar) {
   // (a str wider than ASCII is filled only where its text was found)
   if (maxchar <= 127 || compact_data_offset == 0) return;
   maxchar_ = maxchar;
@@ -613,6 +615,10 @@ void StrStorage::ask_huge_pages(size_t min_capacity) {
 
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
+  if (!wide_source_.empty()) {
+    set_width(str_maxchar(wide_source_));
+    wide_source_ = {};
+  }
   if (str_ != nullptr && min_capacity <= capacity_) {
     offer(min_capacity);
     capacity = offered_;
