@@ -330,11 +330,11 @@ void probe_hash_field() {
 }
 
 // Keeps a result of the kind of `maxchar`, made in a block mapped for it,
-// in place of the one kept before, where its text of `bytes` bytes is more
-// than the heap serves (a smaller one's size is served from the heap's warm
-// pages the next time).
-void keep_result(PyObject* str, size_t bytes, Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 && bytes > HEAP_SERVED_MAX ? PyThreadState_GetDict() : nullptr;
+// in place of the one kept before, whatever its text's length: one cut
+// short of what the heap serves came of an estimate past it, which the
+// next call of its size meets again, and would map afresh.
+void keep_result(PyObject* str, Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
   if (state == nullptr) return;
   PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
   if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
@@ -429,7 +429,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
+      if (always_mapped(room)) keep_result(str, maxchar);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -800,7 +800,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+  if (always_mapped(capacity_)) keep_result(str_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;
