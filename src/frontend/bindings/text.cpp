@@ -134,6 +134,9 @@ char* ascii_data(PyObject* s, size_t n) {
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
+// Whether this thread keeps a result to make a str in (keep_result).
+bool result_kept();
+
 // Whether a str of about `size` bytes was made before in this process (no
 // more than twice the largest one so far), noting its size. Only such a str
 // is served from the heap: the heap is worth keeping warm for sizes that
@@ -151,7 +154,8 @@ bool met_before(size_t size) {
 // heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
 size_t str_room(size_t want) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
-  return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
+  // (a result kept mapped is made in again rather than let go for the heap)
+  return want <= HEAP_SERVED_MAX && met_before(want) && !result_kept() ? want : ALWAYS_MAPPED_MIN;
 }
 
 // Results the caller keeps. A str the heap serves is warm where the caller
@@ -341,6 +345,11 @@ void keep_result(PyObject* str, Py_UCS4 maxchar) {
   Py_XDECREF(entry);
 }
 
+bool result_kept() {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  return state != nullptr && PyDict_GetItemString(state, KEPT_RESULT_KEY) != nullptr;
+}
+
 // The kept result of the kind of `maxchar` (a new reference, the only
 // one), where the caller has dropped it and never hashed it; else null.
 // Once looked at, no result is kept: one that cannot be made in is let go
@@ -377,6 +386,10 @@ PyObject* new_str(size_t units, Py_UCS4 maxchar, size_t bytes, size_t& written) 
       PyErr_Clear();
       Py_DECREF(str);
     }
+  } else if (bytes >= MAPPED_BUFFER_MIN) {
+    // a large str the heap serves: the kept result is let go first, not
+    // held beside it
+    Py_XDECREF(take_kept_result(maxchar));
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
