@@ -154,8 +154,12 @@ bool met_before(size_t size) {
 // heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
 size_t str_room(size_t want) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
-  // (a result kept mapped is made in again rather than let go for the heap)
-  return want <= HEAP_SERVED_MAX && met_before(want) && !result_kept() ? want : ALWAYS_MAPPED_MIN;
+  // An estimate near the heap's cap (one cut to it) is made in the result
+  // kept mapped, where there is one, rather than let it go for the heap:
+  // such an estimate mostly comes of a text far shorter, a result the
+  // heap's block would be cut to and, dropped, its pages given back.
+  if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
+  return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
 // Results the caller keeps. A str the heap serves is warm where the caller
