@@ -134,7 +134,8 @@ char* ascii_data(PyObject* s, size_t n) {
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
-// Whether this thread keeps a result to make a str in (keep_result).
+// Whether this thread keeps a result a str can be made in (keep_result):
+// one the caller has dropped.
 bool result_kept();
 
 // Whether a str of about `size` bytes was made before in this process (no
@@ -351,7 +352,11 @@ void keep_result(PyObject* str, Py_UCS4 maxchar) {
 
 bool result_kept() {
   PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  return state != nullptr && PyDict_GetItemString(state, KEPT_RESULT_KEY) != nullptr;
+  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
+  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return false;
+  // (one the caller still holds cannot be made in)
+  PyObject* str = PyTuple_GetItem(entry, 0);
+  return Py_REFCNT(str) == 1 && cached_hash(str) == -1;
 }
 
 // The kept result of the kind of `maxchar` (a new reference, the only
