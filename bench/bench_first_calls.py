@@ -58,17 +58,46 @@ WORKLOADS = {
     "tokenize, 223 MB token list, last three kept": ("tokenize", 264_000, 4, 3),
     "format, 34 MB script, CJK names, dropped": ("format_cjk", 600_000, 4, 0),
     "transpile, 34 MB script, CJK names, last three kept": ("transpile_cjk", 600_000, 4, 3),
+    # a script of the 22 TPC-H queries over and over, about 1 MB
+    "tokenize, 1 MB TPC-H script": ("tokenize_tpch", 1 << 20, 4, 0),
+    "parse, 1 MB TPC-H script": ("parse_tpch", 1 << 20, 4, 0),
+    "parse, 129 MB CJK document, first call": ("parse_cjk", 63_500, 0, 0),
+    "parse, 32 MB CJK document, every one kept": ("parse_cjk", 15_700, 8, -1),
+    "tokenize, 128 MB CJK token list, every one kept": ("tokenize_cjk", 165_000, 4, -1),
+    # calls nested in their first argument, f(f(...)), past the caller's stack
+    "parse, f(f(...)) of 4,000 levels, 180 KB": ("parse_deep", 4_000, 4, 0),
 }
+
+
+def tpch_script(size: int) -> str:
+    text = open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "tpch_queries.sql"), encoding="utf-8").read()
+    body = "\n".join(line for line in text.splitlines() if not line.startswith("--"))
+    queries = [q.strip() for q in body.split(";") if q.strip()]
+    script = ";\n".join(queries) + ";\n"
+    return script * max(1, size // len(script))
+
+
+def text_of(function: str, count: int) -> str:
+    if function.endswith("_tpch"):
+        return tpch_script(count)
+    if function == "parse_deep":
+        return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
+    return short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
 
 
 def run_one(name: str) -> None:
     import korvel
 
     function, count, later, keep = WORKLOADS[name]
-    text = short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
+    text = text_of(function, count)
     call = {
         "parse": lambda: korvel.parse(text, "postgres"),
         "tokenize": lambda: korvel.tokenize(text, "postgres"),
+        "parse_tpch": lambda: korvel.parse(text, "postgres"),
+        "tokenize_tpch": lambda: korvel.tokenize(text, "postgres"),
+        "parse_cjk": lambda: korvel.parse(text, "postgres"),
+        "tokenize_cjk": lambda: korvel.tokenize(text, "postgres"),
+        "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]

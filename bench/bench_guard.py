@@ -469,6 +469,94 @@ def _repeated_sizes():
     return rows
 
 
+# Rows of costs a call once paid for a pass it did not need, or for memory
+# mapped afresh on every call.
+SHORT_LATIN = "SELECT caf\u00e9, na\u00efve FROM t\u00e9 WHERE \u00e9t\u00e9 = 1"
+SHORT_CJK = "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1"
+
+
+def _block_comments_text():
+    """One short statement holding 8 MB of block comments."""
+    return "SELECT a FROM t WHERE b = 1" + " /* k */" * 1_000_000
+
+
+def _wide_error_text(name):
+    """An error in statement 1 of 4 MB of statements of non-ASCII strings."""
+    stmt = "SELECT '%s %s %s' AS x;\n" % (name, name, name)
+    return "SELECT FROM FROM;\n" + stmt * (ERROR_SIZE // len(stmt.encode("utf-8")))
+
+
+def _repeat(times, call):
+    def build(korvel):
+        def run():
+            for _ in range(times):
+                call(korvel)
+
+        return run
+
+    return build
+
+
+def _sizes_in_turn(text, call):
+    """Texts of 0.25 to 1.6 MB one after another, each call's result about
+    as large: a result short of what the heap serves, from an estimate past
+    it."""
+    def build(korvel):
+        texts = [text(int(mb * 1_000_000)) for mb in (0.25, 0.4, 0.7, 1, 1.6)]
+
+        def run():
+            for t in texts:
+                call(korvel, t)
+
+        return run
+
+    return build
+
+
+def _short_document(korvel):
+    document = korvel.parse("SELECT 1")
+    return _repeat(2000, lambda k: k.render_document(document))(korvel)
+
+
+def _refusal_at_end(refused):
+    """transpile of an 8 MB script into mysql, its last statement refused or not."""
+    def build(korvel):
+        body = INSERT_STATEMENT * (2 * ERROR_SIZE // len(INSERT_STATEMENT))
+        text = body + ("INSERT INTO t (a) VALUES (1) RETURNING a;" if refused else "")
+        return _failing(lambda: korvel.transpile(text, "postgres", "mysql"))
+
+    return build
+
+
+def _cost_rows():
+    rows = {}
+    rows["render_document, a statement among 8 MB of block comments"] = _document_of(
+        _block_comments_text, lambda k, d, _: k.render_document(d, "postgres"))
+    rows["render_fragment, the statement of the same document"] = _document_of(
+        _block_comments_text, lambda k, d, s: k.render_fragment(d, s, "postgres"))
+    rows["parse, a statement between 380,000 line comments"] = _line_comments(_parse)
+    rows["tokenize, the same"] = _line_comments(_tokenize)
+    for label, name in (("Latin", "caf\u00e9"), ("CJK", "\u5496\u5561"), ("emoji", "\U0001F600")):
+        for function, call in (("render_sql", lambda k, t: k.render_sql(t, "postgres")),
+                               ("transpile", lambda k, t: k.transpile(t, "postgres", "duckdb")),
+                               ("format", lambda k, t: k.format(t, "postgres"))):
+            rows["%s, an error in statement 1 of 4 MB of %s strings" % (function, label)] = (
+                lambda name=name, call=call: lambda korvel: _failing(
+                    (lambda text: lambda: call(korvel, text))(_wide_error_text(name))))()
+    rows["render_sql, 4 MB of statements of emoji strings"] = _statement_of(
+        lambda: "SELECT '\U0001F600 \U0001F600' AS x;\n" * 150_000, lambda k, t: k.render_sql(t, "postgres"))
+    rows["tokenize, line comments of 0.25 to 1.6 MB, in turn"] = _sizes_in_turn(lambda n: "-- " + "x" * n, _tokenize)
+    rows["parse, string literals of 0.25 to 1.6 MB, in turn"] = _sizes_in_turn(
+        lambda n: "SELECT '" + "x" * n + "'", _parse)
+    rows["transpile, a refusal in the last statement of an 8 MB script (mysql)"] = _refusal_at_end(True)
+    rows["transpile, the same 8 MB script without it"] = _refusal_at_end(False)
+    rows["parse of a short statement with Latin names x 2,000"] = _repeat(2000, lambda k: k.parse(SHORT_LATIN))
+    rows["parse of a short statement with CJK names x 2,000"] = _repeat(2000, lambda k: k.parse(SHORT_CJK))
+    rows["tokenize('SELECT 1') x 2,000"] = _repeat(2000, lambda k: k.tokenize("SELECT 1"))
+    rows["render_document of SELECT 1's document x 2,000"] = _short_document
+    return rows
+
+
 WORKLOADS = {
     "parse, TPC-H/DS queries one call each (postgres)": _each_query(lambda k, q: k.parse(q, "postgres")),
     "parse, TPC-H queries as 1.5-5 KB unions, one call each": _large_queries,
@@ -537,6 +625,7 @@ WORKLOADS = {
     "parse, 0.5 MB of select items in 3,968 parentheses": _parens(3968),
     "parse, 0.5 MB of statements with CJK names": _non_ascii_names,
     **_repeated_sizes(),
+    **_cost_rows(),
 }
 # The workloads run on a thread with a large native stack.
 DEEP_STACK = {"parse, 0.5 MB of select items in 3,968 parentheses"}

@@ -14,6 +14,7 @@ the microseconds per parenthesis level. (format takes no recursion limit:
 its row of the deep nesting is the refusal.)
 
     PYTHONPATH=python python bench/bench_peer_shapes.py [--cpu N] [--rounds 3]
+    PYTHONPATH=python python bench/bench_peer_shapes.py --short-shapes    # per call, beside pglast, duckdb, sqlglot
 
 Several builds side by side, the runs alternating between them (each LABEL
 is a python/ folder holding a built korvel), as bench_guard.py takes them:
@@ -135,6 +136,84 @@ def measure(shape, function, python_path, cpu, repetitions):
     return json.loads(r.stdout.strip().splitlines()[-1])
 
 
+# Short shapes timed per call (microseconds), beside the peers that take
+# them: pglast's parse_sql_json, duckdb's tokenizer (offsets only) and
+# sqlglot's tokenizer. name -> (korvel function, text, peers)
+SHORT = {
+    "SELECT 1": ("parse", "SELECT 1", ("pglast",)),
+    "Latin names": ("parse", "SELECT caf\u00e9, na\u00efve FROM t\u00e9 WHERE \u00e9t\u00e9 = 1", ("pglast",)),
+    "CJK names": ("parse", "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1", ("pglast",)),
+    "tokenize SELECT 1": ("tokenize", "SELECT 1", ("duckdb",)),
+    "tokenize a 1 MB literal": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
+    "render_document of SELECT 1": ("render_document", "SELECT 1", ()),
+}
+
+
+def short_call(function: str, text: str):
+    if function == "pglast":
+        from pglast import parser
+
+        return lambda: parser.parse_sql_json(text)
+    if function == "duckdb":
+        import duckdb
+
+        return lambda: duckdb.tokenize(text)
+    if function == "sqlglot":
+        from sqlglot.tokens import Tokenizer
+
+        return lambda: Tokenizer().tokenize(text)
+    import korvel
+
+    if function == "render_document":
+        document = korvel.parse(text)
+        return lambda: korvel.render_document(document)
+    return lambda: getattr(korvel, function)(text)
+
+
+def run_short(shape: str, function: str, repetitions: int) -> None:
+    """Child process: the best microseconds a call of a loop took (the loop
+    sized to some 50 ms), or the error."""
+    _, text, _ = SHORT[shape]
+    try:
+        call = short_call(function, text)
+        call()
+        start = time.perf_counter()
+        call()
+        once = time.perf_counter() - start
+        loops = max(1, int(0.05 / max(once, 1e-7)))
+        best = float("inf")
+        for _ in range(repetitions):
+            start = time.perf_counter()
+            for _ in range(loops):
+                call()
+            best = min(best, (time.perf_counter() - start) / loops)
+        print(json.dumps({"us": best * 1e6}))
+    except Exception as e:  # noqa: BLE001 - reported on the row (a peer not installed)
+        print(json.dumps({"error": "%s: %s" % (type(e).__name__, str(e)[:60])}))
+
+
+def short_rows(builds, cpu, rounds, repetitions) -> None:
+    """The short shapes: each build's microseconds per call and each peer's."""
+    print("%-28s" % "short shape" + "".join("%12s" % (label + " us") for label, _ in builds) + "   peers (us, ratio)")
+    for shape, (function, _, peers) in SHORT.items():
+        runs = list(builds) + [(peer, None) for peer in peers]
+        best = {}
+        for _ in range(rounds):
+            for label, path in runs:
+                fn = label if label in peers else function
+                r = run_child(__file__, ["--short", shape, fn, "--repetitions", str(repetitions)], path, cpu)
+                out = json.loads(r.stdout.strip().splitlines()[-1]) if r.stdout.strip() else {"error": r.stderr[-80:]}
+                if "us" in out and ("us" not in best.get(label, {}) or out["us"] < best[label]["us"]):
+                    best[label] = out
+                best.setdefault(label, out)
+        cell = lambda label: "%.3f" % best[label]["us"] if "us" in best[label] else "error"  # noqa: E731
+        last = best[builds[-1][0]]
+        peer_cells = "".join("   %s %s%s" % (peer, cell(peer), " (%.2f)" % (last["us"] / best[peer]["us"])
+                                             if "us" in best[peer] and "us" in last else "") for peer in peers)
+        print("%-28s" % shape + "".join("%12s" % cell(label) for label, _ in builds) + peer_cells)
+        sys.stdout.flush()
+
+
 def have_pglast() -> bool:
     try:
         from pglast import parser  # noqa: F401
@@ -148,12 +227,20 @@ def main() -> None:
     build_arguments(ap, rounds=3, repetitions=3)
     ap.add_argument("--shape", action="append", help="only these shapes (repeatable)")
     ap.add_argument("--function", action="append", choices=FUNCTIONS, help="only these functions (repeatable)")
+    ap.add_argument("--short-shapes", action="store_true", help="only the short shapes, per call")
     ap.add_argument("--one", nargs=2, help=argparse.SUPPRESS)
+    ap.add_argument("--short", nargs=2, help=argparse.SUPPRESS)
     args = ap.parse_args()
     if args.one:
         run_one(args.one[0], args.one[1], args.repetitions)
         return
+    if args.short:
+        run_short(args.short[0], args.short[1], args.repetitions)
+        return
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
+    if args.short_shapes:
+        short_rows(builds, args.cpu, args.rounds, max(args.repetitions, 5))
+        return
     pglast = have_pglast()
     table = shapes()
     header = "%-32s %-11s" % ("shape", "function") + "".join("%12s" % (label + " ms") for label, _ in builds)

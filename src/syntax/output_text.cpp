@@ -42,10 +42,10 @@ bool is_ascii_text(const char* p, size_t n) {
 OutputText::OutputText(size_t reserve, OutputStorage* storage, Backing backing)
     : storage_(storage), pooled_(backing == Backing::Pooled) {
   if (storage_ != nullptr) {
-    size_t cap = 0;
-    begin_ = storage_->grow(0, reserve, cap);
-    cur_ = begin_;
-    end_ = begin_ + cap;
+    // the storage is asked at the first write: a call that fails before it
+    // writes anything (an error in its first statement) makes none
+    reserve_ = reserve;
+    begin_ = cur_ = end_ = nullptr;
     return;
   }
   if (pooled_) buf_ = take_output_buffer();
@@ -70,7 +70,7 @@ void OutputText::grow(size_t n) {
   size_t used = size();
   if (storage_ != nullptr) {
     size_t cap = 0;
-    begin_ = storage_->grow(used, used + n, cap);
+    begin_ = storage_->grow(used, begin_ == nullptr && reserve_ > used + n ? reserve_ : used + n, cap);
     cur_ = begin_ + used;
     end_ = begin_ + cap;
     // (a block short of what was asked would let the writes run past its
@@ -94,6 +94,7 @@ void OutputText::grow(size_t n) {
 
 std::string OutputText::take(bool ascii) {
   if (storage_ != nullptr) {
+    if (begin_ == nullptr) grow(0);
     storage_->finish(size(), ascii);
     begin_ = cur_ = end_ = nullptr;
     return std::string();

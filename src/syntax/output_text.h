@@ -96,6 +96,7 @@ class OutputText {
   // [begin_, cur_).
   std::string buf_;
   OutputStorage* storage_;
+  size_t reserve_ = 0;  // what a storage is first asked for
   char* begin_;
   char* cur_;
   char* end_;

@@ -16,7 +16,7 @@ import pytest
 import korvel
 from helpers import READER_TABLES, load_document
 
-from big_stack import on_big_stack
+from big_stack import on_big_stack, outcome_on_stack
 from document_forms import FORMS, rewritten_document
 
 
@@ -82,6 +82,31 @@ def test_deep_documents_read_back(sql, limit):
 def test_chains_read_back_in_every_form(sql, form):
     expected = korvel.render_sql(sql, "lenient")
     assert korvel.render_document(rewritten_document(korvel.parse(sql, "lenient"), form), "lenient") == expected
+
+
+# Documents whose source is longer than the rest of the document (a long
+# comment or string beside a small tree): the call's nesting is judged by
+# the rest's objects, and the rendering on a small thread is the one a big
+# stack gives, deep or not.
+@pytest.mark.parametrize(
+    "sql",
+    [
+        nested_calls(600) + " /* " + "k" * 200_000 + " */",
+        nested_subqueries(200) + " -- " + "k" * 200_000,
+        nested_cases(150) + " /* k */" * 40_000,
+        "SELECT 'a" + "b" * 300_000 + "' /* k */ -- k",
+        "SELECT 1 /* k */ /* " + '\\"' * 50_000 + " */",
+    ],
+    ids=["calls", "subqueries", "cases", "string", "escapes"],
+)
+def test_documents_of_long_sources_render_alike_on_any_stack(sql):
+    def both():
+        document = korvel.parse(sql, "lenient", recursion_limit=1000)
+        return document, korvel.render_document(document)
+
+    document, expected = on_big_stack(both)
+    assert expected == korvel.render_sql(sql, "lenient", recursion_limit=1000)
+    assert outcome_on_stack(256 << 10, korvel.render_document, document) == ("ok", expected)
 
 
 def document_around(expr_json):

@@ -695,3 +695,15 @@ def test_a_span_under_returning_is_checked(sql):
         korvel.render_document(json.dumps(tree), "postgres")
     assert str(e.value) == (PREFIX + f"node visit_literal carries span {span['start']}..{span['end']}, out of bounds "
                             f"for the {len(sql)}-byte source (requires start <= end <= source length)")
+
+
+# A character wider than ASCII at every place around the decoder's steps of
+# 16 and 64 bytes, in each width of str, then long ASCII runs: each document
+# and rendering holds the text as it was given.
+@pytest.mark.parametrize("char", ["\u00e9", "\u5496", "\U0001F600"], ids=["latin", "bmp", "astral"])
+@pytest.mark.parametrize("at", [0, 1, 15, 16, 17, 47, 63, 64, 65, 127, 128, 200])
+def test_wide_characters_around_the_decoders_steps(char, at):
+    sql = "SELECT '" + "a" * at + char + "b" * 150 + char + "c" * at + "' AS x"
+    assert json.loads(korvel.parse(sql))["source"] == sql
+    assert json.loads(korvel.tokenize(sql))["source"] == sql
+    assert korvel.render_sql(sql) == sql

@@ -96,3 +96,23 @@ def test_exception_classes_keep_arguments(cls, args, attrs):
     assert str(e) == args[0]
     for k, v in attrs.items():
         assert getattr(e, k) == v
+
+
+# A call whose result is empty, or that fails before it writes anything,
+# asks for no str's storage: the widths of its source change nothing.
+@pytest.mark.parametrize("source", ["", "-- caf\u00e9", "/* \u5496 */ ;", "; -- \U0001F600"])
+@pytest.mark.parametrize(
+    "call",
+    [korvel.render_sql, lambda s: korvel.transpile(s, "postgres", "mysql")],
+    ids=["render_sql", "transpile"],
+)
+def test_empty_results_of_wide_sources(call, source):
+    assert call(source) == ""
+
+
+@pytest.mark.parametrize("name", ["caf\u00e9", "\u5496\u5561", "\U0001F600"])
+def test_an_error_before_any_output_of_a_wide_source(name):
+    text = "SELECT FROM FROM;\n" + f"SELECT '{name}' AS x;\n" * 1000
+    with pytest.raises(korvel.SqlParseError) as info:
+        korvel.render_sql(text)
+    assert str(info.value) == "expected an expression, found FROM at bytes 7..11"

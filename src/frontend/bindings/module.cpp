@@ -47,11 +47,12 @@ PyObject* to_python(Outcome&& r) {
 // on a thread of its own with that stack, which writes into a buffer (it
 // must not touch Python), copied into the str here. So the outcome is the
 // same on every thread, and input that nests within this thread's stack,
-// the common case, never leaves it. `maxchar` is the widest character the
-// text holds where it is known before it is written (a document holds its
-// source, and so, mostly, does SQL rendered or formatted of it): the str is
-// made that wide at once, and a text that turns out narrower is decoded into
-// a str of its own.
+// the common case, never leaves it. `wide_source` is the text whose widest
+// character the result holds where it is not ASCII (a document holds its
+// source, and so, mostly, does SQL rendered or formatted of it; empty for
+// ASCII): the str is made that wide at once, found when it is first written
+// (a call that fails first writes nothing), and a text that turns out
+// narrower is decoded into a str of its own.
 // `levels` is how deep the text the call reads plainly nests: one that
 // nests past what this thread holds goes to the other thread at once, rather
 // than after a run here that would stop (nesting_estimate.h).
@@ -60,7 +61,7 @@ PyObject* to_python(Outcome&& r) {
 // links a printer or the read-back took a frame each for), again on the kept
 // thread, as any other thread would: one outcome whatever the caller's stack.
 template <class Write, class Levels>
-PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar, Levels&& levels) {
+PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
   auto on_own_stack = [&] {
@@ -81,7 +82,7 @@ PyObject* in_place_to_python(size_t stack, Write&& write, Py_UCS4 maxchar, Level
     if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
-  StrStorage storage(maxchar);
+  StrStorage storage(wide_source);
   Outcome doc = write(&storage);
   if (may_run_again && stack_ran_out()) return on_own_stack();
   if (!doc) return raise_pending(doc.error());
@@ -114,8 +115,9 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
   return false;
 }
 
-// The widest character of a text, which a document written of it holds.
-Py_UCS4 source_maxchar(const Text& sql) { return sql.ascii() ? 127 : str_maxchar(sql.utf8()); }
+// The text whose widest character a result written of it holds: none for
+// ASCII.
+std::string_view wide_source(const Text& sql) { return sql.ascii() ? std::string_view{} : sql.utf8(); }
 
 #define KORVEL_COLLECT(sig)                                             \
   PyObject* slot[MAX_PARAMS];                                           \
@@ -162,7 +164,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     return in_place_to_python(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        source_maxchar(a.sql), [&] { return nesting_estimate(a.sql.utf8()); });
+        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); });
   });
 }
 
@@ -191,7 +193,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
         SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); },
-        source_maxchar(sql), [] { return uint64_t(0); });
+        wide_source(sql), [] { return uint64_t(0); });
   });
 }
 
@@ -207,7 +209,7 @@ PyObject* fn_render_document(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (!dialect) return raise_pending(dialect.error());
     return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_document(doc.utf8(), *dialect, mode.utf8(), into);
-    }, 127, [&] { return document_nesting_estimate(doc.utf8()); });
+    }, std::string_view{}, [&] { return document_nesting_estimate(doc.utf8()); });
   });
 }
 
@@ -224,7 +226,7 @@ PyObject* fn_render_fragment(PyObject*, PyObject* const* args, Py_ssize_t nargs,
     if (!dialect) return raise_pending(dialect.error());
     return in_place_to_python(DOCUMENT_STACK, [&](OutputStorage* into) {
       return render_fragment(doc.utf8(), node_id, *dialect, mode.utf8(), into);
-    }, 127, [&] { return document_nesting_estimate(doc.utf8()); });
+    }, std::string_view{}, [&] { return document_nesting_estimate(doc.utf8()); });
   });
 }
 
@@ -242,7 +244,7 @@ PyObject* fn_render_sql(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyOb
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return render_sql(sql.utf8(), *dialect, mode.utf8(), limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, source_maxchar(sql), [&] { return nesting_estimate(sql.utf8()); });
+    }, wide_source(sql), [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -262,7 +264,7 @@ PyObject* fn_transpile(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObj
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(stack_for_levels(limit.value_or(DEFAULT_RECURSION_LIMIT)), [&](OutputStorage* into) {
       return transpile(sql.utf8(), *source, *target, limit.value_or(DEFAULT_RECURSION_LIMIT), into);
-    }, source_maxchar(sql), [&] { return nesting_estimate(sql.utf8()); });
+    }, wide_source(sql), [&] { return nesting_estimate(sql.utf8()); });
   });
 }
 
@@ -284,7 +286,7 @@ PyObject* fn_format(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject
     if (!sql_readable(sql)) return nullptr;
     return in_place_to_python(
         stack_for_levels(DEFAULT_RECURSION_LIMIT),
-        [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); }, source_maxchar(sql),
+        [&](OutputStorage* into) { return format_sql(sql.utf8(), *dialect, options, into); }, wide_source(sql),
         [&] { return nesting_estimate(sql.utf8()); });
   });
 }

@@ -65,7 +65,11 @@ size_t same_bytes_ahead(std::string_view s, size_t i, char c) {
 
 }  // namespace
 
-uint64_t nesting_estimate(std::string_view s) {
+namespace {
+
+// The estimate of a text whose line breaks are written `line_break`: a line
+// break, or the escape of one in a document's source.
+uint64_t nesting_of(std::string_view s, std::string_view line_break) {
   uint64_t brackets = 0, cases = 0, prefix_run = 0, deepest = 0;
   auto note = [&] {
     const uint64_t here = brackets + cases + prefix_run;
@@ -119,7 +123,12 @@ uint64_t nesting_estimate(std::string_view s) {
       }
       case '-':
         if (i + 1 < s.size() && s[i + 1] == '-') {
-          while (i < s.size() && s[i] != '\n') ++i;
+          // most are short: passed byte by byte, their end where a line
+          // break's first byte starts it
+          const char first = line_break[0];
+          for (i += 2; i < s.size(); ++i) {
+            if (s[i] == first && s.substr(i, line_break.size()) == line_break) break;
+          }
           continue;
         }
         [[fallthrough]];
@@ -162,6 +171,44 @@ uint64_t nesting_estimate(std::string_view s) {
   return deepest;
 }
 
+}  // namespace
+
+uint64_t nesting_estimate(std::string_view s) { return nesting_of(s, "\n"); }
+
+namespace {
+
+// The deepest point of a JSON text by its objects and arrays, its strings
+// skipped, starting `depth` deep.
+uint64_t json_depth(std::string_view s, uint64_t depth) {
+  uint64_t deepest = depth;
+  for (size_t i = 0; i < s.size(); ++i) {
+    switch (s[i]) {
+      case '{': case '[':
+        if (++depth > deepest) deepest = depth;
+        break;
+      case '}': case ']':
+        if (depth > 0) --depth;
+        break;
+      case '"':
+        // past its closing quote: the first one after an even run of
+        // backslashes
+        for (++i;; ++i) {
+          i = s.find('"', i);
+          if (i == std::string_view::npos) return deepest;
+          size_t backslashes = 0;
+          while (s[i - backslashes - 1] == '\\') ++backslashes;
+          if (backslashes % 2 == 0) break;
+        }
+        break;
+      default:
+        break;
+    }
+  }
+  return deepest;
+}
+
+}  // namespace
+
 uint64_t document_nesting_estimate(std::string_view s) {
   // A document as parse writes it names its source among its first members:
   // the source's nesting is the tree's (a chain of operators nests deep in
@@ -186,7 +233,14 @@ uint64_t document_nesting_estimate(std::string_view s) {
     while (end - backslashes > start && s[end - backslashes - 1] == '\\') ++backslashes;
     if (backslashes % 2 == 0) break;
   }
-  return nesting_estimate(s.substr(start, end - start));
+  // A source longer than the rest of its document (long comments, long
+  // strings) holds a small tree: the depth of the rest's objects bounds
+  // every level the call nests (each takes one), and is the shorter read.
+  // It counts a chain's links, so it may send such a call to the kept stack
+  // when it had no need: that costs a thread switch, not a second run.
+  const std::string_view rest = end < s.size() ? s.substr(end + 1) : std::string_view{};
+  if (end - start > rest.size()) return json_depth(rest, 1);
+  return nesting_of(s.substr(start, end - start), "\\n");
 }
 
 }  // namespace korvel::py

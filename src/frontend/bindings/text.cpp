@@ -134,6 +134,10 @@ char* ascii_data(PyObject* s, size_t n) {
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
 
+// Whether this thread keeps a result a str can be made in (keep_result):
+// one the caller has dropped.
+bool result_kept();
+
 // Whether a str of about `size` bytes was made before in this process (no
 // more than twice the largest one so far), noting its size. Only such a str
 // is served from the heap: the heap is worth keeping warm for sizes that
@@ -151,6 +155,11 @@ bool met_before(size_t size) {
 // heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
 size_t str_room(size_t want) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
+  // An estimate near the heap's cap (one cut to it) is made in the result
+  // kept mapped, where there is one, rather than let it go for the heap:
+  // such an estimate mostly comes of a text far shorter, a result the
+  // heap's block would be cut to and, dropped, its pages given back.
+  if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -330,15 +339,24 @@ void probe_hash_field() {
 }
 
 // Keeps a result of the kind of `maxchar`, made in a block mapped for it,
-// in place of the one kept before, where its text of `bytes` bytes is more
-// than the heap serves (a smaller one's size is served from the heap's warm
-// pages the next time).
-void keep_result(PyObject* str, size_t bytes, Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 && bytes > HEAP_SERVED_MAX ? PyThreadState_GetDict() : nullptr;
+// in place of the one kept before, whatever its text's length: one cut
+// short of what the heap serves came of an estimate past it, which the
+// next call of its size meets again, and would map afresh.
+void keep_result(PyObject* str, Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
   if (state == nullptr) return;
   PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
   if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
   Py_XDECREF(entry);
+}
+
+bool result_kept() {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
+  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return false;
+  // (one the caller still holds cannot be made in)
+  PyObject* str = PyTuple_GetItem(entry, 0);
+  return Py_REFCNT(str) == 1 && cached_hash(str) == -1;
 }
 
 // The kept result of the kind of `maxchar` (a new reference, the only
@@ -377,6 +395,10 @@ PyObject* new_str(size_t units, Py_UCS4 maxchar, size_t bytes, size_t& written) 
       PyErr_Clear();
       Py_DECREF(str);
     }
+  } else if (bytes >= MAPPED_BUFFER_MIN) {
+    // a large str the heap serves: the kept result is let go first, not
+    // held beside it
+    Py_XDECREF(take_kept_result(maxchar));
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
@@ -429,7 +451,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, shape.length * shape.width, maxchar);
+      if (always_mapped(room)) keep_result(str, maxchar);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -535,7 +557,9 @@ Py_UCS4 str_maxchar(std::string_view utf8) {
   return most >= 0xF0 ? 0x10FFFF : most >= 0xC4 ? 0xFFFF : 0xFF;
 }
 
-StrStorage::StrStorage(Py_UCS4 maxchar) {
+StrStorage::StrStorage(Py_UCS4 maxchar) { set_width(maxchar); }
+
+void StrStorage::set_width(Py_UCS4 maxchar) {
   // (a str wider than ASCII is filled only where its text was found)
   if (maxchar <= 127 || compact_data_offset == 0) return;
   maxchar_ = maxchar;
@@ -613,6 +637,10 @@ void StrStorage::ask_huge_pages(size_t min_capacity) {
 
 char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   (void)used;  // the str keeps its whole contents when it is resized
+  if (!wide_source_.empty()) {
+    set_width(str_maxchar(wide_source_));
+    wide_source_ = {};
+  }
   if (str_ != nullptr && min_capacity <= capacity_) {
     offer(min_capacity);
     capacity = offered_;
@@ -794,7 +822,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, static_cast<size_t>(PyUnicode_GetLength(str_)) * width_, maxchar_);
+  if (always_mapped(capacity_)) keep_result(str_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;

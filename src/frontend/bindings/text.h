@@ -36,6 +36,9 @@ class StrStorage final : public OutputStorage {
   // For a text whose widest character is `maxchar` (the source's, where the
   // text holds the source), as str_maxchar gives it.
   explicit StrStorage(Py_UCS4 maxchar);
+  // For a text whose widest character is that of the UTF-8 `wide_source`
+  // (none: ASCII), found when the str is first made.
+  explicit StrStorage(std::string_view wide_source) : wide_source_(wide_source) {}
   StrStorage(const StrStorage&) = delete;
   StrStorage& operator=(const StrStorage&) = delete;
   ~StrStorage();
@@ -101,6 +104,10 @@ class StrStorage final : public OutputStorage {
   // what it was first offered, in small pages.
   bool huge_later_ = false;
   int64_t huge_saved_ = 0;  // what its huge pages cost less than small ones (ns)
+  // Takes the str's kind from `maxchar` (as str_maxchar gives it).
+  void set_width(Py_UCS4 maxchar);
+
+  std::string_view wide_source_;  // the text whose width the str takes, until it is made
   Py_UCS4 maxchar_ = 127;  // the str's kind
   unsigned width_ = 1;  // the bytes of one of its characters
 };

@@ -63,6 +63,33 @@ template <class Unit>
 }
 #endif
 
+#if defined(__SSE2__)
+// Whether the 64 bytes at s are all ASCII (one test for four loads: most
+// of a document is ASCII, and its runs are long).
+[[gnu::always_inline]] inline bool ascii_64(const unsigned char* s) {
+  const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
+  const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
+  const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
+  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48));
+  return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0;
+}
+
+// Sixty-four ASCII bytes at s as code units at out: all read before any is
+// stored, since out may lie over s.
+template <class Unit>
+[[gnu::always_inline]] inline void widen_64(const unsigned char* s, Unit* out) {
+  if constexpr (sizeof(Unit) == 4) {
+    unsigned char bytes[64];
+    std::memcpy(bytes, s, 64);
+    for (size_t j = 0; j < 64; ++j) out[j] = bytes[j];
+  } else {
+    __m128i v[4];
+    for (size_t k = 0; k < 4; ++k) v[k] = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * k));
+    for (size_t k = 0; k < 4; ++k) widen_16(v[k], s + 16 * k, out + 16 * k);
+  }
+}
+#endif
+
 // Decodes n bytes of UTF-8 into `out`, which holds `length` code units of
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
@@ -72,6 +99,13 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
   size_t i = 0, o = 0;
   while (i < n) {
 #if defined(__SSE2__)
+    if (i + 64 <= n && o + 64 <= length && ascii_64(s + i)) {
+      // (in place, with nothing decoded shorter yet, the bytes are where they go)
+      if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i) widen_64(s + i, out + o);
+      i += 64;
+      o += 64;
+      continue;
+    }
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
@@ -100,6 +134,12 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
   size_t i = n, o = length;
   while (i > 0) {
 #if defined(__SSE2__)
+    if (i >= 64 && o >= 64 && ascii_64(s + i - 64)) {
+      widen_64(s + i - 64, out + o - 64);
+      i -= 64;
+      o -= 64;
+      continue;
+    }
     if (i >= 16 && o >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
       if (_mm_movemask_epi8(v) == 0) {
@@ -130,6 +170,10 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
+    if (i + 64 <= n && ascii_64(s + i)) {
+      i += 48;
+      continue;
+    }
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) continue;
     for (size_t j = i; j < i + 16; ++j) {
@@ -171,6 +215,14 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
   size_t i = 0;
 #if defined(__SSE2__)
   for (; i + 16 <= n; i += 16) {
+    if (i + 64 <= n && ascii_64(s + i)) {
+      // sixty-four characters: the least before the first, the most after the last
+      least = std::min(least, ahead);
+      ahead += 64 * (w - 1);
+      most = std::max(most, ahead);
+      i += 48;
+      continue;
+    }
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
       // sixteen characters: the least before the first, the most after the last
