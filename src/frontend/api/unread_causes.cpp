@@ -559,8 +559,9 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
     if (!std::holds_alternative<SetExpr::SetOperation>(op.left->v)) continue;
     const Span left = span_of(*op.left);
     if (is_unknown(left) || left.start < whole.start || left.end > whole.end) continue;
-    const std::optional<Span> counted = op.left->parens > 0 ? counted_set_span(input.source, *op.left) : std::nullopt;
-    const std::optional<Span> with = counted ? counted : in_parentheses(input, whole, left);
+    // (a tree that counts them and counts none around it has none)
+    std::optional<Span> with = op.left->parens > 0 ? counted_set_span(input.source, *op.left) : std::nullopt;
+    if (!with && (op.left->parens > 0 || !input.source.parens_counted())) with = in_parentheses(input, whole, left);
     if (!with || at.start < with->start || at.start >= with->end) continue;
     if (target_reads("(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3", target)) break;
     return std::pair{std::string("set operation in parentheses as an operand of another"), *with};
