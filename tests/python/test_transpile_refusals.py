@@ -166,10 +166,7 @@ COMMENTED_PARENTHESES = [
 ]
 
 
-@pytest.mark.parametrize("source, target, sql, message, document",
-                         [row + (True,) for row in OPERATORS_BETWEEN_PARENTHESES] +
-                         [row + (False,) for row in COMMENTED_PARENTHESES])
-def test_an_operator_between_parenthesized_operands_is_named_alone(source, target, sql, message, document):
+def assert_refused(source, target, sql, message, document):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, source_dialect=source, target_dialect=target)
     assert str(info.value) == message
@@ -178,3 +175,51 @@ def test_an_operator_between_parenthesized_operands_is_named_alone(source, targe
         with pytest.raises(korvel.RenderError) as info:
             korvel.render_document(korvel.parse(sql, dialect=source), dialect=target)
         assert str(info.value) == message
+
+
+@pytest.mark.parametrize("source, target, sql, message, document",
+                         [row + (True,) for row in OPERATORS_BETWEEN_PARENTHESES] +
+                         [row + (False,) for row in COMMENTED_PARENTHESES])
+def test_an_operator_between_parenthesized_operands_is_named_alone(source, target, sql, message, document):
+    assert_refused(source, target, sql, message, document)
+
+
+# A query or set operation in parentheses the target reads none of quotes
+# every pair written around it, each the construct's: the parser counts them
+# on the operand, whose span leaves them out.
+QUERIES_IN_PARENTHESES = [
+    ("postgres", "sqlite", "SELECT 1 UNION ((SELECT 2 ORDER BY 1))",
+     "sqlite has no ORDER BY in an operand of a set operation: `((SELECT 2 ORDER BY 1))` at bytes 15..38"),
+    ("duckdb", "sqlite", "((SELECT 1 LIMIT 1))",
+     "sqlite has no query in parentheses as a statement: `((SELECT 1 LIMIT 1))` at bytes 0..20"),
+    ("duckdb", "sqlite", "CREATE VIEW v AS ((SELECT 1 ORDER BY 1))",
+     "sqlite has no CREATE VIEW of a query in parentheses: `((SELECT 1 ORDER BY 1))` at bytes 17..40"),
+    ("duckdb", "sqlite", "INSERT INTO t ( /* c */ VALUES (1))",
+     "sqlite has no INSERT of a query in parentheses: `( /* c */ VALUES (1))` at bytes 14..35"),
+    ("duckdb", "sqlite", "CREATE VIEW v AS ( /* ) */ (SELECT 1 ORDER BY 1))",
+     "sqlite has no CREATE VIEW of a query in parentheses: `( /* ) */ (SELECT 1 ORDER BY 1))` at bytes 17..49"),
+]
+
+
+# The same where a document's tree, which counts none, finds fewer in its
+# source (a pair past the first around a set operation, a comment holding a
+# parenthesis between two pairs): transpile's alone.
+COUNTED_PARENTHESES = [
+    ("postgres", "sqlite", "(((SELECT a FROM t UNION ALL SELECT !!b FROM u))) EXCEPT SELECT a FROM t",
+     "sqlite has no set operation in parentheses as an operand of another: "
+     "`(((SELECT a FROM t UNION ALL SELECT !!b FROM u)))` at bytes 0..49"),
+    ("postgres", "sqlite", "( /* ) */ (SELECT a FROM t UNION ALL SELECT !!b FROM u)) EXCEPT SELECT a FROM t",
+     "sqlite has no set operation in parentheses as an operand of another: "
+     "`( /* ) */ (SELECT a FROM t UNION ALL SELECT !!b FROM u))` at bytes 0..56"),
+    ("postgres", "sqlite", "SELECT 1 UNION ( /* ( */ (SELECT 2 LIMIT 1))",
+     "sqlite has no LIMIT in an operand of a set operation: `( /* ( */ (SELECT 2 LIMIT 1))` at bytes 15..44"),
+    ("duckdb", "sqlite", "( /* ) */ (SELECT 1 LIMIT 1))",
+     "sqlite has no query in parentheses as a statement: `( /* ) */ (SELECT 1 LIMIT 1))` at bytes 0..29"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, message, document",
+                         [row + (True,) for row in QUERIES_IN_PARENTHESES] +
+                         [row + (False,) for row in COUNTED_PARENTHESES])
+def test_a_query_in_parentheses_is_quoted_with_all_of_them(source, target, sql, message, document):
+    assert_refused(source, target, sql, message, document)

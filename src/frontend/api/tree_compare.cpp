@@ -20,6 +20,8 @@ std::string_view slice(SourceText text, Span span) {
   return text.substr(span.start, span.end - span.start);
 }
 
+// (By the source: the comparison notes the node it found by its span alone,
+// a node of any kind, where only expressions and set operands count pairs.)
 std::optional<Span> Comparer::placed() const {
   if (too_deep_ || !found_) return std::nullopt;
   const Span span = balanced_span(a_.source, found_span_);

@@ -11,6 +11,7 @@
 #include "frontend/tokenizer/stream.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/keyword_ids.h"
 
@@ -177,7 +178,8 @@ bool construct_starts_at(const Statement& statement, Span at) {
 namespace {
 
 // The place of a text with the parentheses around it: blanks and a `(`
-// before, a `)` after, pair by pair.
+// before, a `)` after, pair by pair (a document's tree, which counts none:
+// its source is the only evidence of them).
 Span with_parentheses(SourceText source, Span span) {
   for (;;) {
     uint32_t before = blanks_start(source, span.start);
@@ -208,7 +210,8 @@ std::optional<std::pair<std::string, Span>> set_operand_at(const StatementListIn
       const Span inner = span_of(*operand);
       if (is_unknown(inner)) continue;
       // the place is the operand, or the set operator after it
-      const Span whole = with_parentheses(input.source, inner);
+      const std::optional<Span> counted = counted_set_span(input.source, *operand);
+      const Span whole = counted ? *counted : with_parentheses(input.source, inner);
       uint32_t next = whole.end;
       while (next < input.source.size() && is_blank(input.source[next])) ++next;
       if (!(whole.start <= at.start && at.start < whole.end) && next != at.start) continue;
@@ -306,7 +309,8 @@ std::optional<InnerCause> inner_cause(Span outer, const Statement& statement, co
   };
   const uint32_t before = blanks_start(input.source, at.start);
   // a construct the place follows is the cause where the target stopped at
-  // the `)` closing it or at the end
+  // the `)` closing it or at the end (the byte at the place the target
+  // stopped, which no node's count of parentheses tells)
   const bool closes = at.start >= whole.end || (at.start < input.source.size() && input.source[at.start] == ')');
   // innermost first; of the same span, the one met later in the walk
   std::vector<size_t> order(around.size());
@@ -419,6 +423,7 @@ std::optional<Span> dotted_name_at(const StatementListInput& input, Span whole, 
 
 // The span with the parentheses right around it, comments between them
 // and it (`( /* c */ SELECT 1 UNION SELECT 2 )`); nothing where there are none.
+// (A document's tree counts none: its source is the only evidence of them.)
 std::optional<Span> in_parentheses(const StatementListInput& input, Span whole, Span span) {
   const Dialect dialect = input.dialect.value_or(Dialect::Lenient);
   auto before = tokenize_for_dialect(input.source.substr(whole.start, span.start - whole.start), dialect);
@@ -428,6 +433,36 @@ std::optional<Span> in_parentheses(const StatementListInput& input, Span whole, 
   while (n > 0 && (*before)[n - 1].is_end()) --n;
   if (n == 0 || !(*before)[n - 1].is_punctuation(PunctuationKind::LParen)) return std::nullopt;
   return Span{whole.start + (*before)[n - 1].span.start, span.end + after->front().span.end};
+}
+
+// Whether the query is all in parentheses: by the parser's count where the
+// tree has one, else by the source's `(` at its start and the balance of it.
+bool all_in_parentheses(SourceText source, const Query& query, Span span) {
+  if (const std::optional<bool> counted = query_in_parentheses(source, query)) return *counted;
+  return source[span.start] == '(' && balanced_span(source, Span{span.start, span.start + 1}).end == span.end;
+}
+
+// Whether the query opens with an operand in parentheses (all of it one, or
+// its first operand): by the count where the tree has one, else by the
+// source's `(` at its start.
+bool opens_in_parentheses(SourceText source, const Query* query, Span span) {
+  for (const SetExpr* e = query != nullptr ? &query->body : nullptr; e != nullptr;) {
+    const std::optional<Span> written = counted_set_span(source, *e);
+    if (!written) break;
+    if (written->start == span.start && (e->parens > 0 || std::holds_alternative<SetExpr::Query>(e->v))) return true;
+    const auto* op = std::get_if<SetExpr::SetOperation>(&e->v);
+    if (op == nullptr) return false;
+    e = op->left.get();
+  }
+  return source[span.start] == '(';
+}
+
+// The query of an INSERT's source, or the query construct itself.
+const Query* query_of(const Statement& statement, const ConstructAt& c) {
+  if (c.category == ConstructAt::Category::Query) return static_cast<const Query*>(c.node);
+  const auto* insert = std::get_if<Statement::Insert>(&statement.v);
+  const auto* source = insert != nullptr ? std::get_if<InsertSource::Query>(&insert->insert->source.v) : nullptr;
+  return source != nullptr ? source->query.get() : nullptr;
 }
 
 }  // namespace
@@ -454,8 +489,9 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
     }
   }
   // a query in parentheses as the whole statement
-  if (statement_kind == "Query" && at.start == whole.start && input.source[whole.start] == '(' &&
-      balanced_span(input.source, Span{whole.start, whole.start + 1}).end == whole.end &&
+  const auto* query_statement = std::get_if<Statement::Query>(&statement.v);
+  if (query_statement != nullptr && at.start == whole.start &&
+      all_in_parentheses(input.source, *query_statement->query, whole) &&
       !target_reads("(SELECT 1)", target) && target_reads("SELECT 1", target))
     return std::pair{std::string("query in parentheses as a statement"), whole};
   // WITH [NO] DATA closing a CREATE TABLE ... AS
@@ -497,7 +533,8 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
     // the query of an INSERT or a CREATE VIEW in parentheses
     const bool statement_query = c.kind == "InsertSource::Query" ||
                                  (statement_kind == "CreateView" && c.category == ConstructAt::Category::Query);
-    if (statement_query && c.span.start == at.start && input.source[c.span.start] == '(') {
+    if (statement_query && c.span.start == at.start &&
+        opens_in_parentheses(input.source, query_of(statement, c), c.span)) {
       const bool insert = statement_kind == "Insert";
       if (insert ? !target_reads("INSERT INTO t (SELECT 1)", target) && target_reads("INSERT INTO t SELECT 1", target)
                  : !target_reads("CREATE VIEW v AS (SELECT 1)", target) &&
@@ -522,7 +559,9 @@ std::optional<std::pair<std::string, Span>> part_at(const Statement& statement, 
     if (!std::holds_alternative<SetExpr::SetOperation>(op.left->v)) continue;
     const Span left = span_of(*op.left);
     if (is_unknown(left) || left.start < whole.start || left.end > whole.end) continue;
-    const std::optional<Span> with = in_parentheses(input, whole, left);
+    // (a tree that counts them and counts none around it has none)
+    std::optional<Span> with = op.left->parens > 0 ? counted_set_span(input.source, *op.left) : std::nullopt;
+    if (!with && (op.left->parens > 0 || !input.source.parens_counted())) with = in_parentheses(input, whole, left);
     if (!with || at.start < with->start || at.start >= with->end) continue;
     if (target_reads("(SELECT 1 UNION SELECT 2) INTERSECT SELECT 3", target)) break;
     return std::pair{std::string("set operation in parentheses as an operand of another"), *with};
@@ -581,7 +620,9 @@ std::optional<std::pair<std::string, Span>> nested_statement_form(const Statemen
 }
 
 // A place at a `(` of a query that no construct but a query's holds (the construct
-// starts inside the parentheses): the place of the token after it.
+// starts inside the parentheses): the place of the token after it. (The
+// source is read at the place the target stopped: which byte stands there
+// is no node's count.)
 std::optional<Span> inside_parenthesis(const Statement& statement, const StatementListInput& input, Span whole,
                                        Span at, const std::vector<ConstructAt>& around) {
   if (!std::holds_alternative<Statement::Query>(statement.v)) return std::nullopt;

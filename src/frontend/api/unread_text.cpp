@@ -468,7 +468,8 @@ Span construct_text_span(SourceText source, const ConstructAt& c) {
 // of, quoted and placed by the input's bytes.
 Span unread_input_span(std::string_view text, Dialect target, const StatementListInput& input,
                        const ParseError& error) {
-  // `(SELECT count(*))`, not `(SELECT count(*)`
+  // `(SELECT count(*))`, not `(SELECT count(*)`; the source is read, since
+  // the place is where the target stopped, no node whose count is known
   return balanced_span(input.source, unread::input_span_of(text, target, input, error.span()));
 }
 

@@ -58,8 +58,17 @@ struct SetExpr {
     Box<korvel::Unpivot> unpivot;
     Meta meta;
   };
-  std::variant<Select, Values, Query, SetOperation, Pivot, Unpivot> v;
+  [[no_unique_address]] std::variant<Select, Values, Query, SetOperation, Pivot, Unpivot> v;
+  // How many pairs of parentheses were written around the operand beyond
+  // those its span holds (a Query operand's span holds its own pair: 1 for
+  // `((SELECT 1 LIMIT 1))`; `(SELECT 1 UNION SELECT 2)` as an operand counts
+  // 1): the parser counts them, a document does not hold them (a tree read
+  // from one counts none, SourceText::parens_counted). No reflection line
+  // names it, so the document's writer and reader, the walks and the tree
+  // comparison never see it; it takes bytes of the variant's padding.
+  uint32_t parens = 0;
 };
+static_assert(sizeof(SetExpr) == sizeof(decltype(SetExpr::v)), "the parentheses' count fits the variant's padding");
 KORVEL_RECORD(SetExpr::Select, select, meta)
 KORVEL_RECORD(SetExpr::Values, values, meta)
 KORVEL_RECORD(SetExpr::Query, query, meta)

@@ -374,7 +374,9 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
 // printer gave it. A prefix or postfix operator the formatter keeps flush
 // takes a blank before it, as it takes one where the source writes the
 // parentheses (`@(NOT t)` is read with `NOT t` apart from `@`): so the
-// text formatted again is laid out as it was.
+// text formatted again is laid out as it was. (The source's byte at the
+// span's edge, inside it: a parenthesis of the operand's own syntax, which
+// no count of those written around it tells.)
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx) {
   if (written.empty() || (at_end ? written.back() != ')' : written.front() != '(')) return false;
   if (!span_is_copyable(ctx.source, span) || span.start == span.end) return true;

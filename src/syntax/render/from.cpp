@@ -128,7 +128,8 @@ bool render_table_hint(const TableHint& hint, const RenderContext& ctx, RenderOu
 }
 
 // The list's text with the parentheses around it, where the source shows
-// them right outside its first and last items.
+// them right outside its first and last items (a list of definitions, no
+// node the parser counts parentheses on).
 Span column_defs_span(List<TableFunctionColumn> defs, const RenderContext& ctx) {
   Span span{defs[0].meta.span.start, defs[defs.size() - 1].meta.span.end};
   auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };

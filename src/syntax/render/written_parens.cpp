@@ -160,6 +160,22 @@ Span written_span(SourceText source, const Expr& e, bool own) {
   return std::visit([&](const auto& p) { return payload_span(source, p, span, own ? e.parens : 0); }, e.v);
 }
 
+std::optional<Span> counted_set_span(SourceText source, const SetExpr& e) {
+  const Span span = span_of(e);
+  if (!source.parens_counted() || !placed(source, span)) return std::nullopt;
+  const std::optional<uint32_t> start = past_parens(source, span.start, e.parens, false);
+  const std::optional<uint32_t> end = past_parens(source, span.end, e.parens, true);
+  if (!start || !end) return std::nullopt;
+  return Span{*start, *end};
+}
+
+std::optional<bool> query_in_parentheses(SourceText source, const Query& q) {
+  const std::optional<Span> body = counted_set_span(source, q.body);
+  if (!body) return std::nullopt;
+  const bool paired = q.body.parens > 0 || std::holds_alternative<SetExpr::Query>(q.body.v);
+  return paired && body->start == q.meta.span.start && body->end == q.meta.span.end;
+}
+
 Span written_span(SourceText source, const Expr::BinaryOp& e) {
   if (!placed(source, e.meta.span) || !source.parens_counted()) return balanced_span(source, e.meta.span);
   return payload_span(source, e, e.meta.span, 0);

@@ -256,15 +256,29 @@ TEST(ExprAtoms, OperatorTokensPerDialectRecord) {
   }
 }
 
+// The same of a query's set operands: an operation as {left right}, an
+// operand that keeps its clauses (its span holds its own pair) as q, and
+// then the count of the pairs around them.
+std::string set_parens(const SetExpr& e) {
+  const std::string own = std::to_string(e.parens);
+  if (const auto* op = std::get_if<SetExpr::SetOperation>(&e.v))
+    return "{" + set_parens(*op->left) + " " + set_parens(*op->right) + "}" + own;
+  if (std::holds_alternative<SetExpr::Query>(e.v)) return "q" + own;
+  return own;
+}
+
 // The parentheses written around each expression, as the parser counts
 // them (the document holds none): an operation as [left right] and then its
-// own count, an operand as its count.
+// own count, an operand as its count; a subquery's set operands in
+// parentheses after it.
 std::string written_parens(const Expr& e) {
   const std::string own = std::to_string(e.parens);
   if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v))
     return "[" + written_parens(*b->left) + " " + written_parens(*b->right) + "]" + own;
   if (const auto* n = std::get_if<Expr::NamedOperator>(&e.v))
     return "[" + written_parens(*n->named_operator->left) + " " + written_parens(*n->named_operator->right) + "]" + own;
+  if (const auto* q = std::get_if<Expr::Subquery>(&e.v)) return "(" + set_parens(q->query->body) + ")" + own;
+  if (const auto* in = std::get_if<Expr::InSubquery>(&e.v)) return "in(" + set_parens(in->subquery->body) + ")" + own;
   return own;
 }
 
@@ -282,14 +296,23 @@ TEST(ExprAtoms, ParenthesesWrittenAroundAnExpressionAreCounted) {
   EXPECT_EQ(parens_read(Dialect::Lenient, "((a) + (b))"), "[1 1]1");
   EXPECT_EQ(parens_read(Dialect::Lenient, "(((a) + b)) * c"), "[[1 0]2 0]0");
   // a row's parentheses are in its span, the pair around it is counted; a
-  // query in parentheses, however many, is a subquery whose span holds them
+  // query in parentheses is a subquery whose span holds them, the outer pair
+  // its own and those inside its query's operand's
   EXPECT_EQ(parens_read(Dialect::Lenient, "((1, 2))"), "1");
-  EXPECT_EQ(parens_read(Dialect::Lenient, "((SELECT 1))"), "0");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "((SELECT 1))"), "(1)0");
   // a run longer than the levels one frame reads
   EXPECT_EQ(parens_read(Dialect::Lenient, std::string(40, '(') + "a" + std::string(40, ')') + " - b"), "[40 0]0");
   // an operand a postfix operator's trial read and kept, taken again
   EXPECT_EQ(parens_read(Dialect::Postgres, "(a) ^@ ((('h')))"), "[1 3]0");
   EXPECT_EQ(parens_read(Dialect::Duckdb, "(a) ~~ ((b))"), "[1 2]0");
+  // the operands of a set operation: an operand's pairs, one held by the
+  // span of an operand that keeps its clauses, and those the trial of a
+  // query in parentheses read and kept (IN, a group read as a query)
+  EXPECT_EQ(parens_read(Dialect::Lenient, "(((SELECT 1)) UNION (((SELECT 2 LIMIT 1))))"), "({2 q2}0)0");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "(((SELECT 1 UNION SELECT 2)) INTERSECT SELECT 3)"), "({{0 0}2 0}0)0");
+  EXPECT_EQ(parens_read(Dialect::Lenient, "a IN ((SELECT 1) UNION ((SELECT 2)))"), "in({1 2}0)0");
+  EXPECT_EQ(parens_read(Dialect::Postgres, "((((SELECT 1) EXCEPT (SELECT 2))))"), "({1 1}2)0");
+  EXPECT_EQ(parens_read(Dialect::Sqlite, "a IN (SELECT 1 UNION SELECT 2)"), "in({0 0}0)0");
 }
 
 // A literal expression is stored as whole words rather than field by field:

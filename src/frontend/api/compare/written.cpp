@@ -54,7 +54,9 @@ bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; 
 // Whether a node of `span` holds the bytes [start, end) of `text`: those
 // bytes but blanks and parentheses around them (a node's span leaves out
 // the parentheses it is written in, and a prefix operation's or an
-// operation's span those of its last or first operand).
+// operation's span those of its last or first operand). The bytes are
+// read, not counted: the tree they are matched to may be a document's, and
+// which node matches decides the reading back.
 bool holds_bytes(Span span, uint32_t start, uint32_t end, std::string_view text) {
   if (span.start < start || span.end > end || span.start > span.end) return false;
   for (uint32_t i = start; i < span.start; ++i)

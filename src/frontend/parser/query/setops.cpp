@@ -223,7 +223,11 @@ Result<SetExpr> parse_parenthesized_set_operand(Parser& p) {
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit_by && !inner.limit &&
               inner.settings.empty() && !inner.format && inner.locking.empty() && !inner.for_clause &&
               inner.pipe_operators.empty();
-  if (bare) return inner.body;
+  // (the operand's span leaves the pair out; a Query operand's holds it)
+  if (bare) {
+    ++inner.body.parens;
+    return std::move(inner.body);
+  }
   Meta meta = p.finish_meta(start);
   return SetExpr{SetExpr::Query{box<Query>(p.arena(), std::move(inner)), meta}};
 }

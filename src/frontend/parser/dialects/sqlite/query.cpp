@@ -71,7 +71,10 @@ Result<SetExpr> parse_parenthesized_set_operand_sqlite(Parser& p) {
   TRY_VOID(p.expect_punct(PunctuationKind::RParen, expect::CLOSE_SET_OPERATION_OPERAND));
   p.paren_operand_closed = true;
   bool bare = !inner.with && inner.order_by.empty() && !inner.order_by_all && !inner.limit && inner.locking.empty();
-  if (bare) return inner.body;
+  if (bare) {
+    ++inner.body.parens;
+    return std::move(inner.body);
+  }
   Meta meta = p.finish_meta(start);
   return SetExpr{SetExpr::Query{box<Query>(p.arena(), std::move(inner)), meta}};
 }
