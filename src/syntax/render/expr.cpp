@@ -25,7 +25,6 @@
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
-#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
@@ -54,25 +53,6 @@ bool whole_number_string(const Literal& literal, const RenderContext& ctx) {
   return true;
 }
 
-
-bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.redacted()) return out.put("id");
-  std::string_view text = resolve_symbol_text(ctx, field.key);
-  switch (field.key_spelling) {
-    case StructFieldNameStyle::SingleQuoted:
-      out.put('\'');
-      out.put(escape_quoted(text, '\'', "''"));
-      return out.put('\'');
-    case StructFieldNameStyle::Bare:
-      return out.put(text);
-    case StructFieldNameStyle::DoubleQuoted:
-      out.put('"');
-      out.put(escape_quoted(text, '"', "\"\""));
-      return out.put('"');
-  }
-  return true;
-}
-
 // [qualifier.]*[ options ]
 bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOut& out) {
   if (c.qualifier) {
@@ -83,7 +63,6 @@ bool render_star_form(const Expr::Columns& c, const RenderContext& ctx, RenderOu
   if (c.selection->options) return render_wildcard_options(*c.selection->options, ctx, out);
   return true;
 }
-
 
 // CURRENT_DATE, CURRENT_TIME and CURRENT_TIMESTAMP, the keyword calls every
 // engine's grammar reads as calls (TargetFacts::keyword_calls_of_time_only)
@@ -885,8 +864,6 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   if (node == nullptr) return write();  // a node a row built
   return write_substitution(node, MeaningFamily::Operator, row, out, write);
 }
-
-
 
 // A chain of binary operations down the left operand, in a loop: on the way
 // down every link's opening parentheses, then the leftmost operand, then on

@@ -1,6 +1,6 @@
 // Array constructors and list comprehensions: `ARRAY[...]`, duckdb's `[...]`
 // and `[x for x in l if ...]`, `ARRAY(subquery)`, each written in the
-// spelling the target reads as the same array.
+// spelling the target reads as the same array; a struct literal's keys.
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/nodes.h"
@@ -75,6 +75,25 @@ bool render_array_elements(List<Expr> elements, const RenderContext& ctx, Render
 }
 
 }  // namespace
+
+// A struct literal's field key, in the quotes it was written in.
+bool render_struct_key(const StructField& field, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.redacted()) return out.put("id");
+  std::string_view text = resolve_symbol_text(ctx, field.key);
+  switch (field.key_spelling) {
+    case StructFieldNameStyle::SingleQuoted:
+      out.put('\'');
+      out.put(escape_quoted(text, '\'', "''"));
+      return out.put('\'');
+    case StructFieldNameStyle::Bare:
+      return out.put(text);
+    case StructFieldNameStyle::DoubleQuoted:
+      out.put('"');
+      out.put(escape_quoted(text, '"', "\"\""));
+      return out.put('"');
+  }
+  return true;
+}
 
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out) {
   return match(
