@@ -5,6 +5,7 @@
 
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"

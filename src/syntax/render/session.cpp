@@ -5,6 +5,7 @@
 #include "syntax/ast/session.h"
 #include "syntax/match.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/statement_meanings.h"
