@@ -2,7 +2,8 @@
 // literals and expressions, N'text' as a string and as a string typed N, a
 // cast of a string to a timestamp and the typed literal of one, the
 // type names whose engine means a built-in type, sqlite's unary plus, and the
-// comparison's parts of the meaning rows (syntax/render/facts/meanings.h).
+// comparison's part of the one statement form row read back by a comparison,
+// SET's (KORVEL_STATEMENT_MEANINGS_COMPARED, syntax/render/facts/meanings.h).
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
