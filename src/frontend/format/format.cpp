@@ -11,6 +11,7 @@
 #include "frontend/parser/statement/driver.h"
 #include "frontend/tokenizer/stream.h"
 #include "syntax/memory_pool.h"
+#include "syntax/render/literal.h"
 
 namespace korvel {
 namespace {

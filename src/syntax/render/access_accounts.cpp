@@ -3,6 +3,7 @@
 // authentication and option clauses. Passwords are literals, so redacted
 // output writes them as `?`.
 #include "syntax/ast/access_accounts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

@@ -8,6 +8,7 @@
 
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/facts/engine.h"

@@ -1,7 +1,7 @@
 // What every printer of the renderer shares: the render options and context,
 // the output sink with its failure slot and depth check, and the primitives
-// through which names and values reach the output (identifiers, literals,
-// symbol text, qualified names, aliases).
+// through which names reach the output (identifiers, symbol text,
+// qualified names, aliases). Literals have their own printers (literal.h).
 //
 // Printers take a node, the context and the output and return true on
 // success; false means the output holds a failure, which travels up as is.
@@ -390,42 +390,6 @@ bool render_ident(const Ident& ident, const RenderContext& ctx, RenderOut& out, 
 // An alias's name: when names are requoted, quoted wherever the target
 // reserves the word, which the source read there as a name.
 bool render_alias_name(const Ident& alias, const RenderContext& ctx, RenderOut& out);
-bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut& out);
-// A literal standing as an expression, for another dialect: the literal
-// meaning rows of that place first (facts/meanings.h), else render_literal.
-bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out);
-// A literal `operand` of arithmetic or of a sign, for another dialect, by
-// the first literal meaning row of the Operand place that applies
-// (facts/meanings.h); nothing where none does. `fractions`: whether the
-// operation takes a fraction as it is (`+ - * /`, a minus sign), where
-// sqlite's `%` and bit operations take its integer part ('7.5' & 3 is 3):
-// a string of a fraction is left as written for those.
-// An integer literal past 64 bits as an operand of arithmetic, for a target
-// that reads it as a float (target_forms.h): refused though the float holds
-// the number, whose sum or product there is no exact one; nothing else.
-// Inline: every operand of arithmetic asks it, and most are no literal.
-std::optional<bool> refuse_wide_literal_operand(const Expr::Literal& operand, const RenderContext& ctx, RenderOut& out);
-inline std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  const auto* l = std::get_if<Expr::Literal>(&operand.v);
-  if (l == nullptr) [[likely]]
-    return std::nullopt;
-  return refuse_wide_literal_operand(*l, ctx, out);
-}
-std::optional<bool> render_operand_literal_meaning(const Expr& operand, bool fractions, const RenderContext& ctx,
-                                                   RenderOut& out);
-// Whether the operation `op` takes a fraction as it is (+, -, *, /).
-bool takes_fractions(OperatorCode op);
-// A literal `operand` compared with an operand the tree shows to be a
-// boolean, by the rows of the Comparand place.
-std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
-// Whether `operand` of a minus is the integer literal 9223372036854775808
-// where the target reads that literal alone as a float (the WideInteger
-// row), so the negation, the least 64-bit integer, is written whole.
-bool negated_least_integer(const Expr& operand, const RenderContext& ctx);
-// A string the source wrote N'text' and its grammar read as a string typed N
-// (target_forms.h): N'text' for its own dialect and for a target with
-// national strings, else the plain string.
-bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out);
 // A qualified name of an object (a table, a function, a type, ...): a
 // quoted name the source reads as a path of names is written as those names
 // (bigquery's `proj.ds.tbl`, target_forms.h).

@@ -1,6 +1,6 @@
 // Column definitions: the type, STORAGE, COMPRESSION and the column
-// constraints, with the foreign-key references they and the table
-// constraints write.
+// constraints, with the foreign-key references, NULLS DISTINCT and the
+// DEFERRABLE words they and the table constraints write.
 #include "syntax/ast/ddl_columns.h"
 #include "syntax/render/ddl_table.h"
 
@@ -232,6 +232,25 @@ bool render_column_def_tail(const ColumnDef& column, const RenderContext& ctx, R
       out.put_words(resolutions[static_cast<size_t>(*c.conflict)]);
     }
     KORVEL_RENDER_TRY(render_constraint_characteristics(c.characteristics, ctx, out));
+  }
+  return true;
+}
+
+bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out) {
+  if (!nulls_not_distinct) return true;
+  return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
+}
+
+bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, const RenderContext& ctx,
+                                       RenderOut& out) {
+  if (!c) return true;
+  if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints)) [[unlikely]]
+    return refuse_lacking("DEFERRABLE or INITIALLY of a constraint", c->meta.span, ctx, out);
+  out.put(' ');
+  if (c->deferrable) out.put(*c->deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
+  if (c->initially_deferred) {
+    if (c->deferrable) out.put(' ');
+    out.put(*c->initially_deferred ? "INITIALLY DEFERRED" : "INITIALLY IMMEDIATE");
   }
   return true;
 }

@@ -2,6 +2,7 @@
 // options) and ALTER SCHEMA, CREATE / DROP SECRET, CREATE VIRTUAL TABLE, and
 // COMMENT ON a table, column, database or procedure.
 #include "syntax/ast/ddl_databases.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"

@@ -1,6 +1,7 @@
 // CREATE EXTENSION, ALTER EXTENSION, ALTER ... DEPENDS ON EXTENSION and the
 // object references they name.
 #include "syntax/ast/ddl_extensions.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 
 namespace korvel {

@@ -6,6 +6,7 @@
 // source text, as the number and its unit letter are written against each
 // other.
 #include "syntax/ast/ddl_storage.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/storage_nodes.h"
 
 namespace korvel {

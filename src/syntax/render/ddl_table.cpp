@@ -5,6 +5,7 @@
 
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
@@ -414,25 +415,6 @@ bool render_partition_bound(const PartitionBound& bound, const RenderContext& ct
         return out.put(')');
       },
       [&](const B::Default&) { return out.put("DEFAULT"); });
-}
-
-bool render_nulls_distinct(const std::optional<bool>& nulls_not_distinct, RenderOut& out) {
-  if (!nulls_not_distinct) return true;
-  return out.put(*nulls_not_distinct ? " NULLS DISTINCT" : " NULLS NOT DISTINCT");
-}
-
-bool render_constraint_characteristics(const std::optional<ConstraintCharacteristics>& c, const RenderContext& ctx,
-                                       RenderOut& out) {
-  if (!c) return true;
-  if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints)) [[unlikely]]
-    return refuse_lacking("DEFERRABLE or INITIALLY of a constraint", c->meta.span, ctx, out);
-  out.put(' ');
-  if (c->deferrable) out.put(*c->deferrable ? "DEFERRABLE" : "NOT DEFERRABLE");
-  if (c->initially_deferred) {
-    if (c->deferrable) out.put(' ');
-    out.put(*c->initially_deferred ? "INITIALLY DEFERRED" : "INITIALLY IMMEDIATE");
-  }
-  return true;
 }
 
 bool render_table_constraint(const TableConstraintDef& def, const RenderContext& ctx, RenderOut& out) {

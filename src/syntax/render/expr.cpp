@@ -14,6 +14,7 @@
 #include "syntax/render/division.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"

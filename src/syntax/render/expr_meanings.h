@@ -49,7 +49,7 @@ struct LiteralExpression {
   bool own_parens;
 };
 // The printer's part of each literal meaning row of Both of an expression
-// (the literal's own is in render/context.cpp): nothing where the row does
+// (the literal's own is in render/literal.cpp): nothing where the row does
 // not apply to it, else what writing it gave. Every row declares it; the
 // rows of Both, which the expression printer asks, define it.
 struct LiteralMeaningExpressionPrinter {

@@ -2,7 +2,7 @@
 // same, else the target's spelling of its value (strings, intervals, hex
 // and wide numbers, the literal operands of arithmetic and comparison), or
 // a refusal naming the literal.
-#include "syntax/render/context.h"
+#include "syntax/render/literal.h"
 
 #include <algorithm>
 

@@ -3,6 +3,7 @@
 // statements, GET DIAGNOSTICS, SIGNAL and RESIGNAL. Every statement list is
 // written as " " + statement + ";" per statement.
 #include "syntax/ast/procedural.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 

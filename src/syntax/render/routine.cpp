@@ -9,6 +9,7 @@
 
 #include "syntax/ast/routine.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_meanings.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"

@@ -1,6 +1,7 @@
 // Triggers and scheduled events: CREATE TRIGGER with its BEGIN ... END list
 // of statements, the stored-program CREATE TRIGGER, CREATE and ALTER EVENT.
 #include "syntax/ast/routine_events.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/routine_nodes.h"
 

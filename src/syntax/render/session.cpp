@@ -3,7 +3,9 @@
 // only on the source-preserving path; canonical output writes TO in SET and
 // `=` in variable assignments.
 #include "syntax/ast/session.h"
+#include "syntax/match.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/statement_meanings.h"
@@ -274,44 +276,66 @@ const SetParameterValue::Name* on_value(const SetValue& value, const RenderConte
 // engine lacks (facts/engine.h); nothing where it has it.
 std::optional<bool> refuse_session_lacking(const SessionStatement& stmt, const RenderContext& ctx, RenderOut& out) {
   using S = SessionStatement;
+  using R = std::optional<bool>;
   const Span span = std::visit([](const auto& s) { return s.meta.span; }, stmt.v);
-  if (const auto* set = std::get_if<S::Set>(&stmt.v)) {
-    if (set->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
-      return refuse_lacking("SET LOCAL", span, ctx, out);
-    if (set->name.size() > 1 && target_lacks(ctx, &TargetStatementFacts::setting_names_of_one_part))
-      return refuse_lacking("setting of a qualified name",
-                            Span{set->name.begin()[0].meta.span.start, set->name.begin()[set->name.size() - 1].meta.span.end},
-                            ctx, out);
-  } else if (const auto* zone = std::get_if<S::SetTimeZone>(&stmt.v)) {
-    if (zone->scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
-      return refuse_lacking("SET LOCAL", span, ctx, out);
-  } else if (std::holds_alternative<S::SetRole>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_roles)) return refuse_statement("SET ROLE", span, ctx, out);
-  } else if (std::holds_alternative<S::SetSessionAuthorization>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_session_authorization))
-      return refuse_statement("SET SESSION AUTHORIZATION", span, ctx, out);
-  } else if (std::holds_alternative<S::SetConstraints>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints))
-      return refuse_statement("SET CONSTRAINTS", span, ctx, out);
-  } else if (std::holds_alternative<S::SetSessionCharacteristics>(stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_transaction))
-      return refuse_statement("SET SESSION CHARACTERISTICS", span, ctx, out);
-  } else if (const auto* names = std::get_if<S::SetNames>(&stmt.v)) {
-    if (target_lacks(ctx, &TargetStatementFacts::lacks_set_names)) return refuse_statement("SET NAMES", span, ctx, out);
-    const auto* charset = std::get_if<SetNamesValue::Charset>(&names->value.v);
-    if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetStatementFacts::lacks_set_names_collate))
-      return refuse_lacking("COLLATE in SET NAMES", names->meta.span, ctx, out);
-  } else if (const auto* vars = std::get_if<S::SetVariables>(&stmt.v)) {
-    if (!target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value)) return std::nullopt;
-    for (const SetVariableAssignment& a : vars->assignments) {
-      const auto* system = std::get_if<SetVariableAssignment::SystemVariable>(&a.v);
-      if (system == nullptr) continue;
-      const auto* keyword = std::get_if<SetVariableValue::Keyword>(&system->value.v);
-      if (keyword != nullptr && keyword->keyword == SetValueKeyword::On)
-        return refuse_lacking("ON as a setting's value", keyword->meta.span, ctx, out);
-    }
-  }
-  return std::nullopt;
+  return match(
+      stmt.v,
+      [&](const S::Set& set) -> R {
+        if (set.scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
+          return refuse_lacking("SET LOCAL", span, ctx, out);
+        if (set.name.size() > 1 && target_lacks(ctx, &TargetStatementFacts::setting_names_of_one_part))
+          return refuse_lacking("setting of a qualified name",
+                                Span{set.name.begin()[0].meta.span.start, set.name.begin()[set.name.size() - 1].meta.span.end},
+                                ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetTimeZone& zone) -> R {
+        if (zone.scope == SetScope::Local && target_lacks(ctx, &TargetStatementFacts::lacks_set_local))
+          return refuse_lacking("SET LOCAL", span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetRole&) -> R {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_roles)) return refuse_statement("SET ROLE", span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetSessionAuthorization&) -> R {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_session_authorization))
+          return refuse_statement("SET SESSION AUTHORIZATION", span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetConstraints&) -> R {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_deferrable_constraints))
+          return refuse_statement("SET CONSTRAINTS", span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetSessionCharacteristics&) -> R {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_set_transaction))
+          return refuse_statement("SET SESSION CHARACTERISTICS", span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetNames& names) -> R {
+        if (target_lacks(ctx, &TargetStatementFacts::lacks_set_names)) return refuse_statement("SET NAMES", span, ctx, out);
+        const auto* charset = std::get_if<SetNamesValue::Charset>(&names.value.v);
+        if (charset != nullptr && charset->collation && target_lacks(ctx, &TargetStatementFacts::lacks_set_names_collate))
+          return refuse_lacking("COLLATE in SET NAMES", names.meta.span, ctx, out);
+        return std::nullopt;
+      },
+      [&](const S::SetVariables& vars) -> R {
+        if (!target_lacks(ctx, &TargetStatementFacts::lacks_on_setting_value)) return std::nullopt;
+        for (const SetVariableAssignment& a : vars.assignments) {
+          const auto* system = std::get_if<SetVariableAssignment::SystemVariable>(&a.v);
+          if (system == nullptr) continue;
+          const auto* keyword = std::get_if<SetVariableValue::Keyword>(&system->value.v);
+          if (keyword != nullptr && keyword->keyword == SetValueKeyword::On)
+            return refuse_lacking("ON as a setting's value", keyword->meta.span, ctx, out);
+        }
+        return std::nullopt;
+      },
+      // no part of these is refused here
+      [](const S::Reset&) -> R { return std::nullopt; },
+      [](const S::Show&) -> R { return std::nullopt; },
+      [](const S::SetCharacterSet&) -> R { return std::nullopt; },
+      [](const S::SetResourceGroup&) -> R { return std::nullopt; });
 }
 
 }  // namespace

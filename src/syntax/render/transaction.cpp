@@ -4,6 +4,7 @@
 // engine reads no START); the noise words WORK / TRANSACTION and the short forms of
 // ROLLBACK TO and RELEASE are kept only on the source-preserving path.
 #include "syntax/ast/transaction.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/statement_facts.h"

@@ -13,6 +13,7 @@
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"

@@ -4,6 +4,7 @@
 #include "syntax/ast/statement.h"
 #include "syntax/ast/ddl_table.h"
 #include "syntax/ast/ddl_objects.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"

@@ -1,6 +1,7 @@
 // Server administration: KILL, FLUSH, PURGE BINARY LOGS, BINLOG, INSTALL and UNINSTALL, CLONE, HELP
 // and LOCK / UNLOCK INSTANCE.
 #include "syntax/ast/utility_admin.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_admin.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/utility_nodes.h"

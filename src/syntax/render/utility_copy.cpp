@@ -11,6 +11,7 @@
 #include "syntax/ast/utility_copy.h"
 #include "syntax/meta_of.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_copy.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"

@@ -1,5 +1,6 @@
 // LOAD DATA and LOAD XML with their clauses in the fixed order, and IMPORT TABLE.
 #include "syntax/ast/utility_load.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_load.h"
 #include "syntax/render/utility_nodes.h"
 

@@ -2,6 +2,7 @@
 // LOAD, UPDATE EXTENSIONS, the key-cache statements, and LOCK and UNLOCK
 // TABLES.
 #include "syntax/ast/utility_maintenance.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_maintenance.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/vocab/ascii.h"

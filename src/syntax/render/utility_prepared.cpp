@@ -3,6 +3,7 @@
 // variables: PREPARE name FROM 'text' | @var and EXECUTE name [USING @a, ...].
 // User variables are written with their `@`.
 #include "syntax/ast/utility_prepared.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_prepared.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"

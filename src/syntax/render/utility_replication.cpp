@@ -2,6 +2,7 @@
 // GROUP_REPLICATION. Passwords, positions and GTID sets are literals, so
 // redacted mode writes "?" for each of them.
 #include "syntax/ast/utility_replication.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_replication.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"

@@ -2,6 +2,7 @@
 // SCHEMA, FIELDS, IN, the comma or OFFSET form of LIMIT) is written as the
 // tree records it.
 #include "syntax/ast/utility_show.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/utility_show.h"
 #include "syntax/render/utility_nodes.h"
 #include "syntax/render/statement_nodes.h"

@@ -28,7 +28,6 @@
 #include "syntax/meta_of.h"
 #include "syntax/reflect.h"
 #include "syntax/render/context.h"
-#include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/query_forms.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/stack_guard.h"
@@ -142,30 +141,19 @@ struct HasEquivalences<Expr> : std::true_type {};
 
 class Comparer;
 
-// The comparison's part of each statement form row that
-// KORVEL_STATEMENT_MEANINGS_COMPARED lists (syntax/render/facts/meanings.h),
-// asked of two nodes of the row's type: nothing where the row says nothing
-// of them, else whether they are one.
-struct StatementMeaningComparison {
-#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node) \
-  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
-  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARISON_)
-#undef KORVEL_STATEMENT_MEANING_COMPARISON_
-};
+// The node types of the statement form rows (syntax/render/facts/meanings.h).
+// A node of one of them that a row wrote is compared with the target's node
+// of exactly that text (compare/written.cpp, which checks this list against
+// the rows both ways).
+#define KORVEL_STATEMENT_MEANING_NODES(X)                                                                       \
+  X(Values) X(SessionStatement) X(IndexColumn) X(TransactionStatement) X(OrderByExpr) X(Join) X(Limit) \
+  X(RoutineSignature) X(ExplainStatement) X(Update) X(SetExpr) X(Query)
 
-// Whether T is the node type of a statement form row, and of the row `row`.
-#define KORVEL_STATEMENT_MEANING_NODE_(name, node, ...) || std::is_same_v<T, node>
+// Whether T is the node type of a statement form row.
+#define KORVEL_STATEMENT_MEANING_NODE_(node) || std::is_same_v<T, node>
 template <class T>
-inline constexpr bool has_statement_meanings = (false KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_NODE_));
+inline constexpr bool has_statement_meanings = (false KORVEL_STATEMENT_MEANING_NODES(KORVEL_STATEMENT_MEANING_NODE_));
 #undef KORVEL_STATEMENT_MEANING_NODE_
-template <class T>
-constexpr bool is_statement_meaning_of(StatementMeaning row) {
-#define KORVEL_STATEMENT_MEANING_OF_(name, node, ...) \
-  if (row == StatementMeaning::name) return std::is_same_v<T, node>;
-  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_OF_)
-#undef KORVEL_STATEMENT_MEANING_OF_
-  return false;
-}
 
 class Comparer {
  public:
@@ -301,20 +289,18 @@ class Comparer {
     }
     // the statement form rows of T (syntax/render/facts/meanings.h): a node
     // a row wrote, the target's node of exactly that text (DROP FUNCTION f
-    // of f(), VALUES ROW(1, 2) of VALUES (1, 2): compare/written.cpp);
-    // FETCH FIRST and LIMIT, a join's condition, ... by their comparison's
-    // parts
+    // of f(), VALUES ROW(1, 2) of VALUES (1, 2), FETCH FIRST as LIMIT, a
+    // join's condition, ...: compare/written.cpp)
     if constexpr (has_statement_meanings<T> && !std::is_same_v<T, SetExpr>) {
       if (b_.written != nullptr && b_.written->holds(MeaningFamily::Statement)) [[unlikely]] {
         if (std::optional<bool> written = same_as_written_node(a, b, written_within(a))) return *written;
       }
     }
-#define KORVEL_STATEMENT_MEANING_ASK_(name, node)                                                 \
-  if constexpr (std::is_same_v<T, node>) {                                                        \
-    if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return *meant; \
-  }
-    KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_ASK_)
-#undef KORVEL_STATEMENT_MEANING_ASK_
+    // SET's words, which two grammars read as two statements, by the rows
+    // compared apart (compare/equivalences.cpp)
+    if constexpr (std::is_same_v<T, SessionStatement>) {
+      if (std::optional<bool> meant = same_by_compared_rows(a, b)) return *meant;
+    }
     if constexpr (std::is_same_v<T, Expr::BinaryOp>) {
       // a link a row written in the chain wrote: a division and the
       // target's of the same quotient (compare/written.cpp)
@@ -686,11 +672,17 @@ class Comparer {
   // same meaning (compare/equivalences.cpp, where the table is).
   bool equivalent(const Expr& a, const Expr& b);
 
-  // Data types (compare/types.cpp). The meaning rows' parts
-  // (syntax/render/facts/meanings.h) are asked first; same_meant_type
-  // compares `a` and `b`, the types the two sides mean by `a_type` and
-  // `b_type`.
+  // Two session statements by the statement form rows read back by a
+  // comparison's part (KORVEL_STATEMENT_MEANINGS_COMPARED,
+  // compare/equivalences.cpp): nothing where no row says anything of them,
+  // else whether they are one.
+  std::optional<bool> same_by_compared_rows(const SessionStatement& a, const SessionStatement& b);
   friend struct StatementMeaningComparison;
+
+  // Data types (compare/types.cpp). A type a type meaning row wrote is
+  // compared by the printer's record of it first (compare/written.cpp);
+  // same_meant_type compares `a` and `b`, the types the two sides mean by
+  // `a_type` and `b_type`.
   bool same_type(const DataType& a, const DataType& b);
   bool same_meant_type(const DataType& a_type, const DataType& b_type, const DataType& a, const DataType& b);
   template <class P>

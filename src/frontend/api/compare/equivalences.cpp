@@ -2,7 +2,8 @@
 // literals and expressions, N'text' as a string and as a string typed N, a
 // cast of a string to a timestamp and the typed literal of one, the
 // type names whose engine means a built-in type, sqlite's unary plus, and the
-// comparison's parts of the meaning rows (syntax/render/facts/meanings.h).
+// comparison's part of the one statement form row read back by a comparison,
+// SET's (KORVEL_STATEMENT_MEANINGS_COMPARED, syntax/render/facts/meanings.h).
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -184,6 +185,33 @@ bool Comparer::is_operator_call(OperatorCall kind, const FunctionCall& c) const 
 
 
 // ---- the comparison's part of the statement form row of SET --------------
+
+// The comparison's part of each statement form row that
+// KORVEL_STATEMENT_MEANINGS_COMPARED lists (syntax/render/facts/meanings.h),
+// asked of two nodes of the row's type: nothing where the row says nothing
+// of them, else whether they are one.
+struct StatementMeaningComparison {
+#define KORVEL_STATEMENT_MEANING_COMPARISON_(name, node) \
+  static std::optional<bool> name(const node& a, const node& b, Comparer& c);
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_COMPARISON_)
+#undef KORVEL_STATEMENT_MEANING_COMPARISON_
+};
+
+// (Comparer::same_node asks these rows of session statements alone: a row of
+// another node's needs its ask there)
+#define KORVEL_STATEMENT_MEANING_OF_SESSION_(name, node) \
+  static_assert(std::is_same_v<node, SessionStatement>, "a compared row of another node than SET's");
+KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_OF_SESSION_)
+#undef KORVEL_STATEMENT_MEANING_OF_SESSION_
+
+std::optional<bool> Comparer::same_by_compared_rows(const SessionStatement& a, const SessionStatement& b) {
+#define KORVEL_STATEMENT_MEANING_ASK_(name, node) \
+  if (std::optional<bool> meant = StatementMeaningComparison::name(a, b, *this)) return meant;
+  KORVEL_STATEMENT_MEANINGS_COMPARED(KORVEL_STATEMENT_MEANING_ASK_)
+#undef KORVEL_STATEMENT_MEANING_ASK_
+  return std::nullopt;
+}
+
 
 // SET x = v read as one system-variable assignment (mysql) and as a setting
 // (the others): no scope, or SESSION in both; the same name; DEFAULT, the

@@ -16,6 +16,7 @@
 #include "syntax/ast/statement.h"
 #include "syntax/ast/transaction.h"
 #include "syntax/ast/utility.h"
+#include "syntax/render/facts/meanings.h"
 #include "syntax/walk/walk.h"
 
 namespace korvel::tree_compare {
@@ -152,6 +153,33 @@ const void* find_written_node(const U& node, uint32_t start, uint32_t end, const
   return finder.found();
 }
 
+// Whether `row` is a statement form row of the node type T.
+template <class T>
+constexpr bool is_statement_meaning_of(StatementMeaning row) {
+#define KORVEL_STATEMENT_MEANING_OF_(name, node, ...) \
+  if (row == StatementMeaning::name) return std::is_same_v<T, node>;
+  KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_OF_)
+#undef KORVEL_STATEMENT_MEANING_OF_
+  return false;
+}
+
+// The node types the comparison asks of the records (KORVEL_STATEMENT_MEANING_NODES,
+// compare/comparer.h) are those of the rows, each of some row.
+#define KORVEL_STATEMENT_MEANING_NODE_LISTED_(name, node, ...) \
+  static_assert(has_statement_meanings<node>, "a statement form row of a node type the comparison does not ask");
+KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_NODE_LISTED_)
+#undef KORVEL_STATEMENT_MEANING_NODE_LISTED_
+template <class T>
+constexpr bool of_some_statement_meaning() {
+#define KORVEL_STATEMENT_MEANING_NODE_IS_(name, node, ...) || std::is_same_v<T, node>
+  return false KORVEL_STATEMENT_MEANINGS(KORVEL_STATEMENT_MEANING_NODE_IS_);
+#undef KORVEL_STATEMENT_MEANING_NODE_IS_
+}
+#define KORVEL_STATEMENT_MEANING_NODE_OF_ROW_(node) \
+  static_assert(of_some_statement_meaning<node>(), "a node type the comparison asks that no statement form row has");
+KORVEL_STATEMENT_MEANING_NODES(KORVEL_STATEMENT_MEANING_NODE_OF_ROW_)
+#undef KORVEL_STATEMENT_MEANING_NODE_OF_ROW_
+
 // Whether a recorded row stands for a node of type T: an expression row, a
 // type row, or a statement form row of T read back by its record.
 template <class T>
@@ -284,24 +312,10 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const
 }
 
 // the node types of the statement form rows read back by their record
-template std::optional<bool> Comparer::same_as_written_node(const RoutineSignature&, const RoutineSignature&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const IndexColumn&, const IndexColumn&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const ExplainStatement&, const ExplainStatement&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const SessionStatement&, const SessionStatement&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const TransactionStatement&, const TransactionStatement&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const SetExpr&, const SetExpr&, const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const Values&, const Values&, const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const OrderByExpr&, const OrderByExpr&,
-                                                            const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const Join&, const Join&, const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const Limit&, const Limit&, const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const Update&, const Update&, const WrittenOperand*);
-template std::optional<bool> Comparer::same_as_written_node(const Query&, const Query&, const WrittenOperand*);
+#define KORVEL_STATEMENT_MEANING_NODE_INSTANCE_(node) \
+  template std::optional<bool> Comparer::same_as_written_node(const node&, const node&, const WrittenOperand*);
+KORVEL_STATEMENT_MEANING_NODES(KORVEL_STATEMENT_MEANING_NODE_INSTANCE_)
+#undef KORVEL_STATEMENT_MEANING_NODE_INSTANCE_
 template std::optional<bool> Comparer::same_as_written_node(const Literal&, const Literal&, const WrittenOperand*);
 
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
