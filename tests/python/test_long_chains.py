@@ -246,7 +246,7 @@ def plain_operands(n=100):
 READ_OTHERWISE = "clickhouse reads the type as a user-defined type: `TINYINT` at bytes {}..{}"
 
 
-def refusal_of_tinyint(sql):
+def assert_refused_as_tinyint(sql):
     with pytest.raises(korvel.RenderError) as info:
         korvel.transpile(sql, "lenient", "clickhouse")
     start = sql.index("TINYINT")
@@ -510,14 +510,14 @@ def long_statement(shape, at=None, piece=None):
         "in-with-list-cte", "nested-with-list-with"])
 def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, piece, at):
     sql = long_statement(shape, at, piece)
-    refusal_of_tinyint(sql)
-    refusal_of_tinyint("SELECT 1; " + sql + "; SELECT 2")
+    assert_refused_as_tinyint(sql)
+    assert_refused_as_tinyint("SELECT 1; " + sql + "; SELECT 2")
     if shape in QUERY_SHAPES:
-        refusal_of_tinyint(mixed_chain([sql] + plain_operands(3)))
-        refusal_of_tinyint(mixed_chain(plain_operands(3) + [sql]))
+        assert_refused_as_tinyint(mixed_chain([sql] + plain_operands(3)))
+        assert_refused_as_tinyint(mixed_chain(plain_operands(3) + [sql]))
     if shape in QUERY_SHAPES | SORTED_SHAPES:
-        refusal_of_tinyint(mixed_chain(plain_operands(2) + [f"({sql})"]))
-        refusal_of_tinyint(f"SELECT * FROM ({sql}) AS q")
+        assert_refused_as_tinyint(mixed_chain(plain_operands(2) + [f"({sql})"]))
+        assert_refused_as_tinyint(f"SELECT * FROM ({sql}) AS q")
 
 
 @pytest.mark.parametrize("shape, clause", [
@@ -535,7 +535,7 @@ def test_a_piece_read_otherwise_anywhere_in_a_long_statement_is_refused(shape, p
     ("cte-chain", " WHERE CAST(a AS TINYINT) > 0"), ("cte-values", " LIMIT CAST(a AS TINYINT)"),
 ])
 def test_a_clause_read_otherwise_after_a_long_statement_is_refused(shape, clause):
-    refusal_of_tinyint(long_statement(shape) + clause)
+    assert_refused_as_tinyint(long_statement(shape) + clause)
 
 
 @pytest.mark.parametrize("source, target", [("lenient", "clickhouse"), ("postgres", "duckdb"), ("postgres", "mysql")])
@@ -732,7 +732,7 @@ def test_a_long_chain_or_case_after_a_like_one_is_refused_at_its_place(shape, bu
                          "from": "(SELECT CAST(b AS TINYINT) FROM u) AS q",
                          "joins": "JOIN u ON u.k = CAST(b AS TINYINT)",
                          "order": "CAST(b AS TINYINT)"}.get(shape, "WHEN a = CAST(b AS TINYINT) THEN 0")
-    refusal_of_tinyint(build(pieces))
+    assert_refused_as_tinyint(build(pieces))
 
 
 @pytest.mark.parametrize("shape", ["where", "case"])
@@ -894,7 +894,7 @@ def test_a_piece_read_otherwise_in_a_long_derived_table_is_refused_at_its_place(
     plain, join, piece = DERIVED_TABLE_BODIES[body]
     pieces = plain()
     pieces[place(at)] = piece
-    refusal_of_tinyint(DERIVED_TABLE_PLACES[where](join(pieces)))
+    assert_refused_as_tinyint(DERIVED_TABLE_PLACES[where](join(pieces)))
 
 
 # (LATERAL only where source and target read it)
@@ -927,8 +927,8 @@ def test_a_script_goes_on_past_a_call_of_many_tokens(shape):
     sql = long + "; SELECT a FROM u; " + long
     assert korvel.render_sql(sql, "lenient") == sql
     assert korvel.transpile(sql, "lenient", "clickhouse") == sql
-    refusal_of_tinyint(long + "; SELECT CAST(a AS TINYINT) FROM u; " + long)
-    refusal_of_tinyint(long + "; " + long.replace("c39999", "CAST(a AS TINYINT)"))
+    assert_refused_as_tinyint(long + "; SELECT CAST(a AS TINYINT) FROM u; " + long)
+    assert_refused_as_tinyint(long + "; " + long.replace("c39999", "CAST(a AS TINYINT)"))
 
 
 # A long row or `||` chain, the chain written as one call for a target that

@@ -25,7 +25,7 @@ def engine_reads(dialect, text):
         assert ENGINE_ORACLES[dialect]()(text), text
 
 
-def written_as(sql, source, target, text):
+def assert_written_as(sql, source, target, text):
     """transpile gives `text`, which the target's engine (where it runs here) reads."""
     assert transpiled(sql, source, target) == text
     engine_reads(target, text)
@@ -372,7 +372,7 @@ def test_the_target_engine_reads_the_decoded_characters(target):
 @pytest.mark.parametrize("target", ["duckdb", "sqlite", "postgres"])
 def test_mysqls_double_dash_before_a_digit_is_two_minus_signs(target):
     text = "SELECT 1 - -1, 2 - - -1, 3"
-    written_as("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target, text)
+    assert_written_as("SELECT 1--1, 2---1, 3--\t+1, 4-- c", "mysql", target, text)
     if target != "postgres":
         assert engine_rows(target, text) == [(2, 1, 3)]
 
@@ -407,7 +407,7 @@ BIGQUERY_STRING_ROWS = [
 
 @pytest.mark.parametrize("target, sql, text", BIGQUERY_STRING_ROWS)
 def test_a_bigquery_string_is_written_as_its_value(target, sql, text):
-    written_as(sql, "bigquery", target, text)
+    assert_written_as(sql, "bigquery", target, text)
 
 
 @pytest.mark.parametrize("target", ["duckdb", "sqlite"])
@@ -529,7 +529,7 @@ HEX_WRAP_ROWS = [
 
 @pytest.mark.parametrize("target, sql, text", HEX_WRAP_ROWS)
 def test_sqlites_hexadecimal_integer_is_its_twos_complement(target, sql, text):
-    written_as(sql, "sqlite", target, text)
+    assert_written_as(sql, "sqlite", target, text)
 
 
 def test_duckdb_gives_sqlites_twos_complement():

@@ -153,7 +153,7 @@ def transpile_fault(sql, document, source, target):
     return None
 
 
-def reading_kept(sql, dialect, rendered, formatted=None):
+def assert_reading_kept(sql, dialect, rendered, formatted=None):
     """Asserts that render_sql of `sql` is `rendered` (and format's output
     `formatted`, when given), and that both read back in `dialect` as the
     tree of `sql`."""

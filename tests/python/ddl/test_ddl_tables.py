@@ -9,7 +9,7 @@ import pytest
 import korvel
 from ddl_trees import assert_renders, by_id, columns, create, option_names
 from query_trees import error, statements
-from tree_compare import reading_kept, round_trip_fault
+from tree_compare import assert_reading_kept, round_trip_fault
 from helpers import own_sym
 
 # The ANSI-like dialects whose statement dispatch reaches CREATE TABLE.
@@ -568,7 +568,7 @@ def test_exclude_errors(sql, expected):
     ("postgres", "CREATE TABLE t3 AS SELECT * FROM t WITH NO DATA", "CREATE TABLE t3 AS SELECT * FROM t WITH NO DATA"),
 ])
 def test_a_query_before_with_data_keeps_its_reading(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 # lenient reads columns without a type; a list of them is a query's column
@@ -581,6 +581,6 @@ def test_a_query_before_with_data_keeps_its_reading(dialect, sql, rendered):
     ("lenient", "CREATE TABLE t (a) AS SELECT 1", "CREATE TABLE t (a) AS SELECT 1"),
 ])
 def test_a_list_of_typeless_columns_before_a_table_clause(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
     definition = "AsQuery" if " AS " in sql else "Definition"
     assert definition in korvel.parse(sql, dialect)

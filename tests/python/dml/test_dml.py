@@ -7,7 +7,7 @@ import pytest
 
 import korvel
 from helpers import error, ident, lit, statement
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 
 # Dialects that share the standard DML grammar and parse statements today.
 STANDARD = ["ansi", "redshift"]
@@ -446,4 +446,4 @@ def test_insert_of_many_rows_parses():
     ("mysql", "INSERT INTO t (SELECT a FROM u)", "INSERT INTO t SELECT a FROM u"),
 ])
 def test_a_query_source_before_a_row_alias_keeps_its_parentheses(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)

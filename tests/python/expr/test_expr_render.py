@@ -6,7 +6,7 @@ import json
 import pytest
 
 import korvel
-from tree_compare import comparable, reading_kept
+from tree_compare import comparable, assert_reading_kept
 
 
 # A method call holds its receiver as its first argument; the call form
@@ -32,7 +32,7 @@ from tree_compare import comparable, reading_kept
     ("duckdb", "SELECT json_exists(j, 1), (x).json_value(1)", "SELECT json_exists(j, 1), json_value(x, 1)"),
 ])
 def test_calls_whose_receiver_needs_the_method_form(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 def test_duckdb_reads_the_method_form_as_written():
@@ -67,7 +67,7 @@ def test_duckdb_reads_the_method_form_as_written():
     ("lenient", "SELECT (a IS EXISTS) IS NOT (TRUE)", "SELECT a IS EXISTS IS NOT (TRUE)"),
 ])
 def test_the_operand_of_is_spelt_like_its_keywords(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 # Lenient reads a name and free words before a string as the string's type
@@ -92,7 +92,7 @@ def test_the_operand_of_is_spelt_like_its_keywords(dialect, sql, rendered):
      "SELECT p XOR ('E' AND b), p XOR f('E') AND b, (p) XOR 'E'"),
 ])
 def test_a_column_before_a_word_operator_and_a_string(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 # A typed literal's interval type reads its precision right after INTERVAL.
@@ -104,7 +104,7 @@ def test_a_column_before_a_word_operator_and_a_string(dialect, sql, rendered):
      "SELECT INTERVAL (2) '1', CAST(a AS INTERVAL SECOND(2))"),
 ])
 def test_typed_interval_literals_keep_their_precision_in_place(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 # A time or timestamp with a time zone in one word before a string is a cast;
@@ -120,7 +120,7 @@ ZONE_DIALECTS = ["ansi", "postgres", "duckdb", "bigquery", "hive", "clickhouse",
     "SELECT TIMESTAMP WITH TIME ZONE '2020-01-01', TIME WITH TIME ZONE '10:00'",
 ])
 def test_a_typed_literal_with_a_time_zone_keeps_its_node(dialect, sql):
-    reading_kept(sql, dialect, sql)
+    assert_reading_kept(sql, dialect, sql)
     document = korvel.parse(sql, dialect=dialect)
     assert korvel.render_document(document, dialect=dialect) == sql
     assert comparable(korvel.parse(korvel.render_sql(sql, dialect=dialect, mode="parenthesized"), dialect=dialect)) \
@@ -136,7 +136,7 @@ def test_a_typed_literal_with_a_time_zone_keeps_its_node(dialect, sql):
     ("lenient", "SELECT f((1), 2) 'x', f(a) 'y'", "SELECT f(1, 2) AS 'x', f(a) AS 'y'", "SELECT f(1, 2) AS 'x', f(a) 'y'"),
 ])
 def test_a_call_of_numbers_before_a_string_alias(dialect, sql, rendered, formatted):
-    reading_kept(sql, dialect, rendered, formatted)
+    assert_reading_kept(sql, dialect, rendered, formatted)
 
 
 def test_transpile_to_the_same_dialect_agrees():
@@ -160,4 +160,4 @@ def test_transpile_to_the_same_dialect_agrees():
     ("duckdb", "SELECT * FROM x: t", "SELECT * FROM t AS x"),
 ])
 def test_calls_and_aliases_in_from(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)

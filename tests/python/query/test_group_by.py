@@ -8,7 +8,7 @@ import pytest
 
 import korvel
 from query_trees import select, error, col, ids
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 from helpers import own_sym, word_sym
 
 
@@ -87,7 +87,7 @@ def test_deep_grouping_sets_hit_the_recursion_limit():
     ("sqlite", "SELECT a FROM t GROUP BY (ROLLUP (a))", "SELECT a FROM t GROUP BY ROLLUP(a)"),
 ])
 def test_a_call_named_like_a_grouping_set_keeps_its_parentheses(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 def test_pglast_reads_the_grouping_call_as_written():

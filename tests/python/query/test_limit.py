@@ -7,7 +7,7 @@ expected fragments pin spans and node ids exactly (see query_trees.py).
 import pytest
 
 from query_trees import STANDARD, query, error, lit, col
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 from helpers import own_sym
 
 
@@ -125,4 +125,4 @@ def test_limit_errors(sql, dialect, expected):
      "SELECT * FROM t OFFSET rowsx ROWS FETCH FIRST n ROWS ONLY"),
 ])
 def test_a_fetch_count_spelt_like_row(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)

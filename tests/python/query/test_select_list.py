@@ -8,7 +8,7 @@ import pytest
 
 import korvel
 from query_trees import STANDARD, query, select, error, ids
-from tree_compare import comparable, reading_kept
+from tree_compare import comparable, assert_reading_kept
 from helpers import word_sym
 
 
@@ -173,7 +173,7 @@ def test_aliases_of_every_item_kind_round_trip(dialect, sql, rendered):
     ("snowflake", "SELECT (t.*) x FROM t", "SELECT ((t).*) AS x FROM t"),
 ])
 def test_a_parenthesised_column_before_star_is_a_field_selection(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 @pytest.mark.parametrize("dialect, sql, item", [

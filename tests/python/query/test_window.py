@@ -8,7 +8,7 @@ import pytest
 
 import korvel
 from query_trees import select, error, lit, col
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 from helpers import word_sym
 
 
@@ -100,7 +100,7 @@ def test_window_clause():
      "SELECT sum(a) OVER (ROWS unbounded_rows PRECEDING)"),
 ])
 def test_an_offset_spelt_like_a_bound_word_keeps_its_parentheses(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)
 
 
 def test_pglast_reads_the_column_offset_as_written():

@@ -6,7 +6,7 @@ import pytest
 
 from helpers import literal
 from statement_trees import END, error, ident, statement
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 
 BOTH = ["lenient", "mysql"]
 
@@ -192,4 +192,4 @@ def test_clone_host_written_as_a_variable_in_mysql():
     ("KILL (queries)", "KILL queries"),
 ])
 def test_kill_id_spelt_like_its_target_word(sql, rendered):
-    reading_kept(sql, "mysql", rendered)
+    assert_reading_kept(sql, "mysql", rendered)

@@ -6,7 +6,7 @@ import pytest
 
 from helpers import literal
 from statement_trees import END, error, ident, statement
-from tree_compare import reading_kept
+from tree_compare import assert_reading_kept
 
 
 TREES = [
@@ -152,4 +152,4 @@ def test_lenient_errors(sql, expected):
     ("sqlite", "ATTACH (databases) AS x", "ATTACH databases AS x"),
 ])
 def test_attach_path_spelt_like_database(dialect, sql, rendered):
-    reading_kept(sql, dialect, rendered)
+    assert_reading_kept(sql, dialect, rendered)

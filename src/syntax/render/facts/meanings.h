@@ -1,16 +1,15 @@
 // The meanings transpile writes in other words, one list of rows per kind
 // of substitution (types, literals' spellings, operations): each row names
 // what the source says, what the target writes for it, and why the two are
-// the same. The printer and the tree comparison both take their part of a
-// row from its list (each side expands the list into a table of its parts,
-// or into calls of them: a row without a part of either side, or a part
-// without a row, does not build), so a substitution the printer writes is
-// one the read-back accepts. The rows of types, of operands, of operands
-// made text, of expressions, of operators, of predicates, of calls and of
-// prefix operations have a printer's part alone: the printer records each
-// substitution it writes (render/substitutions.h), and the read-back checks
-// the target's reading of that text against the record
-// (frontend/api/compare/written.cpp).
+// the same. The printer takes its part of a row from its list (it expands
+// the list into a table of its parts, or into calls of them: a row without
+// its part, or a part without a row, does not build) and records each
+// substitution it writes (render/substitutions.h); the read-back checks the
+// target's reading of that text against the record
+// (frontend/api/compare/written.cpp), so a substitution the printer writes
+// is one the read-back accepts. Only the statement form rows that
+// KORVEL_STATEMENT_MEANINGS_COMPARED lists, below, have a comparison's part
+// too.
 //
 // A row of types is `X(Name, Place, "source says", "target writes", "why")`:
 //   Place  where the printer writes it: Type, wherever a type is written;
@@ -19,7 +18,7 @@
 // applies.
 //
 // The printer's part of a row is `TypeMeaningPrinter::Name` (render/types.cpp,
-// or render/cast_operands.cpp for a Cast row): nothing where the row does not
+// for both places): nothing where the row does not
 // apply, else what writing gave. The row has no part in the comparison: the
 // printer records each type it writes by a row (render/substitutions.h), and
 // transpile's read-back takes the target's type of exactly that text as the
@@ -135,10 +134,11 @@ struct TypeMeaningParts {
 // ---- literals' spellings ---------------------------------------------------
 // A row of literals is `X(Name, Place, Compared, "source says", "target
 // writes", "why")`:
-//   Place  where the printer writes it: Expr, a literal standing as an
-//          expression (render/expr.cpp); Literal, wherever a literal is
-//          written for another dialect (render/context.cpp), after its
-//          comments are left out; Operand, a literal standing as an operand
+//   Place  where the printer writes it (each place asked in
+//          render/literal.cpp): Expr, a literal standing as an expression
+//          (render/expr.cpp); Literal, wherever a literal is written for
+//          another dialect, after its comments are left out; Operand, a
+//          literal standing as an operand
 //          of arithmetic or of a sign (render/expr_operator_forms.cpp,
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
@@ -150,7 +150,7 @@ struct TypeMeaningParts {
 // The printer applies a place's rows in this order and writes the first
 // that applies.
 //
-// The printer's part is `LiteralMeaningPrinter::Name` (render/context.cpp):
+// The printer's part is `LiteralMeaningPrinter::Name` (render/literal.cpp):
 // nothing where the row does not apply, else what writing gave; a row of
 // Both has one of the expression as well, `LiteralMeaningExpressionPrinter::
 // Name` (render/expr_meanings.cpp), asked of an interval expression and of a
