@@ -143,6 +143,9 @@ def test_a_schema_and_its_queries_run_on_postgres(source, statements, rows, post
      'mysql reads the names as one, where postgres keeps them apart by their case: `"Id"` and `id` at bytes 26..28'),
     ("snowflake", "duckdb", 'SELECT "a", A FROM t',
      'duckdb reads the names as one, where snowflake keeps them apart by their case: `"a"` and `A` at bytes 12..13'),
+    # the first quote of a script after statements without one
+    ("postgres", "duckdb", 'SELECT a FROM t; SELECT "A", a FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `"A"` and `a` at bytes 29..30'),
 ])
 def test_names_only_case_keeps_apart_are_refused(source, target, sql, message):
     assert transpile_refusal(sql, source, target) == message

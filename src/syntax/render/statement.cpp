@@ -9,6 +9,7 @@
 // render_payload overload, so a new variant does not compile until it is
 // either printed or refused by name.
 #include "syntax/render/statement.h"
+#include <cstring>
 
 #include "syntax/render/capability.h"
 #include "syntax/render/ddl_table.h"
@@ -123,6 +124,23 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
   }
 }
 
+// Two names the target reads as one are kept apart in the source by their
+// quotes alone: without a quote character in the source no two of its names
+// are, and the statements record none of their names (each would cost a
+// key). A document's escaped source is taken to hold one.
+bool StatementListRenderer::may_keep_names_apart(SourceText source) {
+  if (quotes_in_source_ || source.escaped()) return quotes_in_source_ = true;
+  const std::string_view text = source.plain();
+  if (scanned_for_quotes_ < text.size()) {
+    const std::string_view fresh = text.substr(scanned_for_quotes_);
+    quotes_in_source_ = std::memchr(fresh.data(), '"', fresh.size()) != nullptr ||
+                        std::memchr(fresh.data(), '`', fresh.size()) != nullptr ||
+                        std::memchr(fresh.data(), '[', fresh.size()) != nullptr;
+    scanned_for_quotes_ = text.size();
+  }
+  return quotes_in_source_;
+}
+
 std::optional<RenderFailure> StatementListRenderer::add(const Statement& statement,
                                                         SymbolTexts symbols,
                                                         SourceText source, RenderOut& out) {
@@ -134,7 +152,8 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
   const SymbolResolver resolver(symbols);
   RenderContext ctx{resolver, source, options_, false};
   CaseApartNames case_apart;
-  if (options_.source && name_case_crossing(*options_.source, options_.dialect) == NameCaseCrossing::KeepApart)
+  if (options_.source && name_case_crossing(*options_.source, options_.dialect) == NameCaseCrossing::KeepApart &&
+      may_keep_names_apart(source)) [[unlikely]]
     ctx.case_apart_names = &case_apart;
   const VisiblyIntegerScope integers;  // the divisions' operands of this statement
   if (!render_statement(statement, ctx, out)) {

@@ -57,8 +57,15 @@ class StatementListRenderer {
   void pass_over() { first_ = false; }
 
  private:
+  // Whether names of the source may be kept apart by their quotes alone:
+  // the source known so far holds a quote character at all (each byte
+  // asked once a list).
+  bool may_keep_names_apart(SourceText source);
+
   RenderOptions options_;
   bool first_ = true;
+  bool quotes_in_source_ = false;
+  size_t scanned_for_quotes_ = 0;
 };
 
 // The text in a string of the thread's pooled buffer.
