@@ -757,7 +757,9 @@ bool engine_reserves(Dialect target, std::string_view word) {
   return reserves != nullptr && reserves(word);
 }
 
-NameCaseCrossing name_case_crossing(Dialect source, Dialect target) {
+namespace {
+
+NameCaseCrossing crossing_of(Dialect source, Dialect target) {
   const TargetReadingFacts& from = target_reading_facts(source);
   const TargetReadingFacts& to = target_reading_facts(target);
   if (from.names_ignore_case && to.bare_name_case != BareNameCase::Kept && target_facts(target).has_engine)
@@ -765,6 +767,22 @@ NameCaseCrossing name_case_crossing(Dialect source, Dialect target) {
   if (from.bare_name_case != BareNameCase::Kept && target_facts(source).has_engine && to.names_ignore_case)
     return NameCaseCrossing::KeepApart;
   return NameCaseCrossing::None;
+}
+
+// Every pair's answer, worked out once: it is asked of every name written.
+using CrossingTable = std::array<std::array<NameCaseCrossing, DIALECT_COUNT>, DIALECT_COUNT>;
+CrossingTable crossing_table() {
+  CrossingTable t{};
+  for (int s = 0; s < DIALECT_COUNT; ++s)
+    for (int d = 0; d < DIALECT_COUNT; ++d) t[s][d] = crossing_of(static_cast<Dialect>(s), static_cast<Dialect>(d));
+  return t;
+}
+
+}  // namespace
+
+NameCaseCrossing name_case_crossing(Dialect source, Dialect target) {
+  static const CrossingTable table = crossing_table();
+  return table[static_cast<size_t>(source)][static_cast<size_t>(target)];
 }
 
 char folded_name_char(Dialect dialect, char c) {

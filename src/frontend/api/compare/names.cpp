@@ -80,10 +80,12 @@ bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   // a name of a source whose quotes decide no case is written as the
   // target's fold of it (name_case_crossing): the same name in any case,
   // quoted in the folded one
-  if (a_.dialect && b_.dialect && text && source_text && *source_text != *text &&
-      name_case_crossing(*a_.dialect, *b_.dialect) == NameCaseCrossing::Fold)
-    return ascii_iequals(*source_text, *text) && (!delimited(b.quote) || quoting_keeps_name(*b_.dialect, *text));
-  if (source_text != text) return false;
+  if (source_text != text) {
+    if (a_.dialect && b_.dialect && text && source_text &&
+        name_case_crossing(*a_.dialect, *b_.dialect) == NameCaseCrossing::Fold)
+      return ascii_iequals(*source_text, *text) && (!delimited(b.quote) || quoting_keeps_name(*b_.dialect, *text));
+    return false;
+  }
   if (delimited(a.quote) == delimited(b.quote)) return true;
   return text && quoting_keeps_name(target_.dialect, *text);
 }
