@@ -70,8 +70,11 @@ class OutputText {
   // Whether n more bytes fit without growing.
   [[gnu::always_inline]] bool fits(size_t n) const { return static_cast<size_t>(end_ - cur_) >= n; }
   // Room for n bytes written directly; `advance_to` then marks their end.
+  // Never null, though n be 0: a caller's storage is asked for at the first
+  // write, and a copy of nothing to a null pointer is undefined.
   [[gnu::always_inline]] char* room(size_t n) {
     ensure(n);
+    if (cur_ == nullptr) [[unlikely]] grow(n == 0 ? 1 : n);
     return cur_;
   }
   [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
