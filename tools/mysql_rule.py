@@ -366,7 +366,8 @@ def aggregate(name: str, v):
 def python_value(v):
     """The value as the sweep compares it (value_class_run.normal)."""
     t, x = v
-    return x
+    # a DECIMAL has no negative zero (CAST(-8 AS DECIMAL(3,0)) % 2 is 0)
+    return x.copy_abs() if t == "dec" and x == 0 else x
 
 
 def evaluate(node):

@@ -337,7 +337,7 @@ DOCUMENTED = {
         lambda it, s, t: s == "mysql" and it["family"] in COMPARING + ("where",)
         and it["kind"] in STRINGY and it["partner"] in STRINGY,
     "a cast of a fraction to an integer truncates in sqlite":
-        lambda it, s, t: "sqlite" in (s, t) and it["word_type"] in INTEGER_TYPES | {"INTEGER"}
+        lambda it, s, t: "sqlite" in (s, t) and it["word_type"] in INTEGER_TYPES | {"INTEGER", "SIGNED", "SIGNED INTEGER"}
         and it["kind"] in ("fraction", "float", "digit string"),
     "a decimal literal is a binary float in sqlite":
         lambda it, s, t: "sqlite" in (s, t) and it["family"] in COMPARING
@@ -354,6 +354,89 @@ DOCUMENTED = {
         lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
         and "text" in (it["kind"], it["partner"]),
 }
+
+
+def _mysql_value(node):
+    """mysql's (type, value) of a node by tools/mysql_rule.py, None where it rejects or does not decide it."""
+    try:
+        return mysql_rule.value(node)
+    except (mysql_rule.MysqlError, mysql_rule.Unjudged):
+        return None
+
+
+def _number(v):
+    """The number a value is, or a string spells (in full); None for another."""
+    if isinstance(v, bool) or v is None:
+        return None
+    if isinstance(v, (int, float, decimal.Decimal)):
+        return decimal.Decimal(repr(v)) if isinstance(v, float) else decimal.Decimal(v)
+    if isinstance(v, str):
+        try:
+            return decimal.Decimal(v.strip())
+        except decimal.InvalidOperation:
+            return None
+    return None
+
+
+def _one_value(rows):
+    return rows[0][0] if rows and len(rows) == 1 and len(rows[0]) == 1 else None
+
+
+def _mysql_scale_digits(it, s, t) -> bool:
+    """mysql's quotient or AVG of exact numbers, of the dividend's (argument's) scale plus 4 digits, where the
+    target's number is the same rounded to those digits."""
+    node = it["node"]
+    if s != "mysql" or not isinstance(node, tuple):
+        return False
+    inner = node[1] if node[0] == "text" else node
+    if not ((inner[0] == "bin" and inner[1] == "/") or (inner[0] == "agg" and inner[1] == "AVG")):
+        return False
+    v = _mysql_value(inner)
+    want, got = _number(_one_value(it.get("source_rows"))), _number(_one_value(it.get("target_rows")))
+    if v is None or v[0] != "dec" or want is None or got is None:
+        return False
+    digits = decimal.Decimal(1).scaleb(-mysql_rule.scale(v))
+    return got.quantize(digits, rounding=decimal.ROUND_HALF_UP) == want
+
+
+def _same_number_other_digits(it, s, t) -> bool:
+    """mysql's text of a number, the same number written in other digits by the target ('7' and '7.0')."""
+    if s != "mysql" or it["node"][0] != "text":
+        return False
+    a, b = _one_value(it.get("source_rows")), _one_value(it.get("target_rows"))
+    if not isinstance(a, str) or not isinstance(b, str):
+        return False
+    x, y = _number(a), _number(b)
+    return x is not None and y is not None and (x == y or abs(x - y) <= abs(x) * decimal.Decimal("1e-9"))
+
+
+def _mysql_branches_as_text(it, s, t) -> bool:
+    """mysql's CASE or COALESCE of a string and a number: the text of the branch taken, the target's number."""
+    node = it["node"]
+    if s != "mysql" or node[0] not in ("case", "coalesce"):
+        return False
+    values = [_mysql_value(n) for n in node[1:]]
+    if any(v is None for v in values) or not any(v[0] == "str" for v in values):
+        return False
+    if not any(v[0] not in ("str", "null") for v in values):
+        return False
+    got = _one_value(it.get("target_rows"))
+    return isinstance(got, (int, float, decimal.Decimal)) and not isinstance(got, bool)
+
+
+def _mysql_concat_of_null(it, s, t) -> bool:
+    """mysql's CONCAT of a NULL is NULL; the target's CONCAT leaves the NULL out."""
+    return s == "mysql" and it["node"][0] == "text" and it.get("source_rows") == [(None,)] and \
+        it.get("target_rows") == [("",)]
+
+
+DOCUMENTED.update({
+    "mysql's quotient and AVG of exact numbers have the scale plus div_precision_increment digits":
+        _mysql_scale_digits,
+    "the text of a number: mysql writes a double in its shortest digits": _same_number_other_digits,
+    "mysql's CASE and COALESCE of a string and a number give the text": _mysql_branches_as_text,
+    "calls are written by name: mysql's CONCAT of a NULL is NULL": _mysql_concat_of_null,
+})
 
 
 def documented(item: dict, source: str, target: str) -> str:
@@ -454,12 +537,14 @@ def judge_chunk(args) -> list[dict]:
             elif same_rows(rows, want):
                 it["outcome"] = "same"
             else:
+                it["target_rows"] = rows
                 name = documented(it, source, target)
                 it["outcome"] = "different, documented" if name else "different"
                 it["detail"] = (name + ": " if name else "") + f"{it['source_rows']} -> {rows}"[:300]
     for it in items:
         it["node"] = repr(it["node"])
         it.pop("source_rows", None)
+        it.pop("target_rows", None)
         it.pop("refused", None)
     return items
 

@@ -546,6 +546,8 @@ MEANING_ROW_CASES = {
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", "SELECT -1, 1"),
     "DigitSeparators": ("duckdb", "sqlite", "SELECT 1_000_000, 1_2.5, .000_1", "SELECT 1000000, 12.5, .0001"),
+    "CastStringAsItsNumber": ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER), CAST('0x10' AS REAL)",
+                              "SELECT CAST('1' AS BIGINT), CAST('0' AS DOUBLE PRECISION)"),
     "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7', '-7' * '2.5'", "SELECT 7 % 2, -7, -7 * 2.5e0"),
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),

@@ -40,6 +40,12 @@ def rows_on(engine, sql, postgres_runs):
 ONE_TWO_FOUR = "SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 4"
 
 WRITTEN = [
+    # sqlite's cast of a string to an integer reads its leading integer (CAST('1e3' AS INTEGER) is 1, of '0x10' 0),
+    # duckdb's any number it spells (1000, 16): the string of sqlite's number
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", "SELECT CAST('1' AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST('0' AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT CAST(' 12abc' AS INT), CAST('1e3x' AS REAL)",
+     "SELECT CAST('12' AS BIGINT), CAST('1e3' AS DOUBLE PRECISION)"),
     # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(2 AS REAL)"),
@@ -199,9 +205,7 @@ REFUSED = [
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
-    # CAST('1e3' AS INTEGER): sqlite 1, duckdb 1000; CAST('0x10' AS INTEGER): 0, 16
-    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", CAST_NUMBER, "`CAST('1e3' AS INTEGER)` at bytes 7..29"),
-    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
+    # CAST('0x10' AS INTEGER): duckdb 16, sqlite 0
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
@@ -395,10 +399,51 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     # an interval of microseconds, which postgres's literal has no field of
     ("mysql", "postgres", "SELECT TIMESTAMP '2024-01-01 00:00:00' + INTERVAL 14 MICROSECOND",
      "SELECT TIMESTAMP '2024-01-01 00:00:00' + INTERVAL '14 microseconds'", ("s", "2024-01-01T00:00:00.000014")),
+    # a string cast to SIGNED is its leading integer (0 of none), to DOUBLE its leading number: duckdb's cast reads
+    # any number ('1e3' 1000, '2.5' 3, '0x10' 16), postgres's only a plain one
+    ("mysql", "duckdb", "SELECT CAST('1e3' AS SIGNED)", "SELECT CAST('1' AS BIGINT)", ("n", "1")),
+    ("mysql", "postgres", "SELECT CAST('2.5' AS SIGNED)", "SELECT CAST('2' AS BIGINT)", ("n", "2")),
+    ("mysql", "duckdb", "SELECT CAST(' -7x' AS SIGNED INTEGER)", "SELECT CAST('-7' AS BIGINT)", ("n", "-7")),
+    ("mysql", "postgres", "SELECT CAST('abc' AS SIGNED)", "SELECT CAST('0' AS BIGINT)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS DOUBLE)", "SELECT CAST('0' AS DOUBLE PRECISION)", ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST(' -7.5e1x' AS DOUBLE)", "SELECT CAST('-7.5e1' AS DOUBLE PRECISION)",
+     ("n", "-75")),
+    ("mysql", "postgres", "SELECT CAST('inf' AS REAL)", "SELECT CAST('0' AS DOUBLE PRECISION)", ("n", "0")),
+    # mysql's `/` is never a truncated quotient: of a string a double, of integers a DECIMAL
+    ("mysql", "sqlite", "SELECT SUM(CAST('7' AS CHAR(3))) / 2",
+     "SELECT SUM(substr(CAST('7' AS CHARACTER(3)), 1, 3)) / CAST(2 AS REAL)", ("n", "3.5")),
+    ("mysql", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(3,0)) ELSE 1e1 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(3, 0)) ELSE 1e1 END / CAST(2 AS REAL)", ("n", "3.5")),
+    ("mysql", "sqlite", "SELECT COALESCE(NULL, '7', NULL) / 2", "SELECT COALESCE(NULL, '7', NULL) / CAST(2 AS REAL)",
+     ("n", "3.5")),
+    # a bit operation of no negative number, or `&` of one and a number not negative, is the same in 64 bits
+    ("mysql", "duckdb", "SELECT 127 & -3", "SELECT 127 & -3", ("n", "125")),
+    ("mysql", "postgres", "SELECT CAST(NULL AS SIGNED) | -3", "SELECT CAST(NULL AS BIGINT) | -3", None),
 ])
 def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
     assert transpiled(sql, source, target) == text
     assert rows_on(target, text, postgres_runs) == [(value,)]
+
+
+mysql_rule = load_tool("mysql_rule")
+
+
+@pytest.mark.parametrize("node, value", [
+    (("cast", ("lit", "str", "1e3"), "SIGNED"), ("n", "1")),
+    (("cast", ("lit", "str", "2.5"), "SIGNED"), ("n", "2")),
+    (("cast", ("lit", "str", " -7x"), "SIGNED INTEGER"), ("n", "-7")),
+    (("cast", ("lit", "str", "abc"), "SIGNED"), ("n", "0")),
+    (("cast", ("lit", "str", "0x10"), "DOUBLE"), ("n", "0")),
+    (("cast", ("lit", "str", " -7.5e1x"), "DOUBLE"), ("n", "-75")),
+    (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
+    (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
+    (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
+    (("bin", ">>", ("neg", ("lit", "int", "1")), ("lit", "int", "1")), ("n", "9223372036854775807")),
+    (("bin", "|", ("cast", ("lit", "str", "-7"), "SIGNED"), ("lit", "int", "0")), ("n", "18446744073709551609")),
+])
+def test_mysqls_documented_rules_give_the_values_the_rows_keep(node, value):
+    # (tools/mysql_rule.py, the judge of the product sweep's mysql sources)
+    assert [tuple(tool.normal(v) for v in row) for row in mysql_rule.evaluate(node)] == [(value,)]
 
 
 def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
@@ -422,6 +467,19 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # mysql's '' of both
     ("mysql", "sqlite", "SELECT substring('hello', -18446744073709551615, 1)",
      "sqlite reads an integer past 64 bits as a float, not the exact number: `18446744073709551615` at bytes 27..47"),
+    # mysql's bit operators are of unsigned 64 bits: a negative number's two's complement
+    ("mysql", "duckdb", "SELECT -1 >> 1",
+     "duckdb has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is: "
+     "`-1 >> 1` at bytes 7..14"),
+    ("mysql", "postgres", "SELECT CAST('-7' AS SIGNED) | 0",
+     "postgres has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's "
+     "is: `CAST('-7' AS SIGNED) | 0` at bytes 7..31"),
+    ("mysql", "sqlite", "SELECT -1 & -3",
+     "sqlite has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is: "
+     "`-1 & -3` at bytes 7..14"),
+    ("mysql", "sqlite", "SELECT CAST(-128 AS SIGNED) << 2",
+     "sqlite has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is: "
+     "`CAST(-128 AS SIGNED) << 2` at bytes 7..32"),
     # the messages name what the target lacks: a bytes literal
     ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
 ])

@@ -22,7 +22,7 @@ WRITTEN = [
     # expression rows: postfix links of a chain, a row within a text operand's row of the same node, rows in rows
     ('postgres', 'sqlite', 'SELECT ((a + b) IS UNKNOWN) IS NOT UNKNOWN, POSITION((x IS UNKNOWN)::TEXT IN y) FROM t', "SELECT a + b IS NULL IS NOT NULL, instr(y, CAST(CASE x IS NULL WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)) FROM t"),
     ('postgres', 'sqlite', "SELECT POSITION('a' IN POSITION('b' IN c)::TEXT), (a < b) IS NOT UNKNOWN = c FROM t", "SELECT instr(CAST(instr(c, 'b') AS TEXT), 'a'), a < b IS NOT NULL = c FROM t"),
-    ('mysql', 'postgres', "SELECT DATE '2024-01-01' + INTERVAL (a + 1) DAY, d - INTERVAL a / 0 HOUR FROM t", "SELECT DATE '2024-01-01' + ((a + 1) * INTERVAL '1' DAY), d - (a / NULLIF(0, 0) * INTERVAL '1' HOUR) FROM t"),
+    ('mysql', 'postgres', "SELECT DATE '2024-01-01' + INTERVAL (a + 1) DAY, d - INTERVAL a / 0 HOUR FROM t", "SELECT DATE '2024-01-01' + ((a + 1) * INTERVAL '1' DAY), d - (a / CAST(NULLIF(0, 0) AS DOUBLE PRECISION) * INTERVAL '1' HOUR) FROM t"),
     ('sqlite', 'postgres', 'SELECT a IN () IS NULL, (b NOT IN ()) = c, x FROM t', 'SELECT FALSE IS NULL, TRUE = c, x FROM t'),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1 AS a, STRUCT(b AS c) AS d), STRUCT<x INT64>(y / 0) FROM t', "SELECT {'a': 1, 'd': {'c': b}}, CAST({'x': y / 0} AS STRUCT(x BIGINT)) FROM t"),
     ('bigquery', 'duckdb', 'SELECT STRUCT(1, 2 AS b) FROM t', '!duckdb has no struct of a field without a name: `STRUCT(1, 2 AS b)` at bytes 7..24'),

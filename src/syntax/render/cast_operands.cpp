@@ -216,6 +216,10 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (source_hex_is_bytes(ctx)) {
       if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
+    if (std::optional<std::string> number = string_cast_number(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+        [[unlikely]]
+      return write_substitution(e.expr.get(), MeaningFamily::Literal, LiteralMeaning::CastStringAsItsNumber, out,
+                                [&] { return out.put(*number); });
   }
   if (makes_text(*e.data_type)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;

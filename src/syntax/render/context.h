@@ -77,6 +77,11 @@ struct RenderContext {
   // the target's floats of them give the source's exact value
   // (wide_constant_exact_in_target, value_class.h)
   bool wide_integers_exact = false;
+  // the division a row writes inside a cast that truncates it (mysql's a
+  // DIV b as sqlite's CAST(a / b AS INTEGER)): the target's own division of
+  // the row's operands, which the source's fractional `/` of any operands
+  // is not asked of (division_for_target)
+  const Expr::BinaryOp* truncated_quotient = nullptr;
   // where a statement's names are kept apart by case in the source only
   CaseApartNames* case_apart_names = nullptr;
 

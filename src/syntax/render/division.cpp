@@ -409,7 +409,10 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
 
 }  // namespace
 
-bool fractional_whatever_the_types(Dialect dialect) { return target_arithmetic_facts(dialect).slash_always_fractional; }
+bool fractional_whatever_the_types(Dialect dialect) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(dialect);
+  return f.slash_always_fractional || f.slash_fractional_of_any_operands;
+}
 
 Quotient integer_quotient(Dialect dialect, OperatorCode op) {
   const bool divide = op.code == opcode::Divide;
@@ -824,7 +827,7 @@ const DataType* float_operation_right_cast(Dialect source, Dialect target, const
 }
 
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                SourceText source_text) {
+                                                SourceText source_text, bool of_any_operands) {
   const Quotient meant = integer_quotient(source, e.op);
   if (meant == Quotient::Unknown || source == target) return std::nullopt;
   // a quotient of floats in the source's width
@@ -844,7 +847,7 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   // duckdb's `/` is fractional whatever its operands' types (a DECIMAL's
   // quotient is a DOUBLE there too): the target's fractional division
   // keeps it for columns as for literals
-  if (meant == Quotient::Fractional && fractional_whatever_the_types(source)) return form;
+  if (meant == Quotient::Fractional && of_any_operands && fractional_whatever_the_types(source)) return form;
   if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
     return std::nullopt;
   return form;

@@ -194,8 +194,11 @@ std::optional<DivisionForm> division_form(Dialect target, Quotient meant);
 // For a division `e` read in `source` and written for `target`: the form
 // to write, where the target's own division of the two operands would
 // mean another thing; nothing to change.
+// `of_any_operands`: the source's fractional `/` of any operands (duckdb's,
+// mysql's) is written as the target's whatever they are; false for a
+// division the target's cast truncates (TruncatingDivision).
 std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                                SourceText source_text);
+                                                SourceText source_text, bool of_any_operands = true);
 
 // Whether an integer division `e` (DIV, `//`) read in `source` has no
 // spelling in `target`: the target's engine writes integer division

@@ -60,8 +60,10 @@ bool OperatorMeaningPrinter::TruthTest(const Expr::BinaryOp& e, const MeaningWri
 bool OperatorMeaningPrinter::TruncatingDivision(const Expr::BinaryOp& e, const MeaningWriter& p) {
   Expr::BinaryOp quotient = e;
   quotient.op = BinaryOperator{BinaryOperator::Divide{}};
+  RenderContext truncated = p.ctx;
+  truncated.truncated_quotient = &quotient;
   p.out.put("CAST(");
-  KORVEL_RENDER_TRY(p(quotient));
+  KORVEL_RENDER_TRY((MeaningWriter{truncated, p.out}(quotient)));
   p.out.put(" AS ");
   KORVEL_RENDER_TRY(render_data_type(*written_as_truncating_cast(e, p.ctx), p.ctx, p.out));
   return p.out.put(')');
@@ -85,7 +87,8 @@ WrittenOperator OperatorMeaningPrinter::StartsWithOperator(const Expr::BinaryOp&
 // the target's operator of the source's quotient, where its own reading of
 // the source's operator and operands gives another (division.h)
 WrittenOperator OperatorMeaningPrinter::QuotientOperator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+  if (std::optional<DivisionForm> form = division_for_target(*ctx.options.source, ctx.options.dialect, e, ctx.source,
+                                                             &e != ctx.truncated_quotient))
     return WrittenOperator{form->op, form->cast_right};
   return WrittenOperator{e.op, nullptr};
 }

@@ -125,6 +125,12 @@ TypeWordClass type_word_class(Dialect dialect, const DataType& type, SourceText 
       [](const DataType::Timestamp&) { return of(WordClass::Time); },
       [](const DataType::Boolean&) { return of(WordClass::Boolean); },
       [&](const DataType::UserDefined& u) { return listed_word_class(dialect, u, source); },
+      // mysql's CAST(x AS SIGNED), its 64-bit integer; an unsigned one's
+      // values are no signed one's of its width
+      [](const DataType::NumericModifier& m) {
+        if (m.signedness == Signedness::Unspecified) return of(WordClass::Unknown);
+        return m.signedness == Signedness::Signed && !m.element ? of(WordClass::Integer, 8) : of(WordClass::Integer);
+      },
       [](const auto&) { return of(WordClass::Unknown); });
 }
 

@@ -331,11 +331,16 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
                                     class_at(dialect, *b.right, source, depth, guard));
           }
           case opcode::Divide: {
-            if (fractional_whatever_the_types(dialect)) return of(ValueKind::Float);
+            const TargetArithmeticFacts& facts = target_arithmetic_facts(dialect);
+            if (facts.slash_always_fractional) return of(ValueKind::Float);
             // a truncated quotient of integers is one (visibly_integer); a
-            // fraction's quotient a fraction
-            return arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
-                                    class_at(dialect, *b.right, source, depth, guard));
+            // fraction's quotient a fraction, and mysql's of two integers an
+            // exact decimal
+            const ValueClass quotient = arithmetic_class(class_at(dialect, *b.left, source, depth, guard),
+                                                         class_at(dialect, *b.right, source, depth, guard));
+            if (quotient.is(ValueKind::Integer) && facts.slash_fractional_of_any_operands)
+              return of(ValueKind::Decimal);
+            return quotient;
           }
           default: return of(ValueKind::Unknown);
         }

@@ -47,6 +47,18 @@ bool plain_integer_string(std::string_view text) {
   return true;
 }
 
+// Whether the string literal's text is an optional minus sign and decimal
+// digits alone, of up to 20 digits (the unsigned 64-bit range's).
+bool digits_only_string(std::string_view text) {
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  if (d.front() == '-') d.remove_prefix(1);
+  if (d.empty() || d.size() > 20) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 // ... or a decimal number, with a point or an exponent: what every
 // engine's cast to a float reads alike ('inf', '0x10' are not).
 bool plain_number_string(std::string_view text) {
@@ -154,6 +166,55 @@ std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, b
   return std::nullopt;
 }
 
+// Whether the text shows `e` to be a negative number: a number literal
+// under an odd count of minus signs, a string literal that spells one ('-7',
+// ' -7.5'), or a cast of such to a number (CAST('-7' AS SIGNED)); of a
+// depth the loop bounds, without recursion.
+bool shows_negative(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+      negative = negative != (u->op == UnaryOperator::Minus);
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      at = c->expr.get();
+    } else if (const Literal* l = string_literal(*at)) {
+      const std::string_view text = span_text(l->meta.span, source);
+      const size_t sign = text.find_first_not_of(" '");
+      return !negative && sign != std::string_view::npos && text[sign] == '-' && sign + 1 < text.size() &&
+             ((text[sign + 1] >= '0' && text[sign + 1] <= '9') || text[sign + 1] == '.');
+    } else if (const auto* l = std::get_if<Expr::Literal>(&at->v)) {
+      const auto& k = l->literal.kind.v;
+      return negative && (std::holds_alternative<LiteralKind::Integer>(k) ||
+                          std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k));
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+// Whether the bit operation `e` of unsigned 64 bits gives another number
+// than the signed one, by the operands the text shows negative: a shift of
+// a negative number, `|` or XOR of one, `&` of two (of a number not
+// negative it is that one's bits). A count or a column is not looked into.
+bool unsigned_bits_differ(const Expr::BinaryOp& e, SourceText source) {
+  // (of a NULL, NULL in both)
+  for (const Expr* operand : {e.left.get(), e.right.get()}) {
+    while (const auto* c = std::get_if<Expr::Cast>(&operand->v)) operand = c->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&operand->v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+  }
+  const bool left = shows_negative(*e.left, source);
+  switch (e.op.code) {
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return left;
+    case opcode::BitwiseAnd: return left && shows_negative(*e.right, source);
+    default: return left || shows_negative(*e.right, source);
+  }
+}
+
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
   const ShiftCount s = target_arithmetic_facts(source).shift_count;
   const ShiftCount t = target_arithmetic_facts(target).shift_count;
@@ -229,6 +290,7 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
     kinds |= r::ARITHMETIC;
   if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
+  if (s.bits_of_unsigned_64 != t.bits_of_unsigned_64) kinds |= r::UNSIGNED_BITS;
   return kinds;
 }
 
@@ -270,6 +332,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
     return std::nullopt;
   }
+  // mysql's bit operators take a negative number as its unsigned two's
+  // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
+  // integer (-1)
+  if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64 &&
+      unsigned_bits_differ(e, source_text))
+    return Refusal::UnsignedBits;
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
       if (std::optional<Refusal> r = shift_refusal(source, target, e, source_text)) return r;
@@ -479,7 +547,58 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (!integer && word.kind != WordClass::Float) return std::nullopt;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
+  // (digits alone, past 18 of them: every engine's cast reads that integer, or refuses it past its range)
+  if (integer && digits_only_string(text)) return std::nullopt;
+  if (string_cast_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
+}
+
+std::optional<std::string> string_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (s.integer_text_cast != IntegerTextCast::LeadingDigits || t.integer_text_cast == IntegerTextCast::Unknown ||
+      t.integer_text_cast == s.integer_text_cast || !engines_differ(source, target))
+    return std::nullopt;
+  const Literal* l = string_literal(*e.expr);
+  if (l == nullptr) return std::nullopt;
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return std::nullopt;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  // the leading number: blanks, a sign, digits, and for a float a fraction
+  // and an exponent (1e3; 1e alone is 1)
+  const std::string_view d = text.substr(1, text.size() - 2);
+  size_t i = 0;
+  while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\n')) ++i;
+  const size_t start = i;
+  if (i < d.size() && (d[i] == '-' || d[i] == '+')) ++i;
+  const auto digits_from = [&](size_t at) {
+    while (at < d.size() && d[at] >= '0' && d[at] <= '9') ++at;
+    return at;
+  };
+  size_t end = digits_from(i);
+  bool number = end > i;
+  if (!integer) {
+    if (end < d.size() && d[end] == '.') {
+      const size_t after = digits_from(end + 1);
+      number = number || after > end + 1;
+      if (number) end = after;
+    }
+    if (number && end < d.size() && (d[end] == 'e' || d[end] == 'E')) {
+      size_t power = end + 1;
+      if (power < d.size() && (d[power] == '-' || d[power] == '+')) ++power;
+      if (digits_from(power) > power) end = digits_from(power);
+    }
+  }
+  std::string written = "'";
+  if (!number) written += '0';
+  else written.append(d.substr(d[start] == '+' ? start + 1 : start, end - (d[start] == '+' ? start + 1 : start)));
+  written += '\'';
+  // (a number of more digits than a plain string has: refused)
+  if (integer ? !plain_integer_string(written) : !plain_number_string(written)) return std::nullopt;
+  return written;
 }
 
 namespace {

@@ -21,6 +21,9 @@
 //                        inf), postgres refuses them
 //   StringReadOtherwise  the other way: duckdb's '.5' * 2 is 2, the string
 //                        cast to the integer's type
+//   UnsignedBits         mysql's -1 >> 1 is 9223372036854775807, -7 | 0
+//                        18446744073709551609 (its bit operators' unsigned
+//                        64 bits), the others' -1 and -7
 //   ShiftOtherwise       sqlite's 6 >> -3 is 48 (a negative count shifts the
 //                        other way), duckdb's 0, postgres's 0 (its count is
 //                        taken modulo 32 for an integer); a count past the
@@ -39,6 +42,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
@@ -58,7 +62,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 // another, a bit each, by what their engines' facts say (0: none).
 namespace refused_operations {
 inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC = 8, DIVISIONS = 16, LOGICAL = 32,
-                         CONCATENATIONS = 64;
+                         CONCATENATIONS = 64, UNSIGNED_BITS = 128;
 }
 // (filled as the library is loaded)
 extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
@@ -70,14 +74,16 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
   const uint8_t kinds = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)];
   if (kinds == 0) return false;
   switch (op.code) {
-    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return (kinds & (r::SHIFTS | r::ARITHMETIC)) != 0;
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
+      return (kinds & (r::SHIFTS | r::ARITHMETIC | r::UNSIGNED_BITS)) != 0;
     case opcode::Divide: return (kinds & (r::DIVISIONS | r::ARITHMETIC)) != 0;
     case opcode::Modulo: return (kinds & (r::REMAINDERS | r::ARITHMETIC)) != 0;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
       return (kinds & r::COMPARISONS) != 0;
-    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::IntegerDivide: case opcode::BitwiseOr:
-    case opcode::BitwiseAnd: case opcode::BitwiseXor:
+    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::IntegerDivide:
       return (kinds & r::ARITHMETIC) != 0;
+    case opcode::BitwiseOr: case opcode::BitwiseAnd: case opcode::BitwiseXor:
+      return (kinds & (r::ARITHMETIC | r::UNSIGNED_BITS)) != 0;
     case opcode::And: case opcode::Or: return (kinds & r::LOGICAL) != 0;
     case opcode::StringConcat: return (kinds & r::CONCATENATIONS) != 0;
     default: return false;
@@ -98,6 +104,17 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+
+// The string literal the cast `e` read in `source` is written with for
+// `target`, where the two casts read another number of the literal and the
+// source's is its leading number (IntegerTextCast::LeadingDigits: mysql's
+// and sqlite's CAST('1e3' AS SIGNED) is 1, CAST('2.5' AS SIGNED) 2,
+// CAST('0x10' AS DOUBLE) and CAST('abc' AS SIGNED) 0): the string of that
+// number ('1', '0'), which every engine's cast reads alike. Nothing for
+// another cast, or a number of more digits than the plain strings have
+// (NumberOfString refuses it).
+std::optional<std::string> string_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text);
 
 // Whether `operand`, made text (a cast to a character type, `||`), is a
 // float whose text the target writes otherwise, or a number that is a float

@@ -74,6 +74,10 @@ struct TargetArithmeticFacts {
   // `/` gives a double whatever its operands' types (duckdb: typeof(a / b)
   // is DOUBLE for integers and decimals alike)
   bool slash_always_fractional;
+  // `/` never truncates, whatever its operands' types, though its quotient
+  // of two exact numbers is exact (mysql: 7 / 2 is the DECIMAL 3.5000, of a
+  // string or a double a double)
+  bool slash_fractional_of_any_operands;
   // what SUM of integers gives
   IntegerSum integer_sum;
   // arithmetic takes a string of decimal digits as the integer it spells
@@ -139,6 +143,10 @@ struct TargetArithmeticFacts {
   // X'41' || X'42' is the text 'AB'), not bytes of bytes (duckdb's BLOB,
   // postgres's bytea)
   bool concatenation_is_text;
+  // the bit operators work on unsigned 64-bit integers, a negative operand
+  // its two's complement (mysql: -1 >> 1 is 9223372036854775807, -7 | 0
+  // 18446744073709551609)
+  bool bits_of_unsigned_64;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

@@ -188,6 +188,12 @@ struct TypeMeaningParts {
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
+  X(CastStringAsItsNumber, Literal, Literals, \
+    "mysql's and sqlite's CAST('1e3' AS SIGNED) (1), CAST('0x10' AS DOUBLE) (0)", \
+    "CAST('1' AS BIGINT), CAST('0' AS DOUBLE PRECISION) (duckdb, postgres)", \
+    "the source's cast reads the string's leading number (0 of none), the target's any number it spells or only " \
+    "digits; the string of that number is read alike by both (written by the cast's printer, " \
+    "render/cast_operands.cpp: the literal's own part writes nothing)") \
   X(StringAsNumber, Operand, Both, \
     "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
     "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \

@@ -257,9 +257,14 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.string_word_is_string_type = false;
   f.truncated_division = TruncatedDivision::Div;
   f.fractional_division = FractionalDivision::Slash;
+  f.slash_fractional_of_any_operands = true;
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::Null;
   f.integer_division_of_any_number = true;
+  // a string's cast to SIGNED reads its leading integer (CAST('1e3' AS
+  // SIGNED) is 1), to DOUBLE its leading number ('0x10' is 0)
+  f.integer_text_cast = IntegerTextCast::LeadingDigits;
+  f.bits_of_unsigned_64 = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
