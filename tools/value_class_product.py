@@ -325,6 +325,20 @@ def _divides_by_zero(node) -> bool:
     return any(_divides_by_zero(n) for n in node[1:] if isinstance(n, tuple))
 
 
+def _mysql_divisor_zero(node) -> bool:
+    """Whether a division of the node divides by what mysql's rules make 0 (SUM(CAST(0.1 AS SIGNED)))."""
+    if not isinstance(node, tuple):
+        return False
+    if node[0] == "bin" and node[1] in ("/", "%"):
+        try:
+            v = mysql_rule.value(node[3])
+        except (mysql_rule.MysqlError, mysql_rule.Unjudged):
+            v = None
+        if v is not None and v[0] != "null" and mysql_rule.truth(v) is False:
+            return True
+    return any(_mysql_divisor_zero(n) for n in node[1:] if isinstance(n, tuple))
+
+
 def _both(item, kinds_a, kinds_b) -> bool:
     return (item["kind"] in kinds_a and item["partner"] in kinds_b) or (
         item["kind"] in kinds_b and item["partner"] in kinds_a)
@@ -349,7 +363,7 @@ DOCUMENTED = {
     "a 4-byte float for sqlite keeps its name":
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":
-        lambda it, s, t: _divides_by_zero(it["node"]),
+        lambda it, s, t: _divides_by_zero(it["node"]) or (s == "mysql" and _mysql_divisor_zero(it["node"])),
     "sqlite converts text to a number where arithmetic or a truth test takes it":
         lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
         and "text" in (it["kind"], it["partner"]),
@@ -430,12 +444,24 @@ def _mysql_concat_of_null(it, s, t) -> bool:
         it.get("target_rows") == [("",)]
 
 
+def _mysql_string_as_number(it, s, t) -> bool:
+    """mysql's arithmetic and truth tests take a string as the double of its leading number ('inf' and '0x10' are
+    0, 'yes' false), where the target reads it otherwise; and it compares a string with a number as doubles, sqlite
+    as text."""
+    if s != "mysql" or not (it["kind"] in STRINGY or it["partner"] in STRINGY or "CHAR" in it["word_type"]):
+        return False
+    if it["family"] in ("logic", "arithmetic", "case", "coalesce", "nullif"):
+        return True
+    return t == "sqlite" and it["family"] in COMPARING
+
+
 DOCUMENTED.update({
     "mysql's quotient and AVG of exact numbers have the scale plus div_precision_increment digits":
         _mysql_scale_digits,
     "the text of a number: mysql writes a double in its shortest digits": _same_number_other_digits,
     "mysql's CASE and COALESCE of a string and a number give the text": _mysql_branches_as_text,
     "calls are written by name: mysql's CONCAT of a NULL is NULL": _mysql_concat_of_null,
+    "mysql converts text to a number where arithmetic or a truth test takes it": _mysql_string_as_number,
 })
 
 

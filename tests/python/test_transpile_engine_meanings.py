@@ -206,9 +206,11 @@ COLUMN_DIVISION_ROWS = [
      "SELECT a / CAST(b AS DOUBLE PRECISION), 1.5 / CAST(a AS DOUBLE PRECISION) FROM t"),
     ("duckdb", "mssql", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
     ("duckdb", "redshift", "SELECT a / b FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION) FROM t"),
+    # mysql's `/` is never a truncated quotient either (a DECIMAL of integers, a DOUBLE of a string)
+    ("mysql", "sqlite", "SELECT a / b FROM t", "SELECT a / CAST(b AS REAL) FROM t"),
+    ("mysql", "postgres", "SELECT a / b, 1.5 / a FROM t", "SELECT a / CAST(b AS DOUBLE PRECISION), 1.5 / a FROM t"),
     # the others' `/` is as duckdb's, or shows no type
     ("duckdb", "mysql", "SELECT a / b FROM t", "SELECT a / b FROM t"),
-    ("mysql", "sqlite", "SELECT a / b FROM t", "SELECT a / b FROM t"),
     ("sqlite", "duckdb", "SELECT a / b FROM t", "SELECT a / b FROM t"),
     # integer type names
     ("postgres", "duckdb", "SELECT CAST(7 AS INT4) / 2, CAST(7 AS INT8) / 2, CAST(7 AS INT2) / 2, 7::int4 / 2",
@@ -705,8 +707,9 @@ def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
 # CAST('hello' AS CHAR) is 'h' there (its character-types page).
 
 @pytest.mark.parametrize("target, text", [
-    ("postgres", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHAR(3))"),
-    ("snowflake", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS CHARACTER(3))"),
+    # (its CHAR(3) the first 3 characters, where postgres's pads a shorter string with blanks)
+    ("postgres", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS VARCHAR(3))"),
+    ("snowflake", "SELECT CAST('hello' AS VARCHAR), CAST('hello' AS VARCHAR(3))"),
     # ... and its CHAR(3) cuts the string, where duckdb's cast keeps it whole
     ("duckdb", "SELECT CAST('hello' AS CHAR), substr(CAST('hello' AS CHAR(3)), 1, 3)"),
 ])

@@ -519,7 +519,8 @@ class Refused(str):
 
 MEANING_ROW_CASES = {
     # types
-    "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),
+    "CharAsVarchar": ("mysql", "postgres", "SELECT CAST(x AS CHAR), CAST(x AS CHAR(3)) FROM t",
+                      "SELECT CAST(x AS VARCHAR), CAST(x AS VARCHAR(3)) FROM t"),
     "AffinityType": ("sqlite", "duckdb", "SELECT CAST(x AS FLOAT8), CAST(x AS MONEY) FROM t",
                      "SELECT CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC) FROM t"),
     "WholeString": ("duckdb", "postgres", "SELECT CAST(x AS VARCHAR(3)) FROM t", "SELECT CAST(x AS VARCHAR) FROM t"),

@@ -416,6 +416,9 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(3, 0)) ELSE 1e1 END / CAST(2 AS REAL)", ("n", "3.5")),
     ("mysql", "sqlite", "SELECT COALESCE(NULL, '7', NULL) / 2", "SELECT COALESCE(NULL, '7', NULL) / CAST(2 AS REAL)",
      ("n", "3.5")),
+    # mysql's CHAR(3) in a cast is the first 3 characters, unpadded (postgres's CHAR(3) pads)
+    ("mysql", "postgres", "SELECT CAST('A' AS CHAR(3))", "SELECT CAST('A' AS VARCHAR(3))", ("s", "A")),
+    ("mysql", "postgres", "SELECT CAST('hello' AS CHAR(3))", "SELECT CAST('hello' AS VARCHAR(3))", ("s", "hel")),
     # a bit operation of no negative number, or `&` of one and a number not negative, is the same in 64 bits
     ("mysql", "duckdb", "SELECT 127 & -3", "SELECT 127 & -3", ("n", "125")),
     ("mysql", "postgres", "SELECT CAST(NULL AS SIGNED) | -3", "SELECT CAST(NULL AS BIGINT) | -3", None),
@@ -438,6 +441,8 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
+    (("cast", ("lit", "str", "A"), "CHAR(3)"), ("s", "A")),
+    (("cast", ("lit", "str", "hello"), "CHAR(3)"), ("s", "hel")),
     (("bin", ">>", ("neg", ("lit", "int", "1")), ("lit", "int", "1")), ("n", "9223372036854775807")),
     (("bin", "|", ("cast", ("lit", "str", "-7"), "SIGNED"), ("lit", "int", "0")), ("n", "18446744073709551609")),
 ])

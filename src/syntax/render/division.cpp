@@ -847,7 +847,14 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
   // duckdb's `/` is fractional whatever its operands' types (a DECIMAL's
   // quotient is a DOUBLE there too): the target's fractional division
   // keeps it for columns as for literals
-  if (meant == Quotient::Fractional && of_any_operands && fractional_whatever_the_types(source)) return form;
+  if (meant == Quotient::Fractional && of_any_operands && fractional_whatever_the_types(source)) {
+    // (mysql's quotient of a fraction is the target's own where the target
+    // reads an operand as one: 7 / CAST(3 AS DOUBLE) as it stands)
+    if (!target_arithmetic_facts(source).slash_always_fractional &&
+        (value_class(target, *e.left, source_text).fraction() || value_class(target, *e.right, source_text).fraction()))
+      return std::nullopt;
+    return form;
+  }
   if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
     return std::nullopt;
   return form;

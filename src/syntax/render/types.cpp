@@ -532,12 +532,16 @@ struct TypePrinter {
 
 // ---- the printer's parts of the meaning rows (facts/meanings.h) ----------
 
-// mysql's cast to a bare CHAR or NCHAR keeps the whole string: VARCHAR
+// mysql's cast to a bare CHAR or NCHAR keeps the whole string: VARCHAR; to
+// CHAR(n) its first n characters, unpadded: VARCHAR(n)
 std::optional<bool> TypeMeaningPrinter::CharAsVarchar(const DataType& type, TypePrinter& p) {
   const auto* c = std::get_if<DataType::Character>(&type.v);
   if (c == nullptr || !cast_to_char_takes_varchar(*p.ctx.options.source, p.ctx.options.dialect)) return std::nullopt;
-  if (c->size || c->charset || !cast_char_word(c->spelling)) return std::nullopt;
-  return p.out.put("VARCHAR");
+  if (c->charset || !cast_char_word(c->spelling)) return std::nullopt;
+  if (!c->size) return p.out.put("VARCHAR");
+  p.out.put("VARCHAR(");
+  p.out.put_u64(*c->size);
+  return p.out.put(')');
 }
 
 // duckdb's and sqlite's casts to a length keep the whole string: a string

@@ -34,8 +34,10 @@ namespace korvel {
 // clang-format off
 #define KORVEL_TYPE_MEANINGS(X) \
   X(CharAsVarchar, Cast, \
-    "mysql's CAST(x AS CHAR), CAST(x AS NCHAR)", "CAST(x AS VARCHAR) (postgres, snowflake)", \
-    "mysql's bare CHAR or NCHAR in a cast keeps the whole string; the target's bare CHAR is CHAR(1)") \
+    "mysql's CAST(x AS CHAR), CAST(x AS NCHAR), CAST(x AS CHAR(3))", \
+    "CAST(x AS VARCHAR), CAST(x AS VARCHAR(3)) (postgres, snowflake)", \
+    "mysql's bare CHAR or NCHAR in a cast keeps the whole string, its CHAR(3) the first 3 characters unpadded; " \
+    "the target's bare CHAR is CHAR(1), its CHAR(3) pads with blanks") \
   X(WholeString, Cast, \
     "CAST(x AS VARCHAR(3)) (duckdb, sqlite)", "CAST(x AS VARCHAR), or CHARACTER for mysql", \
     "those engines' casts keep the whole string whatever the length; the target's cut it") \
