@@ -421,7 +421,11 @@ def _same_number_other_digits(it, s, t) -> bool:
     if not isinstance(a, str) or not isinstance(b, str):
         return False
     x, y = _number(a), _number(b)
-    return x is not None and y is not None and (x == y or abs(x - y) <= abs(x) * decimal.Decimal("1e-9"))
+    if x is None or y is None:
+        return False
+    # (a FLOAT among a CASE's branches: mysql's DOUBLE of the float's value, the target's REAL)
+    close = decimal.Decimal("1e-7") if "FLOAT" in it["word_type"] else decimal.Decimal("1e-9")
+    return x == y or abs(x - y) <= abs(x) * close
 
 
 def _mysql_branches_as_text(it, s, t) -> bool:
@@ -455,6 +459,20 @@ def _mysql_string_as_number(it, s, t) -> bool:
     return t == "sqlite" and it["family"] in COMPARING
 
 
+# the integers past 63 bits a double holds exactly: mysql's BIGINT UNSIGNED and DECIMAL, sqlite's float
+EXACT_FLOATS_PAST_63_BITS = ("9223372036854775808", "18446744073709551616")
+
+
+def _exact_float_past_63_bits(it, s, t) -> bool:
+    """An integer past 63 bits that sqlite's float holds exactly is kept for it: that float there."""
+    return t == "sqlite" and any(n in it["sql"] for n in EXACT_FLOATS_PAST_63_BITS)
+
+
+def _wide_decimal_of_a_double(it, s, t) -> bool:
+    """duckdb's cast of a double past 2^53 to a DECIMAL of more than 18 digits is not the double's number."""
+    return t == "duckdb" and it["kind"] == "float" and it["word"].upper().startswith("DECIMAL(38")
+
+
 DOCUMENTED.update({
     "mysql's quotient and AVG of exact numbers have the scale plus div_precision_increment digits":
         _mysql_scale_digits,
@@ -462,6 +480,8 @@ DOCUMENTED.update({
     "mysql's CASE and COALESCE of a string and a number give the text": _mysql_branches_as_text,
     "calls are written by name: mysql's CONCAT of a NULL is NULL": _mysql_concat_of_null,
     "mysql converts text to a number where arithmetic or a truth test takes it": _mysql_string_as_number,
+    "an integer past 63 bits that sqlite's float holds exactly is that float there": _exact_float_past_63_bits,
+    "duckdb's cast of a double past 2^53 to a wide DECIMAL": _wide_decimal_of_a_double,
 })
 
 
