@@ -59,6 +59,13 @@ bool digits_only_string(std::string_view text) {
   return true;
 }
 
+// Of a cast `e` of a string literal to a number read in `dialect`: true
+// where the source engine's class of the type (type_word_class.h) is an
+// integer of up to 8 bytes, which the target writes as its integer type
+// (wider or unsigned ones are its NUMERIC, whose cast of '123.4' rounds),
+// false where it is a float; nothing for another cast.
+std::optional<bool> number_cast_of_string(Dialect dialect, const Expr::Cast& e, SourceText source);
+
 // ... or a decimal number, with a point or an exponent: what every
 // engine's cast to a float reads alike ('inf', '0x10' are not).
 bool plain_number_string(std::string_view text) {
@@ -538,13 +545,9 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
       s.integer_text_cast == t.integer_text_cast)
     return std::nullopt;
   const Literal* l = string_literal(*e.expr);
-  if (l == nullptr) return std::nullopt;
-  // the source engine's class of the type (type_word_class.h): an integer
-  // of up to 8 bytes, which the target writes as its integer type (wider or
-  // unsigned ones are its NUMERIC, whose cast of '123.4' rounds)
-  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
-  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
-  if (!integer && word.kind != WordClass::Float) return std::nullopt;
+  const std::optional<bool> of_integer = number_cast_of_string(source, e, source_text);
+  if (!of_integer) return std::nullopt;
+  const bool integer = *of_integer;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
   // (digits alone, past 18 of them: every engine's cast reads that integer, or refuses it past its range)
@@ -553,6 +556,18 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   return Refusal::NumberOfString;
 }
 
+namespace {
+
+std::optional<bool> number_cast_of_string(Dialect dialect, const Expr::Cast& e, SourceText source) {
+  if (string_literal(*e.expr) == nullptr) return std::nullopt;
+  const TypeWordClass word = type_word_class(dialect, *e.data_type, source);
+  if (word.kind == WordClass::Integer && word.width != 0 && word.width <= 8) return true;
+  if (word.kind == WordClass::Float) return false;
+  return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<std::string> string_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
@@ -560,12 +575,10 @@ std::optional<std::string> string_cast_number(Dialect source, Dialect target, co
   if (s.integer_text_cast != IntegerTextCast::LeadingDigits || t.integer_text_cast == IntegerTextCast::Unknown ||
       t.integer_text_cast == s.integer_text_cast || !engines_differ(source, target))
     return std::nullopt;
-  const Literal* l = string_literal(*e.expr);
-  if (l == nullptr) return std::nullopt;
-  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
-  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
-  if (!integer && word.kind != WordClass::Float) return std::nullopt;
-  const std::string_view text = span_text(l->meta.span, source_text);
+  const std::optional<bool> of_integer = number_cast_of_string(source, e, source_text);
+  if (!of_integer) return std::nullopt;
+  const bool integer = *of_integer;
+  const std::string_view text = span_text(string_literal(*e.expr)->meta.span, source_text);
   if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
   // the leading number: blanks, a sign, digits, and for a float a fraction
   // and an exponent (1e3; 1e alone is 1)
