@@ -4,7 +4,7 @@
 #include "syntax/ast/ddl_objects.h"
 #include "syntax/fault.h"
 #include "syntax/meta_of.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "syntax/render/capability.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/statement_facts.h"
