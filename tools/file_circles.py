@@ -105,9 +105,10 @@ def member_types(path: pathlib.Path) -> set[str]:
     return {m.group("type") for m in MEMBER.finditer(text) if re.match(r"[^\n;]*\)[^;{}]*\{", text[m.end():])}
 
 
-def graph(folder: pathlib.Path, kind: str, every: list[pathlib.Path] | None = None):
-    """{unit: {other unit: [the names or includes that make the dependency]}} for the .cpp files of `folder`."""
-    every = sorted(p for p in SOURCES.rglob("*") if p.suffix in (".h", ".cpp")) if every is None else every
+def graph(folder: pathlib.Path, kind: str, root: pathlib.Path = SOURCES):
+    """{unit: {other unit: [the names or includes that make the dependency]}} for the .cpp files of `folder`, the
+    headers of `root` (whose folder the includes name files from) declaring the names."""
+    every = sorted(p for p in root.rglob("*") if p.suffix in (".h", ".cpp"))
     units = sorted(p for p in every if p.parent == folder and p.suffix == ".cpp")
     room_units = set(units)
     edges = {u: collections.defaultdict(list) for u in units}
@@ -119,8 +120,9 @@ def graph(folder: pathlib.Path, kind: str, every: list[pathlib.Path] | None = No
         for u in units:
             for f in own(u):
                 for m in INCLUDE.finditer(code(f)):
-                    target = (SOURCES / m.group("path")).with_suffix(".cpp")
-                    if target in room_units and target != u and not is_entry_header(SOURCES / m.group("path")):
+                    header = root / m.group("path")
+                    target = header.with_suffix(".cpp")
+                    if target in room_units and target != u and not is_entry_header(header):
                         edges[u][target].append(f"#include {m.group('path').rsplit('/', 1)[-1]}")
         return edges
     # the names the headers declare, the room's apart: an entry header's, and a table of rows
@@ -206,13 +208,13 @@ def shortest_ring(edges, group: list[pathlib.Path]) -> list[pathlib.Path]:
     return group
 
 
-def circles(folder: pathlib.Path, every=None) -> list[str]:
+def circles(folder: pathlib.Path, root: pathlib.Path = SOURCES) -> list[str]:
     """Each pair of files that use each other, then a circle of each ring of more files, by includes and by
     names, as text."""
     base = folder.parent
     out = []
     for kind in KINDS:
-        edges = graph(folder, kind, every)
+        edges = graph(folder, kind, root)
         paired = set()
         for a in sorted(edges):
             for b in sorted(edges[a]):
