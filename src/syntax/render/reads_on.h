@@ -13,7 +13,6 @@
 
 namespace korvel {
 
-
 // `expr`, wrapped when its text begins with one of `phrases` (words in upper
 // case, one blank apart, matched as whole words in any letter case): the
 // operand of a form whose grammar tests for those words before it reads an
