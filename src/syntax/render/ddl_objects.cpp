@@ -145,6 +145,11 @@ bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut
   return render_type_definition(s.definition, ctx, out);
 }
 
+bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
+  if (!behavior) return true;
+  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
+}
+
 bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out) {
   static constexpr std::string_view kinds[] = {"DROP TABLE",  "DROP VIEW",     "DROP MATERIALIZED VIEW",
                                                "DROP INDEX",  "DROP SCHEMA",   "DROP TYPE",

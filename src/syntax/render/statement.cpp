@@ -33,11 +33,6 @@
 
 namespace korvel {
 
-bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
-  if (!behavior) return true;
-  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
-}
-
 // The variants whose members are their own.
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {
   if (target_lacks(ctx, &TargetStatementFacts::lacks_truncate)) [[unlikely]]
