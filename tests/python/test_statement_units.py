@@ -130,7 +130,7 @@ def assert_reaches_no_rows(path):
     "syntax/render/utility_show.h",
     "syntax/render/routine_nodes.h",
     "syntax/render/storage_nodes.h",
-    "syntax/render/ddl_table.h",
+    "syntax/render/ddl_table_nodes.h",
     "syntax/render/capability_checker.h",
     "syntax/render/fragment_printer.h",
     "frontend/api/validator_ops.h",

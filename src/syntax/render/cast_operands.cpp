@@ -5,7 +5,7 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
-#include "syntax/render/expr_operators.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
@@ -18,6 +18,7 @@
 #include "syntax/render/written_parens.h"
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/cast_targets.h"
+#include "syntax/render/types.h"
 #include "syntax/meta_of.h"
 
 namespace korvel {
@@ -357,6 +358,18 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
   if (named == nullptr) return false;
   const std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
   return meant && numeric_affinity_only(*meant);
+}
+
+bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
+  // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
+  // no cast of a boolean there (postgres: "cannot cast type boolean to
+  // bigint"): the type is written as the target's INTEGER
+  if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
+      target_type_facts(*ctx.options.source).one_integer_type && !restricted_cast_targets(ctx.options.dialect) &&
+      shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
+    return render_data_type(*e.data_type, ctx, out);
+  return render_cast_type(*e.data_type, ctx, out);
 }
 
 }  // namespace korvel

@@ -42,11 +42,8 @@ bool numeric_affinity_only(const DataType& t);
 // where the source is sqlite (cast_operands.cpp).
 bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx);
 
-// The type of a cast, in the target's cast-target words where it has fewer
-// of them (cast_targets.h); a type it has none for is refused. The rows of
-// place Cast of facts/meanings.h, written with the type printer (types.cpp).
-bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut& out);
-// ... of the cast `e`, whose operand may decide the word (a boolean's INTEGER)
+// The type of the cast `e` (render_cast_type, types.h), whose operand may
+// decide the word (a boolean's INTEGER).
 bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 
 }  // namespace korvel

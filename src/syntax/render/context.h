@@ -429,4 +429,18 @@ std::string_view interval_unit_keyword(DateTimeField field);
 std::string_view interval_unit_keyword_mysql(DateTimeField field);
 std::string_view special_function_text(SpecialFunctionKind kind);
 
+// Fails the rendering with the refusal that the target has none of `words`
+// ("duckdb has no partial index: `...`"), quoting and placed at the input's
+// text under `span`.
+bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
+// The same for a statement: "sqlite has no TRUNCATE statement: `...`".
+bool refuse_statement(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
+struct TargetStatementFacts;
+// Whether the rendering is for another dialect whose engine lacks the
+// construct the fact names (facts/statement_facts.h: the `lacks_` facts).
+bool target_lacks(const RenderContext& ctx, bool TargetStatementFacts::*fact);
+// Fails the rendering of a DROP of `count` objects for a target whose
+// engine drops one at a time.
+bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out);
+
 }  // namespace korvel

@@ -1,7 +1,7 @@
 // ALTER TABLE and its actions.
 #include "syntax/ast/ddl_alter.h"
 #include "syntax/render/facts/statement_facts.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/facts/engine.h"

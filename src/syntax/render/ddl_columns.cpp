@@ -2,7 +2,7 @@
 // constraints, with the foreign-key references, NULLS DISTINCT and the
 // DEFERRABLE words they and the table constraints write.
 #include "syntax/ast/ddl_columns.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 
 #include <algorithm>
 

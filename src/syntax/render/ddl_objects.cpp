@@ -4,7 +4,7 @@
 #include "syntax/ast/ddl_objects.h"
 #include "syntax/fault.h"
 #include "syntax/meta_of.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/statement_nodes.h"
 #include "syntax/render/refusals.h"
@@ -143,6 +143,11 @@ bool render_create_type(const CreateType& s, const RenderContext& ctx, RenderOut
   KORVEL_RENDER_TRY(render_qualified_name(s.name, ctx, out));
   out.put(" AS ");
   return render_type_definition(s.definition, ctx, out);
+}
+
+bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
+  if (!behavior) return true;
+  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
 }
 
 bool render_drop(const DropStatement& s, const RenderContext& ctx, RenderOut& out) {

@@ -1,6 +1,6 @@
 // CREATE SEQUENCE and ALTER SEQUENCE.
 #include "syntax/ast/ddl_sequence.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 
 #include "syntax/render/nodes.h"
 

@@ -1,7 +1,7 @@
 // CREATE TABLE: the statement, its bodies, table elements, table options and
 // the table constraints; column definitions are in ddl_columns.cpp.
 #include "syntax/ast/ddl_table.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/statement_facts.h"

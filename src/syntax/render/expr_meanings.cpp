@@ -5,12 +5,14 @@
 
 #include <string>
 
+#include "syntax/ast/spine.h"
+#include "syntax/render/cast_operands.h"
+#include "syntax/render/chain.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/spellings.h"
-#include "syntax/render/like_patterns.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -18,10 +20,23 @@
 #include "syntax/render/value_rows.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
+#include "syntax/walk/literal_text.h"
 
 namespace korvel {
 
 namespace {
+
+// Whether a LIKE pattern may hold a backslash: any operand but a string
+// whose characters, as the source's engine reads them, hold none.
+bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx) {
+  const auto* literal = std::get_if<Expr::Literal>(&pattern.v);
+  if (literal == nullptr || !std::holds_alternative<LiteralKind::String>(literal->literal.kind.v)) return true;
+  const auto text = source_slice(ctx.source, literal->literal.meta.span);
+  if (!text) return true;
+  if (text->find('\\') == std::string_view::npos) return false;
+  const std::optional<StringReading> meant = read_string_literal(*text, engine_string_literals(*ctx.options.source));
+  return !meant || meant->value.find('\\') != std::string::npos;
+}
 
 // An operand of the expression meaning row being written, before `next`, in
 // the parentheses its parent gives it: recorded as the row's, as
@@ -44,6 +59,74 @@ std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e
 }
 
 }  // namespace
+
+std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // asked of every operation: its code first, the dialects' facts after
+  if (e.op.code != opcode::IsDistinctFrom && e.op.code != opcode::IsNotDistinctFrom) return std::nullopt;
+  if (!target_facts(*ctx.options.source).is_tests_truth || ctx.features().is_compares_values) return std::nullopt;
+  bool negated = false;
+  const BinaryOperator op = e.op;
+  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v)) {
+    if (d->spelling != IsDistinctFromSpelling::Is) return std::nullopt;
+    negated = true;
+  } else if (const auto* n = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
+    if (n->spelling != IsNotDistinctFromSpelling::Is) return std::nullopt;
+  } else {
+    return std::nullopt;
+  }
+  const auto* lit = std::get_if<Expr::Literal>(&e.right->v);
+  const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
+  if (boolean == nullptr) return std::nullopt;
+  return TruthTest{boolean->value ? TruthValue::True : TruthValue::False, negated};
+}
+
+const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if (e.op.code != opcode::IntegerDivide) return nullptr;
+  const DataType* type = truncating_cast_type(*ctx.options.source, ctx.options.dialect);
+  if (type == nullptr || !integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source))
+    return nullptr;
+  return type;
+}
+
+// A chain of calls of one operator is gathered down the left operands in a
+// loop, its links kept on a trail (a pointer per run of them); the operands
+// are written as any expression.
+bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
+  const OperatorCall call = operator_call(ctx.features(), e.op);
+  ChainTrail<Expr::BinaryOp, 8> links;  // a small frame: an operand may be a call again
+  links.push(&e);
+  const Expr* leftmost = e.left.get();
+  if (call == OperatorCall::Concat) {
+    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
+      if (operator_call(ctx.features(), link->op) != call) break;
+      links.push(link);
+      leftmost = link->left.get();
+    }
+  }
+  // a concatenation's operands are made text: the target's text of each
+  // (each recorded as the operator meaning row's, where a record is kept)
+  auto operand = [&](const Expr& x) {
+    const size_t start = out.written().size();
+    if (call == OperatorCall::Concat) [[unlikely]] {
+      if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
+        KORVEL_RENDER_TRY(render_text_operand(*row, x, ctx, out));
+      else
+        KORVEL_RENDER_TRY(render_expr(x, ctx, out));
+    } else {
+      KORVEL_RENDER_TRY(render_expr(x, ctx, out));
+    }
+    if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&x, start, out.written().size());
+    return true;
+  };
+  out.put_words(operator_call_name(call, ctx.options.dialect));
+  out.put('(');
+  KORVEL_RENDER_TRY(operand(*leftmost));
+  while (const Expr::BinaryOp* link = links.pop(&left_spine_next<Expr, Expr::BinaryOp>)) {
+    out.put(", ");
+    KORVEL_RENDER_TRY(operand(*link->right));
+  }
+  return out.put(')');
+}
 
 // POWER(a, b), CONCAT(a, b, c)
 bool OperatorMeaningPrinter::OperatorAsCall(const Expr::BinaryOp& e, const MeaningWriter& p) {

@@ -11,20 +11,9 @@
 #include "syntax/render/context.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/nodes.h"
 
 namespace korvel {
-
-// What a part that writes an expression writes through: the render's
-// context and output, and the expression printer's own text of a node the
-// part builds in the place of the source's (render/expr.cpp), the nodes
-// the parts build being these.
-struct MeaningWriter {
-  const RenderContext& ctx;
-  RenderOut& out;
-  const RenderFeatures& f = ctx.features();
-  bool operator()(const Expr::BinaryOp& node) const;
-  bool operator()(const Expr::IsTruth& node) const;
-};
 
 // The printer's parts of each expression meaning row (facts/meanings.h):
 // whether the row applies to a node of its kind, and the node written so.

@@ -13,7 +13,6 @@
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
-#include "syntax/render/like_patterns.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"

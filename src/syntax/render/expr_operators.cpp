@@ -22,43 +22,6 @@
 
 namespace korvel {
 
-OperatorCall operator_call(const DialectFeatures& target, OperatorCode code) {
-  const BinaryOperator op = code;
-  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
-  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
-    return OperatorCall::Power;
-  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
-      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
-    return OperatorCall::Xor;
-  return OperatorCall::None;
-}
-
-const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
-  const BinaryOperator op = e.op;
-  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(op.v) &&
-      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(op.v))
-    return nullptr;
-  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
-  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
-}
-
-// An operand of arithmetic that is mysql's 0x41, X'41', 0b101 or b'101' is
-// the number it spells, written in decimal for another dialect (as a value,
-// it is bytes: see render_literal).
-std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx) {
-  if (!source_hex_is_bytes(ctx) || ctx.redacted()) return std::nullopt;
-  const auto* lit = std::get_if<Expr::Literal>(&e.v);
-  if (lit == nullptr) return std::nullopt;
-  const bool quoted = std::holds_alternative<LiteralKind::BitString>(lit->literal.kind.v);
-  if (!quoted && !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
-  const Span s = lit->literal.meta.span;
-  if (!span_is_copyable(ctx.source, s)) return std::nullopt;
-  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
-  std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
-  if (!digits) return std::nullopt;
-  return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
-}
-
 bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
                     bool& written) {
   written = false;
@@ -143,34 +106,6 @@ std::string_view binary_operator_text(OperatorCode code, const RenderContext& ct
       [&](const auto&) { return texts[op.code()]; });
 }
 
-std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  // asked of every operation: its code first, the dialects' facts after
-  if (e.op.code != opcode::IsDistinctFrom && e.op.code != opcode::IsNotDistinctFrom) return std::nullopt;
-  if (!target_facts(*ctx.options.source).is_tests_truth || ctx.features().is_compares_values) return std::nullopt;
-  bool negated = false;
-  const BinaryOperator op = e.op;
-  if (const auto* d = std::get_if<BinaryOperator::IsDistinctFrom>(&op.v)) {
-    if (d->spelling != IsDistinctFromSpelling::Is) return std::nullopt;
-    negated = true;
-  } else if (const auto* n = std::get_if<BinaryOperator::IsNotDistinctFrom>(&op.v)) {
-    if (n->spelling != IsNotDistinctFromSpelling::Is) return std::nullopt;
-  } else {
-    return std::nullopt;
-  }
-  const auto* lit = std::get_if<Expr::Literal>(&e.right->v);
-  const auto* boolean = lit ? std::get_if<LiteralKind::Boolean>(&lit->literal.kind.v) : nullptr;
-  if (boolean == nullptr) return std::nullopt;
-  return TruthTest{boolean->value ? TruthValue::True : TruthValue::False, negated};
-}
-
-const DataType* written_as_truncating_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if (e.op.code != opcode::IntegerDivide) return nullptr;
-  const DataType* type = truncating_cast_type(*ctx.options.source, ctx.options.dialect);
-  if (type == nullptr || !integer_division_unspelt(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-    return nullptr;
-  return type;
-}
-
 bool OperatorMeaningWhen::OperatorAsCall(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return written_operator_call(e, ctx) != OperatorCall::None;
 }
@@ -225,46 +160,6 @@ std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, con
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_ASK_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_ASK_
   return std::nullopt;
-}
-
-// A chain of calls of one operator is gathered down the left operands in a
-// loop, its links kept on a trail (a pointer per run of them); the operands
-// are written as any expression.
-bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out) {
-  const OperatorCall call = operator_call(ctx.features(), e.op);
-  ChainTrail<Expr::BinaryOp, 8> links;  // a small frame: an operand may be a call again
-  links.push(&e);
-  const Expr* leftmost = e.left.get();
-  if (call == OperatorCall::Concat) {
-    while (const auto* link = std::get_if<Expr::BinaryOp>(&leftmost->v)) {
-      if (operator_call(ctx.features(), link->op) != call) break;
-      links.push(link);
-      leftmost = link->left.get();
-    }
-  }
-  // a concatenation's operands are made text: the target's text of each
-  // (each recorded as the operator meaning row's, where a record is kept)
-  auto operand = [&](const Expr& x) {
-    const size_t start = out.written().size();
-    if (call == OperatorCall::Concat) [[unlikely]] {
-      if (std::optional<TextOperandMeaning> row = text_operand_meaning(x, ctx))
-        KORVEL_RENDER_TRY(render_text_operand(*row, x, ctx, out));
-      else
-        KORVEL_RENDER_TRY(render_expr(x, ctx, out));
-    } else {
-      KORVEL_RENDER_TRY(render_expr(x, ctx, out));
-    }
-    if (out.substitutions != nullptr) [[unlikely]] out.substitutions->operand(&x, start, out.written().size());
-    return true;
-  };
-  out.put_words(operator_call_name(call, ctx.options.dialect));
-  out.put('(');
-  KORVEL_RENDER_TRY(operand(*leftmost));
-  while (const Expr::BinaryOp* link = links.pop(&left_spine_next<Expr, Expr::BinaryOp>)) {
-    out.put(", ");
-    KORVEL_RENDER_TRY(operand(*link->right));
-  }
-  return out.put(')');
 }
 
 bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out) {

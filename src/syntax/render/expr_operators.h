@@ -12,7 +12,9 @@
 #include "syntax/render/context.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -67,7 +69,9 @@ inline bool written_as_negated_null_safe(const Expr::BinaryOp& e, const RenderCo
 // of x there (any number but 0 is true), where a tree of `IS [NOT] expr`
 // holds a comparison with the boolean; for a target whose IS compares no
 // values it is written as that target's truth test, `x IS TRUE`
-// (target_forms.h). Nothing for any other operation.
+// (target_forms.h). Nothing for any other operation. This form and the two
+// below are defined beside the operator rows' printer parts that write
+// them (render/expr_meanings.cpp).
 struct TruthTest {
   TruthValue value;
   bool negated;
@@ -118,34 +122,8 @@ inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
 // in a loop.
 bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
 
-// Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
-// operators and shifts). Asked of both operands of every operation written
-// for another dialect: a switch over the code, inline.
-inline bool is_arithmetic(OperatorCode op) {
-  switch (op.code) {
-    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Divide: case opcode::Modulo:
-    case opcode::IntegerDivide: case opcode::BitwiseOr: case opcode::BitwiseAnd: case opcode::BitwiseShiftLeft:
-    case opcode::BitwiseShiftRight: case opcode::BitwiseXor:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// mysql's 0x41, X'41', 0b101 or b'101' as an operand, rendered for another
-// dialect: the hex digits of its bytes, and its form.
-struct HexOperand {
-  std::string digits;
-  bool bits;    // a bit literal (0b101, b'101'), else a hexadecimal one
-  bool quoted;  // X'41', b'101'
-};
-std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
-// Whether the rendering's source reads such literals as bytes.
-inline bool source_hex_is_bytes(const RenderContext& ctx) {
-  return ctx.options.source && target_facts(*ctx.options.source).hex_literals_are_bytes;
-}
-
-// Where `e` is such an operand of `op`: writes it as the number it spells
+// Where `e` is mysql's 0x41, X'41', 0b101 or b'101' as an operand of `op`
+// (hex_number_operand, literal.h): writes it as the number it spells
 // for arithmetic (false, with a failure, past 64 bits), refuses it beside a
 // comparison, whose other side's type decides its meaning in mysql (but
 // X'41', written as it stands there), and writes nothing for any other

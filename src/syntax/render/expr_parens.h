@@ -1,8 +1,7 @@
 // Where an operand takes parentheses when the expression renderer writes it
 // for a target: from the target's binding powers, the reach of the prefix
 // forms, and the operand whose text would read on into what follows it.
-// child_needs_parens (nodes.h) and operand_takes_word (reads_on.h) are
-// defined beside these.
+// child_needs_parens (nodes.h) is defined beside these.
 #pragma once
 #include <algorithm>
 #include <optional>
@@ -214,5 +213,15 @@ inline bool render_operand(const Expr& child, BindingPower parent, bool left, co
 // The left operand of a form whose text goes on with `next` after it.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,
                            RenderOut& out);
+
+// Whether the text of `operand` would read on into `next`, the text written
+// right after it: where it ends with a `::` cast whose type would take in
+// the word `next` begins with, or with a postfix operator before what could
+// start an operand. Such an operand keeps its parentheses.
+bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx);
+// Whether a postfix operator followed by `next` would be read as an infix
+// one: `next` begins with a symbol other than a closing one, or with a word
+// that may start an operand in the target.
+bool postfix_reads_on(std::string_view next, const DialectFeatures& f);
 
 }  // namespace korvel

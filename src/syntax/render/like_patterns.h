@@ -11,10 +11,6 @@ namespace korvel {
 // class ([a-c]).
 bool pattern_has_bracket(const Expr& pattern, const RenderContext& ctx);
 
-// Whether a LIKE pattern may hold a backslash: any operand but a string
-// whose characters, as the source's engine reads them, hold none.
-bool pattern_may_hold_backslash(const Expr& pattern, const RenderContext& ctx);
-
 // A LIKE and its pattern, in the words the predicate meaning rows
 // (facts/meanings.h) give them for the target; `node`: the source's node
 // the row's record names (substitutions.h), null for one a row built.

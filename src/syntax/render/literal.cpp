@@ -528,4 +528,21 @@ bool render_national_string(const Ident& prefix, const Literal& literal, const R
   return out.put(text.written());
 }
 
+// An operand of arithmetic that is mysql's 0x41, X'41', 0b101 or b'101' is
+// the number it spells, written in decimal for another dialect (as a value,
+// it is bytes: see render_literal).
+std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx) {
+  if (!source_hex_is_bytes(ctx) || ctx.redacted()) return std::nullopt;
+  const auto* lit = std::get_if<Expr::Literal>(&e.v);
+  if (lit == nullptr) return std::nullopt;
+  const bool quoted = std::holds_alternative<LiteralKind::BitString>(lit->literal.kind.v);
+  if (!quoted && !std::holds_alternative<LiteralKind::Integer>(lit->literal.kind.v)) return std::nullopt;
+  const Span s = lit->literal.meta.span;
+  if (!span_is_copyable(ctx.source, s)) return std::nullopt;
+  const std::string_view text = ctx.source.substr(s.start, s.end - s.start);
+  std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
+  if (!digits) return std::nullopt;
+  return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
+}
+
 }  // namespace korvel

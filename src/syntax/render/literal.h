@@ -4,8 +4,10 @@
 // stands in (an expression, an operand of arithmetic, a comparand).
 #pragma once
 #include <optional>
+#include <string>
 
 #include "syntax/render/context.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/vocab/operator_code.h"
 
 namespace korvel {
@@ -46,5 +48,18 @@ bool negated_least_integer(const Expr& operand, const RenderContext& ctx);
 // (target_forms.h): N'text' for its own dialect and for a target with
 // national strings, else the plain string.
 bool render_national_string(const Ident& prefix, const Literal& literal, const RenderContext& ctx, RenderOut& out);
+
+// mysql's 0x41, X'41', 0b101 or b'101' as an operand, rendered for another
+// dialect: the hex digits of its bytes, and its form.
+struct HexOperand {
+  std::string digits;
+  bool bits;    // a bit literal (0b101, b'101'), else a hexadecimal one
+  bool quoted;  // X'41', b'101'
+};
+std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
+// Whether the rendering's source reads such literals as bytes.
+inline bool source_hex_is_bytes(const RenderContext& ctx) {
+  return ctx.options.source && target_facts(*ctx.options.source).hex_literals_are_bytes;
+}
 
 }  // namespace korvel

@@ -27,6 +27,20 @@ inline bool render_substituted_operand(const Expr& operand, const RenderContext&
   return true;
 }
 bool render_expr_list(List<Expr> exprs, const RenderContext& ctx, RenderOut& out);
+// `expr`, followed by the text `next`: wrapped when `next` begins with a
+// word the type `expr` ends with would take in.
+bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
+// What a meaning row's part that writes an expression (expr_meanings.h)
+// writes through: the render's context and output, and the expression
+// printer's own text of a node the part builds in the place of the
+// source's (render/expr.cpp), the nodes the parts build being these.
+struct MeaningWriter {
+  const RenderContext& ctx;
+  RenderOut& out;
+  const RenderFeatures& f = ctx.features();
+  bool operator()(const Expr::BinaryOp& node) const;
+  bool operator()(const Expr::IsTruth& node) const;
+};
 // An array constructor or a list comprehension (expr_collections.cpp).
 bool render_array(const ArrayExpr& a, const RenderContext& ctx, RenderOut& out);
 // A struct literal's field key (expr_collections.cpp).

@@ -120,6 +120,13 @@ bool StatementMeaningPrinter::NegativeLimitAsNone(const Limit& n, const RenderCo
   return render_substituted_operand(*n.offset, ctx, out);
 }
 
+namespace {
+
+// The number of columns ORDER BY ALL orders a query's body by, its select
+// items left to right, for a target without it (TargetStatementFacts::reads_order_by_all):
+// those of a plain select, or of the leftmost select of a set operation;
+// 0 where a wildcard (`*`, `t.*`, COLUMNS(...), with EXCLUDE or REPLACE)
+// makes the count the engine's or the body is no select.
 size_t ordered_item_count(const SetExpr& body) {
   const SetExpr* e = &body;
   for (;;) {
@@ -139,6 +146,8 @@ size_t ordered_item_count(const SetExpr& body) {
   }
   return select->select->projection.size();
 }
+
+}  // namespace
 
 // ORDER BY ALL for a target without it: the position of each select item,
 // with ORDER BY ALL's direction and its NULLs order, or the source's default

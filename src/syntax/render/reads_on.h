@@ -13,23 +13,6 @@
 
 namespace korvel {
 
-// Whether `next`, the text written right after `type`, begins with a word
-// the target's type grammar would read as one more word of that type
-// (lenient: `a::b IS NULL` is a cast to the type `b IS`, aliased NULL).
-bool type_takes_word(const DataType& type, std::string_view next, const RenderContext& ctx);
-// Whether the text of `operand` would read on into `next`, the text written
-// right after it: where it ends with a `::` cast whose type would take in
-// the word `next` begins with, or with a postfix operator before what could
-// start an operand. Such an operand keeps its parentheses.
-bool operand_takes_word(const Expr& operand, std::string_view next, const RenderContext& ctx);
-// Whether a postfix operator followed by `next` would be read as an infix
-// one: `next` begins with a symbol other than a closing one, or with a word
-// that may start an operand in the target.
-bool postfix_reads_on(std::string_view next, const DialectFeatures& f);
-// `expr`, followed by the text `next`: wrapped when `next` begins with a
-// word the type `expr` ends with would take in.
-bool render_expr_before(const Expr& expr, std::string_view next, const RenderContext& ctx, RenderOut& out);
-
 // `expr`, wrapped when its text begins with one of `phrases` (words in upper
 // case, one blank apart, matched as whole words in any letter case): the
 // operand of a form whose grammar tests for those words before it reads an

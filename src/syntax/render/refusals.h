@@ -44,20 +44,4 @@ Span balanced_span(SourceText source, Span span);
 // " at bytes S..E" of a known span, else nothing.
 std::string at_bytes(Span span);
 
-struct RenderContext;
-class RenderOut;
-// Fails the rendering with the refusal that the target has none of `words`
-// ("duckdb has no partial index: `...`"), quoting and placed at the input's
-// text under `span`.
-bool refuse_lacking(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
-// The same for a statement: "sqlite has no TRUNCATE statement: `...`".
-bool refuse_statement(std::string_view words, Span span, const RenderContext& ctx, RenderOut& out);
-struct TargetStatementFacts;
-// Whether the rendering is for another dialect whose engine lacks the
-// construct the fact names (facts/statement_facts.h: the `lacks_` facts).
-bool target_lacks(const RenderContext& ctx, bool TargetStatementFacts::*fact);
-// Fails the rendering of a DROP of `count` objects for a target whose
-// engine drops one at a time.
-bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, RenderOut& out);
-
 }  // namespace korvel

@@ -12,7 +12,7 @@
 #include <cstring>
 
 #include "syntax/render/capability.h"
-#include "syntax/render/ddl_table.h"
+#include "syntax/render/ddl_table_nodes.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/statement_facts.h"
@@ -32,11 +32,6 @@
 #include "syntax/render/target_forms.h"
 
 namespace korvel {
-
-bool render_drop_behavior(const std::optional<DropBehavior>& behavior, RenderOut& out) {
-  if (!behavior) return true;
-  return out.put(*behavior == DropBehavior::Cascade ? " CASCADE" : " RESTRICT");
-}
 
 // The variants whose members are their own.
 bool render_payload(const Statement::Truncate& s, const RenderContext& ctx, RenderOut& out) {

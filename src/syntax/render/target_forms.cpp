@@ -15,6 +15,7 @@
 #include <array>
 #include <iterator>
 
+#include "syntax/ast/binary_operator.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
 #include "syntax/render/string_spelling.h"
@@ -40,6 +41,26 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
     case OperatorCall::None: break;
   }
   return {};
+}
+
+OperatorCall operator_call(const DialectFeatures& target, OperatorCode code) {
+  const BinaryOperator op = code;
+  if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
+  if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)
+    return OperatorCall::Power;
+  if (const auto* x = std::get_if<BinaryOperator::BitwiseXor>(&op.v);
+      x && x->spelling == BitwiseXorSpelling::Hash && !target.hash_operator)
+    return OperatorCall::Xor;
+  return OperatorCall::None;
+}
+
+const Literal* shifted_integer_literal(const Expr::BinaryOp& e) {
+  const BinaryOperator op = e.op;
+  if (!std::holds_alternative<BinaryOperator::BitwiseShiftLeft>(op.v) &&
+      !std::holds_alternative<BinaryOperator::BitwiseShiftRight>(op.v))
+    return nullptr;
+  const auto* l = std::get_if<Expr::Literal>(&e.left->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ? &l->literal : nullptr;
 }
 
 namespace {

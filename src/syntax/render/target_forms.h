@@ -369,14 +369,6 @@ std::optional<bool> default_nulls_first(Dialect dialect, bool ascending);
 // read in `source` and written for `target`; nothing to write.
 std::optional<bool> nulls_first_to_write(Dialect source, Dialect target, bool ascending);
 
-// The number of columns ORDER BY ALL orders a query's body by, its select
-// items left to right, for a target without it (TargetStatementFacts::reads_order_by_all):
-// those of a plain select, or of the leftmost select of a set operation;
-// 0 where a wildcard (`*`, `t.*`, COLUMNS(...), with EXCLUDE or REPLACE)
-// makes the count the engine's or the body is no select.
-struct SetExpr;
-size_t ordered_item_count(const SetExpr& body);
-
 // Whether `source`'s hexadecimal and bit literals are bytes (below): mysql's.
 // mysql's hexadecimal literals 0x41 and X'41' and bit literals 0b1000001
 // and b'1000001' are a binary string, and the number they spell where

@@ -7,15 +7,12 @@
 
 #include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
-#include "syntax/render/cast_operands.h"
-#include "syntax/render/expr_parens.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
-#include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/capabilities.h"
@@ -25,6 +22,7 @@
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/types.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/ascii.h"
@@ -922,18 +920,6 @@ bool render_cast_type(const DataType& type, const RenderContext& ctx, RenderOut&
     if (std::optional<bool> written = p.write_meaning(type, MeaningPlace::Cast)) return *written;
   }
   return render_data_type(type, ctx, out);
-}
-
-bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
-  // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
-  // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
-  // no cast of a boolean there (postgres: "cannot cast type boolean to
-  // bigint"): the type is written as the target's INTEGER
-  if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
-      target_type_facts(*ctx.options.source).one_integer_type && !restricted_cast_targets(ctx.options.dialect) &&
-      shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
-    return render_data_type(*e.data_type, ctx, out);
-  return render_cast_type(*e.data_type, ctx, out);
 }
 
 bool render_data_type_list(List<DataType> types, const RenderContext& ctx, RenderOut& out) {

@@ -10,7 +10,6 @@
 
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
-#include "syntax/render/expr_operators.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"

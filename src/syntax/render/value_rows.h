@@ -121,4 +121,18 @@ std::optional<std::string> string_cast_number(Dialect source, Dialect target, co
 // in one engine and an exact decimal in the other (FloatTextOtherwise).
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
+// operators and shifts). Asked of both operands of every operation written
+// for another dialect: a switch over the code, inline.
+inline bool is_arithmetic(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Plus: case opcode::Minus: case opcode::Multiply: case opcode::Divide: case opcode::Modulo:
+    case opcode::IntegerDivide: case opcode::BitwiseOr: case opcode::BitwiseAnd: case opcode::BitwiseShiftLeft:
+    case opcode::BitwiseShiftRight: case opcode::BitwiseXor:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace korvel

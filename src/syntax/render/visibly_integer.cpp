@@ -1,0 +1,459 @@
+// Whether the text shows an operand to be an integer, and the numbers
+// strings spell in arithmetic (visibly_integer.h).
+#include "syntax/render/visibly_integer.h"
+
+#include <string>
+
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/match.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/ascii.h"
+#include "syntax/ast/binary_operator.h"
+
+namespace korvel {
+namespace {
+
+// A type name its dialect's grammar reads as a user-defined name and its
+// engine as a signed integer type of a known width, by the engine's meaning
+// of its type words (type_word_class.h): postgres's and redshift's INT2,
+// INT4 and INT8, duckdb's TINYINT and INT64, and in sqlite every name
+// holding INT (its INTEGER affinity), so that a cast to it makes an integer.
+bool integer_type_name(Dialect dialect, const DataType::UserDefined& u, SourceText source) {
+  const Span s = u.meta.span;
+  if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None || is_unknown(s) ||
+      s.end > source.size() || s.start >= s.end)
+    return false;
+  // a word the engine reads as a signed integer type (duckdb's TINYINT,
+  // INT64, postgres's INT4; sqlite's every name holding INT)
+  const TypeWordClass c = type_word_class(dialect, DataType{u}, source);
+  return c.kind == WordClass::Integer && c.width != 0;
+}
+
+bool is_integer_type(Dialect dialect, const DataType& t, SourceText source) {
+  return match(
+      t.v, [](const DataType::TinyInt&) { return true; }, [](const DataType::SmallInt&) { return true; },
+      [](const DataType::MediumInt&) { return true; }, [](const DataType::Integer&) { return true; },
+      [](const DataType::BigInt&) { return true; },
+      [](const DataType::FixedWidthInt& f) { return f.signed_; },
+      [](const DataType::NumericModifier& m) {
+        return m.element.get() == nullptr && m.signedness == Signedness::Signed && !m.zerofill;
+      },
+      [&](const DataType::UserDefined& u) { return integer_type_name(dialect, u, source); },
+      // sqlite's run of words holding INT (UNSIGNED BIG INT) is its integer
+      [&](const DataType::Liberal&) {
+        return types_by_affinity(dialect) && type_word_class(dialect, t, source).kind == WordClass::Integer;
+      },
+      [](const auto&) { return false; });
+}
+
+}  // namespace
+
+// Decimal digits that every engine reads as a 64-bit integer (a longer run
+// is a real number in sqlite, and 0x41 is a binary string in mysql).
+bool small_integer_text(std::string_view text) {
+  if (text.empty() || text.size() > 18) return false;
+  for (char c : text)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+namespace {
+
+// mysql's 0x41, X'41', 0b101 or b'101' where arithmetic takes it: the
+// integer it spells there, written as that number for another dialect
+// (expr_operators.h); within 60 bits, the reach of small_integer_text.
+bool small_binary_number(Dialect dialect, const Literal& literal, std::string_view text) {
+  if (!target_facts(dialect).hex_literals_are_bytes || (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) &&
+                                    !std::holds_alternative<LiteralKind::BitString>(literal.kind.v)))
+    return false;
+  const std::optional<std::string> digits = hex_binary_digits(dialect, text);
+  if (!digits) return false;
+  const size_t first = digits->find_first_not_of('0');
+  return first == std::string::npos || digits->size() - first <= 15;
+}
+
+}  // namespace
+
+// The text of a bare name under its span; empty where the span is not in
+// the source.
+std::string_view bare_name_text(const ObjectName& name, SourceText source) {
+  if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
+  const Span s = name.begin()[0].meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+namespace {
+
+// The functions whose result is an integer in every engine: COUNT (a
+// BIGINT in postgres and duckdb, an integer in sqlite and mysql) and the
+// lengths of a string (postgres's integer, duckdb's BIGINT, sqlite's and
+// mysql's integer: each engine's function reference; the tests ask sqlite's
+// typeof and duckdb's again).
+bool integer_valued_function(std::string_view name) {
+  static constexpr std::string_view NAMES[] = {"count", "length", "char_length", "character_length", "octet_length"};
+  for (std::string_view n : NAMES)
+    if (ascii_iequals(n, name)) return true;
+  return false;
+}
+
+// The functions whose result is an integer where their arguments are:
+// COALESCE and IFNULL (any of them) give one of them, ABS the magnitude of
+// its one in its type, MIN and MAX one of their values (an integer in every
+// engine for integers: each engine's function reference; the tests ask
+// sqlite's typeof and duckdb's again). NULLIF gives its first in the type
+// of its first in sqlite, duckdb, mysql and mssql, and in the common type of
+// both in postgres and redshift (NULLIF(7, 2.5) is a numeric there): an
+// integer there only where both are. SUM of integers is an integer in
+// sqlite, duckdb (a HUGEINT) and mssql, and in postgres and redshift of
+// integers below BIGINT's (their SUM of a bigint is a numeric); mysql's SUM
+// of integers is a DECIMAL. SIGN is not: postgres's takes a numeric or a
+// double.
+enum class PassedArguments : uint8_t { None, All, First, Narrow };
+PassedArguments passed_arguments(Dialect dialect, std::string_view name) {
+  if (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "min") ||
+      ascii_iequals(name, "max"))
+    return PassedArguments::All;
+  if (ascii_iequals(name, "abs")) return PassedArguments::First;
+  if (ascii_iequals(name, "nullif")) return nullif_common_type(dialect) ? PassedArguments::All : PassedArguments::First;
+  if (ascii_iequals(name, "sum")) {
+    switch (target_arithmetic_facts(dialect).integer_sum) {
+      case IntegerSum::Integer: return PassedArguments::All;
+      case IntegerSum::BelowBigint: return PassedArguments::Narrow;
+      case IntegerSum::Unknown: return PassedArguments::None;
+    }
+  }
+  return PassedArguments::None;
+}
+
+}  // namespace
+
+// The text of a literal under its span; empty where the span is not in the
+// source.
+std::string_view literal_span_text(const Literal& l, SourceText source) {
+  const Span s = l.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+// An operand under its signs (`-0`, `- +1`, `-(0)`: the tree keeps no
+// parentheses).
+const Expr& under_signs(const Expr& e) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
+namespace {
+
+// An integer literal that every engine reads as a 4-byte integer, signed
+// or not: at most 9 digits.
+bool narrow_integer_literal(const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = literal_span_text(l->literal, source);
+  return text.size() <= 9 && small_integer_text(text);
+}
+
+}  // namespace
+
+std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text) {
+  if (!target_arithmetic_facts(dialect).arithmetic_reads_digit_strings || !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3 ||
+      text.front() != '\'' || text.back() != '\'')
+    return std::nullopt;
+  // its conversion passes over spaces around the number (' 2' is 2)
+  std::string_view digits = text.substr(1, text.size() - 2);
+  while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+  while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  StringNumber n;
+  if (!digits.empty() && (digits.front() == '-' || digits.front() == '+')) {
+    n.negative = digits.front() == '-';
+    digits.remove_prefix(1);
+  }
+  // an exponent makes a REAL of any mantissa ('1e3' is 1000.0)
+  const size_t e = digits.find_first_of("eE");
+  std::string_view mantissa = digits.substr(0, e);
+  if (e != std::string_view::npos) {
+    std::string_view power = digits.substr(e + 1);
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.size() > 3 || !small_integer_text(power)) return std::nullopt;
+    n.fraction = true;
+  }
+  const size_t point = mantissa.find('.');
+  if (point != std::string_view::npos) {
+    // digits after the point, and before it but for '.5'
+    if (point + 1 == mantissa.size() || mantissa.size() > 19 ||
+        (point > 0 && !small_integer_text(mantissa.substr(0, point))) || !small_integer_text(mantissa.substr(point + 1)))
+      return std::nullopt;
+    n.fraction = true;
+  } else if (e != std::string_view::npos) {
+    if (!small_integer_text(mantissa)) return std::nullopt;
+  } else {
+    if (!small_integer_text(digits)) return std::nullopt;
+    while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  }
+  n.digits = digits;
+  return n;
+}
+
+std::string string_number_text(const StringNumber& n) {
+  std::string text = n.negative ? "-" : "";
+  text += n.digits;
+  if (n.fraction && n.digits.find_first_of("eE") == std::string_view::npos) text += "e0";
+  return text;
+}
+
+namespace {
+
+// A string the arithmetic takes as an integer, signed or not ('-7').
+bool string_integer(Dialect dialect, const Literal& l, std::string_view text) {
+  const std::optional<StringNumber> n = string_number(dialect, l, text);
+  return n && !n->fraction;
+}
+
+}  // namespace
+
+bool is_null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+namespace {
+
+// A branch of a COALESCE or CASE of the other branches' type: a NULL, and
+// postgres's string literal of unknown type (CASE WHEN c THEN 7 ELSE '2'
+// END is an integer there).
+bool typed_by_other_branches(Dialect dialect, const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && (std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
+                          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                           target_arithmetic_facts(dialect).strings_take_operand_type));
+}
+
+// TRUE or FALSE where the engine's booleans are the integers 1 and 0
+// (sqlite: typeof(TRUE) is integer, COALESCE(TRUE, 2) / 2 is 0): an
+// integer branch of a COALESCE or CASE.
+bool integer_boolean(Dialect dialect, const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
+         target_arithmetic_facts(dialect).boolean_text == BooleanText::Number;
+}
+
+// sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:
+// within 60 bits as small_integer_text.
+bool small_hex_integer(Dialect dialect, std::string_view text) {
+  const std::optional<RadixSplit> digits = radix_integer_literal(dialect, text);
+  if (!digits || digits->digits.empty()) return false;
+  const size_t bits_per_digit = digits->radix == 16 ? 4 : digits->radix == 8 ? 3 : 1;
+  size_t bits = 0;
+  for (char c : digits->digits)
+    if (c != '_' && (bits > 0 || c != '0')) bits += bits_per_digit;
+  return bits <= 60;
+}
+
+// An operator whose result is an integer for integers in every engine: the
+// arithmetic ones but `/`, and the bit operators (mysql's give an unsigned
+// integer, the others' their operands' integer type).
+bool integer_operator(Dialect dialect, OperatorCode op) {
+  return match(
+      static_cast<BinaryOperator>(op).v, [](const BinaryOperator::Plus&) { return true; }, [](const BinaryOperator::Minus&) { return true; },
+      [](const BinaryOperator::Multiply&) { return true; }, [](const BinaryOperator::Modulo&) { return true; },
+      [](const BinaryOperator::BitwiseOr&) { return true; }, [](const BinaryOperator::BitwiseAnd&) { return true; },
+      [](const BinaryOperator::BitwiseXor&) { return true; },
+      [](const BinaryOperator::BitwiseShiftLeft&) { return true; },
+      [](const BinaryOperator::BitwiseShiftRight&) { return true; },
+      [&](const auto&) { return integer_quotient(dialect, op) == Quotient::Truncated; });
+}
+
+thread_local VisiblyIntegerScope* current_scope = nullptr;
+
+// The link below `e` that the walk goes on with, or null for an operand
+// that is no link.
+const Expr* link_below(const Expr& e) {
+  if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->left.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->expr.get();
+  return nullptr;
+}
+
+// How many links down from `e` the first one that is no integer operation
+// of integers is (0: `e` itself), or -1 where `e` is an integer.
+int64_t fails_at(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard);
+
+bool integer_at(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
+  return fails_at(dialect, e, source, guard) < 0;
+}
+
+// Whether the arguments are integers or NULLs, one at least an integer;
+// where `first_literal_taken`, only those up to the first literal that is
+// no NULL (sqlite's COALESCE(7, 2.5) is 7: the later ones are never its
+// value where each branch keeps its own).
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
+                     const StackGuard& guard, bool first_literal_taken);
+
+// Whether the link `e` itself holds (its operator and its right operand, a
+// sign, or an integer operand), apart from the links below it.
+bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
+  return match(
+      e.v,
+      [&](const Expr::Literal& l) {
+        const Span s = l.literal.meta.span;
+        if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
+        const std::string_view text = source.substr(s.start, s.end - s.start);
+        return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
+                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
+               small_binary_number(dialect, l.literal, text) || string_integer(dialect, l.literal, text);
+      },
+      [&](const Expr::Function& f) {
+        const FunctionCall& call = *f.call;
+        const std::string_view name = bare_name_text(call.name, source);
+        if (name.empty() || call.within_group.has_value()) return false;
+        if (integer_valued_function(name)) return true;
+        const PassedArguments passed = passed_arguments(dialect, name);
+        if (passed == PassedArguments::None || call.wildcard || call.over.has_value() || call.args.size() == 0)
+          return false;
+        if (passed == PassedArguments::Narrow)
+          return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
+                 narrow_integer_literal(call.args.begin()[0].value, source);
+        const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
+        const bool first_taken = target_arithmetic_facts(dialect).branches_keep_their_class &&
+                                 (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull"));
+        return integer_or_null(dialect, call.args.begin(), looked, source, guard, first_taken);
+      },
+      [&](const Expr::Case& c) {
+        // every result an integer or NULL, one at least an integer
+        bool integer = false;
+        for (const WhenClause& w : c.case_->when_clauses) {
+          if (typed_by_other_branches(dialect, *w.result)) continue;
+          if (!integer_boolean(dialect, *w.result) && !integer_at(dialect, *w.result, source, guard)) return false;
+          integer = true;
+        }
+        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result)) {
+          const Expr& other = *c.case_->else_result;
+          if (!integer_boolean(dialect, other) && !integer_at(dialect, other, source, guard)) return false;
+          integer = true;
+        }
+        return integer;
+      },
+      [&](const Expr::Cast& c) {
+        if (c.try_cast) return false;
+        if (is_integer_type(dialect, *c.data_type, source)) return true;
+        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer)
+        return target_arithmetic_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
+               integer_at(dialect, *c.expr, source, guard);
+      },
+      [&](const Expr::UnaryOp& u) {
+        return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
+      },
+      [&](const Expr::BinaryOp& b) {
+        return integer_operator(dialect, b.op) && integer_at(dialect, *b.right, source, guard);
+      },
+      [](const auto&) { return false; });
+}
+
+bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
+                     const StackGuard& guard, bool first_literal_taken) {
+  bool integer = false;
+  for (uint32_t i = 0; i < count; ++i) {
+    const FunctionArg& arg = args[i];
+    if (arg.name || arg.variadic) return false;
+    if (typed_by_other_branches(dialect, arg.value)) continue;
+    if (!integer_boolean(dialect, arg.value) && !integer_at(dialect, arg.value, source, guard)) return false;
+    integer = true;
+    if (first_literal_taken && std::holds_alternative<Expr::Literal>(arg.value.v)) break;
+  }
+  return integer;
+}
+
+// Down a chain's left operands and a run of signs in a loop, stopping at a
+// link whose answer the scope kept; a right operand is looked into by
+// recursion under the stack guard. Where the stack runs short the answer is
+// "not shown" (the renderer, going down the same operands after, stops
+// there with its own depth error).
+int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const StackGuard& guard) {
+  if (!guard.ok()) return 0;
+  VisiblyIntegerScope* scope = current_scope;
+  const Expr* below = link_below(top);
+  // the answer kept for the links below as they are asked in turn
+  auto keep = [&](int64_t result) {
+    if (scope != nullptr && below != nullptr) {
+      scope->answers[scope->next] = VisiblyIntegerScope::Answer{&top, below, result};
+      scope->next = (scope->next + 1) % VisiblyIntegerScope::KEPT;
+    }
+    return result;
+  };
+  if (scope != nullptr) {
+    for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+      if (a.link == nullptr) continue;
+      if (a.link == &top) return a.fails_at;
+      // the link just below one answered: an integer below an integer, and
+      // one link nearer to where it fails
+      if (a.below == &top && a.fails_at != 0) return keep(a.fails_at < 0 ? -1 : a.fails_at - 1);
+    }
+  }
+  int64_t result = -1;
+  int64_t depth = 0;
+  for (const Expr* e = &top; e != nullptr; ++depth) {
+    if (scope != nullptr && depth > 0) {
+      bool kept = false;
+      for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+        if (a.link == e) {
+          result = a.fails_at < 0 ? -1 : depth + a.fails_at;
+          kept = true;
+          break;
+        }
+      }
+      if (kept) break;
+    }
+    if (!link_holds(dialect, *e, source, guard)) {
+      result = depth;
+      break;
+    }
+    e = link_below(*e);
+  }
+  return keep(result);
+}
+
+}  // namespace
+
+bool nullif_common_type(Dialect dialect) { return target_arithmetic_facts(dialect).nullif_common_type; }
+
+bool fractional_whatever_the_types(Dialect dialect) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(dialect);
+  return f.slash_always_fractional || f.slash_fractional_of_any_operands;
+}
+
+Quotient integer_quotient(Dialect dialect, OperatorCode op) {
+  const bool divide = op.code == opcode::Divide;
+  const bool integer_divide = op.code == opcode::IntegerDivide;
+  if (!divide && !integer_divide) return Quotient::Unknown;
+  switch (target_arithmetic_facts(dialect).integer_quotient) {
+    case Quotient::Unknown: return Quotient::Unknown;
+    case Quotient::Truncated: return Quotient::Truncated;
+    case Quotient::Fractional: return integer_divide ? Quotient::Truncated : Quotient::Fractional;
+  }
+  return Quotient::Unknown;
+}
+
+VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
+VisiblyIntegerScope::~VisiblyIntegerScope() { current_scope = outer_; }
+
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {
+  const StackGuard guard;
+  return integer_at(dialect, e, source, guard);
+}
+
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
+  return integer_at(dialect, e, source, guard);
+}
+
+}  // namespace korvel

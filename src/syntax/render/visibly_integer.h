@@ -1,0 +1,102 @@
+// Whether the text shows an operand to be an integer in a dialect, and the
+// number a string spells where a dialect's arithmetic takes it as one: asked
+// by the classes of values (value_class.h) and by the divisions written for
+// another dialect (division.h), which are built on these.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/stack_guard.h"
+#include "syntax/vocab/source_text.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+
+// Whether `dialect`'s `/` gives a double whatever its operands' types
+// (duckdb: typeof(a / b) is DOUBLE for integers and decimals alike), so that
+// a target's fractional division of any operands means the same.
+bool fractional_whatever_the_types(Dialect dialect);
+
+// What the division operator `op` means in `dialect` for two integers;
+// Unknown for another operator or a dialect with no engine behind it.
+Quotient integer_quotient(Dialect dialect, OperatorCode op);
+
+// Whether the text shows `e` to be an integer in `dialect`: an integer
+// literal, a cast to an integer type, a sign, bitwise NOT, sum, difference,
+// product, remainder, bit operation or ABS of such, or a truncated division
+// of them.
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source);
+// The same under the caller's guard, for a walk that holds one.
+bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard);
+
+// The answers of visibly_integer about one tree's operands while a scope
+// lives on the stack (one statement's rendering, one comparison of trees;
+// nested scopes stack). Each division of a long chain asks about the chain
+// below it: with the answers about the links next to it kept, the question
+// costs no walk down the chain again, so a chain is looked into once.
+class VisiblyIntegerScope {
+ public:
+  VisiblyIntegerScope();
+  ~VisiblyIntegerScope();
+  VisiblyIntegerScope(const VisiblyIntegerScope&) = delete;
+  VisiblyIntegerScope& operator=(const VisiblyIntegerScope&) = delete;
+
+  // A link of a chain (an operation or a sign), the link or operand below
+  // it, and how many links down from it the first one that is no integer
+  // operation of integers is (-1: none, it is an integer).
+  struct Answer {
+    const Expr* link = nullptr;
+    const Expr* below = nullptr;
+    int64_t fails_at = -1;
+  };
+  static constexpr size_t KEPT = 8;
+  Answer answers[KEPT];
+  size_t next = 0;
+
+ private:
+  VisiblyIntegerScope* outer_;
+};
+
+// The number a string `text` (the literal `l`'s) spells where `dialect`'s
+// arithmetic takes it as one: sqlite's (7 / '2' is 3, typeof('2' + 0)
+// integer: "Type Affinity ... of expressions", the operands of arithmetic are
+// converted as by a cast to NUMERIC, passing over spaces around the number),
+// with a sign ('-7' is -7, '+7' 7) or a fraction ('2.5' is the REAL
+// 2.5, so 7 * '2.5' is 17.5): its sign, its digits (an integer's without
+// leading zeros) and whether it is a fraction ('.5' and '1e3' are REALs
+// too, 0.5 and 1000.0); within 18 digits, a point with no digit after it
+// not read here. Nothing for any other literal or dialect.
+struct StringNumber {
+  bool negative = false;
+  std::string_view digits;
+  bool fraction = false;
+};
+std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text);
+// How a target whose binder takes no string there writes that number: -7,
+// and a fraction as a float (2.5e0, .5e0, 1e3), the REAL it is in the
+// source, not the target's exact decimal.
+std::string string_number_text(const StringNumber& n);
+
+// Whether `dialect`'s NULLIF has the common type of both its arguments
+// (postgres's and redshift's: NULLIF(7, 2.5) is a numeric), not its first
+// one's (sqlite, duckdb, mysql, mssql: an integer, 7).
+bool nullif_common_type(Dialect dialect);
+
+// The texts and operands the walk reads, which the divisions read too.
+// Decimal digits every engine reads as a 64-bit integer.
+bool small_integer_text(std::string_view text);
+// The text of a bare name, or of a literal, under its span; empty where the
+// span is not in the source.
+std::string_view bare_name_text(const ObjectName& name, SourceText source);
+std::string_view literal_span_text(const Literal& l, SourceText source);
+// An operand under its signs.
+const Expr& under_signs(const Expr& e);
+bool is_null_literal(const Expr& e);
+
+}  // namespace korvel
