@@ -45,6 +45,15 @@ RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonica
   return options;
 }
 
+void set_render_source(RenderOptions& options, Dialect source, bool requote_names) {
+  options.source = source;
+  options.requote_names = requote_names;
+  options.features.unary_plus_as_operand = target_facts(source).unary_plus_is_operand;
+  const NameCaseCrossing crossing = name_case_crossing(source, options.dialect);
+  options.fold_names = crossing == NameCaseCrossing::Fold;
+  options.keep_names_apart = crossing == NameCaseCrossing::KeepApart;
+}
+
 bool RenderOut::put_u64(uint64_t n) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
@@ -413,16 +422,13 @@ namespace {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   // (a collation's name, `folds` false, is none of the source's names)
+  // (case_apart_names is set only where the options keep names apart)
   if (ctx.options.source && folds) [[unlikely]] {
-    switch (name_case_crossing(*ctx.options.source, ctx.options.dialect)) {
-      case NameCaseCrossing::Fold:
-        if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
-          return *written;
-        break;
-      case NameCaseCrossing::KeepApart:
-        if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) return false;
-        break;
-      case NameCaseCrossing::None: break;
+    if (ctx.options.fold_names) {
+      if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
+        return *written;
+    } else if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) {
+      return false;
     }
   }
   // For another dialect, a bare name changes only when names are requoted

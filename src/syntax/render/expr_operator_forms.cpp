@@ -203,15 +203,18 @@ bool OperandMeaningPrinter::OperandAsFloat(const Expr::BinaryOp& e, const Writte
 
 // an integer the target's aggregate of makes a numeric, as the source's
 // integer (division.h)
+// (the operator first, here: most operations are no division)
 bool OperandMeaningWhen::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
+  return e.op.code == opcode::Divide &&
+         integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
 }
 bool OperandMeaningPrinter::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
   return operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
+  return e.op.code == opcode::Divide &&
+         integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
 }
 bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {
