@@ -96,10 +96,7 @@ bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext&
 }
 
 LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  WrittenOperator w = written_operator(e, ctx);
-  const BindingPower power = operator_power(ctx.features(), w.op);
-  const std::string_view text = binary_operator_text(w.op, ctx);
-  return LinkOperator{std::move(w), power, text};
+  return link_operator(written_operator(e, ctx), ctx);
 }
 
 bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::StringConcat; }
