@@ -219,9 +219,11 @@ bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const Writt
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that
-// applies writes it (asked of an operand a row applies to).
+// applies writes it (asked of an operand a row applies to). Flattened: it is
+// asked of every operation for another dialect, and its rows' tests are
+// mostly of the operation's form, which need no call.
 template <OperandSide side>
-bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+[[gnu::flatten]] bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
 #define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...) \
   if constexpr (OperandSide::row_side == side) {             \
     if (OperandMeaningWhen::name(e, w, ctx)) return true;    \

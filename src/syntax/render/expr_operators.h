@@ -28,7 +28,7 @@ struct WrittenOperator {
 };
 // The operator for a tree read in another dialect, by the operator meaning
 // row written in the chain that applies (facts/meanings.h; out of line, in
-// render/expr_meanings.cpp beside the rows' printer parts: the same dialect's
+// render/expr_operators.cpp beside the rows' tests: the same dialect's
 // rendering, the common case, writes the operator as read).
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
 // The row written in the chain that gave the operator of `e` (facts/meanings.h).
