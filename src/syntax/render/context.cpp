@@ -372,8 +372,14 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
     quoted = true;
   }
   const Dialect target = ctx.options.dialect;
-  std::string folded(text);
-  for (char& c : folded) c = folded_name_char(target, c);
+  // (the text itself where the target folds none of its letters: most names
+  // are written in the folded case, and take no copy)
+  std::string folded_copy;
+  std::string_view folded = text;
+  if (!quoting_keeps_name(target, text)) {
+    folded_copy = folded_name(target, text);
+    folded = folded_copy;
+  }
   bool quote_it;
   if (quoted) {
     quote_it = !bare_word_holds(folded) || reserved_in_target(folded, ctx) || engine_reserves(target, folded) ||
@@ -384,7 +390,7 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
                 (named_anyway ? reserved_in_target(folded, ctx) : reserved_in_target_only(folded, ctx)));
   }
   // a bare name stays as written: the target folds it as it folds the folded text
-  if (!quote_it) return out.put(quoted ? std::string_view(folded) : text);
+  if (!quote_it) return out.put(quoted ? folded : text);
   const NameQuote own = own_name_quote(target);
   return put_quoted(folded, own.open, own.close, out);
 }
@@ -394,12 +400,10 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
 // and a second name of the statement with the same letters in another case
 // is refused.
 bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderContext& ctx, RenderOut& out) {
-  std::string exact(text);
   const std::optional<NameQuote> quote = name_quote(ident.quote);
-  if (ident.quote == QuoteStyle::None)
-    for (char& c : exact) c = folded_name_char(*ctx.options.source, c);
-  else if (quote && !target_reads(quote->spelling, *ctx.options.source))
+  if (ident.quote != QuoteStyle::None && quote && !target_reads(quote->spelling, *ctx.options.source))
     return true;  // a string, not a name there
+  const std::string exact = ident.quote == QuoteStyle::None ? folded_name(*ctx.options.source, text) : std::string(text);
   std::string key = exact;
   for (char& c : key) c = ascii_lower(c);
   auto [at, fresh] = ctx.case_apart_names->seen.try_emplace(std::move(key), exact, ident.meta.span);
