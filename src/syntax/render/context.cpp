@@ -45,6 +45,15 @@ RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonica
   return options;
 }
 
+void set_render_source(RenderOptions& options, Dialect source, bool requote_names) {
+  options.source = source;
+  options.requote_names = requote_names;
+  options.features.unary_plus_as_operand = target_facts(source).unary_plus_is_operand;
+  const NameCaseCrossing crossing = name_case_crossing(source, options.dialect);
+  options.fold_names = crossing == NameCaseCrossing::Fold;
+  options.keep_names_apart = crossing == NameCaseCrossing::KeepApart;
+}
+
 bool RenderOut::put_u64(uint64_t n) {
   char buf[24];
   auto [end, ec] = std::to_chars(buf, buf + sizeof buf, n);
@@ -363,8 +372,14 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
     quoted = true;
   }
   const Dialect target = ctx.options.dialect;
-  std::string folded(text);
-  for (char& c : folded) c = folded_name_char(target, c);
+  // (the text itself where the target folds none of its letters: most names
+  // are written in the folded case, and take no copy)
+  std::string folded_copy;
+  std::string_view folded = text;
+  if (!quoting_keeps_name(target, text)) {
+    folded_copy = folded_name(target, text);
+    folded = folded_copy;
+  }
   bool quote_it;
   if (quoted) {
     quote_it = !bare_word_holds(folded) || reserved_in_target(folded, ctx) || engine_reserves(target, folded) ||
@@ -375,7 +390,7 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
                 (named_anyway ? reserved_in_target(folded, ctx) : reserved_in_target_only(folded, ctx)));
   }
   // a bare name stays as written: the target folds it as it folds the folded text
-  if (!quote_it) return out.put(quoted ? std::string_view(folded) : text);
+  if (!quote_it) return out.put(quoted ? folded : text);
   const NameQuote own = own_name_quote(target);
   return put_quoted(folded, own.open, own.close, out);
 }
@@ -385,12 +400,10 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
 // and a second name of the statement with the same letters in another case
 // is refused.
 bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderContext& ctx, RenderOut& out) {
-  std::string exact(text);
   const std::optional<NameQuote> quote = name_quote(ident.quote);
-  if (ident.quote == QuoteStyle::None)
-    for (char& c : exact) c = folded_name_char(*ctx.options.source, c);
-  else if (quote && !target_reads(quote->spelling, *ctx.options.source))
+  if (ident.quote != QuoteStyle::None && quote && !target_reads(quote->spelling, *ctx.options.source))
     return true;  // a string, not a name there
+  const std::string exact = ident.quote == QuoteStyle::None ? folded_name(*ctx.options.source, text) : std::string(text);
   std::string key = exact;
   for (char& c : key) c = ascii_lower(c);
   auto [at, fresh] = ctx.case_apart_names->seen.try_emplace(std::move(key), exact, ident.meta.span);
@@ -413,16 +426,13 @@ namespace {
   if (ctx.redacted()) return out.put("id");
   std::string_view text = resolve_symbol_text(ctx, ident.sym);
   // (a collation's name, `folds` false, is none of the source's names)
+  // (case_apart_names is set only where the options keep names apart)
   if (ctx.options.source && folds) [[unlikely]] {
-    switch (name_case_crossing(*ctx.options.source, ctx.options.dialect)) {
-      case NameCaseCrossing::Fold:
-        if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
-          return *written;
-        break;
-      case NameCaseCrossing::KeepApart:
-        if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) return false;
-        break;
-      case NameCaseCrossing::None: break;
+    if (ctx.options.fold_names) {
+      if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
+        return *written;
+    } else if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) {
+      return false;
     }
   }
   // For another dialect, a bare name changes only when names are requoted

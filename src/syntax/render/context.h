@@ -51,10 +51,19 @@ struct RenderOptions {
   // not, and a name the source wrote as a string ('x'), are written in the
   // target's name quote.
   bool requote_names = false;
+  // With `source`, the name case crossing of the two (target_forms.h),
+  // decided once a render, not asked of every name: every name is written
+  // as the target's fold of it (Fold), or a statement's names that only
+  // their case keeps apart are refused (KeepApart).
+  bool fold_names = false;
+  bool keep_names_apart = false;
 };
 
 // Builds the options of one render for a target dialect.
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms);
+// Makes `options` those of a render of a tree read in `source`, another
+// dialect than the target's (RenderOptions::source).
+void set_render_source(RenderOptions& options, Dialect source, bool requote_names);
 
 // The names one statement has written, by their letters in lower case,
 // where the source's quotes keep apart names the target reads as one

@@ -392,11 +392,10 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
          visibly_integer(source, other, source_text);
 }
 
-bool may_cast_float_operand(const Expr::BinaryOp& e) {
+bool float_cast_operation(const Expr::BinaryOp& e) {
   // the widths differ only where one operand is of 4 bytes: of an operation
   // but a division (most are of columns and literals) a float's cast
-  return e.op.code == opcode::Divide ||
-         (float_width_operation(e.op) && (float_cast_under_signs(*e.left) || float_cast_under_signs(*e.right)));
+  return float_width_operation(e.op) && (float_cast_under_signs(*e.left) || float_cast_under_signs(*e.right));
 }
 
 const DataType* float_operation_right_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,

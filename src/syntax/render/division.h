@@ -112,7 +112,16 @@ const DataType* float_operation_right_cast(Dialect source, Dialect target, const
                                            SourceText source_text);
 // Whether the two above may cast an operand of `e`: a division, or another
 // operation of a float's cast (asked first: most operations are of neither).
-bool may_cast_float_operand(const Expr::BinaryOp& e);
+// Inline to the operand's form: every operation asks it, and most of their
+// operands are no cast or sign at all.
+bool float_cast_operation(const Expr::BinaryOp& e);
+inline bool may_cast_float_operand(const Expr::BinaryOp& e) {
+  if (e.op.code == opcode::Divide) return true;
+  const auto cast_or_sign = [](const Expr& x) {
+    return std::holds_alternative<Expr::Cast>(x.v) || std::holds_alternative<Expr::UnaryOp>(x.v);
+  };
+  return (cast_or_sign(*e.left) || cast_or_sign(*e.right)) && float_cast_operation(e);
+}
 
 // How `target` writes a division of the meaning `meant`: the operator, and
 // the floating-point type the right operand is cast to (else nothing).

@@ -875,17 +875,29 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 [[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
   using Link = Expr::BinaryOp;
   const RenderFeatures& f = ctx.features();
+  // The operator written for a link, which the tests below ask of one link
+  // after another: kept for the last link asked (for another dialect each
+  // asking reads the operator meaning rows).
+  const Link* written_link = nullptr;
+  WrittenOperator written{};
+  auto written_of = [&](const Link& link) -> const WrittenOperator& {
+    if (written_link != &link) {
+      written = written_operator(link, ctx);
+      written_link = &link;
+    }
+    return written;
+  };
   // Whether a link of binding power `power` wraps its left operand, the link
   // below it.
   // (or where the name its left operand ends with would type a string
   // after it: lenient `(a + b) REGEXP 'x'`)
   auto types_string = [&](const Link& link) {
     return free_words_type_a_string(ctx.options.dialect) &&
-           column_types_string(*link.left, binary_operator_text(written_operator(link, ctx).op, ctx), *link.right, ctx);
+           column_types_string(*link.left, binary_operator_text(written_of(link).op, ctx), *link.right, ctx);
   };
   // (but for an arrow's operation that ends before the link's arrow)
   auto ends_before = [&](const Link& link) {
-    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_operator(link, ctx).op, ctx));
+    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_of(link).op, ctx));
   };
   auto wraps_left = [&](const Link& link, BindingPower power) {
     return !ctx.parenthesized() &&
@@ -896,7 +908,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   // in another dialect.
   auto read_power = [&](const Link& link) { return operand_power(f, link.op); };
   auto written_power = [&](const Link& link, BindingPower read) {
-    if (ctx.options.source) return operator_power(f, written_operator(link, ctx).op);
+    if (ctx.options.source) return operator_power(f, written_of(link).op);
     // only `a IS b` has another pair as a parent than as an operand
     const uint8_t code = link.op.code;
     if (code == opcode::IsNotDistinctFrom || code == opcode::IsDistinctFrom) [[unlikely]]
@@ -909,7 +921,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   auto below = [&](const Link& link) -> const Link* {
     const Link* next = left_spine_next<Expr, Link>(link);
     if (next == nullptr || written_apart(*next, ctx)) return nullptr;
-    const WrittenOperator w = written_operator(link, ctx);  // asked once for both tests
+    const WrittenOperator w = written_of(link);  // asked once for both tests
     if (concatenates(w) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
     // (the dividend of a division cast to the float, itself an operation)
     if (ctx.options.source && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
@@ -931,7 +943,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   }
   // the innermost link, whose left operand is the leftmost one
   open_p(ctx, out);
-  LinkOperator lo = link_operator(*link, ctx);
+  LinkOperator lo = link_operator(written_of(*link), ctx);
   // where every link's text starts, as its span does: at the leftmost operand
   const size_t leftmost_start = out.written().size();
   const bool recording = out.substitutions != nullptr;
@@ -952,7 +964,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     close_p(ctx, out);
     const Link* above = trail.pop(below);
     if (above != nullptr) {
-      lo = link_operator(*above, ctx);
+      lo = link_operator(written_of(*above), ctx);
       if (wraps_left(*above, lo.power)) out.put(')');
     }
     link = above;

@@ -50,14 +50,6 @@ bool render_substituted_operand_before(const Expr& operand, BindingPower parent,
   return true;
 }
 
-// A row's part written in the chain, by the row's place: a row written
-// apart gives no operator there.
-template <OperatorPlace place, class Part>
-std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
-  if constexpr (place == OperatorPlace::Link) return part(e, ctx);
-  else return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<TruthTest> written_as_truth_test(const Expr::BinaryOp& e, const RenderContext& ctx) {
@@ -411,25 +403,6 @@ bool ExpressionMeaningPrinter::StructAsBraces(const Expr::StructConstructor& e, 
     KORVEL_RENDER_TRY(render_data_type(c.fields.begin()[i].ty, p.ctx, p.out));
   }
   return p.out.put("))");
-}
-
-WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, place, ...)                                       \
-  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx))            \
-    if (std::optional<WrittenOperator> w = write_in_chain<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, ctx)) \
-      return *w;
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
-#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
-  return WrittenOperator{e.op, nullptr};
-}
-
-std::optional<OperatorMeaning> link_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
-#define KORVEL_OPERATOR_MEANING_LINK_ROW_(name, place, ...)                              \
-  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) \
-    return OperatorMeaning::name;
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_LINK_ROW_)
-#undef KORVEL_OPERATOR_MEANING_LINK_ROW_
-  return std::nullopt;
 }
 
 }  // namespace korvel

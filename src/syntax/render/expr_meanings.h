@@ -87,21 +87,4 @@ std::optional<PredicateMeaning> write_predicate_meanings(const Node& n, const Re
   return first;
 }
 
-// The printer's part of each operator meaning row, for an operation the
-// row applies to (expr_operators.h): a row written apart writes the
-// operation, a row written in the chain gives its operator.
-template <OperatorPlace>
-struct OperatorPrinterPart {
-  using type = bool(const Expr::BinaryOp& e, const MeaningWriter& p);
-};
-template <>
-struct OperatorPrinterPart<OperatorPlace::Link> {
-  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
-};
-struct OperatorMeaningPrinter {
-#define KORVEL_OPERATOR_MEANING_PRINTER_(name, place, ...) static OperatorPrinterPart<OperatorPlace::place>::type name;
-  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
-#undef KORVEL_OPERATOR_MEANING_PRINTER_
-};
-
 }  // namespace korvel

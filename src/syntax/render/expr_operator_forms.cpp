@@ -95,10 +95,7 @@ bool render_named_operator_text(const NamedOperatorExpr& e, const RenderContext&
 }
 
 LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  WrittenOperator w = written_operator(e, ctx);
-  const BindingPower power = operator_power(ctx.features(), w.op);
-  const std::string_view text = binary_operator_text(w.op, ctx);
-  return LinkOperator{std::move(w), power, text};
+  return link_operator(written_operator(e, ctx), ctx);
 }
 
 bool concatenates(const WrittenOperator& w) { return w.op.code == opcode::StringConcat; }
@@ -202,15 +199,18 @@ bool OperandMeaningPrinter::OperandAsFloat(const Expr::BinaryOp& e, const Writte
 
 // an integer the target's aggregate of makes a numeric, as the source's
 // integer (division.h)
+// (the operator first, here: most operations are no division)
 bool OperandMeaningWhen::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
+  return e.op.code == opcode::Divide &&
+         integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.left, ctx.source);
 }
 bool OperandMeaningPrinter::DividendAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                              RenderOut& out) {
   return operand_as_bigint(*e.left, ctx, out);
 }
 bool OperandMeaningWhen::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  return integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
+  return e.op.code == opcode::Divide &&
+         integer_operand_cast(*ctx.options.source, ctx.options.dialect, e, *e.right, ctx.source);
 }
 bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {
@@ -218,9 +218,11 @@ bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const Writt
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that
-// applies writes it (asked of an operand a row applies to).
+// applies writes it (asked of an operand a row applies to). Flattened: it is
+// asked of every operation for another dialect, and its rows' tests are
+// mostly of the operation's form, which need no call.
 template <OperandSide side>
-bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
+[[gnu::flatten]] bool operand_meaning_applies(const Expr::BinaryOp& e, const WrittenOperator& w, const RenderContext& ctx) {
 #define KORVEL_OPERAND_MEANING_APPLIES_(name, row_side, ...) \
   if constexpr (OperandSide::row_side == side) {             \
     if (OperandMeaningWhen::name(e, w, ctx)) return true;    \

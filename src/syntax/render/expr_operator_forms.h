@@ -8,6 +8,7 @@
 
 #include "syntax/render/context.h"
 #include "syntax/render/expr_operators.h"
+#include "syntax/render/expr_parens.h"
 
 namespace korvel::operator_forms {
 
@@ -29,6 +30,12 @@ struct LinkOperator {
   std::string_view text;
 };
 LinkOperator link_operator(const Expr::BinaryOp& e, const RenderContext& ctx);
+// The same, of the operator `w` written for the operation (written_operator's).
+inline LinkOperator link_operator(WrittenOperator w, const RenderContext& ctx) {
+  const BindingPower power = operator_power(ctx.features(), w.op);
+  const std::string_view text = binary_operator_text(w.op, ctx);
+  return LinkOperator{w, power, text};
+}
 // The operator meaning row written in the chain that wrote the link of `e`
 // with `lo` otherwise than the tree says (another operator, or its right
 // operand cast), where the output keeps a record (substitutions.h): the

@@ -162,6 +162,40 @@ std::optional<OperatorMeaning> operator_meaning_row(const Expr::BinaryOp& e, con
   return std::nullopt;
 }
 
+namespace {
+
+// A row's part written in the chain, by the row's place: a row written
+// apart gives no operator there.
+template <OperatorPlace place, class Part>
+std::optional<WrittenOperator> write_in_chain(Part part, const Expr::BinaryOp& e, const RenderContext& ctx) {
+  if constexpr (place == OperatorPlace::Link) return part(e, ctx);
+  else return std::nullopt;
+}
+
+}  // namespace
+
+// (here, beside the rows' tests, which it inlines: every operation for
+// another dialect asks it; the rows' printer parts are in
+// render/expr_meanings.cpp)
+WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_IN_CHAIN_(name, place, ...)                                       \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx))            \
+    if (std::optional<WrittenOperator> w = write_in_chain<OperatorPlace::place>(&OperatorMeaningPrinter::name, e, ctx)) \
+      return *w;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_IN_CHAIN_)
+#undef KORVEL_OPERATOR_MEANING_IN_CHAIN_
+  return WrittenOperator{e.op, nullptr};
+}
+
+std::optional<OperatorMeaning> link_meaning_row(const Expr::BinaryOp& e, const RenderContext& ctx) {
+#define KORVEL_OPERATOR_MEANING_LINK_ROW_(name, place, ...)                              \
+  if (OperatorPlace::place == OperatorPlace::Link && OperatorMeaningWhen::name(e, ctx)) \
+    return OperatorMeaning::name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_LINK_ROW_)
+#undef KORVEL_OPERATOR_MEANING_LINK_ROW_
+  return std::nullopt;
+}
+
 bool render_binary_operator(OperatorCode op, const RenderContext& ctx, RenderOut& out) {
   return out.put_words(binary_operator_text(op, ctx));
 }
@@ -204,6 +238,9 @@ bool same_form_as_time(std::string_view other, std::string_view time) {
 // (target_forms.h): `DATE '2024-01-02' + 1` is a day later, and
 // `'2024-01-02' + 1` is 2025 in sqlite.
 const Literal* temporal_text_in_arithmetic(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // (a literal among the operands first: most operations hold none)
+  if (!std::holds_alternative<Expr::Literal>(e.left->v) && !std::holds_alternative<Expr::Literal>(e.right->v))
+    return nullptr;
   // and compared with a string, which the source reads as a time
   // (duckdb's DATE '2024-05-17' = '2024-05-17 00:00:00' is true) and the
   // target compares as text

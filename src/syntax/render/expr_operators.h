@@ -30,7 +30,7 @@ struct WrittenOperator {
 };
 // The operator for a tree read in another dialect, by the operator meaning
 // row written in the chain that applies (facts/meanings.h; out of line, in
-// render/expr_meanings.cpp beside the rows' printer parts: the same dialect's
+// render/expr_operators.cpp beside the rows' tests: the same dialect's
 // rendering, the common case, writes the operator as read).
 WrittenOperator written_operator_for_target(const Expr::BinaryOp& e, const RenderContext& ctx);
 // The row written in the chain that gave the operator of `e` (facts/meanings.h).
@@ -101,6 +101,25 @@ struct OperatorMeaningWhen {
   KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_WHEN_)
 #undef KORVEL_OPERATOR_MEANING_WHEN_
 };
+
+// The printer's part of each operator meaning row, for an operation the
+// row applies to (defined in render/expr_meanings.cpp): a row written apart
+// writes the operation, a row written in the chain gives its operator.
+struct MeaningWriter;  // render/nodes.h
+template <OperatorPlace>
+struct OperatorPrinterPart {
+  using type = bool(const Expr::BinaryOp& e, const MeaningWriter& p);
+};
+template <>
+struct OperatorPrinterPart<OperatorPlace::Link> {
+  using type = WrittenOperator(const Expr::BinaryOp& e, const RenderContext& ctx);
+};
+struct OperatorMeaningPrinter {
+#define KORVEL_OPERATOR_MEANING_PRINTER_(name, place, ...) static OperatorPrinterPart<OperatorPlace::place>::type name;
+  KORVEL_OPERATOR_MEANINGS(KORVEL_OPERATOR_MEANING_PRINTER_)
+#undef KORVEL_OPERATOR_MEANING_PRINTER_
+};
+
 
 // The operator meaning row (facts/meanings.h) an operation is written by for
 // the target, as another construct (a call, a negation, a truth test, a

@@ -198,11 +198,13 @@ bool postfix_reads_on(std::string_view next, const DialectFeatures& f) {
   return true;
 }
 
-bool arrow_ends_before_arrow(const RenderContext& ctx, const Expr& child, std::string_view next) {
+namespace {
+
+// arrow_ends_before_arrow's test of an operand before an arrow, for a target
+// whose arrow's side ends at one (out of line: most targets' does not).
+[[gnu::noinline]] bool arrow_side_ends(const RenderContext& ctx, BindingPower arrow, const Expr& child,
+                                       std::string_view next) {
   const RenderFeatures& f = ctx.features();
-  const BindingPower arrow = entry(f, prec::JSON_GET);
-  if (!arrow_ends_arrow_side(f, arrow.right)) [[likely]]
-    return false;
   if (next != "->" && next != "->>") return false;
   const Expr& e = written_operand(f, child);
   const Expr* side = nullptr;
@@ -223,6 +225,15 @@ bool arrow_ends_before_arrow(const RenderContext& ctx, const Expr& child, std::s
     return false;
   const std::optional<BindingPower> pair = child_pair(f, last);
   return !pair || pair->left > arrow.left;
+}
+
+}  // namespace
+
+bool arrow_ends_before_arrow(const RenderContext& ctx, const Expr& child, std::string_view next) {
+  const BindingPower arrow = entry(ctx.features(), prec::JSON_GET);
+  if (!arrow_ends_arrow_side(ctx.features(), arrow.right)) [[likely]]
+    return false;
+  return arrow_side_ends(ctx, arrow, child, next);
 }
 
 // The left operand of a form whose text goes on with `next` after it. It

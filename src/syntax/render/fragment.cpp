@@ -24,11 +24,7 @@ std::expected<std::optional<std::string>, RenderFailure> render_fragment_of(cons
   // names need it, every name the target could read otherwise is requoted.
   // A tree of the target's own dialect is written as a statement list of it
   // is: nothing is respelled, so no string is refused that it writes.
-  if (input.dialect && *input.dialect != dialect) {
-    options.source = input.dialect;
-    options.requote_names = true;
-    options.features.unary_plus_as_operand = target_facts(*input.dialect).unary_plus_is_operand;
-  }
+  if (input.dialect && *input.dialect != dialect) set_render_source(options, *input.dialect, true);
   const SymbolResolver resolver(input.symbols);
   const RenderContext ctx{resolver, input.source, options, false};
   FragmentPrinter printer(ctx, into);

@@ -220,7 +220,10 @@ std::optional<bool> LiteralMeaningPrinter::WideInteger(const Literal& literal, s
   if (std::holds_alternative<LiteralKind::Float>(literal.kind.v) &&
       number_past_float(*ctx.options.source, ctx.options.dialect, text))
     return refuse_literal(literal, text, Refusal::NumberPastFloat, ctx, out);
-  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v)) return std::nullopt;
+  // (an integer of fewer digits than 2^63 has is within 64 bits: most are)
+  constexpr size_t DIGITS_OF_64_BITS = 19;
+  if (!std::holds_alternative<LiteralKind::Integer>(literal.kind.v) || text.size() < DIGITS_OF_64_BITS)
+    return std::nullopt;
   // the mirror: sqlite's 99999999999999999999 is its float 1e20, duckdb's
   // the exact HUGEINT; the digits with an exponent are the target's float
   // (postgres's are an exact numeric: its cast to a double instead). One

@@ -112,11 +112,7 @@ bool render_statement(const Statement& statement, const RenderContext& ctx, Rend
 StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, std::optional<Dialect> source,
                                              bool requote_names)
     : options_(make_render_options(target, mode, true)) {
-  if (source && *source != target) {
-    options_.source = *source;
-    options_.requote_names = requote_names;
-    options_.features.unary_plus_as_operand = target_facts(*source).unary_plus_is_operand;
-  }
+  if (source && *source != target) set_render_source(options_, *source, requote_names);
 }
 
 // Two names the target reads as one are kept apart in the source by their
@@ -147,8 +143,7 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
   const SymbolResolver resolver(symbols);
   RenderContext ctx{resolver, source, options_, false};
   CaseApartNames case_apart;
-  if (options_.source && name_case_crossing(*options_.source, options_.dialect) == NameCaseCrossing::KeepApart &&
-      may_keep_names_apart(source)) [[unlikely]]
+  if (options_.keep_names_apart && may_keep_names_apart(source)) [[unlikely]]
     ctx.case_apart_names = &case_apart;
   const VisiblyIntegerScope integers;  // the divisions' operands of this statement
   if (!render_statement(statement, ctx, out)) {

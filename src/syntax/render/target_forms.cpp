@@ -806,31 +806,54 @@ NameCaseCrossing name_case_crossing(Dialect source, Dialect target) {
   return table[static_cast<size_t>(source)][static_cast<size_t>(target)];
 }
 
-char folded_name_char(Dialect dialect, char c) {
+// (the fold asked once for the whole name, not of every letter)
+std::string folded_name(Dialect dialect, std::string_view text) {
+  std::string folded(text);
   switch (target_reading_facts(dialect).bare_name_case) {
-    case BareNameCase::Lower: return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
-    case BareNameCase::Upper: return c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+    case BareNameCase::Lower:
+      for (char& c : folded) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+      break;
+    case BareNameCase::Upper:
+      for (char& c : folded) c = c >= 'a' && c <= 'z' ? static_cast<char>(c - ('a' - 'A')) : c;
+      break;
     case BareNameCase::Kept: break;
   }
-  return c;
+  return folded;
 }
+
+namespace {
+
+// The bytes a bare word holds (bare_word_holds): letters, digits, `_` and
+// bytes past ASCII, by a table (every name written across a fold asks it).
+constexpr std::array<bool, 256> bare_word_bytes() {
+  std::array<bool, 256> t{};
+  for (int u = 0; u < 256; ++u)
+    t[u] = u >= 0x80 || u == '_' || (u >= '0' && u <= '9') || (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+  return t;
+}
+constexpr std::array<bool, 256> BARE_WORD_BYTES = bare_word_bytes();
+
+}  // namespace
 
 bool bare_word_holds(std::string_view text) {
   if (text.empty() || (text[0] >= '0' && text[0] <= '9')) return false;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    if (!(u >= 0x80 || c == '_' || (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')))
-      return false;
-  }
+  for (const char c : text)
+    if (!BARE_WORD_BYTES[static_cast<unsigned char>(c)]) return false;
   return true;
 }
 
 bool quoting_keeps_name(Dialect dialect, std::string_view text) {
-  const BareNameCase fold = target_reading_facts(dialect).bare_name_case;
-  if (fold == BareNameCase::Kept) return true;
-  for (char c : text) {
-    if (fold == BareNameCase::Lower && c >= 'A' && c <= 'Z') return false;
-    if (fold == BareNameCase::Upper && c >= 'a' && c <= 'z') return false;
+  // (the fold asked once, not of every letter: every name written across a
+  // fold asks it)
+  const auto holds_from = [&](char first) {
+    for (const char c : text)
+      if (c >= first && c <= char(first + 25)) return true;
+    return false;
+  };
+  switch (target_reading_facts(dialect).bare_name_case) {
+    case BareNameCase::Kept: return true;
+    case BareNameCase::Lower: return !holds_from('A');
+    case BareNameCase::Upper: return !holds_from('a');
   }
   return true;
 }

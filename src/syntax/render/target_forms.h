@@ -465,7 +465,7 @@ enum class NameCaseCrossing : uint8_t { None, Fold, KeepApart };
 NameCaseCrossing name_case_crossing(Dialect source, Dialect target);
 // A name's letters in the case `dialect` folds bare names to (ASCII only, as
 // postgres and snowflake fold them).
-char folded_name_char(Dialect dialect, char c);
+std::string folded_name(Dialect dialect, std::string_view text);
 // Whether `text` written bare is read as a name of exactly its letters by a
 // target that folds bare names: letters, digits, `_` and bytes past ASCII,
 // not starting with a digit (reserved words are the renderer's question).

@@ -255,23 +255,15 @@ class Comparer {
   template <class T>
   bool same_here(const T& a, const T& b) {
     if constexpr (std::is_same_v<T, Expr>) {
-      if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
-      // a starts-with chain one grammar reads as operations and the other
-      // as an operator of its own, compared in a loop (compare/expr.cpp)
-      if (a.v.index() != b.v.index() && a_.dialect != b_.dialect) [[unlikely]] {
-        if (std::optional<bool> chain = same_starts_with_chain(a, b)) return *chain;
-      }
-      // a node the printer wrote a meaning row for: the target's node of
-      // exactly that text (compare/written.cpp)
-      if (b_.written != nullptr && b_.written->holds_expressions()) [[unlikely]] {
-        if (std::optional<bool> written = same_as_written(a, b)) return *written;
-      }
-      if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
-        return same_spine<Expr, Expr::BinaryOp>(a, b);
-      if (starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
+      return same_expr(a, b);
+    } else {
+      return same_node(a, b);
     }
-    return same_node(a, b);
   }
+  // An expression: its chains compared in loops, and the forms asked before
+  // its node (compare/expr.cpp). Not inlined into same_apart: the node's own
+  // comparison is inlined into it, the one every expression takes.
+  [[gnu::noinline]] bool same_expr(const Expr& a, const Expr& b);
 
   // One value compared the ordinary way, its chains not followed in a loop.
   template <class T>
@@ -563,6 +555,12 @@ class Comparer {
   // a loop, down both chains while both are such links; nothing where
   // either is no such link.
   std::optional<bool> same_starts_with_chain(const Expr& a, const Expr& b);
+  // Of two expressions of other kinds read in two dialects, or with rows
+  // written into the target's text: a starts-with chain one grammar reads as
+  // operations and the other as an operator of its own, compared in a loop;
+  // then a node the printer wrote a meaning row for, the target's node of
+  // exactly that text (compare/written.cpp). Nothing where neither is.
+  [[gnu::noinline]] std::optional<bool> same_expr_otherwise(const Expr& a, const Expr& b);
 
   bool same_chain(const Expr& a, const Expr& b);
   // Two binary operators, compared as BinaryOperator values (compare/expr.cpp,
@@ -662,6 +660,10 @@ class Comparer {
   // its words, as rendering for another dialect writes it.
   static std::string literal_words(const Side& side, const Literal& literal);
   bool same_ident(const Ident& a, const Ident& b) const;
+  // Two names of other texts, the target's name `b`: whether it is the
+  // target's fold of the source's.
+  [[gnu::noinline, gnu::cold]] bool same_folded_ident(std::string_view source_text, std::string_view text,
+                                                      const Ident& b) const;
   // A name of `a`'s that its dialect reads as a path of names (bigquery's
   // `proj.ds.tbl`, syntax/render/target_forms.h) and those names in `b`:
   // whether the two name the same; nothing where no part of `a` is such a

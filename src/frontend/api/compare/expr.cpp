@@ -145,6 +145,37 @@ std::optional<bool> Comparer::same_starts_with_chain(const Expr& a, const Expr& 
   return ok;
 }
 
+namespace {
+
+// Whether `e` holds a variant that may link a chain (link_operand's kinds).
+bool may_link(const Expr& e) { return is_path_link(e) || is_spine_link(e); }
+
+}  // namespace
+
+bool Comparer::same_expr(const Expr& a, const Expr& b) {
+  if (&a == compared_expr_a_ && &b == compared_expr_b_) return met_compared_ = true;
+  // a starts-with chain of two readings, or a node a meaning row wrote
+  // (same_expr_otherwise, out of line: most nodes are neither)
+  if ((a.v.index() != b.v.index() && a_.dialect != b_.dialect) ||
+      (b_.written != nullptr && b_.written->holds_expressions())) [[unlikely]] {
+    if (std::optional<bool> otherwise = same_expr_otherwise(a, b)) return *otherwise;
+  }
+  if (is_left_spine<Expr, Expr::BinaryOp>(a) && is_left_spine<Expr, Expr::BinaryOp>(b))
+    return same_spine<Expr, Expr::BinaryOp>(a, b);
+  // (a chain starts at a link of either kind: most nodes are none, by their
+  // variant alone)
+  if (may_link(a) && may_link(b) && starts_postfix_chain(a) && starts_postfix_chain(b)) return same_chain(a, b);
+  return same_node(a, b);
+}
+
+std::optional<bool> Comparer::same_expr_otherwise(const Expr& a, const Expr& b) {
+  if (a.v.index() != b.v.index() && a_.dialect != b_.dialect) {
+    if (std::optional<bool> chain = same_starts_with_chain(a, b)) return chain;
+  }
+  if (b_.written != nullptr && b_.written->holds_expressions()) return same_as_written(a, b);
+  return std::nullopt;
+}
+
 bool Comparer::same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b) { return same_but_left(a, b); }
 bool Comparer::same_arm(const WhenClause& a, const WhenClause& b) { return same(a, b); }
 

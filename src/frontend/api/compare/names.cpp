@@ -77,17 +77,19 @@ bool delimited(QuoteStyle quote) { return quote != QuoteStyle::None; }
 bool Comparer::same_ident(const Ident& a, const Ident& b) const {
   const std::optional<std::string_view> text = b_.resolver.lookup(b.sym);
   const std::optional<std::string_view> source_text = a_.resolver.lookup(a.sym);
-  // a name of a source whose quotes decide no case is written as the
-  // target's fold of it (name_case_crossing): the same name in any case,
-  // quoted in the folded one
-  if (source_text != text) {
-    if (a_.dialect && b_.dialect && text && source_text &&
-        name_case_crossing(*a_.dialect, *b_.dialect) == NameCaseCrossing::Fold)
-      return ascii_iequals(*source_text, *text) && (!delimited(b.quote) || quoting_keeps_name(*b_.dialect, *text));
-    return false;
-  }
+  if (source_text != text) [[unlikely]]
+    return text && source_text && same_folded_ident(*source_text, *text, b);
   if (delimited(a.quote) == delimited(b.quote)) return true;
   return text && quoting_keeps_name(target_.dialect, *text);
+}
+
+// A name of a source whose quotes decide no case is written as the
+// target's fold of it (name_case_crossing): the same name in any case,
+// quoted in the folded one. (Apart from same_ident, whose every name is
+// asked: most names are of the same text.)
+bool Comparer::same_folded_ident(std::string_view source_text, std::string_view text, const Ident& b) const {
+  return a_.dialect && b_.dialect && name_case_crossing(*a_.dialect, *b_.dialect) == NameCaseCrossing::Fold &&
+         ascii_iequals(source_text, text) && (!delimited(b.quote) || quoting_keeps_name(*b_.dialect, text));
 }
 
 std::optional<bool> Comparer::same_quoted_path(const ObjectName& a, const ObjectName& b) {
