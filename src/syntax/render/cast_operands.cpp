@@ -10,6 +10,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/facts/type_facts.h"
@@ -320,6 +321,26 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   note_operand(recorded, *e.expr, start, out);
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
+  return out.put(')');
+}
+
+// sqlite's integer of a boolean, by a name but INTEGER's (which the
+// target's INTEGER is, render_type_of_cast): the target's INTEGER of the
+// boolean, then its type of the source's integer (TargetTypeFacts)
+std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
+      !target_type_facts(*ctx.options.source).one_integer_type ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v) ||
+      type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer ||
+      !shows_boolean(written_operand(ctx.features(), *e.expr)))
+    return std::nullopt;
+  out.put("CAST(CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(" AS INTEGER) AS ");
+  KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
   return out.put(')');
 }
 

@@ -304,9 +304,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
   X(DividendAsReal, Left, \
-    "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL)", "CAST(15 AS REAL) / CAST(2 AS REAL) (postgres)", \
+    "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
+    "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
     "the source's engine divides a REAL by an integer or a decimal as a REAL; the target divides two REALs so, and " \
-    "a REAL and another number as a double precision (render/division.h)") \
+    "a REAL and another number as a double precision (render/division.h); a column is taken as a number of no " \
+    "8-byte float, as a column of every type but DOUBLE is there") \
   X(DividendAsBigint, Left, \
     "sqlite's SUM(CAST(a AS INTEGER)) / COUNT(*) (2 of 1, 2, 4)", \
     "CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) (postgres)", \
@@ -486,7 +488,13 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
-    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction")
+    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
+  X(BooleanThroughInteger, Cast, \
+    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1), of an operand the tree shows to be a boolean", \
+    "CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
+    "each of sqlite's integer names makes its 8-byte integer, 1 or 0 of a boolean; the target casts a boolean to " \
+    "its INTEGER alone of its integer types (\"cannot cast type boolean to bigint\"), and its BIGINT of that " \
+    "integer is the source's")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
