@@ -575,6 +575,10 @@ MEANING_ROW_CASES = {
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
     "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
                        "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) FROM t"),
+    "LeftComparedAsSource": ("duckdb", "sqlite", "SELECT '7' = 7, ' 8 ' < 7",
+                             "SELECT CAST('7' AS INTEGER) = 7, CAST(' 8 ' AS INTEGER) < 7"),
+    "RightComparedAsSource": ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7",
+                              "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT)"),
     "DividendAsBigint": ("sqlite", "postgres", "SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM t",
                          "SELECT CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) FROM t"),
     "DivisorAsBigint": ("sqlite", "postgres", "SELECT 7 / SUM(CAST(2 AS INTEGER)), 7 / COALESCE(2, 2.5)",
@@ -592,6 +596,11 @@ MEANING_ROW_CASES = {
     "StringBesideNumberBetween": ("sqlite", "postgres", "SELECT '3' BETWEEN 2 AND 10", Refused(
         "postgres compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' BETWEEN 2 AND 10` at bytes 7..27")),
+    "InComparedAsSource": ("duckdb", "sqlite", "SELECT 7 IN ('7', 8), 9 NOT IN ('7', 8)",
+                           "SELECT 7 IN (CAST('7' AS INTEGER), 8), 9 NOT IN (CAST('7' AS INTEGER), 8)"),
+    "BetweenComparedAsSource": ("postgres", "sqlite", "SELECT 5 BETWEEN '2' AND '10', '12' BETWEEN 2 AND 10",
+                                "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+                                "CAST('12' AS INTEGER) BETWEEN 2 AND 10"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),

@@ -156,6 +156,21 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
+bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
+  static const DataType REAL_TYPE{DataType::Real{Meta{}}};
+  static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
+                                     : cast == ComparandCast::Real  ? REAL_TYPE
+                                                                    : TEXT_TYPE,
+                                     ctx, out));
+  return out.put(')');
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
@@ -331,7 +346,7 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
                                                               const RenderContext& ctx, RenderOut& out) {
   if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
       !target_type_facts(*ctx.options.source).one_integer_type ||
-      std::holds_alternative<DataType::Integer>(e.data_type->v) ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v) || numeric_affinity_only(*e.data_type) ||
       type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer ||
       !shows_boolean(written_operand(ctx.features(), *e.expr)))
     return std::nullopt;

@@ -193,18 +193,85 @@ bool text_beside_number(Dialect source, Dialect target, const Expr& one, const E
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
       !value_class(target, one, text).may_be(ValueKind::Text))
     return false;
-  return value_class(source, other, text).number();
+  // (a string literal is compared as text beside text in every engine,
+  // whatever number its digits spell)
+  return string_literal(other) == nullptr && value_class(source, other, text).number();
+}
+
+// The class sqlite's affinity gives the cast `e` in a comparison (the
+// cast's type's, type_word_class.h), Unknown for another form or engine.
+WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !types_by_affinity(source)) return WordClass::Unknown;
+  return type_word_class(source, *c->data_type, text).kind;
+}
+
+// Whether sqlite reads the string literal `one` compared with the cast
+// `other` of a number's affinity as the number it spells (its rule of
+// comparisons: the affinity applied to an operand of none), as the target
+// reads it beside that number's type: digits alone beside an integer or a
+// NUMERIC (duckdb rounds '2.5' to the integer's type), a plain number
+// beside a float.
+bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other, SourceText text) {
+  const Literal* l = string_literal(one);
+  if (l == nullptr) return false;
+  switch (affinity_of_cast(source, other, text)) {
+    case WordClass::Integer: case WordClass::Numeric: return plain_integer_string(span_text(l->meta.span, text));
+    case WordClass::Float: return plain_number_string(span_text(l->meta.span, text));
+    default: return false;
+  }
 }
 
 }  // namespace
 
-std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
+                             SourceText source_text) {
+  if (!engines_differ(source, target)) return ComparandCast::None;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
+  if (s.text_never_equals_number) {
+    // sqlite's number beside a cast of TEXT affinity is compared as its
+    // text (of no affinity itself: a cast to a number's type would make the
+    // text a number instead); equality only, as the target's collation
+    // may order text otherwise
+    if (ordered || affinity_of_cast(source, other, source_text) != WordClass::Text ||
+        affinity_of_cast(source, operand, source_text) != WordClass::Unknown || string_literal(operand) != nullptr ||
+        !value_class(source, operand, source_text).number() ||
+        float_text_otherwise(source, target, operand, source_text))
+      return ComparandCast::None;
+    return ComparandCast::Text;
+  }
+  // (mysql's TRUE is the integer 1, compared with text as a number)
+  if (s.compares_text_with_number_as_doubles && s.boolean_text == BooleanText::Number && shows_boolean(other) &&
+      (string_literal(operand) != nullptr || value_class(source, operand, source_text).may_be(ValueKind::Text)))
+    return ComparandCast::Real;
+  if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
+  if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
+  // a literal the source casts to the number's type
+  const Literal* l = string_literal(operand);
+  if (l == nullptr) return ComparandCast::None;
+  const std::string_view digits = span_text(l->meta.span, source_text);
+  const ValueClass number = value_class(source, other, source_text);
+  if (number.is(ValueKind::Float)) return plain_number_string(digits) ? ComparandCast::Real : ComparandCast::None;
+  return plain_integer_string(digits) ? ComparandCast::Integer : ComparandCast::None;
+}
+
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b, bool ordered,
                                         SourceText source_text) {
   if (!engines_differ(source, target) ||
       target_arithmetic_facts(source).text_never_equals_number == target_arithmetic_facts(target).text_never_equals_number)
     return std::nullopt;
-  if (text_beside_number(source, target, a, b, source_text) || text_beside_number(source, target, b, a, source_text))
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    const Expr& other = side == 0 ? b : a;
+    if (!text_beside_number(source, target, one, other, source_text) ||
+        string_read_by_affinity(source, one, other, source_text) ||
+        comparand_cast(source, target, one, other, ordered, source_text) != ComparandCast::None ||
+        comparand_cast(source, target, other, one, ordered, source_text) != ComparandCast::None)
+      continue;
     return Refusal::StringBesideNumber;
+  }
   return std::nullopt;
 }
 
@@ -292,14 +359,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
       // duckdb's and postgres's '1' = 1 reads the string as the number
-      if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, source_text);
+      const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
+      if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
       for (int side = 0; side < 2; ++side) {
         const Expr& one = side == 0 ? *e.left : *e.right;
         const Expr& other = side == 0 ? *e.right : *e.left;
         if (string_literal(one) == nullptr) {
           // text of an operation (1 || ''), a cast to text, a branch of
-          // text: never the number there
-          if (text_beside_number(source, target, one, other, source_text)) return Refusal::StringBesideNumber;
+          // text: never the number there (but a number made text beside
+          // the cast, comparand_cast)
+          if (text_beside_number(source, target, one, other, source_text) &&
+              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
+            return Refusal::StringBesideNumber;
           continue;
         }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
@@ -318,7 +389,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         }
         // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
         if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
-        if (value_class(source, other, source_text).number()) return Refusal::StringBesideNumber;
+        if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
+            !string_read_by_affinity(source, one, other, source_text))
+          return Refusal::StringBesideNumber;
       }
       break;
     }

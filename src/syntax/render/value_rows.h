@@ -84,11 +84,29 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
   }
 }
 
+// The cast an operand of a comparison is written with where the target
+// compares a string with a number otherwise than the source, so that it
+// compares the values the source does (facts/meanings.h, ComparedAsSource):
+//   Real     the string a source that compares it with the number as
+//            doubles (mysql) reads, for a target whose text never equals a
+//            number (sqlite): CAST(CAST(7 AS CHAR) AS REAL) = 7
+//   Integer  a string literal a source reads as the number's type (duckdb,
+//            postgres), whose digits every engine reads alike:
+//            CAST('7' AS INTEGER) = 7; Real of a float's
+//   Text     the number sqlite compares as text beside a cast of its TEXT
+//            affinity (CAST(7 AS TEXT) = 7 is 1 there), for a target that
+//            reads the text as the number: CAST(7 AS TEXT) = CAST(7 AS TEXT)
+// None where the operand is written as it stands (or refused).
+enum class ComparandCast : uint8_t { None, Integer, Real, Text };
+ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
+                             SourceText source_text);
+
 // The refusal of a comparison of `a` with `b` read in `source` (an `=`, an
-// IN list's item with its value, a BETWEEN's bound), where the target
-// compares a string with a number otherwise (StringBesideNumber); nothing
+// IN list's item with its value, a BETWEEN's bound; `ordered` but of `=`
+// and `<>`), where the target compares a string with a number otherwise
+// (StringBesideNumber) and neither is written with a cast above; nothing
 // otherwise.
-std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b, bool ordered,
                                         SourceText source_text);
 
 // The refusal of the prefix operation `e` likewise: sqlite's NOT 'true' is

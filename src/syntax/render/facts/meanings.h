@@ -322,7 +322,19 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "CAST(7 AS REAL) * CAST(0.1 AS REAL) (postgres); postgres's CAST(7 AS REAL) * 0.1 as " \
     "CAST(7 AS REAL) * CAST(0.1 AS DOUBLE PRECISION) (duckdb)", \
     "the engines take a REAL and another number in a float of the width their rule gives (the division's, " \
-    "render/division.h); the other number cast to the source's width gives the source's")
+    "render/division.h); the other number cast to the source's width gives the source's") \
+  X(LeftComparedAsSource, Left, \
+    "mysql's CAST(7 AS CHAR) = 7, duckdb's '7' = 7 (true: the string read as the number); sqlite's " \
+    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity)", \
+    "CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST('7' AS INTEGER) = 7 (sqlite); CAST(7 AS TEXT) = CAST(7 AS TEXT) " \
+    "(duckdb, postgres)", \
+    "the target compares a string with a number otherwise (sqlite: never equal; the others: as the number); the " \
+    "operand cast as the source takes it gives the values the source compares: mysql's double of the text, which " \
+    "sqlite's REAL of it is, a literal's number, which the engines read alike of digits alone, or the number's " \
+    "text, which the target writes as sqlite does where the row applies (render/value_rows.h)") \
+  X(RightComparedAsSource, Right, \
+    "mysql's 7 = CAST(7 AS CHAR), duckdb's 7 < '10'", "7 = CAST(CAST(7 AS CHARACTER) AS REAL), 7 < CAST('10' AS INTEGER) (sqlite)", \
+    "the right operand likewise")
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
@@ -394,6 +406,16 @@ enum class PrefixMeaning : uint8_t {
     "number (render/value_rows.h); no text of it gives the source's truth") \
   X(StringBesideNumberBetween, Between, \
     "sqlite's '3' BETWEEN 2 AND 10 (0)", "refused (duckdb's and postgres's true)", \
+    "each bound is compared with the value likewise") \
+  X(InComparedAsSource, InList, \
+    "mysql's CAST(7 AS CHAR) IN (NULL, 7), duckdb's 7 IN ('7', 8) (true)", \
+    "CAST(CAST(7 AS CHARACTER) AS REAL) IN (NULL, 7), 7 IN (CAST('7' AS INTEGER), 8) (sqlite); refused of a value " \
+    "compared with a string as text and with a number as a number", \
+    "each item is compared with the value as by `=`: the value, or each item, cast as that row casts it " \
+    "(LeftComparedAsSource); one value cast for some items and not others has no such text") \
+  X(BetweenComparedAsSource, Between, \
+    "mysql's '-7' BETWEEN TRUE AND 10, CAST(7 AS SIGNED) BETWEEN '7' AND 10", \
+    "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \

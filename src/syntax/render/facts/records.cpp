@@ -261,6 +261,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::Null;
   f.integer_division_of_any_number = true;
+  f.compares_text_with_number_as_doubles = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
