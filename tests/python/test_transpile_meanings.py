@@ -620,6 +620,9 @@ MEANING_ROW_CASES = {
     "RealThroughDouble": ("duckdb", "postgres", "SELECT CAST(CAST(7 AS FLOAT) AS DECIMAL(5,2))",
                           "SELECT CAST(CAST(CAST(7 AS REAL) AS DOUBLE PRECISION) AS NUMERIC(5, 2))"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
+    "StringAsCastNumber": ("sqlite", "duckdb",
+                           "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
+                           "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),
     "BooleanThroughInteger": ("sqlite", "postgres", "SELECT CAST(x > 0 AS BIGINT), CAST(x > 0 AS SMALLINT) + 2147483647 FROM t",
                               "SELECT CAST(CAST(x > 0 AS INTEGER) AS BIGINT), "
                               "CAST(CAST(x > 0 AS INTEGER) AS BIGINT) + 2147483647 FROM t"),

@@ -142,6 +142,22 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
 
 
+# sqlite's cast of a string to a number reads its leading number (an integer's leading digits), 0 where none leads;
+# duckdb's rounds the number the string spells or refuses the string, postgres's reads digits alone: the number
+# sqlite reads written for the string, of each kind of string
+CAST_NUMBERS = ("SELECT CAST('123.4' AS byteint), CAST('2.5' AS int4), CAST('-2.5' AS INTEGER), CAST('1e3' AS uint8), "
+                "CAST('0x10' AS INTEGER), CAST('abc' AS int64), CAST(' -12x' AS INT), CAST('.5' AS usmallint), "
+                "CAST('7' AS INTEGER), CAST('inf' AS REAL), CAST('1e' AS FLOAT), CAST('.5x' AS DOUBLE), "
+                "CAST('' AS REAL), CAST('2.5' AS REAL)")
+WRITTEN += [
+    ("sqlite", target, CAST_NUMBERS,
+     "SELECT CAST(123 AS BIGINT), CAST(2 AS BIGINT), CAST(-2 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), "
+     "CAST(0 AS BIGINT), CAST(-12 AS BIGINT), CAST(0 AS BIGINT), CAST('7' AS BIGINT), CAST(0 AS DOUBLE PRECISION), "
+     f"CAST(1 AS {float_word}), CAST(.5 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), "
+     "CAST('2.5' AS DOUBLE PRECISION)")
+    for target, float_word in (("duckdb", "DOUBLE PRECISION"), ("postgres", "FLOAT"))]
+
+
 # ---- a string against a number, compared as the source compares them --------------------------------------------
 # duckdb and postgres read a string literal beside a number as the number's type, and sqlite's text never equals a
 # number: the literal cast to that type, where its digits are read alike (sign and digits; a float's plain number).
@@ -277,9 +293,9 @@ REFUSED = [
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
-    # CAST('1e3' AS INTEGER): sqlite 1, duckdb 1000; CAST('0x10' AS INTEGER): 0, 16
-    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", CAST_NUMBER, "`CAST('1e3' AS INTEGER)` at bytes 7..29"),
-    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
+    # CAST('0x10' AS INTEGER): duckdb 16, sqlite 0; sqlite's integer past 18 digits, its largest (duckdb: an error)
+    ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
+     "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's

@@ -359,6 +359,15 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
   return out.put(')');
 }
 
+// a string literal cast to sqlite's integer or float: the number its cast
+// reads (value_rows.h)
+std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!number) return std::nullopt;
+  return out.put(*number);
+}
+
 // A type sqlite has no storage class of, whose name gives the NUMERIC
 // affinity there.
 bool numeric_affinity_only(const DataType& t) {

@@ -488,6 +488,60 @@ bool literal_within(const Literal& l, std::string_view digits, int64_t precision
 
 }  // namespace
 
+std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text) {
+  if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
+  const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
+  const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
+  if (s != IntegerTextCast::LeadingDigits || t == IntegerTextCast::Unknown || t == s) return std::nullopt;
+  const Literal* l = string_literal(*e.expr);
+  if (l == nullptr) return std::nullopt;
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return std::nullopt;
+  const std::string_view text = span_text(l->meta.span, source_text);
+  // a string every engine reads alike is written as it stands
+  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
+  std::string number;
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
+    if (d.front() == '-') number = "-";
+    d.remove_prefix(1);
+  }
+  // the leading digits, and of a float the point, its digits and a whole
+  // exponent after them
+  size_t i = 0;
+  while (i < d.size() && d[i] >= '0' && d[i] <= '9') ++i;
+  size_t end = i;
+  if (!integer && i < d.size() && d[i] == '.') {
+    size_t j = i + 1;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    if (j > i + 1 || i > 0) end = j;
+  }
+  if (!integer && end > 0 && end < d.size() && (d[end] == 'e' || d[end] == 'E')) {
+    size_t j = end + 1;
+    if (j < d.size() && (d[j] == '-' || d[j] == '+')) ++j;
+    const size_t power = j;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    // (an exponent past two digits may leave a double's range)
+    if (j - power > 2) return std::nullopt;
+    if (j > power) end = j;
+  }
+  const std::string_view read = d.substr(0, end);
+  if (read.empty() || read == ".") return std::string("0");
+  // past 18 digits sqlite's integer is its largest, its float another
+  // number's (left refused)
+  size_t digits = 0;
+  for (char c : read)
+    if (c >= '0' && c <= '9') ++digits;
+  if (digits > 18) return std::nullopt;
+  // (a float's text with a point or an exponent: `.5`, `1e3`)
+  number += read;
+  if (number.back() == '.') number.pop_back();
+  return number == "-" ? std::string("0") : number;
+}
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
@@ -552,6 +606,8 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (!integer && word.kind != WordClass::Float) return std::nullopt;
   const std::string_view text = span_text(l->meta.span, source_text);
   if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
+  // the number the source's cast reads, written for it (StringAsCastNumber)
+  if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
 }
 

@@ -39,6 +39,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
@@ -116,6 +117,15 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+
+// The number the source engine's cast `e` of a string literal to an integer
+// or a float type gives, as the text of a number literal, where the target's
+// cast reads the string otherwise and the source's rule reads it from its
+// leading characters (sqlite: CAST('123.4' AS INTEGER) is 123,
+// CAST('1e3' AS INTEGER) 1, CAST('0x10' AS INTEGER) and CAST('inf' AS REAL)
+// 0; facts/meanings.h, StringAsCastNumber); nothing otherwise.
+std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text);
 
 // Whether `operand`, made text (a cast to a character type, `||`), is a
 // float whose text the target writes otherwise, or a number that is a float

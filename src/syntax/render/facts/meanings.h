@@ -516,7 +516,14 @@ enum class PredicateMeaning : uint8_t {
     "CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
     "each of sqlite's integer names makes its 8-byte integer, 1 or 0 of a boolean; the target casts a boolean to " \
     "its INTEGER alone of its integer types (\"cannot cast type boolean to bigint\"), and its BIGINT of that " \
-    "integer is the source's")
+    "integer is the source's") \
+  X(StringAsCastNumber, Operand, \
+    "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
+    "CAST('inf' AS REAL) (0.0)", \
+    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres)", \
+    "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
+    "none leads; the target's rounds the string's number, reads '1e3' and '0x10' whole, or refuses them: that " \
+    "number written as the operand is the source's")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
