@@ -231,10 +231,15 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
   return comparand_casts(*e.expr, bounds, true, ctx);
 }
 
-// The predicate's value before `keyword`, with its cast.
-bool write_compared_value(const Expr& value, ComparandCast cast, std::string_view keyword, const MeaningWriter& p) {
-  if (cast != ComparandCast::None) return render_comparand(value, cast, p.ctx, p.out);
-  return render_substituted_operand_before(value, row_or_compare(p.f, prec::RANGE), keyword, p);
+// The predicate's value with its cast, and `keyword` after it; a refusal
+// where the items ask the value of several casts.
+bool write_compared_value(const Expr& value, const ComparandCasts& casts, Span predicate, std::string_view keyword,
+                          const MeaningWriter& p) {
+  if (casts.mixed) return refuse_compared(Refusal::StringBesideNumber, predicate, p);
+  open_p(p.ctx, p.out);
+  if (casts.value != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(value, casts.value, p.ctx, p.out));
+  else KORVEL_RENDER_TRY(render_substituted_operand_before(value, row_or_compare(p.f, prec::RANGE), keyword, p));
+  return p.out.put_words(keyword);
 }
 
 }  // namespace
@@ -259,13 +264,8 @@ bool ExpressionMeaningWhen::InComparedAsSource(const Expr::InList& e, const Rend
   return in_casts(e, ctx).any;
 }
 bool ExpressionMeaningPrinter::InComparedAsSource(const Expr::InList& e, const MeaningWriter& p) {
-  const ComparandCasts casts = in_casts(e, p.ctx);
-  if (casts.mixed) return refuse_compared(Refusal::StringBesideNumber, e.meta.span, p);
   const InListItems& items = *e.items;
-  open_p(p.ctx, p.out);
-  const std::string_view keyword = items.negated ? " NOT IN" : " IN";
-  KORVEL_RENDER_TRY(write_compared_value(*e.expr, casts.value, keyword, p));
-  p.out.put_words(keyword);
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, in_casts(e, p.ctx), e.meta.span, items.negated ? " NOT IN" : " IN", p));
   p.out.put(" (");
   bool first = true;
   for (const Expr& item : items.list) {
@@ -281,14 +281,10 @@ bool ExpressionMeaningWhen::BetweenComparedAsSource(const Expr::Between& e, cons
   return between_casts(e, ctx).any;
 }
 bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, const MeaningWriter& p) {
-  const ComparandCasts casts = between_casts(e, p.ctx);
-  if (casts.mixed) return refuse_compared(Refusal::StringBesideNumber, e.meta.span, p);
   const BetweenBounds& b = *e.bounds;
   const BindingPower power = row_or_compare(p.f, prec::RANGE);
-  open_p(p.ctx, p.out);
-  const std::string_view keyword = b.negated ? " NOT BETWEEN " : " BETWEEN ";
-  KORVEL_RENDER_TRY(write_compared_value(*e.expr, casts.value, keyword, p));
-  p.out.put_words(keyword);
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, between_casts(e, p.ctx), e.meta.span,
+                                         b.negated ? " NOT BETWEEN " : " BETWEEN ", p));
   if (b.symmetric) p.out.put("SYMMETRIC ");
   const ComparandCast low = item_cast(*b.low, *e.expr, true, p.ctx);
   if (low != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.low, low, p.ctx, p.out));

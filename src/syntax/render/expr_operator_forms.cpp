@@ -230,25 +230,28 @@ ComparandCast comparand_cast_of(const Expr::BinaryOp& e, const Expr& operand, co
   const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
   return comparand_cast(*ctx.options.source, ctx.options.dialect, operand, other, ordered, ctx.source);
 }
+template <OperandSide side>
+ComparandCast side_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return side == OperandSide::Left ? comparand_cast_of(e, *e.left, *e.right, ctx)
+                                   : comparand_cast_of(e, *e.right, *e.left, ctx);
+}
 }  // namespace
 
 // a string the source reads as a number, or a number sqlite reads as text,
 // beside the other operand of a comparison (value_rows.h)
-bool OperandMeaningWhen::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
-                                              const RenderContext& ctx) {
-  return comparand_cast_of(e, *e.left, *e.right, ctx) != ComparandCast::None;
+bool OperandMeaningWhen::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return side_cast<OperandSide::Left>(e, ctx) != ComparandCast::None;
 }
 bool OperandMeaningPrinter::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.left, comparand_cast_of(e, *e.left, *e.right, ctx), ctx, out);
+  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out);
 }
-bool OperandMeaningWhen::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
-                                               const RenderContext& ctx) {
-  return comparand_cast_of(e, *e.right, *e.left, ctx) != ComparandCast::None;
+bool OperandMeaningWhen::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return side_cast<OperandSide::Right>(e, ctx) != ComparandCast::None;
 }
 bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx, RenderOut& out) {
-  return render_comparand(*e.right, comparand_cast_of(e, *e.right, *e.left, ctx), ctx, out);
+  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that

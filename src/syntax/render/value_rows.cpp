@@ -486,6 +486,24 @@ bool literal_within(const Literal& l, std::string_view digits, int64_t precision
   return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
 }
 
+
+// The text of the string literal the cast `e` makes a number of in the
+// source's engine, of its class (type_word_class.h): an integer of up to 8
+// bytes, which the target writes as its integer type (wider or unsigned
+// ones are its NUMERIC, whose cast of '123.4' rounds), or a float
+// (`integer` false); where the string is no plain number every engine reads
+// alike. Empty otherwise.
+std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, SourceText source_text, bool& integer) {
+  const Literal* l = string_literal(*e.expr);
+  if (l == nullptr) return {};
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return {};
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return {};
+  return text;
+}
+
 }  // namespace
 
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
@@ -494,14 +512,9 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
   const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
   if (s != IntegerTextCast::LeadingDigits || t == IntegerTextCast::Unknown || t == s) return std::nullopt;
-  const Literal* l = string_literal(*e.expr);
-  if (l == nullptr) return std::nullopt;
-  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
-  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
-  if (!integer && word.kind != WordClass::Float) return std::nullopt;
-  const std::string_view text = span_text(l->meta.span, source_text);
-  // a string every engine reads alike is written as it stands
-  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return std::nullopt;
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  if (text.empty()) return std::nullopt;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
   std::string number;
@@ -596,16 +609,8 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
     return std::nullopt;
-  const Literal* l = string_literal(*e.expr);
-  if (l == nullptr) return std::nullopt;
-  // the source engine's class of the type (type_word_class.h): an integer
-  // of up to 8 bytes, which the target writes as its integer type (wider or
-  // unsigned ones are its NUMERIC, whose cast of '123.4' rounds)
-  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
-  const bool integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
-  if (!integer && word.kind != WordClass::Float) return std::nullopt;
-  const std::string_view text = span_text(l->meta.span, source_text);
-  if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
+  bool integer = false;
+  if (unplain_number_string(source, e, source_text, integer).empty()) return std::nullopt;
   // the number the source's cast reads, written for it (StringAsCastNumber)
   if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
