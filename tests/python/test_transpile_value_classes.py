@@ -180,6 +180,18 @@ COMPARED = [
      "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
      "11 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
      "CAST(-128 AS DOUBLE PRECISION) IN (CAST('-128' AS REAL), 7), CAST(7 AS BIGINT) = CAST('7' AS INTEGER)"),
+    # a CASE or COALESCE of a string literal beside a number's branch is of the number's type there: cast to it,
+    # each branch taken (a string that spells no number is never the branch taken where duckdb gives a value)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
+     "CAST(COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') AS REAL) = 7"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
+     "CAST(COALESCE(NULL, CAST(0.5 AS FLOAT), '7') AS REAL) < 7"),
     ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
      "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
      "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
@@ -334,10 +346,10 @@ REFUSED = [
     # text of an operation beside a number: sqlite's 1 = (1 || '') is 0, duckdb's true
     ("sqlite", "duckdb", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
     ("duckdb", "sqlite", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
-    # a branch of text beside a number: duckdb's CASE is the integer 7 (true), sqlite's the text '7' (0); sqlite's
-    # COALESCE is the text '7' (0), postgres's the integer (true)
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7", STRING_NUMBER,
-     "`CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7` at bytes 7..46"),
+    # a branch of text beside a number: duckdb's CASE is the integer 3 of '2.5' (true), sqlite's the text (0), whose
+    # INTEGER is 2; sqlite's COALESCE is the text '7' (0), postgres's the integer (true)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '2.5' ELSE 2 END = 3", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN '2.5' ELSE 2 END = 3` at bytes 7..48"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER, "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
     # an IN list's items and a BETWEEN's bounds are compared as by `=`: sqlite 0, the others true
     ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),

@@ -222,6 +222,54 @@ bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other,
   }
 }
 
+// Whether a string literal of `text` reads as no number in an engine
+// whose cast of a string to a number refuses what it cannot read (duckdb,
+// postgres): no digit, sign or point leads it, nor inf or nan ('abc',
+// 'true', ''). Such a branch is never the one taken where the source
+// gives a value.
+bool spells_no_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (d.empty()) return true;
+  const char c = d.front();
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
+  const auto starts = [&](std::string_view w) {
+    if (d.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if ((d[i] | 0x20) != w[i]) return false;
+    return true;
+  };
+  return !starts("inf") && !starts("nan");
+}
+
+// The cast of the CASE, COALESCE or IFNULL `e` (its one level of branches)
+// that gives in the target each branch the source's common type of them
+// makes of it, `number`: each string literal branch one the engines read
+// alike beside the type (plain_integer_string, or plain_number_string of a
+// float's), or one the source reads as no number; no other branch text.
+ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& number, SourceText text) {
+  if (!branching_form(e, text) || nullif_form(e, text) || !number.number()) return ComparandCast::None;
+  const bool real = !number.is(ValueKind::Integer);
+  const auto alike = [&](const Expr& branch) {
+    if (const Literal* l = string_literal(branch)) {
+      const std::string_view digits = span_text(l->meta.span, text);
+      return (number.is(ValueKind::Float) ? plain_number_string(digits) : plain_integer_string(digits)) ||
+             spells_no_number(digits);
+    }
+    return !value_class(source, branch, text).may_be(ValueKind::Text);
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (!alike(*w.result)) return ComparandCast::None;
+    if (c->case_->else_result.has_value() && !alike(*c->case_->else_result)) return ComparandCast::None;
+  } else {
+    for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
+      if (!alike(arg.value)) return ComparandCast::None;
+  }
+  return real ? ComparandCast::Real : ComparandCast::Integer;
+}
+
 }  // namespace
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
@@ -248,9 +296,10 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Real;
   if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
   if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
-  // a literal the source casts to the number's type
+  // a CASE or COALESCE of the number's type, a literal the source casts
+  // to the number's type
   const Literal* l = string_literal(operand);
-  if (l == nullptr) return ComparandCast::None;
+  if (l == nullptr) return branches_cast(source, operand, value_class(source, operand, source_text), source_text);
   const std::string_view digits = span_text(l->meta.span, source_text);
   const ValueClass number = value_class(source, other, source_text);
   if (number.is(ValueKind::Float)) return plain_number_string(digits) ? ComparandCast::Real : ComparandCast::None;
