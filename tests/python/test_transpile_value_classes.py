@@ -156,6 +156,17 @@ WRITTEN += [
      f"CAST(1 AS {float_word}), CAST(.5 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), "
      "CAST('2.5' AS DOUBLE PRECISION)")
     for target, float_word in (("duckdb", "DOUBLE PRECISION"), ("postgres", "FLOAT"))]
+# duckdb's cast of a string to an integer rounds the number it spells, half away from zero, its exponent too
+ROUNDED = ("SELECT CAST('123.4' AS int8), CAST('.5' AS int16), CAST('-2.5' AS INTEGER), CAST('1e3' AS INT), "
+           "CAST('2.5e0' AS BIGINT), CAST(' 0.49 ' AS INT), CAST('99.5' AS INT), CAST('-0.4' AS INT), CAST('7' AS INT)")
+WRITTEN += [
+    ("duckdb", "sqlite", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS INTEGER), CAST(-3 AS INTEGER), CAST(1000 AS INT), CAST(3 AS BIGINT), "
+     "CAST(0 AS INT), CAST(100 AS INT), CAST(0 AS INT), CAST('7' AS INT)"),
+    ("duckdb", "postgres", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS SMALLINT), CAST(-3 AS INTEGER), CAST(1000 AS INTEGER), CAST(3 AS BIGINT), "
+     "CAST(0 AS INTEGER), CAST(100 AS INTEGER), CAST(0 AS INTEGER), CAST('7' AS INTEGER)"),
+]
 
 
 # ---- a string against a number, compared as the source compares them --------------------------------------------

@@ -2,6 +2,7 @@
 // (value_rows.h).
 #include "syntax/render/value_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -536,6 +537,49 @@ bool literal_within(const Literal& l, std::string_view digits, int64_t precision
 }
 
 
+// The integer a cast that rounds the number a string spells gives of the
+// string literal `text` (duckdb: '123.4' is 123, '.5' 1, '-2.5' -3, '1e3'
+// 1000), as its digits; nothing for another string (a hexadecimal one, no
+// number, past 18 digits).
+std::optional<std::string> rounded_integer_string(std::string_view text) {
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  // the digits and where the point is among them, the exponent moving it
+  std::string digits;
+  int64_t point = -1;
+  size_t i = 0;
+  for (; i < d.size() && d[i] != 'e' && d[i] != 'E'; ++i) {
+    if (d[i] == '.' && point < 0) point = static_cast<int64_t>(digits.size());
+    else if (d[i] >= '0' && d[i] <= '9') digits += d[i];
+    else return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  if (point < 0) point = static_cast<int64_t>(digits.size());
+  if (i < d.size()) {
+    std::string_view power = d.substr(i + 1);
+    const bool down = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2 || !plain_integer_string("'" + std::string(power) + "'")) return std::nullopt;
+    const int64_t shift = std::stoll(std::string(power));
+    point += down ? -shift : shift;
+  }
+  if (point > 18) return std::nullopt;
+  // the whole part, rounded half away from zero by the first digit after it
+  std::string whole = point <= 0 ? "0" : digits.substr(0, std::min<size_t>(digits.size(), point));
+  while (static_cast<int64_t>(whole.size()) < point) whole += '0';
+  if (point >= 0 && static_cast<size_t>(point) < digits.size() && digits[point] >= '5') {
+    size_t j = whole.size();
+    while (j > 0 && whole[j - 1] == '9') whole[--j] = '0';
+    if (j == 0) whole.insert(whole.begin(), '1');
+    else ++whole[j - 1];
+  }
+  while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+  return (negative && whole != "0" ? "-" : "") + whole;
+}
+
 // The text of the string literal the cast `e` makes a number of in the
 // source's engine, of its class (type_word_class.h): an integer of up to 8
 // bytes, which the target writes as its integer type (wider or unsigned
@@ -560,10 +604,13 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
   const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
-  if (s != IntegerTextCast::LeadingDigits || t == IntegerTextCast::Unknown || t == s) return std::nullopt;
+  if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
+      t == s)
+    return std::nullopt;
   bool integer = false;
   const std::string_view text = unplain_number_string(source, e, source_text, integer);
   if (text.empty()) return std::nullopt;
+  if (s == IntegerTextCast::AnyNumber) return integer ? rounded_integer_string(text) : std::nullopt;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
   std::string number;

@@ -123,7 +123,9 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 // cast reads the string otherwise and the source's rule reads it from its
 // leading characters (sqlite: CAST('123.4' AS INTEGER) is 123,
 // CAST('1e3' AS INTEGER) 1, CAST('0x10' AS INTEGER) and CAST('inf' AS REAL)
-// 0; facts/meanings.h, StringAsCastNumber); nothing otherwise.
+// 0), or from the decimal number it spells rounded (duckdb's cast to an
+// integer: CAST('2.5' AS INTEGER) is 3); facts/meanings.h,
+// StringAsCastNumber. Nothing otherwise.
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text);
 

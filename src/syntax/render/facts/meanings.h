@@ -520,10 +520,11 @@ enum class PredicateMeaning : uint8_t {
   X(StringAsCastNumber, Operand, \
     "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
     "CAST('inf' AS REAL) (0.0)", \
-    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres)", \
+    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres); " \
+    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
-    "none leads; the target's rounds the string's number, reads '1e3' and '0x10' whole, or refuses them: that " \
-    "number written as the operand is the source's")
+    "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
+    "digits: the number the source's cast reads written as the operand is the source's")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
