@@ -191,6 +191,12 @@ COMPARED = [
      "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
      "11 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
      "CAST(-128 AS DOUBLE PRECISION) IN (CAST('-128' AS REAL), 7), CAST(7 AS BIGINT) = CAST('7' AS INTEGER)"),
+    # duckdb reads text beside a number as the number's type: a cast to text of digits alone, that integer
+    ("duckdb", "sqlite", "SELECT CAST(127 AS CHAR(3)) IN (1e1, 7), CAST(-128 AS VARCHAR) IN (0, -128), "
+     "CAST('08' AS TEXT) IN (2.5, 8), CAST(NULL AS VARCHAR) = 2, CAST(7 AS VARCHAR) <> 7",
+     "SELECT CAST(CAST(127 AS CHARACTER(3)) AS INTEGER) IN (1e1, 7), "
+     "CAST(CAST(-128 AS CHARACTER VARYING) AS INTEGER) IN (0, -128), CAST(CAST('08' AS TEXT) AS INTEGER) IN (2.5, 8), "
+     "CAST(CAST(NULL AS CHARACTER VARYING) AS INTEGER) = 2, CAST(CAST(7 AS CHARACTER VARYING) AS INTEGER) <> 7"),
     # a CASE or COALESCE of a string literal beside a number's branch is of the number's type there: cast to it,
     # each branch taken (a string that spells no number is never the branch taken where duckdb gives a value)
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END = 7, "

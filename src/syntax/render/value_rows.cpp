@@ -271,6 +271,29 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
   return real ? ComparandCast::Real : ComparandCast::Integer;
 }
 
+// Whether `e` is a cast to a text type of the source's whose text is
+// digits alone, every engine's text of them the same: of an integer literal
+// of up to 18 digits under a sign, a string of plain digits, or NULL. A
+// source that reads text beside a number as the number's type (duckdb)
+// reads it as that integer.
+bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
+    return false;
+  const Expr* at = c->expr.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+    at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view digits = span_text(l->literal.meta.span, text);
+  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+    return !digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  if (at != c->expr.get()) return false;
+  return std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
+         (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
+}
+
 }  // namespace
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
@@ -297,8 +320,9 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Real;
   if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
   if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
-  // a CASE or COALESCE of the number's type, a literal the source casts
-  // to the number's type
+  // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
+  // number's type, a literal the source casts to the number's type
+  if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
   const Literal* l = string_literal(operand);
   if (l == nullptr) return branches_cast(source, operand, value_class(source, operand, source_text), source_text);
   const std::string_view digits = span_text(l->meta.span, source_text);
