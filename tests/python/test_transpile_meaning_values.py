@@ -30,6 +30,7 @@ TABLES = {
     "ShiftedAsBigint": "t(x) AS (VALUES (6), (-6), (NULL))",
     "DividendAsReal": "t(x) AS (VALUES (7), (-2), (NULL))",
     "DividendAsBigint": "t(a) AS (VALUES (1), (2), (4), (NULL))",
+    "BooleanThroughInteger": "t(x) AS (VALUES (1), (-1), (NULL))",
     "AffinityType": "t(x) AS (VALUES (7), (2.5), (NULL))",
     "OperandAsFloat": "t(x) AS (VALUES (7), (-2), (NULL))",
     "PlusAsOperand": "t(col2, a, b) AS (VALUES (1, 2, 3), (-4, NULL, 5))",
@@ -61,11 +62,9 @@ BY_VALUE = sorted(row for row in MEANING_ROW_CASES if by_value(row))
 # The rows whose values the engines' clients give in no one form: an interval is python's timedelta from duckdb,
 # postgres's own text from psql.
 UNCOMPARED = {"IntervalInWords", "IntervalNumberAsString"}
-# The rows whose case computes another value on the target, as the engines run it today: duckdb divides the
-# column x (an INTEGER here) by a REAL as a REAL, -0.666666687, while postgres's division by the double precision
-# written for it gives -0.666666667 (the row applies to a dividend the tree shows a number, and the column's type
-# is not in the tree).
-OTHER_VALUE = {"DividendAsReal"}
+# The rows whose case computes another value on the target, as the engines run it today (none: a row that does is
+# mended, not marked).
+OTHER_VALUE: set[str] = set()
 
 
 @pytest.fixture(scope="module")

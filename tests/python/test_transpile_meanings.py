@@ -547,8 +547,6 @@ MEANING_ROW_CASES = {
                         "SELECT INTERVAL '1 year 6 months'"),
     "HexInteger": ("sqlite", "duckdb", "SELECT 0xFFFFFFFFFFFFFFFF, -0xFFFFFFFFFFFFFFFF", "SELECT -1, 1"),
     "DigitSeparators": ("duckdb", "sqlite", "SELECT 1_000_000, 1_2.5, .000_1", "SELECT 1000000, 12.5, .0001"),
-    "CastStringAsItsNumber": ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER), CAST('0x10' AS REAL)",
-                              "SELECT CAST('1' AS BIGINT), CAST('0' AS DOUBLE PRECISION)"),
     "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7', '-7' * '2.5'", "SELECT 7 % 2, -7, -7 * 2.5e0"),
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
@@ -577,7 +575,11 @@ MEANING_ROW_CASES = {
     "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
     "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
-                       "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) FROM t"),
+                       "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) FROM t"),
+    "LeftComparedAsSource": ("duckdb", "sqlite", "SELECT '7' = 7, ' 8 ' < 7",
+                             "SELECT CAST('7' AS INTEGER) = 7, CAST(' 8 ' AS INTEGER) < 7"),
+    "RightComparedAsSource": ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7",
+                              "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT)"),
     "DividendAsBigint": ("sqlite", "postgres", "SELECT SUM(CAST(a AS INTEGER)) / COUNT(*) FROM t",
                          "SELECT CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) FROM t"),
     "DivisorAsBigint": ("sqlite", "postgres", "SELECT 7 / SUM(CAST(2 AS INTEGER)), 7 / COALESCE(2, 2.5)",
@@ -595,6 +597,11 @@ MEANING_ROW_CASES = {
     "StringBesideNumberBetween": ("sqlite", "postgres", "SELECT '3' BETWEEN 2 AND 10", Refused(
         "postgres compares the string with the number otherwise than the source engine (as text, or as the number it "
         "spells): `'3' BETWEEN 2 AND 10` at bytes 7..27")),
+    "InComparedAsSource": ("duckdb", "sqlite", "SELECT 7 IN ('7', 8), 9 NOT IN ('7', 8)",
+                           "SELECT 7 IN (CAST('7' AS INTEGER), 8), 9 NOT IN (CAST('7' AS INTEGER), 8)"),
+    "BetweenComparedAsSource": ("postgres", "sqlite", "SELECT 5 BETWEEN '2' AND '10', '12' BETWEEN 2 AND 10",
+                                "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+                                "CAST('12' AS INTEGER) BETWEEN 2 AND 10"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
@@ -614,6 +621,12 @@ MEANING_ROW_CASES = {
     "RealThroughDouble": ("duckdb", "postgres", "SELECT CAST(CAST(7 AS FLOAT) AS DECIMAL(5,2))",
                           "SELECT CAST(CAST(CAST(7 AS REAL) AS DOUBLE PRECISION) AS NUMERIC(5, 2))"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
+    "StringAsCastNumber": ("sqlite", "duckdb",
+                           "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
+                           "SELECT CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION)"),
+    "BooleanThroughInteger": ("sqlite", "postgres", "SELECT CAST(x > 0 AS BIGINT), CAST(x > 0 AS SMALLINT) + 2147483647 FROM t",
+                              "SELECT CAST(CAST(x > 0 AS INTEGER) AS BIGINT), "
+                              "CAST(CAST(x > 0 AS INTEGER) AS BIGINT) + 2147483647 FROM t"),
     # operands made text
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),
     "BooleanAsWord": ("duckdb", "sqlite", "SELECT CAST(1 = 1 AS VARCHAR)",

@@ -40,6 +40,16 @@ WRITTEN = [
     # the engines' casts of a boolean to INTEGER are 1 alike; postgres has no cast of a boolean to BIGINT
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT)", "SELECT CAST(TRUE AS INTEGER)"),
     ("sqlite", "postgres", "SELECT CAST(1 = 1 AS INTEGER) + 1", "SELECT CAST(1 = 1 AS INTEGER) + 1"),
+    # ... and every other integer name of sqlite its 8-byte integer of the boolean (2147483648 past a 4-byte one):
+    # the target's BIGINT of its INTEGER of it; duckdb casts a boolean to BIGINT itself
+    ("sqlite", "postgres",
+     "SELECT CAST(TRUE AS BIGINT), CAST(1 < 0 AS TINYINT), CAST(1 = 1 AS SMALLINT) + 2147483647, "
+     "CAST(NULL = 1 AS MEDIUMINT), CAST(FALSE AS UNSIGNED BIG INT)",
+     "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT), CAST(CAST(1 < 0 AS INTEGER) AS BIGINT), "
+     "CAST(CAST(1 = 1 AS INTEGER) AS BIGINT) + 2147483647, CAST(CAST(NULL = 1 AS INTEGER) AS BIGINT), "
+     "CAST(CAST(FALSE AS INTEGER) AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) + 2147483647",
+     "SELECT CAST(TRUE AS BIGINT), CAST(1 = 1 AS BIGINT) + 2147483647"),
     # sqlite's UNSIGNED BIG INT holds INT: its integer, whose division truncates (0)
     ("sqlite", "duckdb", "SELECT CAST(1 AS UNSIGNED BIG INT) / 2", "SELECT CAST(1 AS BIGINT) // 2"),
     # sqlite's NUMERIC keeps 2.5; postgres's unbounded NUMERIC too, duckdb's DECIMAL(18,3) of no more decimals

@@ -148,6 +148,128 @@ def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
 
 
+# sqlite's cast of a string to a number reads its leading number (an integer's leading digits), 0 where none leads;
+# duckdb's rounds the number the string spells or refuses the string, postgres's reads digits alone: the number
+# sqlite reads written for the string, of each kind of string
+CAST_NUMBERS = ("SELECT CAST('123.4' AS byteint), CAST('2.5' AS int4), CAST('-2.5' AS INTEGER), CAST('1e3' AS uint8), "
+                "CAST('0x10' AS INTEGER), CAST('abc' AS int64), CAST(' -12x' AS INT), CAST('.5' AS usmallint), "
+                "CAST('7' AS INTEGER), CAST('inf' AS REAL), CAST('1e' AS FLOAT), CAST('.5x' AS DOUBLE), "
+                "CAST('' AS REAL), CAST('2.5' AS REAL)")
+WRITTEN += [
+    ("sqlite", target, CAST_NUMBERS,
+     "SELECT CAST(123 AS BIGINT), CAST(2 AS BIGINT), CAST(-2 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), "
+     "CAST(0 AS BIGINT), CAST(-12 AS BIGINT), CAST(0 AS BIGINT), CAST('7' AS BIGINT), CAST(0 AS DOUBLE PRECISION), "
+     f"CAST(1 AS {float_word}), CAST(.5 AS DOUBLE PRECISION), CAST(0 AS DOUBLE PRECISION), "
+     "CAST('2.5' AS DOUBLE PRECISION)")
+    for target, float_word in (("duckdb", "DOUBLE PRECISION"), ("postgres", "FLOAT"))]
+# duckdb's cast of a string to an integer rounds the number it spells, half away from zero, its exponent too
+ROUNDED = ("SELECT CAST('123.4' AS int8), CAST('.5' AS int16), CAST('-2.5' AS INTEGER), CAST('1e3' AS INT), "
+           "CAST('2.5e0' AS BIGINT), CAST(' 0.49 ' AS INT), CAST('99.5' AS INT), CAST('-0.4' AS INT), CAST('7' AS INT)")
+WRITTEN += [
+    ("duckdb", "sqlite", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS INTEGER), CAST(-3 AS INTEGER), CAST(1000 AS INT), CAST(3 AS BIGINT), "
+     "CAST(0 AS INT), CAST(100 AS INT), CAST(0 AS INT), CAST('7' AS INT)"),
+    ("duckdb", "postgres", ROUNDED,
+     "SELECT CAST(123 AS BIGINT), CAST(1 AS SMALLINT), CAST(-3 AS INTEGER), CAST(1000 AS INTEGER), CAST(3 AS BIGINT), "
+     "CAST(0 AS INTEGER), CAST(100 AS INTEGER), CAST(0 AS INTEGER), CAST('7' AS INTEGER)"),
+]
+
+
+# ---- a string against a number, compared as the source compares them --------------------------------------------
+# duckdb and postgres read a string literal beside a number as the number's type, and sqlite's text never equals a
+# number: the literal cast to that type, where its digits are read alike (sign and digits; a float's plain number).
+# sqlite compares a number beside a cast of TEXT affinity as its text, and a string beside a cast of a number's
+# affinity as the number it spells. Each row holds values the comparison finds equal and others it tells apart.
+
+COMPARED = [
+    ("duckdb", "sqlite", "SELECT '7' = 7, ' 7 ' = 7, '8' = 7, '-7' < 3, 7 <> '7'",
+     "SELECT CAST('7' AS INTEGER) = 7, CAST(' 7 ' AS INTEGER) = 7, CAST('8' AS INTEGER) = 7, "
+     "CAST('-7' AS INTEGER) < 3, 7 <> CAST('7' AS INTEGER)"),
+    ("duckdb", "sqlite", "SELECT 7 IN ('7', 8), 9 IN ('7', 8), 3 NOT IN ('3', 4), '10' BETWEEN 2 AND 30, "
+     "'40' BETWEEN 2 AND 30",
+     "SELECT 7 IN (CAST('7' AS INTEGER), 8), 9 IN (CAST('7' AS INTEGER), 8), 3 NOT IN (CAST('3' AS INTEGER), 4), "
+     "CAST('10' AS INTEGER) BETWEEN 2 AND 30, CAST('40' AS INTEGER) BETWEEN 2 AND 30"),
+    ("duckdb", "sqlite", "SELECT CAST(127 AS REAL) < '7', CAST(2.5 AS DOUBLE) = '2.5', CAST(0.5 AS DOUBLE) = '.5'",
+     "SELECT CAST(127 AS REAL) < CAST('7' AS REAL), CAST(2.5 AS DOUBLE PRECISION) = CAST('2.5' AS REAL), "
+     "CAST(0.5 AS DOUBLE PRECISION) = CAST('.5' AS REAL)"),
+    ("postgres", "sqlite", "SELECT 5 BETWEEN '2' AND '10', 11 BETWEEN '2' AND '10', "
+     "CAST(-128 AS DOUBLE PRECISION) IN ('-128', 7), CAST(7 AS BIGINT) = '7'",
+     "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+     "11 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
+     "CAST(-128 AS DOUBLE PRECISION) IN (CAST('-128' AS REAL), 7), CAST(7 AS BIGINT) = CAST('7' AS INTEGER)"),
+    # duckdb reads text beside a number as the number's type: a cast to text of digits alone, that integer
+    ("duckdb", "sqlite", "SELECT CAST(127 AS CHAR(3)) IN (1e1, 7), CAST(-128 AS VARCHAR) IN (0, -128), "
+     "CAST('08' AS TEXT) IN (2.5, 8), CAST(NULL AS VARCHAR) = 2, CAST(7 AS VARCHAR) <> 7",
+     "SELECT CAST(CAST(127 AS CHARACTER(3)) AS INTEGER) IN (1e1, 7), "
+     "CAST(CAST(-128 AS CHARACTER VARYING) AS INTEGER) IN (0, -128), CAST(CAST('08' AS TEXT) AS INTEGER) IN (2.5, 8), "
+     "CAST(CAST(NULL AS CHARACTER VARYING) AS INTEGER) = 2, CAST(CAST(7 AS CHARACTER VARYING) AS INTEGER) <> 7"),
+    # a CASE or COALESCE of a string literal beside a number's branch is of the number's type there: cast to it,
+    # each branch taken (a string that spells no number is never the branch taken where duckdb gives a value)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
+     "CAST(COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') AS REAL) = 7"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
+     "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
+     "CAST(COALESCE(NULL, CAST(0.5 AS FLOAT), '7') AS REAL) < 7"),
+    ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
+     "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
+     "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
+     "CAST('2.5' AS TEXT) <> CAST(2 AS TEXT), CAST(7 AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), "
+     "CAST('07' AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), CAST(NULL AS TEXT) = CAST(1 AS TEXT)"),
+    ("sqlite", "postgres", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST(7 AS TEXT) IN (7, 8), "
+     "CAST('07' AS TEXT) IN (7, 8)",
+     "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
+     "CAST(7 AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT)), CAST('07' AS TEXT) IN (CAST(7 AS TEXT), CAST(8 AS TEXT))"),
+    ("sqlite", "duckdb", "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS INTEGER) < '7', "
+     "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(9 AS SMALLINT) IN ('9', '10'), '7' = '7'",
+     "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
+     "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(9 AS BIGINT) IN ('9', '10'), "
+     "'7' = '7'"),
+    ("sqlite", "postgres", "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS INTEGER) < '7', "
+     "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(7 AS TEXT) = '7'",
+     "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
+     "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(7 AS TEXT) = '7'"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", COMPARED)
+def test_a_string_against_a_number_is_compared_as_the_source_compares_them(source, target, sql, text,
+                                                                           postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+# mysql, whose engine does not run here, compares a string with a number as doubles, the string's leading number
+# ("Type Conversion in Expression Evaluation"; ' 7 ' is 7, 'abc' and '0x10' 0, '1e3' 1000), as sqlite's REAL of it
+MYSQL_COMPARED = [
+    ("SELECT CAST(7 AS CHAR) = 7, ' 7 ' = 7, 'abc' = 0, '1e3' < 2000, '0x10' = 16, '1' = TRUE",
+     "SELECT CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST(' 7 ' AS REAL) = 7, CAST('abc' AS REAL) = 0, "
+     "CAST('1e3' AS REAL) < 2000, CAST('0x10' AS REAL) = 16, CAST('1' AS REAL) = TRUE",
+     [(1, 1, 1, 1, 0, 1)]),
+    ("SELECT CAST('7.5' AS CHAR) IN (NULL, 7.5), CAST(8 AS CHAR) IN (7, 9), CAST('-7' AS SIGNED) BETWEEN '-8' AND 10, "
+     "'-7' BETWEEN TRUE AND 10",
+     "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
+     "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
+     [(1, 0, 1, 0)]),
+]
+
+
+@pytest.mark.parametrize("sql, text, rows", MYSQL_COMPARED)
+def test_mysql_compares_a_string_with_a_number_as_doubles(sql, text, rows):
+    assert transpiled(sql, "mysql", "sqlite") == text
+    assert rows_on("sqlite", text, False) == tool.normal_rows(rows)
+
+
+def test_a_value_compared_with_a_string_as_text_and_with_a_number_as_one_is_refused():
+    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7 as a double: no one cast of it gives both
+    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7)", "mysql", "sqlite") == (
+        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7)` at bytes 7..36")
+
+
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
 
 BRANCHES = "takes the branches of an integer and a fraction as one fraction, where the source engine divides the " \
@@ -187,7 +309,8 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
-    ("duckdb", "sqlite", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
+    ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),
     # sqlite 0 ('0x10' is 0 there), duckdb 32; 'inf' + 0.5 is 0.5 in sqlite
     ("sqlite", "duckdb", "SELECT '0x10' * 2", NO_NUMBER, "`'0x10' * 2` at bytes 7..17"),
@@ -205,7 +328,9 @@ REFUSED = [
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
-    # CAST('0x10' AS INTEGER): duckdb 16, sqlite 0
+    # CAST('0x10' AS INTEGER): duckdb 16, sqlite 0; sqlite's integer past 18 digits, its largest (duckdb: an error)
+    ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
+     "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
@@ -244,10 +369,10 @@ REFUSED = [
     # text of an operation beside a number: sqlite's 1 = (1 || '') is 0, duckdb's true
     ("sqlite", "duckdb", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
     ("duckdb", "sqlite", "SELECT 1 = 1 || ''", STRING_NUMBER, "`1 = 1 || ''` at bytes 7..18"),
-    # a branch of text beside a number: duckdb's CASE is the integer 7 (true), sqlite's the text '7' (0); sqlite's
-    # COALESCE is the text '7' (0), postgres's the integer (true)
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7", STRING_NUMBER,
-     "`CASE WHEN 1 > 0 THEN '7' ELSE 2 END = 7` at bytes 7..46"),
+    # a branch of text beside a number: duckdb's CASE is the integer 3 of '2.5' (true), sqlite's the text (0), whose
+    # INTEGER is 2; sqlite's COALESCE is the text '7' (0), postgres's the integer (true)
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '2.5' ELSE 2 END = 3", STRING_NUMBER,
+     "`CASE WHEN 1 > 0 THEN '2.5' ELSE 2 END = 3` at bytes 7..48"),
     ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER, "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
     # an IN list's items and a BETWEEN's bounds are compared as by `=`: sqlite 0, the others true
     ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),

@@ -29,7 +29,7 @@ WRITTEN = [
     # operator rows: a link whose operator a row wrote, held back as a chain's operand or its left operand a chain's
     # link; operations written apart inside chains and in one another; the two rows written the other way
     ('postgres', 'duckdb', 'SELECT CAST(a AS INT4) / 2 IS NULL, (CAST(a AS INT4) / 2)::TEXT, 1 + 7 / 2 * 3 FROM t', 'SELECT CAST(a AS INTEGER) // 2 IS NULL, (CAST(a AS INTEGER) // 2)::TEXT, 1 + 7 // 2 * 3 FROM t'),
-    ('duckdb', 'postgres', 'SELECT x / CAST(3 AS REAL) / 2, (CAST(7 AS REAL) / 2.5) IS NULL FROM t', 'SELECT x / CAST(CAST(3 AS REAL) AS DOUBLE PRECISION) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS REAL) / CAST(2.5 AS REAL) IS NULL FROM t'),
+    ('duckdb', 'postgres', 'SELECT x / CAST(3 AS REAL) / 2, (CAST(7 AS REAL) / 2.5) IS NULL FROM t', 'SELECT CAST(x AS REAL) / CAST(3 AS REAL) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS REAL) / CAST(2.5 AS REAL) IS NULL FROM t'),
     ('mysql', 'sqlite', 'SELECT (a DIV b) IS NULL, 7 DIV 2 DIV c, CAST(7 AS DECIMAL(10,2)) DIV 2 FROM t', 'SELECT CAST(a / b AS INTEGER) IS NULL, CAST(7 / 2 / c AS INTEGER), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER) FROM t'),
     ('postgres', 'mysql', 'SELECT a || b || (c IS DISTINCT FROM d) || e, 2 ^ 3 ^ 2 FROM t', "SELECT CONCAT(a, b, CASE (NOT (c <=> d)) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END, e), POWER(POWER(2, 3), 2) FROM t"),
     ('postgres', 'sqlite', 'SELECT ((x IS TRUE) IS NOT FALSE) = y, (a < b) IS TRUE FROM t', 'SELECT x IS TRUE IS NOT FALSE = y, a < b IS TRUE FROM t'),

@@ -10,6 +10,7 @@
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/facts/type_facts.h"
@@ -156,6 +157,21 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
+bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
+  static const DataType REAL_TYPE{DataType::Real{Meta{}}};
+  static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
+                                     : cast == ComparandCast::Real  ? REAL_TYPE
+                                                                    : TEXT_TYPE,
+                                     ctx, out));
+  return out.put(')');
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
@@ -217,10 +233,6 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (source_hex_is_bytes(ctx)) {
       if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
-    if (std::optional<std::string> number = string_cast_number(*ctx.options.source, ctx.options.dialect, e, ctx.source))
-        [[unlikely]]
-      return write_substitution(e.expr.get(), MeaningFamily::Literal, LiteralMeaning::CastStringAsItsNumber, out,
-                                [&] { return out.put(*number); });
   }
   if (makes_text(*e.data_type)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
@@ -326,6 +338,35 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
   return out.put(')');
+}
+
+// sqlite's integer of a boolean, by a name but INTEGER's (which the
+// target's INTEGER is, render_type_of_cast): the target's INTEGER of the
+// boolean, then its type of the source's integer (TargetTypeFacts)
+std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
+      !target_type_facts(*ctx.options.source).one_integer_type ||
+      std::holds_alternative<DataType::Integer>(e.data_type->v) || numeric_affinity_only(*e.data_type) ||
+      type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer ||
+      !shows_boolean(written_operand(ctx.features(), *e.expr)))
+    return std::nullopt;
+  out.put("CAST(CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(" AS INTEGER) AS ");
+  KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
+  return out.put(')');
+}
+
+// a string literal cast to sqlite's integer or float: the number its cast
+// reads (value_rows.h)
+std::optional<bool> CallMeaningPrinter::StringAsCastNumber(const Expr::Cast& e, const Expr*,
+                                                           const RenderContext& ctx, RenderOut& out) {
+  const std::optional<std::string> number = cast_string_number(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!number) return std::nullopt;
+  return out.put(*number);
 }
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC

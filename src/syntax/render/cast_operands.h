@@ -7,6 +7,7 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/render/context.h"
 #include "syntax/render/facts/meanings.h"
+#include "syntax/render/value_rows.h"
 
 namespace korvel {
 
@@ -20,6 +21,11 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
 // engine writes otherwise (value_rows.h, FloatTextOtherwise): false with
 // the failure; nothing where it is written.
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+
+// The operand `operand` of a comparison a meaning row writes, with the
+// cast comparand_cast gives it (value_rows.h), the operand recorded as the
+// row's; as it stands (render_substituted_operand) where the cast is None.
+bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out);
 
 // The operand of the cast `e`, in the target's spelling of the source's
 // meaning.

@@ -317,8 +317,18 @@ std::optional<FloatOperands> float_operands(Dialect source, Dialect target, cons
     return std::nullopt;
   if (null_whatever_the_type(*e.left) || null_whatever_the_type(*e.right)) return std::nullopt;
   const ValueClass l = value_class(source, *e.left, source_text);
-  if (!l.number()) return std::nullopt;
   const ValueClass r = value_class(source, *e.right, source_text);
+  // a column divided by a 4-byte float, in an engine that divides a 4-byte
+  // float by any number but an 8-byte float in 4 bytes (duckdb's x /
+  // CAST(3 AS REAL) of an INTEGER, a DECIMAL or a REAL column), for a
+  // target that divides two of them so: taken as such a number, as a
+  // column of any of those types is (the column's REAL divided)
+  if (!l.number() && std::holds_alternative<Expr::Column>(e.left->v) && e.op.code == opcode::Divide &&
+      r.is(ValueKind::Float) && r.width == 4 &&
+      target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::WithAnyNumber &&
+      target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::OfTwo)
+    return FloatOperands{0, 4};
+  if (!l.number()) return std::nullopt;
   if (!r.number() || (!l.is(ValueKind::Float) && !r.is(ValueKind::Float))) return std::nullopt;
   if ((l.is(ValueKind::Float) && l.width == 0) || (r.is(ValueKind::Float) && r.width == 0)) return std::nullopt;
   return FloatOperands{l.is(ValueKind::Float) ? l.width : uint8_t{0}, r.is(ValueKind::Float) ? r.width : uint8_t{0}};

@@ -3,6 +3,7 @@
 // to a node, and what it writes for the target.
 #include "syntax/render/expr_meanings.h"
 
+#include <functional>
 #include <string>
 
 #include "syntax/ast/spine.h"
@@ -246,16 +247,76 @@ bool comparisons_differ(const RenderContext& ctx) {
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
   for (const Expr& item : e.items->list)
-    if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, ctx.source))
+    if (std::optional<Refusal> r =
+            compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return r;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
-    if (std::optional<Refusal> r = compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, ctx.source))
+    if (std::optional<Refusal> r =
+            compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))
       return r;
   return std::nullopt;
+}
+
+// The casts of a predicate's value and the items it is compared with
+// (comparand_cast, value_rows.h): the value's one cast, where every item
+// but a NULL asks the same of it (else `mixed`), and whether any is cast.
+struct ComparandCasts {
+  ComparandCast value = ComparandCast::None;
+  bool mixed = false;
+  bool any = false;
+};
+bool null_item(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+ComparandCast item_cast(const Expr& item, const Expr& value, bool ordered, const RenderContext& ctx) {
+  return comparand_cast(*ctx.options.source, ctx.options.dialect, item, value, ordered, ctx.source);
+}
+template <class Items>
+ComparandCasts comparand_casts(const Expr& value, const Items& items, bool ordered, const RenderContext& ctx) {
+  ComparandCasts casts;
+  if (!comparisons_differ(ctx)) return casts;
+  bool first = true;
+  // an item made text beside one neither made text nor a string (sqlite's
+  // TRUE, its integer 1, made its text '1' there): no text of both
+  bool text = false, other = false;
+  for (const Expr& item : items) {
+    if (null_item(item)) continue;
+    const ComparandCast c = item_cast(value, item, ordered, ctx);
+    if (!first && c != casts.value) casts.mixed = true;
+    casts.value = first ? c : casts.value;
+    first = false;
+    const ComparandCast of_item = item_cast(item, value, ordered, ctx);
+    text = text || of_item == ComparandCast::Text;
+    const auto* l = std::get_if<Expr::Literal>(&item.v);
+    other = other || (of_item != ComparandCast::Text &&
+                      (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)));
+    casts.any = casts.any || c != ComparandCast::None || of_item != ComparandCast::None;
+  }
+  casts.mixed = casts.mixed || (text && other);
+  return casts;
+}
+ComparandCasts in_casts(const Expr::InList& e, const RenderContext& ctx) {
+  return comparand_casts(*e.expr, e.items->list, false, ctx);
+}
+ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
+  const std::reference_wrapper<const Expr> bounds[] = {*e.bounds->low, *e.bounds->high};
+  return comparand_casts(*e.expr, bounds, true, ctx);
+}
+
+// The predicate's value with its cast, and `keyword` after it; a refusal
+// where the items ask the value of several casts.
+bool write_compared_value(const Expr& value, const ComparandCasts& casts, Span predicate, std::string_view keyword,
+                          const MeaningWriter& p) {
+  if (casts.mixed) return refuse_compared(Refusal::StringBesideNumber, predicate, p);
+  open_p(p.ctx, p.out);
+  if (casts.value != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(value, casts.value, p.ctx, p.out));
+  else KORVEL_RENDER_TRY(render_substituted_operand_before(value, row_or_compare(p.f, prec::RANGE), keyword, p));
+  return p.out.put_words(keyword);
 }
 
 }  // namespace
@@ -273,6 +334,43 @@ bool ExpressionMeaningWhen::StringBesideNumberBetween(const Expr::Between& e, co
 }
 bool ExpressionMeaningPrinter::StringBesideNumberBetween(const Expr::Between& e, const MeaningWriter& p) {
   return refuse_compared(*compared_bound_refusal(e, p.ctx), e.meta.span, p);
+}
+
+// the value or the items of an IN cast as the source compares them
+bool ExpressionMeaningWhen::InComparedAsSource(const Expr::InList& e, const RenderContext& ctx) {
+  return in_casts(e, ctx).any;
+}
+bool ExpressionMeaningPrinter::InComparedAsSource(const Expr::InList& e, const MeaningWriter& p) {
+  const InListItems& items = *e.items;
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, in_casts(e, p.ctx), e.meta.span, items.negated ? " NOT IN" : " IN", p));
+  p.out.put(" (");
+  bool first = true;
+  for (const Expr& item : items.list) {
+    if (!first) p.out.put(", ");
+    first = false;
+    KORVEL_RENDER_TRY(render_comparand(item, item_cast(item, *e.expr, false, p.ctx), p.ctx, p.out));
+  }
+  p.out.put(')');
+  return close_p(p.ctx, p.out);
+}
+// and the value or the bounds of a BETWEEN
+bool ExpressionMeaningWhen::BetweenComparedAsSource(const Expr::Between& e, const RenderContext& ctx) {
+  return between_casts(e, ctx).any;
+}
+bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, const MeaningWriter& p) {
+  const BetweenBounds& b = *e.bounds;
+  const BindingPower power = row_or_compare(p.f, prec::RANGE);
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, between_casts(e, p.ctx), e.meta.span,
+                                         b.negated ? " NOT BETWEEN " : " BETWEEN ", p));
+  if (b.symmetric) p.out.put("SYMMETRIC ");
+  const ComparandCast low = item_cast(*b.low, *e.expr, true, p.ctx);
+  if (low != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.low, low, p.ctx, p.out));
+  else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.low, power, " AND", p));
+  p.out.put(" AND ");
+  const ComparandCast high = item_cast(*b.high, *e.expr, true, p.ctx);
+  if (high != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.high, high, p.ctx, p.out));
+  else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.high, power, "", p));
+  return close_p(p.ctx, p.out);
 }
 
 // FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`

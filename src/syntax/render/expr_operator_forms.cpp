@@ -24,6 +24,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/value_class.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -215,6 +216,41 @@ bool OperandMeaningWhen::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenO
 bool OperandMeaningPrinter::DivisorAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
                                             RenderOut& out) {
   return operand_as_bigint(*e.right, ctx, out);
+}
+
+namespace {
+// The cast of `operand` compared with `other` by `e` (value_rows.h): None
+// but for a comparison the source's engine makes otherwise than the
+// target's (asked first).
+ComparandCast comparand_cast_of(const Expr::BinaryOp& e, const Expr& operand, const Expr& other,
+                                const RenderContext& ctx) {
+  if (!is_comparison(e.op) || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op))
+    return ComparandCast::None;
+  const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
+  return comparand_cast(*ctx.options.source, ctx.options.dialect, operand, other, ordered, ctx.source);
+}
+template <OperandSide side>
+ComparandCast side_cast(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return side == OperandSide::Left ? comparand_cast_of(e, *e.left, *e.right, ctx)
+                                   : comparand_cast_of(e, *e.right, *e.left, ctx);
+}
+}  // namespace
+
+// a string the source reads as a number, or a number sqlite reads as text,
+// beside the other operand of a comparison (value_rows.h)
+bool OperandMeaningWhen::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return side_cast<OperandSide::Left>(e, ctx) != ComparandCast::None;
+}
+bool OperandMeaningPrinter::LeftComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx, RenderOut& out) {
+  return render_comparand(*e.left, side_cast<OperandSide::Left>(e, ctx), ctx, out);
+}
+bool OperandMeaningWhen::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return side_cast<OperandSide::Right>(e, ctx) != ComparandCast::None;
+}
+bool OperandMeaningPrinter::RightComparedAsSource(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx, RenderOut& out) {
+  return render_comparand(*e.right, side_cast<OperandSide::Right>(e, ctx), ctx, out);
 }
 
 // Whether a row of `side` applies to its operand of `e`; the first that

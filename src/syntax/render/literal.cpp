@@ -340,13 +340,6 @@ std::optional<bool> LiteralMeaningPrinter::IntervalNumberAsString(const Literal&
   return out.put_words(interval_unit_keyword(*interval->fields));
 }
 
-// (a string is written as its number only as a cast's operand, by the
-// cast's printer: string_cast_number, value_rows.h)
-std::optional<bool> LiteralMeaningPrinter::CastStringAsItsNumber(const Literal&, std::string_view,
-                                                                 const RenderContext&, RenderOut&) {
-  return std::nullopt;
-}
-
 // sqlite's string of a number as an operand of arithmetic is the number it
 // spells, for a target whose binder takes no string there: -7 of '-7', and
 // 2.5e0 of '2.5', a float as sqlite's REAL (another string stays as written:

@@ -279,6 +279,11 @@ bool branching_form(const Expr& e, SourceText source) {
   return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
 
+bool nullif_form(const Expr& e, SourceText source) {
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  return f != nullptr && ascii_iequals(bare_name(f->call->name, source), "nullif");
+}
+
 namespace {
 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {

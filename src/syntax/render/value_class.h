@@ -60,6 +60,8 @@ ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 // Whether `e` is a CASE, COALESCE, IFNULL or NULLIF: a form whose value is
 // one of its branches'.
 bool branching_form(const Expr& e, SourceText source);
+// ... and whether it is a NULLIF, whose second argument is no branch.
+bool nullif_form(const Expr& e, SourceText source);
 
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from

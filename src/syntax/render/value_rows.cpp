@@ -2,6 +2,7 @@
 // (value_rows.h).
 #include "syntax/render/value_rows.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -57,13 +58,6 @@ bool digits_only_string(std::string_view text) {
     if (c < '0' || c > '9') return false;
   return true;
 }
-
-// Of a cast `e` of a string literal to a number read in `dialect`: true
-// where the source engine's class of the type (type_word_class.h) is an
-// integer of up to 8 bytes, which the target writes as its integer type
-// (wider or unsigned ones are its NUMERIC, whose cast of '123.4' rounds),
-// false where it is a float; nothing for another cast.
-std::optional<bool> number_cast_of_string(Dialect dialect, const Expr::Cast& e, SourceText source);
 
 // ... or a decimal number, with a point or an exponent: what every
 // engine's cast to a float reads alike ('inf', '0x10' are not).
@@ -260,18 +254,158 @@ bool text_beside_number(Dialect source, Dialect target, const Expr& one, const E
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
       !value_class(target, one, text).may_be(ValueKind::Text))
     return false;
-  return value_class(source, other, text).number();
+  // (a string literal is compared as text beside text in every engine,
+  // whatever number its digits spell)
+  return string_literal(other) == nullptr && value_class(source, other, text).number();
+}
+
+// The class sqlite's affinity gives the cast `e` in a comparison (the
+// cast's type's, type_word_class.h), Unknown for another form or engine.
+WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !types_by_affinity(source)) return WordClass::Unknown;
+  return type_word_class(source, *c->data_type, text).kind;
+}
+
+// Whether sqlite reads the string literal `one` compared with the cast
+// `other` of a number's affinity as the number it spells (its rule of
+// comparisons: the affinity applied to an operand of none), as the target
+// reads it beside that number's type: digits alone beside an integer or a
+// NUMERIC (duckdb rounds '2.5' to the integer's type), a plain number
+// beside a float.
+bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other, SourceText text) {
+  const Literal* l = string_literal(one);
+  if (l == nullptr) return false;
+  switch (affinity_of_cast(source, other, text)) {
+    case WordClass::Integer: case WordClass::Numeric: return plain_integer_string(span_text(l->meta.span, text));
+    case WordClass::Float: return plain_number_string(span_text(l->meta.span, text));
+    default: return false;
+  }
+}
+
+// Whether a string literal of `text` reads as no number in an engine
+// whose cast of a string to a number refuses what it cannot read (duckdb,
+// postgres): no digit, sign or point leads it, nor inf or nan ('abc',
+// 'true', ''). Such a branch is never the one taken where the source
+// gives a value.
+bool spells_no_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (d.empty()) return true;
+  const char c = d.front();
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
+  const auto starts = [&](std::string_view w) {
+    if (d.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if ((d[i] | 0x20) != w[i]) return false;
+    return true;
+  };
+  return !starts("inf") && !starts("nan");
+}
+
+// The cast of the CASE, COALESCE or IFNULL `e` (its one level of branches)
+// that gives in the target each branch the source's common type of them
+// makes of it, `number`: each string literal branch one the engines read
+// alike beside the type (plain_integer_string, or plain_number_string of a
+// float's), or one the source reads as no number; no other branch text.
+ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& number, SourceText text) {
+  if (!branching_form(e, text) || nullif_form(e, text) || !number.number()) return ComparandCast::None;
+  const bool real = !number.is(ValueKind::Integer);
+  const auto alike = [&](const Expr& branch) {
+    if (const Literal* l = string_literal(branch)) {
+      const std::string_view digits = span_text(l->meta.span, text);
+      return (number.is(ValueKind::Float) ? plain_number_string(digits) : plain_integer_string(digits)) ||
+             spells_no_number(digits);
+    }
+    return !value_class(source, branch, text).may_be(ValueKind::Text);
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (!alike(*w.result)) return ComparandCast::None;
+    if (c->case_->else_result.has_value() && !alike(*c->case_->else_result)) return ComparandCast::None;
+  } else {
+    for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
+      if (!alike(arg.value)) return ComparandCast::None;
+  }
+  return real ? ComparandCast::Real : ComparandCast::Integer;
+}
+
+// Whether `e` is a cast to a text type of the source's whose text is
+// digits alone, every engine's text of them the same: of an integer literal
+// of up to 18 digits under a sign, a string of plain digits, or NULL. A
+// source that reads text beside a number as the number's type (duckdb)
+// reads it as that integer.
+bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
+    return false;
+  const Expr* at = c->expr.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+      u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+    at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view digits = span_text(l->literal.meta.span, text);
+  if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+    return !digits.empty() && digits.size() <= 18 && digits.find_first_not_of("0123456789") == std::string_view::npos;
+  if (at != c->expr.get()) return false;
+  return std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
+         (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
 }
 
 }  // namespace
 
-std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
+                             SourceText source_text) {
+  if (!engines_differ(source, target)) return ComparandCast::None;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
+  if (s.text_never_equals_number) {
+    // sqlite's number beside a cast of TEXT affinity is compared as its
+    // text (of no affinity itself: a cast to a number's type would make the
+    // text a number instead); equality only, as the target's collation
+    // may order text otherwise
+    if (ordered || affinity_of_cast(source, other, source_text) != WordClass::Text ||
+        affinity_of_cast(source, operand, source_text) != WordClass::Unknown || string_literal(operand) != nullptr ||
+        !value_class(source, operand, source_text).number() ||
+        float_text_otherwise(source, target, operand, source_text))
+      return ComparandCast::None;
+    return ComparandCast::Text;
+  }
+  // (mysql's TRUE is the integer 1, compared with text as a number)
+  if (s.compares_text_with_number_as_doubles && s.boolean_text == BooleanText::Number && shows_boolean(other) &&
+      (string_literal(operand) != nullptr || value_class(source, operand, source_text).may_be(ValueKind::Text)))
+    return ComparandCast::Real;
+  if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
+  if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
+  // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
+  // number's type, a literal the source casts to the number's type
+  if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
+  const Literal* l = string_literal(operand);
+  if (l == nullptr) return branches_cast(source, operand, value_class(source, operand, source_text), source_text);
+  const std::string_view digits = span_text(l->meta.span, source_text);
+  const ValueClass number = value_class(source, other, source_text);
+  if (number.is(ValueKind::Float)) return plain_number_string(digits) ? ComparandCast::Real : ComparandCast::None;
+  return plain_integer_string(digits) ? ComparandCast::Integer : ComparandCast::None;
+}
+
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b, bool ordered,
                                         SourceText source_text) {
   if (!engines_differ(source, target) ||
       target_arithmetic_facts(source).text_never_equals_number == target_arithmetic_facts(target).text_never_equals_number)
     return std::nullopt;
-  if (text_beside_number(source, target, a, b, source_text) || text_beside_number(source, target, b, a, source_text))
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    const Expr& other = side == 0 ? b : a;
+    if (!text_beside_number(source, target, one, other, source_text) ||
+        string_read_by_affinity(source, one, other, source_text) ||
+        comparand_cast(source, target, one, other, ordered, source_text) != ComparandCast::None ||
+        comparand_cast(source, target, other, one, ordered, source_text) != ComparandCast::None)
+      continue;
     return Refusal::StringBesideNumber;
+  }
   return std::nullopt;
 }
 
@@ -366,14 +500,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
       // duckdb's and postgres's '1' = 1 reads the string as the number
-      if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, source_text);
+      const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
+      if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
       for (int side = 0; side < 2; ++side) {
         const Expr& one = side == 0 ? *e.left : *e.right;
         const Expr& other = side == 0 ? *e.right : *e.left;
         if (string_literal(one) == nullptr) {
           // text of an operation (1 || ''), a cast to text, a branch of
-          // text: never the number there
-          if (text_beside_number(source, target, one, other, source_text)) return Refusal::StringBesideNumber;
+          // text: never the number there (but a number made text beside
+          // the cast, comparand_cast)
+          if (text_beside_number(source, target, one, other, source_text) &&
+              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
+            return Refusal::StringBesideNumber;
           continue;
         }
         if (s.boolean_text == BooleanText::Number && t.boolean_text == BooleanText::Word && shows_boolean(other)) {
@@ -392,7 +530,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         }
         // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
         if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
-        if (value_class(source, other, source_text).number()) return Refusal::StringBesideNumber;
+        if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
+            !string_read_by_affinity(source, one, other, source_text))
+          return Refusal::StringBesideNumber;
       }
       break;
     }
@@ -487,7 +627,120 @@ bool literal_within(const Literal& l, std::string_view digits, int64_t precision
   return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
 }
 
+
+// The integer a cast that rounds the number a string spells gives of the
+// string literal `text` (duckdb: '123.4' is 123, '.5' 1, '-2.5' -3, '1e3'
+// 1000), as its digits; nothing for another string (a hexadecimal one, no
+// number, past 18 digits).
+std::optional<std::string> rounded_integer_string(std::string_view text) {
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  // the digits and where the point is among them, the exponent moving it
+  std::string digits;
+  int64_t point = -1;
+  size_t i = 0;
+  for (; i < d.size() && d[i] != 'e' && d[i] != 'E'; ++i) {
+    if (d[i] == '.' && point < 0) point = static_cast<int64_t>(digits.size());
+    else if (d[i] >= '0' && d[i] <= '9') digits += d[i];
+    else return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  if (point < 0) point = static_cast<int64_t>(digits.size());
+  if (i < d.size()) {
+    std::string_view power = d.substr(i + 1);
+    const bool down = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2 || !plain_integer_string("'" + std::string(power) + "'")) return std::nullopt;
+    const int64_t shift = std::stoll(std::string(power));
+    point += down ? -shift : shift;
+  }
+  if (point > 18) return std::nullopt;
+  // the whole part, rounded half away from zero by the first digit after it
+  std::string whole = point <= 0 ? "0" : digits.substr(0, std::min<size_t>(digits.size(), point));
+  while (static_cast<int64_t>(whole.size()) < point) whole += '0';
+  if (point >= 0 && static_cast<size_t>(point) < digits.size() && digits[point] >= '5') {
+    size_t j = whole.size();
+    while (j > 0 && whole[j - 1] == '9') whole[--j] = '0';
+    if (j == 0) whole.insert(whole.begin(), '1');
+    else ++whole[j - 1];
+  }
+  while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+  return (negative && whole != "0" ? "-" : "") + whole;
+}
+
+// The text of the string literal the cast `e` makes a number of in the
+// source's engine, of its class (type_word_class.h): an integer of up to 8
+// bytes, which the target writes as its integer type (wider or unsigned
+// ones are its NUMERIC, whose cast of '123.4' rounds), or a float
+// (`integer` false); where the string is no plain number every engine reads
+// alike. Empty otherwise.
+std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, SourceText source_text, bool& integer) {
+  const Literal* l = string_literal(*e.expr);
+  if (l == nullptr) return {};
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return {};
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return {};
+  return text;
+}
+
 }  // namespace
+
+std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text) {
+  if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
+  const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
+  const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
+  if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
+      t == s)
+    return std::nullopt;
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  if (text.empty()) return std::nullopt;
+  if (s == IntegerTextCast::AnyNumber) return integer ? rounded_integer_string(text) : std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
+  std::string number;
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
+    if (d.front() == '-') number = "-";
+    d.remove_prefix(1);
+  }
+  // the leading digits, and of a float the point, its digits and a whole
+  // exponent after them
+  size_t i = 0;
+  while (i < d.size() && d[i] >= '0' && d[i] <= '9') ++i;
+  size_t end = i;
+  if (!integer && i < d.size() && d[i] == '.') {
+    size_t j = i + 1;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    if (j > i + 1 || i > 0) end = j;
+  }
+  if (!integer && end > 0 && end < d.size() && (d[end] == 'e' || d[end] == 'E')) {
+    size_t j = end + 1;
+    if (j < d.size() && (d[j] == '-' || d[j] == '+')) ++j;
+    const size_t power = j;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    // (an exponent past two digits may leave a double's range)
+    if (j - power > 2) return std::nullopt;
+    if (j > power) end = j;
+  }
+  const std::string_view read = d.substr(0, end);
+  if (read.empty() || read == ".") return std::string("0");
+  // past 18 digits sqlite's integer is its largest, its float another
+  // number's (left refused)
+  size_t digits = 0;
+  for (char c : read)
+    if (c >= '0' && c <= '9') ++digits;
+  if (digits > 18) return std::nullopt;
+  // (a float's text with a point or an exponent: `.5`, `1e3`)
+  number += read;
+  if (number.back() == '.') number.pop_back();
+  return number == "-" ? std::string("0") : number;
+}
 
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
@@ -543,75 +796,17 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
     return std::nullopt;
-  const Literal* l = string_literal(*e.expr);
-  const std::optional<bool> of_integer = number_cast_of_string(source, e, source_text);
-  if (!of_integer) return std::nullopt;
-  const bool integer = *of_integer;
-  const std::string_view text = span_text(l->meta.span, source_text);
-  if (integer ? plain_integer_string(text) : plain_number_string(text)) return std::nullopt;
-  // (digits alone, past 18 of them: every engine's cast reads that integer, or refuses it past its range)
-  if (integer && digits_only_string(text)) return std::nullopt;
-  if (string_cast_number(source, target, e, source_text)) return std::nullopt;
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  if (text.empty()) return std::nullopt;
+  // (digits alone, past 18 of them: an engine whose cast reads more than the
+  // leading number reads that integer, or refuses it past its range)
+  if (integer && s.integer_text_cast != IntegerTextCast::LeadingDigits && digits_only_string(text)) return std::nullopt;
+  // the number the source's cast reads, written for it (StringAsCastNumber)
+  if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
 }
 
-namespace {
-
-std::optional<bool> number_cast_of_string(Dialect dialect, const Expr::Cast& e, SourceText source) {
-  if (string_literal(*e.expr) == nullptr) return std::nullopt;
-  const TypeWordClass word = type_word_class(dialect, *e.data_type, source);
-  if (word.kind == WordClass::Integer && word.width != 0 && word.width <= 8) return true;
-  if (word.kind == WordClass::Float) return false;
-  return std::nullopt;
-}
-
-}  // namespace
-
-std::optional<std::string> string_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
-                                              SourceText source_text) {
-  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
-  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (s.integer_text_cast != IntegerTextCast::LeadingDigits || t.integer_text_cast == IntegerTextCast::Unknown ||
-      t.integer_text_cast == s.integer_text_cast || !engines_differ(source, target))
-    return std::nullopt;
-  const std::optional<bool> of_integer = number_cast_of_string(source, e, source_text);
-  if (!of_integer) return std::nullopt;
-  const bool integer = *of_integer;
-  const std::string_view text = span_text(string_literal(*e.expr)->meta.span, source_text);
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-  // the leading number: blanks, a sign, digits, and for a float a fraction
-  // and an exponent (1e3; 1e alone is 1)
-  const std::string_view d = text.substr(1, text.size() - 2);
-  size_t i = 0;
-  while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\n')) ++i;
-  const size_t start = i;
-  if (i < d.size() && (d[i] == '-' || d[i] == '+')) ++i;
-  const auto digits_from = [&](size_t at) {
-    while (at < d.size() && d[at] >= '0' && d[at] <= '9') ++at;
-    return at;
-  };
-  size_t end = digits_from(i);
-  bool number = end > i;
-  if (!integer) {
-    if (end < d.size() && d[end] == '.') {
-      const size_t after = digits_from(end + 1);
-      number = number || after > end + 1;
-      if (number) end = after;
-    }
-    if (number && end < d.size() && (d[end] == 'e' || d[end] == 'E')) {
-      size_t power = end + 1;
-      if (power < d.size() && (d[power] == '-' || d[power] == '+')) ++power;
-      if (digits_from(power) > power) end = digits_from(power);
-    }
-  }
-  std::string written = "'";
-  if (!number) written += '0';
-  else written.append(d.substr(d[start] == '+' ? start + 1 : start, end - (d[start] == '+' ? start + 1 : start)));
-  written += '\'';
-  // (a number of more digits than a plain string has: refused)
-  if (integer ? !plain_integer_string(written) : !plain_number_string(written)) return std::nullopt;
-  return written;
-}
 
 namespace {
 

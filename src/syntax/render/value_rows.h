@@ -90,11 +90,29 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
   }
 }
 
+// The cast an operand of a comparison is written with where the target
+// compares a string with a number otherwise than the source, so that it
+// compares the values the source does (facts/meanings.h, ComparedAsSource):
+//   Real     the string a source that compares it with the number as
+//            doubles (mysql) reads, for a target whose text never equals a
+//            number (sqlite): CAST(CAST(7 AS CHAR) AS REAL) = 7
+//   Integer  a string literal a source reads as the number's type (duckdb,
+//            postgres), whose digits every engine reads alike:
+//            CAST('7' AS INTEGER) = 7; Real of a float's
+//   Text     the number sqlite compares as text beside a cast of its TEXT
+//            affinity (CAST(7 AS TEXT) = 7 is 1 there), for a target that
+//            reads the text as the number: CAST(7 AS TEXT) = CAST(7 AS TEXT)
+// None where the operand is written as it stands (or refused).
+enum class ComparandCast : uint8_t { None, Integer, Real, Text };
+ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
+                             SourceText source_text);
+
 // The refusal of a comparison of `a` with `b` read in `source` (an `=`, an
-// IN list's item with its value, a BETWEEN's bound), where the target
-// compares a string with a number otherwise (StringBesideNumber); nothing
+// IN list's item with its value, a BETWEEN's bound; `ordered` but of `=`
+// and `<>`), where the target compares a string with a number otherwise
+// (StringBesideNumber) and neither is written with a cast above; nothing
 // otherwise.
-std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b, bool ordered,
                                         SourceText source_text);
 
 // The refusal of the prefix operation `e` likewise: sqlite's NOT 'true' is
@@ -105,15 +123,15 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
-// The string literal the cast `e` read in `source` is written with for
-// `target`, where the two casts read another number of the literal and the
-// source's is its leading number (IntegerTextCast::LeadingDigits: mysql's
-// and sqlite's CAST('1e3' AS SIGNED) is 1, CAST('2.5' AS SIGNED) 2,
-// CAST('0x10' AS DOUBLE) and CAST('abc' AS SIGNED) 0): the string of that
-// number ('1', '0'), which every engine's cast reads alike. Nothing for
-// another cast, or a number of more digits than the plain strings have
-// (NumberOfString refuses it).
-std::optional<std::string> string_cast_number(Dialect source, Dialect target, const Expr::Cast& e,
+// The number the source engine's cast `e` of a string literal to an integer
+// or a float type gives, as the text of a number literal, where the target's
+// cast reads the string otherwise and the source's rule reads it from its
+// leading characters (sqlite: CAST('123.4' AS INTEGER) is 123,
+// CAST('1e3' AS INTEGER) 1, CAST('0x10' AS INTEGER) and CAST('inf' AS REAL)
+// 0), or from the decimal number it spells rounded (duckdb's cast to an
+// integer: CAST('2.5' AS INTEGER) is 3); facts/meanings.h,
+// StringAsCastNumber. Nothing otherwise.
+std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text);
 
 // Whether `operand`, made text (a cast to a character type, `||`), is a

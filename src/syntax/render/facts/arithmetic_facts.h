@@ -118,6 +118,10 @@ struct TargetArithmeticFacts {
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
   bool text_never_equals_number;
+  // a comparison of text and a number compares the two as doubles, the
+  // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
+  // sqlite's CAST(x AS REAL) reads it
+  bool compares_text_with_number_as_doubles;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;

@@ -190,12 +190,6 @@ struct TypeMeaningParts {
     "duckdb's 99999999999999999999 (a HUGEINT; postgres's and mysql's exact numeric); postgres's 1e400", \
     "refused for sqlite, but a number its float holds exactly (2^63); refused where one engine's 1e400 is a float", \
     "past 64 bits the target's engine reads a float (1e20): no text of it gives the exact number") \
-  X(CastStringAsItsNumber, Literal, Literals, \
-    "mysql's and sqlite's CAST('1e3' AS SIGNED) (1), CAST('0x10' AS DOUBLE) (0)", \
-    "CAST('1' AS BIGINT), CAST('0' AS DOUBLE PRECISION) (duckdb, postgres)", \
-    "the source's cast reads the string's leading number (0 of none), the target's any number it spells or only " \
-    "digits; the string of that number is read alike by both (written by the cast's printer, " \
-    "render/cast_operands.cpp: the literal's own part writes nothing)") \
   X(StringAsNumber, Operand, Both, \
     "sqlite's '7' % '2', '7' + '1', -'7'", "7 % 2, 7 + 1, -7 (duckdb)", \
     "sqlite's arithmetic takes a string as the number it spells; duckdb's binder chooses no operator of a string " \
@@ -312,9 +306,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
   X(DividendAsReal, Left, \
-    "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL)", "CAST(15 AS REAL) / CAST(2 AS REAL) (postgres)", \
+    "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
+    "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
     "the source's engine divides a REAL by an integer or a decimal as a REAL; the target divides two REALs so, and " \
-    "a REAL and another number as a double precision (render/division.h)") \
+    "a REAL and another number as a double precision (render/division.h); a column is taken as a number of no " \
+    "8-byte float, as a column of every type but DOUBLE is there") \
   X(DividendAsBigint, Left, \
     "sqlite's SUM(CAST(a AS INTEGER)) / COUNT(*) (2 of 1, 2, 4)", \
     "CAST(SUM(CAST(a AS BIGINT)) AS BIGINT) / COUNT(*) (postgres)", \
@@ -328,7 +324,19 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "CAST(7 AS REAL) * CAST(0.1 AS REAL) (postgres); postgres's CAST(7 AS REAL) * 0.1 as " \
     "CAST(7 AS REAL) * CAST(0.1 AS DOUBLE PRECISION) (duckdb)", \
     "the engines take a REAL and another number in a float of the width their rule gives (the division's, " \
-    "render/division.h); the other number cast to the source's width gives the source's")
+    "render/division.h); the other number cast to the source's width gives the source's") \
+  X(LeftComparedAsSource, Left, \
+    "mysql's CAST(7 AS CHAR) = 7, duckdb's '7' = 7 (true: the string read as the number); sqlite's " \
+    "CAST(7 AS TEXT) = 7 (1: the number made text beside the cast's TEXT affinity)", \
+    "CAST(CAST(7 AS CHARACTER) AS REAL) = 7, CAST('7' AS INTEGER) = 7 (sqlite); CAST(7 AS TEXT) = CAST(7 AS TEXT) " \
+    "(duckdb, postgres)", \
+    "the target compares a string with a number otherwise (sqlite: never equal; the others: as the number); the " \
+    "operand cast as the source takes it gives the values the source compares: mysql's double of the text, which " \
+    "sqlite's REAL of it is, a literal's number, which the engines read alike of digits alone, or the number's " \
+    "text, which the target writes as sqlite does where the row applies (render/value_rows.h)") \
+  X(RightComparedAsSource, Right, \
+    "mysql's 7 = CAST(7 AS CHAR), duckdb's 7 < '10'", "7 = CAST(CAST(7 AS CHARACTER) AS REAL), 7 < CAST('10' AS INTEGER) (sqlite)", \
+    "the right operand likewise")
 // clang-format on
 
 enum class OperandSide : uint8_t { Left, Right };
@@ -400,6 +408,16 @@ enum class PrefixMeaning : uint8_t {
     "number (render/value_rows.h); no text of it gives the source's truth") \
   X(StringBesideNumberBetween, Between, \
     "sqlite's '3' BETWEEN 2 AND 10 (0)", "refused (duckdb's and postgres's true)", \
+    "each bound is compared with the value likewise") \
+  X(InComparedAsSource, InList, \
+    "mysql's CAST(7 AS CHAR) IN (NULL, 7), duckdb's 7 IN ('7', 8) (true)", \
+    "CAST(CAST(7 AS CHARACTER) AS REAL) IN (NULL, 7), 7 IN (CAST('7' AS INTEGER), 8) (sqlite); refused of a value " \
+    "compared with a string as text and with a number as a number", \
+    "each item is compared with the value as by `=`: the value, or each item, cast as that row casts it " \
+    "(LeftComparedAsSource); one value cast for some items and not others has no such text") \
+  X(BetweenComparedAsSource, Between, \
+    "mysql's '-7' BETWEEN TRUE AND 10, CAST(7 AS SIGNED) BETWEEN '7' AND 10", \
+    "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
@@ -494,7 +512,21 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
-    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction")
+    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
+  X(BooleanThroughInteger, Cast, \
+    "sqlite's CAST(TRUE AS BIGINT), CAST(1 = 1 AS SMALLINT) (1), of an operand the tree shows to be a boolean", \
+    "CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
+    "each of sqlite's integer names makes its 8-byte integer, 1 or 0 of a boolean; the target casts a boolean to " \
+    "its INTEGER alone of its integer types (\"cannot cast type boolean to bigint\"), and its BIGINT of that " \
+    "integer is the source's") \
+  X(StringAsCastNumber, Operand, \
+    "sqlite's CAST('123.4' AS INTEGER) (123), CAST('1e3' AS INT) (1), CAST('0x10' AS INTEGER) (0), " \
+    "CAST('inf' AS REAL) (0.0)", \
+    "CAST(123 AS BIGINT), CAST(1 AS BIGINT), CAST(0 AS BIGINT), CAST(0 AS DOUBLE PRECISION) (duckdb, postgres); " \
+    "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
+    "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
+    "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
+    "digits: the number the source's cast reads written as the operand is the source's")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };

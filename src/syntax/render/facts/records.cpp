@@ -176,6 +176,7 @@ constexpr DialectFacts ANSI_FACTS = [] {
 constexpr DialectFacts POSTGRES_FACTS = [] {
   DialectFacts f = engine_facts();
   f.narrow_integer_words = true;
+  f.boolean_casts_to_integer_only = true;
   f.float4_arithmetic = Float4Arithmetic::OfTwo;
   f.strings_take_operand_type = true;
   f.interval_in_words = true;
@@ -265,6 +266,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   // SIGNED) is 1), to DOUBLE its leading number ('0x10' is 0)
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
   f.bits_of_unsigned_64 = true;
+  f.compares_text_with_number_as_doubles = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;

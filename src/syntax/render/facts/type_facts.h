@@ -109,6 +109,9 @@ struct TargetTypeFacts {
   // cast of a value past them fails; BIGINT is its 8-byte integer
   // (postgres, duckdb, mssql, redshift, hive, databricks, clickhouse)
   bool narrow_integer_words;
+  // a boolean casts to its INTEGER alone of the integer types ("cannot cast
+  // type boolean to bigint", postgres)
+  bool boolean_casts_to_integer_only;
   // BINARY and VARBINARY name no type of bytes but the NUMERIC affinity,
   // which makes a number of a string that spells one and reads 'A' as 0
   // there (sqlite's rule of type names: none of INT, CHAR, CLOB, TEXT,
