@@ -42,10 +42,10 @@ ONE_TWO_FOUR = "SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 4"
 WRITTEN = [
     # sqlite's cast of a string to an integer reads its leading integer (CAST('1e3' AS INTEGER) is 1, of '0x10' 0),
     # duckdb's any number it spells (1000, 16): the string of sqlite's number
-    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", "SELECT CAST('1' AS BIGINT)"),
-    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST('0' AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS INTEGER)", "SELECT CAST(1 AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(0 AS BIGINT)"),
     ("sqlite", "postgres", "SELECT CAST(' 12abc' AS INT), CAST('1e3x' AS REAL)",
-     "SELECT CAST('12' AS BIGINT), CAST('1e3' AS DOUBLE PRECISION)"),
+     "SELECT CAST(12 AS BIGINT), CAST(1e3 AS DOUBLE PRECISION)"),
     # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(2 AS REAL)"),
@@ -526,14 +526,14 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT TIMESTAMP '2024-01-01 00:00:00' + INTERVAL '14 microseconds'", ("s", "2024-01-01T00:00:00.000014")),
     # a string cast to SIGNED is its leading integer (0 of none), to DOUBLE its leading number: duckdb's cast reads
     # any number ('1e3' 1000, '2.5' 3, '0x10' 16), postgres's only a plain one
-    ("mysql", "duckdb", "SELECT CAST('1e3' AS SIGNED)", "SELECT CAST('1' AS BIGINT)", ("n", "1")),
-    ("mysql", "postgres", "SELECT CAST('2.5' AS SIGNED)", "SELECT CAST('2' AS BIGINT)", ("n", "2")),
-    ("mysql", "duckdb", "SELECT CAST(' -7x' AS SIGNED INTEGER)", "SELECT CAST('-7' AS BIGINT)", ("n", "-7")),
-    ("mysql", "postgres", "SELECT CAST('abc' AS SIGNED)", "SELECT CAST('0' AS BIGINT)", ("n", "0")),
-    ("mysql", "duckdb", "SELECT CAST('0x10' AS DOUBLE)", "SELECT CAST('0' AS DOUBLE PRECISION)", ("n", "0")),
-    ("mysql", "postgres", "SELECT CAST(' -7.5e1x' AS DOUBLE)", "SELECT CAST('-7.5e1' AS DOUBLE PRECISION)",
+    ("mysql", "duckdb", "SELECT CAST('1e3' AS SIGNED)", "SELECT CAST(1 AS BIGINT)", ("n", "1")),
+    ("mysql", "postgres", "SELECT CAST('2.5' AS SIGNED)", "SELECT CAST(2 AS BIGINT)", ("n", "2")),
+    ("mysql", "duckdb", "SELECT CAST(' -7x' AS SIGNED INTEGER)", "SELECT CAST(-7 AS BIGINT)", ("n", "-7")),
+    ("mysql", "postgres", "SELECT CAST('abc' AS SIGNED)", "SELECT CAST(0 AS BIGINT)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST('0x10' AS DOUBLE)", "SELECT CAST(0 AS DOUBLE PRECISION)", ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST(' -7.5e1x' AS DOUBLE)", "SELECT CAST(-7.5e1 AS DOUBLE PRECISION)",
      ("n", "-75")),
-    ("mysql", "postgres", "SELECT CAST('inf' AS REAL)", "SELECT CAST('0' AS DOUBLE PRECISION)", ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST('inf' AS REAL)", "SELECT CAST(0 AS DOUBLE PRECISION)", ("n", "0")),
     # mysql's `/` is never a truncated quotient: of a string a double, of integers a DECIMAL
     ("mysql", "sqlite", "SELECT SUM(CAST('7' AS CHAR(3))) / 2",
      "SELECT SUM(substr(CAST('7' AS CHARACTER(3)), 1, 3)) / CAST(2 AS REAL)", ("n", "3.5")),

@@ -799,9 +799,9 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   bool integer = false;
   const std::string_view text = unplain_number_string(source, e, source_text, integer);
   if (text.empty()) return std::nullopt;
-  // (digits alone, past 18 of them: an engine whose cast reads more than the
-  // leading number reads that integer, or refuses it past its range)
-  if (integer && s.integer_text_cast != IntegerTextCast::LeadingDigits && digits_only_string(text)) return std::nullopt;
+  // (digits alone, past 18 of them: every engine's cast reads that integer,
+  // or refuses it past its range, but sqlite's, which makes its largest)
+  if (integer && !types_by_affinity(source) && digits_only_string(text)) return std::nullopt;
   // the number the source's cast reads, written for it (StringAsCastNumber)
   if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
