@@ -80,6 +80,8 @@ struct ExprPrinter {
   // record names (substitutions.h); null for a node a row built in the
   // source's place, whose operands, the source's, are recorded as the row's.
   const Expr* node = nullptr;
+  // Whether the node's text ends its run of operators (RenderOut::ends_run).
+  bool ends_run = false;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -137,7 +139,8 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row)));
+    KORVEL_RENDER_TRY(
+        render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row), ends_run));
     if constexpr (recorded) {
       if (link_row) out.substitutions->end(out.written().size());
     }
@@ -799,7 +802,7 @@ struct ExprPrinter {
     out.put_words(text);
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
+  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out, ends_run); }
   bool operator()(const Expr::Columns& e) {
     const ColumnsSelection& c = *e.selection;
     if (c.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
@@ -872,7 +875,9 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 // the text is the one the printer above writes link by link.
 // Not inlined into render_expr: its trail would enlarge the frame of every
 // level of nesting, chain or not.
-[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
+// `ends_run`: the chain's text ends its run (RenderOut::ends_run), and so
+// does the outermost link's right operand.
+[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bool ends_run) {
   using Link = Expr::BinaryOp;
   const RenderFeatures& f = ctx.features();
   // Whether a link of binding power `power` wraps its left operand, the link
@@ -917,7 +922,7 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   };
   ChainTrail<Link> trail;
   const Link* link = std::get_if<Link>(&root.v);
-  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out, &root}(*link);
+  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out, &root, ends_run}(*link);
   // on the way down, each link's pair is the one its parent's test takes
   BindingPower read = read_power(*link);
   for (const Link* next; (next = below(*link)) != nullptr; link = next) {
@@ -937,6 +942,11 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   const bool recording = out.substitutions != nullptr;
   KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
   while (link != nullptr) {
+    // the link above, and whether it closes this link's parentheses: this
+    // link's text ends its run there, as the outermost's ends the chain's
+    const Link* above = trail.pop(below);
+    const LinkOperator above_lo = above != nullptr ? link_operator(*above, ctx) : lo;
+    const bool closed = above != nullptr && wraps_left(*above, above_lo.power);
     const size_t left_end = out.written().size();
     const std::optional<OperatorMeaning> link_row =
         recording ? recorded_link_row(*link, lo, ctx, out) : std::nullopt;
@@ -947,14 +957,12 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out, link_row.has_value()));
+    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out, link_row.has_value(),
+                                           above == nullptr ? ends_run : closed));
     if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
     close_p(ctx, out);
-    const Link* above = trail.pop(below);
-    if (above != nullptr) {
-      lo = link_operator(*above, ctx);
-      if (wraps_left(*above, lo.power)) out.put(')');
-    }
+    if (closed) out.put(')');
+    lo = above_lo;
     link = above;
   }
   return true;
@@ -968,15 +976,17 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
+  const bool ends_run = out.ends_run == &expr;
+  out.ends_run = nullptr;
   KORVEL_RENDER_TRY(out.deeper());
-  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
+  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out, ends_run);
   if (starts_expr_chain(expr)) {
     return render_chain(
         expr, out,
         [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out, &link}, link.v); },
         [&](const Expr& node) { return render_expr(node, ctx, out); });
   }
-  return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
+  return std::visit(ExprPrinter{ctx, out, &expr, ends_run}, expr.v);
 }
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }

@@ -45,6 +45,18 @@ def arrow_chain(links, operator="->"):
     ("SELECT x.a -> (b OR c) -> d FROM t", "SELECT (x.a -> b OR c) -> d FROM t"),
     ("SELECT (x.a -> b || c) -> d FROM t", "SELECT (x.a -> b || c) -> d FROM t"),
     ("SELECT (x.a -> - b) -> d FROM t", "SELECT (x.a -> -b) -> d FROM t"),
+    # an arrow on the right of a tighter operator takes in what follows that
+    # operator: bare where nothing does (the item's end, a closing
+    # parenthesis), in its pair where an operator follows
+    ("SELECT a -> b AND c -> d FROM t", "SELECT a -> b AND c -> d FROM t"),
+    ("SELECT a -> b AND (c -> d) FROM t", "SELECT a -> b AND c -> d FROM t"),
+    ("SELECT (a -> b) AND (c -> d) FROM t", "SELECT (a -> b) AND c -> d FROM t"),
+    ("SELECT a -> b = (c -> d) FROM t", "SELECT a -> b = c -> d FROM t"),
+    ("SELECT a OR (b -> c), 1 FROM t", "SELECT a OR b -> c, 1 FROM t"),
+    ("SELECT (x AND (c -> d)) = y FROM t", "SELECT (x AND c -> d) = y FROM t"),
+    ("SELECT x AND (c -> d) AND e FROM t", "SELECT x AND (c -> d) AND e FROM t"),
+    ("SELECT (x AND (c -> d)) -> e FROM t", "SELECT (x AND c -> d) -> e FROM t"),
+    ("SELECT x = (c -> d)::INTEGER FROM t", "SELECT x = (c -> d)::INTEGER FROM t"),
 ])
 def test_duckdb_arrow_chains_take_the_parentheses_the_grouping_needs(sql, rendered):
     assert korvel.render_sql(sql, "duckdb") == rendered
@@ -61,6 +73,23 @@ def test_a_long_duckdb_arrow_chain_is_written_flat(links, operator):
     formatted = korvel.format(sql, "duckdb")
     # the items' line breaks aside, the text of the input
     assert " ".join(formatted.split()) == sql
+
+
+# A chain of arrows whose innermost link duckdb reads as a lambda and the
+# target as an operation (or the other way round) is refused by its first
+# link, compared in a loop: at the same cost per link at any length.
+@pytest.mark.parametrize("source, target, refusal", [
+    ("duckdb", "sqlite", "sqlite reads the lambda as an operation: `c0 -> c1` at bytes 7..15"),
+    ("duckdb", "mysql", "mysql reads the lambda as an operation: `c0 -> c1` at bytes 7..15"),
+    ("postgres", "duckdb", "duckdb reads the operation as a lambda: `c0 -> c1` at bytes 7..15"),
+    ("mysql", "duckdb", "duckdb reads the operation as a lambda: `c0 -> c1` at bytes 7..15"),
+])
+@pytest.mark.parametrize("links", [10, 50_000])
+def test_an_arrow_chain_read_as_another_tree_is_refused_at_its_first_link(source, target, refusal, links):
+    sql = arrow_chain(links)
+    with pytest.raises(korvel.RenderError) as raised:
+        korvel.transpile(sql, source, target)
+    assert str(raised.value) == refusal
 
 
 def starts_with_chain(links):
