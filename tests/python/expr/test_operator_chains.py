@@ -160,3 +160,28 @@ def test_a_long_like_chain_with_an_escape_written_for_each_link():
     sql = "SELECT " + " LIKE ".join(f"c{i}" for i in range(20_001)) + " FROM t"
     expected = "SELECT c0" + "".join(f" LIKE c{i} ESCAPE ''" for i in range(1, 20_001)) + " FROM t"
     assert korvel.transpile(sql, "sqlite", "mysql") == expected
+
+
+def nested_calls(name, links):
+    return "SELECT " + f"{name}(" * links + "c0" + "".join(f", c{i})" for i in range(1, links + 1)) + " FROM t"
+
+
+# Operations a meaning row writes apart (a truth test, a call, a negation, a
+# cast) in a chain down their left operands: each link written by its row in
+# the chains' loop, the whole text on every stack.
+@pytest.mark.parametrize("sql, source, target, expected", [
+    ("SELECT c0" + " IS TRUE" * 50_000 + " FROM t", "sqlite", "mysql",
+     "SELECT c0" + " IS TRUE" * 50_000 + " FROM t"),
+    ("SELECT c0" + " IS NOT FALSE IS TRUE" * 10_000 + " FROM t", "sqlite", "mysql",
+     "SELECT c0" + " IS NOT FALSE IS TRUE" * 10_000 + " FROM t"),
+    (arrow_chain(120, "^"), "postgres", "mysql", nested_calls("POWER", 120)),
+    (arrow_chain(120, "#"), "postgres", "duckdb", nested_calls("xor", 120)),
+    (arrow_chain(3, "IS DISTINCT FROM"), "sqlite", "mysql",
+     "SELECT (NOT ((NOT ((NOT (c0 <=> c1)) <=> c2)) <=> c3)) FROM t"),
+    (arrow_chain(2, "DIV"), "mysql", "sqlite", "SELECT CAST(CAST(c0 / c1 AS INTEGER) / c2 AS INTEGER) FROM t"),
+])
+def test_a_chain_of_operations_written_apart_is_written_in_the_chains_loop(sql, source, target, expected):
+    document = korvel.parse(sql, source)
+    for size in stacks():
+        assert on_stack(size, lambda: korvel.transpile(sql, source, target)) == expected
+        assert on_stack(size, lambda: korvel.render_document(document, target)) == expected
