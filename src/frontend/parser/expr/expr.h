@@ -98,6 +98,11 @@ struct ExprLoop {
   // says (duckdb: `a IS NULL + b + c` is (a IS NULL) + (b + c)); none: the
   // pair's
   uint8_t (*right_power_after)(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp) = nullptr;
+  // the tightest power an operand may start with NOT at, where the dialect's
+  // engine reads no NOT as the operand of a tighter operator or of a prefix
+  // operator (duckdb: `a = NOT b` reads, `a + NOT b`, `a LIKE NOT b` and
+  // `- NOT b` do not, `a + NOT EXISTS (...)` does); none: every power
+  uint8_t not_operand_power = UINT8_MAX;
 };
 
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
