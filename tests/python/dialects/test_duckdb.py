@@ -296,6 +296,11 @@ def test_not_is_no_operand_of_a_tighter_operator(expr, start):
         ("NOT NOT a", "NOT NOT a"),
         ("a + NOT EXISTS (SELECT 1)", "a + (NOT EXISTS (SELECT 1))"),
         ("f(NOT b) + (NOT c)", "f(NOT b) + (NOT c)"),
+        # a `!` before NOT NULL, NOT LIKE, ... is the postfix one: NOT starts
+        # no operand of it
+        ("a ! NOT NULL", "(a !) NOT NULL"),
+        ("a ! NOT LIKE b", "(a !) NOT LIKE b"),
+        ("a ! NOT BETWEEN 1 AND 2", "(a !) NOT BETWEEN 1 AND 2"),
     ],
 )
 def test_not_as_an_operand_where_the_engine_reads_it(expr, rendered):
