@@ -4,9 +4,13 @@ The chains whose cost per link once grew with their length, or whose outcome
 depended on the stack: duckdb's `->` through render_sql and format, the
 starts-with chain `^@` from duckdb to postgres and back (transpile and
 render_document), and a `||` chain that mysql writes as one CONCAT call
-(render_document and transpile). Each row prints the microseconds per link at
-each length and the ratio of the longest's to the 1,000 links' (1.00 is
-linear); a call that raises prints its error's class. Every figure is the
+(render_document and transpile); and the chains a target refuses by their
+first link, which are timed refusing: duckdb's `->` chain, which it reads as
+a lambda at the bottom, into sqlite and mysql and postgres's into duckdb, and
+postgres's `#` chain, which duckdb writes as nested xor calls. Each row prints
+the microseconds per link at each length and the ratio of the longest's to
+the 1,000 links' (1.00 is linear); a call that raises where it should not
+prints its error's class. Every figure is the
 least of --repetitions calls after a warm one, in one process per build; the
 builds run one after another:
 
@@ -24,7 +28,8 @@ import time
 
 LINKS = (1_000, 10_000, 20_000, 50_000)
 
-# name -> (operator, source dialect, call, target)
+# name -> (operator, source dialect, call, target[, refused: the call's
+# refusal is what is timed])
 CHAINS = {
     "duckdb -> render_sql": ("->", "duckdb", "render_sql", "duckdb"),
     "duckdb -> format": ("->", "duckdb", "format", "duckdb"),
@@ -33,6 +38,10 @@ CHAINS = {
     "^@ document postgres to duckdb": ("^@", "postgres", "render_document", "duckdb"),
     "|| document postgres to mysql": ("||", "postgres", "render_document", "mysql"),
     "|| postgres to mysql": ("||", "postgres", "transpile", "mysql"),
+    "-> duckdb to sqlite, refused": ("->", "duckdb", "transpile", "sqlite", True),
+    "-> doc duckdb to mysql, refused": ("->", "duckdb", "render_document", "mysql", True),
+    "-> postgres to duckdb, refused": ("->", "postgres", "transpile", "duckdb", True),
+    "# postgres to duckdb, refused": ("#", "postgres", "transpile", "duckdb", True),
 }
 
 
@@ -40,12 +49,25 @@ def chain(operator, links):
     return "SELECT " + f" {operator} ".join(f"c{i}" for i in range(links + 1)) + " FROM t"
 
 
+def refusing(call, error):
+    """`call`, which is to raise `error`, run to its refusal."""
+
+    def run():
+        try:
+            call()
+        except error:
+            return
+        raise AssertionError("the call was not refused")
+
+    return run
+
+
 def measure(repetitions):
     """In the child: {name: {links: seconds or error class}}."""
     import korvel
 
     out = {}
-    for name, (operator, source, call, target) in CHAINS.items():
+    for name, (operator, source, call, target, *refused) in CHAINS.items():
         row = {}
         for links in LINKS:
             sql = chain(operator, links)
@@ -56,6 +78,8 @@ def measure(repetitions):
                 run = lambda: korvel.transpile(sql, source, target)  # noqa: E731
             else:
                 run = lambda: getattr(korvel, call)(sql, source)  # noqa: E731
+            if refused:
+                run = refusing(run, korvel.RenderError)
             best = None
             try:
                 run()

@@ -59,6 +59,12 @@ REPRODUCERS = [
     Case("postgres", "^", "left", "transpile:mysql", 10_000),
     Case("mysql", "DIV", "left", "transpile:sqlite", 10_000),
     Case("sqlite", "IS DISTINCT FROM", "left", "transpile:mysql", 10_000),
+    # refused by their first link, the chains of the two trees compared in a
+    # loop; a chain written as nested calls, each link in the chains' loop
+    Case("duckdb", "->", "left", "transpile:sqlite", 50_000),
+    Case("postgres", "->", "left", "transpile:duckdb", 50_000),
+    Case("duckdb", "->", "left", "render_document:mysql", 50_000),
+    Case("postgres", "#", "left", "transpile:duckdb", 50_000),
 ]
 
 

@@ -82,10 +82,10 @@ RENDERINGS = [
      "CREATE TABLE t (a INTEGER DEFAULT (` a `) NOT NULL)"),
     ("postgres", "SELECT POSITION((a AT TIME ZONE 'UTC') IN b)", "canonical",
      "SELECT POSITION((a AT TIME ZONE 'UTC') IN b)"),
-    # the bare IN's right side
-    ("duckdb", "SELECT a IN NOT ('x')", "canonical", "SELECT a IN NOT ('x')"),
-    ("duckdb", "SELECT a IN NOT ('x')", "parenthesized", "SELECT (a IN NOT ('x'))"),
-    ("duckdb", "SELECT (a IN NOT b) = 1", "canonical", "SELECT (a IN NOT b) = 1"),
+    # the bare IN's right side (lenient's: duckdb reads no NOT there)
+    ("lenient", "SELECT a IN NOT ('x')", "canonical", "SELECT a IN NOT ('x')"),
+    ("lenient", "SELECT a IN NOT ('x')", "parenthesized", "SELECT (a IN NOT ('x'))"),
+    ("lenient", "SELECT (a IN NOT b) = 1", "canonical", "SELECT (a IN NOT b) = 1"),
     ("lenient", "SELECT x IN INTERVAL 1 DAY", "parenthesized", "SELECT (x IN INTERVAL 1 DAY)"),
     # a name that opens a query after `(`
     ("lenient", "SELECT VALUES (1).f", "canonical", "SELECT VALUES(1).f"),
@@ -192,7 +192,8 @@ FORMATTED = [
     # it): the text formatted again keeps the blank
     ("postgres", "SELECT @not t FROM x", "SELECT @ (NOT t)\nFROM x"),
     ("postgres", "SELECT @(NOT t), |/not t, ||/ not t, #1[1]", "SELECT @ (NOT t), |/ (NOT t), ||/ (NOT t), # (1)[1]"),
-    ("duckdb", "SELECT !!not t, `not t, -`a`, x IN `a`", "SELECT !! (NOT t), ` (NOT t), -`a`, x IN `a`"),
+    # (duckdb reads NOT after a prefix operator only in parentheses)
+    ("duckdb", "SELECT !!(NOT t), `(NOT t), -`a`, x IN `a`", "SELECT !! (NOT t), ` (NOT t), -`a`, x IN `a`"),
     ("postgres", "SELECT @(SELECT 1), @-1", "SELECT @(SELECT 1), @-1"),
     # the star key's pair
     ("duckdb", "SELECT * FROM t ORDER BY (*COLUMNS(*))", "SELECT *\nFROM t\nORDER BY (*COLUMNS(*))"),
@@ -237,7 +238,9 @@ def test_a_prefix_operator_before_not_formats_to_a_fixpoint(dialect, operand):
         if written:
             (out,) = set(written.values())
             assert out == korvel.render_sql(next(iter(written)), dialect=dialect).replace(" FROM", "\nFROM")
-    assert checked >= 40
+    # duckdb reads NOT after a prefix operator only in parentheses: one
+    # spelling of the three
+    assert checked >= (40 if dialect == "postgres" else 19)
 
 
 # A name that opens a query right after `(` has no spelling in parentheses:

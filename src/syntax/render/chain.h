@@ -83,10 +83,20 @@ class HeldTexts {
   std::string texts_;
 };
 
+// Every link of a chain printed in the loop.
+struct EveryLink {
+  template <class E>
+  bool operator()(const E&) const {
+    return true;
+  }
+};
+
 // `print(link, out)` prints one node with its own printer (no chain test);
-// `render(node)` renders a node into `out` the ordinary way.
-template <class E, class Print, class Render>
-bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
+// `render(node)` renders a node into `out` the ordinary way; `in_loop(link)`:
+// whether the loop prints `link` (the first link it does not print, and
+// its operand, are rendered the ordinary way).
+template <class E, class Print, class Render, class InLoop = EveryLink>
+bool render_chain(const E& root, RenderOut& out, Print print, Render render, InLoop in_loop = {}) {
   HeldTexts after;
   // the meaning rows written into links, by the number of texts held before
   // each (substitutions.h): moved into `out` once the link's tail is put
@@ -100,6 +110,7 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render) {
   size_t held = 0;
   const E* cur = &root;
   while (const E* operand = link_operand(*cur)) {
+    if (!in_loop(*cur)) break;
     RenderOut link;
     SubstitutionRecord link_record;
     if (out.substitutions != nullptr) [[unlikely]] link.substitutions = &link_record;

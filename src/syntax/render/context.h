@@ -310,6 +310,13 @@ class RenderOut {
   mutable uint32_t held_hits = 0;
   mutable size_t held_place = 0;
 
+  // The expression about to be written whose text ends its run of
+  // operators: what follows it (a `)`, a `,`, a clause's word, the end) no
+  // operator reads, so an operand whose right side reads on looser than its
+  // parent's (duckdb's arrow) takes no parentheses there. Asked and cleared
+  // by render_expr; null where it is not known.
+  const void* ends_run = nullptr;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

@@ -18,6 +18,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/expr_spine.h"
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
@@ -80,6 +81,8 @@ struct ExprPrinter {
   // record names (substitutions.h); null for a node a row built in the
   // source's place, whose operands, the source's, are recorded as the row's.
   const Expr* node = nullptr;
+  // Whether the node's text ends its run of operators (RenderOut::ends_run).
+  bool ends_run = false;
   const RenderFeatures& f = ctx.features();
 
   bool operator()(const Expr::Column& e) {
@@ -137,7 +140,8 @@ struct ExprPrinter {
     out.put(' ');
     KORVEL_RENDER_TRY(render_written_operator(e, lo.text, c, out));
     out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row)));
+    KORVEL_RENDER_TRY(
+        render_right_operand(e, lo, left_end, c, out, recorded && (node == nullptr || link_row), ends_run));
     if constexpr (recorded) {
       if (link_row) out.substitutions->end(out.written().size());
     }
@@ -799,7 +803,7 @@ struct ExprPrinter {
     out.put_words(text);
     return close_p(ctx, out);
   }
-  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out); }
+  bool operator()(const Expr::Lambda& e) { return render_lambda(*e.lambda, ctx, out, ends_run); }
   bool operator()(const Expr::Columns& e) {
     const ColumnsSelection& c = *e.selection;
     if (c.spelling == ColumnsExprKind::Star) return render_star_form(e, ctx, out);
@@ -866,112 +870,6 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
   return write_substitution(node, MeaningFamily::Operator, row, out, write);
 }
 
-// A chain of binary operations down the left operand, in a loop: on the way
-// down every link's opening parentheses, then the leftmost operand, then on
-// the way up every link's operator, right operand and closing parentheses;
-// the text is the one the printer above writes link by link.
-// Not inlined into render_expr: its trail would enlarge the frame of every
-// level of nesting, chain or not.
-[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out) {
-  using Link = Expr::BinaryOp;
-  const RenderFeatures& f = ctx.features();
-  // The operator written for a link, which the tests below ask of one link
-  // after another: kept for the last link asked (for another dialect each
-  // asking reads the operator meaning rows).
-  const Link* written_link = nullptr;
-  WrittenOperator written{};
-  auto written_of = [&](const Link& link) -> const WrittenOperator& {
-    if (written_link != &link) {
-      written = written_operator(link, ctx);
-      written_link = &link;
-    }
-    return written;
-  };
-  // Whether a link of binding power `power` wraps its left operand, the link
-  // below it.
-  // (or where the name its left operand ends with would type a string
-  // after it: lenient `(a + b) REGEXP 'x'`)
-  auto types_string = [&](const Link& link) {
-    return free_words_type_a_string(ctx.options.dialect) &&
-           column_types_string(*link.left, binary_operator_text(written_of(link).op, ctx), *link.right, ctx);
-  };
-  // (but for an arrow's operation that ends before the link's arrow)
-  auto ends_before = [&](const Link& link) {
-    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_of(link).op, ctx));
-  };
-  auto wraps_left = [&](const Link& link, BindingPower power) {
-    return !ctx.parenthesized() &&
-           ((child_needs_parens(f, power, *link.left, true) && !ends_before(link)) || types_string(link));
-  };
-  // The power of a link's operator as read (the pair it has as the operand
-  // of the link above) and as written: one and the same but for a tree read
-  // in another dialect.
-  auto read_power = [&](const Link& link) { return operand_power(f, link.op); };
-  auto written_power = [&](const Link& link, BindingPower read) {
-    if (ctx.options.source) return operator_power(f, written_of(link).op);
-    // only `a IS b` has another pair as a parent than as an operand
-    const uint8_t code = link.op.code;
-    if (code == opcode::IsNotDistinctFrom || code == opcode::IsDistinctFrom) [[unlikely]]
-      return operator_power(f, link.op);
-    return read;
-  };
-  // a link written as a call for the target is an operand of the chain, as
-  // is a comparison made text, which is written as the target's text of it
-  // (render_left_operand)
-  auto below = [&](const Link& link) -> const Link* {
-    const Link* next = left_spine_next<Expr, Link>(link);
-    if (next == nullptr || written_apart(*next, ctx)) return nullptr;
-    const WrittenOperator w = written_of(link);  // asked once for both tests
-    if (concatenates(w) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
-    // (the dividend of a division cast to the float, itself an operation)
-    if (ctx.options.source && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
-    return next;
-  };
-  ChainTrail<Link> trail;
-  const Link* link = std::get_if<Link>(&root.v);
-  if (written_apart(*link, ctx)) [[unlikely]] return ExprPrinter{ctx, out, &root}(*link);
-  // on the way down, each link's pair is the one its parent's test takes
-  BindingPower read = read_power(*link);
-  for (const Link* next; (next = below(*link)) != nullptr; link = next) {
-    trail.push(link);
-    open_p(ctx, out);
-    const BindingPower next_read = read_power(*next);
-    if (!ctx.parenthesized() &&
-        ((pair_needs_parens(written_power(*link, read), next_read, true) && !ends_before(*link)) || types_string(*link)))
-      out.put('(');
-    read = next_read;
-  }
-  // the innermost link, whose left operand is the leftmost one
-  open_p(ctx, out);
-  LinkOperator lo = link_operator(written_of(*link), ctx);
-  // where every link's text starts, as its span does: at the leftmost operand
-  const size_t leftmost_start = out.written().size();
-  const bool recording = out.substitutions != nullptr;
-  KORVEL_RENDER_TRY(render_left_operand(*link, lo, ctx, out));
-  while (link != nullptr) {
-    const size_t left_end = out.written().size();
-    const std::optional<OperatorMeaning> link_row =
-        recording ? recorded_link_row(*link, lo, ctx, out) : std::nullopt;
-    if (link_row) [[unlikely]] {
-      out.substitutions->begin(link, MeaningFamily::OperatorLink, uint8_t(*link_row), leftmost_start);
-      out.substitutions->operand(link->left.get(), leftmost_start, left_end);
-    }
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_written_operator(*link, lo.text, ctx, out));
-    out.put(' ');
-    KORVEL_RENDER_TRY(render_right_operand(*link, lo, left_end, ctx, out, link_row.has_value()));
-    if (link_row) [[unlikely]] out.substitutions->end(out.written().size());
-    close_p(ctx, out);
-    const Link* above = trail.pop(below);
-    if (above != nullptr) {
-      lo = link_operator(written_of(*above), ctx);
-      if (wraps_left(*above, lo.power)) out.put(')');
-    }
-    link = above;
-  }
-  return true;
-}
-
 // Whether `expr` starts a chain printed in a loop. It runs for every
 // expression rendered: flattened, its look at one or two links makes no call.
 [[gnu::flatten]] bool starts_expr_chain(const Expr& expr) { return starts_chain(expr); }
@@ -979,16 +877,22 @@ bool ExprPrinter::write_meaning(OperatorMeaning row, const Expr::BinaryOp& e) {
 }  // namespace
 
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  const bool ends_run = out.ends_run == &expr;
+  out.ends_run = nullptr;
   if (at_held_operand(out, &expr)) return true;  // a chain's loop prints it (chain.h)
   KORVEL_RENDER_TRY(out.deeper());
-  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out);
+  if (is_left_spine<Expr, Expr::BinaryOp>(expr)) return render_binary_spine(expr, ctx, out, ends_run);
   if (starts_expr_chain(expr)) {
     return render_chain(
         expr, out,
         [&](const Expr& link, RenderOut& link_out) { return std::visit(ExprPrinter{ctx, link_out, &link}, link.v); },
         [&](const Expr& node) { return render_expr(node, ctx, out); });
   }
-  return std::visit(ExprPrinter{ctx, out, &expr}, expr.v);
+  return std::visit(ExprPrinter{ctx, out, &expr, ends_run}, expr.v);
+}
+
+bool print_expr_node(const Expr& expr, const RenderContext& ctx, RenderOut& out, bool ends_run) {
+  return std::visit(ExprPrinter{ctx, out, &expr, ends_run}, expr.v);
 }
 
 bool MeaningWriter::operator()(const Expr::BinaryOp& node) const { return ExprPrinter{ctx, out, nullptr}(node); }

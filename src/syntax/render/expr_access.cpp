@@ -128,7 +128,7 @@ bool render_semi_structured(const SemiStructuredAccessExpr& s, const RenderConte
   return close_p(ctx, out);
 }
 
-bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out) {
+bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out, bool ends_run) {
   open_p(ctx, out);
   LambdaSpelling spelling = l.spelling;
   if (spelling == LambdaSpelling::Bare && l.params.size() != 1) spelling = LambdaSpelling::Parenthesized;
@@ -154,7 +154,9 @@ bool render_lambda(const LambdaExpr& l, const RenderContext& ctx, RenderOut& out
       return close_p(ctx, out);
   }
   out.put(" -> ");
-  KORVEL_RENDER_TRY(render_operand(*l.body, entry(ctx.features(), prec::JSON_GET), false, ctx, out));
+  const BindingPower arrow = entry(ctx.features(), prec::JSON_GET);
+  KORVEL_RENDER_TRY(ends_run ? render_last_operand(*l.body, arrow, ctx, out)
+                             : render_operand(*l.body, arrow, false, ctx, out));
   return close_p(ctx, out);
 }
 

@@ -342,13 +342,13 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // (reads_on.h), and from starting with a string where `after_name`, the
 // left operand ending with a name that would type it.
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
-                          RenderOut& out, bool recorded) {
+                          RenderOut& out, bool recorded, bool ends_run) {
   const Expr& right = *e.right;
   const WrittenOperator& w = lo.w;
   if (recorded && out.substitutions != nullptr && !w.cast_right) [[unlikely]] {
     // the operand's whole text (the cast a division gives it: its operand's)
     const size_t start = out.written().size();
-    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, ctx, out, false));
+    KORVEL_RENDER_TRY(render_right_operand(e, lo, left_end, ctx, out, false, ends_run));
     out.substitutions->operand(&right, start, out.written().size());
     return true;
   }
@@ -395,7 +395,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
   const std::span<const std::string_view> words = words_tested_after(w.op, ctx);
   const size_t at = out.written().size();
   if (words.empty() || (!ctx.parenthesized() && child_needs_parens(ctx.features(), power, right, false))) {
-    KORVEL_RENDER_TRY(render_operand(right, power, false, ctx, out));
+    KORVEL_RENDER_TRY(ends_run ? render_last_operand(right, power, ctx, out)
+                               : render_operand(right, power, false, ctx, out));
   } else {
     KORVEL_RENDER_TRY(render_expr_not_led_by(right, words, ctx, out));
   }

@@ -60,8 +60,9 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
 // where the left one ends with a name that would type it). `recorded`: the
 // operand is recorded as the meaning row's being written (substitutions.h),
 // by its own text (within the cast the written division gives it).
+// `ends_run`: the operation's text ends its run (RenderOut::ends_run).
 bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_t left_end, const RenderContext& ctx,
-                          RenderOut& out, bool recorded = false);
+                          RenderOut& out, bool recorded = false, bool ends_run = false);
 // Whether the text written for an operand begins (`at_end`: ends) with a
 // parenthesis that its source, at the operand's span, does not.
 bool parenthesis_added(std::string_view written, Span span, bool at_end, const RenderContext& ctx);

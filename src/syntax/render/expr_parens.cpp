@@ -321,6 +321,35 @@ bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& 
 
 namespace {
 
+// Whether `child`, on the right of `parent`, written bare where nothing
+// follows, reads back whole: its parentheses there are only for an operator
+// after the parent, which its right side, read looser than the parent's,
+// would take in. Operations by their pairs: the prefix and postfix forms
+// keep theirs (a grammar may read no prefix form on the right of a tighter
+// operator).
+bool reads_whole_at_run_end(const RenderFeatures& f, BindingPower parent, const Expr& child) {
+  const Expr& e = written_operand(f, child);
+  if (std::holds_alternative<Expr::UnaryOp>(e.v) || std::holds_alternative<Expr::PrefixOperator>(e.v) ||
+      std::holds_alternative<Expr::PostfixOperator>(e.v) || std::holds_alternative<Expr::FieldSelection>(e.v) ||
+      std::holds_alternative<Expr::NamedOperator>(e.v) || arrow_side_wraps(f, parent, e, false))
+    return false;
+  std::optional<BindingPower> pair = child_pair(f, e);
+  if (!pair || pair->right >= parent.right) return false;
+  pair->right = UINT8_MAX;  // nothing follows for its right side to take in
+  return !pair_needs_parens(parent, *pair, false);
+}
+
+}  // namespace
+
+bool render_last_operand(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out) {
+  const bool wrap = !ctx.parenthesized() && operand_needs_parens(ctx, parent, child, false) &&
+                    !reads_whole_at_run_end(ctx.features(), parent, child);
+  out.ends_run = &child;
+  return render_wrapped(child, wrap, ctx, out);
+}
+
+namespace {
+
 // operand_needs_parens of a named operator, which binds by its row. Apart,
 // so that the common path keeps no registers for it.
 [[gnu::noinline]] bool named_operator_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand,

@@ -168,7 +168,10 @@ bool refuse_query_word(const Ident& name, const Meta& meta, const RenderContext&
 // written through them.
 inline bool render_wrapped(const Expr& child, bool wrap, const RenderContext& ctx, RenderOut& out) {
   wrap = wrap && !ctx.parenthesized();
-  if (wrap) out.put('(');
+  if (wrap) {
+    out.put('(');
+    out.ends_run = &child;  // before its `)`
+  }
   KORVEL_RENDER_TRY(render_expr(child, ctx, out));
   if (wrap) out.put(')');
   return true;
@@ -209,6 +212,13 @@ inline bool render_operand(const Expr& child, BindingPower parent, bool left, co
     wrap = !reads_whole_at_bare_in_start(ctx.features(), child, "::");
   return render_wrapped(child, wrap, ctx, out);
 }
+
+// The right operand of a parent of power `parent` whose text ends its run
+// (RenderOut::ends_run): it ends the run as well, so an operand whose right
+// side reads on looser than the parent's, wrapped elsewhere for what follows
+// the parent (duckdb's `a AND (b -> c) AND d`), is written bare
+// (`a AND b -> c`).
+bool render_last_operand(const Expr& child, BindingPower parent, const RenderContext& ctx, RenderOut& out);
 
 // The left operand of a form whose text goes on with `next` after it.
 bool render_operand_before(const Expr& child, BindingPower parent, std::string_view next, const RenderContext& ctx,

@@ -180,6 +180,8 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
                           std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v) &&
                           target_query_forms(ctx.options.dialect).item_star_parens;
         if (wrap) out.put('(');
+        // an alias, a `,` or a clause's word follows an item: no operator
+        out.ends_run = &e.expr;
         KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
         if (wrap) out.put(')');
         return render_item_alias(e, ctx, out);

@@ -265,6 +265,48 @@ def test_comparisons_do_not_chain(expr, found, start, end):
     assert error("SELECT " + expr, DK) == ("the end of the comparison", found, start, end)
 
 
+# duckdb's engine reads NOT as an operand only where the operand is read at
+# the comparisons' level or looser: not under a prefix operator, nor on the
+# right of a predicate or of an operator tighter than the comparisons.
+@pytest.mark.parametrize(
+    "expr, start",
+    [
+        ("- NOT a IN (b) LIKE c", 9),
+        ("+ NOT a", 9),
+        ("@ NOT a", 9),
+        ("a + NOT b", 11),
+        ("a || NOT b", 12),
+        ("a ^@ NOT b", 12),
+        ("a LIKE NOT b", 14),
+        ("a BETWEEN NOT b AND c", 17),
+        ("x IN NOT b", 12),
+        ("a = - NOT b", 13),
+    ],
+)
+def test_not_is_no_operand_of_a_tighter_operator(expr, start):
+    assert error("SELECT " + expr + " FROM t", DK) == ("an expression", "NOT", start, start + 3)
+
+
+@pytest.mark.parametrize(
+    "expr, rendered",
+    [
+        ("a = NOT b", "a = (NOT b)"),
+        ("a AND NOT b", "a AND NOT b"),
+        ("a -> NOT b", "a -> NOT b"),
+        ("NOT NOT a", "NOT NOT a"),
+        ("a + NOT EXISTS (SELECT 1)", "a + (NOT EXISTS (SELECT 1))"),
+        ("f(NOT b) + (NOT c)", "f(NOT b) + (NOT c)"),
+        # a `!` before NOT NULL, NOT LIKE, ... is the postfix one: NOT starts
+        # no operand of it
+        ("a ! NOT NULL", "(a !) NOT NULL"),
+        ("a ! NOT LIKE b", "(a !) NOT LIKE b"),
+        ("a ! NOT BETWEEN 1 AND 2", "(a !) NOT BETWEEN 1 AND 2"),
+    ],
+)
+def test_not_as_an_operand_where_the_engine_reads_it(expr, rendered):
+    assert korvel.render_sql("SELECT " + expr + " FROM t", DK) == "SELECT " + rendered + " FROM t"
+
+
 @pytest.mark.parametrize(
     "expr, top, member, child",
     [

@@ -45,6 +45,18 @@ def arrow_chain(links, operator="->"):
     ("SELECT x.a -> (b OR c) -> d FROM t", "SELECT (x.a -> b OR c) -> d FROM t"),
     ("SELECT (x.a -> b || c) -> d FROM t", "SELECT (x.a -> b || c) -> d FROM t"),
     ("SELECT (x.a -> - b) -> d FROM t", "SELECT (x.a -> -b) -> d FROM t"),
+    # an arrow on the right of a tighter operator takes in what follows that
+    # operator: bare where nothing does (the item's end, a closing
+    # parenthesis), in its pair where an operator follows
+    ("SELECT a -> b AND c -> d FROM t", "SELECT a -> b AND c -> d FROM t"),
+    ("SELECT a -> b AND (c -> d) FROM t", "SELECT a -> b AND c -> d FROM t"),
+    ("SELECT (a -> b) AND (c -> d) FROM t", "SELECT (a -> b) AND c -> d FROM t"),
+    ("SELECT a -> b = (c -> d) FROM t", "SELECT a -> b = c -> d FROM t"),
+    ("SELECT a OR (b -> c), 1 FROM t", "SELECT a OR b -> c, 1 FROM t"),
+    ("SELECT (x AND (c -> d)) = y FROM t", "SELECT (x AND c -> d) = y FROM t"),
+    ("SELECT x AND (c -> d) AND e FROM t", "SELECT x AND (c -> d) AND e FROM t"),
+    ("SELECT (x AND (c -> d)) -> e FROM t", "SELECT (x AND c -> d) -> e FROM t"),
+    ("SELECT x = (c -> d)::INTEGER FROM t", "SELECT x = (c -> d)::INTEGER FROM t"),
 ])
 def test_duckdb_arrow_chains_take_the_parentheses_the_grouping_needs(sql, rendered):
     assert korvel.render_sql(sql, "duckdb") == rendered
@@ -61,6 +73,23 @@ def test_a_long_duckdb_arrow_chain_is_written_flat(links, operator):
     formatted = korvel.format(sql, "duckdb")
     # the items' line breaks aside, the text of the input
     assert " ".join(formatted.split()) == sql
+
+
+# A chain of arrows whose innermost link duckdb reads as a lambda and the
+# target as an operation (or the other way round) is refused by its first
+# link, compared in a loop: at the same cost per link at any length.
+@pytest.mark.parametrize("source, target, refusal", [
+    ("duckdb", "sqlite", "sqlite reads the lambda as an operation: `c0 -> c1` at bytes 7..15"),
+    ("duckdb", "mysql", "mysql reads the lambda as an operation: `c0 -> c1` at bytes 7..15"),
+    ("postgres", "duckdb", "duckdb reads the operation as a lambda: `c0 -> c1` at bytes 7..15"),
+    ("mysql", "duckdb", "duckdb reads the operation as a lambda: `c0 -> c1` at bytes 7..15"),
+])
+@pytest.mark.parametrize("links", [10, 50_000])
+def test_an_arrow_chain_read_as_another_tree_is_refused_at_its_first_link(source, target, refusal, links):
+    sql = arrow_chain(links)
+    with pytest.raises(korvel.RenderError) as raised:
+        korvel.transpile(sql, source, target)
+    assert str(raised.value) == refusal
 
 
 def starts_with_chain(links):
@@ -131,3 +160,28 @@ def test_a_long_like_chain_with_an_escape_written_for_each_link():
     sql = "SELECT " + " LIKE ".join(f"c{i}" for i in range(20_001)) + " FROM t"
     expected = "SELECT c0" + "".join(f" LIKE c{i} ESCAPE ''" for i in range(1, 20_001)) + " FROM t"
     assert korvel.transpile(sql, "sqlite", "mysql") == expected
+
+
+def nested_calls(name, links):
+    return "SELECT " + f"{name}(" * links + "c0" + "".join(f", c{i})" for i in range(1, links + 1)) + " FROM t"
+
+
+# Operations a meaning row writes apart (a truth test, a call, a negation, a
+# cast) in a chain down their left operands: each link written by its row in
+# the chains' loop, the whole text on every stack.
+@pytest.mark.parametrize("sql, source, target, expected", [
+    ("SELECT c0" + " IS TRUE" * 50_000 + " FROM t", "sqlite", "mysql",
+     "SELECT c0" + " IS TRUE" * 50_000 + " FROM t"),
+    ("SELECT c0" + " IS NOT FALSE IS TRUE" * 10_000 + " FROM t", "sqlite", "mysql",
+     "SELECT c0" + " IS NOT FALSE IS TRUE" * 10_000 + " FROM t"),
+    (arrow_chain(120, "^"), "postgres", "mysql", nested_calls("POWER", 120)),
+    (arrow_chain(120, "#"), "postgres", "duckdb", nested_calls("xor", 120)),
+    (arrow_chain(3, "IS DISTINCT FROM"), "sqlite", "mysql",
+     "SELECT (NOT ((NOT ((NOT (c0 <=> c1)) <=> c2)) <=> c3)) FROM t"),
+    (arrow_chain(2, "DIV"), "mysql", "sqlite", "SELECT CAST(CAST(c0 / c1 AS INTEGER) / c2 AS INTEGER) FROM t"),
+])
+def test_a_chain_of_operations_written_apart_is_written_in_the_chains_loop(sql, source, target, expected):
+    document = korvel.parse(sql, source)
+    for size in stacks():
+        assert on_stack(size, lambda: korvel.transpile(sql, source, target)) == expected
+        assert on_stack(size, lambda: korvel.render_document(document, target)) == expected

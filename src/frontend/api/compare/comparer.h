@@ -477,8 +477,10 @@ class Comparer {
         // starts-with operations go on in the chain)
         if (target_.features.pipes_as_or || target_.features.caret_meaning != CaretMeaning::Exponent ||
             !target_.features.hash_operator || b_.written != nullptr ||
-            (a_.dialect != b_.dialect && (named_starts_with(*leaf_a, a_) || named_starts_with(*leaf_b, b_))))
+            (a_.dialect != b_.dialect && (named_starts_with(*leaf_a, a_) || named_starts_with(*leaf_b, b_)))) {
+          if (b_.written == nullptr) return same_links_apart(a, b, ta.count(), tb.count());
           return same_node(a, b);
+        }
       }
       return differs(span_of(a), span_of(b), kind_of(a));
     }
@@ -493,6 +495,13 @@ class Comparer {
     }
     return ok || differs(span_of(a), span_of(b), kind_of(a));
   }
+
+  // Two chains of `na` and `nb` links compared node by node, as same_node
+  // compares them, where nothing the printer wrote by a meaning row is
+  // compared: down both while they are chains of different lengths, then
+  // what is left of them (chains of one length, in a loop), then each link's
+  // other members from the bottom up, in a loop (compare/expr.cpp).
+  bool same_links_apart(const Expr& a, const Expr& b, size_t na, size_t nb);
 
   // A chain's link but its left operand: as written by a row written in the
   // chain (a division as the target's of the same quotient), else member by

@@ -177,6 +177,40 @@ std::optional<bool> Comparer::same_expr_otherwise(const Expr& a, const Expr& b) 
 }
 
 bool Comparer::same_chain_link(const Expr::BinaryOp& a, const Expr::BinaryOp& b) { return same_but_left(a, b); }
+
+bool Comparer::same_links_apart(const Expr& a, const Expr& b, size_t na, size_t nb) {
+  using P = Expr::BinaryOp;
+  ChainTrail<P> ta, tb;
+  const Expr* x = &a;
+  const Expr* y = &b;
+  // each pair of links on the way is one same_node would compare, its left
+  // operands next (same_here: no pair met already, no chains of one length)
+  do {
+    const P* pa = std::get_if<P>(&x->v);
+    const P* pb = std::get_if<P>(&y->v);
+    ta.push(pa);
+    tb.push(pb);
+    x = pa->left.ptr;
+    y = pb->left.ptr;
+    --na;
+    --nb;
+  } while (na > 0 && nb > 0 && na != nb && !(x == compared_expr_a_ && y == compared_expr_b_));
+  // as each link's member `left` is met (same_record), the first difference
+  // named by the innermost node that holds it
+  const bool named = found_;
+  bool ok = same(*x, *y);
+  auto below = [](const P& link) { return left_spine_next<Expr, P>(link); };
+  for (const P* pa; (pa = ta.pop(below)) != nullptr;) {
+    const P* pb = tb.pop(below);
+    if (ok) {
+      ok = same_record<P, &P::left>(*pa, *pb);
+    } else if (!named && !found_) {
+      pending_member_ = "left";
+    }
+    if (!ok) differs(pa->meta.span, pb->meta.span, kind_of(*pa));
+  }
+  return ok;
+}
 bool Comparer::same_arm(const WhenClause& a, const WhenClause& b) { return same(a, b); }
 
 KORVEL_COMPARE_APART_DEFINE(Expr)

@@ -98,6 +98,11 @@ struct ExprLoop {
   // says (duckdb: `a IS NULL + b + c` is (a IS NULL) + (b + c)); none: the
   // pair's
   uint8_t (*right_power_after)(const Parser& p, const Expr& lhs, bool lhs_parenthesized, BindingPower bp) = nullptr;
+  // the tightest power an operand may start with NOT at, where the dialect's
+  // engine reads no NOT as the operand of a tighter operator or of a prefix
+  // operator (duckdb: `a = NOT b` reads, `a + NOT b`, `a LIKE NOT b` and
+  // `- NOT b` do not, `a + NOT EXISTS (...)` does); none: every power
+  uint8_t not_operand_power = UINT8_MAX;
 };
 
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
@@ -181,7 +186,10 @@ Result<Expr> parse_postfix_form(Parser& p, Expr lhs, bool lhs_parenthesized, Pos
 // A postfix operator (`5 !`) at the current token: with min_bp <= 45, an
 // operator of the postfix class not followed by an operand start, after
 // which a trial parse of one primary fails.
-Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp);
+// `no_not_operand`: NOT starts no operand of the operator
+// (ExprLoop::not_operand_power), so a `!` before a form of NOT that goes on
+// after an operand is postfix: duckdb's `a ! NOT NULL` is (a !) IS NOT NULL.
+Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp, bool no_not_operand = false);
 Result<Expr> parse_postfix_symbolic_tail(Parser& p, Expr operand);
 // `&&`, `!`, `~` or a custom operator at the current token (duckdb, postgres).
 Result<bool> peek_bare_infix_operator(Parser& p);

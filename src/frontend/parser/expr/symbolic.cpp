@@ -58,11 +58,30 @@ Result<Token> consume_text_operator(Parser& p, std::string_view missing) {
 
 }  // namespace
 
-Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp) {
+namespace {
+
+// Whether the NOT after the operator at the current token starts a form
+// that goes on after an operand: NOT NULL, NOT LIKE (ILIKE, GLOB, SIMILAR
+// TO), NOT IN, NOT BETWEEN.
+Result<bool> not_form_follows(Parser& p) {
+  const Token t = TRY(p.peek_nth(2));
+  for (KeywordId k : {KW_NULL, KW_LIKE, KW_ILIKE, KW_GLOB, KW_SIMILAR, KW_IN, KW_BETWEEN})
+    if (t.is_keyword(k)) return true;
+  return false;
+}
+
+}  // namespace
+
+Result<bool> peek_postfix_symbolic_operator(Parser& p, uint8_t min_bp, bool no_not_operand) {
   if (!binds_into(min_bp, postfix_operator_power(p.features()))) return false;
   Token t = TRY(p.peek());
   if (t.kind != TokenKind::Operator || !is_postfix_candidate(t.operator_kind())) return false;
-  if (starts_operand(TRY(p.peek_nth(1)))) return false;
+  const Token next = TRY(p.peek_nth(1));
+  // (the factorial's `!`: an operator of another text before NOT is infix)
+  if (no_not_operand && t.operator_kind() == OperatorKind::Bang && next.is_keyword(KW_NOT)) [[unlikely]] {
+    if (TRY(not_form_follows(p))) return true;
+  }
+  if (starts_operand(next)) return false;
   // a named operator on a predicate's level (duckdb's `~~`) stands only
   // between two operands, as it stands before none: `a ~~ * b` is no
   // (a ~~) * b

@@ -63,6 +63,7 @@ constexpr ExprLoop DUCKDB_LOOP = [] {
   l.infix_tail = &parse_infix_tail_duckdb;
   l.ends_before = &ends_before_duckdb;
   l.right_power_after = &right_power_after_duckdb;
+  l.not_operand_power = power::COMPARE_RIGHT;
   return l;
 }();
 
