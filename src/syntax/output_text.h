@@ -70,11 +70,10 @@ class OutputText {
   // Whether n more bytes fit without growing.
   [[gnu::always_inline]] bool fits(size_t n) const { return static_cast<size_t>(end_ - cur_) >= n; }
   // Room for n bytes written directly; `advance_to` then marks their end.
-  // Never null, though n be 0: a caller's storage is asked for at the first
-  // write, and a copy of nothing to a null pointer is undefined.
+  // Never null, though n be 0: before a caller's storage is asked for (at
+  // the first write) the cursor points at a block of no room.
   [[gnu::always_inline]] char* room(size_t n) {
     ensure(n);
-    if (cur_ == nullptr) [[unlikely]] grow(n == 0 ? 1 : n);
     return cur_;
   }
   [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
@@ -96,7 +95,9 @@ class OutputText {
   void grow(size_t n);
 
   // Without a storage, buf_.size() is always its capacity; the text is
-  // [begin_, cur_).
+  // [begin_, cur_). With one, the three point at a static block of no room
+  // until the storage is first asked (a copy of nothing to a null pointer is
+  // undefined, and a null cursor would cost every room check a second test).
   std::string buf_;
   OutputStorage* storage_;
   size_t reserve_ = 0;  // what a storage is first asked for
