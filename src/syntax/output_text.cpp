@@ -96,9 +96,10 @@ void OutputText::grow(size_t n) {
   end_ = begin_ + buf_.size();
 }
 
-std::string OutputText::take(bool ascii) {
+std::string OutputText::take(bool ascii, size_t ascii_from) {
   if (storage_ != nullptr) {
     if (begin_ == NO_BLOCK_YET) grow(0);
+    if (!ascii && ascii_from < size()) storage_->ascii_from(ascii_from);
     storage_->finish(size(), ascii);
     begin_ = cur_ = end_ = NO_BLOCK_YET;
     return std::string();

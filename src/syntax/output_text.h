@@ -4,6 +4,7 @@
 // the text is written once, in place).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ class OutputStorage {
   // The text is complete: the first `used` bytes of the block; `ascii` when
   // none of them is above 0x7F.
   virtual void finish(size_t used, bool ascii) = 0;
+  // Told before `finish` of a text that is not ASCII where the writer knows
+  // that every byte from `at` on is (a document's tail of its own text).
+  virtual void ascii_from(size_t at) { (void)at; }
   // The writer gave up before the text was complete (an error): the first
   // `used` bytes of the block are all it wrote.
   virtual void abandon(size_t used) { (void)used; }
@@ -89,7 +93,9 @@ class OutputText {
   // The text, handed over; the buffer is empty afterwards. With a caller's
   // storage the text stays there (the storage is told its length and
   // whether it is ASCII) and the string returned is empty.
-  std::string take(bool ascii);
+  // `ascii_from`: where, in a text that is not ASCII, the bytes that all
+  // are begin, as far as the writer knows (the storage is told).
+  std::string take(bool ascii, size_t ascii_from = SIZE_MAX);
 
  protected:
   void grow(size_t n);

@@ -829,7 +829,7 @@ PyObject* StrStorage::hand_out() {
 }
 
 PyObject* StrStorage::release_wide() {
-  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_);
+  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_, ascii_from_);
   const Utf8Shape& shape = layout.shape;
   // A text narrower than the str made for it (its widest character was
   // not written) is a str of its own.
@@ -857,7 +857,7 @@ PyObject* StrStorage::release_wide() {
   const size_t from = layout.backward ? 0 : layout.shift;
   if (from != 0) std::memmove(data_ + from, data_, written);
   if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + from), written, data_, shape.length, width_,
-                        layout.backward)) {
+                        layout.backward, ascii_from_)) {
     internal_fault("a document is not well-formed UTF-8");
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)

@@ -52,6 +52,7 @@ class StrStorage final : public OutputStorage {
   // written; returns where it starts.
   char* resize(size_t n);
   void finish(size_t used, bool ascii) override;
+  void ascii_from(size_t at) override { ascii_from_ = at; }
   void abandon(size_t used) override;
   // The finished text as a new reference, or nullptr with the error set.
   PyObject* release();
@@ -96,6 +97,9 @@ class StrStorage final : public OutputStorage {
   bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
   bool ascii_ = false;
+  // Where the bytes that all are ASCII begin in a text that is not, as far
+  // as its writer knew: they are decoded without a look.
+  size_t ascii_from_ = SIZE_MAX;
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   size_t expected_ = 0;  // the bytes the text was expected to take when the str was made
   bool huge_ = false;  // its block is mapped for it and asks for huge pages
