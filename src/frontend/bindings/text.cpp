@@ -110,6 +110,13 @@ bool copy_ascii(char* dst, const char* src, size_t n) {
 #endif
   for (; i + 64 <= n; i += 64) copy_64<false>(dst + i, src + i, seen_lanes);
   seen |= seen_lanes[0] | seen_lanes[1];
+  // (a short text is mostly this part: eight bytes a step, then the last few)
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, src + i, 8);
+    std::memcpy(dst + i, &w, 8);
+    seen |= w;
+  }
   for (; i < n; ++i) {
     dst[i] = src[i];
     seen |= static_cast<unsigned char>(src[i]);
