@@ -96,6 +96,13 @@ void OutputText::grow(size_t n) {
   end_ = begin_ + buf_.size();
 }
 
+void OutputText::put_constant(std::string_view text) {
+  ensure(text.size());
+  char* p = cur_;
+  if (storage_ == nullptr || !storage_->takes_constant(size(), text)) std::memcpy(p, text.data(), text.size());
+  cur_ = p + text.size();
+}
+
 std::string OutputText::take(bool ascii, size_t ascii_from) {
   if (storage_ != nullptr) {
     if (begin_ == NO_BLOCK_YET) grow(0);

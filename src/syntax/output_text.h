@@ -27,6 +27,16 @@ class OutputStorage {
   // Told before `finish` of a text that is not ASCII where the writer knows
   // that every byte from `at` on is (a document's tail of its own text).
   virtual void ascii_from(size_t at) { (void)at; }
+  // Offered a long ASCII text that lives as long as the program (a
+  // document's resolver), to be written at `at`: true where the storage
+  // puts it there itself when the text is finished (a str wider than ASCII
+  // copies it in its own width), and the writer then leaves those bytes
+  // unwritten.
+  virtual bool takes_constant(size_t at, std::string_view text) {
+    (void)at;
+    (void)text;
+    return false;
+  }
   // The writer gave up before the text was complete (an error): the first
   // `used` bytes of the block are all it wrote.
   virtual void abandon(size_t used) { (void)used; }
@@ -71,6 +81,10 @@ class OutputText {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     cur_ = p + s.size();
   }
+  // Writes a long ASCII text that lives as long as the program; a caller's
+  // storage may take it (OutputStorage::takes_constant), and the text so far
+  // is then not to be read back.
+  void put_constant(std::string_view text);
   // Whether n more bytes fit without growing.
   [[gnu::always_inline]] bool fits(size_t n) const { return static_cast<size_t>(end_ - cur_) >= n; }
   // Room for n bytes written directly; `advance_to` then marks their end.
