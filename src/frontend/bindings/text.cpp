@@ -961,6 +961,17 @@ PyObject* str_from_text(std::string_view text) {
   if (!ascii_fill_works || text.empty()) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
   }
+  if (text.size() < MAPPED_BUFFER_MIN) {
+    // A short text's str is the heap's at its length whatever came before
+    // (as a StrStorage would make it): made and filled here.
+    PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(text.size()), 127);
+    if (str == nullptr) return nullptr;
+    char* data = reinterpret_cast<char*>(str) + ascii_data_offset;
+    if (copy_ascii(data, text.data(), text.size())) return str;
+    std::memset(data, 0, text.size());  // (an ASCII str holds only ASCII when freed)
+    Py_DECREF(str);
+    return str_from_utf8(text.data(), text.size());
+  }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
   char* data = storage.start(str_room(text.size()), text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
