@@ -141,6 +141,8 @@ def measure(shape, function, python_path, cpu, repetitions):
 # sqlglot's tokenizer. name -> (korvel function, text, peers)
 SHORT = {
     "SELECT 1": ("parse", "SELECT 1", ("pglast",)),
+    # the next two's statement in ASCII: what their names' width costs beside it
+    "ASCII names": ("parse", "SELECT cafe, naive FROM te WHERE ete = 1", ("pglast",)),
     "Latin names": ("parse", "SELECT caf\u00e9, na\u00efve FROM t\u00e9 WHERE \u00e9t\u00e9 = 1", ("pglast",)),
     "CJK names": ("parse", "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1", ("pglast",)),
     "tokenize SELECT 1": ("tokenize", "SELECT 1", ("duckdb",)),

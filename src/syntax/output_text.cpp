@@ -18,6 +18,10 @@ void set_length_unfilled(std::string& s, size_t n) {
 
 constexpr uint64_t HIGH_BITS = 0x8080808080808080ULL;
 
+// Where a text writing into a caller's storage points before it asks for a
+// block: a valid pointer of no room, never written.
+char NO_BLOCK_YET[1];
+
 }  // namespace
 
 bool is_ascii_text(const char* p, size_t n) {
@@ -45,7 +49,7 @@ OutputText::OutputText(size_t reserve, OutputStorage* storage, Backing backing)
     // the storage is asked at the first write: a call that fails before it
     // writes anything (an error in its first statement) makes none
     reserve_ = reserve;
-    begin_ = cur_ = end_ = nullptr;
+    begin_ = cur_ = end_ = NO_BLOCK_YET;
     return;
   }
   if (pooled_) buf_ = take_output_buffer();
@@ -58,7 +62,7 @@ OutputText::OutputText(size_t reserve, OutputStorage* storage, Backing backing)
 
 OutputText::~OutputText() {
   if (storage_ != nullptr) {
-    if (begin_ != nullptr) storage_->abandon(size());
+    if (begin_ != NO_BLOCK_YET) storage_->abandon(size());
     return;
   }
   if (!pooled_) return;
@@ -70,7 +74,7 @@ void OutputText::grow(size_t n) {
   size_t used = size();
   if (storage_ != nullptr) {
     size_t cap = 0;
-    begin_ = storage_->grow(used, begin_ == nullptr && reserve_ > used + n ? reserve_ : used + n, cap);
+    begin_ = storage_->grow(used, begin_ == NO_BLOCK_YET && reserve_ > used + n ? reserve_ : used + n, cap);
     cur_ = begin_ + used;
     end_ = begin_ + cap;
     // (a block short of what was asked would let the writes run past its
@@ -92,11 +96,19 @@ void OutputText::grow(size_t n) {
   end_ = begin_ + buf_.size();
 }
 
-std::string OutputText::take(bool ascii) {
+void OutputText::put_constant(std::string_view text) {
+  ensure(text.size());
+  char* p = cur_;
+  if (storage_ == nullptr || !storage_->takes_constant(size(), text)) std::memcpy(p, text.data(), text.size());
+  cur_ = p + text.size();
+}
+
+std::string OutputText::take(bool ascii, size_t ascii_from) {
   if (storage_ != nullptr) {
-    if (begin_ == nullptr) grow(0);
+    if (begin_ == NO_BLOCK_YET) grow(0);
+    if (!ascii && ascii_from < size()) storage_->ascii_from(ascii_from);
     storage_->finish(size(), ascii);
-    begin_ = cur_ = end_ = nullptr;
+    begin_ = cur_ = end_ = NO_BLOCK_YET;
     return std::string();
   }
   buf_.resize(size());

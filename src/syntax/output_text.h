@@ -4,6 +4,7 @@
 // the text is written once, in place).
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -23,6 +24,19 @@ class OutputStorage {
   // The text is complete: the first `used` bytes of the block; `ascii` when
   // none of them is above 0x7F.
   virtual void finish(size_t used, bool ascii) = 0;
+  // Told before `finish` of a text that is not ASCII where the writer knows
+  // that every byte from `at` on is (a document's tail of its own text).
+  virtual void ascii_from(size_t at) { (void)at; }
+  // Offered a long ASCII text that lives as long as the program (a
+  // document's resolver), to be written at `at`: true where the storage
+  // puts it there itself when the text is finished (a str wider than ASCII
+  // copies it in its own width), and the writer then leaves those bytes
+  // unwritten.
+  virtual bool takes_constant(size_t at, std::string_view text) {
+    (void)at;
+    (void)text;
+    return false;
+  }
   // The writer gave up before the text was complete (an error): the first
   // `used` bytes of the block are all it wrote.
   virtual void abandon(size_t used) { (void)used; }
@@ -67,14 +81,17 @@ class OutputText {
     if (!s.empty()) std::memcpy(p, s.data(), s.size());
     cur_ = p + s.size();
   }
+  // Writes a long ASCII text that lives as long as the program; a caller's
+  // storage may take it (OutputStorage::takes_constant), and the text so far
+  // is then not to be read back.
+  void put_constant(std::string_view text);
   // Whether n more bytes fit without growing.
   [[gnu::always_inline]] bool fits(size_t n) const { return static_cast<size_t>(end_ - cur_) >= n; }
   // Room for n bytes written directly; `advance_to` then marks their end.
-  // Never null, though n be 0: a caller's storage is asked for at the first
-  // write, and a copy of nothing to a null pointer is undefined.
+  // Never null, though n be 0: before a caller's storage is asked for (at
+  // the first write) the cursor points at a block of no room.
   [[gnu::always_inline]] char* room(size_t n) {
     ensure(n);
-    if (cur_ == nullptr) [[unlikely]] grow(n == 0 ? 1 : n);
     return cur_;
   }
   [[gnu::always_inline]] void advance_to(char* p) { cur_ = p; }
@@ -90,13 +107,17 @@ class OutputText {
   // The text, handed over; the buffer is empty afterwards. With a caller's
   // storage the text stays there (the storage is told its length and
   // whether it is ASCII) and the string returned is empty.
-  std::string take(bool ascii);
+  // `ascii_from`: where, in a text that is not ASCII, the bytes that all
+  // are begin, as far as the writer knows (the storage is told).
+  std::string take(bool ascii, size_t ascii_from = SIZE_MAX);
 
  protected:
   void grow(size_t n);
 
   // Without a storage, buf_.size() is always its capacity; the text is
-  // [begin_, cur_).
+  // [begin_, cur_). With one, the three point at a static block of no room
+  // until the storage is first asked (a copy of nothing to a null pointer is
+  // undefined, and a null cursor would cost every room check a second test).
   std::string buf_;
   OutputStorage* storage_;
   size_t reserve_ = 0;  // what a storage is first asked for

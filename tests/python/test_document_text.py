@@ -707,3 +707,28 @@ def test_wide_characters_around_the_decoders_steps(char, at):
     assert json.loads(korvel.parse(sql))["source"] == sql
     assert json.loads(korvel.tokenize(sql))["source"] == sql
     assert korvel.render_sql(sql) == sql
+
+
+# A document's text past its last character wider than ASCII is the writer's
+# own ASCII (a parse document's resolver, a token document's last records):
+# it is decoded into the str without a look, moved in a str of one byte a
+# character and widened 64 bytes a step in a wider one; a parse document's
+# resolver is copied into a wide str in its width, where no more text comes
+# before it than its own length (the last two pads put the text before it
+# either side of that). Tails of every length around those steps, in each
+# width: every token's text is the source's, and a parse document ends as
+# an ASCII one does.
+@pytest.mark.parametrize("char", ["\u00e9", "\u5496", "\U0001F600"], ids=["latin", "bmp", "astral"])
+@pytest.mark.parametrize("pad", [0, 1, 2, 7, 15, 16, 17, 31, 47, 63, 64, 65, 130, 27_400, 27_700])
+def test_ascii_tail_after_the_last_wide_character(char, pad):
+    sql = "SELECT '" + char + "x" * pad + "' AS x, b"
+    source = sql.encode("utf-8")
+    doc = korvel.tokenize(sql)
+    assert json.loads(doc)["source"] == sql
+    for token in json.loads(doc)["tokens"]:
+        assert token["text"] == source[token["span"]["start"]:token["span"]["end"]].decode("utf-8")
+    parsed = korvel.parse(sql)
+    assert json.loads(parsed)["source"] == sql
+    resolver = korvel.parse("SELECT 1")
+    resolver = resolver[resolver.index(',"resolver":'):]
+    assert parsed.endswith(resolver)

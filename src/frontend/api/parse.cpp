@@ -214,6 +214,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
       std::memmove(begin + symbols_at + 1 + middle_len, begin + symbols_at, statements_end - symbols_at);
       begin[symbols_at] = ',';
       std::memcpy(begin + symbols_at + 1, moved.data(), middle_len);
+      out.moved_within();
       out.last_span = JsonOut::LastSpan{};
     }
   }

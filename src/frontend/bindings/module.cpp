@@ -60,8 +60,13 @@ PyObject* to_python(Outcome&& r) {
 // the call here and, where a guard stopped it all the same (a chain whose
 // links a printer or the read-back took a frame each for), again on the kept
 // thread, as any other thread would: one outcome whatever the caller's stack.
+// `short_text`: the result is known to be short (that of a short source):
+// it is written into the thread's buffer and copied into a str made at its
+// length, which costs less than a str made at the writer's estimate and
+// cut to the text (the cut asks the allocator again).
 template <class Write, class Levels>
-PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels) {
+PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
+                             bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
   auto on_own_stack = [&] {
@@ -77,7 +82,7 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
   if (may_run_again) clear_stack_ran_out();
-  if (!ascii_fill_available()) {
+  if (short_text || !ascii_fill_available()) {
     Outcome text = write(nullptr);
     if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
@@ -118,6 +123,14 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
 // The text whose widest character a result written of it holds: none for
 // ASCII.
 std::string_view wide_source(const Text& sql) { return sql.ascii() ? std::string_view{} : sql.utf8(); }
+
+// Whether the token document of `sql` is short enough to be copied into its
+// str (in_place_to_python). (A short rendering gains nothing by the copy; a
+// parse document is never short, as it holds the resolver.)
+bool short_source(const Text& sql) {
+  constexpr size_t SHORT_SOURCE = 128;
+  return sql.utf8().size() <= SHORT_SOURCE;
+}
 
 #define KORVEL_COLLECT(sig)                                             \
   PyObject* slot[MAX_PARAMS];                                           \
@@ -193,7 +206,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
         SHALLOW_STACK, [&](OutputStorage* into) { return tokenize_document(sql.utf8(), *dialect, include_trivia, into); },
-        wide_source(sql), [] { return uint64_t(0); });
+        wide_source(sql), [] { return uint64_t(0); }, short_source(sql));
   });
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -110,6 +111,13 @@ bool copy_ascii(char* dst, const char* src, size_t n) {
 #endif
   for (; i + 64 <= n; i += 64) copy_64<false>(dst + i, src + i, seen_lanes);
   seen |= seen_lanes[0] | seen_lanes[1];
+  // (a short text is mostly this part: eight bytes a step, then the last few)
+  for (; i + 8 <= n; i += 8) {
+    uint64_t w;
+    std::memcpy(&w, src + i, 8);
+    std::memcpy(dst + i, &w, 8);
+    seen |= w;
+  }
   for (; i < n; ++i) {
     dst[i] = src[i];
     seen |= static_cast<unsigned char>(src[i]);
@@ -800,6 +808,85 @@ void StrStorage::abandon(size_t used) {
   abandoned_ = true;
 }
 
+// The least constant a str takes: a shorter one costs less written.
+constexpr size_t CONSTANT_MIN = size_t(4) << 10;
+
+bool StrStorage::takes_constant(size_t at, std::string_view text) {
+  // (one a text, in the room the writer was offered)
+  if (!wide() || str_ == nullptr || !constant_.empty() || text.size() < CONSTANT_MIN || at > offered_ ||
+      text.size() > offered_ - at)
+    return false;
+  constant_ = text;
+  constant_at_ = at;
+  return true;
+}
+
+namespace {
+
+// The code units, `width` bytes each, of the ASCII `text`: made once per
+// text and width (a str's constant, the same every call), and only where
+// the module holds the interpreter, as every StrStorage does.
+const char* units_of_constant(std::string_view text, unsigned width) {
+  if (width == 1) return text.data();
+  struct Units {
+    std::string_view text;
+    std::unique_ptr<char[]> units;
+  };
+  static Units made[2];
+  Units& u = made[width == 2 ? 0 : 1];
+  if (u.text.data() != text.data() || u.text.size() != text.size()) {
+    u.units = std::make_unique<char[]>(text.size() * width);
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    if (!decode_utf8_into(s, text.size(), u.units.get(), text.size(), width, false, 0))
+      internal_fault("a str's constant is not ASCII");
+    u.text = text;
+  }
+  return u.units.get();
+}
+
+}  // namespace
+
+std::optional<PyObject*> StrStorage::release_around_constant() {
+  const size_t at = constant_at_, n = constant_.size();
+  if (ascii_from_ > at || at > n || used_ - at < n) return std::nullopt;
+  const auto* s = reinterpret_cast<const unsigned char*>(data_);
+  const WideLayout layout = wide_layout(s, at, width_);
+  const Utf8Shape& shape = layout.shape;
+  if (shape.ascii || shape.width != width_) return std::nullopt;
+  const size_t tail = used_ - at - n, w = width_;
+  const size_t length = shape.length + n + tail;
+  // room for the units, and for the UTF-8 before the constant moved up
+  const size_t room = std::max(length * w, layout.backward ? 0 : layout.shift + at);
+  if (room > capacity_) return std::nullopt;
+  if (room > offered_) offer(room);
+  used_ = std::max(used_, room);  // what the str must be cleared of, should the decoding fail
+  const char* units = units_of_constant(constant_, width_);
+  bool decoded = true;
+  if (w == 1) {
+    // every part's units at or before its bytes: front to back
+    decoded = decode_utf8_into(s, at, data_, shape.length, 1);
+    std::memcpy(data_ + shape.length, units, n);
+    std::memmove(data_ + shape.length + n, data_ + at + n, tail);
+  } else {
+    // The part past the constant first: its units lie past its bytes (the
+    // constant's units alone, at least twice its bytes, reach past what
+    // lies before the constant), then the part before, which its units and
+    // its moved UTF-8 keep below them, then the constant over its bytes.
+    char* tail_units = data_ + (shape.length + n) * w;
+    decode_utf8_into(s + at + n, tail, tail_units, tail, width_, true, 0);
+    if (layout.backward) {
+      decoded = decode_utf8_into(s, at, data_, shape.length, width_, true);
+    } else {
+      std::memmove(data_ + layout.shift, data_, at);
+      decoded = decode_utf8_into(s + layout.shift, at, data_, shape.length, width_);
+    }
+    std::memcpy(data_ + shape.length * w, units, n * w);
+  }
+  if (!decoded) internal_fault("a document is not well-formed UTF-8");
+  if (length * w != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(length)) < 0) return nullptr;
+  return hand_out();
+}
+
 void StrStorage::note_handed_out() {
   if (heap_pages_ != HeapPages::Unknown) kept_results.note(heap_pages_ == HeapPages::Fresh);
 }
@@ -829,7 +916,12 @@ PyObject* StrStorage::hand_out() {
 }
 
 PyObject* StrStorage::release_wide() {
-  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_);
+  if (!constant_.empty()) {
+    if (std::optional<PyObject*> out = release_around_constant()) return *out;
+    // (decoded whole: the constant's bytes go into the UTF-8 first)
+    std::memcpy(data_ + constant_at_, constant_.data(), constant_.size());
+  }
+  const WideLayout layout = wide_layout(reinterpret_cast<const unsigned char*>(data_), used_, width_, ascii_from_);
   const Utf8Shape& shape = layout.shape;
   // A text narrower than the str made for it (its widest character was
   // not written) is a str of its own.
@@ -857,7 +949,7 @@ PyObject* StrStorage::release_wide() {
   const size_t from = layout.backward ? 0 : layout.shift;
   if (from != 0) std::memmove(data_ + from, data_, written);
   if (!decode_utf8_into(reinterpret_cast<const unsigned char*>(data_ + from), written, data_, shape.length, width_,
-                        layout.backward)) {
+                        layout.backward, ascii_from_)) {
     internal_fault("a document is not well-formed UTF-8");
   }
   if (shape.length * width_ != capacity_ && PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(shape.length)) < 0)
@@ -868,6 +960,17 @@ PyObject* StrStorage::release_wide() {
 PyObject* str_from_text(std::string_view text) {
   if (!ascii_fill_works || text.empty()) {
     return PyUnicode_FromStringAndSize(text.data(), static_cast<Py_ssize_t>(text.size()));
+  }
+  if (text.size() < MAPPED_BUFFER_MIN) {
+    // A short text's str is the heap's at its length whatever came before
+    // (as a StrStorage would make it): made and filled here.
+    PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(text.size()), 127);
+    if (str == nullptr) return nullptr;
+    char* data = reinterpret_cast<char*>(str) + ascii_data_offset;
+    if (copy_ascii(data, text.data(), text.size())) return str;
+    std::memset(data, 0, text.size());  // (an ASCII str holds only ASCII when freed)
+    Py_DECREF(str);
+    return str_from_utf8(text.data(), text.size());
   }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
   char* data = storage.start(str_room(text.size()), text.size());

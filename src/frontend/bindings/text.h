@@ -3,6 +3,7 @@
 // otherwise.
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "frontend/bindings/py.h"
@@ -52,6 +53,8 @@ class StrStorage final : public OutputStorage {
   // written; returns where it starts.
   char* resize(size_t n);
   void finish(size_t used, bool ascii) override;
+  void ascii_from(size_t at) override { ascii_from_ = at; }
+  bool takes_constant(size_t at, std::string_view text) override;
   void abandon(size_t used) override;
   // The finished text as a new reference, or nullptr with the error set.
   PyObject* release();
@@ -60,6 +63,12 @@ class StrStorage final : public OutputStorage {
   bool wide() const { return maxchar_ > 127; }
   // release() of a text made for a width wider than ASCII.
   PyObject* release_wide();
+  // The same of a text whose constant the str took, where the text around
+  // it allows (every byte past it ASCII, no more before it than its own
+  // length, the str as wide as the text and large enough): its UTF-8 before
+  // the constant is decoded in place, the rest is widened, and the constant
+  // copied in the str's width; nothing where the text does not allow.
+  std::optional<PyObject*> release_around_constant();
   // Offers the writer at least `min_capacity` bytes (at most the str's
   // capacity): of a str that asks for huge pages, a huge page more at a
   // time, each faulted in first and timed, which stops asking for them when
@@ -96,6 +105,13 @@ class StrStorage final : public OutputStorage {
   bool abandoned_ = false;  // given up unfinished, `used_` bytes written
   bool finished_ = false;
   bool ascii_ = false;
+  // Where the bytes that all are ASCII begin in a text that is not, as far
+  // as its writer knew: they are decoded without a look.
+  size_t ascii_from_ = SIZE_MAX;
+  // The constant the str took (takes_constant) and where the writer left
+  // its bytes unwritten.
+  std::string_view constant_;
+  size_t constant_at_ = 0;
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   size_t expected_ = 0;  // the bytes the text was expected to take when the str was made
   bool huge_ = false;  // its block is mapped for it and asks for huge pages

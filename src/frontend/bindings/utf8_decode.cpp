@@ -94,10 +94,41 @@ template <class Unit>
 // type Unit; false on any text that is not well-formed UTF-8 of that many
 // code points, each fitting Unit (the caller decodes such text the
 // interpreter's way, which raises its error).
+// n ASCII bytes at s as code units at out, front to back: out lies at or
+// before s, or as far past it as the decoding's shift allows (each unit is
+// stored only after the bytes it may cover were read).
 template <class Unit>
-bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
+void widen_ascii(const unsigned char* s, size_t n, Unit* out) {
+  if constexpr (sizeof(Unit) == 1) {
+    if (reinterpret_cast<const unsigned char*>(out) != s) std::memmove(out, s, n);
+  } else {
+    size_t i = 0;
+#if defined(__SSE2__)
+    for (; i + 64 <= n; i += 64) widen_64(s + i, out + i);
+#endif
+    for (; i < n; ++i) out[i] = s[i];
+  }
+}
+
+// The same back to front, where no unit starts before its byte.
+template <class Unit>
+void widen_ascii_backward(const unsigned char* s, size_t n, Unit* out) {
+  size_t i = n;
+#if defined(__SSE2__)
+  for (; i >= 64; i -= 64) widen_64(s + i - 64, out + i - 64);
+#endif
+  for (; i > 0; --i) out[i - 1] = s[i - 1];
+}
+
+template <class Unit>
+bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
   size_t i = 0, o = 0;
   while (i < n) {
+    if (i >= ascii_from) {
+      if (n - i != length - o) return false;
+      widen_ascii(s + i, n - i, out + o);
+      return true;
+    }
 #if defined(__SSE2__)
     if (i + 64 <= n && o + 64 <= length && ascii_64(s + i)) {
       // (in place, with nothing decoded shorter yet, the bytes are where they go)
@@ -130,8 +161,15 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length) {
 // byte (wide_layout tells), so that no unit is stored over a byte not yet
 // read.
 template <class Unit>
-bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length) {
+bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
   size_t i = n, o = length;
+  if (ascii_from < n) {
+    const size_t tail = n - ascii_from;
+    if (tail > length) return false;
+    widen_ascii_backward(s + ascii_from, tail, out + length - tail);
+    i = ascii_from;
+    o = length - tail;
+  }
   while (i > 0) {
 #if defined(__SSE2__)
     if (i >= 64 && o >= 64 && ascii_64(s + i - 64)) {
@@ -194,10 +232,15 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   return shape;
 }
 
-WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
+WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width, size_t ascii_from) {
   WideLayout out;
+  // The ASCII tail: one unit a byte, each unit `width` bytes where the
+  // byte was one.
+  const size_t tail = ascii_from < n ? n - ascii_from : 0;
+  n -= tail;
   if (width == 1) {  // (one byte a unit: decoded front to back where it lies)
     out.shape = utf8_shape(s, n);
+    out.shape.length += tail;
     return out;
   }
   unsigned char widest_lead = 0;
@@ -235,6 +278,13 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
   }
 #endif
   for (; i < n; ++i) byte(s[i]);
+  if (tail != 0) {
+    // its characters: the least before the first, the most after the last
+    least = std::min(least, ahead);
+    ahead += static_cast<ptrdiff_t>(tail) * (w - 1);
+    most = std::max(most, ahead);
+  }
+  n += tail;
   out.shape.length = n - continuations;
   out.shape.ascii = continuations == 0 && widest_lead == 0;
   out.shape.width = widest_lead >= 0xF0 ? 4 : widest_lead >= 0xC4 ? 2 : 1;
@@ -244,15 +294,15 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width) {
 }
 
 bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width,
-                      bool backward) {
+                      bool backward, size_t ascii_from) {
   switch (width) {
-    case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length);
+    case 1: return decode_utf8(s, n, reinterpret_cast<uint8_t*>(out), length, ascii_from);
     case 2:
-      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint16_t*>(out), length)
-                      : decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length);
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint16_t*>(out), length, ascii_from)
+                      : decode_utf8(s, n, reinterpret_cast<uint16_t*>(out), length, ascii_from);
     default:
-      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint32_t*>(out), length)
-                      : decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length);
+      return backward ? decode_utf8_backward(s, n, reinterpret_cast<uint32_t*>(out), length, ascii_from)
+                      : decode_utf8(s, n, reinterpret_cast<uint32_t*>(out), length, ascii_from);
   }
 }
 

@@ -4,6 +4,7 @@
 // to front.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 
 namespace korvel::py {
 
@@ -30,12 +31,15 @@ struct WideLayout {
 };
 
 // The layout of n bytes of UTF-8 at s decoded into units of `width` bytes.
-WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width);
+// The bytes from `ascii_from` on are known to be ASCII (a document's long
+// tail of the writer's own text): they are counted, not read.
+WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width, size_t ascii_from = SIZE_MAX);
 
 // Decodes n bytes of UTF-8 at s into `length` code units of `width` bytes
 // at out (which may overlap s as wide_layout allows, front to back after
-// its shift or, `backward`, back to front).
+// its shift or, `backward`, back to front). The bytes from `ascii_from` on
+// are ASCII, as wide_layout was told: they are widened without a look.
 bool decode_utf8_into(const unsigned char* s, size_t n, char* out, size_t length, unsigned width,
-                      bool backward = false);
+                      bool backward = false, size_t ascii_from = SIZE_MAX);
 
 }  // namespace korvel::py

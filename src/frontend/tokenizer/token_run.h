@@ -10,6 +10,7 @@
 
 #include "frontend/tokenizer/stream.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/memory_pool.h"
 
 namespace korvel {
 
@@ -70,7 +71,8 @@ class TokenRun {
   Scanner scanner_;
   VersionedCommentState versioned_{};
   LexError error_{};
-  std::vector<Token> tokens_;
+  // (the thread's kept storage: a short text's call asks the allocator for none)
+  PooledVector<Token> tokens_;
   size_t first_ = 0;  // the index of tokens_[0]
   size_t floor_ = 0;
   bool done_ = false;

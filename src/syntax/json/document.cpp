@@ -167,7 +167,12 @@ std::string_view resolver_value_json() { return resolver_value_text(); }
 
 bool serialize_resolver(ObjectWriter& doc) {
   JsonOut& out = doc.member("resolver");
-  out.put(resolver_value_json());
+  // (a document that went deep is read back whole: its resolver is written)
+  if (out.wrote_deep()) {
+    out.put(resolver_value_json());
+  } else {
+    out.put_constant(resolver_value_json());
+  }
   return !out.failed();
 }
 

@@ -15,7 +15,7 @@ JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, s
 
 std::string JsonOut::take() {
   last_span = LastSpan{};
-  return OutputText::take(!non_ascii_);
+  return OutputText::take(!non_ascii_, non_ascii_end_);
 }
 
 void JsonOut::string(std::string_view s) {
@@ -50,8 +50,12 @@ void JsonOut::string(std::string_view s) {
     cur_ = dst;
     ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);
     dst = cur_;
-    if (*p >= 0x80) non_ascii_ = true;
+    const bool high = *p >= 0x80;
     json_escape_unit(p, end, dst);
+    if (high) {
+      non_ascii_ = true;
+      non_ascii_end_ = static_cast<size_t>(dst - begin_);
+    }
   }
   *dst++ = '"';
   cur_ = dst;

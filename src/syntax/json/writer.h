@@ -194,6 +194,12 @@ class JsonOut : public OutputText {
   // deep_stack.h). A writer on a smaller stack runs out of it long before.
   static constexpr size_t DEEP_WRITE = KEPT_THREAD_STACK / 8;
 
+  // The text written so far was moved within itself: a byte above 0x7F
+  // may now lie anywhere in it.
+  void moved_within() {
+    if (non_ascii_) non_ascii_end_ = size();
+  }
+
   // The text written so far, handed over; the writer is empty afterwards.
   // With a caller's storage the text stays there (the storage is told its
   // length) and the string returned is empty.
@@ -214,6 +220,8 @@ class JsonOut : public OutputText {
   // Whether a string written so far had a byte above 0x7F (every other
   // write is of the writer's own ASCII text).
   bool non_ascii_ = false;
+  // Past the last such byte: the rest of the text is ASCII.
+  size_t non_ascii_end_ = 0;
   StackGuard guard_;
   size_t stack_left_ = 0;
   uintptr_t shallow_limit_ = 0;

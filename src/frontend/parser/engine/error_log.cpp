@@ -22,7 +22,7 @@ ErrorLog::ErrorLog(ErrorLog&& o) noexcept
 uint32_t ErrorLog::text_ref(std::string_view text, bool owned) {
   if (auto it = text_index_.find(text); it != text_index_.end()) return it->second;
   // a static phrase is referred to where it is; an owned text is kept here
-  if (owned) text = owned_.emplace_back(text);
+  if (owned) text = owned_.emplace_front(text);
   const uint32_t ref = static_cast<uint32_t>(texts_.size());
   texts_.push_back(text);
   text_index_.emplace(text, ref);

@@ -7,7 +7,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <forward_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,7 +61,9 @@ class ErrorLog {
   size_t capacity_bytes_ = 0;
   std::vector<std::string_view> texts_;
   std::unordered_map<std::string_view, uint32_t> text_index_;
-  std::deque<std::string> owned_;  // an element never moves
+  // An element never moves; an empty list takes no storage (a deque would
+  // ask for some on every parse, though most record no error).
+  std::forward_list<std::string> owned_;
 };
 
 }  // namespace korvel
