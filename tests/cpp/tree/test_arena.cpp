@@ -290,8 +290,8 @@ TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
 }
 
 // Huge pages asked for where they pay (the first round measures small
-// pages, the later ones make the partly written huge page one after their
-// trial page): whichever way each trial and each page faulted in ahead
+// pages on pages of its own; each makes the partly written huge page one
+// after its trial page): whichever way each trial and each page faulted in ahead
 // goes, the bytes written before stay, the rest reads as zero, and the
 // mapping still grows whole (the advice, given or taken back, never splits
 // it).
