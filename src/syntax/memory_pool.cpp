@@ -299,6 +299,22 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
 #endif
 }
 
+bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+  low = (low + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  high = high / HUGE_PAGE * HUGE_PAGE;
+  if (high < low + 2 * HUGE_PAGE) return false;
+  const uint64_t small = small_page_cost_measured();
+  if (small == 0 || madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
+  if (time_first_writes(high - HUGE_PAGE, high) <= 2 * small) return true;
+  madvise(reinterpret_cast<void*>(low), high - low, MADV_NOHUGEPAGE);
+#else
+  (void)low;
+  (void)high;
+#endif
+  return false;
+}
+
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
 #if defined(MADV_NOHUGEPAGE)
   const uint64_t cost = time_first_writes(at, at + HUGE_PAGE);

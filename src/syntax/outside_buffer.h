@@ -74,6 +74,11 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = 
 // and loses at most what its cheap ones saved and one huge page of small
 // ones.
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
+// Asks for the whole huge pages of [low, high), part of a thread's stack
+// not yet written (a stack grows down from `high`), to be huge ones where
+// they pay: the highest is faulted in now and timed, and the advice taken
+// back where it cost more than twice its small pages. Whether they are.
+bool stack_takes_huge_pages(uintptr_t low, uintptr_t high);
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.
