@@ -182,12 +182,14 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // then asks for huge pages at once and times its first whole huge page
 // past what was written (the part of a huge page before it is made one
 // after, where that page paid). A mapping keeps asking only where that
-// page cost no more than twice as many small ones; its writer then faults
-// in each huge page the same way, a page ahead (fault_in_huge_page), and
-// stops asking once its huge pages have cost more than one huge page of
-// small ones beyond what small pages would have: the system's warm huge
-// pages may run out within a mapping, and a dear page now and then among
-// cheap ones is paid for by them, the first one tried too. Every mapping
+// page cost no more than as many small ones (in a mapping far larger, a
+// dear first page has the one after it tried as well: the system's first
+// fresh huge page may be dear where the ones after it are not); its writer
+// then faults in each huge page the same way, a page ahead
+// (fault_in_huge_page), and stops asking once its huge pages have cost more
+// than their small pages would have, the page tried counted: the system's
+// warm huge pages may run out within a mapping, and a dear page now and
+// then among cheap ones is paid for by them. Every mapping
 // tries, the process's first too, whatever the one before found: whether
 // the system's free huge pages are warm changes as processes give memory
 // back, and a trial costs at most one dear page more than small pages
@@ -248,9 +250,9 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // What the huge page at `at` saved against its small pages, faulted in
   // now (ns; less than nothing where it cost more).
   auto paid_at = [&](uintptr_t at) { return small - static_cast<int64_t>(time_first_writes(at, at + HUGE_PAGE)); };
-  // Whether the pages tried have paid: they cost no more than twice their
-  // small pages.
-  auto pays = [&](int64_t paid) { return paid >= -small; };
+  // Whether the pages tried have paid: they cost no more than their small
+  // pages.
+  auto pays = [](int64_t paid) { return paid >= 0; };
   auto kept = [&](int64_t paid, uintptr_t end) {
     if (saved != nullptr) *saved = paid;
     return end;
@@ -259,23 +261,30 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // one at once (compacting its memory for it), which the pages after it do
   // not pay: in a range large enough that its huge pages would repay a
   // second dear one many times over, the page after it decides.
-  auto after_a_dear_one = [&](uintptr_t dear) {
+  auto judged_on_next = [&](uintptr_t dear) {
     const uintptr_t next = dear + HUGE_PAGE;
-    if (to - next < SECOND_TRIAL_MIN) return take_back();
+    if (next + HUGE_PAGE > to) return take_back();
     const int64_t paid = paid_at(next);
     return pays(paid) ? kept(paid, next + HUGE_PAGE) : take_back();
+  };
+  auto after_a_dear_one = [&](uintptr_t dear) {
+    return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN ? take_back() : judged_on_next(dear);
   };
   // A mapping holding no more than its str's fields is tried on the huge
   // page its writer starts in, made one now, timed: one further on may lie
   // past the end of its text (a mapping is made at an estimate of about
-  // twice it), a page faulted in for nothing.
+  // twice it), a page faulted in for nothing. Making a page one with a page
+  // of it written costs several times faulting in a fresh one (a copy, and
+  // the page found and made at once: 0.2-0.5 ms where a fault takes 0.05),
+  // so where it cost more than small pages the page after it, faulted in,
+  // decides.
   const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
   if (written <= page && own >= from && own + HUGE_PAGE <= to) {
     if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
     const uint64_t t0 = now_ns();
     if (collapse_made(own)) {
       const int64_t paid = small - static_cast<int64_t>(now_ns() - t0);
-      return pays(paid) ? kept(paid, own + HUGE_PAGE) : after_a_dear_one(own);
+      return pays(paid) ? kept(paid, own + HUGE_PAGE) : judged_on_next(own);
     }
     // (a system that makes none at once: tried on the page after it)
   }
@@ -306,7 +315,7 @@ bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
   if (high < low + 2 * HUGE_PAGE) return false;
   const uint64_t small = small_page_cost_measured();
   if (small == 0 || madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
-  if (time_first_writes(high - HUGE_PAGE, high) <= 2 * small) return true;
+  if (time_first_writes(high - HUGE_PAGE, high) <= small) return true;
   madvise(reinterpret_cast<void*>(low), high - low, MADV_NOHUGEPAGE);
 #else
   (void)low;
@@ -320,7 +329,7 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
   const uint64_t cost = time_first_writes(at, at + HUGE_PAGE);
   const int64_t small = static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed));
   saved += small - static_cast<int64_t>(cost);
-  if (saved >= -small) return true;
+  if (saved >= 0) return true;
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 #else

@@ -49,8 +49,8 @@ inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
 // Asks for the whole pages of [p, p + n), a range of one fresh mapping whose
 // first `written` bytes alone were written, to be huge ones where they pay:
 // the first huge page past those bytes is faulted in at once and timed, and
-// the advice is taken back where it cost more than twice the small pages of
-// its size (a machine that hands out fresh huge pages dearly), unless the
+// the advice is taken back where it cost more than the small pages of its
+// size (a machine that hands out fresh huge pages dearly), unless the
 // page after it, tried too in a range of 64 MB more, did not; every mapping
 // tries anew. What small
 // pages cost is measured once by the process, on a few pages of its own.
@@ -67,17 +67,16 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = 
 // in it yet) of the range [p, p + n) that advise_huge_range advised, adds
 // to `saved` what it cost less than its small pages would (ns; less than
 // nothing where it cost more), and says whether the range's huge pages
-// have cost no more than small ones so far, but for one huge page of small
-// ones; where they have, the range's advice is taken back (the rest of it
-// takes small pages). A writer that faults its huge pages in this way a
-// page ahead learns as it goes when the system's warm huge pages run out,
-// and loses at most what its cheap ones saved and one huge page of small
-// ones.
+// have cost no more than small ones so far; where they have not, the
+// range's advice is taken back (the rest of it takes small pages). A writer
+// that faults its huge pages in this way a page ahead learns as it goes
+// when the system's warm huge pages run out, and loses at most what its
+// cheap ones saved.
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
 // Asks for the whole huge pages of [low, high), part of a thread's stack
 // not yet written (a stack grows down from `high`), to be huge ones where
 // they pay: the highest is faulted in now and timed, and the advice taken
-// back where it cost more than twice its small pages. Whether they are.
+// back where it cost more than its small pages. Whether they are.
 bool stack_takes_huge_pages(uintptr_t low, uintptr_t high);
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
