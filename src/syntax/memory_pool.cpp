@@ -189,11 +189,11 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // (fault_in_huge_page), and stops asking once its huge pages have cost more
 // than their small pages would have, the page tried counted: the system's
 // warm huge pages may run out within a mapping, and a dear page now and
-// then among cheap ones is paid for by them. Every mapping
-// tries, the process's first too, whatever the one before found: whether
-// the system's free huge pages are warm changes as processes give memory
-// back, and a trial costs at most one dear page more than small pages
-// would.
+// then among cheap ones is paid for by them. Every mapping tries, the
+// process's first too, whatever the one before found: whether the system's
+// free huge pages are warm changes as processes give memory back, and a
+// trial costs at most one dear page more than small pages would (two in a
+// mapping far larger).
 // The range past a dear first huge page that has the page after it tried
 // as well: 32 huge pages, which would repay a second dear one where the
 // system's huge pages are cheap but for its first (where every one is dear,
@@ -257,16 +257,18 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
     if (saved != nullptr) *saved = paid;
     return end;
   };
-  // A first page far dearer than its small pages may be the system making
-  // one at once (compacting its memory for it), which the pages after it do
-  // not pay: in a range large enough that its huge pages would repay a
-  // second dear one many times over, the page after it decides.
+  // The page after the dear one at `dear` decides, faulted in, where the
+  // range holds it: the advice stands where that one paid.
   auto judged_on_next = [&](uintptr_t dear) {
     const uintptr_t next = dear + HUGE_PAGE;
     if (next + HUGE_PAGE > to) return take_back();
     const int64_t paid = paid_at(next);
     return pays(paid) ? kept(paid, next + HUGE_PAGE) : take_back();
   };
+  // A first page far dearer than its small pages may be the system making
+  // one at once (compacting its memory for it), which the pages after it do
+  // not pay: in a range large enough that its huge pages would repay a
+  // second dear one many times over, the page after it decides.
   auto after_a_dear_one = [&](uintptr_t dear) {
     return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN ? take_back() : judged_on_next(dear);
   };
