@@ -13,6 +13,13 @@ well above 1 at a larger depth is a deep call paying for leaving its thread.
 
 Each module runs in a process of its own (the main thread's stack is that
 process's), the modules alternating shape by shape.
+
+With --first, each shape at the deepest depth runs in a fresh process per
+stack (a thread of that stack, or the main thread), which times its first
+deep call (after one at depth 124 on the main thread) and the calls after it: the row prints, per build, the first call's
+microseconds per level, the median of the later ones, and their ratio (the
+median over --rounds processes, the builds alternating). A first call that
+leaves its thread pays for the kept thread's stack as it faults it in.
 """
 
 from __future__ import annotations
@@ -108,19 +115,105 @@ def _child(shape: str, reps: int) -> dict:
     return out
 
 
+FIRST_STACKS = [("64K", 64 << 10), ("256K", 256 << 10), ("main", None), ("256M", 256 << 20)]
+
+
+def _first_child(shape: str, stack: str, reps: int) -> dict:
+    """Runs in a fresh process: the first call of one shape at the deepest
+    depth on one stack, and the calls after it (us per level)."""
+    import threading
+    import time
+
+    import korvel
+
+    dialect, function, build = SHAPES[shape]
+    depth = DEPTHS[-1]
+
+    def call_of(sql):
+        if function == "render_document":
+            document = korvel.parse(sql, dialect, recursion_limit=10000)
+            return lambda: korvel.render_document(document, dialect)
+        if function == "transpile":
+            return lambda: korvel.transpile(sql, dialect, "duckdb", recursion_limit=10000)
+        return lambda: getattr(korvel, function)(sql, dialect, recursion_limit=10000)
+
+    call = call_of(build(depth))
+    # the same function and dialect once at the shallow depth first, on the
+    # main thread: the code, the tables and the heap the first deep call
+    # finds are warm, as a caller's are after any call of its kind
+    call_of(build(BASE_DEPTH))()
+    times: list[float] = []
+
+    def run():
+        for _ in range(1 + reps):
+            t = time.perf_counter()
+            call()
+            times.append((time.perf_counter() - t) * 1e6 / depth)
+
+    size = dict(FIRST_STACKS)[stack]
+    if size is None:
+        run()
+    else:
+        threading.stack_size(size)
+        t = threading.Thread(target=run)
+        t.start()
+        t.join()
+    later = sorted(times[1:])
+    return {"first": times[0], "later": later[len(later) // 2]}
+
+
+def first_calls(args, modules, shapes) -> None:
+    import statistics
+
+    print(f"depth {DEPTHS[-1]}: us per level, first call / median of the {args.reps} after it (ratio), "
+          f"median of {args.rounds} fresh processes")
+    print(f"{'shape':18} {'stack':6}" + "".join(f"{label:>26}" for label, _ in modules))
+    for shape in shapes:
+        for stack, _ in FIRST_STACKS:
+            runs = {label: [] for label, _ in modules}
+            for _ in range(args.rounds):
+                for label, path in modules:
+                    env = dict(os.environ)
+                    if path:
+                        env["PYTHONPATH"] = os.path.abspath(path)
+                    cmd = [sys.executable, __file__, "--first-child", shape, "--stack", stack, "--reps", str(args.reps)]
+                    if args.cpu is not None:
+                        cmd = ["taskset", "-c", str(args.cpu)] + cmd
+                    done = subprocess.run(cmd, env=env, capture_output=True, text=True)
+                    if done.returncode != 0:
+                        raise SystemExit(f"{shape} on {stack} ({label}) failed:\n{done.stderr[-2000:]}")
+                    runs[label].append(json.loads(done.stdout))
+            cells = ""
+            for label, _ in modules:
+                first = statistics.median(r["first"] for r in runs[label])
+                later = statistics.median(r["later"] for r in runs[label])
+                cells += f"{f'{first:.2f} / {later:.2f} ({first / later:.2f})':>26}"
+            print(f"{shape:18} {stack:6}{cells}", flush=True)
+
+
 def main() -> None:
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     ap.add_argument("--module", action="append", default=[], help="LABEL=DIR holding a built korvel")
     ap.add_argument("--cpu", type=int, help="pin every run to this core")
     ap.add_argument("--reps", type=int, default=7)
     ap.add_argument("--shapes", help="comma-separated names (default: all)")
+    ap.add_argument("--first", action="store_true", help="first calls in fresh processes against the calls after")
+    ap.add_argument("--rounds", type=int, default=5, help="fresh processes per figure and build (--first)")
     ap.add_argument("--child", help=argparse.SUPPRESS)
+    ap.add_argument("--first-child", help=argparse.SUPPRESS)
+    ap.add_argument("--stack", help=argparse.SUPPRESS)
     args = ap.parse_args()
     if args.child:
         print(json.dumps(_child(args.child, args.reps)))
         return
+    if args.first_child:
+        print(json.dumps(_first_child(args.first_child, args.stack, args.reps)))
+        return
     modules = [m.split("=", 1) for m in args.module] or [["korvel", ""]]
     shapes = args.shapes.split(",") if args.shapes else list(SHAPES)
+    if args.first:
+        first_calls(args, modules, shapes)
+        return
     print(f"us per level (ratio to depth {BASE_DEPTH} on the same stack); stacks: " + ", ".join(s for s, _ in STACKS))
     for shape in shapes:
         for label, path in modules:

@@ -6,6 +6,7 @@
 
 #include <new>
 
+#include "syntax/outside_buffer.h"
 #include "syntax/stack_guard.h"
 
 namespace korvel {
@@ -80,6 +81,20 @@ pthread_mutex_t kept_lock = PTHREAD_MUTEX_INITIALIZER;
 // after it, so that the deepest call met does not stay in memory.
 constexpr size_t KEPT_STACK_WARM = size_t(32) << 20;
 
+// The part of the kept thread's stack that stays warm, below the huge page
+// its first frames are in, asks for huge pages where they pay
+// (outside_buffer.h): a deep call's first run there faults in its stack 2 MB
+// at a time, not 4 KB (a call nested 4,000 levels deep touches 8-16 MB of
+// it, some 4,000 small pages), at most one huge page more than it touches.
+// Where the system hands out fresh huge pages dearly it keeps small pages.
+// The huge page tried is the highest below the first frames, which every
+// call that comes here reaches but for a shallow one (a caller's thread of
+// 64 KB).
+void ask_huge_pages_for_stack(uintptr_t top, uintptr_t low) {
+  const uintptr_t warm_low = top - low > KEPT_STACK_WARM ? top - KEPT_STACK_WARM : low;
+  stack_takes_huge_pages(warm_low, top / HUGE_PAGE * HUGE_PAGE);
+}
+
 void* serve(void* p) {
   KeptWorker& w = *static_cast<KeptWorker*>(p);
   const uintptr_t top = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
@@ -88,6 +103,7 @@ void* serve(void* p) {
   // the part of the stack given back after a call: [low, cold_end)
   const uintptr_t cold_end = top - low > KEPT_STACK_WARM ? (top - KEPT_STACK_WARM) / page * page : low;
   const uintptr_t cold_low = (low + page - 1) / page * page;
+  ask_huge_pages_for_stack(top, low);
   pthread_mutex_lock(&w.lock);
   for (;;) {
     while (w.job == nullptr) pthread_cond_wait(&w.posted, &w.lock);

@@ -173,24 +173,58 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // virtual machine whose host backs its memory only as it is written, small
 // page by small page), a fresh one costs several times the 512 small pages
 // of its size, and is cheap only where its memory was used before (by this
-// process or one before it). So the first mapping that could take them
-// faults in the small pages up to its first whole huge page past what was
-// written, timed (what small pages cost is kept: it is the machine's, the
-// same for every mapping), then asks for huge pages and faults that one in,
-// timed too. Every later one asks for huge pages at once and times its
-// first whole huge page past what was written (the part of a huge page
-// before it is made one after, where that page paid). A mapping keeps
-// asking only where that page cost no more than as many small ones; its
-// writer then faults in each huge page the same way, a page ahead
+// process or one before it). What small pages cost is the machine's, the
+// same for every mapping: the process measures it once, when a mapping
+// first could ask, on a few small pages mapped for that alone (a probe of
+// half a megabyte, timed in runs whose median is kept: a run a preemption
+// or an interrupt fell in is left out), rather than on the mapping, whose
+// text would be written in small pages until it passed them. Every mapping
+// then asks for huge pages at once and times its first whole huge page
+// past what was written (the part of a huge page before it is made one
+// after, where that page paid). A mapping keeps asking only where that
+// page cost no more than as many small ones (in a mapping far larger, a
+// dear first page has the one after it tried as well: the system's first
+// fresh huge page may be dear where the ones after it are not); its writer
+// then faults in each huge page the same way, a page ahead
 // (fault_in_huge_page), and stops asking once its huge pages have cost more
-// than their small pages would have: the system's warm huge pages may run
-// out within a mapping, and a dear page now and then among cheap ones is
-// paid for by them. Every mapping tries, the process's first too, whatever
-// the one before found: whether the system's free huge pages are warm
-// changes as processes give memory back, and a trial costs at most one
-// dear page more than small pages would.
+// than their small pages would have, the page tried counted: the system's
+// warm huge pages may run out within a mapping, and a dear page now and
+// then among cheap ones is paid for by them. Every mapping tries, the
+// process's first too, whatever the one before found: whether the system's
+// free huge pages are warm changes as processes give memory back, and a
+// trial costs at most one dear page more than small pages would (two in a
+// mapping far larger).
+// The range past a dear first huge page that has the page after it tried
+// as well: 32 huge pages, which would repay a second dear one where the
+// system's huge pages are cheap but for its first (where every one is dear,
+// 4-6 times its small pages, a second costs as much again).
+constexpr uintptr_t SECOND_TRIAL_MIN = 32 * HUGE_PAGE;
 // What HUGE_PAGE bytes of small pages cost, as measured (ns; 0 before).
 std::atomic<uint64_t> small_page_cost{0};
+
+// What small pages cost now, measured where the process has not.
+uint64_t small_page_cost_measured() {
+  const uint64_t known = small_page_cost.load(std::memory_order_relaxed);
+  if (known != 0) return known;
+  constexpr size_t RUNS = 8, RUN_PAGES = 16;
+  const size_t page = small_page();
+  const size_t size = RUNS * RUN_PAGES * page;
+  void* probe = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (probe == MAP_FAILED) return 0;
+#if defined(MADV_NOHUGEPAGE)
+  madvise(probe, size, MADV_NOHUGEPAGE);
+#endif
+  uint64_t runs[RUNS];
+  for (size_t i = 0; i < RUNS; ++i) {
+    const uintptr_t at = reinterpret_cast<uintptr_t>(probe) + i * RUN_PAGES * page;
+    runs[i] = time_first_writes(at, at + RUN_PAGES * page);
+  }
+  munmap(probe, size);
+  std::nth_element(runs, runs + RUNS / 2, runs + RUNS);
+  const uint64_t cost = std::max<uint64_t>(runs[RUNS / 2] * (HUGE_PAGE / page) / RUN_PAGES, 1);
+  small_page_cost.store(cost, std::memory_order_relaxed);
+  return cost;
+}
 
 // The whole pages of [p, p + n), its first and last taken whole.
 std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
@@ -200,66 +234,103 @@ std::pair<uintptr_t, uintptr_t> whole_pages(void* p, size_t n) {
 
 }  // namespace
 
-uintptr_t advise_huge_range(void* p, size_t n, size_t written) {
+uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
 #if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
   if (n < HUGE_MAPPING_MIN || written >= n) return 0;
   const auto [from, to] = whole_pages(p, n);
   const uintptr_t page = small_page();
   // the first page nothing was written in
   const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + written + page - 1) / page * page;
-  uint64_t small = small_page_cost.load(std::memory_order_relaxed);
-  const bool measured = small != 0;
-  uintptr_t trial = 0;
-  if (!measured) {
-    // the small pages up to the first whole huge page past them (at least
-    // half a huge page of them), which the writer reaches
-    trial = (first / HUGE_PAGE + 1) * HUGE_PAGE;
-    if (trial - first < HUGE_PAGE / 2) trial += HUGE_PAGE;
-    if (trial + HUGE_PAGE > to) return 0;
-    small = time_first_writes(first, trial) * (HUGE_PAGE / page) / ((trial - first) / page);
-    small_page_cost.store(small, std::memory_order_relaxed);
-  } else {
-    // A mapping holding no more than its str's fields is tried on the huge
-    // page its writer starts in, made one now, timed: one further on may lie
-    // past the end of its text (a mapping is made at an estimate of about
-    // twice it), a page faulted in for nothing.
-    const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
-    if (written <= page && own >= from && own + HUGE_PAGE <= to) {
-      if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
-      const uint64_t t0 = now_ns();
-      const bool made = collapse_made(own);
-      if (made && now_ns() - t0 <= small) return own + HUGE_PAGE;
-      if (made) {
-        madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
-        return 0;
-      }
-      // (a system that makes none at once: tried on the page after it)
-    }
-    // the first whole huge page from there
-    trial = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
-    if (trial + HUGE_PAGE > to) return 0;
-  }
-  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
-  if (time_first_writes(trial, trial + HUGE_PAGE) > small) {
+  const int64_t small = static_cast<int64_t>(small_page_cost_measured());
+  if (small == 0) return 0;
+  auto take_back = [&] {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
-    return 0;
+    return uintptr_t{0};
+  };
+  // What the huge page at `at` saved against its small pages, faulted in
+  // now (ns; less than nothing where it cost more).
+  auto paid_at = [&](uintptr_t at) { return small - static_cast<int64_t>(time_first_writes(at, at + HUGE_PAGE)); };
+  // Whether the pages tried have paid: they cost no more than their small
+  // pages.
+  auto pays = [](int64_t paid) { return paid >= 0; };
+  auto kept = [&](int64_t paid, uintptr_t end) {
+    if (saved != nullptr) *saved = paid;
+    return end;
+  };
+  // The page after the dear one at `dear` decides, faulted in, where the
+  // range holds it: the advice stands where that one paid.
+  auto judged_on_next = [&](uintptr_t dear) {
+    const uintptr_t next = dear + HUGE_PAGE;
+    if (next + HUGE_PAGE > to) return take_back();
+    const int64_t paid = paid_at(next);
+    return pays(paid) ? kept(paid, next + HUGE_PAGE) : take_back();
+  };
+  // A first page far dearer than its small pages may be the system making
+  // one at once (compacting its memory for it), which the pages after it do
+  // not pay: in a range large enough that its huge pages would repay a
+  // second dear one many times over, the page after it decides.
+  auto after_a_dear_one = [&](uintptr_t dear) {
+    return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN ? take_back() : judged_on_next(dear);
+  };
+  // A mapping holding no more than its str's fields is tried on the huge
+  // page its writer starts in, made one now, timed: one further on may lie
+  // past the end of its text (a mapping is made at an estimate of about
+  // twice it), a page faulted in for nothing. Making a page one with a page
+  // of it written costs several times faulting in a fresh one (a copy, and
+  // the page found and made at once: 0.2-0.5 ms where a fault takes 0.05),
+  // so where it cost more than small pages the page after it, faulted in,
+  // decides.
+  const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
+  if (written <= page && own >= from && own + HUGE_PAGE <= to) {
+    if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+    const uint64_t t0 = now_ns();
+    if (collapse_made(own)) {
+      const int64_t paid = small - static_cast<int64_t>(now_ns() - t0);
+      return pays(paid) ? kept(paid, own + HUGE_PAGE) : judged_on_next(own);
+    }
+    // (a system that makes none at once: tried on the page after it)
   }
+  // the first whole huge page from there
+  const uintptr_t trial = (first + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  if (trial + HUGE_PAGE > to) return 0;
+  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
+  const int64_t paid = paid_at(trial);
+  const uintptr_t end = pays(paid) ? kept(paid, trial + HUGE_PAGE) : after_a_dear_one(trial);
+  if (end == 0) return 0;
   // the huge page before it, where something was written, made one now:
   // else the rest of it is faulted in 4 KB at a time
-  if (measured && first < trial && trial - HUGE_PAGE >= from) collapse_huge_page(trial - HUGE_PAGE);
-  return trial + HUGE_PAGE;
+  if (first < trial && trial - HUGE_PAGE >= from) collapse_huge_page(trial - HUGE_PAGE);
+  return end;
 #else
   (void)p;
   (void)n;
   (void)written;
+  (void)saved;
   return 0;
 #endif
+}
+
+bool stack_takes_huge_pages(uintptr_t low, uintptr_t high) {
+#if defined(MADV_HUGEPAGE) && defined(MADV_NOHUGEPAGE)
+  low = (low + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  high = high / HUGE_PAGE * HUGE_PAGE;
+  if (high < low + 2 * HUGE_PAGE) return false;
+  const uint64_t small = small_page_cost_measured();
+  if (small == 0 || madvise(reinterpret_cast<void*>(low), high - low, MADV_HUGEPAGE) != 0) return false;
+  if (time_first_writes(high - HUGE_PAGE, high) <= small) return true;
+  madvise(reinterpret_cast<void*>(low), high - low, MADV_NOHUGEPAGE);
+#else
+  (void)low;
+  (void)high;
+#endif
+  return false;
 }
 
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
 #if defined(MADV_NOHUGEPAGE)
   const uint64_t cost = time_first_writes(at, at + HUGE_PAGE);
-  saved += static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed)) - static_cast<int64_t>(cost);
+  const int64_t small = static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed));
+  saved += small - static_cast<int64_t>(cost);
   if (saved >= 0) return true;
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
@@ -270,18 +341,6 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
   (void)saved;
 #endif
   return false;
-}
-
-bool small_page_cost_known() { return small_page_cost.load(std::memory_order_relaxed) != 0; }
-
-void measure_small_pages(void* p, size_t n) {
-  if (small_page_cost_known()) return;
-  const uintptr_t page = small_page();
-  const uintptr_t from = (reinterpret_cast<uintptr_t>(p) + page - 1) / page * page;
-  const uintptr_t to = (reinterpret_cast<uintptr_t>(p) + n) / page * page;
-  if (to <= from || to - from < HUGE_PAGE / 4) return;
-  const uint64_t cost = time_first_writes(from, to) * (HUGE_PAGE / page) / ((to - from) / page);
-  small_page_cost.store(std::max<uint64_t>(cost, 1), std::memory_order_relaxed);
 }
 
 void* allocate_outside_buffer(size_t& size) {

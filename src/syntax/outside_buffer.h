@@ -50,33 +50,34 @@ inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
 // first `written` bytes alone were written, to be huge ones where they pay:
 // the first huge page past those bytes is faulted in at once and timed, and
 // the advice is taken back where it cost more than the small pages of its
-// size (a machine that hands out fresh huge pages dearly); every mapping
-// tries anew. Returns the end of the huge page faulted in,
-// or 0 where the range asks for no huge pages. For a range that begins and
-// ends inside pages of its own mapping, its first and last pages are taken
-// whole, so that the mapping is not split (a split one cannot be remapped
-// whole), and the huge page at its start, which may hold bytes written
-// before the advice, made huge at once.
-uintptr_t advise_huge_range(void* p, size_t n, size_t written);
+// size (a machine that hands out fresh huge pages dearly), unless the
+// page after it, tried too in a range of 64 MB more, did not; every mapping
+// tries anew. What small
+// pages cost is measured once by the process, on a few pages of its own.
+// Returns the end of the huge pages faulted in, or 0 where the range asks
+// for no huge pages; `saved`, where given, is what the last page tried cost
+// less than its small pages (ns; less than nothing where it cost more), the
+// start of the range's account (fault_in_huge_page). For a range that
+// begins and ends inside pages of its own mapping, its first and last pages
+// are taken whole, so that the mapping is not split (a split one cannot be
+// remapped whole), and the huge page at its start, which may hold bytes
+// written before the advice, made huge at once.
+uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = nullptr);
 // Faults in the huge page at `at` (a huge page's boundary, nothing written
 // in it yet) of the range [p, p + n) that advise_huge_range advised, adds
 // to `saved` what it cost less than its small pages would (ns; less than
 // nothing where it cost more), and says whether the range's huge pages
-// have cost no more than small ones so far; where they have, the range's
-// advice is taken back (the rest of it takes small pages). A writer that
-// faults its huge pages in this way a page ahead learns as it goes when
-// the system's warm huge pages run out, and loses at most what its cheap
-// ones saved.
+// have cost no more than small ones so far; where they have not, the
+// range's advice is taken back (the rest of it takes small pages). A writer
+// that faults its huge pages in this way a page ahead learns as it goes
+// when the system's warm huge pages run out, and loses at most what its
+// cheap ones saved.
 bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved);
-// Whether the process has measured what small pages cost (the first
-// mapping that tries huge pages does, faulting in up to 2 MB of them beside
-// the huge page it tries).
-bool small_page_cost_known();
-// Measures it, where the process has not, on the whole small pages of
-// [p, p + n): pages of a fresh mapping that asks for no huge pages, which
-// a writer is about to write (they are faulted in). Half a huge page of
-// them is enough to tell; fewer than a quarter measure nothing.
-void measure_small_pages(void* p, size_t n);
+// Asks for the whole huge pages of [low, high), part of a thread's stack
+// not yet written (a stack grows down from `high`), to be huge ones where
+// they pay: the highest is faulted in now and timed, and the advice taken
+// back where it cost more than its small pages. Whether they are.
+bool stack_takes_huge_pages(uintptr_t low, uintptr_t high);
 // Makes the huge page at `at` (a huge page's boundary) one now, where its
 // range asked for huge pages: a page of it written before the advice would
 // keep the rest of it in small pages, each faulted in alone.

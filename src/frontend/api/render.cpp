@@ -29,7 +29,7 @@
 #include "frontend/tokenizer/stream.h"
 #include "frontend/tokenizer/token_run.h"
 #include "syntax/meta_of.h"
-#include "syntax/outside_buffer.h"
+#include "syntax/outside_list.h"
 #include "syntax/render/refusals.h"
 #include "syntax/vocab/ascii.h"
 
@@ -570,11 +570,11 @@ struct PassResult {
   size_t refused_batch = 0;
   // The pass's text, and where each statement of it ends, kept for the
   // pass that follows it (the one with names requoted). The ends grow with
-  // the script (one a statement): outside the heap, so that the copies a
-  // growing list outgrows go back to the system rather than stay beside
-  // the output.
+  // the script (one a statement): outside the heap, so that no copy a
+  // growing list outgrows stays beside the output, in the thread's list
+  // buffers, so that the next call's are written into warm pages.
   std::string text;
-  OutsideVector<size_t> ends;
+  OutsideList<size_t> ends;
   // The script was one batch, and its statements with names requoted are
   // written as this pass wrote them: the pass with names requoted would
   // find what this one found, and is not run.

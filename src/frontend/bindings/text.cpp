@@ -603,7 +603,7 @@ size_t StrStorage::mapped_bytes() const {
 
 void StrStorage::offer(size_t min_capacity) {
   const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-  if (huge_later_ && min_capacity > offered_) ask_huge_pages(min_capacity);
+  if (huge_later_ && min_capacity > offered_) ask_huge_pages();
   // the huge page of the final zero
   const size_t last = (base + capacity_) / HUGE_PAGE * HUGE_PAGE - base;
   while (huge_ && offered_ < min_capacity && offered_ < last) {
@@ -620,26 +620,14 @@ void StrStorage::offer(size_t min_capacity) {
   offered_ = capacity_;
 }
 
-void StrStorage::ask_huge_pages(size_t min_capacity) {
+void StrStorage::ask_huge_pages() {
+  // (tried on the huge page past what was offered)
   const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-  if (!small_page_cost_known()) {
-    // The process's first str to ask measures what small pages cost on the
-    // half huge page its text takes next, and tries a huge page once the
-    // text reaches the next one: a text that ends soon after holds no huge
-    // page, nor more than half a huge page of small ones it never wrote.
-    const size_t next = (base + offered_) / HUGE_PAGE * HUGE_PAGE + HUGE_PAGE - base;
-    measure_small_pages(data_ + offered_, std::min(HUGE_PAGE / 2, capacity_ - offered_));
-    if (small_page_cost_known() && next < capacity_) {
-      offered_ = next;
-      if (min_capacity <= offered_) return;
-    }
-  }
-  // tried on the huge page past what was offered
   huge_later_ = false;
   const size_t fields = wide() ? compact_data_offset : ascii_data_offset;
-  const uintptr_t faulted = advise_huge_range(str_, mapped_bytes(), fields + offered_);
-  huge_ = faulted > base + offered_;
   huge_saved_ = 0;
+  const uintptr_t faulted = advise_huge_range(str_, mapped_bytes(), fields + offered_, &huge_saved_);
+  huge_ = faulted > base + offered_;
   if (huge_) offered_ = std::min(static_cast<size_t>(faulted - base), capacity_);
 }
 
@@ -757,23 +745,19 @@ char* StrStorage::resize(size_t want) {
   // A new str whose text is expected to end within the huge page after the
   // one it starts in asks for none until its text passes that one: a page
   // a trial faulted in at once would be most of its memory, and the text
-  // needs one only where it outgrows its estimate. The process's first str
-  // that would ask at once waits for its text to pass its first huge page:
-  // its trial measures small pages too, up to 2 MB of them beside the huge
-  // page it tries, for a text that may be far short of its estimate (a
-  // script of comments rendered without them). Until then it is offered
+  // needs one only where it outgrows its estimate. Until then it is offered
   // small pages, and asks once its text needs more (offer).
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
-  if (always_mapped(want) && fresh_mapping && made && (small || !small_page_cost_known())) {
+  if (always_mapped(want) && fresh_mapping && made && small) {
     huge_later_ = true;
     huge_ = false;
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-    const uintptr_t until = (base / HUGE_PAGE + (small ? 2 : 1)) * HUGE_PAGE;
+    const uintptr_t until = (base / HUGE_PAGE + 2) * HUGE_PAGE;
     offered_ = std::min(static_cast<size_t>(until - base), capacity_);
   } else if (always_mapped(want) && fresh_mapping) {
-    faulted = advise_huge_range(str_, overhead + want, written_before);
-    huge_ = faulted != 0;
     huge_saved_ = 0;
+    faulted = advise_huge_range(str_, overhead + want, written_before, &huge_saved_);
+    huge_ = faulted != 0;
   }
   if (always_mapped(want) && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and

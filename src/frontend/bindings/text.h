@@ -76,8 +76,8 @@ class StrStorage final : public OutputStorage {
   // zero made one when the text reaches it.
   void offer(size_t min_capacity);
   // A str that waited to ask for huge pages (huge_later_) asks, its text
-  // needing `min_capacity` bytes, more than it was offered.
-  void ask_huge_pages(size_t min_capacity);
+  // needing more than it was offered.
+  void ask_huge_pages();
   // The bytes of the str's own range, from its fields to its final zero.
   size_t mapped_bytes() const;
   // Gives up the str, cleared as far as it may hold anything.
@@ -115,9 +115,8 @@ class StrStorage final : public OutputStorage {
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   size_t expected_ = 0;  // the bytes the text was expected to take when the str was made
   bool huge_ = false;  // its block is mapped for it and asks for huge pages
-  // Mapped afresh for a text expected to be small (or the process's first
-  // that could ask): it asks for huge pages only once the text outgrows
-  // what it was first offered, in small pages.
+  // Mapped afresh for a text expected to be small: it asks for huge pages
+  // only once the text outgrows what it was first offered, in small pages.
   bool huge_later_ = false;
   int64_t huge_saved_ = 0;  // what its huge pages cost less than small ones (ns)
   // Takes the str's kind from `maxchar` (as str_maxchar gives it).

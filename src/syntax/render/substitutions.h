@@ -12,6 +12,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "syntax/fault.h"
+#include "syntax/outside_list.h"
+
 namespace korvel {
 
 struct Expr;
@@ -35,6 +38,17 @@ struct WrittenOperand {
   const void* kind = written_kind<Expr>();
 };
 
+// An operand as the record keeps it: its kind by its place in the record's
+// short list of kinds, so that an operand takes 24 bytes, not 32 (a row
+// over a long chain keeps one for every link).
+struct RecordedOperand {
+  const void* node;
+  uint32_t start, end;
+  uint32_t row;
+  uint32_t kind;  // in SubstitutionRecord's kinds
+};
+static_assert(sizeof(RecordedOperand) == 24);
+
 struct Substitution {
   const void* node;  // the source node the row wrote otherwise
   uint32_t start, end;
@@ -46,53 +60,24 @@ struct Substitution {
   uint32_t first_operand = 0, operand_count = 0;
 };
 
-// A list kept in pieces of fixed size: growing it never copies it, nor
-// holds the list it outgrew beside it, and an empty one allocates nothing
-// (a record is made for every link of a chain the printer writes).
-template <class T>
-class PiecedList {
- public:
-  static constexpr size_t PIECE = 512;
-  size_t size() const { return size_; }
-  bool empty() const { return size_ == 0; }
-  T& operator[](size_t i) { return pieces_[i / PIECE][i % PIECE]; }
-  const T& operator[](size_t i) const { return pieces_[i / PIECE][i % PIECE]; }
-  void push_back(const T& value) {
-    // the first piece grows as a vector does (most records are short); each
-    // later one takes its whole room at once
-    if (size_ == pieces_.size() * PIECE) {
-      pieces_.emplace_back();
-      if (size_ != 0) pieces_.back().reserve(PIECE);
-    }
-    std::vector<T>& last = pieces_[size_ / PIECE];
-    if (last.size() == size_ % PIECE) {
-      last.push_back(value);
-    } else {
-      last[size_ % PIECE] = value;  // a place a shrink left
-    }
-    ++size_;
-  }
-  // Keeps the first `n` (no more than it holds).
-  void shrink_to(size_t n) { size_ = n < size_ ? n : size_; }
-  void clear() { size_ = 0; }
-
- private:
-  std::vector<std::vector<T>> pieces_;
-  size_t size_ = 0;
-};
-
 class SubstitutionRecord {
  public:
   std::vector<Substitution> rows;
   // a row over a long chain writes as many operands as the chain has links
   // (a || chain as one CONCAT call)
-  PiecedList<WrittenOperand> operands;
+  OutsideList<RecordedOperand> operands;
 
   bool empty() const { return rows.empty(); }
   void clear() {
     rows.clear();
     operands.clear();
     open_.clear();
+    kind_count_ = 0;
+  }
+  // The operand `i` of `operands`, its kind as written_kind gives it.
+  WrittenOperand operand_at(size_t i) const {
+    const RecordedOperand& o = operands[i];
+    return WrittenOperand{o.node, o.start, o.end, o.row, kinds_[o.kind]};
   }
   // A substitution begins at `start`; the operands written until end()
   // closes it are its own.
@@ -110,7 +95,7 @@ class SubstitutionRecord {
   void operand(const void* node, size_t start, size_t end, const void* kind = written_kind<Expr>()) {
     if (open_.empty()) return;
     const uint32_t at = open_.back();
-    operands.push_back(WrittenOperand{node, uint32_t(start), uint32_t(end), at, kind});
+    operands.push_back(RecordedOperand{node, uint32_t(start), uint32_t(end), at, kind_index(kind)});
     ++rows[at].operand_count;
   }
   void end(size_t end) {
@@ -138,7 +123,7 @@ class SubstitutionRecord {
     for (size_t i = 0; i < operands.size(); ++i) {
       const uint32_t row = kept_as[operands[i].row];
       if (row == ~uint32_t{0}) continue;
-      WrittenOperand o = operands[i];
+      RecordedOperand o = operands[i];
       o.row = row;
       operands[kept_operands] = o;
       ++kept_operands;
@@ -155,7 +140,7 @@ class SubstitutionRecord {
       if (s.end > at) s.end += uint32_t(by);
     }
     for (size_t i = 0; i < operands.size(); ++i) {
-      WrittenOperand& o = operands[i];
+      RecordedOperand& o = operands[i];
       if (o.start >= at) o.start += uint32_t(by);
       if (o.end > at) o.end += uint32_t(by);
     }
@@ -175,7 +160,7 @@ class SubstitutionRecord {
     auto holds_held = [&](uint32_t i) {
       const Substitution& s = part.rows[i];
       for (size_t k = 0; k < part.operands.size(); ++k) {
-        const WrittenOperand& o = part.operands[k];
+        const RecordedOperand& o = part.operands[k];
         if (o.start != place || o.end != place || o.row < i) continue;
         const Substitution& r = part.rows[o.row];
         if (r.start == s.start && r.end <= s.end) return true;
@@ -190,7 +175,8 @@ class SubstitutionRecord {
       rows.push_back(s);
     }
     for (size_t k = 0; k < part.operands.size(); ++k) {
-      WrittenOperand o = part.operands[k];
+      RecordedOperand o = part.operands[k];
+      o.kind = kind_index(part.kinds_[o.kind]);
       // the operand held back itself, written between the two pieces
       const bool held = o.start == place && o.end == place;
       o.start = held ? uint32_t(place + head_at) : start_of(o.start);
@@ -201,7 +187,20 @@ class SubstitutionRecord {
   }
 
  private:
+  // The place of `kind` in kinds_, added where it is new: the kinds are
+  // the few node types a row writes the ordinary way.
+  uint32_t kind_index(const void* kind) {
+    for (uint32_t i = 0; i < kind_count_; ++i)
+      if (kinds_[i] == kind) return i;
+    if (kind_count_ == MOST_KINDS) internal_fault("a record of written rows holds more kinds of operand than it keeps");
+    kinds_[kind_count_] = kind;
+    return kind_count_++;
+  }
+
   std::vector<uint32_t> open_;
+  static constexpr uint32_t MOST_KINDS = 16;
+  const void* kinds_[MOST_KINDS] = {};
+  uint32_t kind_count_ = 0;
 };
 
 }  // namespace korvel

@@ -9,6 +9,7 @@
 
 #include "syntax/arena.h"
 #include "syntax/outside_buffer.h"
+#include "syntax/outside_list.h"
 
 namespace korvel {
 namespace {
@@ -290,8 +291,8 @@ TEST(OutsideBuffer, GrowthKeepsTheBytesAcrossEveryWay) {
 }
 
 // Huge pages asked for where they pay (the first round measures small
-// pages, the later ones make the partly written huge page one after their
-// trial page): whichever way each trial and each page faulted in ahead
+// pages on pages of its own; each makes the partly written huge page one
+// after its trial page): whichever way each trial and each page faulted in ahead
 // goes, the bytes written before stay, the rest reads as zero, and the
 // mapping still grows whole (the advice, given or taken back, never splits
 // it).
@@ -335,6 +336,39 @@ TEST(OutsideBuffer, LongListsGrowOntoPagesAndBack) {
     List<uint64_t> l = b.finish();
     ASSERT_EQ(l.len, n);
     for (uint64_t i = 0; i < n; ++i) ASSERT_EQ(l.ptr[i], i * 3) << i;
+  }
+}
+
+// A call's working list grown far past the mapped size reads back in
+// order, as does what a shrink kept and a move took; the buffer it gave back
+// is the one the next list as long grows into (the thread's list buffers).
+TEST(OutsideList, GrowsOntoPagesKeepsItsValuesAndGivesItsBufferToTheNext) {
+  struct Entry {
+    uint64_t a;
+    uint32_t b, c;
+  };
+  const size_t n = 3 * MAPPED_BUFFER_MIN / sizeof(Entry) + 5;
+  const Entry* first_buffer = nullptr;
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    OutsideList<Entry> l;
+    EXPECT_TRUE(l.empty());
+    for (size_t i = 0; i < n; ++i) l.push_back(Entry{i * 3, uint32_t(i), uint32_t(i + 1)});
+    ASSERT_EQ(l.size(), n);
+    for (size_t i = 0; i < n; i += 97) ASSERT_EQ(l[i].a, i * 3) << i;
+    if (round == 0) first_buffer = &l[0];
+    if (round == 1 && OUTSIDE_BUFFERS_MAPPED) {
+      EXPECT_EQ(&l[0], first_buffer);
+    }
+    l.shrink_to(n / 2);
+    l.push_back(Entry{7, 8, 9});
+    ASSERT_EQ(l.size(), n / 2 + 1);
+    EXPECT_EQ(l[n / 2].a, 7u);
+    EXPECT_EQ(l[n / 2 - 1].b, uint32_t(n / 2 - 1));
+    OutsideList<Entry> moved = std::move(l);
+    EXPECT_TRUE(l.empty());
+    ASSERT_EQ(moved.size(), n / 2 + 1);
+    EXPECT_EQ(moved[1].c, 2u);
   }
 }
 

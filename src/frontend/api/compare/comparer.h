@@ -53,7 +53,7 @@ class WrittenIndex {
   // The substitutions recorded for `node`, in the order written.
   std::span<const uint32_t> of_node(const void* node) const;
   const Substitution& row(uint32_t i) const { return record_->rows[i]; }
-  const WrittenOperand& operand(uint32_t i) const { return record_->operands[i]; }
+  WrittenOperand operand(uint32_t i) const { return record_->operand_at(i); }
   uint32_t at() const { return at_; }
   // Whether rows of `family` were written there; of an expression's own
   // families (of an expression or a literal, its operands, ...).
