@@ -617,6 +617,10 @@ MEANING_ROW_CASES = {
                       "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
     "DecimalAsFixedText": ("duckdb", "sqlite", "SELECT CAST(123456789 AS DECIMAL(18,3)) || ''",
                            "SELECT printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || ''"),
+    "FloatAsFifteenDigits": ("sqlite", "postgres", "SELECT CAST(CAST(x AS REAL) / 3 AS VARCHAR) FROM t",
+                             "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
+                             "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "
+                             "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
     # statement forms
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),

@@ -9,6 +9,7 @@ import pytest
 
 import korvel
 from helpers import load_tool, transpile_refusal, transpiled
+from test_transpile_value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT
 
 tool = load_tool("value_class_run")
 
@@ -84,6 +85,17 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT 1500000000 * 2", "SELECT CAST(1500000000 AS BIGINT) * 2"),
     ("sqlite", "postgres", "SELECT 1500000000 * 2, -1500000000 - 1500000000, 2 * 3",
      "SELECT CAST(1500000000 AS BIGINT) * 2, CAST(-1500000000 AS BIGINT) - 1500000000, 2 * 3"),
+    # sqlite's text of its 8-byte float '100.0' and '1.0e+20' (postgres's '100', duckdb's '1e+20'), in the
+    # target's call of it
+    ("sqlite", "postgres", "SELECT CAST(100 AS FLOAT8) || '', CAST(100 AS DOUBLE) || ''",
+     "SELECT %s || '', %s || ''" % (POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"),
+                                    POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"))),
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(1e20 AS DOUBLE PRECISION)")),
+    # duckdb's STRING is its VARCHAR, of any length: sqlite's TEXT ('7', where its STRING is a number)
+    ("duckdb", "sqlite", "SELECT MAX(CAST(7 AS STRING)), CAST('100' AS STRING(3)), CAST('2.5' AS STRING) || ''",
+     "SELECT MAX(CAST(7 AS TEXT)), CAST('100' AS TEXT), CAST('2.5' AS TEXT) || ''"),
+    ("duckdb", "postgres", "SELECT CAST(7 AS STRING) || 'x'", "SELECT CAST(7 AS TEXT) || 'x'"),
 ]
 
 
@@ -98,10 +110,6 @@ def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, 
 TEXT = "writes the text of the number otherwise than the source engine"
 
 REFUSED = [
-    # sqlite's text of its 8-byte float '100.0' and '1.0e+20'; postgres's '100', duckdb's '1e+20'
-    ("sqlite", "postgres", "SELECT CAST(100 AS FLOAT8) || ''", TEXT, "`CAST(100 AS FLOAT8)` at bytes 7..26"),
-    ("sqlite", "postgres", "SELECT CAST(100 AS DOUBLE) || ''", TEXT, "`CAST(100 AS DOUBLE)` at bytes 7..26"),
-    ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''", TEXT, "`CAST(1e20 AS REAL)` at bytes 7..25"),
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100'
     ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
     ("postgres", "duckdb", "SELECT CAST(CAST('0.1' AS DECIMAL(3,3)) AS VARCHAR)", TEXT,

@@ -10,8 +10,10 @@
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
@@ -153,6 +155,30 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   out.put("f', ");
   KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
   return out.put(')');
+}
+
+bool TextOperandMeaningWhen::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx) {
+  return float_text_by_fifteen_digits(*ctx.options.source, ctx.options.dialect,
+                                      written_operand(ctx.features(), operand), ctx.source);
+}
+// The float's 15 significant digits by the target's call (FifteenDigitText),
+// a point and a zero put where they have none (before an exponent, or at
+// the end), and its infinity in sqlite's word; NULL stays NULL
+bool TextOperandMeaningPrinter::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const bool printf = target_arithmetic_facts(ctx.options.dialect).fifteen_digit_text == FifteenDigitText::Printf;
+  // a cast to the source's float is written as the target's double already
+  const auto* cast = std::get_if<Expr::Cast>(&written.v);
+  const bool double_cast =
+      cast == nullptr || type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind != WordClass::Float;
+  out.put(printf ? "replace(regexp_replace(printf('%.15g', " : "replace(regexp_replace(CAST(CAST(CAST(");
+  if (double_cast) out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
+  if (double_cast) out.put(" AS DOUBLE PRECISION)");
+  out.put(printf ? ")" : " AS NUMERIC) AS DOUBLE PRECISION) AS TEXT)");
+  // (postgres's 'Infinity' less 'inity' is sqlite's 'Inf')
+  return out.put(printf ? ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inf', 'Inf')"
+                        : ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')");
 }
 
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {

@@ -331,8 +331,9 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
       [&](const Expr::Cast& c) {
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
-        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer)
-        return target_arithmetic_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
+        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer),
+        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
+        return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
                integer_at(dialect, *c.expr, source, guard);
       },
       [&](const Expr::UnaryOp& u) {

@@ -925,10 +925,22 @@ bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
   // no cast of a boolean there (postgres: "cannot cast type boolean to
   // bigint"): the type is written as the target's INTEGER
-  if (ctx.for_other_dialect() && std::holds_alternative<DataType::Integer>(e.data_type->v) &&
-      target_type_facts(*ctx.options.source).one_integer_type && !restricted_cast_targets(ctx.options.dialect) &&
-      shows_boolean(written_operand(ctx.features(), *e.expr))) [[unlikely]]
-    return render_data_type(*e.data_type, ctx, out);
+  if (ctx.for_other_dialect() && target_type_facts(*ctx.options.source).one_integer_type &&
+      !restricted_cast_targets(ctx.options.dialect) && shows_boolean(written_operand(ctx.features(), *e.expr)))
+      [[unlikely]] {
+    if (std::holds_alternative<DataType::Integer>(e.data_type->v)) return render_data_type(*e.data_type, ctx, out);
+    // so is any other name of that integer (INT32, BIGINT), recorded as the
+    // row of the integer names writes them (IntegerAsBigint)
+    if (type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind == WordClass::Integer) {
+      static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
+      const size_t start = out.written().size();
+      KORVEL_RENDER_TRY(render_data_type(INTEGER_TYPE, ctx, out));
+      if (out.substitutions != nullptr)
+        out.substitutions->add(e.data_type.get(), MeaningFamily::Type, static_cast<uint8_t>(TypeMeaning::IntegerAsBigint),
+                               start, out.written().size());
+      return true;
+    }
+  }
   return render_cast_type(*e.data_type, ctx, out);
 }
 

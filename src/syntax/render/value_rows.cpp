@@ -18,6 +18,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -623,8 +624,68 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
   return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
 }
 
+namespace {
+
+// Whether `e` is a call of AVG under signs.
+bool average_call(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* f = std::get_if<Expr::Function>(&at->v);
+  if (f == nullptr || f->call->name.size() != 1 || f->call->name.begin()[0].quote != QuoteStyle::None) return false;
+  return ascii_iequals(span_text(f->call->name.begin()[0].meta.span, source), "avg");
+}
+
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+}  // namespace
+
+bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
+  if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
+      (call != FifteenDigitText::Printf && call != FifteenDigitText::ThroughNumeric) ||
+      literal_text_alike(operand, source_text))
+    return false;
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
+  return value_class(source, operand, source_text).is(ValueKind::Float);
+}
+
+namespace {
+
+// Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
+// whose text the target's call of the source's writes
+// (float_text_by_fifteen_digits).
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (float_text_by_fifteen_digits(source, target, *w.result, source_text)) return true;
+    return c->case_->else_result.has_value() &&
+           float_text_by_fifteen_digits(source, target, *c->case_->else_result, source_text);
+  }
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  if (f == nullptr) return false;
+  for (const FunctionArg& arg : f->call->args)
+    if (float_text_by_fifteen_digits(source, target, arg.value, source_text)) return true;
+  return false;
+}
+
+}  // namespace
+
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   if (!engines_differ(source, target)) return false;
+  // (written in the target's call of the source's text)
+  if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  // a CASE or COALESCE of such a float beside another number (sqlite's
+  // COALESCE(NULL, CAST(1.5e-7 AS REAL), -3) || '' is '1.5e-07', of -3
+  // '-3'), each branch's text its own, which no one call writes; the
+  // target's text is of the branches' common type
+  if (branching_form(operand, source_text)) {
+    const ValueClass c = value_class(source, operand, source_text);
+    if (c.is(ValueKind::Several) && (c.may_be(ValueKind::Integer) || c.may_be(ValueKind::Decimal)) &&
+        float_branch_of_fifteen_digits(source, target, operand, source_text))
+      return true;
+  }
   if (fraction_decimal_text_differs(source, target, operand)) return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
@@ -641,6 +702,10 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   // a cast to a float word the target has not (sqlite's DOUBLE) is written
   // as the target's float (type_word_class.h)
   if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  // an AVG, an exact decimal in one engine (postgres's numeric, whose text
+  // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
+  // double in the other ('7.0')
+  if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text)) return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,

@@ -104,4 +104,11 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 // in one engine and an exact decimal in the other (FloatTextOtherwise).
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `operand` is a binary float of the source's engine, whose text is
+// sqlite's 15 digits, written for a target that has a call of that text
+// (FloatAsFifteenDigits, facts/meanings.h): a float the text shows (a cast,
+// an AVG, an operation of floats), but a literal, or a float's cast of a
+// literal or of NULL, whose text each engine writes alike (2.5).
+bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 }  // namespace korvel

@@ -524,7 +524,15 @@ enum class CallMeaning : uint8_t {
     "printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || '' (sqlite); refused naming the scale of an operand not " \
     "a number literal", \
     "their text of a DECIMAL has the scale's digits ('123456789.000'); the target has no fixed-point type, its " \
-    "number's text is its own ('123456789'), and its printf of a NULL '0.000'")
+    "number's text is its own ('123456789'), and its printf of a NULL '0.000'") \
+  X(FloatAsFifteenDigits, \
+    "sqlite's CAST(100 AS FLOAT8) || '', CAST(1e20 AS REAL) || '', AVG(x) || '' ('100.0', '1.0e+20')", \
+    "replace(regexp_replace(printf('%.15g', CAST(x AS DOUBLE PRECISION)), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), " \
+    "'inf', 'Inf') (duckdb); the same of CAST(CAST(CAST(x AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) " \
+    "made TEXT, 'Infinity' as 'Inf' (postgres)", \
+    "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
+    "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
+    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {

@@ -38,6 +38,7 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"double", BuiltinType::Double},      // DOUBLE
     {"datetime", BuiltinType::Datetime},  // TIMESTAMP
     {"blob", BuiltinType::Blob},          // BLOB
+    {"string", BuiltinType::Text},        // VARCHAR
     {"int16", BuiltinType::Int16},        // SMALLINT
     {"int32", BuiltinType::Int32},        // INTEGER
     {"int64", BuiltinType::Int64},        // BIGINT
@@ -221,6 +222,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.zero_division = ZeroDivision::NotNull;
   f.exponent_literals_exact = true;
   f.float_text = FloatText::Shortest;
+  f.fifteen_digit_text = FifteenDigitText::ThroughNumeric;
   f.arithmetic_binds_no_strings = true;
   f.integer_text_cast = IntegerTextCast::DigitsOnly;
   f.shift_count = ShiftCount::Masked;
@@ -345,6 +347,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.concatenation_is_text = true;
   f.text_never_equals_number = true;
   f.float_text = FloatText::PointZero;
+  f.fifteen_digit_text = FifteenDigitText::Own;
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
   f.shift_count = ShiftCount::Reversing;
   f.remainder_of_integers = true;
@@ -435,6 +438,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.decimal_casts_round = true;
   f.zero_division = ZeroDivision::NotNull;
   f.float_text = FloatText::PointZero;
+  f.fifteen_digit_text = FifteenDigitText::Printf;
   f.integer_text_cast = IntegerTextCast::AnyNumber;
   f.shift_count = ShiftCount::Checked;
   f.boolean_text = BooleanText::Word;
