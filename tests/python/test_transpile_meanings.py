@@ -610,6 +610,9 @@ MEANING_ROW_CASES = {
                            "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
     "RealThroughDouble": ("duckdb", "postgres", "SELECT CAST(CAST(7 AS FLOAT) AS DECIMAL(5,2))",
                           "SELECT CAST(CAST(CAST(7 AS REAL) AS DOUBLE PRECISION) AS NUMERIC(5, 2))"),
+    "ExponentThroughDouble": ("duckdb", "postgres", "SELECT CAST(-2.5e0 AS BIGINT), CAST(3.5e0 AS INTEGER) + x FROM t",
+                              "SELECT CAST(CAST(-2.5e0 AS DOUBLE PRECISION) AS BIGINT), "
+                              "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     # operands made text
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),

@@ -164,6 +164,13 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT -1e400 || ''", "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(-1e400 AS DOUBLE PRECISION)")),
     # ... and a literal each engine writes alike, as it stands
     ("sqlite", "postgres", "SELECT 2.5 || '', CAST(2.5 AS REAL) || ''", "SELECT 2.5 || '', CAST(2.5 AS DOUBLE PRECISION) || ''"),
+    # postgres's SUM of an integer below a BIGINT is a BIGINT, whose quotient truncates (0, 127)
+    ("postgres", "duckdb", "SELECT 7 / SUM(CAST(-129 AS INT4)), SUM(CAST(255 AS SMALLINT)) / 2",
+     "SELECT 7 // SUM(CAST(-129 AS INTEGER)), SUM(CAST(255 AS SMALLINT)) // 2"),
+    # duckdb's 2.5e0 is a double, whose cast to an integer rounds half to even (2, -8), postgres's a numeric (3)
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS INT8) << 2, CAST(-7.5e0 AS INTEGER) || ''",
+     "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) << 2, "
+     "CAST(CAST(-7.5e0 AS DOUBLE PRECISION) AS INTEGER) || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(TRUE AS INTEGER) + 1, AVG(CAST(FALSE AS INTEGER))"),
@@ -255,6 +262,13 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT AVG(CAST(-1 AS DECIMAL(5,2))) || ''", TEXT,
      "`AVG(CAST(-1 AS DECIMAL(5,2)))` at bytes 7..36"),
     ("duckdb", "postgres", "SELECT AVG(2.345) || ''", TEXT, "`AVG(2.345)` at bytes 7..17"),
+    # a branch made text where both engines give the branch taken its own text: postgres's '0.10' and '10' (its
+    # numeric), sqlite's '0.1' and '10.0'; and the mirror, sqlite's '0.1' of its NUMERIC affinity, postgres's '0.10'
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || ''", TEXT,
+     "`COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2)` at bytes 7..51"),
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
     # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
     ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
      "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),

@@ -334,6 +334,32 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
   return out.put(" AS DOUBLE PRECISION)");
 }
 
+// a literal of an exponent, a double of the source's, cast to an integer
+// type of up to 8 bytes, for a target whose literal is a numeric: made a
+// double first, whose cast rounds half to even in both
+std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& e, const Expr* recorded,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
+  if (e.try_cast || s.exponent_literals_exact || s.integer_cast_truncates ||
+      !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact)
+    return std::nullopt;
+  const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
+  if (word.kind != WordClass::Integer || word.width == 0 || word.width > 8) return std::nullopt;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
+  const Span span = l->literal.meta.span;
+  if (is_unknown(span) || span.end > ctx.source.size() ||
+      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
+    return std::nullopt;
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" AS DOUBLE PRECISION)");
+}
+
 // sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
 // of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,

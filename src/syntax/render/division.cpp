@@ -153,6 +153,16 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
   return text.size() <= 9 && small_integer_text(text);
 }
 
+// A cast to an integer type narrower than a BIGINT (postgres's INTEGER,
+// SMALLINT, INT4), under signs: its SUM is a BIGINT where a BIGINT's is a
+// numeric.
+bool narrow_integer_cast(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* c = std::get_if<Expr::Cast>(&under_signs(e).v);
+  if (c == nullptr || c->try_cast) return false;
+  const TypeWordClass t = type_word_class(dialect, *c->data_type, source);
+  return t.kind == WordClass::Integer && t.width != 0 && t.width < 8;
+}
+
 }  // namespace
 
 std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text) {
@@ -307,7 +317,8 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
           return false;
         if (passed == PassedArguments::Narrow)
           return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
-                 narrow_integer_literal(call.args.begin()[0].value, source);
+                 (narrow_integer_literal(call.args.begin()[0].value, source) ||
+                  narrow_integer_cast(dialect, call.args.begin()[0].value, source));
         const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
         const bool first_taken = target_arithmetic_facts(dialect).branches_keep_their_class &&
                                  (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull"));
@@ -807,8 +818,16 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
-  return visibly_integer(source, operand, source_text) && !visibly_integer(target, operand, source_text) &&
-         visibly_integer(source, other, source_text);
+  // the target's reading of the text written: the integer casts of a
+  // source of one integer type are the target's BIGINT (IntegerAsBigint),
+  // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER
+  // would be a BIGINT there
+  const auto* call = std::get_if<Expr::Function>(&under_signs(operand).v);
+  const bool sum_of_bigint = target_type_facts(source).one_integer_type &&
+                             target_arithmetic_facts(target).integer_sum == IntegerSum::BelowBigint &&
+                             ascii_iequals(bare_name_text(call->call->name, source_text), "sum");
+  return visibly_integer(source, operand, source_text) &&
+         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && visibly_integer(source, other, source_text);
 }
 
 bool may_cast_float_operand(const Expr::BinaryOp& e) {

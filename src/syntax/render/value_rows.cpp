@@ -191,8 +191,10 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
 // '7' ELSE 2 END is the integer 7, sqlite's the text '7').
 bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+  // (a cast is written as the target's type of the source's class: sqlite's
+  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
-      !value_class(target, one, text).may_be(ValueKind::Text))
+      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
     return false;
   return value_class(source, other, text).number();
 }
@@ -653,26 +655,48 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 
 namespace {
 
-// Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
-// whose text the target's call of the source's writes
-// (float_text_by_fifteen_digits).
-bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
+// `e` (an argument of the call).
+template <class F>
+bool any_branch(const Expr& e, F&& f) {
   if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
     for (const WhenClause& w : c->case_->when_clauses)
-      if (float_text_by_fifteen_digits(source, target, *w.result, source_text)) return true;
-    return c->case_->else_result.has_value() &&
-           float_text_by_fifteen_digits(source, target, *c->case_->else_result, source_text);
+      if (f(*w.result)) return true;
+    return c->case_->else_result.has_value() && f(*c->case_->else_result);
   }
-  const auto* f = std::get_if<Expr::Function>(&e.v);
-  if (f == nullptr) return false;
-  for (const FunctionArg& arg : f->call->args)
-    if (float_text_by_fifteen_digits(source, target, arg.value, source_text)) return true;
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr) return false;
+  for (const FunctionArg& arg : call->call->args)
+    if (f(arg.value)) return true;
   return false;
 }
+
+// Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
+// whose text the target's call of the source's writes
+// (float_text_by_fifteen_digits), but a literal: a literal branch beside
+// another number is of the README's differences (a decimal literal is a
+// binary float in sqlite), as it was before such floats were written.
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  return any_branch(e, [&](const Expr& branch) {
+    const Expr* at = &branch;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    return !std::holds_alternative<Expr::Literal>(at->v) &&
+           float_text_by_fifteen_digits(source, target, branch, source_text);
+  });
+}
+
+// float_text_otherwise of `operand`, and of its branches where `branches`.
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches);
 
 }  // namespace
 
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  return text_otherwise_at(source, target, operand, source_text, true);
+}
+
+namespace {
+
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
   if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
@@ -689,6 +713,18 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   if (fraction_decimal_text_differs(source, target, operand)) return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
+  // a CASE or COALESCE made text where both engines give the branch taken
+  // its own text (sqlite each branch's, postgres's unbounded numeric each
+  // value's scale): a branch whose text the rows here find otherwise, or
+  // whose DECIMAL's scale the target's printf would write (postgres's
+  // COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || '' is '0.10', sqlite's
+  // '0.1'), one level down
+  if (branches && branching_form(operand, source_text) && integer_branch_text_kept(source) &&
+      integer_branch_text_kept(target) && any_branch(operand, [&](const Expr& branch) {
+        return decimal_text_scale(source, target, branch).has_value() ||
+               text_otherwise_at(source, target, branch, source_text, false);
+      }))
+    return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;
@@ -719,5 +755,7 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   return l != nullptr &&
          span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
 }
+
+}  // namespace
 
 }  // namespace korvel

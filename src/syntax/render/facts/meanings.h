@@ -482,6 +482,11 @@ enum class PredicateMeaning : uint8_t {
     "CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2) (postgres)", \
     "the target's cast of a 4-byte float to a decimal keeps 6 significant digits (12345700.00); the float made " \
     "an 8-byte one first, exactly, keeps the source's number") \
+  X(ExponentThroughDouble, Operand, \
+    "duckdb's CAST(2.5e0 AS INTEGER), its literal of an exponent a double, rounded half to even (2)", \
+    "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres)", \
+    "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
+    "double to SMALLINT, INTEGER or BIGINT rounds half to even as the source's does") \
   X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
