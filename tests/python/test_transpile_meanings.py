@@ -620,6 +620,9 @@ MEANING_ROW_CASES = {
                       "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
     "DecimalAsFixedText": ("duckdb", "sqlite", "SELECT CAST(123456789 AS DECIMAL(18,3)) || ''",
                            "SELECT printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || ''"),
+    "FractionDecimalText": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL(3,3))::VARCHAR FROM t",
+                            "SELECT regexp_replace(CAST(CAST(x AS NUMERIC(3, 3)) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR "
+                            "FROM t"),
     "FloatAsFifteenDigits": ("sqlite", "postgres", "SELECT CAST(CAST(x AS REAL) / 3 AS VARCHAR) FROM t",
                              "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
                              "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "

@@ -92,6 +92,11 @@ WRITTEN = [
                                     POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"))),
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''",
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(1e20 AS DOUBLE PRECISION)")),
+    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100': the 0 taken out or put in by the target's pattern
+    ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR",
+     "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
+    ("postgres", "duckdb", "SELECT CAST(CAST('-0.1' AS DECIMAL(3,3)) AS VARCHAR)",
+     "SELECT CAST(regexp_replace(CAST(CAST('-0.1' AS NUMERIC(3, 3)) AS VARCHAR), '^(-?)\\.', '\\10.') AS VARCHAR)"),
     # duckdb's STRING is its VARCHAR, of any length: sqlite's TEXT ('7', where its STRING is a number)
     ("duckdb", "sqlite", "SELECT MAX(CAST(7 AS STRING)), CAST('100' AS STRING(3)), CAST('2.5' AS STRING) || ''",
      "SELECT MAX(CAST(7 AS TEXT)), CAST('100' AS TEXT), CAST('2.5' AS TEXT) || ''"),
@@ -110,10 +115,8 @@ def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, 
 TEXT = "writes the text of the number otherwise than the source engine"
 
 REFUSED = [
-    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100'
-    ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
-    ("postgres", "duckdb", "SELECT CAST(CAST('0.1' AS DECIMAL(3,3)) AS VARCHAR)", TEXT,
-     "`CAST('0.1' AS DECIMAL(3,3))` at bytes 12..39"),
+    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100', sqlite's printf of it '0.100'
+    ("duckdb", "sqlite", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
     # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
     ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
      "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),

@@ -157,6 +157,21 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
   return out.put(')');
 }
 
+bool TextOperandMeaningWhen::FractionDecimalText(const Expr& operand, const RenderContext& ctx) {
+  return target_type_facts(ctx.options.dialect).fraction_decimal_text_by_pattern &&
+         fraction_decimal_text_differs(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand));
+}
+// The target's text of the DECIMAL(p, p), the 0 before the point put in
+// where the source writes one (the target writes none), else taken out;
+// NULL stays NULL
+bool TextOperandMeaningPrinter::FractionDecimalText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("regexp_replace(CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(target_type_facts(ctx.options.dialect).fraction_decimal_text_without_zero
+                     ? " AS VARCHAR), '^(-?)\\.', '\\10.')"
+                     : " AS VARCHAR), '^(-?)0\\.', '\\1.')");
+}
+
 bool TextOperandMeaningWhen::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx) {
   return float_text_by_fifteen_digits(*ctx.options.source, ctx.options.dialect,
                                       written_operand(ctx.features(), operand), ctx.source);

@@ -637,6 +637,15 @@ bool average_call(const Expr& e, SourceText source) {
   return ascii_iequals(span_text(f->call->name.begin()[0].meta.span, source), "avg");
 }
 
+// The one argument of `e`, a call of AVG under signs; null for another form.
+const Expr* average_argument(const Expr& e, SourceText source) {
+  if (!average_call(e, source)) return nullptr;
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const FunctionCall& call = *std::get<Expr::Function>(at->v).call;
+  return call.args.size() == 1 ? &call.args.begin()[0].value : nullptr;
+}
+
 bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 
 }  // namespace
@@ -649,6 +658,11 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
     return false;
   if (const Expr& inner = under_float_casts(source, operand, source_text);
       &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
+  // (an AVG's class is a float's whatever its argument: of text or bytes
+  // the target has no AVG)
+  if (const Expr* argument = average_argument(operand, source_text); argument != nullptr &&
+                                                        !value_class(source, *argument, source_text).number())
     return false;
   return value_class(source, operand, source_text).is(ValueKind::Float);
 }
@@ -710,7 +724,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
         float_branch_of_fifteen_digits(source, target, operand, source_text))
       return true;
   }
-  if (fraction_decimal_text_differs(source, target, operand)) return true;
+  // (written by the target's pattern where it has one, FractionDecimalText)
+  if (fraction_decimal_text_differs(source, target, operand) &&
+      !target_type_facts(target).fraction_decimal_text_by_pattern)
+    return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
   // a CASE or COALESCE made text where both engines give the branch taken

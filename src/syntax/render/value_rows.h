@@ -104,6 +104,10 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 // in one engine and an exact decimal in the other (FloatTextOtherwise).
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine writes
+// without the 0 before the point ('.100') and the other with it ('0.100').
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand);
+
 // Whether `operand` is a binary float of the source's engine, whose text is
 // sqlite's 15 digits, written for a target that has a call of that text
 // (FloatAsFifteenDigits, facts/meanings.h): a float the text shows (a cast,

@@ -530,6 +530,12 @@ enum class CallMeaning : uint8_t {
     "a number literal", \
     "their text of a DECIMAL has the scale's digits ('123456789.000'); the target has no fixed-point type, its " \
     "number's text is its own ('123456789'), and its printf of a NULL '0.000'") \
+  X(FractionDecimalText, \
+    "duckdb's '0.1'::DECIMAL(3,3)::VARCHAR ('.100'), postgres's CAST(CAST('-0.1' AS DECIMAL(3,3)) AS TEXT) ('-0.100')", \
+    "regexp_replace(CAST(x AS VARCHAR), '^(-?)0\\.', '\\1.') (postgres); regexp_replace(CAST(x AS VARCHAR), " \
+    "'^(-?)\\.', '\\10.') (duckdb)", \
+    "the text of a DECIMAL(p, p), of no digit before the point, has no 0 there in duckdb and one in postgres: the " \
+    "target's text of it, the 0 put in or taken out") \
   X(FloatAsFifteenDigits, \
     "sqlite's CAST(100 AS FLOAT8) || '', CAST(1e20 AS REAL) || '', AVG(x) || '' ('100.0', '1.0e+20')", \
     "replace(regexp_replace(printf('%.15g', CAST(x AS DOUBLE PRECISION)), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), " \
