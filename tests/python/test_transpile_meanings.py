@@ -613,6 +613,9 @@ MEANING_ROW_CASES = {
     "ExponentThroughDouble": ("duckdb", "postgres", "SELECT CAST(-2.5e0 AS BIGINT), CAST(3.5e0 AS INTEGER) + x FROM t",
                               "SELECT CAST(CAST(-2.5e0 AS DOUBLE PRECISION) AS BIGINT), "
                               "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
+    "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",
+                       "SELECT CAST(1.5e-7 AS DOUBLE PRECISION), "
+                       "CAST(-CAST(7 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     # operands made text
     "BooleanAsNumber": ("sqlite", "duckdb", "SELECT TRUE || 'x'", "SELECT CAST(TRUE AS INTEGER) || 'x'"),

@@ -157,13 +157,20 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT AVG(CAST('-7' AS DECIMAL)) || ''",
      "SELECT %s || ''" % POSTGRES_FLOAT_TEXT.format("CAST(AVG(CAST('-7' AS BIGINT)) AS DOUBLE PRECISION)")),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(1e1 AS STRING), 1e1) || ''",
-     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(COALESCE(NULL, CAST(1e1 AS NUMERIC), 1e1) AS DOUBLE PRECISION)")),
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
+         "CAST(COALESCE(NULL, CAST(1e1 AS DOUBLE PRECISION), 1e1) AS DOUBLE PRECISION)")),
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS SIGNED) ELSE 2.5 END || ''",
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
-         "CAST(CASE WHEN 1 > 0 THEN CAST(1e2 AS NUMERIC) ELSE 2.5 END AS DOUBLE PRECISION)")),
+         "CAST(CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2.5 END AS DOUBLE PRECISION)")),
     ("sqlite", "duckdb", "SELECT -1e400 || ''", "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(-1e400 AS DOUBLE PRECISION)")),
     # ... and a literal each engine writes alike, as it stands
     ("sqlite", "postgres", "SELECT 2.5 || '', CAST(2.5 AS REAL) || ''", "SELECT 2.5 || '', CAST(2.5 AS DOUBLE PRECISION) || ''"),
+    # sqlite's NUMERIC affinity keeps a float as it is (5e-17), duckdb's NUMERIC is a DECIMAL(18,3) (0.000)
+    ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS PATH) / 3000000000, 7 / SUM(CAST(1.5e-7 AS POLYGON))",
+     "SELECT CAST(1.5e-7 AS DOUBLE PRECISION) / 3000000000, 7 / SUM(CAST(1.5e-7 AS DOUBLE PRECISION))"),
+    # postgres's XML is text: sqlite's TEXT, where its XML is a number
+    ("postgres", "sqlite", "SELECT CAST('100' AS XML), CAST('007' AS XML) || ''",
+     "SELECT CAST('100' AS TEXT), CAST('007' AS TEXT) || ''"),
     # postgres's SUM of an integer below a BIGINT is a BIGINT, whose quotient truncates (0, 127)
     ("postgres", "duckdb", "SELECT 7 / SUM(CAST(-129 AS INT4)), SUM(CAST(255 AS SMALLINT)) / 2",
      "SELECT 7 // SUM(CAST(-129 AS INTEGER)), SUM(CAST(255 AS SMALLINT)) // 2"),

@@ -390,6 +390,28 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   return out.put(')');
 }
 
+// a name of sqlite's NUMERIC affinity cast of a float, the float: the
+// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale
+std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, const Expr* recorded,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  const std::optional<DecimalDefault>& read = target_type_facts(ctx.options.dialect).default_decimal;
+  if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
+    return std::nullopt;
+  const std::optional<DataType> meant = affinity_type(source, *e.data_type, ctx.source);
+  if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
+      !value_class(source, *e.expr, ctx.source).is(ValueKind::Float))
+    return std::nullopt;
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(DOUBLE_TYPE, ctx, out));
+  return out.put(')');
+}
+
 // A type sqlite has no storage class of, whose name gives the NUMERIC
 // affinity there.
 bool numeric_affinity_only(const DataType& t) {

@@ -491,7 +491,12 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
-    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction")
+    "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
+  X(NumericOfFloat, Cast, \
+    "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
+    "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \
+    "sqlite's NUMERIC affinity keeps a float as it is; the target's NUMERIC is a DECIMAL(18, 3), which rounds it " \
+    "to 0.000")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
