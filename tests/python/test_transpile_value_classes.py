@@ -276,9 +276,6 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
-    # an integer past 64 bits made text: sqlite's float's '1.84467440737096e+19'
-    ("duckdb", "sqlite", "SELECT CAST(18446744073709551616 AS VARCHAR)",
-     "reads an integer past 64 bits as a float, not the exact number", "`18446744073709551616` at bytes 12..32"),
     # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
     ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
      "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),

@@ -261,11 +261,6 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   }
   if (makes_text(*e.data_type)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
-    // an integer past 64 bits made text: the target's float's digits
-    // (sqlite's '1.84467440737096e+19' of 18446744073709551616)
-    if (ctx.for_other_dialect()) [[unlikely]] {
-      if (std::optional<bool> refused = refuse_wide_operand(*e.expr, ctx, out)) return *refused;
-    }
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
   }

@@ -14,10 +14,9 @@ bool render_literal(const Literal& literal, const RenderContext& ctx, RenderOut&
 // A literal standing as an expression, for another dialect: the literal
 // meaning rows of that place first (facts/meanings.h), else render_literal.
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out);
-// An integer literal past 64 bits as an operand of arithmetic, or made
-// text, for a target that reads it as a float (target_forms.h): refused
-// though the float holds the number, whose sum or product there is no
-// exact one, and whose text is the float's; nothing else.
+// An integer literal past 64 bits as an operand of arithmetic, for a target
+// that reads it as a float (target_forms.h): refused though the float holds
+// the number, whose sum or product there is no exact one; nothing else.
 // Inline: every operand of arithmetic asks it, and most are no literal.
 std::optional<bool> refuse_wide_literal_operand(const Expr::Literal& operand, const RenderContext& ctx, RenderOut& out);
 inline std::optional<bool> refuse_wide_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {

@@ -637,6 +637,17 @@ bool average_call(const Expr& e, SourceText source) {
   return ascii_iequals(span_text(f->call->name.begin()[0].meta.span, source), "avg");
 }
 
+// Whether `e` is NULL under signs and casts (CAST(NULL AS DECIMAL)), of no
+// text in any engine; false for no expression.
+bool null_under_casts(const Expr* e) {
+  for (int depth = 0; e != nullptr && depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) e = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) e = c->expr.get();
+    else return null_literal(*e);
+  }
+  return false;
+}
+
 // The one argument of `e`, a call of AVG under signs; null for another form.
 const Expr* average_argument(const Expr& e, SourceText source) {
   if (!average_call(e, source)) return nullptr;
@@ -758,7 +769,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // an AVG, an exact decimal in one engine (postgres's numeric, whose text
   // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
   // double in the other ('7.0')
-  if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text)) return true;
+  if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text) &&
+      !null_under_casts(average_argument(operand, source_text)))
+    return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
