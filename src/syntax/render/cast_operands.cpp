@@ -376,19 +376,28 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
   return out.put(" AS DOUBLE PRECISION)");
 }
 
+namespace {
+
+// The cast `e`'s operand cast to `type` instead, the operand recorded.
+bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(type, ctx, out));
+  return out.put(')');
+}
+
+}  // namespace
+
 // sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
 // of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
   if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
-  out.put("CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
-  return out.put(')');
+  return cast_as(e, BIGINT_TYPE, recorded, ctx, out);
 }
 
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the
@@ -404,13 +413,7 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
       !value_class(source, *e.expr, ctx.source).is(ValueKind::Float))
     return std::nullopt;
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
-  out.put("CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_cast_type(DOUBLE_TYPE, ctx, out));
-  return out.put(')');
+  return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
 // A type sqlite has no storage class of, whose name gives the NUMERIC
