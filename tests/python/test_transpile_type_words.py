@@ -98,10 +98,6 @@ WRITTEN = [
      "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
     ("postgres", "duckdb", "SELECT CAST(CAST('-0.1' AS DECIMAL(3,3)) AS VARCHAR)",
      "SELECT CAST(regexp_replace(CAST(CAST('-0.1' AS NUMERIC(3, 3)) AS VARCHAR), '^(-?)\\.', '\\10.') AS VARCHAR)"),
-    # duckdb's STRING is its VARCHAR, of any length: sqlite's TEXT ('7', where its STRING is a number)
-    ("duckdb", "sqlite", "SELECT MAX(CAST(7 AS STRING)), CAST('100' AS STRING(3)), CAST('2.5' AS STRING) || ''",
-     "SELECT MAX(CAST(7 AS TEXT)), CAST('100' AS TEXT), CAST('2.5' AS TEXT) || ''"),
-    ("duckdb", "postgres", "SELECT CAST(7 AS STRING) || 'x'", "SELECT CAST(7 AS TEXT) || 'x'"),
 ]
 
 

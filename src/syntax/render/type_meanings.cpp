@@ -54,15 +54,12 @@ DataType builtin_type(BuiltinType b, Meta meta) {
 
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver) {
-  if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return std::nullopt;
+  if (type.name.size() != 1 || !type.modifiers.empty() || type.name.begin()[0].quote != QuoteStyle::None)
+    return std::nullopt;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return std::nullopt;
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
-    if (!ascii_iequals(row.word, *word)) continue;
-    // a length is another type but of a text the engine keeps whole
-    // (duckdb's STRING(3) is its VARCHAR)
-    if (!type.modifiers.empty() && row.meaning != BuiltinType::Text) return std::nullopt;
-    return builtin_type(row.meaning, type.meta);
+    if (ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
   }
   return std::nullopt;
 }

@@ -78,16 +78,13 @@ TypeWordClass builtin_class(Dialect dialect, BuiltinType b) {
 
 // A name of one bare word the engine's list means a built-in type by.
 TypeWordClass listed_word_class(Dialect dialect, const DataType::UserDefined& u, SourceText source) {
-  if (u.name.size() != 1 || u.name.begin()[0].quote != QuoteStyle::None) return of(WordClass::Unknown);
+  if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None)
+    return of(WordClass::Unknown);
   const Span s = u.name.begin()[0].meta.span;
   if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return of(WordClass::Unknown);
   const std::string_view word = source.substr(s.start, s.end - s.start);
-  for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
-    if (!ascii_iequals(row.word, word)) continue;
-    // a length is of a text only, which the engine keeps whole (builtin_meaning)
-    if (!u.modifiers.empty() && row.meaning != BuiltinType::Text) return of(WordClass::Unknown);
-    return builtin_class(dialect, row.meaning);
-  }
+  for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings)
+    if (ascii_iequals(row.word, word)) return builtin_class(dialect, row.meaning);
   return of(WordClass::Unknown);
 }
 

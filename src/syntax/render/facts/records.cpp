@@ -38,7 +38,6 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"double", BuiltinType::Double},      // DOUBLE
     {"datetime", BuiltinType::Datetime},  // TIMESTAMP
     {"blob", BuiltinType::Blob},          // BLOB
-    {"string", BuiltinType::Text},        // VARCHAR
     {"int16", BuiltinType::Int16},        // SMALLINT
     {"int32", BuiltinType::Int32},        // INTEGER
     {"int64", BuiltinType::Int64},        // BIGINT
