@@ -168,9 +168,6 @@ WRITTEN = [
     # sqlite's NUMERIC affinity keeps a float as it is (5e-17), duckdb's NUMERIC is a DECIMAL(18,3) (0.000)
     ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS PATH) / 3000000000, 7 / SUM(CAST(1.5e-7 AS POLYGON))",
      "SELECT CAST(1.5e-7 AS DOUBLE PRECISION) / 3000000000, 7 / SUM(CAST(1.5e-7 AS DOUBLE PRECISION))"),
-    # postgres's XML is text: sqlite's TEXT, where its XML is a number
-    ("postgres", "sqlite", "SELECT CAST('100' AS XML), CAST('007' AS XML) || ''",
-     "SELECT CAST('100' AS TEXT), CAST('007' AS TEXT) || ''"),
     # postgres's SUM of an integer below a BIGINT is a BIGINT, whose quotient truncates (0, 127)
     ("postgres", "duckdb", "SELECT 7 / SUM(CAST(-129 AS INT4)), SUM(CAST(255 AS SMALLINT)) / 2",
      "SELECT 7 // SUM(CAST(-129 AS INTEGER)), SUM(CAST(255 AS SMALLINT)) // 2"),

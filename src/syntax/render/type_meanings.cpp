@@ -32,7 +32,6 @@ DataType builtin_type(BuiltinType b, Meta meta) {
     case BuiltinType::TinyBlob: return DataType{DataType::Blob{BlobSpelling::TinyBlob, meta}};
     case BuiltinType::MediumBlob: return DataType{DataType::Blob{BlobSpelling::MediumBlob, meta}};
     case BuiltinType::LongBlob: return DataType{DataType::Blob{BlobSpelling::LongBlob, meta}};
-    case BuiltinType::Text: return DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}};
     case BuiltinType::TinyText: return DataType{DataType::Text{TextSpelling::TinyText, std::nullopt, meta}};
     case BuiltinType::MediumText: return DataType{DataType::Text{TextSpelling::MediumText, std::nullopt, meta}};
     case BuiltinType::LongText: return DataType{DataType::Text{TextSpelling::LongText, std::nullopt, meta}};

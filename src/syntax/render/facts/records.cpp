@@ -69,8 +69,6 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"int8", BuiltinType::BigInt},    // bigint
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
-    // its XML, text of any length (pg_typeof: xml)
-    {"xml", BuiltinType::Text},
 };
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")

@@ -17,7 +17,7 @@ namespace korvel {
 // The built-in types a type word stands for in an engine whose grammar here
 // reads the word as a user-defined name (type_meanings.cpp builds them).
 enum class BuiltinType : uint8_t {
-  TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, Text, TinyText, MediumText, LongText,
+  TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
   Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
 };
 struct TypeWordMeaning {
