@@ -15,6 +15,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
@@ -160,6 +161,7 @@ bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const Re
 
 bool TextOperandMeaningWhen::FractionDecimalText(const Expr& operand, const RenderContext& ctx) {
   return target_type_facts(ctx.options.dialect).fraction_decimal_text_by_pattern &&
+         target_facts(*ctx.options.source).has_engine &&
          fraction_decimal_text_differs(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand));
 }
 // The target's text of the DECIMAL(p, p), the 0 before the point put in
@@ -357,6 +359,7 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
                                                               const RenderContext& ctx, RenderOut& out) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
   if (e.try_cast || s.exponent_literals_exact || s.integer_cast_truncates ||
+      !target_facts(*ctx.options.source).has_engine ||
       !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact)
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
