@@ -339,6 +339,15 @@ def _mysql_divisor_zero(node) -> bool:
     return any(_mysql_divisor_zero(n) for n in node[1:] if isinstance(n, tuple))
 
 
+def _wide_integer(node) -> bool:
+    """Whether the node holds an integer literal past 64 bits."""
+    if not isinstance(node, tuple):
+        return False
+    if node[:2] == ("lit", "int"):
+        return abs(int(node[2])) > 2 ** 63 - 1
+    return any(_wide_integer(n) for n in node[1:] if isinstance(n, tuple))
+
+
 def _both(item, kinds_a, kinds_b) -> bool:
     return (item["kind"] in kinds_a and item["partner"] in kinds_b) or (
         item["kind"] in kinds_b and item["partner"] in kinds_a)
@@ -364,6 +373,9 @@ DOCUMENTED = {
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":
         lambda it, s, t: _divides_by_zero(it["node"]) or (s == "mysql" and _mysql_divisor_zero(it["node"])),
+    "an integer past 64 bits is a float in sqlite, whose text has the float's digits":
+        lambda it, s, t: t == "sqlite" and _wide_integer(it["node"])
+        and (it["family"] == "made text" or word_class(it["word_type"]) == "text"),
     "sqlite converts text to a number where arithmetic or a truth test takes it":
         lambda it, s, t: s == "sqlite" and it["family"] in ("arithmetic", "where", "logic", "bits", "aggregate")
         and "text" in (it["kind"], it["partner"]),

@@ -620,6 +620,12 @@ MEANING_ROW_CASES = {
                            "SELECT CAST(ROUND(x, 1) AS DECIMAL(5, 1)) FROM t"),
     "RealThroughDouble": ("duckdb", "postgres", "SELECT CAST(CAST(7 AS FLOAT) AS DECIMAL(5,2))",
                           "SELECT CAST(CAST(CAST(7 AS REAL) AS DOUBLE PRECISION) AS NUMERIC(5, 2))"),
+    "ExponentThroughDouble": ("duckdb", "postgres", "SELECT CAST(-2.5e0 AS BIGINT), CAST(3.5e0 AS INTEGER) + x FROM t",
+                              "SELECT CAST(CAST(-2.5e0 AS DOUBLE PRECISION) AS BIGINT), "
+                              "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
+    "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",
+                       "SELECT CAST(1.5e-7 AS DOUBLE PRECISION), "
+                       "CAST(-CAST(7 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",
@@ -633,6 +639,13 @@ MEANING_ROW_CASES = {
                       "SELECT CAST(CASE 1 = 1 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS CHARACTER VARYING)"),
     "DecimalAsFixedText": ("duckdb", "sqlite", "SELECT CAST(123456789 AS DECIMAL(18,3)) || ''",
                            "SELECT printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || ''"),
+    "FractionDecimalText": ("duckdb", "postgres", "SELECT CAST(x AS DECIMAL(3,3))::VARCHAR FROM t",
+                            "SELECT regexp_replace(CAST(CAST(x AS NUMERIC(3, 3)) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR "
+                            "FROM t"),
+    "FloatAsFifteenDigits": ("sqlite", "postgres", "SELECT CAST(CAST(x AS REAL) / 3 AS VARCHAR) FROM t",
+                             "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
+                             "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "
+                             "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
     # statement forms
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),

@@ -9,6 +9,7 @@ import pytest
 
 import korvel
 from helpers import load_tool, transpile_refusal, transpiled
+from test_transpile_value_classes import DUCKDB_FLOAT_TEXT, POSTGRES_FLOAT_TEXT
 
 tool = load_tool("value_class_run")
 
@@ -77,13 +78,14 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST(16777217 AS FLOAT4), CAST(16777217 AS FLOAT64)",
      "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(16777217 AS DOUBLE PRECISION)"),
     # sqlite's MONEY, BYTEA, STRING and NUMBER are its NUMERIC affinity (12, not '$12.00' or bytes), which keeps an
-    # integer as it is (the target's BIGINT of it) and a fraction (its NUMERIC)
+    # integer as it is (the target's BIGINT of it) and a fraction (its NUMERIC; a float, for duckdb, whose NUMERIC has
+    # 3 decimals, its DOUBLE PRECISION)
     ("sqlite", "postgres", "SELECT CAST(12 AS MONEY), CAST(2.5 AS MONEY)",
      "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC)"),
     ("sqlite", "duckdb", "SELECT CAST('12' AS BYTEA), CAST('2.5' AS BYTEA)",
      "SELECT CAST('12' AS BIGINT), CAST('2.5' AS NUMERIC)"),
     ("sqlite", "duckdb", "SELECT CAST(12 AS STRING), CAST(2.5 AS NUMBER), CAST(CAST(2.5 AS FLOAT4) AS DECIMAL(18,2))",
-     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC), CAST(CAST(2.5 AS DOUBLE PRECISION) AS NUMERIC(18, 2))"),
+     "SELECT CAST(12 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION), CAST(CAST(2.5 AS DOUBLE PRECISION) AS NUMERIC(18, 2))"),
     # postgres's cast of a REAL to NUMERIC keeps 6 digits (12345700); of a double precision every digit of the REAL
     ("duckdb", "postgres", "SELECT 12345678::FLOAT::DECIMAL(18,2)",
      "SELECT CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2)"),
@@ -94,6 +96,18 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT 1500000000 * 2", "SELECT CAST(1500000000 AS BIGINT) * 2"),
     ("sqlite", "postgres", "SELECT 1500000000 * 2, -1500000000 - 1500000000, 2 * 3",
      "SELECT CAST(1500000000 AS BIGINT) * 2, CAST(-1500000000 AS BIGINT) - 1500000000, 2 * 3"),
+    # sqlite's text of its 8-byte float '100.0' and '1.0e+20' (postgres's '100', duckdb's '1e+20'), in the
+    # target's call of it
+    ("sqlite", "postgres", "SELECT CAST(100 AS FLOAT8) || '', CAST(100 AS DOUBLE) || ''",
+     "SELECT %s || '', %s || ''" % (POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"),
+                                    POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"))),
+    ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(1e20 AS DOUBLE PRECISION)")),
+    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100': the 0 taken out or put in by the target's pattern
+    ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR",
+     "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
+    ("postgres", "duckdb", "SELECT CAST(CAST('-0.1' AS DECIMAL(3,3)) AS VARCHAR)",
+     "SELECT CAST(regexp_replace(CAST(CAST('-0.1' AS NUMERIC(3, 3)) AS VARCHAR), '^(-?)\\.', '\\10.') AS VARCHAR)"),
 ]
 
 
@@ -108,14 +122,8 @@ def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, 
 TEXT = "writes the text of the number otherwise than the source engine"
 
 REFUSED = [
-    # sqlite's text of its 8-byte float '100.0' and '1.0e+20'; postgres's '100', duckdb's '1e+20'
-    ("sqlite", "postgres", "SELECT CAST(100 AS FLOAT8) || ''", TEXT, "`CAST(100 AS FLOAT8)` at bytes 7..26"),
-    ("sqlite", "postgres", "SELECT CAST(100 AS DOUBLE) || ''", TEXT, "`CAST(100 AS DOUBLE)` at bytes 7..26"),
-    ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''", TEXT, "`CAST(1e20 AS REAL)` at bytes 7..25"),
-    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100'
-    ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
-    ("postgres", "duckdb", "SELECT CAST(CAST('0.1' AS DECIMAL(3,3)) AS VARCHAR)", TEXT,
-     "`CAST('0.1' AS DECIMAL(3,3))` at bytes 12..39"),
+    # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100', sqlite's printf of it '0.100'
+    ("duckdb", "sqlite", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
     # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
     ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
      "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),

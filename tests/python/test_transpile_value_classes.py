@@ -39,6 +39,12 @@ def rows_on(engine, sql, postgres_runs):
 
 ONE_TWO_FOUR = "SELECT 1 AS a UNION ALL SELECT 2 UNION ALL SELECT 4"
 
+# sqlite's text of a float (15 significant digits, a point and a zero where they have none) in each target's call
+# of it, around the double it is written as (FloatAsFifteenDigits)
+POSTGRES_FLOAT_TEXT = ("replace(regexp_replace(CAST(CAST(CAST({} AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), "
+                       "'^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')")
+DUCKDB_FLOAT_TEXT = "replace(regexp_replace(printf('%.15g', {}), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inf', 'Inf')"
+
 WRITTEN = [
     # sqlite's cast of a string to an integer reads its leading integer (CAST('1e3' AS INTEGER) is 1, of '0x10' 0),
     # duckdb's any number it spells (1000, 16): the string of sqlite's number
@@ -139,6 +145,45 @@ WRITTEN = [
     # postgres's string literal beside an integer branch is an integer (3; duckdb's / of the text 3.5)
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE '2' END // 2"),
+    # a name of sqlite's NUMERIC affinity keeps an integer as it is: its quotient truncates (0, 3, 0, 8388608)
+    ("sqlite", "postgres", "SELECT 7 / SUM(CAST(-128 AS STRING(3)))",
+     "SELECT 7 / CAST(SUM(CAST(-128 AS BIGINT)) AS BIGINT)"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(' 7 ' AS STRING), NULL) / 2",
+     "SELECT CAST(NULLIF(CAST(' 7 ' AS BIGINT), NULL) AS BIGINT) // 2"),
+    ("sqlite", "duckdb", "SELECT 7 / CAST('100' AS BINARY), CAST(1 AS ROWVERSION) / 2",
+     "SELECT 7 // CAST('100' AS BIGINT), CAST(1 AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT SUM(CAST(16777217 AS MONEY)) / 2, CASE WHEN 1 > 0 THEN CAST('-7' AS ROW) ELSE '7' END / 2",
+     "SELECT CAST(SUM(CAST(16777217 AS BIGINT)) AS BIGINT) / 2, CASE WHEN 1 > 0 THEN CAST('-7' AS BIGINT) ELSE '7' END / 2"),
+    # sqlite's text of a float: '1000.0', '0.333333333333333', '-7.0' (an AVG), '10.0' (a NUMERIC name's float),
+    # '100.0' (branches of floats), '-Inf'
+    ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)",
+     "SELECT CAST(%s AS VARCHAR)" % POSTGRES_FLOAT_TEXT.format("CAST(1e3 AS DOUBLE PRECISION)")),
+    ("sqlite", "duckdb", "SELECT CAST(CAST(1 AS REAL) / 3 AS TEXT)",
+     "SELECT CAST(%s AS TEXT)" % DUCKDB_FLOAT_TEXT.format("CAST(CAST(1 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)")),
+    ("sqlite", "postgres", "SELECT AVG(CAST('-7' AS DECIMAL)) || ''",
+     "SELECT %s || ''" % POSTGRES_FLOAT_TEXT.format("CAST(AVG(CAST('-7' AS BIGINT)) AS DOUBLE PRECISION)")),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(1e1 AS STRING), 1e1) || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
+         "CAST(COALESCE(NULL, CAST(1e1 AS DOUBLE PRECISION), 1e1) AS DOUBLE PRECISION)")),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS SIGNED) ELSE 2.5 END || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
+         "CAST(CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2.5 END AS DOUBLE PRECISION)")),
+    ("sqlite", "duckdb", "SELECT -1e400 || ''", "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(-1e400 AS DOUBLE PRECISION)")),
+    # ... and a literal each engine writes alike, as it stands
+    ("sqlite", "postgres", "SELECT 2.5 || '', CAST(2.5 AS REAL) || ''", "SELECT 2.5 || '', CAST(2.5 AS DOUBLE PRECISION) || ''"),
+    # sqlite's NUMERIC affinity keeps a float as it is (5e-17), duckdb's NUMERIC is a DECIMAL(18,3) (0.000)
+    ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS PATH) / 3000000000, 7 / SUM(CAST(1.5e-7 AS POLYGON))",
+     "SELECT CAST(1.5e-7 AS DOUBLE PRECISION) / 3000000000, 7 / SUM(CAST(1.5e-7 AS DOUBLE PRECISION))"),
+    # postgres's SUM of an integer below a BIGINT is a BIGINT, whose quotient truncates (0, 127)
+    ("postgres", "duckdb", "SELECT 7 / SUM(CAST(-129 AS INT4)), SUM(CAST(255 AS SMALLINT)) / 2",
+     "SELECT 7 // SUM(CAST(-129 AS INTEGER)), SUM(CAST(255 AS SMALLINT)) // 2"),
+    # duckdb's 2.5e0 is a double, whose cast to an integer rounds half to even (2, -8), postgres's a numeric (3)
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS INT8) << 2, CAST(-7.5e0 AS INTEGER) || ''",
+     "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) << 2, "
+     "CAST(CAST(-7.5e0 AS DOUBLE PRECISION) AS INTEGER) || ''"),
+    # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
+    ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
+     "SELECT CAST(TRUE AS INTEGER) + 1, AVG(CAST(FALSE AS INTEGER))"),
 ]
 
 
@@ -345,7 +390,21 @@ REFUSED = [
     # postgres's 1e2 is a numeric ('100'), duckdb's a double ('100.0'); sqlite's float text '1000.0', postgres's
     # numeric '1000'; a float's text '7.0' and '7'
     ("postgres", "duckdb", "SELECT 1e2 || ''", TEXT, "`1e2` at bytes 7..10"),
-    ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)", TEXT, "`1e3` at bytes 12..15"),
+    # an AVG: postgres's numeric of a scale of its own ('7.0000000000000000'), the others' double ('7.0')
+    ("postgres", "duckdb", "SELECT AVG(7) || ''", TEXT, "`AVG(7)` at bytes 7..13"),
+    ("postgres", "sqlite", "SELECT AVG(CAST(-1 AS DECIMAL(5,2))) || ''", TEXT,
+     "`AVG(CAST(-1 AS DECIMAL(5,2)))` at bytes 7..36"),
+    ("duckdb", "postgres", "SELECT AVG(2.345) || ''", TEXT, "`AVG(2.345)` at bytes 7..17"),
+    # a branch made text where both engines give the branch taken its own text: postgres's '0.10' and '10' (its
+    # numeric), sqlite's '0.1' and '10.0'; and the mirror, sqlite's '0.1' of its NUMERIC affinity, postgres's '0.10'
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || ''", TEXT,
+     "`COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2)` at bytes 7..51"),
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
+    # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
+     "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf

@@ -13,6 +13,8 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
@@ -172,6 +174,46 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   return out.put(')');
 }
 
+bool TextOperandMeaningWhen::FractionDecimalText(const Expr& operand, const RenderContext& ctx) {
+  return target_type_facts(ctx.options.dialect).fraction_decimal_text_by_pattern &&
+         target_facts(*ctx.options.source).has_engine &&
+         fraction_decimal_text_differs(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand));
+}
+// The target's text of the DECIMAL(p, p), the 0 before the point put in
+// where the source writes one (the target writes none), else taken out;
+// NULL stays NULL
+bool TextOperandMeaningPrinter::FractionDecimalText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("regexp_replace(CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(target_type_facts(ctx.options.dialect).fraction_decimal_text_without_zero
+                     ? " AS VARCHAR), '^(-?)\\.', '\\10.')"
+                     : " AS VARCHAR), '^(-?)0\\.', '\\1.')");
+}
+
+bool TextOperandMeaningWhen::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx) {
+  return float_text_by_fifteen_digits(*ctx.options.source, ctx.options.dialect,
+                                      written_operand(ctx.features(), operand), ctx.source);
+}
+// The float's 15 significant digits by the target's call (FifteenDigitText),
+// a point and a zero put where they have none (before an exponent, or at
+// the end), and its infinity in sqlite's word; NULL stays NULL
+bool TextOperandMeaningPrinter::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const bool printf = target_arithmetic_facts(ctx.options.dialect).fifteen_digit_text == FifteenDigitText::Printf;
+  // a cast to the source's float is written as the target's double already
+  const auto* cast = std::get_if<Expr::Cast>(&written.v);
+  const bool double_cast =
+      cast == nullptr || type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind != WordClass::Float;
+  out.put(printf ? "replace(regexp_replace(printf('%.15g', " : "replace(regexp_replace(CAST(CAST(CAST(");
+  if (double_cast) out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
+  if (double_cast) out.put(" AS DOUBLE PRECISION)");
+  out.put(printf ? ")" : " AS NUMERIC) AS DOUBLE PRECISION) AS TEXT)");
+  // (postgres's 'Infinity' less 'inity' is sqlite's 'Inf')
+  return out.put(printf ? ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inf', 'Inf')"
+                        : ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')");
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
@@ -325,19 +367,71 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
   return out.put(" AS DOUBLE PRECISION)");
 }
 
+// a literal of an exponent, a double of the source's, cast to an integer
+// type of up to 8 bytes, for a target whose literal is a numeric: made a
+// double first, whose cast rounds half to even in both
+std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& e, const Expr* recorded,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
+  if (e.try_cast || s.exponent_literals_exact || s.integer_cast_truncates ||
+      !target_facts(*ctx.options.source).has_engine ||
+      !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact)
+    return std::nullopt;
+  const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
+  if (word.kind != WordClass::Integer || word.width == 0 || word.width > 8) return std::nullopt;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
+  const Span span = l->literal.meta.span;
+  if (is_unknown(span) || span.end > ctx.source.size() ||
+      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
+    return std::nullopt;
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" AS DOUBLE PRECISION)");
+}
+
+namespace {
+
+// The cast `e`'s operand cast to `type` instead, the operand recorded.
+bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(type, ctx, out));
+  return out.put(')');
+}
+
+}  // namespace
+
 // sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
 // of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
   if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
-  out.put("CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  out.put(" AS ");
-  KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
-  return out.put(')');
+  return cast_as(e, BIGINT_TYPE, recorded, ctx, out);
+}
+
+// a name of sqlite's NUMERIC affinity cast of a float, the float: the
+// target's DOUBLE PRECISION where its NUMERIC is of a bounded scale
+std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, const Expr* recorded,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  const std::optional<DecimalDefault>& read = target_type_facts(ctx.options.dialect).default_decimal;
+  if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
+    return std::nullopt;
+  const std::optional<DataType> meant = affinity_type(source, *e.data_type, ctx.source);
+  if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
+      !value_class(source, *e.expr, ctx.source).is(ValueKind::Float))
+    return std::nullopt;
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
 }
 
 // sqlite's integer of a boolean, by a name but INTEGER's (which the

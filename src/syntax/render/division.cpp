@@ -150,12 +150,6 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
          branch_division_fractional(source, target, e, source_text);
 }
 
-bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {
-  if (std::holds_alternative<DataType::Decimal>(type.v)) return true;
-  const std::optional<DataType> meant = affinity_type(dialect, type, source);
-  return meant && std::holds_alternative<DataType::Decimal>(meant->v);
-}
-
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
          numeric_type(source, *e.data_type, source_text) && visibly_integer(source, *e.expr, source_text);
@@ -398,8 +392,16 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
-  return visibly_integer(source, operand, source_text) && !visibly_integer(target, operand, source_text) &&
-         visibly_integer(source, other, source_text);
+  // the target's reading of the text written: the integer casts of a
+  // source of one integer type are the target's BIGINT (IntegerAsBigint),
+  // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER
+  // would be a BIGINT there
+  const auto* call = std::get_if<Expr::Function>(&under_signs(operand).v);
+  const bool sum_of_bigint = target_type_facts(source).one_integer_type &&
+                             target_arithmetic_facts(target).integer_sum == IntegerSum::BelowBigint &&
+                             ascii_iequals(bare_name_text(call->call->name, source_text), "sum");
+  return visibly_integer(source, operand, source_text) &&
+         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && visibly_integer(source, other, source_text);
 }
 
 bool float_cast_operation(const Expr::BinaryOp& e) {

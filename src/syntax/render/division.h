@@ -192,9 +192,6 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // typeof integer, its text '7', its `/ 2` 3), where the target's is 7.00:
 // whether `e`, read in `source`, is such a cast, which `target` writes as
 // its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
-// Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
-// engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
-bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // The scale whose digits the text of the cast to DECIMAL `operand`, read in

@@ -333,6 +333,9 @@ struct ExprPrinter {
         // x::VARCHAR makes text as CAST(x AS VARCHAR) does (render_cast_operand)
         if (makes_text(*e.data_type)) {
           if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
+          // (each row writes a call or a CASE, which `::` takes as it stands)
+          if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
+            return render_text_operand(*row, *e.expr, ctx, out);
         }
       }
       return render_operand(*e.expr, entry(f, prec::CAST), true, ctx, out);

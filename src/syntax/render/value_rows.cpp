@@ -18,6 +18,7 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 namespace {
@@ -251,8 +252,10 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
 // '7' ELSE 2 END is the integer 7, sqlite's the text '7').
 bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+  // (a cast is written as the target's type of the source's class: sqlite's
+  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
-      !value_class(target, one, text).may_be(ValueKind::Text))
+      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
     return false;
   // (a string literal is compared as text beside text in every engine,
   // whatever number its digits spell)
@@ -949,11 +952,133 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
   return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
 }
 
+namespace {
+
+// Whether `e` is a call of AVG under signs.
+bool average_call(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* f = std::get_if<Expr::Function>(&at->v);
+  if (f == nullptr || f->call->name.size() != 1 || f->call->name.begin()[0].quote != QuoteStyle::None) return false;
+  return ascii_iequals(span_text(f->call->name.begin()[0].meta.span, source), "avg");
+}
+
+// Whether `e` is NULL under signs and casts (CAST(NULL AS DECIMAL)), of no
+// text in any engine; false for no expression.
+bool null_under_casts(const Expr* e) {
+  for (int depth = 0; e != nullptr && depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) e = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) e = c->expr.get();
+    else return null_literal(*e);
+  }
+  return false;
+}
+
+// The one argument of `e`, a call of AVG under signs; null for another form.
+const Expr* average_argument(const Expr& e, SourceText source) {
+  if (!average_call(e, source)) return nullptr;
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const FunctionCall& call = *std::get<Expr::Function>(at->v).call;
+  return call.args.size() == 1 ? &call.args.begin()[0].value : nullptr;
+}
+
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+}  // namespace
+
+bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
+  if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
+      (call != FifteenDigitText::Printf && call != FifteenDigitText::ThroughNumeric) ||
+      literal_text_alike(operand, source_text))
+    return false;
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
+  // (an AVG's class is a float's whatever its argument: of text or bytes
+  // the target has no AVG)
+  if (const Expr* argument = average_argument(operand, source_text); argument != nullptr &&
+                                                        !value_class(source, *argument, source_text).number())
+    return false;
+  return value_class(source, operand, source_text).is(ValueKind::Float);
+}
+
+namespace {
+
+// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
+// `e` (an argument of the call).
+template <class F>
+bool any_branch(const Expr& e, F&& f) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (f(*w.result)) return true;
+    return c->case_->else_result.has_value() && f(*c->case_->else_result);
+  }
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr) return false;
+  for (const FunctionArg& arg : call->call->args)
+    if (f(arg.value)) return true;
+  return false;
+}
+
+// Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
+// whose text the target's call of the source's writes
+// (float_text_by_fifteen_digits), but a literal: a literal branch beside
+// another number is of the README's differences (a decimal literal is a
+// binary float in sqlite), as it was before such floats were written.
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  return any_branch(e, [&](const Expr& branch) {
+    const Expr* at = &branch;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    return !std::holds_alternative<Expr::Literal>(at->v) &&
+           float_text_by_fifteen_digits(source, target, branch, source_text);
+  });
+}
+
+// float_text_otherwise of `operand`, and of its branches where `branches`.
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches);
+
+}  // namespace
+
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  return text_otherwise_at(source, target, operand, source_text, true);
+}
+
+namespace {
+
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
-  if (fraction_decimal_text_differs(source, target, operand)) return true;
+  // (written in the target's call of the source's text)
+  if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  // a CASE or COALESCE of such a float beside another number (sqlite's
+  // COALESCE(NULL, CAST(1.5e-7 AS REAL), -3) || '' is '1.5e-07', of -3
+  // '-3'), each branch's text its own, which no one call writes; the
+  // target's text is of the branches' common type
+  if (branching_form(operand, source_text)) {
+    const ValueClass c = value_class(source, operand, source_text);
+    if (c.is(ValueKind::Several) && (c.may_be(ValueKind::Integer) || c.may_be(ValueKind::Decimal)) &&
+        float_branch_of_fifteen_digits(source, target, operand, source_text))
+      return true;
+  }
+  // (written by the target's pattern where it has one, FractionDecimalText)
+  if (fraction_decimal_text_differs(source, target, operand) &&
+      !target_type_facts(target).fraction_decimal_text_by_pattern)
+    return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
+  // a CASE or COALESCE made text where both engines give the branch taken
+  // its own text (sqlite each branch's, postgres's unbounded numeric each
+  // value's scale): a branch whose text the rows here find otherwise, or
+  // whose DECIMAL's scale the target's printf would write (postgres's
+  // COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || '' is '0.10', sqlite's
+  // '0.1'), one level down
+  if (branches && branching_form(operand, source_text) && integer_branch_text_kept(source) &&
+      integer_branch_text_kept(target) && any_branch(operand, [&](const Expr& branch) {
+        return decimal_text_scale(source, target, branch).has_value() ||
+               text_otherwise_at(source, target, branch, source_text, false);
+      }))
+    return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (literal_text_alike(operand, source_text)) return false;
@@ -967,6 +1092,12 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   // a cast to a float word the target has not (sqlite's DOUBLE) is written
   // as the target's float (type_word_class.h)
   if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  // an AVG, an exact decimal in one engine (postgres's numeric, whose text
+  // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
+  // double in the other ('7.0')
+  if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text) &&
+      !null_under_casts(average_argument(operand, source_text)))
+    return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
@@ -980,5 +1111,7 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
   return l != nullptr &&
          span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
 }
+
+}  // namespace
 
 }  // namespace korvel

@@ -153,4 +153,15 @@ inline bool is_arithmetic(OperatorCode op) {
   }
 }
 
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine writes
+// without the 0 before the point ('.100') and the other with it ('0.100').
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand);
+
+// Whether `operand` is a binary float of the source's engine, whose text is
+// sqlite's 15 digits, written for a target that has a call of that text
+// (FloatAsFifteenDigits, facts/meanings.h): a float the text shows (a cast,
+// an AVG, an operation of floats), but a literal, or a float's cast of a
+// literal or of NULL, whose text each engine writes alike (2.5).
+bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 }  // namespace korvel

@@ -165,6 +165,16 @@ bool narrow_integer_literal(const Expr& e, SourceText source) {
   return text.size() <= 9 && small_integer_text(text);
 }
 
+// A cast to an integer type narrower than a BIGINT (postgres's INTEGER,
+// SMALLINT, INT4), under signs: its SUM is a BIGINT where a BIGINT's is a
+// numeric.
+bool narrow_integer_cast(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* c = std::get_if<Expr::Cast>(&under_signs(e).v);
+  if (c == nullptr || c->try_cast) return false;
+  const TypeWordClass t = type_word_class(dialect, *c->data_type, source);
+  return t.kind == WordClass::Integer && t.width != 0 && t.width < 8;
+}
+
 }  // namespace
 
 std::optional<StringNumber> string_number(Dialect dialect, const Literal& l, std::string_view text) {
@@ -323,7 +333,8 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
           return false;
         if (passed == PassedArguments::Narrow)
           return call.args.size() == 1 && !call.args.begin()[0].name && !call.args.begin()[0].variadic &&
-                 narrow_integer_literal(call.args.begin()[0].value, source);
+                 (narrow_integer_literal(call.args.begin()[0].value, source) ||
+                  narrow_integer_cast(dialect, call.args.begin()[0].value, source));
         const uint32_t looked = passed == PassedArguments::First ? 1 : call.args.size();
         const bool first_taken = target_arithmetic_facts(dialect).branches_keep_their_class &&
                                  (ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull"));
@@ -347,8 +358,9 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
       [&](const Expr::Cast& c) {
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
-        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer)
-        return target_arithmetic_facts(dialect).decimal_casts_keep_value && std::holds_alternative<DataType::Decimal>(c.data_type->v) &&
+        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer),
+        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
+        return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
                integer_at(dialect, *c.expr, source, guard);
       },
       [&](const Expr::UnaryOp& u) {
@@ -454,6 +466,12 @@ bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {
 
 bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
   return integer_at(dialect, e, source, guard);
+}
+
+bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {
+  if (std::holds_alternative<DataType::Decimal>(type.v)) return true;
+  const std::optional<DataType> meant = affinity_type(dialect, type, source);
+  return meant && std::holds_alternative<DataType::Decimal>(meant->v);
 }
 
 }  // namespace korvel

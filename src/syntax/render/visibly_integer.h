@@ -99,4 +99,8 @@ std::string_view literal_span_text(const Literal& l, SourceText source);
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);
 
+// Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
+// engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
+bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
+
 }  // namespace korvel

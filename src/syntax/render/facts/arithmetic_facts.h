@@ -49,6 +49,14 @@ enum class BooleanStrings : uint8_t { Unknown, Words, WordPrefixes };
 // postgres); Unknown where not asked.
 enum class FloatText : uint8_t { Unknown, PointZero, Shortest };
 
+// sqlite's text of a binary float, 15 significant digits and a point and a
+// zero where they have none ('100.0', '1.0e+20', '0.333333333333333'), as
+// an engine writes it (cast_operands.cpp, FloatAsFifteenDigits): its own
+// (sqlite); by its printf('%.15g') (duckdb); through its NUMERIC, whose cast
+// of a double keeps 15 significant digits, made a double again (postgres);
+// None where the engine has no such call or was not asked.
+enum class FifteenDigitText : uint8_t { None, Own, Printf, ThroughNumeric };
+
 // What a cast of a string to an integer type reads (value_class.h): the
 // integer its leading digits spell (sqlite: CAST('1e3' AS INTEGER) is 1,
 // CAST('0x10' AS INTEGER) 0), any number it spells rounded (duckdb: 1000
@@ -104,6 +112,8 @@ struct TargetArithmeticFacts {
   bool average_exact;
   // how a binary float is made text
   FloatText float_text;
+  // how sqlite's text of a binary float is written
+  FifteenDigitText fifteen_digit_text;
   // what a cast of a string to an integer type reads
   IntegerTextCast integer_text_cast;
   // how an integer is shifted by any count

@@ -508,6 +508,11 @@ enum class PredicateMeaning : uint8_t {
     "CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2) (postgres)", \
     "the target's cast of a 4-byte float to a decimal keeps 6 significant digits (12345700.00); the float made " \
     "an 8-byte one first, exactly, keeps the source's number") \
+  X(ExponentThroughDouble, Operand, \
+    "duckdb's CAST(2.5e0 AS INTEGER), its literal of an exponent a double, rounded half to even (2)", \
+    "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres)", \
+    "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
+    "double to SMALLINT, INTEGER or BIGINT rounds half to even as the source's does") \
   X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
     "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
@@ -526,7 +531,12 @@ enum class PredicateMeaning : uint8_t {
     "duckdb's CAST('2.5' AS INTEGER) (3) as CAST(3 AS INTEGER) (sqlite, postgres)", \
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
-    "digits: the number the source's cast reads written as the operand is the source's")
+    "digits: the number the source's cast reads written as the operand is the source's") \
+  X(NumericOfFloat, Cast, \
+    "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
+    "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \
+    "sqlite's NUMERIC affinity keeps a float as it is; the target's NUMERIC is a DECIMAL(18, 3), which rounds it " \
+    "to 0.000")
 // clang-format on
 
 enum class CallPlace : uint8_t { Cast, Operand };
@@ -564,7 +574,21 @@ enum class CallMeaning : uint8_t {
     "printf('%.3f', CAST(123456789 AS DECIMAL(18, 3))) || '' (sqlite); refused naming the scale of an operand not " \
     "a number literal", \
     "their text of a DECIMAL has the scale's digits ('123456789.000'); the target has no fixed-point type, its " \
-    "number's text is its own ('123456789'), and its printf of a NULL '0.000'")
+    "number's text is its own ('123456789'), and its printf of a NULL '0.000'") \
+  X(FractionDecimalText, \
+    "duckdb's '0.1'::DECIMAL(3,3)::VARCHAR ('.100'), postgres's CAST(CAST('-0.1' AS DECIMAL(3,3)) AS TEXT) ('-0.100')", \
+    "regexp_replace(CAST(x AS VARCHAR), '^(-?)0\\.', '\\1.') (postgres); regexp_replace(CAST(x AS VARCHAR), " \
+    "'^(-?)\\.', '\\10.') (duckdb)", \
+    "the text of a DECIMAL(p, p), of no digit before the point, has no 0 there in duckdb and one in postgres: the " \
+    "target's text of it, the 0 put in or taken out") \
+  X(FloatAsFifteenDigits, \
+    "sqlite's CAST(100 AS FLOAT8) || '', CAST(1e20 AS REAL) || '', AVG(x) || '' ('100.0', '1.0e+20')", \
+    "replace(regexp_replace(printf('%.15g', CAST(x AS DOUBLE PRECISION)), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), " \
+    "'inf', 'Inf') (duckdb); the same of CAST(CAST(CAST(x AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) " \
+    "made TEXT, 'Infinity' as 'Inf' (postgres)", \
+    "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
+    "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
+    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {

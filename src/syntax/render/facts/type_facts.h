@@ -140,6 +140,9 @@ struct TargetTypeFacts {
   // the text of a DECIMAL(p, p), of no digit before the point, has no 0
   // there (duckdb: '0.1'::DECIMAL(3,3)::VARCHAR is '.100', postgres's '0.100')
   bool fraction_decimal_text_without_zero;
+  // its regexp_replace puts the 0 before the point in, or takes it out, of
+  // such a text of its own (duckdb, postgres; FractionDecimalText)
+  bool fraction_decimal_text_by_pattern;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
