@@ -183,7 +183,7 @@ WRITTEN = [
      "CAST(CAST(-7.5e0 AS DOUBLE PRECISION) AS INTEGER) || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
-     "SELECT CAST(TRUE AS INTEGER) + 1, AVG(CAST(FALSE AS INTEGER))"),
+     "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
 ]
 
 

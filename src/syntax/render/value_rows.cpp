@@ -656,8 +656,12 @@ std::optional<std::string> rounded_integer_string(std::string_view text) {
     std::string_view power = d.substr(i + 1);
     const bool down = !power.empty() && power.front() == '-';
     if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-    if (power.empty() || power.size() > 2 || !plain_integer_string("'" + std::string(power) + "'")) return std::nullopt;
-    const int64_t shift = std::stoll(std::string(power));
+    if (power.empty() || power.size() > 2) return std::nullopt;
+    int64_t shift = 0;
+    for (char c : power) {
+      if (c < '0' || c > '9') return std::nullopt;
+      shift = shift * 10 + (c - '0');
+    }
     point += down ? -shift : shift;
   }
   if (point > 18) return std::nullopt;
