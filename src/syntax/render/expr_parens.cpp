@@ -277,7 +277,8 @@ namespace {
 // down the left operands (of the operators, the postfix forms and the
 // predicates) to a `->` or `->>`. The right side of duckdb's arrow ends
 // before it (arrow_ends_arrow_side), so there such an operand is wrapped.
-bool arrow_leads(const RenderFeatures& f, const Expr& operand) {
+// Out of line: only a grammar whose arrow's side ends at one asks it.
+[[gnu::noinline]] bool arrow_leads(const RenderFeatures& f, const Expr& operand) {
   const Expr* e = &operand;
   while (e != nullptr) {
     e = &written_operand(f, *e);
@@ -312,8 +313,10 @@ bool arrow_leads(const RenderFeatures& f, const Expr& operand) {
   return false;
 }
 
-// The right side of an arrow whose text another arrow would end.
-bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& operand, bool left) {
+// The right side of an arrow whose text another arrow would end. Inline:
+// every operand asks it, and the grammar's fact answers most.
+[[gnu::always_inline]] inline bool arrow_side_wraps(const RenderFeatures& f, BindingPower parent, const Expr& operand,
+                                                    bool left) {
   return !left && arrow_ends_arrow_side(f, parent.right) && arrow_leads(f, operand);
 }
 

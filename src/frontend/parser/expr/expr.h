@@ -17,6 +17,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr.h"
 #include "syntax/ast/expr_payloads.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/ast/query.h"
 #include "syntax/ast/types.h"
 
@@ -183,6 +184,24 @@ Result<std::optional<PostfixForm>> peek_postfix_form(Parser& p, const Token& t, 
 Result<Expr> parse_postfix_form(Parser& p, Expr lhs, bool lhs_parenthesized, PostfixForm form);
 
 // ---- symbolic operators ----------------------------------------------------------
+// An operator token of the postfix class (`!`, `||`, `&`, a custom one, ...):
+// the only tokens peek_postfix_symbolic_operator takes. Inline: the
+// expression loop asks it of every token after an operand.
+inline bool is_postfix_candidate(OperatorKind k) {
+  switch (k) {
+    case OperatorKind::Concat:
+    case OperatorKind::AmpAmp:
+    case OperatorKind::Bang:
+    case OperatorKind::Pipe:
+    case OperatorKind::Amp:
+    case OperatorKind::CaretAt:
+    case OperatorKind::Tilde:
+    case OperatorKind::ShiftLeft:
+    case OperatorKind::ShiftRight:
+    case OperatorKind::Custom: return true;
+    default: return k == operator_token::AtGt || k == operator_token::LtAt;
+  }
+}
 // A postfix operator (`5 !`) at the current token: with min_bp <= 45, an
 // operator of the postfix class not followed by an operand start, after
 // which a trial parse of one primary fails.

@@ -109,13 +109,18 @@ template <const ExprLoop& L>
         lhs_parenthesized = false;
         continue;
       }
+      // (only an operator of the postfix class is one: no other token asks
+      // the dialect's hook, which looks a token ahead)
       if constexpr (L.postfix_operators) {
-        bool allowed = true;
-        if (L.postfix_operator_after != nullptr) allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized));
-        if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp, L.not_operand_power != UINT8_MAX))) {
-          lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
-          lhs_parenthesized = false;
-          continue;
+        if (t.kind == TokenKind::Operator && is_postfix_candidate(t.operator_kind())) {
+          bool allowed = true;
+          if (L.postfix_operator_after != nullptr)
+            allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized));
+          if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp, L.not_operand_power != UINT8_MAX))) {
+            lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
+            lhs_parenthesized = false;
+            continue;
+          }
         }
       }
 

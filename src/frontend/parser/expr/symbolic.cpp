@@ -14,22 +14,6 @@ using namespace expr_support;
 
 namespace {
 
-bool is_postfix_candidate(OperatorKind k) {
-  switch (k) {
-    case OperatorKind::Concat:
-    case OperatorKind::AmpAmp:
-    case OperatorKind::Bang:
-    case OperatorKind::Pipe:
-    case OperatorKind::Amp:
-    case OperatorKind::CaretAt:
-    case OperatorKind::Tilde:
-    case OperatorKind::ShiftLeft:
-    case OperatorKind::ShiftRight:
-    case OperatorKind::Custom: return true;
-    default: return k == operator_token::AtGt || k == operator_token::LtAt;
-  }
-}
-
 bool is_bare_infix(OperatorKind k) {
   return k == OperatorKind::AmpAmp || k == OperatorKind::Bang || k == OperatorKind::Tilde ||
          k == OperatorKind::Custom;
