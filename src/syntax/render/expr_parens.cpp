@@ -364,12 +364,10 @@ namespace {
 
 }  // namespace
 
-bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
+bool operand_needs_parens_by_rows(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (!f.named_operator_rows.empty()) [[unlikely]] {
-    if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[unlikely]]
-      return named_operator_needs_parens(ctx, parent, operand, *n, left);
-  }
+  if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[unlikely]]
+    return named_operator_needs_parens(ctx, parent, operand, *n, left);
   // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }

@@ -73,9 +73,12 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
     return free_words_type_a_string(ctx.options.dialect) &&
            column_types_string(*link.left, binary_operator_text(written_of(link).op, ctx), *link.right, ctx);
   };
-  // (but for an arrow's operation that ends before the link's arrow)
+  // (but for an arrow's operation that ends before the link's arrow: only
+  // in a grammar whose arrow's side ends at one, asked once a chain)
+  const bool arrow_sides_end = arrow_ends_arrow_side(f, entry(f, prec::JSON_GET).right);
   auto ends_before = [&](const Link& link) {
-    return arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_of(link).op, ctx));
+    return arrow_sides_end &&
+           arrow_ends_before_arrow(ctx, *link.left, binary_operator_text(written_of(link).op, ctx));
   };
   auto wraps_left = [&](const Link& link, BindingPower power) {
     return !ctx.parenthesized() &&
