@@ -56,9 +56,12 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
   // The operator written for a link, which the tests below ask of one link
   // after another: kept for the last link asked (for another dialect each
   // asking reads the operator meaning rows).
+  // (the tree's own operator, asked of no row, for the tree's dialect)
   const Link* written_link = nullptr;
   WrittenOperator written{};
-  auto written_of = [&](const Link& link) -> const WrittenOperator& {
+  auto written_of = [&](const Link& link) -> WrittenOperator {
+    if (!ctx.options.source) [[likely]]
+      return WrittenOperator{link.op, nullptr};
     if (written_link != &link) {
       written = written_operator(link, ctx);
       written_link = &link;
