@@ -300,12 +300,10 @@ bool null_whatever_the_type(const Expr& e) {
   return false;
 }
 
-std::optional<FloatOperands> float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
-                                            SourceText source_text) {
-  if (!may_cast_float_operand(e)) return std::nullopt;
-  if ((target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
-       target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
-    return std::nullopt;
+// float_operands' answer (below), where the operation may cast a float's
+// operand in one of the two dialects.
+std::optional<FloatOperands> find_float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                                 SourceText source_text) {
   // one float of a shown width at least, or nothing: most divisions' operands show none
   if (!may_show_float_width(*e.left, source_text) && !may_show_float_width(*e.right, source_text))
     return std::nullopt;
@@ -326,6 +324,31 @@ std::optional<FloatOperands> float_operands(Dialect source, Dialect target, cons
   if (!r.number() || (!l.is(ValueKind::Float) && !r.is(ValueKind::Float))) return std::nullopt;
   if ((l.is(ValueKind::Float) && l.width == 0) || (r.is(ValueKind::Float) && r.width == 0)) return std::nullopt;
   return FloatOperands{l.is(ValueKind::Float) ? l.width : uint8_t{0}, r.is(ValueKind::Float) ? r.width : uint8_t{0}};
+}
+
+std::optional<FloatOperands> float_operands(Dialect source, Dialect target, const Expr::BinaryOp& e,
+                                            SourceText source_text) {
+  if (!may_cast_float_operand(e)) return std::nullopt;
+  if ((target_arithmetic_facts(source).float4_arithmetic == Float4Arithmetic::Never &&
+       target_arithmetic_facts(target).float4_arithmetic == Float4Arithmetic::Never))
+    return std::nullopt;
+  // each of a division's rows asks it in turn: the answer of the last
+  // operation asked is kept in the statement's scope
+  VisiblyIntegerScope* scope = VisiblyIntegerScope::current();
+  if (scope == nullptr || source_text.escaped()) return find_float_operands(source, target, e, source_text);
+  VisiblyIntegerScope::FloatAnswer& kept = scope->float_answer;
+  const std::string_view text = source_text.plain();
+  if (kept.operation == &e && kept.left == e.left.get() && kept.right == e.right.get() && kept.op == e.op.code &&
+      kept.source == source && kept.target == target && kept.text == text.data() && kept.text_size == text.size()) {
+    if (!kept.some) return std::nullopt;
+    return FloatOperands{kept.left_width, kept.right_width};
+  }
+  const std::optional<FloatOperands> found = find_float_operands(source, target, e, source_text);
+  kept = VisiblyIntegerScope::FloatAnswer{&e,          e.left.get(), e.right.get(), text.data(),
+                                          text.size(), e.op.code,    source,        target,
+                                          found.has_value(), found ? found->left : uint8_t{0},
+                                          found ? found->right : uint8_t{0}};
+  return found;
 }
 
 // The bytes of the float in which `dialect`'s engine divides such operands.

@@ -457,6 +457,7 @@ Quotient integer_quotient(Dialect dialect, OperatorCode op) {
 }
 
 VisiblyIntegerScope::VisiblyIntegerScope() : outer_(current_scope) { current_scope = this; }
+VisiblyIntegerScope* VisiblyIntegerScope::current() { return current_scope; }
 VisiblyIntegerScope::~VisiblyIntegerScope() { current_scope = outer_; }
 
 bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {

@@ -59,6 +59,28 @@ class VisiblyIntegerScope {
   Answer answers[KEPT];
   size_t next = 0;
 
+  // The widths of the float operands of the division last asked
+  // (division.cpp), which each of a division's rows asks in turn: the
+  // question (the operation, its operands, the dialects, the source's text)
+  // and the answer.
+  struct FloatAnswer {
+    const void* operation = nullptr;
+    const void* left = nullptr;
+    const void* right = nullptr;
+    const char* text = nullptr;
+    size_t text_size = 0;
+    uint8_t op = 0;
+    Dialect source{};
+    Dialect target{};
+    bool some = false;
+    uint8_t left_width = 0;
+    uint8_t right_width = 0;
+  };
+  FloatAnswer float_answer;
+
+  // The innermost scope living on this thread, or null.
+  static VisiblyIntegerScope* current();
+
  private:
   VisiblyIntegerScope* outer_;
 };
