@@ -46,27 +46,28 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
       [&](const Expr& link) { return holds_left_apart(link, ctx); });
 }
 
-}  // namespace
-
-// Not inlined into render_expr (were the build to inline across units): its
-// trail would enlarge the frame of every level of nesting, chain or not.
-[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bool ends_run) {
+// The loop of render_binary_spine, for another dialect than the tree's
+// (`other_dialect`) or for its own.
+template <bool other_dialect>
+bool binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bool ends_run) {
   using Link = Expr::BinaryOp;
   const RenderFeatures& f = ctx.features();
   // The operator written for a link, which the tests below ask of one link
   // after another: kept for the last link asked (for another dialect each
-  // asking reads the operator meaning rows).
-  // (the tree's own operator, asked of no row, for the tree's dialect)
+  // asking reads the operator meaning rows); for the tree's own dialect the
+  // tree's operator, asked of no row.
   const Link* written_link = nullptr;
   WrittenOperator written{};
-  auto written_of = [&](const Link& link) -> WrittenOperator {
-    if (!ctx.options.source) [[likely]]
+  auto written_of = [&](const Link& link) -> decltype(auto) {
+    if constexpr (!other_dialect) {
       return WrittenOperator{link.op, nullptr};
-    if (written_link != &link) {
-      written = written_operator(link, ctx);
-      written_link = &link;
+    } else {
+      if (written_link != &link) {
+        written = written_operator_for_target(link, ctx);
+        written_link = &link;
+      }
+      return static_cast<const WrittenOperator&>(written);
     }
-    return written;
   };
   // Whether a link of binding power `power` wraps its left operand, the link
   // below it.
@@ -92,7 +93,7 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
   // in another dialect.
   auto read_power = [&](const Link& link) { return operand_power(f, link.op); };
   auto written_power = [&](const Link& link, BindingPower read) {
-    if (ctx.options.source) return operator_power(f, written_of(link).op);
+    if (other_dialect) return operator_power(f, written_of(link).op);
     // only `a IS b` has another pair as a parent than as an operand
     const uint8_t code = link.op.code;
     if (code == opcode::IsNotDistinctFrom || code == opcode::IsDistinctFrom) [[unlikely]]
@@ -108,7 +109,7 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
     const WrittenOperator w = written_of(link);  // asked once for both tests
     if (concatenates(w) && text_operand_meaning(*link.left, ctx)) [[unlikely]] return nullptr;
     // (the dividend of a division cast to the float, itself an operation)
-    if (ctx.options.source && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
+    if (other_dialect && left_operand_by_row(link, w, ctx)) [[unlikely]] return nullptr;
     return next;
   };
   ChainTrail<Link> trail;
@@ -157,6 +158,14 @@ bool holds_left_apart(const Expr& e, const RenderContext& ctx) {
     link = above;
   }
   return true;
+}
+
+}  // namespace
+
+// Not inlined into render_expr (were the build to inline across units): its
+// trail would enlarge the frame of every level of nesting, chain or not.
+[[gnu::noinline]] bool render_binary_spine(const Expr& root, const RenderContext& ctx, RenderOut& out, bool ends_run) {
+  return ctx.options.source ? binary_spine<true>(root, ctx, out, ends_run) : binary_spine<false>(root, ctx, out, ends_run);
 }
 
 }  // namespace korvel
