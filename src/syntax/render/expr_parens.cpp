@@ -364,11 +364,12 @@ namespace {
 
 }  // namespace
 
+// (a named operator the grammar binds by a row: operand_needs_parens asks
+// child_needs_parens, and so arrow_side_wraps, of every other operand)
 bool operand_needs_parens_by_rows(const RenderContext& ctx, BindingPower parent, const Expr& operand, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[unlikely]]
+  if (const auto* n = std::get_if<Expr::NamedOperator>(&written_operand(f, operand).v)) [[likely]]
     return named_operator_needs_parens(ctx, parent, operand, *n, left);
-  // (child_needs_parens asks arrow_side_wraps of every other operand)
   return child_needs_parens(f, parent, operand, left);
 }
 

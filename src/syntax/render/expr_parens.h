@@ -188,13 +188,15 @@ inline bool is_arrow(const Expr& e) {
 
 // child_needs_parens where the context is at hand: a bare named operator
 // takes its own row's pair, not the loosest one. Inline to the grammar's
-// fact: every operand asks it, and most grammars bind no named operator by
-// a row.
+// fact and the operand's kind: every operand asks it, and most grammars
+// bind no named operator by a row, and most operands are none.
 bool operand_needs_parens_by_rows(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left);
 inline bool operand_needs_parens(const RenderContext& ctx, BindingPower parent, const Expr& child, bool left) {
   const RenderFeatures& f = ctx.features();
-  if (!f.named_operator_rows.empty()) [[unlikely]]
-    return operand_needs_parens_by_rows(ctx, parent, child, left);
+  if (!f.named_operator_rows.empty()) [[unlikely]] {
+    if (std::holds_alternative<Expr::NamedOperator>(written_operand(f, child).v)) [[unlikely]]
+      return operand_needs_parens_by_rows(ctx, parent, child, left);
+  }
   return child_needs_parens(f, parent, child, left);
 }
 
