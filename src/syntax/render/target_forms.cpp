@@ -43,7 +43,7 @@ std::string_view operator_call_name(OperatorCall call, Dialect target) {
   return {};
 }
 
-OperatorCall operator_call(const DialectFeatures& target, OperatorCode code) {
+OperatorCall operator_call_of_three(const DialectFeatures& target, OperatorCode code) {
   const BinaryOperator op = code;
   if (std::holds_alternative<BinaryOperator::StringConcat>(op.v) && target.pipes_as_or) return OperatorCall::Concat;
   if (std::holds_alternative<BinaryOperator::Exponent>(op.v) && target.caret_meaning != CaretMeaning::Exponent)

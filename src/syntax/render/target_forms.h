@@ -16,6 +16,7 @@
 #include "syntax/dialect/features.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/vocab/literal_text.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
 #include "syntax/vocab/symbols.h"
 
@@ -42,8 +43,14 @@ const KeywordSet& method_only_names(Dialect target);
 // signed integers. A target whose `||`, `^` or `#` is the operator keeps it.
 enum class OperatorCall : uint8_t { None, Concat, Power, Xor };
 // What the target's grammar asks for: the call, where its engine has one
-// (operator_call_name).
-OperatorCall operator_call(const DialectFeatures& target, OperatorCode op);
+// (operator_call_name). Inline to the operator: every operation asks it,
+// and most are none of the three.
+OperatorCall operator_call_of_three(const DialectFeatures& target, OperatorCode op);
+inline OperatorCall operator_call(const DialectFeatures& target, OperatorCode op) {
+  if (op.code != opcode::StringConcat && op.code != opcode::Exponent && op.code != opcode::BitwiseXor) [[likely]]
+    return OperatorCall::None;
+  return operator_call_of_three(target, op);
+}
 // The function the target's engine spells the call with; empty where it
 // has none of the operator's meaning (the operator is written then, and the
 // target's reading of it refuses it).
