@@ -103,6 +103,16 @@ WRITTEN = [
                                     POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"))),
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''",
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(1e20 AS DOUBLE PRECISION)")),
+    # postgres's NAME and UNKNOWN are text (sqlite reads the names as its NUMERIC affinity: -129, 100)
+    ("postgres", "sqlite", "SELECT CAST('t' AS name), CAST(-129 AS name) || '', COALESCE(NULL, CAST('100' AS unknown), '7')",
+     "SELECT CAST('t' AS TEXT), CAST(-129 AS TEXT) || '', COALESCE(NULL, CAST('100' AS TEXT), '7')"),
+    ("postgres", "duckdb", "SELECT MIN(CAST('t' AS name)), CAST(2.5 AS name) < '3', CAST('abc' AS unknown)",
+     "SELECT MIN(CAST('t' AS TEXT)), CAST(2.5 AS TEXT) < '3', CAST('abc' AS TEXT)"),
+    # duckdb's STRING, of a length or none, is its text: sqlite's TEXT (it reads STRING as its NUMERIC affinity)
+    ("duckdb", "sqlite", "SELECT CAST('abc' AS STRING), MIN(CAST(8388608 AS STRING(3))), CAST('1e3' AS STRING) || ''",
+     "SELECT CAST('abc' AS TEXT), MIN(CAST(8388608 AS TEXT)), CAST('1e3' AS TEXT) || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS STRING)",
+     "SELECT CAST(CASE 1 < 2 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100': the 0 taken out or put in by the target's pattern
     ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR",
      "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
@@ -127,6 +137,13 @@ REFUSED = [
     # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
     ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
      "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),
+    # postgres's MONEY is a fixed point whose text is the locale's currency ('$12.00'): no other engine has its type
+    ("postgres", "sqlite", "SELECT CAST(12 AS money)", "has no type of the values of postgres's built-in type",
+     "`money` at bytes 18..23"),
+    ("postgres", "duckdb", "SELECT CAST(0.5 AS MONEY) || ''", "has no type of the values of postgres's built-in type",
+     "`MONEY` at bytes 19..24"),
+    # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
+    ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]
 
 

@@ -214,6 +214,14 @@ bool TextOperandMeaningPrinter::FloatAsFifteenDigits(const Expr& operand, const 
                         : ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')");
 }
 
+bool cast_makes_text(const DataType& type, const RenderContext& ctx) {
+  if (makes_text(type)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  return named != nullptr && ctx.options.source &&
+         (string_word_of_text(*ctx.options.source, *named, ctx.resolver) ||
+          type_word_class(*ctx.options.source, type, ctx.source).kind == WordClass::Text);
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
@@ -276,7 +284,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
       if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
   }
-  if (makes_text(*e.data_type)) [[unlikely]] {
+  if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);

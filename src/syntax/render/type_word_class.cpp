@@ -63,7 +63,8 @@ TypeWordClass builtin_class(Dialect dialect, BuiltinType b) {
     case BuiltinType::Datetime: return of(WordClass::Time);
     case BuiltinType::Blob: case BuiltinType::TinyBlob: case BuiltinType::MediumBlob: case BuiltinType::LongBlob:
       return of(WordClass::Bytes);
-    case BuiltinType::TinyText: case BuiltinType::MediumText: case BuiltinType::LongText: return of(WordClass::Text);
+    case BuiltinType::TinyText: case BuiltinType::MediumText: case BuiltinType::LongText: case BuiltinType::Text:
+      return of(WordClass::Text);
     case BuiltinType::Int8: return fixed_width_class(true, FixedIntWidth::W8);
     case BuiltinType::Int16: return fixed_width_class(true, FixedIntWidth::W16);
     case BuiltinType::Int32: return fixed_width_class(true, FixedIntWidth::W32);

@@ -69,7 +69,12 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"int8", BuiltinType::BigInt},    // bigint
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
+    // its text types that its grammar reads as names: NAME (an identifier,
+    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved)
+    {"name", BuiltinType::Text},     // name
+    {"unknown", BuiltinType::Text},  // unknown
 };
+constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
 // bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
@@ -215,6 +220,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
   f.type_words_all_names = true;
+  f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;

@@ -18,7 +18,7 @@ namespace korvel {
 // reads the word as a user-defined name (type_meanings.cpp builds them).
 enum class BuiltinType : uint8_t {
   TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
-  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+  Text, Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
 };
 struct TypeWordMeaning {
   std::string_view word;  // lower case
@@ -76,6 +76,10 @@ struct TargetTypeFacts {
   // ... all of them words its grammar reads as names (postgres's INT4,
   // FLOAT8): no built-in type of the tree is of a word of the list
   bool type_words_all_names;
+  // the engine's built-in types of its own that its grammar reads as names
+  // and no other engine here has a type of the values of (postgres's MONEY,
+  // a fixed point whose text is the locale's currency, '$12.00'): lower case
+  std::span<const std::string_view> own_type_words;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
