@@ -646,6 +646,12 @@ MEANING_ROW_CASES = {
                              "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
                              "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "
                              "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
+    "BytesAsHexText": ("postgres", "duckdb", "SELECT CAST('true' AS BYTEA) || '', CAST(CAST(NULL AS BYTEA) AS TEXT)",
+                       "SELECT ('\\x' || lower(hex(CAST('true' AS BYTEA)))) || '', "
+                       "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
+    "BytesAsUtf8Text": ("sqlite", "postgres", "SELECT CAST('A' AS BLOB) || '', CAST(CAST(NULL AS BLOB) AS TEXT)",
+                        "SELECT convert_from(CAST('A' AS BYTEA), 'UTF8') || '', "
+                        "CAST(convert_from(CAST(NULL AS BYTEA), 'UTF8') AS TEXT)"),
     # statement forms
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),

@@ -113,6 +113,16 @@ WRITTEN = [
      "SELECT CAST('abc' AS TEXT), MIN(CAST(8388608 AS TEXT)), CAST('1e3' AS TEXT) || ''"),
     ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS STRING)",
      "SELECT CAST(CASE 1 < 2 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
+    # postgres's text of bytes is '\x' and their hex digits; sqlite's hex of NULL is '', its quote of it NULL
+    ("postgres", "sqlite", "SELECT CAST(CAST('AB' AS BYTEA) AS VARCHAR(3)), CAST(NULL AS BYTEA) || ''",
+     "SELECT substr(CAST(nullif(lower(replace(replace(quote(CAST('AB' AS BLOB)), 'X''', '\\x'), '''', '')), 'null') "
+     "AS CHARACTER VARYING(3)), 1, 3), nullif(lower(replace(replace(quote(CAST(NULL AS BLOB)), 'X''', '\\x'), "
+     "'''', '')), 'null') || ''"),
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST('ab' AS BYTEA), NULL) || '', CAST('a' AS BYTEA) || CAST('b' AS TEXT)",
+     "SELECT ('\\x' || lower(hex(COALESCE(NULL, CAST('ab' AS BYTEA), NULL)))) || '', "
+     "('\\x' || lower(hex(CAST('a' AS BYTEA)))) || CAST('b' AS TEXT)"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS MEDIUMBLOB) ELSE NULL END || ''",
+     "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('100' AS BYTEA) ELSE NULL END, 'UTF8') || ''"),
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100': the 0 taken out or put in by the target's pattern
     ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR",
      "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
@@ -142,6 +152,15 @@ REFUSED = [
      "`money` at bytes 18..23"),
     ("postgres", "duckdb", "SELECT CAST(0.5 AS MONEY) || ''", "has no type of the values of postgres's built-in type",
      "`MONEY` at bytes 19..24"),
+    # duckdb's text of bytes keeps the printable ones ('yes'), postgres's is their hex digits ('\x796573')
+    ("duckdb", "postgres", "SELECT CAST('yes' AS VARBINARY) || ''",
+     "writes the text of bytes otherwise than the source engine", "`CAST('yes' AS VARBINARY)` at bytes 7..31"),
+    # postgres joins bytes with bytes, or with a string it reads as bytes, as bytes ('\x78', not '\xx')
+    ("postgres", "duckdb", "SELECT CAST('' AS BYTEA) || 'x'",
+     "joins the bytes as text, where the source engine joins them as bytes", "`CAST('' AS BYTEA) || 'x'` at bytes 7..31"),
+    ("postgres", "sqlite", "SELECT CAST('a' AS BYTEA) || CAST('b' AS BYTEA)",
+     "joins the bytes as text, where the source engine joins them as bytes",
+     "`CAST('a' AS BYTEA) || CAST('b' AS BYTEA)` at bytes 7..47"),
     # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
     ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]

@@ -222,9 +222,52 @@ bool cast_makes_text(const DataType& type, const RenderContext& ctx) {
           type_word_class(*ctx.options.source, type, ctx.source).kind == WordClass::Text);
 }
 
+namespace {
+
+// Whether `operand` is of bytes, made text by its parent, where the source's
+// engine writes bytes as text in the form `from` and the target's in `to`.
+bool bytes_text_between(const Expr& operand, const RenderContext& ctx, BytesText from, BytesText to) {
+  return target_type_facts(*ctx.options.source).bytes_text == from &&
+         target_type_facts(ctx.options.dialect).bytes_text == to &&
+         value_class(*ctx.options.source, written_operand(ctx.features(), operand), ctx.source).is(ValueKind::Bytes);
+}
+
+}  // namespace
+
+bool TextOperandMeaningWhen::BytesAsHexText(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Raw) ||
+         bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Escaped);
+}
+// '\x' and the target's hex digits of the bytes, in lower case; NULL stays
+// NULL. sqlite's hex of NULL is '': there the digits are of its quote of
+// the bytes (X'4142', and NULL of NULL), the operand written once
+bool TextOperandMeaningPrinter::BytesAsHexText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const bool quoted = target_type_facts(ctx.options.dialect).bytes_text == BytesText::Raw;
+  out.put(quoted ? "nullif(lower(replace(replace(quote(" : "('\\x' || lower(hex(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(quoted ? "), 'X''', '\\x'), '''', '')), 'null')" : ")))");
+}
+
+bool TextOperandMeaningWhen::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Raw, BytesText::Hex);
+}
+// the text the bytes spell in UTF-8 (bytes that spell none fail there, as
+// sqlite's text of them is no text)
+bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("convert_from(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", 'UTF8')");
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
+  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex)) [[unlikely]] {
+    const Span span = written_span(ctx.source, written);
+    return out.fail(RenderFailure{refusal_text(Refusal::BytesTextOtherwise,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source)) return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,

@@ -417,6 +417,25 @@ uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};
 namespace {
 
 // What operation_refusal's rows below ask of the two engines' facts alone.
+// Whether the source's engine joins bytes with bytes, or with a string
+// literal it reads as bytes, as bytes whose text is hex digits (postgres:
+// CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
+// of another form (the operands made text there, BytesAsHexText).
+bool bytes_join_otherwise(Dialect source, Dialect target) {
+  const BytesText to = target_type_facts(target).bytes_text;
+  return target_type_facts(source).bytes_text == BytesText::Hex && (to == BytesText::Raw || to == BytesText::Escaped);
+}
+
+// Whether `e` is bytes, or a string literal but '' (which joins as no bytes
+// and no text alike), beside bytes.
+bool joined_as_bytes(Dialect source, const Expr& e, SourceText source_text) {
+  if (value_class(source, e, source_text).is(ValueKind::Bytes)) return true;
+  const Literal* l = string_literal(e);
+  if (l == nullptr) return false;
+  const Span span = l->meta.span;
+  return is_unknown(span) || span.end > source_text.size() || span.end - span.start != 2;
+}
+
 uint8_t refused_operations_between(Dialect source, Dialect target) {
   namespace r = refused_operations;
   if (!engines_differ(source, target)) return 0;
@@ -433,6 +452,7 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
     kinds |= r::ARITHMETIC;
   if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
+  if (bytes_join_otherwise(source, target)) kinds |= r::CONCATENATIONS;
   if (s.bits_of_unsigned_64 != t.bits_of_unsigned_64) kinds |= r::UNSIGNED_BITS;
   return kinds;
 }
@@ -462,6 +482,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   // sqlite's X'41' || X'42' is the text 'AB'; the target's of two blobs the bytes
   if (joins) {
+    if (bytes_join_otherwise(source, target)) {
+      const bool left = value_class(source, *e.left, source_text).is(ValueKind::Bytes);
+      const bool right = value_class(source, *e.right, source_text).is(ValueKind::Bytes);
+      if ((left && joined_as_bytes(source, *e.right, source_text)) ||
+          (right && joined_as_bytes(source, *e.left, source_text)))
+        return Refusal::BytesJoinedAsText;
+    }
     if (!s.concatenation_is_text || t.concatenation_is_text) return std::nullopt;
     if (value_class(source, *e.left, source_text).is(ValueKind::Bytes) &&
         value_class(source, *e.right, source_text).is(ValueKind::Bytes))

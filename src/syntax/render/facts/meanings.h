@@ -588,7 +588,17 @@ enum class CallMeaning : uint8_t {
     "made TEXT, 'Infinity' as 'Inf' (postgres)", \
     "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
     "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
-    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero")
+    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero") \
+  X(BytesAsHexText, \
+    "postgres's CAST(CAST('true' AS BYTEA) AS TEXT), CAST('A' AS BYTEA) || '' ('\\x74727565', '\\x41')", \
+    "('\\x' || lower(hex(x))) (duckdb); nullif(lower(replace(replace(quote(x), 'X''', '\\x'), '''', '')), " \
+    "'null') (sqlite, whose hex of NULL is '')", \
+    "postgres writes bytes made text as '\\x' and two hex digits a byte; sqlite's text of them is the bytes " \
+    "themselves, duckdb's the printable ones as they are") \
+  X(BytesAsUtf8Text, \
+    "sqlite's CAST('A' AS BLOB) || '', CAST(CAST('A' AS BLOB) AS TEXT) ('A')", "convert_from(x, 'UTF8') (postgres)", \
+    "sqlite's text of bytes is the bytes themselves, read as UTF-8; postgres's is their hex digits ('\\x41'), " \
+    "its convert_from the text they spell")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {

@@ -29,6 +29,13 @@ struct TypeWordMeaning {
 // its numeric types (the table is in facts/records.cpp), and the words it
 // writes for each width (None: the engine has no float of that width).
 enum class FloatWord : uint8_t { None, Float, Real, Double };
+// An engine's text of bytes made text (a cast of a BYTEA or BLOB to a
+// character type, or its `||`): Hex, '\x' and two lower-case hex digits a
+// byte (postgres's bytea_output); Raw, the bytes themselves as the text
+// (sqlite); Escaped, a printable ASCII byte as it is and any other as
+// '\xHH' (duckdb); Unknown where not asked.
+enum class BytesText : uint8_t { Unknown, Hex, Raw, Escaped };
+
 struct FloatWidths {
   uint8_t float_bare;    // FLOAT
   bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
@@ -147,6 +154,8 @@ struct TargetTypeFacts {
   // its regexp_replace puts the 0 before the point in, or takes it out, of
   // such a text of its own (duckdb, postgres; FractionDecimalText)
   bool fraction_decimal_text_by_pattern;
+  // its text of bytes (BytesText above)
+  BytesText bytes_text;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
