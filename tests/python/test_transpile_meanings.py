@@ -542,6 +542,8 @@ MEANING_ROW_CASES = {
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
     # literals' spellings
     "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),
+    "HexFormatBytes": ("postgres", "duckdb", "SELECT CAST('\\x4142' AS BYTEA), '\\x41'::BYTEA",
+                       "SELECT CAST(X'4142' AS BYTEA), X'41'::BYTEA"),
     "TemporalText": ("postgres", "sqlite", "SELECT DATE '2024-01-02'", "SELECT '2024-01-02'"),
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),

@@ -114,6 +114,9 @@ WRITTEN = [
     ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS STRING)",
      "SELECT CAST(CASE 1 < 2 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
     # postgres's text of bytes is '\x' and their hex digits; sqlite's hex of NULL is '', its quote of it NULL
+    ("postgres", "sqlite", "SELECT CAST('\\x4142' AS BYTEA), CAST(CAST('\\x41' AS BYTEA) AS TEXT)",
+     "SELECT CAST(X'4142' AS BLOB), CAST(nullif(lower(replace(replace(quote(CAST(X'41' AS BLOB)), 'X''', '\\x'), "
+     "'''', '')), 'null') AS TEXT)"),
     ("postgres", "sqlite", "SELECT CAST(CAST('AB' AS BYTEA) AS VARCHAR(3)), CAST(NULL AS BYTEA) || ''",
      "SELECT substr(CAST(nullif(lower(replace(replace(quote(CAST('AB' AS BLOB)), 'X''', '\\x'), '''', '')), 'null') "
      "AS CHARACTER VARYING(3)), 1, 3), nullif(lower(replace(replace(quote(CAST(NULL AS BLOB)), 'X''', '\\x'), "
@@ -161,6 +164,9 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST('a' AS BYTEA) || CAST('b' AS BYTEA)",
      "joins the bytes as text, where the source engine joins them as bytes",
      "`CAST('a' AS BYTEA) || CAST('b' AS BYTEA)` at bytes 7..47"),
+    # postgres's escape format of bytes (a\\b is a, a backslash and b), which sqlite's cast keeps as written
+    ("postgres", "sqlite", "SELECT CAST('a\\\\b' AS BYTEA)",
+     "reads other bytes of the string than the source engine's cast", "`'a\\\\b'` at bytes 12..18"),
     # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
     ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]

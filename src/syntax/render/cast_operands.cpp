@@ -326,6 +326,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (source_hex_is_bytes(ctx)) {
       if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
+    if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
   }
   if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;

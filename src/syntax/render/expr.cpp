@@ -330,6 +330,7 @@ struct ExprPrinter {
       if (after_paren) return render_cast_operand(e, ctx, out);
       if (ctx.for_other_dialect()) [[unlikely]] {
         if (std::optional<bool> call = render_operand_as_call(e, ctx, out)) return *call;
+        if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
         // x::VARCHAR makes text as CAST(x AS VARCHAR) does (render_cast_operand)
         if (cast_makes_text(*e.data_type, ctx)) {
           if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;

@@ -144,7 +144,8 @@ struct TypeMeaningParts {
 //          of arithmetic or of a sign (render/expr_operator_forms.cpp,
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
-//          (render/expr_operator_forms.cpp), likewise
+//          (render/expr_operator_forms.cpp), likewise; CastOperand, a
+//          literal cast to a type of bytes (render/cast_operands.cpp)
 //   Compared  what the printer writes by it: Literals, a literal; Both, a
 //          literal and an expression too (a sign of the literal, or an
 //          interval expression, written as one literal: the source's -0x1
@@ -167,6 +168,10 @@ struct TypeMeaningParts {
   X(HexBytes, Literal, Literals, \
     "mysql's 0x41, 0b1000001 and b'1000001' as a value", "X'41', refused where the target reads no bytes so", \
     "mysql's hexadecimal and binary literals are bytes; the target's 0x41 is a number or nothing") \
+  X(HexFormatBytes, CastOperand, Literals, \
+    "postgres's CAST('\\x4142' AS BYTEA), a string of its bytes' hex format", "CAST(X'4142' AS BLOB) (sqlite, duckdb)", \
+    "postgres reads the string's hex digits as the bytes; sqlite's cast keeps its characters, duckdb's reads \\x41 " \
+    "and then the characters 42") \
   X(TemporalText, Expr, Literals, \
     "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
     "the target's values of time are text: its DATE '...' is the string, or no literal") \
@@ -201,7 +206,7 @@ struct TypeMeaningParts {
     "0, which the string never equals")
 // clang-format on
 
-enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
+enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand };
 enum class LiteralMeaning : uint8_t {
 #define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
