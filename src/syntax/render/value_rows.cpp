@@ -417,6 +417,14 @@ uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};
 namespace {
 
 // What operation_refusal's rows below ask of the two engines' facts alone.
+// Whether the source's engine reads a text as a boolean word where it takes
+// a truth value (duckdb: NOT CAST('t' AS VARCHAR) is false), and the
+// target's takes the truth of the number the text spells (sqlite's 0).
+bool text_truth_otherwise(Dialect source, Dialect target) {
+  return target_arithmetic_facts(source).boolean_strings != BooleanStrings::Unknown &&
+         target_arithmetic_facts(target).arithmetic_reads_digit_strings;
+}
+
 // Whether the source's engine joins bytes with bytes, or with a string
 // literal it reads as bytes, as bytes whose text is hex digits (postgres:
 // CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
@@ -451,6 +459,7 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
   if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if (text_truth_otherwise(source, target)) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
   if (bytes_join_otherwise(source, target)) kinds |= r::CONCATENATIONS;
   if (s.bits_of_unsigned_64 != t.bits_of_unsigned_64) kinds |= r::UNSIGNED_BITS;
@@ -498,6 +507,10 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // sqlite's TRUE AND 'true' is 0 (the string's number), the others' read
   // the word
   if (logical) {
+    if (text_truth_otherwise(source, target) &&
+        (value_class(source, *e.left, source_text).is(ValueKind::Text) ||
+         value_class(source, *e.right, source_text).is(ValueKind::Text)))
+      return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
     return std::nullopt;
@@ -606,8 +619,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
-std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText) {
-  if (string_literal(*e.expr) == nullptr || !engines_differ(source, target)) return std::nullopt;
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+  if (!engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not && text_truth_otherwise(source, target) &&
+      value_class(source, *e.expr, source_text).is(ValueKind::Text)) [[unlikely]]
+    return Refusal::TextAsNumberTruth;
+  if (string_literal(*e.expr) == nullptr) return std::nullopt;
   if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;
