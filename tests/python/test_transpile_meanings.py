@@ -651,6 +651,8 @@ MEANING_ROW_CASES = {
     "BytesAsHexText": ("postgres", "duckdb", "SELECT CAST('true' AS BYTEA) || '', CAST(CAST(NULL AS BYTEA) AS TEXT)",
                        "SELECT ('\\x' || lower(hex(CAST('true' AS BYTEA)))) || '', "
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
+    "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
+                         "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
     "BytesAsUtf8Text": ("sqlite", "postgres", "SELECT CAST('A' AS BLOB) || '', CAST(CAST(NULL AS BLOB) AS TEXT)",
                         "SELECT convert_from(CAST('A' AS BYTEA), 'UTF8') || '', "
                         "CAST(convert_from(CAST(NULL AS BYTEA), 'UTF8') AS TEXT)"),

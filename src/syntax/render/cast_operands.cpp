@@ -259,6 +259,21 @@ bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const Rende
   return out.put(", 'UTF8')");
 }
 
+bool TextOperandMeaningWhen::PaddedCharAsText(const Expr& operand, const RenderContext& ctx) {
+  const auto* cast = std::get_if<Expr::Cast>(&written_operand(ctx.features(), operand).v);
+  const auto* c = cast != nullptr ? std::get_if<DataType::Character>(&cast->data_type->v) : nullptr;
+  if (c == nullptr) return false;
+  const std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c);
+  return cut && cut->padded;
+}
+// the padded cast (StringCutAsSubstr) with its trailing blanks dropped, as
+// the source's text of the CHAR(n) is; NULL stays NULL
+bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("rtrim(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", ' ')");
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);

@@ -603,7 +603,12 @@ enum class CallMeaning : uint8_t {
   X(BytesAsUtf8Text, \
     "sqlite's CAST('A' AS BLOB) || '', CAST(CAST('A' AS BLOB) AS TEXT) ('A')", "convert_from(x, 'UTF8') (postgres)", \
     "sqlite's text of bytes is the bytes themselves, read as UTF-8; postgres's is their hex digits ('\\x41'), " \
-    "its convert_from the text they spell")
+    "its convert_from the text they spell") \
+  X(PaddedCharAsText, \
+    "postgres's CAST(7 AS CHAR(3)) || '', CAST(CAST(x AS NCHAR(3)) AS TEXT) ('7')", \
+    "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite)", \
+    "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
+    "keeps the string, written padded, and its rtrim drops them")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
