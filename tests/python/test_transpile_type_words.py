@@ -111,6 +111,9 @@ WRITTEN = [
     # duckdb's STRING, of a length or none, is its text: sqlite's TEXT (it reads STRING as its NUMERIC affinity)
     ("duckdb", "sqlite", "SELECT CAST('abc' AS STRING), MIN(CAST(8388608 AS STRING(3))), CAST('1e3' AS STRING) || ''",
      "SELECT CAST('abc' AS TEXT), MIN(CAST(8388608 AS TEXT)), CAST('1e3' AS TEXT) || ''"),
+    # a number made text, '0' and '1', and NULL are the same truth in both engines (duckdb false, false, NULL)
+    ("duckdb", "sqlite", "SELECT NOT CAST(1 AS VARCHAR), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS STRING)",
+     "SELECT NOT CAST(1 AS CHARACTER VARYING), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS TEXT)"),
     ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS STRING)",
      "SELECT CAST(CASE 1 < 2 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
     # postgres's text of bytes is '\x' and their hex digits; sqlite's hex of NULL is '', its quote of it NULL

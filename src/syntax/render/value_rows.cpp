@@ -425,6 +425,25 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
          target_arithmetic_facts(target).arithmetic_reads_digit_strings;
 }
 
+// Whether `e`, of text, is a truth value the source's engine reads as a
+// boolean word other than the target's truth of its number: a string (or a
+// cast of one to text) of a word ('t', 'yes'; its '0' and '1' alike), a
+// boolean made text ('true'), a text the tree shows no value of. A number
+// made text, or NULL, is read alike (or fails in the source).
+bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
+  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const Expr& value = cast != nullptr ? *cast->expr : e;
+  if (const Literal* l = string_literal(value)) {
+    const std::string_view text = span_text(l->meta.span, source_text);
+    const std::optional<bool> read = string_read_as_boolean(source, text);
+    return read && !(plain_integer_string(text) && (text.find_first_of("123456789") != std::string_view::npos) == *read);
+  }
+  if (shows_boolean(value)) return true;
+  const ValueClass inner = value_class(source, value, source_text);
+  return cast == nullptr || !(inner.number() || inner.is(ValueKind::Null));
+}
+
 // Whether the source's engine joins bytes with bytes, or with a string
 // literal it reads as bytes, as bytes whose text is hex digits (postgres:
 // CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
@@ -508,8 +527,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // the word
   if (logical) {
     if (text_truth_otherwise(source, target) &&
-        (value_class(source, *e.left, source_text).is(ValueKind::Text) ||
-         value_class(source, *e.right, source_text).is(ValueKind::Text)))
+        (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
@@ -622,7 +640,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
   if (e.op == UnaryOperator::Not && text_truth_otherwise(source, target) &&
-      value_class(source, *e.expr, source_text).is(ValueKind::Text)) [[unlikely]]
+      text_truth_differs(source, *e.expr, source_text)) [[unlikely]]
     return Refusal::TextAsNumberTruth;
   if (string_literal(*e.expr) == nullptr) return std::nullopt;
   if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
