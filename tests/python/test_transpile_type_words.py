@@ -111,6 +111,9 @@ WRITTEN = [
     # duckdb's STRING, of a length or none, is its text: sqlite's TEXT (it reads STRING as its NUMERIC affinity)
     ("duckdb", "sqlite", "SELECT CAST('abc' AS STRING), MIN(CAST(8388608 AS STRING(3))), CAST('1e3' AS STRING) || ''",
      "SELECT CAST('abc' AS TEXT), MIN(CAST(8388608 AS TEXT)), CAST('1e3' AS TEXT) || ''"),
+    # duckdb's exponent literal is a double, cast to an unsigned integer rounded half to even (2, 4)
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS UINT32) & -3, CAST(3.5e0 AS USMALLINT)",
+     "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) & -3, CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER)"),
     # a number made text, '0' and '1', and NULL are the same truth in both engines (duckdb false, false, NULL)
     ("duckdb", "sqlite", "SELECT NOT CAST(1 AS VARCHAR), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS STRING)",
      "SELECT NOT CAST(1 AS CHARACTER VARYING), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS TEXT)"),

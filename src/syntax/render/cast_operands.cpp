@@ -437,6 +437,21 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
 // a literal of an exponent, a double of the source's, cast to an integer
 // type of up to 8 bytes, for a target whose literal is a numeric: made a
 // double first, whose cast rounds half to even in both
+namespace {
+
+// Whether `type` is an unsigned integer of at most 4 bytes (duckdb's
+// UINTEGER, UINT16), which the target holds in its BIGINT or a narrower
+// integer of a double's cast.
+bool narrow_unsigned_integer(const DataType& type, const RenderContext& ctx) {
+  std::optional<DataType> meant;
+  if (const auto* named = std::get_if<DataType::UserDefined>(&type.v))
+    meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+  const auto* fixed = std::get_if<DataType::FixedWidthInt>(meant ? &meant->v : &type.v);
+  return fixed != nullptr && !fixed->signed_ && fixed->width <= FixedIntWidth::W32;
+}
+
+}  // namespace
+
 std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
@@ -445,7 +460,8 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
       !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact)
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
-  if (word.kind != WordClass::Integer || word.width == 0 || word.width > 8) return std::nullopt;
+  if (word.kind != WordClass::Integer) return std::nullopt;
+  if ((word.width == 0 || word.width > 8) && !narrow_unsigned_integer(*e.data_type, ctx)) return std::nullopt;
   const Expr* at = e.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   const auto* l = std::get_if<Expr::Literal>(&at->v);
