@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/walk/literal_text.h"
@@ -74,8 +75,10 @@ bool string_word_of_text(Dialect source, const DataType::UserDefined& type, cons
 
 bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
                      Dialect target) {
+  // (for a target of no engine, the name as it stands, which its grammar
+  // reads as it will)
   const std::span<const std::string_view> own = target_type_facts(source).own_type_words;
-  if (own.empty() || type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
+  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return false;
   const auto holds = [&](std::span<const std::string_view> words) {

@@ -25,7 +25,8 @@ bool string_word_of_text(Dialect source, const DataType::UserDefined& type, cons
 
 // Whether `type` is a name that `source`'s engine reads as a built-in type
 // of its own (TargetTypeFacts::own_type_words: postgres's MONEY) that
-// `target`'s engine has no type of the values of.
+// `target`'s engine has no type of the values of (false for a target of no
+// engine).
 bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
                      Dialect target);
 
