@@ -426,10 +426,10 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 }
 
 // Whether `e`, of text, is a truth value the source's engine reads as a
-// boolean word other than the target's truth of its number: a string (or a
-// cast of one to text) of a word ('t', 'yes'; its '0' and '1' alike), a
-// boolean made text ('true'), a text the tree shows no value of. A number
-// made text, or NULL, is read alike (or fails in the source).
+// boolean word other than the target's truth of its number, where the tree
+// shows it: a string (or a cast of one to text) of a word ('t', 'yes'; its
+// '0' and '1' alike), a boolean made text ('true'). A number made text, or
+// NULL, is read alike (or fails in the source); a column's text is not seen.
 bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
   if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
@@ -439,9 +439,7 @@ bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
     const std::optional<bool> read = string_read_as_boolean(source, text);
     return read && !(plain_integer_string(text) && (text.find_first_of("123456789") != std::string_view::npos) == *read);
   }
-  if (shows_boolean(value)) return true;
-  const ValueClass inner = value_class(source, value, source_text);
-  return cast == nullptr || !(inner.number() || inner.is(ValueKind::Null));
+  return cast != nullptr && shows_boolean(value);
 }
 
 // Whether the source's engine joins bytes with bytes, or with a string
