@@ -542,6 +542,8 @@ MEANING_ROW_CASES = {
     "BuiltinName": ("mysql", "postgres", "SELECT CAST(x AS SIGNED)", "SELECT CAST(x AS BIGINT)"),
     # literals' spellings
     "HexBytes": ("mysql", "sqlite", "SELECT b'1000001', 0x41", "SELECT X'41', X'41'"),
+    "HexFormatBytes": ("postgres", "duckdb", "SELECT CAST('\\x4142' AS BYTEA), '\\x41'::BYTEA",
+                       "SELECT CAST(X'4142' AS BYTEA), X'41'::BYTEA"),
     "TemporalText": ("postgres", "sqlite", "SELECT DATE '2024-01-02'", "SELECT '2024-01-02'"),
     "IntervalInWords": ("postgres", "duckdb", "SELECT INTERVAL '1-6' YEAR TO MONTH",
                         "SELECT INTERVAL '1 year 6 months'"),
@@ -646,6 +648,14 @@ MEANING_ROW_CASES = {
                              "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
                              "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "
                              "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
+    "BytesAsHexText": ("postgres", "duckdb", "SELECT CAST('true' AS BYTEA) || '', CAST(CAST(NULL AS BYTEA) AS TEXT)",
+                       "SELECT ('\\x' || lower(hex(CAST('true' AS BYTEA)))) || '', "
+                       "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
+    "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
+                         "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
+    "BytesAsUtf8Text": ("sqlite", "postgres", "SELECT CAST('A' AS BLOB) || '', CAST(CAST(NULL AS BLOB) AS TEXT)",
+                        "SELECT convert_from(CAST('A' AS BYTEA), 'UTF8') || '', "
+                        "CAST(convert_from(CAST(NULL AS BYTEA), 'UTF8') AS TEXT)"),
     # statement forms
     "ValuesRow": ("postgres", "mysql", "SELECT * FROM (VALUES (1, 2), (3, 4)) AS v",
                   "SELECT * FROM (VALUES ROW(1, 2), ROW(3, 4)) AS v"),

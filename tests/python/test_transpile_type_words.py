@@ -103,6 +103,35 @@ WRITTEN = [
                                     POSTGRES_FLOAT_TEXT.format("CAST(100 AS DOUBLE PRECISION)"))),
     ("sqlite", "duckdb", "SELECT CAST(1e20 AS REAL) || ''",
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(1e20 AS DOUBLE PRECISION)")),
+    # postgres's NAME and UNKNOWN are text (sqlite reads the names as its NUMERIC affinity: -129, 100)
+    ("postgres", "sqlite", "SELECT CAST('t' AS name), CAST(-129 AS name) || '', COALESCE(NULL, CAST('100' AS unknown), '7')",
+     "SELECT CAST('t' AS TEXT), CAST(-129 AS TEXT) || '', COALESCE(NULL, CAST('100' AS TEXT), '7')"),
+    ("postgres", "duckdb", "SELECT MIN(CAST('t' AS name)), CAST(2.5 AS name) < '3', CAST('abc' AS unknown)",
+     "SELECT MIN(CAST('t' AS TEXT)), CAST(2.5 AS TEXT) < '3', CAST('abc' AS TEXT)"),
+    # duckdb's STRING, of a length or none, is its text: sqlite's TEXT (it reads STRING as its NUMERIC affinity)
+    ("duckdb", "sqlite", "SELECT CAST('abc' AS STRING), MIN(CAST(8388608 AS STRING(3))), CAST('1e3' AS STRING) || ''",
+     "SELECT CAST('abc' AS TEXT), MIN(CAST(8388608 AS TEXT)), CAST('1e3' AS TEXT) || ''"),
+    # duckdb's exponent literal is a double, cast to an unsigned integer rounded half to even (2, 4)
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS UINT32) & -3, CAST(3.5e0 AS USMALLINT)",
+     "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) & -3, CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER)"),
+    # a number made text, '0' and '1', and NULL are the same truth in both engines (duckdb false, false, NULL)
+    ("duckdb", "sqlite", "SELECT NOT CAST(1 AS VARCHAR), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS STRING)",
+     "SELECT NOT CAST(1 AS CHARACTER VARYING), CAST('0' AS TEXT) AND TRUE, NOT CAST(NULL AS TEXT)"),
+    ("duckdb", "sqlite", "SELECT CAST(1 < 2 AS STRING)",
+     "SELECT CAST(CASE 1 < 2 WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
+    # postgres's text of bytes is '\x' and their hex digits; sqlite's hex of NULL is '', its quote of it NULL
+    ("postgres", "sqlite", "SELECT CAST('\\x4142' AS BYTEA), CAST(CAST('\\x41' AS BYTEA) AS TEXT)",
+     "SELECT CAST(X'4142' AS BLOB), CAST(nullif(lower(replace(replace(quote(CAST(X'41' AS BLOB)), 'X''', '\\x'), "
+     "'''', '')), 'null') AS TEXT)"),
+    ("postgres", "sqlite", "SELECT CAST(CAST('AB' AS BYTEA) AS VARCHAR(3)), CAST(NULL AS BYTEA) || ''",
+     "SELECT substr(CAST(nullif(lower(replace(replace(quote(CAST('AB' AS BLOB)), 'X''', '\\x'), '''', '')), 'null') "
+     "AS CHARACTER VARYING(3)), 1, 3), nullif(lower(replace(replace(quote(CAST(NULL AS BLOB)), 'X''', '\\x'), "
+     "'''', '')), 'null') || ''"),
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST('ab' AS BYTEA), NULL) || '', CAST('a' AS BYTEA) || CAST('b' AS TEXT)",
+     "SELECT ('\\x' || lower(hex(COALESCE(NULL, CAST('ab' AS BYTEA), NULL)))) || '', "
+     "('\\x' || lower(hex(CAST('a' AS BYTEA)))) || CAST('b' AS TEXT)"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS MEDIUMBLOB) ELSE NULL END || ''",
+     "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('100' AS BYTEA) ELSE NULL END, 'UTF8') || ''"),
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100': the 0 taken out or put in by the target's pattern
     ("duckdb", "postgres", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR",
      "SELECT regexp_replace(CAST('0.1'::NUMERIC(3, 3) AS VARCHAR), '^(-?)0\\.', '\\1.')::VARCHAR"),
@@ -127,6 +156,25 @@ REFUSED = [
     # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
     ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
      "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),
+    # postgres's MONEY is a fixed point whose text is the locale's currency ('$12.00'): no other engine has its type
+    ("postgres", "sqlite", "SELECT CAST(12 AS money)", "has no type of the values of postgres's built-in type",
+     "`money` at bytes 18..23"),
+    ("postgres", "duckdb", "SELECT CAST(0.5 AS MONEY) || ''", "has no type of the values of postgres's built-in type",
+     "`MONEY` at bytes 19..24"),
+    # duckdb's text of bytes keeps the printable ones ('yes'), postgres's is their hex digits ('\x796573')
+    ("duckdb", "postgres", "SELECT CAST('yes' AS VARBINARY) || ''",
+     "writes the text of bytes otherwise than the source engine", "`CAST('yes' AS VARBINARY)` at bytes 7..31"),
+    # postgres joins bytes with bytes, or with a string it reads as bytes, as bytes ('\x78', not '\xx')
+    ("postgres", "duckdb", "SELECT CAST('' AS BYTEA) || 'x'",
+     "joins the bytes as text, where the source engine joins them as bytes", "`CAST('' AS BYTEA) || 'x'` at bytes 7..31"),
+    ("postgres", "sqlite", "SELECT CAST('a' AS BYTEA) || CAST('b' AS BYTEA)",
+     "joins the bytes as text, where the source engine joins them as bytes",
+     "`CAST('a' AS BYTEA) || CAST('b' AS BYTEA)` at bytes 7..47"),
+    # postgres's escape format of bytes (a\\b is a, a backslash and b), which sqlite's cast keeps as written
+    ("postgres", "sqlite", "SELECT CAST('a\\\\b' AS BYTEA)",
+     "reads other bytes of the string than the source engine's cast", "`'a\\\\b'` at bytes 12..18"),
+    # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
+    ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]
 
 

@@ -332,6 +332,7 @@ ROUNDS = "rounds the number to the scale, where the source engine's cast keeps i
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
 TRUTH = "reads the string as a boolean word, where the source engine takes the truth of the number it spells"
+NUMBER_TRUTH = "takes the truth of the number the text spells, where the source engine reads it as a boolean word"
 JOINED = "joins bytes as bytes, where the source engine joins their text"
 BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
 REMAINDER = "takes the remainder of a fraction otherwise than the source engine (of the integer parts, or of the " \
@@ -444,6 +445,11 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
     ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),
     ("sqlite", "duckdb", "SELECT NOT 'true'", TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # the mirror: duckdb's NOT CAST('t' AS CHAR) is false, sqlite's 1 (the truth of the text's number, 0)
+    ("duckdb", "sqlite", "SELECT NOT CAST('t' AS CHAR)", NUMBER_TRUTH, "`NOT CAST('t' AS CHAR)` at bytes 7..28"),
+    ("duckdb", "sqlite", "SELECT CAST('yes' AS VARCHAR) AND 2", NUMBER_TRUTH,
+     "`CAST('yes' AS VARCHAR) AND 2` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT NOT 'true'", NUMBER_TRUTH, "`NOT 'true'` at bytes 7..17"),
     # postgres's +'3' is the number 3, sqlite's plus its operand as it is: the text '3'
     ("postgres", "sqlite", "SELECT +'3'", "takes the string under the sign as it is, where the source engine reads it as a "
      "number", "`+'3'` at bytes 7..11"),

@@ -214,9 +214,75 @@ bool TextOperandMeaningPrinter::FloatAsFifteenDigits(const Expr& operand, const 
                         : ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')");
 }
 
+bool cast_makes_text(const DataType& type, const RenderContext& ctx) {
+  if (makes_text(type)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  return named != nullptr && ctx.options.source &&
+         (string_word_of_text(*ctx.options.source, *named, ctx.resolver) ||
+          type_word_class(*ctx.options.source, type, ctx.source).kind == WordClass::Text);
+}
+
+namespace {
+
+// Whether `operand` is of bytes, made text by its parent, where the source's
+// engine writes bytes as text in the form `from` and the target's in `to`.
+bool bytes_text_between(const Expr& operand, const RenderContext& ctx, BytesText from, BytesText to) {
+  return target_type_facts(*ctx.options.source).bytes_text == from &&
+         target_type_facts(ctx.options.dialect).bytes_text == to &&
+         value_class(*ctx.options.source, written_operand(ctx.features(), operand), ctx.source).is(ValueKind::Bytes);
+}
+
+}  // namespace
+
+bool TextOperandMeaningWhen::BytesAsHexText(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Raw) ||
+         bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Escaped);
+}
+// '\x' and the target's hex digits of the bytes, in lower case; NULL stays
+// NULL. sqlite's hex of NULL is '': there the digits are of its quote of
+// the bytes (X'4142', and NULL of NULL), the operand written once
+bool TextOperandMeaningPrinter::BytesAsHexText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const bool quoted = target_type_facts(ctx.options.dialect).bytes_text == BytesText::Raw;
+  out.put(quoted ? "nullif(lower(replace(replace(quote(" : "('\\x' || lower(hex(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(quoted ? "), 'X''', '\\x'), '''', '')), 'null')" : ")))");
+}
+
+bool TextOperandMeaningWhen::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Raw, BytesText::Hex);
+}
+// the text the bytes spell in UTF-8 (bytes that spell none fail there, as
+// sqlite's text of them is no text)
+bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("convert_from(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", 'UTF8')");
+}
+
+bool TextOperandMeaningWhen::PaddedCharAsText(const Expr& operand, const RenderContext& ctx) {
+  const auto* cast = std::get_if<Expr::Cast>(&written_operand(ctx.features(), operand).v);
+  const auto* c = cast != nullptr ? std::get_if<DataType::Character>(&cast->data_type->v) : nullptr;
+  if (c == nullptr) return false;
+  const std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c);
+  return cut && cut->padded;
+}
+// the padded cast (StringCutAsSubstr) with its trailing blanks dropped, as
+// the source's text of the CHAR(n) is; NULL stays NULL
+bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("rtrim(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", ' ')");
+}
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
+  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex)) [[unlikely]] {
+    const Span span = written_span(ctx.source, written);
+    return out.fail(RenderFailure{refusal_text(Refusal::BytesTextOtherwise,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source)) return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,
@@ -275,8 +341,9 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (source_hex_is_bytes(ctx)) {
       if (std::optional<bool> written = render_hex_cast_operand(e, ctx, out)) return *written;
     }
+    if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
   }
-  if (makes_text(*e.data_type)) [[unlikely]] {
+  if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
@@ -370,6 +437,21 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
 // a literal of an exponent, a double of the source's, cast to an integer
 // type of up to 8 bytes, for a target whose literal is a numeric: made a
 // double first, whose cast rounds half to even in both
+namespace {
+
+// Whether `type` is an unsigned integer of at most 4 bytes (duckdb's
+// UINTEGER, UINT16), which the target holds in its BIGINT or a narrower
+// integer of a double's cast.
+bool narrow_unsigned_integer(const DataType& type, const RenderContext& ctx) {
+  std::optional<DataType> meant;
+  if (const auto* named = std::get_if<DataType::UserDefined>(&type.v))
+    meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
+  const auto* fixed = std::get_if<DataType::FixedWidthInt>(meant ? &meant->v : &type.v);
+  return fixed != nullptr && !fixed->signed_ && fixed->width <= FixedIntWidth::W32;
+}
+
+}  // namespace
+
 std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
@@ -378,7 +460,8 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
       !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact)
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
-  if (word.kind != WordClass::Integer || word.width == 0 || word.width > 8) return std::nullopt;
+  if (word.kind != WordClass::Integer) return std::nullopt;
+  if ((word.width == 0 || word.width > 8) && !narrow_unsigned_integer(*e.data_type, ctx)) return std::nullopt;
   const Expr* at = e.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   const auto* l = std::get_if<Expr::Literal>(&at->v);

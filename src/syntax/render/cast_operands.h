@@ -17,6 +17,10 @@ namespace korvel {
 std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx);
 bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out);
 
+// Whether a cast to `type` makes text: a character type, or a name the
+// source's engine means as its text type (postgres's NAME, duckdb's STRING).
+bool cast_makes_text(const DataType& type, const RenderContext& ctx);
+
 // A refusal of `operand`, made text by its parent, whose text the target's
 // engine writes otherwise (value_rows.h, FloatTextOtherwise): false with
 // the failure; nothing where it is written.

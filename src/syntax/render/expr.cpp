@@ -330,8 +330,9 @@ struct ExprPrinter {
       if (after_paren) return render_cast_operand(e, ctx, out);
       if (ctx.for_other_dialect()) [[unlikely]] {
         if (std::optional<bool> call = render_operand_as_call(e, ctx, out)) return *call;
+        if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
         // x::VARCHAR makes text as CAST(x AS VARCHAR) does (render_cast_operand)
-        if (makes_text(*e.data_type)) {
+        if (cast_makes_text(*e.data_type, ctx)) {
           if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
           // (each row writes a call or a CASE, which `::` takes as it stands)
           if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))

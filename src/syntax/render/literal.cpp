@@ -14,6 +14,7 @@
 #include "syntax/render/facts/meanings.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
@@ -275,6 +276,28 @@ std::optional<bool> LiteralMeaningPrinter::HexBytes(const Literal& literal, std:
   return render_hex_binary(literal, text, *digits, ctx, out);
 }
 
+// postgres's string of the hex format of bytes ('\x4142'), cast to bytes,
+// for a target whose cast reads the string's characters (sqlite's) or its
+// own escapes (duckdb's \x41): X'4142'. Any other backslash is postgres's
+// escape format, refused.
+std::optional<bool> LiteralMeaningPrinter::HexFormatBytes(const Literal& literal, std::string_view text,
+                                                          const RenderContext& ctx, RenderOut& out) {
+  const BytesText to = target_type_facts(ctx.options.dialect).bytes_text;
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v) ||
+      target_type_facts(*ctx.options.source).bytes_text != BytesText::Hex ||
+      (to != BytesText::Raw && to != BytesText::Escaped) || text.find('\\') == std::string_view::npos)
+    return std::nullopt;
+  const bool quoted = text.size() >= 2 && text.front() == '\'' && text.back() == '\'';
+  const std::string_view inner = quoted ? text.substr(1, text.size() - 2) : std::string_view{};
+  const auto hex = [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
+  bool digits = inner.size() >= 2 && inner[0] == '\\' && (inner[1] == 'x' || inner[1] == 'X') && inner.size() % 2 == 0;
+  for (size_t i = 2; digits && i < inner.size(); ++i) digits = hex(inner[i]);
+  if (!digits) return refuse_literal(literal, text, Refusal::BytesOfStringOtherwise, ctx, out);
+  out.put("X'");
+  out.put(inner.substr(2));
+  return out.put('\'');
+}
+
 // a DATE '...' for a target whose values of time are text (target_forms.h)
 std::optional<bool> LiteralMeaningPrinter::TemporalText(const Literal& literal, std::string_view,
                                                         const RenderContext& ctx, RenderOut& out) {
@@ -490,6 +513,13 @@ bool takes_fractions(OperatorCode op) {
 }
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);
+}
+
+std::optional<bool> render_bytes_cast_literal_meaning(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<Expr::Literal>(e.expr->v) ||
+      type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Bytes)
+    return std::nullopt;
+  return write_operand_literal_meaning<LiteralPlace::CastOperand>(*e.expr, ctx, out);
 }
 
 bool render_literal_expression_for_target(const Literal& literal, const RenderContext& ctx, RenderOut& out) {

@@ -40,6 +40,10 @@ bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a
 // boolean, by the rows of the Comparand place.
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// The literal operand of the cast `e` to a type of bytes (as the source's
+// engine means the type), by the rows of the CastOperand place; nothing for
+// another cast, or where no row applies.
+std::optional<bool> render_bytes_cast_literal_meaning(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out);
 // Whether `operand` of a minus is the integer literal 9223372036854775808
 // where the target reads that literal alone as a float (the WideInteger
 // row), so the negation, the least 64-bit integer, is written whole.

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "syntax/meta_of.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/walk/literal_text.h"
@@ -35,6 +36,7 @@ DataType builtin_type(BuiltinType b, Meta meta) {
     case BuiltinType::TinyText: return DataType{DataType::Text{TextSpelling::TinyText, std::nullopt, meta}};
     case BuiltinType::MediumText: return DataType{DataType::Text{TextSpelling::MediumText, std::nullopt, meta}};
     case BuiltinType::LongText: return DataType{DataType::Text{TextSpelling::LongText, std::nullopt, meta}};
+    case BuiltinType::Text: return DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}};
     case BuiltinType::Int8: return fixed_width(true, FixedIntWidth::W8, meta);
     case BuiltinType::Int16: return fixed_width(true, FixedIntWidth::W16, meta);
     case BuiltinType::Int32: return fixed_width(true, FixedIntWidth::W32, meta);
@@ -61,6 +63,30 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
     if (ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
   }
   return std::nullopt;
+}
+
+bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver) {
+  if (!target_type_facts(source).string_word_is_string_type || type.name.size() != 1 ||
+      type.name.begin()[0].quote != QuoteStyle::None)
+    return false;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  return word && ascii_iequals(*word, "string");
+}
+
+bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                     Dialect target) {
+  // (for a target of no engine, the name as it stands, which its grammar
+  // reads as it will)
+  const std::span<const std::string_view> own = target_type_facts(source).own_type_words;
+  if (own.empty() || !target_facts(target).has_engine || type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return false;
+  const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
+  if (!word) return false;
+  const auto holds = [&](std::span<const std::string_view> words) {
+    for (std::string_view w : words)
+      if (ascii_iequals(w, *word)) return true;
+    return false;
+  };
+  return holds(own) && !holds(target_type_facts(target).own_type_words);
 }
 
 std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source) {

@@ -19,6 +19,17 @@ namespace korvel {
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver);
 
+// Whether `type` is STRING, of a length or none, where `source`'s engine
+// means it as its text type (TargetTypeFacts::string_word_is_string_type).
+bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver);
+
+// Whether `type` is a name that `source`'s engine reads as a built-in type
+// of its own (TargetTypeFacts::own_type_words: postgres's MONEY) that
+// `target`'s engine has no type of the values of (false for a target of no
+// engine).
+bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
+                     Dialect target);
+
 // The built-in type that `dialect`'s engine means by the word of `type`, a
 // built-in type of the tree (bigquery's INT, which its engine means as
 // INT64), by the same list of type words as a name's: its text in `source`,

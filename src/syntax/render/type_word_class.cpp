@@ -63,7 +63,8 @@ TypeWordClass builtin_class(Dialect dialect, BuiltinType b) {
     case BuiltinType::Datetime: return of(WordClass::Time);
     case BuiltinType::Blob: case BuiltinType::TinyBlob: case BuiltinType::MediumBlob: case BuiltinType::LongBlob:
       return of(WordClass::Bytes);
-    case BuiltinType::TinyText: case BuiltinType::MediumText: case BuiltinType::LongText: return of(WordClass::Text);
+    case BuiltinType::TinyText: case BuiltinType::MediumText: case BuiltinType::LongText: case BuiltinType::Text:
+      return of(WordClass::Text);
     case BuiltinType::Int8: return fixed_width_class(true, FixedIntWidth::W8);
     case BuiltinType::Int16: return fixed_width_class(true, FixedIntWidth::W16);
     case BuiltinType::Int32: return fixed_width_class(true, FixedIntWidth::W32);
@@ -76,13 +77,15 @@ TypeWordClass builtin_class(Dialect dialect, BuiltinType b) {
   return of(WordClass::Unknown);
 }
 
-// A name of one bare word the engine's list means a built-in type by.
+// A name of one bare word the engine's list means a built-in type by; or
+// STRING, of a length or none, where the engine means its text type so.
 TypeWordClass listed_word_class(Dialect dialect, const DataType::UserDefined& u, SourceText source) {
-  if (u.name.size() != 1 || !u.modifiers.empty() || u.name.begin()[0].quote != QuoteStyle::None)
-    return of(WordClass::Unknown);
+  if (u.name.size() != 1 || u.name.begin()[0].quote != QuoteStyle::None) return of(WordClass::Unknown);
   const Span s = u.name.begin()[0].meta.span;
   if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return of(WordClass::Unknown);
   const std::string_view word = source.substr(s.start, s.end - s.start);
+  if (target_type_facts(dialect).string_word_is_string_type && ascii_iequals(word, "string")) return of(WordClass::Text);
+  if (!u.modifiers.empty()) return of(WordClass::Unknown);
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings)
     if (ascii_iequals(row.word, word)) return builtin_class(dialect, row.meaning);
   return of(WordClass::Unknown);

@@ -773,10 +773,18 @@ std::optional<bool> TypeMeaningPrinter::TimeOfMicroseconds(const DataType& type,
 // the target's words (DOUBLE from duckdb is DOUBLE PRECISION for postgres):
 // written as it stands, the target would read a name its engine may know as
 // another type, or as none. So is SIGNED or UNSIGNED alone (mysql: BIGINT,
-// BIGINT UNSIGNED).
+// BIGINT UNSIGNED). A name of the source's own type the target has none of
+// (postgres's MONEY) is refused naming it; duckdb's STRING is TEXT for a
+// target that would read it as an affinity.
 std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePrinter& p) {
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
+    if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect))
+      return refuse_builtin_type(*named, p);
+    // a target of types by affinity reads STRING as its NUMERIC (other
+    // targets read it as their own text type, or a name of none)
+    if (types_by_affinity(ctx.options.dialect) && string_word_of_text(*ctx.options.source, *named, ctx.resolver))
+      return p.out.put("TEXT");
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
     if (!meant) return std::nullopt;
     return render_data_type(*meant, ctx, p.out);

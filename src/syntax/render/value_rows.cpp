@@ -417,6 +417,50 @@ uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT] = {};
 namespace {
 
 // What operation_refusal's rows below ask of the two engines' facts alone.
+// Whether the source's engine reads a text as a boolean word where it takes
+// a truth value (duckdb: NOT CAST('t' AS VARCHAR) is false), and the
+// target's takes the truth of the number the text spells (sqlite's 0).
+bool text_truth_otherwise(Dialect source, Dialect target) {
+  return target_arithmetic_facts(source).boolean_strings != BooleanStrings::Unknown &&
+         target_arithmetic_facts(target).arithmetic_reads_digit_strings;
+}
+
+// Whether `e`, of text, is a truth value the source's engine reads as a
+// boolean word other than the target's truth of its number, where the tree
+// shows it: a string (or a cast of one to text) of a word ('t', 'yes'; its
+// '0' and '1' alike), a boolean made text ('true'). A number made text, or
+// NULL, is read alike (or fails in the source); a column's text is not seen.
+bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
+  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const Expr& value = cast != nullptr ? *cast->expr : e;
+  if (const Literal* l = string_literal(value)) {
+    const std::string_view text = span_text(l->meta.span, source_text);
+    const std::optional<bool> read = string_read_as_boolean(source, text);
+    return read && !(plain_integer_string(text) && (text.find_first_of("123456789") != std::string_view::npos) == *read);
+  }
+  return cast != nullptr && shows_boolean(value);
+}
+
+// Whether the source's engine joins bytes with bytes, or with a string
+// literal it reads as bytes, as bytes whose text is hex digits (postgres:
+// CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
+// of another form (the operands made text there, BytesAsHexText).
+bool bytes_join_otherwise(Dialect source, Dialect target) {
+  const BytesText to = target_type_facts(target).bytes_text;
+  return target_type_facts(source).bytes_text == BytesText::Hex && (to == BytesText::Raw || to == BytesText::Escaped);
+}
+
+// Whether `e` is bytes, or a string literal but '' (which joins as no bytes
+// and no text alike), beside bytes.
+bool joined_as_bytes(Dialect source, const Expr& e, SourceText source_text) {
+  if (value_class(source, e, source_text).is(ValueKind::Bytes)) return true;
+  const Literal* l = string_literal(e);
+  if (l == nullptr) return false;
+  const Span span = l->meta.span;
+  return is_unknown(span) || span.end > source_text.size() || span.end - span.start != 2;
+}
+
 uint8_t refused_operations_between(Dialect source, Dialect target) {
   namespace r = refused_operations;
   if (!engines_differ(source, target)) return 0;
@@ -432,7 +476,9 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
   if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if (text_truth_otherwise(source, target)) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
+  if (bytes_join_otherwise(source, target)) kinds |= r::CONCATENATIONS;
   if (s.bits_of_unsigned_64 != t.bits_of_unsigned_64) kinds |= r::UNSIGNED_BITS;
   return kinds;
 }
@@ -462,6 +508,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   // sqlite's X'41' || X'42' is the text 'AB'; the target's of two blobs the bytes
   if (joins) {
+    if (bytes_join_otherwise(source, target)) {
+      const bool left = value_class(source, *e.left, source_text).is(ValueKind::Bytes);
+      const bool right = value_class(source, *e.right, source_text).is(ValueKind::Bytes);
+      if ((left && joined_as_bytes(source, *e.right, source_text)) ||
+          (right && joined_as_bytes(source, *e.left, source_text)))
+        return Refusal::BytesJoinedAsText;
+    }
     if (!s.concatenation_is_text || t.concatenation_is_text) return std::nullopt;
     if (value_class(source, *e.left, source_text).is(ValueKind::Bytes) &&
         value_class(source, *e.right, source_text).is(ValueKind::Bytes))
@@ -471,6 +524,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // sqlite's TRUE AND 'true' is 0 (the string's number), the others' read
   // the word
   if (logical) {
+    if (text_truth_otherwise(source, target) &&
+        (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
+      return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
     return std::nullopt;
@@ -579,8 +635,12 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
-std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText) {
-  if (string_literal(*e.expr) == nullptr || !engines_differ(source, target)) return std::nullopt;
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+  if (!engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not && text_truth_otherwise(source, target) &&
+      text_truth_differs(source, *e.expr, source_text)) [[unlikely]]
+    return Refusal::TextAsNumberTruth;
+  if (string_literal(*e.expr) == nullptr) return std::nullopt;
   if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;

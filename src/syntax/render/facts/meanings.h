@@ -144,7 +144,8 @@ struct TypeMeaningParts {
 //          of arithmetic or of a sign (render/expr_operator_forms.cpp,
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
-//          (render/expr_operator_forms.cpp), likewise
+//          (render/expr_operator_forms.cpp), likewise; CastOperand, a
+//          literal cast to a type of bytes (render/cast_operands.cpp)
 //   Compared  what the printer writes by it: Literals, a literal; Both, a
 //          literal and an expression too (a sign of the literal, or an
 //          interval expression, written as one literal: the source's -0x1
@@ -167,6 +168,10 @@ struct TypeMeaningParts {
   X(HexBytes, Literal, Literals, \
     "mysql's 0x41, 0b1000001 and b'1000001' as a value", "X'41', refused where the target reads no bytes so", \
     "mysql's hexadecimal and binary literals are bytes; the target's 0x41 is a number or nothing") \
+  X(HexFormatBytes, CastOperand, Literals, \
+    "postgres's CAST('\\x4142' AS BYTEA), a string of its bytes' hex format", "CAST(X'4142' AS BLOB) (sqlite, duckdb)", \
+    "postgres reads the string's hex digits as the bytes; sqlite's cast keeps its characters, duckdb's reads \\x41 " \
+    "and then the characters 42") \
   X(TemporalText, Expr, Literals, \
     "DATE '2024-01-02'", "'2024-01-02' (sqlite)", \
     "the target's values of time are text: its DATE '...' is the string, or no literal") \
@@ -201,7 +206,7 @@ struct TypeMeaningParts {
     "0, which the string never equals")
 // clang-format on
 
-enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand };
+enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand };
 enum class LiteralMeaning : uint8_t {
 #define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)
@@ -588,7 +593,22 @@ enum class CallMeaning : uint8_t {
     "made TEXT, 'Infinity' as 'Inf' (postgres)", \
     "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
     "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
-    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero")
+    "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero") \
+  X(BytesAsHexText, \
+    "postgres's CAST(CAST('true' AS BYTEA) AS TEXT), CAST('A' AS BYTEA) || '' ('\\x74727565', '\\x41')", \
+    "('\\x' || lower(hex(x))) (duckdb); nullif(lower(replace(replace(quote(x), 'X''', '\\x'), '''', '')), " \
+    "'null') (sqlite, whose hex of NULL is '')", \
+    "postgres writes bytes made text as '\\x' and two hex digits a byte; sqlite's text of them is the bytes " \
+    "themselves, duckdb's the printable ones as they are") \
+  X(BytesAsUtf8Text, \
+    "sqlite's CAST('A' AS BLOB) || '', CAST(CAST('A' AS BLOB) AS TEXT) ('A')", "convert_from(x, 'UTF8') (postgres)", \
+    "sqlite's text of bytes is the bytes themselves, read as UTF-8; postgres's is their hex digits ('\\x41'), " \
+    "its convert_from the text they spell") \
+  X(PaddedCharAsText, \
+    "postgres's CAST(7 AS CHAR(3)) || '', CAST(CAST(x AS NCHAR(3)) AS TEXT) ('7')", \
+    "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite)", \
+    "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
+    "keeps the string, written padded, and its rtrim drops them")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {

@@ -69,7 +69,12 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"int8", BuiltinType::BigInt},    // bigint
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
+    // its text types that its grammar reads as names: NAME (an identifier,
+    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved)
+    {"name", BuiltinType::Text},     // name
+    {"unknown", BuiltinType::Text},  // unknown
 };
+constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
 // bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
@@ -215,6 +220,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
   f.type_words_all_names = true;
+  f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;
@@ -224,6 +230,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.float_text = FloatText::Shortest;
   f.fifteen_digit_text = FifteenDigitText::ThroughNumeric;
   f.fraction_decimal_text_by_pattern = true;
+  f.bytes_text = BytesText::Hex;
   f.arithmetic_binds_no_strings = true;
   f.integer_text_cast = IntegerTextCast::DigitsOnly;
   f.shift_count = ShiftCount::Masked;
@@ -338,6 +345,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.type_word_meanings = SQLITE_TYPE_WORDS;
   // its STRING is a name of the NUMERIC affinity (type_word_class.h)
   f.string_word_is_string_type = false;
+  f.bytes_text = BytesText::Raw;
   f.float_widths = FloatWidths{8, false, 8, FloatWord::None, FloatWord::Real};
   f.holds_fixed_width_integers = true;
   f.one_integer_type = true;
@@ -438,6 +446,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.default_decimal = DecimalDefault{false, 18, 3};
   f.fraction_decimal_text_without_zero = true;
   f.fraction_decimal_text_by_pattern = true;
+  f.bytes_text = BytesText::Escaped;
   f.fixed_width_integers_exact = true;
   f.truncated_division = TruncatedDivision::SlashSlash;
   f.fractional_division = FractionalDivision::Slash;

@@ -18,7 +18,7 @@ namespace korvel {
 // reads the word as a user-defined name (type_meanings.cpp builds them).
 enum class BuiltinType : uint8_t {
   TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
-  Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+  Text, Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
 };
 struct TypeWordMeaning {
   std::string_view word;  // lower case
@@ -29,6 +29,13 @@ struct TypeWordMeaning {
 // its numeric types (the table is in facts/records.cpp), and the words it
 // writes for each width (None: the engine has no float of that width).
 enum class FloatWord : uint8_t { None, Float, Real, Double };
+// An engine's text of bytes made text (a cast of a BYTEA or BLOB to a
+// character type, or its `||`): Hex, '\x' and two lower-case hex digits a
+// byte (postgres's bytea_output); Raw, the bytes themselves as the text
+// (sqlite); Escaped, a printable ASCII byte as it is and any other as
+// '\xHH' (duckdb); Unknown where not asked.
+enum class BytesText : uint8_t { Unknown, Hex, Raw, Escaped };
+
 struct FloatWidths {
   uint8_t float_bare;    // FLOAT
   bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
@@ -76,6 +83,10 @@ struct TargetTypeFacts {
   // ... all of them words its grammar reads as names (postgres's INT4,
   // FLOAT8): no built-in type of the tree is of a word of the list
   bool type_words_all_names;
+  // the engine's built-in types of its own that its grammar reads as names
+  // and no other engine here has a type of the values of (postgres's MONEY,
+  // a fixed point whose text is the locale's currency, '$12.00'): lower case
+  std::span<const std::string_view> own_type_words;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
@@ -143,6 +154,8 @@ struct TargetTypeFacts {
   // its regexp_replace puts the 0 before the point in, or takes it out, of
   // such a text of its own (duckdb, postgres; FractionDecimalText)
   bool fraction_decimal_text_by_pattern;
+  // its text of bytes (BytesText above)
+  BytesText bytes_text;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
