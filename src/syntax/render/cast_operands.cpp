@@ -417,6 +417,19 @@ std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, 
   return out.put(')');
 }
 
+namespace {
+
+// The cast `e`'s operand made a double first, the operand recorded.
+bool operand_as_double(const Expr::Cast& e, const Expr* recorded, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" AS DOUBLE PRECISION)");
+}
+
+}  // namespace
+
 // a 4-byte float cast to a decimal, made an 8-byte one first, for a target
 // whose cast of a 4-byte one keeps 6 digits (TargetTypeFacts)
 std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, const Expr* recorded,
@@ -427,16 +440,9 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
     return std::nullopt;
   const ValueClass operand = value_class(*ctx.options.source, *e.expr, ctx.source);
   if (!operand.is(ValueKind::Float) || operand.width != 4) return std::nullopt;
-  out.put("CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  return out.put(" AS DOUBLE PRECISION)");
+  return operand_as_double(e, recorded, ctx, out);
 }
 
-// a literal of an exponent, a double of the source's, cast to an integer
-// type of up to 8 bytes, for a target whose literal is a numeric: made a
-// double first, whose cast rounds half to even in both
 namespace {
 
 // Whether `type` is an unsigned integer of at most 4 bytes (duckdb's
@@ -452,6 +458,9 @@ bool narrow_unsigned_integer(const DataType& type, const RenderContext& ctx) {
 
 }  // namespace
 
+// a literal of an exponent, a double of the source's, cast to an integer
+// type of up to 8 bytes, for a target whose literal is a numeric: made a
+// double first, whose cast rounds half to even in both
 std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
@@ -470,11 +479,7 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
   if (is_unknown(span) || span.end > ctx.source.size() ||
       ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
     return std::nullopt;
-  out.put("CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  return out.put(" AS DOUBLE PRECISION)");
+  return operand_as_double(e, recorded, ctx, out);
 }
 
 namespace {
