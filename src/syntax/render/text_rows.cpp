@@ -1,0 +1,324 @@
+// The value-class rows of values made text: whether the target writes the
+// text of a float, a decimal, a branch or an AVG otherwise than the source
+// (value_rows.h).
+#include <cmath>
+#include <string>
+
+#include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+using namespace value_row_parts;
+
+namespace {
+
+// Whether the number literal `e` (under its signs) has a fraction within
+// the digits every engine's text of it writes alike ('2.5' of 2.5e0, a
+// numeric's or a double's), so that the text does not depend on its class.
+bool literal_text_alike(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 24) return false;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !(v > 1e-4 && v < 1e15)) return false;
+  // short of 15 significant digits, a double's shortest text is the decimal's
+  size_t significant = 0;
+  for (char c : text) {
+    if (c == 'e' || c == 'E') break;
+    if (c >= '0' && c <= '9') ++significant;
+  }
+  return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
+}
+
+// Whether `e` is a literal under signs and casts whose float each engine
+// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
+// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
+bool float_text_of_exponent(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 40) return false;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::fabs(std::strtod(digits.c_str(), &end));
+  return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4));
+}
+
+// A cast to DECIMAL of a keeping source whose number a rounding target
+// writes with the scale's digits ('1.50' of sqlite's 1.5).
+// Whether the cast `c` to DECIMAL of a keeping source is of a number
+// literal with exactly the scale's digits after the point, the last not 0,
+// whose float's text in the source is the literal's digits (fewer than 15
+// significant ones, from 1e-4 to 1e15): the target's text of its DECIMAL
+// is the same ('123.4' of CAST(123.4 AS DECIMAL(4,1))). An unbounded
+// NUMERIC of the target keeps the literal's own digits.
+bool decimal_text_is_literals(Dialect target, const Expr::Cast& c, SourceText source_text) {
+  const Expr* at = c.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !literal_text_alike(*at, source_text)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  const size_t point = text.find('.');
+  if (point == std::string_view::npos || text.back() == '0' || text.find_first_of("eE") != std::string_view::npos)
+    return false;
+  // (a name of sqlite's NUMERIC affinity is written NUMERIC, of no precision)
+  const auto* d = std::get_if<DataType::Decimal>(&c.data_type->v);
+  int64_t precision = 0, scale = 0;
+  if (d != nullptr && d->precision) {
+    precision = *d->precision;
+    scale = d->scale.value_or(0);
+  } else {
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!read) return false;
+    if (read->unbounded) return true;
+    precision = read->precision;
+    scale = read->scale;
+  }
+  return static_cast<int64_t>(text.size() - point - 1) == scale &&
+         static_cast<int64_t>(point) <= precision - scale;
+}
+
+bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  if (c == nullptr || c->try_cast || !numeric_type(source, *c->data_type, source_text) ||
+      !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
+    return false;
+  if (decimal_text_is_literals(target, *c, source_text)) return false;
+  // a fraction the text shows (an integer is written as the target's
+  // BIGINT, decimal_cast_of_integer; a column's class is not seen)
+  if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
+  const Literal* l = string_literal(*c->expr);
+  if (l == nullptr) return false;
+  const std::optional<StringNumber> n = string_number(source, *l, span_text(l->meta.span, source_text));
+  return n && n->fraction;
+}
+
+// Whether `dialect` makes text of an integer branch beside a fraction's as
+// the integer's own: where each branch keeps its class (sqlite), or where
+// the common type is an unbounded decimal that keeps each value's scale
+// (postgres's numeric: COALESCE(7, 2.5) || '' is '7'), not duckdb's
+// DECIMAL(11,1), whose text is '7.0'.
+bool integer_branch_text_kept(Dialect dialect) {
+  const std::optional<DecimalDefault>& decimal = target_type_facts(dialect).default_decimal;
+  return target_arithmetic_facts(dialect).branches_keep_their_class || (decimal && decimal->unbounded);
+}
+
+// A CASE, COALESCE or NULLIF of an integer and a fraction whose text one
+// engine writes of the integer and the other of the fraction's type.
+bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  // (most operands made text are no CASE, COALESCE or NULLIF)
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  if (!branching_form(*at, source_text) || integer_branch_text_kept(source) == integer_branch_text_kept(target))
+    return false;
+  constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
+  constexpr unsigned FRACTION =
+      (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
+  for (Dialect d : {source, target}) {
+    const unsigned branches = value_class(d, operand, source_text).branches;
+    if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+// Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
+// writes without the 0 before the point and the other with it.
+bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& operand) {
+  if (target_type_facts(source).fraction_decimal_text_without_zero ==
+      target_type_facts(target).fraction_decimal_text_without_zero)
+    return false;
+  const auto* c = std::get_if<Expr::Cast>(&operand.v);
+  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+  return d != nullptr && d->precision && d->scale && *d->precision == *d->scale;
+}
+
+namespace {
+
+// Whether `e` is a call of AVG under signs.
+bool average_call(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* f = std::get_if<Expr::Function>(&at->v);
+  if (f == nullptr || f->call->name.size() != 1 || f->call->name.begin()[0].quote != QuoteStyle::None) return false;
+  return ascii_iequals(span_text(f->call->name.begin()[0].meta.span, source), "avg");
+}
+
+// Whether `e` is NULL under signs and casts (CAST(NULL AS DECIMAL)), of no
+// text in any engine; false for no expression.
+bool null_under_casts(const Expr* e) {
+  for (int depth = 0; e != nullptr && depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e->v)) e = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&e->v)) e = c->expr.get();
+    else return null_literal(*e);
+  }
+  return false;
+}
+
+// The one argument of `e`, a call of AVG under signs; null for another form.
+const Expr* average_argument(const Expr& e, SourceText source) {
+  if (!average_call(e, source)) return nullptr;
+  const Expr* at = &e;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const FunctionCall& call = *std::get<Expr::Function>(at->v).call;
+  return call.args.size() == 1 ? &call.args.begin()[0].value : nullptr;
+}
+
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+}  // namespace
+
+bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
+  if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
+      (call != FifteenDigitText::Printf && call != FifteenDigitText::ThroughNumeric) ||
+      literal_text_alike(operand, source_text))
+    return false;
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
+  // (an AVG's class is a float's whatever its argument: of text or bytes
+  // the target has no AVG)
+  if (const Expr* argument = average_argument(operand, source_text); argument != nullptr &&
+                                                        !value_class(source, *argument, source_text).number())
+    return false;
+  return value_class(source, operand, source_text).is(ValueKind::Float);
+}
+
+namespace {
+
+// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
+// `e` (an argument of the call).
+template <class F>
+bool any_branch(const Expr& e, F&& f) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (f(*w.result)) return true;
+    return c->case_->else_result.has_value() && f(*c->case_->else_result);
+  }
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr) return false;
+  for (const FunctionArg& arg : call->call->args)
+    if (f(arg.value)) return true;
+  return false;
+}
+
+// Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
+// whose text the target's call of the source's writes
+// (float_text_by_fifteen_digits), but a literal: a literal branch beside
+// another number is of the README's differences (a decimal literal is a
+// binary float in sqlite), as it was before such floats were written.
+bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  return any_branch(e, [&](const Expr& branch) {
+    const Expr* at = &branch;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    return !std::holds_alternative<Expr::Literal>(at->v) &&
+           float_text_by_fifteen_digits(source, target, branch, source_text);
+  });
+}
+
+// float_text_otherwise of `operand`, and of its branches where `branches`.
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches);
+
+}  // namespace
+
+bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  return text_otherwise_at(source, target, operand, source_text, true);
+}
+
+namespace {
+
+bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
+  if (!engines_differ(source, target)) return false;
+  // (written in the target's call of the source's text)
+  if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  // a CASE or COALESCE of such a float beside another number (sqlite's
+  // COALESCE(NULL, CAST(1.5e-7 AS REAL), -3) || '' is '1.5e-07', of -3
+  // '-3'), each branch's text its own, which no one call writes; the
+  // target's text is of the branches' common type
+  if (branching_form(operand, source_text)) {
+    const ValueClass c = value_class(source, operand, source_text);
+    if (c.is(ValueKind::Several) && (c.may_be(ValueKind::Integer) || c.may_be(ValueKind::Decimal)) &&
+        float_branch_of_fifteen_digits(source, target, operand, source_text))
+      return true;
+  }
+  // (written by the target's pattern where it has one, FractionDecimalText)
+  if (fraction_decimal_text_differs(source, target, operand) &&
+      !target_type_facts(target).fraction_decimal_text_by_pattern)
+    return true;
+  if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
+  if (branch_text_otherwise(source, target, operand, source_text)) return true;
+  // a CASE or COALESCE made text where both engines give the branch taken
+  // its own text (sqlite each branch's, postgres's unbounded numeric each
+  // value's scale): a branch whose text the rows here find otherwise, or
+  // whose DECIMAL's scale the target's printf would write (postgres's
+  // COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || '' is '0.10', sqlite's
+  // '0.1'), one level down
+  if (branches && branching_form(operand, source_text) && integer_branch_text_kept(source) &&
+      integer_branch_text_kept(target) && any_branch(operand, [&](const Expr& branch) {
+        return decimal_text_scale(source, target, branch).has_value() ||
+               text_otherwise_at(source, target, branch, source_text, false);
+      }))
+    return true;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (literal_text_alike(operand, source_text)) return false;
+  // a float's cast of such a literal (CAST(2.5 AS FLOAT4) || ''): its float's text is the literal's
+  if (const Expr& inner = under_float_casts(source, operand, source_text);
+      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+    return false;
+  if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
+  const ValueClass a = value_class(source, operand, source_text);
+  ValueClass b = value_class(target, operand, source_text);
+  // a cast to a float word the target has not (sqlite's DOUBLE) is written
+  // as the target's float (type_word_class.h)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  // an AVG, an exact decimal in one engine (postgres's numeric, whose text
+  // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
+  // double in the other ('7.0')
+  if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text) &&
+      !null_under_casts(average_argument(operand, source_text)))
+    return true;
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
+    return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
+  // 1e2: postgres's numeric, the others' double (a plain decimal literal,
+  // sqlite's float and the others' decimal, is the README's difference)
+  if (s.exponent_literals_exact == t.exponent_literals_exact ||
+      !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
+    return false;
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr &&
+         span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+}
+
+}  // namespace
+
+}  // namespace korvel

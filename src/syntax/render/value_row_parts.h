@@ -1,0 +1,54 @@
+// The small readings of a node the value-class rows share (value_rows.cpp,
+// text_rows.cpp): a span's text, a string literal, a NULL, the operand
+// under its float casts, whether two engines run here.
+#pragma once
+#include <string_view>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel::value_row_parts {
+
+inline std::string_view span_text(Span s, SourceText source) {
+  if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return {};
+  return source.substr(s.start, s.end - s.start);
+}
+
+inline const Literal* string_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+inline bool engines_differ(Dialect source, Dialect target) {
+  return source != target && target_facts(source).has_engine && target_facts(target).has_engine;
+}
+
+// `e` under the casts to a float's type of `dialect`'s engine around it, or
+// to a name of sqlite's NUMERIC affinity, and under signs: CAST(CAST(2.5 AS
+// REAL) AS DECIMAL(5,2)) keeps the literal's number where the literal does,
+// the float holding its digits.
+inline const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto* c = std::get_if<Expr::Cast>(&at->v);
+    const WordClass kind = c != nullptr && !c->try_cast ? type_word_class(dialect, *c->data_type, source).kind
+                                                        : WordClass::Unknown;
+    if (kind != WordClass::Float && kind != WordClass::Numeric) break;
+    at = c->expr.get();
+  }
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    at = u->expr.get();
+  }
+  return *at;
+}
+
+inline bool null_literal(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+}  // namespace korvel::value_row_parts
