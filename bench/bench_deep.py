@@ -65,9 +65,21 @@ SHAPES = {
 DEPTHS = [BASE_DEPTH, 512, 1024, 2048, 3000, 4090]
 
 
+def _run_on_stack(size, run) -> None:
+    """Runs `run` on this thread (size None) or on a new thread with a stack of `size` bytes."""
+    import threading
+
+    if size is None:
+        run()
+        return
+    threading.stack_size(size)
+    t = threading.Thread(target=run)
+    t.start()
+    t.join()
+
+
 def _child(shape: str, reps: int) -> dict:
     """Runs in a process importing the module under test: the figures of one shape."""
-    import threading
     import time
 
     import korvel
@@ -103,13 +115,7 @@ def _child(shape: str, reps: int) -> dict:
                 except Exception as e:  # the module's own errors
                     failed.append(type(e).__name__)
 
-            if size is None:
-                run()
-            else:
-                threading.stack_size(size)
-                t = threading.Thread(target=run)
-                t.start()
-                t.join()
+            _run_on_stack(size, run)
             row[label] = sorted(times)[len(times) // 2] * 1e6 / depth if times else failed[0]
         out[depth] = row
     return out
@@ -121,7 +127,6 @@ FIRST_STACKS = [("64K", 64 << 10), ("256K", 256 << 10), ("main", None), ("256M",
 def _first_child(shape: str, stack: str, reps: int) -> dict:
     """Runs in a fresh process: the first call of one shape at the deepest
     depth on one stack, and the calls after it (us per level)."""
-    import threading
     import time
 
     import korvel
@@ -151,13 +156,7 @@ def _first_child(shape: str, stack: str, reps: int) -> dict:
             times.append((time.perf_counter() - t) * 1e6 / depth)
 
     size = dict(FIRST_STACKS)[stack]
-    if size is None:
-        run()
-    else:
-        threading.stack_size(size)
-        t = threading.Thread(target=run)
-        t.start()
-        t.join()
+    _run_on_stack(size, run)
     later = sorted(times[1:])
     return {"first": times[0], "later": later[len(later) // 2]}
 

@@ -2,10 +2,13 @@
 
 Two judgements, each read from the text (comments and strings left out):
 
-- by includes: a file includes another's own header (`x.h` beside `x.cpp`); a file's own header counts as the file;
+- by includes: a file includes another's own header (`x.h` beside `x.cpp`, where `x.cpp` includes it or writes what it
+  declares: a header of templates beside a file that does neither is no part of it); a file's own header counts as
+  the file;
 - by names: a file (or its own header) names a function declared in a header whose body the other .cpp writes,
   or a type whose member functions the other .cpp writes (a file that writes some of them itself uses it no more).
-  An overload shares its name with the others.
+  An overload shares its name with the others. A name after `.` or `->` is a member's (`g.stmt.create_event`, a
+  grammar slot), none of a free function of that name.
 
 The tree's printers recurse into one another (an expression holds a query, a query expressions): that recursion
 goes through the room's entry headers (`nodes.h`, `*_nodes.h`: the printers of every node kind, declared in one
@@ -13,12 +16,23 @@ place), which every printer calls instead of its neighbour's own header. A name 
 file's, and makes no dependency between two files. So is a table of rows: a type whose members a row list declares
 (`KORVEL_..._MEANINGS(...)` in its body), each row's part written beside its node's printer.
 
-    python tools/file_circles.py [folder ...]     the circles of each room (default: src/syntax/render);
+Two more kinds of recursion go through one place by the same reasoning:
+- a header named after its folder (`parser/expr/expr.h`, `parser/types/types.h`, `parser/engine/engine.h`) is its
+  room's entry header too: what the other rooms call the room by, declared in one place (a parser family's routines,
+  which the dialect tables name and through which the grammar recurses, a type holding types and a compound
+  statement statements; the engine's `Parser`, which every routine takes);
+- an overload set whose bodies several files of the room write (`write_json` and `read_json_value` of the generic
+  writer and reader, declared for every type in `writer.h` and `reader.h`): each file writes the overloads of its own
+  types, and the recursion from one type into another goes by the type, as a printer's goes through `nodes.h`. Such
+  a name is the room's.
+
+    python tools/file_circles.py [folder ...]     the circles of each room (default: every folder of src/);
                                                   exit 1 where there is one
     python tools/file_circles.py -v [folder ...]  each file's dependencies, with the names that make them
 """
 
 import collections
+import functools
 import pathlib
 import re
 import sys
@@ -26,9 +40,8 @@ import sys
 from dead_functions import DECLARATION, ROOT, code, is_parameter_list, parameters
 
 SOURCES = ROOT / "src"
-ROOMS = [SOURCES / "syntax/render"]
 KINDS = ("includes", "names")
-IDENT = re.compile(r"\b[A-Za-z_]\w*\b")
+IDENT = re.compile(r"(?<![.\w])(?<!->)[A-Za-z_]\w*\b")
 STRING = re.compile(r'R"(?P<d>[^(\s]*)\(.*?\)(?P=d)"|"(?:[^"\\\n]|\\.)*"|\'(?:[^\'\\\n]|\\.)\'', re.S)
 TYPE = re.compile(r"^[ \t]*(?:template\s*<[^;{}]*>\s*)?(?:struct|class|union)\s+(?:\[\[\w+\]\]\s*)?"
                   r"(?P<name>[A-Za-z_]\w*)\b[^;(]*\{", re.M)
@@ -41,8 +54,13 @@ NAMESPACE = re.compile(r"\bnamespace(?:\s+[\w:]+)?\s*\{")
 NOT_NAMES = {"constexpr", "if", "while", "for", "switch", "sizeof", "alignof", "decltype", "noexcept", "operator"}
 
 
+def rooms(root: pathlib.Path = SOURCES) -> list[pathlib.Path]:
+    """Every folder of the sources that holds a .cpp file: each is a room of its own."""
+    return sorted({p.parent for p in root.rglob("*.cpp")})
+
+
 def is_entry_header(path: pathlib.Path) -> bool:
-    return path.name == "nodes.h" or path.name.endswith("_nodes.h")
+    return path.name == "nodes.h" or path.name.endswith("_nodes.h") or path.stem == path.parent.name
 
 
 def text_of(path: pathlib.Path) -> str:
@@ -100,9 +118,12 @@ def types(path: pathlib.Path) -> tuple[set[str], set[str]]:
 
 
 def member_types(path: pathlib.Path) -> set[str]:
-    """The types whose member functions the file writes outside the class."""
+    """The types whose member functions the file writes outside the class (at namespace scope: not a call of a
+    static member inside a body, `Reflect<T>::for_each_member([&](...) {`)."""
     text = text_of(path)
-    return {m.group("type") for m in MEMBER.finditer(text) if re.match(r"[^\n;]*\)[^;{}]*\{", text[m.end():])}
+    outside = at_namespace_scope(text)
+    return {m.group("type") for m in MEMBER.finditer(text)
+            if outside(m.start()) and re.match(r"[^\n;]*\)[^;{}]*\{", text[m.end():])}
 
 
 def graph(folder: pathlib.Path, kind: str, root: pathlib.Path = SOURCES):
@@ -113,8 +134,14 @@ def graph(folder: pathlib.Path, kind: str, root: pathlib.Path = SOURCES):
     room_units = set(units)
     edges = {u: collections.defaultdict(list) for u in units}
 
+    @functools.cache
     def own(u):
-        return [f for f in (u, u.with_suffix(".h")) if f in every]
+        header = u.with_suffix(".h")
+        if header not in every:
+            return [u]
+        included = any(root / m.group("path") == header for m in INCLUDE.finditer(code(u)))
+        writes = functions(u, bodies=True) & functions(header, bodies=False) or member_types(u) & types(header)[0]
+        return [u, header] if included or writes else [u]
 
     if kind == "includes":
         for u in units:
@@ -122,7 +149,7 @@ def graph(folder: pathlib.Path, kind: str, root: pathlib.Path = SOURCES):
                 for m in INCLUDE.finditer(code(f)):
                     header = root / m.group("path")
                     target = header.with_suffix(".cpp")
-                    if target in room_units and target != u and not is_entry_header(header):
+                    if target in room_units and target != u and header in own(target) and not is_entry_header(header):
                         edges[u][target].append(f"#include {m.group('path').rsplit('/', 1)[-1]}")
         return edges
     # the names the headers declare, the room's apart: an entry header's, and a table of rows
@@ -144,6 +171,9 @@ def graph(folder: pathlib.Path, kind: str, root: pathlib.Path = SOURCES):
             owners[name].add(u)
         for name in member_types(u) & declared_types:
             owners[name].add(u)
+    # an overload set several files write is the room's
+    for name in [n for n, files in owners.items() if len(files) > 1 and n not in declared_types]:
+        del owners[name]
     for u in units:
         named = set()
         for f in own(u):
@@ -232,7 +262,7 @@ def circles(folder: pathlib.Path, root: pathlib.Path = SOURCES) -> list[str]:
 if __name__ == "__main__":
     args = sys.argv[1:]
     verbose = "-v" in args
-    folders = [pathlib.Path(a).resolve() for a in args if a != "-v"] or ROOMS
+    folders = [pathlib.Path(a).resolve() for a in args if a != "-v"] or rooms()
     found = []
     for folder in folders:
         if verbose:

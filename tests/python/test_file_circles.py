@@ -1,6 +1,7 @@
-"""No two files of the render room use each other (tools/file_circles.py reads the sources): by includes of each
-other's headers, or by names one defines and the other uses, both ways, or round a longer ring. The printers'
-recursion goes through the room's entry headers (nodes.h, *_nodes.h) and its tables of rows."""
+"""No two files of a room use each other (tools/file_circles.py reads the sources; a room is each folder of src/ that
+holds a .cpp file): by includes of each other's headers, or by names one defines and the other uses, both ways, or
+round a longer ring. The printers' recursion goes through the room's entry headers (nodes.h, *_nodes.h, a header
+named after its folder), its tables of rows and its overload sets."""
 
 import pytest
 
@@ -9,8 +10,14 @@ from helpers import load_tool
 lint = load_tool("file_circles")
 
 
-def test_the_render_room_has_no_circle():
-    assert lint.circles(lint.SOURCES / "syntax/render") == []
+@pytest.mark.parametrize("room", lint.rooms(), ids=lambda room: str(room.relative_to(lint.SOURCES)))
+def test_no_room_has_a_circle(room):
+    assert lint.circles(room) == []
+
+
+def test_every_room_is_checked():
+    assert {"syntax/render", "syntax/json", "frontend/api", "frontend/format", "frontend/parser/expr"} <= {
+        str(room.relative_to(lint.SOURCES)) for room in lint.rooms()}
 
 
 @pytest.mark.parametrize(
@@ -36,6 +43,24 @@ def test_the_render_room_has_no_circle():
         ({"rows.h": "struct Rows {\n  KORVEL_ROWS(KORVEL_ROW_)\n};\n",
           "a.cpp": "bool Rows::One(int x) { return Rows::Two(x); }\n",
           "b.cpp": "bool Rows::Two(int x) { return x > 0 && Rows::One(x - 1); }\n"}, []),
+        # the recursion through the header named after the room's folder
+        ({"room.h": "int f(int x);\nint g(int x);\n",
+          "a.cpp": '#include "room/room.h"\nint f(int x) { return g(x); }\n',
+          "b.cpp": '#include "room/room.h"\nint g(int x) { return x ? f(x - 1) : 0; }\n'}, []),
+        # an overload set, each file writing its own types' overloads
+        ({"w.h": "struct A;\nstruct B;\nint write(const A& a);\nint write(const B& b);\n",
+          "a.cpp": "int write(const A& a) { return write(a.b); }\n",
+          "b.cpp": "int write(const B& b) { return b.a ? write(*b.a) : 0; }\n"}, []),
+        # a member named as a free function is (a grammar slot)
+        ({"a.h": "int f(int x);\n", "a.cpp": "int f(int x) { return p.g.h(x); }\n",
+          "b.h": "int h(int x);\n", "b.cpp": "int h(int x) { return f(x); }\n"}, []),
+        # a static member called with a lambda inside a body writes none of its type's members
+        ({"r.h": "struct Reflect {\n  static int each(int x);\n};\n",
+          "a.h": "int f(int x);\n", "a.cpp": "int f(int x) { return Reflect::each([&](int y) { return g(y); }); }\n",
+          "b.h": "int g(int x);\n", "b.cpp": "int g(int x) { return Reflect::each(x); }\n"}, []),
+        # a header of templates beside a file that neither includes it nor writes what it declares
+        ({"a.h": "#include \"room/b.h\"\nint f(int x);\n", "a.cpp": '#include "room/a.h"\nint f(int x) { return x; }\n',
+          "b.h": "template <class T> int g(T x) { return x; }\n", "b.cpp": '#include "room/a.h"\nint n = 1;\n'}, []),
         # a ring of three
         ({"a.h": "int f(int x);\n", "a.cpp": "int f(int x) { return g(x); }\n",
           "b.h": "int g(int x);\n", "b.cpp": "int g(int x) { return h(x); }\n",

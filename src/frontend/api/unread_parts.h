@@ -1,5 +1,6 @@
 // What the units of the unread-text message share: placing the target's
-// stop in the input (unread_text.cpp), reading a construct alone
+// stop in the input (unread_text.cpp), the texts' tokens
+// (unread_tokens.cpp), reading a construct alone
 // (unread_reading.cpp), the words of what the target lacks
 // (unread_words.cpp) and the search for the cause (unread_causes.cpp).
 #pragma once
@@ -43,8 +44,10 @@ struct InnerCause {
   std::optional<Unread> unread;
 };
 
-// Placing: the texts' tokens, and the statement's leading words.
+// The texts' tokens, and the statement's leading words.
+std::string_view unquoted_text(std::string_view t);
 std::string token_key(std::string_view t);
+bool has_token_key(std::string_view t, std::string_view key);
 std::string_view token_text(std::string_view text, Span span);
 bool leads_statement(const StatementListInput& input, Span statement, Span at);
 bool is_blank(char c);

@@ -14,63 +14,6 @@ std::string query_text(const FormatContext& context, const Query& query) {
   return rendered(context, query, render_query);
 }
 
-void collect_subqueries(const Expr& root, std::vector<const Query*>& out) {
-  // Operator chains can nest far deeper than the call stack: an explicit
-  // stack, left operand first. A chain down the left operands goes on it as
-  // one entry, a trail of its links (null on the stack: the innermost trail
-  // open), whose right operands are taken bottom-up.
-  using Link = Expr::BinaryOp;
-  auto below = [](const Link& link) { return left_spine_next<Expr, Link>(link); };
-  std::vector<ChainTrail<Link>> trails;
-  std::vector<const Expr*> stack;
-  // The node to look at next; null: the next one the stack holds.
-  const Expr* e = &root;
-  for (;;) {
-    if (e == nullptr) {
-      if (stack.empty()) return;
-      if (stack.back() != nullptr) {
-        e = stack.back();
-        stack.pop_back();
-      } else if (const Link* link = trails.back().pop(below)) {
-        e = &*link->right;
-        continue;
-      } else {
-        trails.pop_back();
-        stack.pop_back();
-        continue;
-      }
-    }
-    const Expr& node = *e;
-    e = nullptr;
-    if (const auto* b = std::get_if<Link>(&node.v)) {
-      if (below(*b) != nullptr) {
-        e = push_left_spine(node, trails.emplace_back());
-        stack.push_back(nullptr);
-      } else {
-        stack.push_back(&*b->right);
-        e = &*b->left;
-      }
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&node.v)) {
-      e = &*u->expr;
-    } else if (const auto* in = std::get_if<Expr::InSubquery>(&node.v)) {
-      // the tested expression's subqueries come before this one
-      std::vector<const Query*> inner;
-      collect_subqueries(*in->expr, inner);
-      out.insert(out.end(), inner.begin(), inner.end());
-      out.push_back(&*in->subquery);
-    } else if (const auto* q = std::get_if<Expr::QuantifiedComparison>(&node.v)) {
-      std::vector<const Query*> inner;
-      collect_subqueries(*q->left, inner);
-      out.insert(out.end(), inner.begin(), inner.end());
-      out.push_back(&*q->subquery);
-    } else if (const auto* x = std::get_if<Expr::Exists>(&node.v)) {
-      out.push_back(&*x->query);
-    } else if (const auto* s = std::get_if<Expr::Subquery>(&node.v)) {
-      out.push_back(&*s->query);
-    }
-  }
-}
-
 namespace {
 
 // The offsets of the "(" tokens of a text, or nothing when it does not

@@ -487,6 +487,10 @@ const DialectFeatures& features_of(Dialect dialect) {
   return FEATURES[i];
 }
 
+bool is_identifier_token(Dialect dialect, TokenKind kind, KeywordId keyword) {
+  return is_identifier_token_with(features_of(dialect).reserved_identifiers, kind, keyword);
+}
+
 namespace {
 
 // `=` sits with the comparisons, `==` on a row of its own.

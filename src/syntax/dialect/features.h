@@ -202,6 +202,9 @@ struct DialectFeatures {
 // The constant record of a dialect (0..12).
 const DialectFeatures& features_of(Dialect dialect);
 
+// is_identifier_token_with against the dialect's `reserved_identifiers` set.
+bool is_identifier_token(Dialect dialect, TokenKind kind, KeywordId keyword);
+
 // The entry index of the table that governs the operator, or -1 for
 // Overlaps, which has no entry.
 int binding_power_entry(const DialectFeatures& features, OperatorCode op);

@@ -57,7 +57,4 @@ constexpr bool is_identifier_token_with(const KeywordSet& set, TokenKind kind, K
   }
 }
 
-// The same test against the dialect's `reserved_identifiers` set.
-bool is_identifier_token(Dialect dialect, TokenKind kind, KeywordId keyword);
-
 }  // namespace korvel

@@ -145,13 +145,6 @@ Result<Expr> parse_variable(Parser& p, Span span) {
   return Expr{Expr::SessionVariable{kind, sym, Meta{span, p.next_node_id()}}};
 }
 
-Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind) {
-  Token t = TRY(p.peek());
-  if (t.is_end()) internal_fault("parse_literal_keyword is reached only with a current token");
-  consume(p);
-  return make_literal_expr(p, kind, t.span);
-}
-
 Result<std::optional<Expr>> parse_typed_string(Parser& p, const LookAhead& back_to, Span first_span) {
   Result<DataType> ty = parse_data_type(p);
   if (!ty) {

@@ -69,6 +69,13 @@ Result<Span> concat_adjacent_strings(Parser& p, Span span, std::string_view text
   return span;
 }
 
+Result<Expr> parse_literal_keyword(Parser& p, LiteralKind kind) {
+  Token t = TRY(p.peek());
+  if (t.is_end()) internal_fault("parse_literal_keyword is reached only with a current token");
+  consume(p);
+  return make_literal_expr(p, kind, t.span);
+}
+
 Result<Expr> parse_escaped_string(Parser& p, Span span) {
   consume(p);
   std::string_view text = p.source_slice(span.start, span.end);

@@ -235,10 +235,4 @@ bool label_is_active(Parser& p, const ActiveLabels& labels, Span label, bool loo
   return is_block && !(loops_only && *is_block);
 }
 
-CompoundMetas finish_compound_node(Parser& p, Span start) {
-  Span span = join_spans(start, p.prev_span());
-  Meta payload{span, p.next_node_id()};
-  return CompoundMetas{payload, Meta{span, p.next_node_id()}};
-}
-
 }  // namespace korvel

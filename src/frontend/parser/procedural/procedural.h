@@ -82,7 +82,11 @@ struct CompoundMetas {
   Meta payload;
   Meta statement;
 };
-CompoundMetas finish_compound_node(Parser& p, Span start);
+inline CompoundMetas finish_compound_node(Parser& p, Span start) {
+  Span span = join_spans(start, p.prev_span());
+  Meta payload{span, p.next_node_id()};
+  return CompoundMetas{payload, Meta{span, p.next_node_id()}};
+}
 
 // ---- control flow (control_flow.cpp) ---------------------------------------
 // Each on its word; `start` is the statement's first token (its label, if any).

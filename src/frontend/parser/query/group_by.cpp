@@ -87,6 +87,21 @@ Result<List<GroupByItem>> parse_group_by_list(Parser& p) {
 
 }  // namespace
 
+Result<bool> peek_is_clause_end(Parser& p, uint64_t offset) {
+  Token t = TRY(p.peek_nth(offset));
+  if (t.is_end() || t.is_punctuation(PunctuationKind::RParen) || t.is_punctuation(PunctuationKind::Semicolon)) {
+    return true;
+  }
+  if (t.kind != TokenKind::Keyword) return false;
+  switch (t.keyword) {
+    case KW_EXCEPT: case KW_FETCH: case KW_HAVING: case KW_INTERSECT: case KW_LIMIT: case KW_OFFSET: case KW_ORDER:
+    case KW_QUALIFY: case KW_UNION: case KW_USING: case KW_WINDOW:
+      return true;
+    default:
+      return false;
+  }
+}
+
 Result<GroupBy> parse_group_by(Parser& p) {
   Token t = TRY(p.peek());
   if (t.is_keyword(KW_DISTINCT)) {

@@ -249,21 +249,6 @@ Result<OptBox<Expr>> parse_qualify(Parser& p) {
   return OptBox<Expr>(box<Expr>(p.arena(), std::move(e)));
 }
 
-Result<bool> peek_is_clause_end(Parser& p, uint64_t offset) {
-  Token t = TRY(p.peek_nth(offset));
-  if (t.is_end() || t.is_punctuation(PunctuationKind::RParen) || t.is_punctuation(PunctuationKind::Semicolon)) {
-    return true;
-  }
-  if (t.kind != TokenKind::Keyword) return false;
-  switch (t.keyword) {
-    case KW_EXCEPT: case KW_FETCH: case KW_HAVING: case KW_INTERSECT: case KW_LIMIT: case KW_OFFSET: case KW_ORDER:
-    case KW_QUALIFY: case KW_UNION: case KW_USING: case KW_WINDOW:
-      return true;
-    default:
-      return false;
-  }
-}
-
 Result<Select> parse_from_first_select(Parser& p) {
   uint32_t anchor_mark = p.anchor_count();
   Span start = TRY(p.current_span());

@@ -95,6 +95,18 @@ Result<Statement> create_view_with_options(Parser& p, Span lead) {
   return filled(p.g.stmt.create_view)(p, lead, args);
 }
 
+// After SPATIAL: the dispatcher's step after OR REPLACE, and the CREATE row's without it.
+namespace rule_rows {
+Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
+  TRY_VOID(p.expect_contextual_keyword("reference"));
+  TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
+  return parse_create_spatial_reference_system(p, lead, or_replace);
+}
+Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
+  return create_spatial_reference_system(p, lead, false);
+}
+}  // namespace rule_rows
+
 constinit const ObjectRules LENIENT_CREATE_RULES = rule_rows::LENIENT_CREATE_ROWS.list();
 
 Result<Statement> dispatch_create_with(Parser& p, const CreateForms& f) {

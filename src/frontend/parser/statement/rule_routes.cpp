@@ -88,14 +88,6 @@ Result<Statement> create_logfile_group(Parser& p, Span lead) {
 Result<Statement> create_resource_group(Parser& p, Span lead) {
   return group_then(p, lead, &parse_create_resource_group);
 }
-Result<Statement> create_spatial_reference_system(Parser& p, Span lead, bool or_replace) {
-  TRY_VOID(p.expect_contextual_keyword("reference"));
-  TRY_VOID(p.expect_contextual_keyword(KW_SYSTEM));
-  return parse_create_spatial_reference_system(p, lead, or_replace);
-}
-Result<Statement> create_spatial_reference_system_plain(Parser& p, Span lead) {
-  return create_spatial_reference_system(p, lead, false);
-}
 Result<Statement> create_procedure(Parser& p, Span lead) {
   return filled(p.g.stmt.create_procedure)(p, lead, nullptr);
 }
