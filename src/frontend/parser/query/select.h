@@ -91,6 +91,10 @@ Result<OptBox<Expr>> parse_qualify(Parser& p);
 Result<OptBox<HierarchicalClause>> parse_start_with_connect_by(Parser& p);
 // A clause keyword (current, consumed, its comment anchor noted) and its condition.
 Result<Expr> parse_keyword_condition(Parser& p, uint8_t anchor);
+// True at end of input, `)`, `;` and the keywords that end a clause list;
+// `offset` 0 tests the current token, 1 the next one (group_by.cpp, with
+// the GROUP BY forms that ask it).
+Result<bool> peek_is_clause_end(Parser& p, uint64_t offset);
 // A Select that begins with FROM (on FROM).
 Result<Select> parse_from_first_select(Parser& p);
 
@@ -101,9 +105,6 @@ struct GroupBy {
   std::optional<SelectStarSpelling> all;
 };
 Result<GroupBy> parse_group_by(Parser& p);  // after GROUP BY
-// True at end of input, `)`, `;` and the keywords that end a clause list;
-// `offset` 0 tests the current token, 1 the next one.
-Result<bool> peek_is_clause_end(Parser& p, uint64_t offset);
 // After GROUP BY: `*` or ALL before a clause end, else a grouping list with
 // a trailing comma allowed; no DISTINCT / ALL quantifier, no WITH ROLLUP.
 Result<GroupBy> parse_group_by_unquantified(Parser& p);
