@@ -9,6 +9,7 @@
 #include <string>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -240,8 +241,10 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 // Whether `one` may be text where `other` is a number, in the engine that
 // compares them as text: the source's class of `one`, or the target's
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
-// '7' ELSE 2 END is the integer 7, sqlite's the text '7').
-bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+// '7' ELSE 2 END is the integer 7, sqlite's the text '7'); but where the
+// values the tree shows compare alike in both (compared_values.h).
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
+                        SourceText text) {
   // (a cast is written as the target's type of the source's class: sqlite's
   // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
@@ -249,7 +252,8 @@ bool text_beside_number(Dialect source, Dialect target, const Expr& one, const E
     return false;
   // (a string literal is compared as text beside text in every engine,
   // whatever number its digits spell)
-  return string_literal(other) == nullptr && value_class(source, other, text).number();
+  return string_literal(other) == nullptr && value_class(source, other, text).number() &&
+         !compared_alike(source, target, one, other, ordered, text);
 }
 
 // The class sqlite's affinity gives the cast `e` in a comparison (the
@@ -371,7 +375,7 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (s.compares_text_with_number_as_doubles && s.boolean_text == BooleanText::Number && shows_boolean(other) &&
       (string_literal(operand) != nullptr || value_class(source, operand, source_text).may_be(ValueKind::Text)))
     return ComparandCast::Real;
-  if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
+  if (!text_beside_number(source, target, operand, other, ordered, source_text)) return ComparandCast::None;
   if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
   // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
   // number's type, a literal the source casts to the number's type
@@ -392,7 +396,7 @@ std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Ex
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;
-    if (!text_beside_number(source, target, one, other, source_text) ||
+    if (!text_beside_number(source, target, one, other, ordered, source_text) ||
         string_read_by_affinity(source, one, other, source_text) ||
         comparand_cast(source, target, one, other, ordered, source_text) != ComparandCast::None ||
         comparand_cast(source, target, other, one, ordered, source_text) != ComparandCast::None)
@@ -558,7 +562,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           // text of an operation (1 || ''), a cast to text, a branch of
           // text: never the number there (but a number made text beside
           // the cast, comparand_cast)
-          if (text_beside_number(source, target, one, other, source_text) &&
+          if (text_beside_number(source, target, one, other, ordered, source_text) &&
               comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
             return Refusal::StringBesideNumber;
           continue;
@@ -580,7 +584,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
         if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
         if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
-            !string_read_by_affinity(source, one, other, source_text))
+            !string_read_by_affinity(source, one, other, source_text) &&
+            !compared_alike(source, target, one, other, ordered, source_text))
           return Refusal::StringBesideNumber;
       }
       break;
