@@ -60,11 +60,13 @@ std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
   for (char c : text)
     if (c >= '0' && c <= '9') ++n.digits;
   if (n.digits > 15) return std::nullopt;
-  if (decimal) {
-    const size_t point = text.find('.');
-    if (point == std::string::npos || text.find_first_of("eE") != std::string::npos) return std::nullopt;
+  // (of a point without an exponent its digits after it: 2.5, an exact
+  // DECIMAL(2, 1) where the engine reads one)
+  const size_t point = text.find('.');
+  if (!integer && point != std::string::npos && text.find_first_of("eE") == std::string::npos)
     n.scale = static_cast<int>(text.size() - point - 1);
-  }
+  else if (decimal)
+    return std::nullopt;
   return n;
 }
 
@@ -197,22 +199,29 @@ enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText };
 // a cast that rounds to an integer's or the literal's scale all agree, else
 // Unknown; past the literal's type (an INTEGER's 2^31, a DECIMAL(2, 1)'s
 // 10) the cast refuses it (not of a branch, whose type is the branches').
-Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bool strict) {
+Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bool strict, bool of_target) {
   const Order o = order_of(x, n.value);
   const auto agree = [&](double r) { return order_of(r, n.value) == o; };
-  if ((n.scale == 0 || branch) && x != std::floor(x) && (!agree(std::floor(x)) || !agree(std::ceil(x))))
+  // (a cast to an integer rounds half away from zero; the branches' type
+  // may be an integer's or not)
+  if (x != std::floor(x) && ((n.scale == 0 && !agree(std::round(x))) ||
+                             (branch && (!agree(std::floor(x)) || !agree(std::ceil(x))))))
     return Order::Unknown;
   if (n.scale > 0 && (decimals < 0 || decimals > n.scale)) {
     const double unit = std::pow(10.0, n.scale);
     if (!agree(std::floor(x * unit) / unit) || !agree(std::ceil(x * unit) / unit)) return Order::Unknown;
   }
+  // (the source's IN list may be of a wider type than the item's: not its
+  // error there)
+  const Order past = of_target ? Order::Error : Order::Unknown;
   if (!branch && n.scale == 0 && std::fabs(x) >= (std::fabs(n.value) < 2147483648.0 ? 2147483648.0 : 9.2e18))
-    return Order::Error;
-  if (!branch && !strict && n.scale > 0 && std::fabs(x) >= std::pow(10.0, n.digits - n.scale)) return Order::Error;
+    return past;
+  if (!branch && !strict && n.scale > 0 && std::fabs(x) >= std::pow(10.0, n.digits - n.scale)) return past;
   return o;
 }
 
-Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch) {
+Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
+                 bool of_target) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   if (f.text_never_equals_number) {
     // a text of no affinity is greater than every number; a cast's TEXT
@@ -233,9 +242,9 @@ Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool 
     // `=`, refused by the binder for an order
     const bool as_literal = t.literal || branch == Branch::AsNumber;
     if (!as_literal && ordered) return Order::Error;
-    if (t.hex && n.scale == 0) return number_order(*t.hex, 0, n, branch == Branch::AsNumber, false);
+    if (t.hex && n.scale == 0) return number_order(*t.hex, 0, n, branch == Branch::AsNumber, false, of_target);
     if (!t.number) return Order::Unknown;
-    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, false);
+    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, false, of_target);
   }
   if (f.integer_text_cast == IntegerTextCast::DigitsOnly) {
     // postgres: a literal of unknown type takes the number's (its integer
@@ -244,7 +253,7 @@ Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool 
     if (!t.number) return Order::Unknown;
     if (!t.integral && (n.scale == 0 || branch == Branch::AsNumber))
       return branch == Branch::AsNumber ? Order::Unknown : Order::Error;
-    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, true);
+    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, true, of_target);
   }
   return Order::Unknown;
 }
@@ -290,8 +299,8 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;
   if (t->null) return true;
-  const Order s = text_order(source, *t, n, ordered, in_source);
-  const Order g = text_order(target, *t, n, ordered, in_target);
+  const Order s = text_order(source, *t, n, ordered, in_source, false);
+  const Order g = text_order(target, *t, n, ordered, in_target, true);
   if (s == Order::Error) return true;  // the source gives no value to keep
   if (s == Order::Unknown || g == Order::Unknown || g == Order::Error) return false;
   if (ordered) return s == g && s != Order::Unequal;

@@ -241,10 +241,8 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
 // Whether `one` may be text where `other` is a number, in the engine that
 // compares them as text: the source's class of `one`, or the target's
 // where the target gives each branch as it is (duckdb's CASE WHEN c THEN
-// '7' ELSE 2 END is the integer 7, sqlite's the text '7'); but where the
-// values the tree shows compare alike in both (compared_values.h).
-bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
-                        SourceText text) {
+// '7' ELSE 2 END is the integer 7, sqlite's the text '7').
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
   // (a cast is written as the target's type of the source's class: sqlite's
   // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
   if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
@@ -252,8 +250,7 @@ bool text_beside_number(Dialect source, Dialect target, const Expr& one, const E
     return false;
   // (a string literal is compared as text beside text in every engine,
   // whatever number its digits spell)
-  return string_literal(other) == nullptr && value_class(source, other, text).number() &&
-         !compared_alike(source, target, one, other, ordered, text);
+  return string_literal(other) == nullptr && value_class(source, other, text).number();
 }
 
 // The class sqlite's affinity gives the cast `e` in a comparison (the
@@ -375,7 +372,7 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (s.compares_text_with_number_as_doubles && s.boolean_text == BooleanText::Number && shows_boolean(other) &&
       (string_literal(operand) != nullptr || value_class(source, operand, source_text).may_be(ValueKind::Text)))
     return ComparandCast::Real;
-  if (!text_beside_number(source, target, operand, other, ordered, source_text)) return ComparandCast::None;
+  if (!text_beside_number(source, target, operand, other, source_text)) return ComparandCast::None;
   if (s.compares_text_with_number_as_doubles) return ComparandCast::Real;
   // text of digits alone (CAST(127 AS VARCHAR)), a CASE or COALESCE of the
   // number's type, a literal the source casts to the number's type
@@ -396,8 +393,9 @@ std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Ex
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;
-    if (!text_beside_number(source, target, one, other, ordered, source_text) ||
+    if (!text_beside_number(source, target, one, other, source_text) ||
         string_read_by_affinity(source, one, other, source_text) ||
+        compared_alike(source, target, one, other, ordered, source_text) ||
         comparand_cast(source, target, one, other, ordered, source_text) != ComparandCast::None ||
         comparand_cast(source, target, other, one, ordered, source_text) != ComparandCast::None)
       continue;
@@ -562,8 +560,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           // text of an operation (1 || ''), a cast to text, a branch of
           // text: never the number there (but a number made text beside
           // the cast, comparand_cast)
-          if (text_beside_number(source, target, one, other, ordered, source_text) &&
-              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
+          if (text_beside_number(source, target, one, other, source_text) &&
+              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None &&
+              !compared_alike(source, target, one, other, ordered, source_text))
             return Refusal::StringBesideNumber;
           continue;
         }
