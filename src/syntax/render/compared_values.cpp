@@ -154,7 +154,7 @@ uint32_t text_length(const DataType& type, SourceText source) {
 std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText text) {
   ShownText t;
   if (null_literal(e)) {
-    t.null = true;
+    t.null = t.literal = true;
     return t;
   }
   if (const Literal* l = string_literal(e)) {
@@ -223,6 +223,15 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
 Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
                  bool of_target) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  // NULL of a text type: NULL, but where the engine's binder takes no text
+  // beside a number (duckdb's order of them, postgres's every comparison)
+  if (t.null) {
+    const bool binds = t.literal || branch == Branch::AsNumber || branch == Branch::AsItIs;
+    if (!binds && ((f.integer_text_cast == IntegerTextCast::AnyNumber && ordered) ||
+                   f.integer_text_cast == IntegerTextCast::DigitsOnly))
+      return Order::Error;
+    return Order::Equal;
+  }
   if (f.text_never_equals_number) {
     // a text of no affinity is greater than every number; a cast's TEXT
     // affinity makes the number text, whose characters differ where the
@@ -298,7 +307,6 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
     return in_source != Branch::AsText && in_target != Branch::AsText;
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;
-  if (t->null) return true;
   const Order s = text_order(source, *t, n, ordered, in_source, false);
   const Order g = text_order(target, *t, n, ordered, in_target, true);
   if (s == Order::Error) return true;  // the source gives no value to keep
@@ -344,6 +352,33 @@ bool shown_not_null(const Expr& e) {
   return std::holds_alternative<Expr::Literal>(at->v) && !null_literal(*at);
 }
 
+
+
+// Whether the target's binder reads every string literal branch of `form`
+// as the branches' type, taken or not: postgres's reads a literal of
+// unknown type as it binds the CASE (an error of 'abc' beside an integer
+// branch), duckdb's as it runs it.
+bool branches_bind(Dialect target, const Expr& form, SourceText text) {
+  if (target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly) return true;
+  const auto binds = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    if (l == nullptr) return true;
+    ShownText t;
+    const std::string_view quoted = span_text(l->meta.span, text);
+    if (quoted.size() < 2) return false;
+    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    return t.number && t.integral;
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&form.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (!binds(*w.result)) return false;
+    return !c->case_->else_result.has_value() || binds(*c->case_->else_result);
+  }
+  for (const FunctionArg& arg : std::get<Expr::Function>(form.v).call->args)
+    if (!binds(arg.value)) return false;
+  return true;
+}
+
 }  // namespace
 
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
@@ -352,6 +387,7 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
   if (!n) return false;
   if (!branching_form(one, source_text) || nullif_form(one, source_text))
     return branch_alike(source, target, one, nullptr, *n, ordered, source_text);
+  if (!branches_bind(target, one, source_text)) return false;
   const auto alike = [&](const Expr& b) { return branch_alike(source, target, b, &one, *n, ordered, source_text); };
   if (const auto* c = std::get_if<Expr::Case>(&one.v)) {
     if (c->case_->operand) {
