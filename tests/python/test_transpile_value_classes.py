@@ -278,6 +278,36 @@ COMPARED = [
      "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(7 AS TEXT) = '7'",
      "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
      "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(7 AS TEXT) = '7'"),
+    # the values the tree shows compare alike in both: each branch the CASE or COALESCE may take (a WHEN of two
+    # integer literals is taken or not, a COALESCE stops at a literal or a cast of one), a string of a number that
+    # differs from the other in every reading ('8', '123.4' rounded to 123, '0x10' read as 16), the string that
+    # sqlite finds greater than every number as the other finds it greater
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS INT4) ELSE '7' END = 7, "
+     "COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, CASE WHEN 1 > 0 THEN CAST(0 AS LONGTEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS REAL) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(0 AS TEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS DOUBLE PRECISION) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC(3,0)) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS REAL) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, '8' = 7, "
+     "'8' > 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS DOUBLE PRECISION) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "'8' = 7, '8' > 7"),
+    ("duckdb", "sqlite", "SELECT CAST(2.5e0 AS STRING) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS VARCHAR) IN (1e1, 7), CAST('0x10' AS VARCHAR) IN (-3, 7), CAST('inf' AS STRING) IN (1e1, 7), "
+     "CAST(0.5 AS CHAR(3)) IN (1e1, 7)",
+     "SELECT CAST(2.5e0 AS TEXT) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS CHARACTER VARYING) IN (1e1, 7), CAST('0x10' AS CHARACTER VARYING) IN (-3, 7), "
+     "CAST('inf' AS TEXT) IN (1e1, 7), CAST(0.5 AS CHARACTER(3)) IN (1e1, 7)"),
+    # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
+    # same cast for sqlite
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "
+     "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
+     "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
 ]
 
 
@@ -300,6 +330,11 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
+    # the string's double beside the number is greater as sqlite finds the string greater than every number; a
+    # number made text differs from the other in each engine
+    ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
+     "SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHARACTER) IN ('7', 7), CAST(2.5 AS CHARACTER) IN ('abc', 7)",
+     [(0, 0, 0)]),
 ]
 
 
@@ -438,6 +473,15 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),
     ("sqlite", "duckdb", "SELECT '3' BETWEEN 2 AND 10", STRING_NUMBER, "`'3' BETWEEN 2 AND 10` at bytes 7..27"),
     ("sqlite", "postgres", "SELECT 3 NOT IN (1, '3')", STRING_NUMBER, "`3 NOT IN (1, '3')` at bytes 7..24"),
+    # the branch a WHEN shown true leaves, or one of an unknown condition: sqlite's '7' of no affinity is never 7
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7", STRING_NUMBER,
+     "`CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7` at bytes 7..59"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER,
+     "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7", STRING_NUMBER,
+     "`COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7` at bytes 7..48"),
+    # duckdb rounds '2.5' to the integer's type: 3 = 3 there, never equal in sqlite
+    ("duckdb", "sqlite", "SELECT CAST('2.5' AS VARCHAR) = 3", STRING_NUMBER, "`CAST('2.5' AS VARCHAR) = 3` at bytes 7..33"),
     # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0
     ("sqlite", "duckdb", "SELECT '7.5' & 2", OTHER_NUMBER, "`'7.5' & 2` at bytes 7..16"),
     ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),

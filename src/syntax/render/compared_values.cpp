@@ -82,6 +82,7 @@ struct ShownText {
   std::optional<double> hex;     // '0x10': duckdb's 16
   bool no_number = false;        // 'abc', '': duckdb and postgres refuse it as a number
   bool word = false;             // 'inf', 'nan'
+  bool infinity = false;         // 'inf', 'infinity': duckdb's float infinity
 };
 
 // The number the characters `d` spell, read into `t`: an optional sign and
@@ -104,6 +105,7 @@ void read_characters(std::string_view d, ShownText& t) {
   if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')) {
     if (starts("inf") || starts("nan")) t.word = true;
     else t.no_number = true;
+    t.infinity = starts("inf") && (d.size() == 3 || (d.size() == 8 && starts("infinity")));
     return;
   }
   if (d.size() > 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X') && d.size() <= 10) {
@@ -252,6 +254,12 @@ Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool 
     const bool as_literal = t.literal || branch == Branch::AsNumber;
     if (!as_literal && ordered) return Order::Error;
     if (t.hex && n.scale == 0) return number_order(*t.hex, 0, n, branch == Branch::AsNumber, false, of_target);
+    // infinity of a float's type, no integer's or DECIMAL's (an error, or
+    // of the IN list's float type unequal)
+    if (t.infinity) {
+      if (branch == Branch::None && n.scale < 0) return Order::Greater;
+      return of_target ? Order::Error : ordered ? Order::Unknown : Order::Unequal;
+    }
     if (!t.number) return Order::Unknown;
     return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, false, of_target);
   }

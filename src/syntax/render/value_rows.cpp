@@ -348,6 +348,25 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
 }
 
+// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
+// of digits alone or text of them (text_of_plain_integer).
+bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text) {
+  if (!branching_form(e, text) || nullif_form(e, text)) return false;
+  const auto plain = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    return null_literal(b) || (l != nullptr && plain_integer_string(span_text(l->meta.span, text))) ||
+           text_of_plain_integer(source, b, text);
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (!plain(*w.result)) return false;
+    return !c->case_->else_result.has_value() || plain(*c->case_->else_result);
+  }
+  for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
+    if (!plain(arg.value)) return false;
+  return true;
+}
+
 }  // namespace
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
@@ -378,7 +397,15 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   // number's type, a literal the source casts to the number's type
   if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
   const Literal* l = string_literal(operand);
-  if (l == nullptr) return branches_cast(source, operand, value_class(source, operand, source_text), source_text);
+  if (l == nullptr) {
+    const ValueClass own = value_class(source, operand, source_text);
+    // a CASE of text beside an integer: duckdb casts its text to the
+    // integer's type, of digits alone in each branch
+    if (own.is(ValueKind::Text) && value_class(source, other, source_text).is(ValueKind::Integer) &&
+        text_branches_of_plain_integers(source, operand, source_text))
+      return ComparandCast::Integer;
+    return branches_cast(source, operand, own, source_text);
+  }
   const std::string_view digits = span_text(l->meta.span, source_text);
   const ValueClass number = value_class(source, other, source_text);
   if (number.is(ValueKind::Float)) return plain_number_string(digits) ? ComparandCast::Real : ComparandCast::None;
