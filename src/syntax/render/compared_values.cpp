@@ -286,19 +286,14 @@ Branch branch_reading(Dialect source, Dialect engine, const Expr& form, SourceTe
     return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText : Branch::None;
   }
   bool numbers = false, texts = false;
-  const auto add = [&](const Expr& b) {
-    if (null_literal(b) || string_literal(b) != nullptr) return;
+  every_branch(form, [&](const Expr& b) {
+    if (null_literal(b) || string_literal(b) != nullptr) return true;
     const ValueClass c = value_class(source, b, text);
     if (c.number()) numbers = true;
     else if (c.is(ValueKind::Text)) texts = true;
     else numbers = texts = true;
-  };
-  if (const auto* c = std::get_if<Expr::Case>(&form.v)) {
-    for (const WhenClause& w : c->case_->when_clauses) add(*w.result);
-    if (c->case_->else_result.has_value()) add(*c->case_->else_result);
-  } else {
-    for (const FunctionArg& arg : std::get<Expr::Function>(form.v).call->args) add(arg.value);
-  }
+    return true;
+  });
   return numbers && texts ? Branch::None : numbers ? Branch::AsNumber : Branch::AsText;
 }
 
@@ -377,14 +372,7 @@ bool branches_bind(Dialect target, const Expr& form, SourceText text) {
     read_characters(quoted.substr(1, quoted.size() - 2), t);
     return t.number && t.integral;
   };
-  if (const auto* c = std::get_if<Expr::Case>(&form.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (!binds(*w.result)) return false;
-    return !c->case_->else_result.has_value() || binds(*c->case_->else_result);
-  }
-  for (const FunctionArg& arg : std::get<Expr::Function>(form.v).call->args)
-    if (!binds(arg.value)) return false;
-  return true;
+  return every_branch(form, binds);
 }
 
 }  // namespace

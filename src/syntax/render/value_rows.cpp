@@ -314,14 +314,7 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
     }
     return !value_class(source, branch, text).may_be(ValueKind::Text);
   };
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (!alike(*w.result)) return ComparandCast::None;
-    if (c->case_->else_result.has_value() && !alike(*c->case_->else_result)) return ComparandCast::None;
-  } else {
-    for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
-      if (!alike(arg.value)) return ComparandCast::None;
-  }
+  if (!every_branch(e, alike)) return ComparandCast::None;
   return real ? ComparandCast::Real : ComparandCast::Integer;
 }
 
@@ -357,14 +350,7 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
     return null_literal(b) || (l != nullptr && plain_integer_string(span_text(l->meta.span, text))) ||
            text_of_plain_integer(source, b, text);
   };
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (!plain(*w.result)) return false;
-    return !c->case_->else_result.has_value() || plain(*c->case_->else_result);
-  }
-  for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
-    if (!plain(arg.value)) return false;
-  return true;
+  return every_branch(e, plain);
 }
 
 }  // namespace
