@@ -302,6 +302,11 @@ COMPARED = [
      "SELECT CAST(2.5e0 AS TEXT) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
      "CAST('.5' AS CHARACTER VARYING) IN (1e1, 7), CAST('0x10' AS CHARACTER VARYING) IN (-3, 7), "
      "CAST('inf' AS TEXT) IN (1e1, 7), CAST(0.5 AS CHARACTER(3)) IN (1e1, 7)"),
+    # a number beside a string that spells no number is never equal to it in sqlite: the number's text, which never
+    # is either
+    ("sqlite", "postgres", "SELECT CAST(-2147483649 AS NAME) <> 'abc', 7 = 'abc', CAST(2.5 AS REAL) <> 'x'",
+     "SELECT CAST(CAST(-2147483649 AS BIGINT) AS TEXT) <> 'abc', CAST(7 AS TEXT) = 'abc', "
+     "CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) <> 'x'"),
     # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
     # same cast for sqlite
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "

@@ -362,6 +362,12 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
+    // a number beside a string that spells no number ('abc') is never
+    // equal to it there, as its text in the target is not
+    const Literal* beside = string_literal(other);
+    if (!ordered && beside != nullptr && spells_no_number(span_text(beside->meta.span, source_text)) &&
+        string_literal(operand) == nullptr && value_class(source, operand, source_text).number())
+      return ComparandCast::Text;
     // sqlite's number beside a cast of TEXT affinity is compared as its
     // text (of no affinity itself: a cast to a number's type would make the
     // text a number instead); equality only, as the target's collation
@@ -597,7 +603,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
         if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
             !string_read_by_affinity(source, one, other, source_text) &&
-            !compared_alike(source, target, one, other, ordered, source_text))
+            !compared_alike(source, target, one, other, ordered, source_text) &&
+            comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
           return Refusal::StringBesideNumber;
       }
       break;
