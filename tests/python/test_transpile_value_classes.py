@@ -307,6 +307,13 @@ COMPARED = [
     ("sqlite", "postgres", "SELECT CAST(-2147483649 AS NAME) <> 'abc', 7 = 'abc', CAST(2.5 AS REAL) <> 'x'",
      "SELECT CAST(CAST(-2147483649 AS BIGINT) AS TEXT) <> 'abc', CAST(7 AS TEXT) = 'abc', "
      "CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) <> 'x'"),
+    # duckdb's and sqlite's casts to text keep the whole string, whatever length the type says
+    ("duckdb", "sqlite", "SELECT CAST(100.0 AS VARCHAR(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHAR(3)) "
+     "ELSE 'abc' END = 7",
+     "SELECT CAST(100.0 AS CHARACTER VARYING(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHARACTER(3)) "
+     "ELSE 'abc' END = 7"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
+     "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
     # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
     # same cast for sqlite
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "
@@ -340,6 +347,11 @@ MYSQL_COMPARED = [
     ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
      "SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHARACTER) IN ('7', 7), CAST(2.5 AS CHARACTER) IN ('abc', 7)",
      [(0, 0, 0)]),
+    # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
+    ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
+     "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
+     "substr(CAST('0x10' AS CHARACTER(3)), 1, 3) IN ('abc', 7)",
+     [(0, 0)]),
 ]
 
 
@@ -724,6 +736,9 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     ("mysql", "sqlite", "SELECT CAST(-128 AS SIGNED) << 2",
      "sqlite has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is: "
      "`CAST(-128 AS SIGNED) << 2` at bytes 7..32"),
+    # mysql's CAST(75 AS CHAR(1)) is '7', equal to 7 there; sqlite's text of no affinity never is
+    ("mysql", "sqlite", "SELECT CAST(75 AS CHAR(1)) IN ('abc', 7)",
+     f"sqlite {STRING_NUMBER}: `CAST(75 AS CHAR(1)) IN ('abc', 7)` at bytes 7..40"),
     # the messages name what the target lacks: a bytes literal
     ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
 ])

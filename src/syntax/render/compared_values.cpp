@@ -11,6 +11,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -33,6 +34,7 @@ struct ShownNumber {
   int scale = 0;
   int digits = 0;
   size_t written = 0;  // its characters, a minus sign with them
+  Span literal{};      // the literal's, under the signs
 };
 
 std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
@@ -56,7 +58,7 @@ std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
   char* end = nullptr;
   const double value = std::strtod(text.c_str(), &end);
   if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
-  ShownNumber n{negative ? -value : value, integer ? 0 : -1, 0, text.size() + (negative ? 1 : 0)};
+  ShownNumber n{negative ? -value : value, integer ? 0 : -1, 0, text.size() + (negative ? 1 : 0), l->literal.meta.span};
   for (char c : text)
     if (c >= '0' && c <= '9') ++n.digits;
   if (n.digits > 15) return std::nullopt;
@@ -139,7 +141,9 @@ void read_characters(std::string_view d, ShownText& t) {
 }
 
 // The length a text type of the cast is given (CHAR(3), STRING(3)): its
-// number in parentheses, 0 where it has none.
+// number in parentheses, 0 where it has none, UNSHOWN_LENGTH where it is
+// no number.
+constexpr uint32_t UNSHOWN_LENGTH = UINT32_MAX;
 uint32_t text_length(const DataType& type, SourceText source) {
   if (const auto* c = std::get_if<DataType::Character>(&type.v)) return c->size.value_or(0);
   const auto* u = std::get_if<DataType::UserDefined>(&type.v);
@@ -147,10 +151,10 @@ uint32_t text_length(const DataType& type, SourceText source) {
   const std::string_view text = span_text(u->modifiers.begin()[0].meta.span, source);
   uint32_t n = 0;
   for (char c : text) {
-    if (c < '0' || c > '9' || n > 100000) return 1;  // (no length shown: none fits)
+    if (c < '0' || c > '9' || n > 100000) return UNSHOWN_LENGTH;
     n = n * 10 + (c - '0');
   }
-  return n == 0 ? 1 : n;
+  return n == 0 ? UNSHOWN_LENGTH : n;
 }
 
 std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText text) {
@@ -169,13 +173,19 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
     return std::nullopt;
-  const uint32_t length = text_length(*c->data_type, text);
+  // the text as the source's cast cuts it to the type's length (mysql's
+  // CAST(32767 AS CHAR(3)) is '327'), which the text written for the target
+  // keeps; duckdb's and sqlite's casts keep the whole string
+  const uint32_t length =
+      target_reading_facts(source).character_casts_keep_string ? 0 : text_length(*c->data_type, text);
+  if (length == UNSHOWN_LENGTH) return std::nullopt;
   // the text of the literal cast: a string's characters, a number's digits
   // as written (a float's text is the engine's own: 1e1 is '10.0')
   if (const Literal* l = string_literal(*c->expr)) {
     const std::string_view quoted = span_text(l->meta.span, text);
-    if (quoted.size() < 2 || (length != 0 && quoted.size() - 2 > length)) return std::nullopt;
-    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    if (quoted.size() < 2) return std::nullopt;
+    const std::string_view characters = quoted.substr(1, quoted.size() - 2);
+    read_characters(length != 0 && characters.size() > length ? characters.substr(0, length) : characters, t);
     return t;
   }
   if (null_literal(*c->expr)) {
@@ -184,7 +194,15 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   }
   const std::optional<ShownNumber> n = shown_number(*c->expr, text);
   if (!n) return std::nullopt;
-  if (length != 0 && (n->scale < 0 || n->written > length)) return std::nullopt;
+  if (length != 0 && n->written > length) {
+    // (of a number's digits as written, a sign with them)
+    if (n->scale < 0) return std::nullopt;
+    std::string digits = n->value < 0 ? "-" : "";
+    digits += span_text(n->literal, text);
+    read_characters(std::string_view(digits).substr(0, length), t);
+    return t;
+  }
+  if (length != 0 && n->scale < 0) return std::nullopt;
   t.number = n->value;
   t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
   t.integral = n->scale == 0;
