@@ -312,6 +312,9 @@ COMPARED = [
      "ELSE 'abc' END = 7",
      "SELECT CAST(100.0 AS CHARACTER VARYING(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHARACTER(3)) "
      "ELSE 'abc' END = 7"),
+    # sqlite's TEXT affinity compares the characters with the number's text: '2.5' is 2.5's
+    ("duckdb", "sqlite", "SELECT CAST('2.5' AS STRING) = 2.5, CAST('2.5' AS VARCHAR) IN (2.5, 7)",
+     "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
      "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
     # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
@@ -347,6 +350,11 @@ MYSQL_COMPARED = [
     ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
      "SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHARACTER) IN ('7', 7), CAST(2.5 AS CHARACTER) IN ('abc', 7)",
      [(0, 0, 0)]),
+    # sqlite's TEXT affinity makes 7 the text '7', which the cast's text is, as mysql's double equals 7; and
+    # '1.005' is before '10' as 1.005 is below 10
+    ("SELECT CAST(7 AS CHAR) IN ('abc', 7), CAST(1.005 AS CHAR) BETWEEN 'abc' AND 10",
+     "SELECT CAST(7 AS CHARACTER) IN ('abc', 7), CAST(1.005 AS CHARACTER) BETWEEN 'abc' AND 10",
+     [(1, 0)]),
     # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
     ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
      "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
@@ -362,9 +370,10 @@ def test_mysql_compares_a_string_with_a_number_as_doubles(sql, text, rows):
 
 
 def test_a_value_compared_with_a_string_as_text_and_with_a_number_as_one_is_refused():
-    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7 as a double: no one cast of it gives both
-    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7)", "mysql", "sqlite") == (
-        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7)` at bytes 7..36")
+    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7.0 as a double (1), sqlite with the text '7.0'
+    # (0): no one cast of it gives both
+    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7.0)", "mysql", "sqlite") == (
+        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7.0)` at bytes 7..38")
 
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
@@ -497,6 +506,9 @@ REFUSED = [
      "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7", STRING_NUMBER,
      "`COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7` at bytes 7..48"),
+    # duckdb's DECIMAL of '2.50' is 2.5; sqlite's text of 2.5 is '2.5', not '2.50'
+    ("duckdb", "sqlite", "SELECT CAST('2.50' AS VARCHAR) <> 2.5", STRING_NUMBER,
+     "`CAST('2.50' AS VARCHAR) <> 2.5` at bytes 7..37"),
     # duckdb rounds '2.5' to the integer's type: 3 = 3 there, never equal in sqlite
     ("duckdb", "sqlite", "SELECT CAST('2.5' AS VARCHAR) = 3", STRING_NUMBER, "`CAST('2.5' AS VARCHAR) = 3` at bytes 7..33"),
     # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0

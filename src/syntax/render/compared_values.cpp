@@ -85,7 +85,35 @@ struct ShownText {
   bool no_number = false;        // 'abc', '': duckdb and postgres refuse it as a number
   bool word = false;             // 'inf', 'nan'
   bool infinity = false;         // 'inf', 'infinity': duckdb's float infinity
+  // a cast's characters, where the text shows them, and whether the text
+  // written for sqlite keeps the cast's TEXT affinity (not a cut of it)
+  std::optional<std::string> characters;
+  bool text_affinity = false;
 };
+
+// sqlite's text of the number literal `n` made text (its REAL's 15
+// significant digits, a point and a digit after it at least): 7, -2.5,
+// 100.0 of 100.00; nothing of a float literal's (1e1) or past 15 digits.
+std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
+  std::string_view d = span_text(n.literal, source);
+  if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
+  std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
+  while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+  std::string text = n.value < 0 ? "-" : "";
+  text += whole.empty() ? "0" : whole;
+  if (n.scale == 0) return text;
+  std::string_view fraction = d.substr(d.find('.') + 1);
+  while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
+  return text + "." + std::string(fraction.empty() ? "0" : fraction);
+}
+
+// ... and whether a literal's characters are that text in every engine
+// (7, 2.5, 100.0; not 007 or 2.50, which duckdb's DECIMAL writes as it is).
+bool plain_number_characters(const ShownNumber& n, SourceText source) {
+  const std::optional<std::string> text = sqlite_number_text(n, source);
+  const std::string_view d = span_text(n.literal, source);
+  return text && std::string_view(*text).substr(n.value < 0 ? 1 : 0) == d;
+}
 
 // The number the characters `d` spell, read into `t`: an optional sign and
 // decimal digits, a point, a whole exponent of up to two digits; spaces
@@ -179,13 +207,16 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   const uint32_t length =
       target_reading_facts(source).character_casts_keep_string ? 0 : text_length(*c->data_type, text);
   if (length == UNSHOWN_LENGTH) return std::nullopt;
+  t.text_affinity = length == 0;
   // the text of the literal cast: a string's characters, a number's digits
   // as written (a float's text is the engine's own: 1e1 is '10.0')
   if (const Literal* l = string_literal(*c->expr)) {
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2) return std::nullopt;
-    const std::string_view characters = quoted.substr(1, quoted.size() - 2);
-    read_characters(length != 0 && characters.size() > length ? characters.substr(0, length) : characters, t);
+    std::string_view characters = quoted.substr(1, quoted.size() - 2);
+    if (length != 0 && characters.size() > length) characters = characters.substr(0, length);
+    read_characters(characters, t);
+    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
     return t;
   }
   if (null_literal(*c->expr)) {
@@ -203,6 +234,8 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     return t;
   }
   if (length != 0 && n->scale < 0) return std::nullopt;
+  if (plain_number_characters(*n, text))
+    t.characters = (n->value < 0 ? "-" : "") + std::string(span_text(n->literal, text));
   t.number = n->value;
   t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
   t.integral = n->scale == 0;
@@ -241,7 +274,7 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
 }
 
 Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
-                 bool of_target) {
+                 bool of_target, SourceText source_text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   // NULL of a text type: NULL, but where the engine's binder takes no text
   // beside a number (duckdb's order of them, postgres's every comparison)
@@ -257,6 +290,13 @@ Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool 
     // affinity makes the number text, whose characters differ where the
     // numbers do
     if (t.literal || branch == Branch::AsItIs) return Order::Greater;
+    // (the characters against the number's text, by bytes)
+    const std::optional<std::string> number_text =
+        t.characters && t.text_affinity ? sqlite_number_text(n, source_text) : std::nullopt;
+    if (number_text) {
+      const int c = t.characters->compare(*number_text);
+      return c < 0 ? Order::Less : c > 0 ? Order::Greater : Order::Equal;
+    }
     if (ordered || (t.number && *t.number == n.value)) return Order::Unknown;
     return Order::Unequal;
   }
@@ -328,8 +368,8 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
     return in_source != Branch::AsText && in_target != Branch::AsText;
   const std::optional<ShownText> t = shown_text(source, b, text);
   if (!t) return false;
-  const Order s = text_order(source, *t, n, ordered, in_source, false);
-  const Order g = text_order(target, *t, n, ordered, in_target, true);
+  const Order s = text_order(source, *t, n, ordered, in_source, false, text);
+  const Order g = text_order(target, *t, n, ordered, in_target, true, text);
   if (s == Order::Error) return true;  // the source gives no value to keep
   if (s == Order::Unknown || g == Order::Unknown || g == Order::Error) return false;
   if (ordered) return s == g && s != Order::Unequal;
