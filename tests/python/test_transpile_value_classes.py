@@ -278,6 +278,51 @@ COMPARED = [
      "CAST(7 AS REAL) BETWEEN '7' AND 10, CAST(8 AS INT) = '08', CAST(7 AS TEXT) = '7'",
      "SELECT CAST(-32769 AS BIGINT) = '-32769', CAST(1.005 AS BIGINT) < '7', "
      "CAST(7 AS DOUBLE PRECISION) BETWEEN '7' AND 10, CAST(8 AS BIGINT) = '08', CAST(7 AS TEXT) = '7'"),
+    # the values the tree shows compare alike in both: each branch the CASE or COALESCE may take (a WHEN of two
+    # integer literals is taken or not, a COALESCE stops at a literal or a cast of one), a string of a number that
+    # differs from the other in every reading ('8', '123.4' rounded to 123, '0x10' read as 16), the string that
+    # sqlite finds greater than every number as the other finds it greater
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS INT4) ELSE '7' END = 7, "
+     "COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, CASE WHEN 1 > 0 THEN CAST(0 AS LONGTEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS REAL) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(0 AS TEXT) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 = 0 THEN '7' ELSE CAST(127 AS DOUBLE PRECISION) END = 7, COALESCE(NULL, CAST(8 AS TEXT), '7') <> 7, "
+     "'8' = 7, '8' < 7, '8.5' <> 7"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS NUMERIC(3,0)) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS REAL) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS INT4), '7') = 7, '8' = 7, "
+     "'8' > 7",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE '7' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST(127 AS DOUBLE PRECISION) ELSE '7' END = 7, COALESCE(NULL, CAST(-1 AS BIGINT), '7') = 7, "
+     "'8' = 7, '8' > 7"),
+    ("duckdb", "sqlite", "SELECT CAST(2.5e0 AS STRING) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS VARCHAR) IN (1e1, 7), CAST('0x10' AS VARCHAR) IN (-3, 7), CAST('inf' AS STRING) IN (1e1, 7), "
+     "CAST(0.5 AS CHAR(3)) IN (1e1, 7)",
+     "SELECT CAST(2.5e0 AS TEXT) = 2, CASE WHEN 1 > 0 THEN '123.4' ELSE 3000000000 END = 7, "
+     "CAST('.5' AS CHARACTER VARYING) IN (1e1, 7), CAST('0x10' AS CHARACTER VARYING) IN (-3, 7), "
+     "CAST('inf' AS TEXT) IN (1e1, 7), CAST(0.5 AS CHARACTER(3)) IN (1e1, 7)"),
+    # a number beside a string that spells no number is never equal to it in sqlite: the number's text, which never
+    # is either
+    ("sqlite", "postgres", "SELECT CAST(-2147483649 AS NAME) <> 'abc', 7 = 'abc', CAST(2.5 AS REAL) <> 'x'",
+     "SELECT CAST(CAST(-2147483649 AS BIGINT) AS TEXT) <> 'abc', CAST(7 AS TEXT) = 'abc', "
+     "CAST(CAST(2.5 AS DOUBLE PRECISION) AS TEXT) <> 'x'"),
+    # duckdb's and sqlite's casts to text keep the whole string, whatever length the type says
+    ("duckdb", "sqlite", "SELECT CAST(100.0 AS VARCHAR(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHAR(3)) "
+     "ELSE 'abc' END = 7",
+     "SELECT CAST(100.0 AS CHARACTER VARYING(3)) <> 0, CASE WHEN 1 > 0 THEN CAST(8388608 AS CHARACTER(3)) "
+     "ELSE 'abc' END = 7"),
+    # sqlite's TEXT affinity compares the characters with the number's text: '2.5' is 2.5's
+    ("duckdb", "sqlite", "SELECT CAST('2.5' AS STRING) = 2.5, CAST('2.5' AS VARCHAR) IN (2.5, 7)",
+     "SELECT CAST('2.5' AS TEXT) = 2.5, CAST('2.5' AS CHARACTER VARYING) IN (2.5, 7)"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7",
+     "SELECT COALESCE(NULL, CAST(-129 AS NVARCHAR(3)), '7') = 7"),
+    # duckdb's CASE of text beside an integer is cast to the integer's type: of digits alone in each branch, the
+    # same cast for sqlite
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS STRING) ELSE NULL END = 7, "
+     "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
+     "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
 ]
 
 
@@ -300,6 +345,21 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
+    # the string's double beside the number is greater as sqlite finds the string greater than every number; a
+    # number made text differs from the other in each engine
+    ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
+     "SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHARACTER) IN ('7', 7), CAST(2.5 AS CHARACTER) IN ('abc', 7)",
+     [(0, 0, 0)]),
+    # sqlite's TEXT affinity makes 7 the text '7', which the cast's text is, as mysql's double equals 7; and
+    # '1.005' is before '10' as 1.005 is below 10
+    ("SELECT CAST(7 AS CHAR) IN ('abc', 7), CAST(1.005 AS CHAR) BETWEEN 'abc' AND 10",
+     "SELECT CAST(7 AS CHARACTER) IN ('abc', 7), CAST(1.005 AS CHARACTER) BETWEEN 'abc' AND 10",
+     [(1, 0)]),
+    # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
+    ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
+     "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
+     "substr(CAST('0x10' AS CHARACTER(3)), 1, 3) IN ('abc', 7)",
+     [(0, 0)]),
 ]
 
 
@@ -310,9 +370,10 @@ def test_mysql_compares_a_string_with_a_number_as_doubles(sql, text, rows):
 
 
 def test_a_value_compared_with_a_string_as_text_and_with_a_number_as_one_is_refused():
-    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7 as a double: no one cast of it gives both
-    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7)", "mysql", "sqlite") == (
-        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7)` at bytes 7..36")
+    # mysql compares CAST(x AS CHAR) with 'abc' as text and with 7.0 as a double (1), sqlite with the text '7.0'
+    # (0): no one cast of it gives both
+    assert transpile_refusal("SELECT CAST(7 AS CHAR) IN ('abc', 7.0)", "mysql", "sqlite") == (
+        f"sqlite {STRING_NUMBER}: `CAST(7 AS CHAR) IN ('abc', 7.0)` at bytes 7..38")
 
 
 # ---- refused: the target computes another value, and has no spelling of the source's -----------------------------
@@ -438,6 +499,18 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),
     ("sqlite", "duckdb", "SELECT '3' BETWEEN 2 AND 10", STRING_NUMBER, "`'3' BETWEEN 2 AND 10` at bytes 7..27"),
     ("sqlite", "postgres", "SELECT 3 NOT IN (1, '3')", STRING_NUMBER, "`3 NOT IN (1, '3')` at bytes 7..24"),
+    # the branch a WHEN shown true leaves, or one of an unknown condition: sqlite's '7' of no affinity is never 7
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7", STRING_NUMBER,
+     "`CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7` at bytes 7..59"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER,
+     "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7", STRING_NUMBER,
+     "`COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7` at bytes 7..48"),
+    # duckdb's DECIMAL of '2.50' is 2.5; sqlite's text of 2.5 is '2.5', not '2.50'
+    ("duckdb", "sqlite", "SELECT CAST('2.50' AS VARCHAR) <> 2.5", STRING_NUMBER,
+     "`CAST('2.50' AS VARCHAR) <> 2.5` at bytes 7..37"),
+    # duckdb rounds '2.5' to the integer's type: 3 = 3 there, never equal in sqlite
+    ("duckdb", "sqlite", "SELECT CAST('2.5' AS VARCHAR) = 3", STRING_NUMBER, "`CAST('2.5' AS VARCHAR) = 3` at bytes 7..33"),
     # sqlite's bit operation of '7.5' is of its integer part, 7 & 2 (2); duckdb's 0
     ("sqlite", "duckdb", "SELECT '7.5' & 2", OTHER_NUMBER, "`'7.5' & 2` at bytes 7..16"),
     ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
@@ -675,6 +748,9 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     ("mysql", "sqlite", "SELECT CAST(-128 AS SIGNED) << 2",
      "sqlite has no bit operation of a negative number as an unsigned 64-bit integer, which the source engine's is: "
      "`CAST(-128 AS SIGNED) << 2` at bytes 7..32"),
+    # mysql's CAST(75 AS CHAR(1)) is '7', equal to 7 there; sqlite's text of no affinity never is
+    ("mysql", "sqlite", "SELECT CAST(75 AS CHAR(1)) IN ('abc', 7)",
+     f"sqlite {STRING_NUMBER}: `CAST(75 AS CHAR(1)) IN ('abc', 7)` at bytes 7..40"),
     # the messages name what the target lacks: a bytes literal
     ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
 ])

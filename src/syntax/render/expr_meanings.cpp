@@ -9,6 +9,7 @@
 #include "syntax/ast/spine.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_parens.h"
@@ -296,6 +297,18 @@ ComparandCasts comparand_casts(const Expr& value, const Items& items, bool order
     other = other || (of_item != ComparandCast::Text &&
                       (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)));
     casts.any = casts.any || c != ComparandCast::None || of_item != ComparandCast::None;
+  }
+  // (the value's cast some items ask and others not is left out where the
+  // items that ask it compare alike without it, compared_values.h)
+  if (casts.mixed && !text) {
+    bool alike = true;
+    for (const Expr& item : items)
+      if (!null_item(item) && item_cast(value, item, ordered, ctx) != ComparandCast::None)
+        alike = alike && compared_alike(*ctx.options.source, ctx.options.dialect, value, item, ordered, ctx.source);
+    if (alike) {
+      casts.mixed = false;
+      casts.value = ComparandCast::None;
+    }
   }
   casts.mixed = casts.mixed || (text && other);
   return casts;

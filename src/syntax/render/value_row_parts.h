@@ -1,9 +1,12 @@
 // The small readings of a node the value-class rows share (value_rows.cpp,
-// text_rows.cpp): a span's text, a string literal, a NULL, the operand
-// under its float casts, whether two engines run here.
+// text_rows.cpp, compared_values.cpp): a span's text, a string literal, a
+// NULL, the operand under its float casts, whether two engines run here, a
+// form's branches.
 #pragma once
 #include <string_view>
 
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
@@ -49,6 +52,20 @@ inline const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText 
 inline bool null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+// Whether `pred` holds of every branch of the CASE, COALESCE or IFNULL `e`:
+// a CASE's results and its ELSE, a call's arguments.
+template <class Pred>
+bool every_branch(const Expr& e, Pred pred) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (!pred(*w.result)) return false;
+    return !c->case_->else_result.has_value() || pred(*c->case_->else_result);
+  }
+  for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
+    if (!pred(arg.value)) return false;
+  return true;
 }
 
 }  // namespace korvel::value_row_parts

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "syntax/render/boolean_text.h"
+#include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -313,14 +314,7 @@ ComparandCast branches_cast(Dialect source, const Expr& e, const ValueClass& num
     }
     return !value_class(source, branch, text).may_be(ValueKind::Text);
   };
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (!alike(*w.result)) return ComparandCast::None;
-    if (c->case_->else_result.has_value() && !alike(*c->case_->else_result)) return ComparandCast::None;
-  } else {
-    for (const FunctionArg& arg : std::get<Expr::Function>(e.v).call->args)
-      if (!alike(arg.value)) return ComparandCast::None;
-  }
+  if (!every_branch(e, alike)) return ComparandCast::None;
   return real ? ComparandCast::Real : ComparandCast::Integer;
 }
 
@@ -347,6 +341,18 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && plain_integer_string(digits));
 }
 
+// Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
+// of digits alone or text of them (text_of_plain_integer).
+bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text) {
+  if (!branching_form(e, text) || nullif_form(e, text)) return false;
+  const auto plain = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    return null_literal(b) || (l != nullptr && plain_integer_string(span_text(l->meta.span, text))) ||
+           text_of_plain_integer(source, b, text);
+  };
+  return every_branch(e, plain);
+}
+
 }  // namespace
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
@@ -356,6 +362,12 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
+    // a number beside a string that spells no number ('abc') is never
+    // equal to it there, as its text in the target is not
+    const Literal* beside = string_literal(other);
+    if (!ordered && beside != nullptr && spells_no_number(span_text(beside->meta.span, source_text)) &&
+        string_literal(operand) == nullptr && value_class(source, operand, source_text).number())
+      return ComparandCast::Text;
     // sqlite's number beside a cast of TEXT affinity is compared as its
     // text (of no affinity itself: a cast to a number's type would make the
     // text a number instead); equality only, as the target's collation
@@ -377,7 +389,15 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   // number's type, a literal the source casts to the number's type
   if (text_of_plain_integer(source, operand, source_text)) return ComparandCast::Integer;
   const Literal* l = string_literal(operand);
-  if (l == nullptr) return branches_cast(source, operand, value_class(source, operand, source_text), source_text);
+  if (l == nullptr) {
+    const ValueClass own = value_class(source, operand, source_text);
+    // a CASE of text beside an integer: duckdb casts its text to the
+    // integer's type, of digits alone in each branch
+    if (own.is(ValueKind::Text) && value_class(source, other, source_text).is(ValueKind::Integer) &&
+        text_branches_of_plain_integers(source, operand, source_text))
+      return ComparandCast::Integer;
+    return branches_cast(source, operand, own, source_text);
+  }
   const std::string_view digits = span_text(l->meta.span, source_text);
   const ValueClass number = value_class(source, other, source_text);
   if (number.is(ValueKind::Float)) return plain_number_string(digits) ? ComparandCast::Real : ComparandCast::None;
@@ -394,6 +414,7 @@ std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Ex
     const Expr& other = side == 0 ? b : a;
     if (!text_beside_number(source, target, one, other, source_text) ||
         string_read_by_affinity(source, one, other, source_text) ||
+        compared_alike(source, target, one, other, ordered, source_text) ||
         comparand_cast(source, target, one, other, ordered, source_text) != ComparandCast::None ||
         comparand_cast(source, target, other, one, ordered, source_text) != ComparandCast::None)
       continue;
@@ -559,7 +580,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           // text: never the number there (but a number made text beside
           // the cast, comparand_cast)
           if (text_beside_number(source, target, one, other, source_text) &&
-              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
+              comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None &&
+              !compared_alike(source, target, one, other, ordered, source_text))
             return Refusal::StringBesideNumber;
           continue;
         }
@@ -580,7 +602,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
         if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
         if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
-            !string_read_by_affinity(source, one, other, source_text))
+            !string_read_by_affinity(source, one, other, source_text) &&
+            !compared_alike(source, target, one, other, ordered, source_text) &&
+            comparand_cast(source, target, other, one, ordered, source_text) == ComparandCast::None)
           return Refusal::StringBesideNumber;
       }
       break;

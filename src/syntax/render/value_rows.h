@@ -8,7 +8,8 @@
 //                        text), postgres's and duckdb's true
 //   StringBesideNumber   sqlite's '1' = 1 is 0, theirs true, both ways; and
 //                        '3' IN (3, 4), '3' BETWEEN 2 AND 10, a CASE of a
-//                        string branch beside a number
+//                        string branch beside a number; not where the values
+//                        the tree shows compare alike (compared_values.h)
 //   BytesJoinedAsBytes   sqlite's X'41' || X'42' is the text 'AB', duckdb's
 //                        the bytes
 //   StringAsTruth        sqlite's TRUE AND 'true' is 0 (the string's number),

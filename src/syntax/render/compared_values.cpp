@@ -1,0 +1,470 @@
+// The truth of a comparison of text with a number in each engine, by the
+// values the tree shows (compared_values.h).
+#include "syntax/render/compared_values.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+using namespace value_row_parts;
+namespace {
+
+// What an engine finds of the text against the number: its order, only
+// that they differ (texts compared), an error, or what the tree does not show.
+enum class Order : uint8_t { Less, Equal, Greater, Unequal, Error, Unknown };
+
+Order order_of(double a, double b) { return a < b ? Order::Less : a > b ? Order::Greater : Order::Equal; }
+
+// A number literal under its signs: its value, its digits after the point
+// (-1 of a float's literal, 1e1) and all its digits.
+struct ShownNumber {
+  double value = 0;
+  int scale = 0;
+  int digits = 0;
+  size_t written = 0;  // its characters, a minus sign with them
+  Span literal{};      // the literal's, under the signs
+};
+
+std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  for (int depth = 0; depth < 8; ++depth) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+    if (u == nullptr) break;
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+    negative = negative != (u->op == UnaryOperator::Minus);
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return std::nullopt;
+  const auto& kind = l->literal.kind.v;
+  const bool integer = std::holds_alternative<LiteralKind::Integer>(kind);
+  const bool decimal = std::holds_alternative<LiteralKind::Decimal>(kind);
+  if (!integer && !decimal && !std::holds_alternative<LiteralKind::Float>(kind)) return std::nullopt;
+  const std::string text(span_text(l->literal.meta.span, source));
+  if (text.empty() || text.size() > 24) return std::nullopt;
+  char* end = nullptr;
+  const double value = std::strtod(text.c_str(), &end);
+  if (end != text.c_str() + text.size() || !std::isfinite(value)) return std::nullopt;
+  ShownNumber n{negative ? -value : value, integer ? 0 : -1, 0, text.size() + (negative ? 1 : 0), l->literal.meta.span};
+  for (char c : text)
+    if (c >= '0' && c <= '9') ++n.digits;
+  if (n.digits > 15) return std::nullopt;
+  // (of a point without an exponent its digits after it: 2.5, an exact
+  // DECIMAL(2, 1) where the engine reads one)
+  const size_t point = text.find('.');
+  if (!integer && point != std::string::npos && text.find_first_of("eE") == std::string::npos)
+    n.scale = static_cast<int>(text.size() - point - 1);
+  else if (decimal)
+    return std::nullopt;
+  return n;
+}
+
+// A text whose characters or number the tree shows: a string literal (of no
+// affinity, read by each engine's rule of literals), or a cast of a literal
+// to a text type, made text within the type's length.
+struct ShownText {
+  bool literal = false;
+  bool null = false;
+  std::optional<double> number;  // the decimal number it spells (' 7 ', '.5', '1e3')
+  int decimals = 0;              // the number's digits after the point, -1 where not shown
+  bool integral = false;         // digits alone under a sign: every engine's integer reads them
+  std::optional<double> hex;     // '0x10': duckdb's 16
+  bool no_number = false;        // 'abc', '': duckdb and postgres refuse it as a number
+  bool word = false;             // 'inf', 'nan'
+  bool infinity = false;         // 'inf', 'infinity': duckdb's float infinity
+  // a cast's characters, where the text shows them, and whether the text
+  // written for sqlite keeps the cast's TEXT affinity (not a cut of it)
+  std::optional<std::string> characters;
+  bool text_affinity = false;
+};
+
+// sqlite's text of the number literal `n` made text (its REAL's 15
+// significant digits, a point and a digit after it at least): 7, -2.5,
+// 100.0 of 100.00; nothing of a float literal's (1e1) or past 15 digits.
+std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
+  std::string_view d = span_text(n.literal, source);
+  if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
+  std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
+  while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
+  std::string text = n.value < 0 ? "-" : "";
+  text += whole.empty() ? "0" : whole;
+  if (n.scale == 0) return text;
+  std::string_view fraction = d.substr(d.find('.') + 1);
+  while (fraction.size() > 1 && fraction.back() == '0') fraction.remove_suffix(1);
+  return text + "." + std::string(fraction.empty() ? "0" : fraction);
+}
+
+// ... and whether a literal's characters are that text in every engine
+// (7, 2.5, 100.0; not 007 or 2.50, which duckdb's DECIMAL writes as it is).
+bool plain_number_characters(const ShownNumber& n, SourceText source) {
+  const std::optional<std::string> text = sqlite_number_text(n, source);
+  const std::string_view d = span_text(n.literal, source);
+  return text && std::string_view(*text).substr(n.value < 0 ? 1 : 0) == d;
+}
+
+// The number the characters `d` spell, read into `t`: an optional sign and
+// decimal digits, a point, a whole exponent of up to two digits; spaces
+// around it.
+void read_characters(std::string_view d, ShownText& t) {
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  const auto starts = [&](std::string_view w) {
+    if (d.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if ((d[i] | 0x20) != w[i]) return false;
+    return true;
+  };
+  if (d.empty()) {
+    t.no_number = true;
+    return;
+  }
+  const char c = d.front();
+  if (!((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.')) {
+    if (starts("inf") || starts("nan")) t.word = true;
+    else t.no_number = true;
+    t.infinity = starts("inf") && (d.size() == 3 || (d.size() == 8 && starts("infinity")));
+    return;
+  }
+  if (d.size() > 2 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X') && d.size() <= 10) {
+    const std::string digits(d.substr(2));
+    char* end = nullptr;
+    const unsigned long long v = std::strtoull(digits.c_str(), &end, 16);
+    if (end == digits.c_str() + digits.size()) t.hex = static_cast<double>(v);
+    return;
+  }
+  std::string_view m = d;
+  if (m.front() == '-' || m.front() == '+') m.remove_prefix(1);
+  size_t digits = 0, i = 0, point = std::string_view::npos;
+  for (; i < m.size() && m[i] != 'e' && m[i] != 'E'; ++i) {
+    if (m[i] == '.' && point == std::string_view::npos) point = i;
+    else if (m[i] >= '0' && m[i] <= '9') ++digits;
+    else return;
+  }
+  if (digits == 0 || digits > 15) return;
+  const bool exponent = i < m.size();
+  if (exponent) {
+    std::string_view power = m.substr(i + 1);
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2 || power.find_first_not_of("0123456789") != std::string_view::npos) return;
+  }
+  const std::string text(d);
+  const double v = std::strtod(text.c_str(), nullptr);
+  t.number = v;
+  t.integral = !exponent && point == std::string_view::npos;
+  t.decimals = exponent ? (v == std::floor(v) ? 0 : -1)
+                        : (point == std::string_view::npos ? 0 : static_cast<int>(i - point - 1));
+}
+
+// The length a text type of the cast is given (CHAR(3), STRING(3)): its
+// number in parentheses, 0 where it has none, UNSHOWN_LENGTH where it is
+// no number.
+constexpr uint32_t UNSHOWN_LENGTH = UINT32_MAX;
+uint32_t text_length(const DataType& type, SourceText source) {
+  if (const auto* c = std::get_if<DataType::Character>(&type.v)) return c->size.value_or(0);
+  const auto* u = std::get_if<DataType::UserDefined>(&type.v);
+  if (u == nullptr || u->modifiers.size() == 0) return 0;
+  const std::string_view text = span_text(u->modifiers.begin()[0].meta.span, source);
+  uint32_t n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9' || n > 100000) return UNSHOWN_LENGTH;
+    n = n * 10 + (c - '0');
+  }
+  return n == 0 ? UNSHOWN_LENGTH : n;
+}
+
+std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText text) {
+  ShownText t;
+  if (null_literal(e)) {
+    t.null = t.literal = true;
+    return t;
+  }
+  if (const Literal* l = string_literal(e)) {
+    const std::string_view quoted = span_text(l->meta.span, text);
+    if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') return std::nullopt;
+    t.literal = true;
+    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    return t;
+  }
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, text).kind != WordClass::Text)
+    return std::nullopt;
+  // the text as the source's cast cuts it to the type's length (mysql's
+  // CAST(32767 AS CHAR(3)) is '327'), which the text written for the target
+  // keeps; duckdb's and sqlite's casts keep the whole string
+  const uint32_t length =
+      target_reading_facts(source).character_casts_keep_string ? 0 : text_length(*c->data_type, text);
+  if (length == UNSHOWN_LENGTH) return std::nullopt;
+  t.text_affinity = length == 0;
+  // the text of the literal cast: a string's characters, a number's digits
+  // as written (a float's text is the engine's own: 1e1 is '10.0')
+  if (const Literal* l = string_literal(*c->expr)) {
+    const std::string_view quoted = span_text(l->meta.span, text);
+    if (quoted.size() < 2) return std::nullopt;
+    std::string_view characters = quoted.substr(1, quoted.size() - 2);
+    if (length != 0 && characters.size() > length) characters = characters.substr(0, length);
+    read_characters(characters, t);
+    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
+    return t;
+  }
+  if (null_literal(*c->expr)) {
+    t.null = true;
+    return t;
+  }
+  const std::optional<ShownNumber> n = shown_number(*c->expr, text);
+  if (!n) return std::nullopt;
+  if (length != 0 && n->written > length) {
+    // (of a number's digits as written, a sign with them)
+    if (n->scale < 0) return std::nullopt;
+    std::string digits = n->value < 0 ? "-" : "";
+    digits += span_text(n->literal, text);
+    read_characters(std::string_view(digits).substr(0, length), t);
+    return t;
+  }
+  if (length != 0 && n->scale < 0) return std::nullopt;
+  if (plain_number_characters(*n, text))
+    t.characters = (n->value < 0 ? "-" : "") + std::string(span_text(n->literal, text));
+  t.number = n->value;
+  t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
+  t.integral = n->scale == 0;
+  return t;
+}
+
+// How the engine takes a branch of a CASE or COALESCE it compares: as it
+// is (a text of no affinity in sqlite), cast to the branches' type of a
+// number, or as the text of the branches' text type.
+enum class Branch : uint8_t { None, AsItIs, AsNumber, AsText };
+
+// The order the engine reading strings as the number's type (duckdb, or
+// postgres: `strict`) finds of the number `x` against `n`: the readings of
+// a cast that rounds to an integer's or the literal's scale all agree, else
+// Unknown; past the literal's type (an INTEGER's 2^31, a DECIMAL(2, 1)'s
+// 10) the cast refuses it (not of a branch, whose type is the branches').
+Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bool strict, bool of_target) {
+  const Order o = order_of(x, n.value);
+  const auto agree = [&](double r) { return order_of(r, n.value) == o; };
+  // (a cast to an integer rounds half away from zero; the branches' type
+  // may be an integer's or not)
+  if (x != std::floor(x) && ((n.scale == 0 && !agree(std::round(x))) ||
+                             (branch && (!agree(std::floor(x)) || !agree(std::ceil(x))))))
+    return Order::Unknown;
+  if (n.scale > 0 && (decimals < 0 || decimals > n.scale)) {
+    const double unit = std::pow(10.0, n.scale);
+    if (!agree(std::floor(x * unit) / unit) || !agree(std::ceil(x * unit) / unit)) return Order::Unknown;
+  }
+  // (the source's IN list may be of a wider type than the item's: not its
+  // error there)
+  const Order past = of_target ? Order::Error : Order::Unknown;
+  if (!branch && n.scale == 0 && std::fabs(x) >= (std::fabs(n.value) < 2147483648.0 ? 2147483648.0 : 9.2e18))
+    return past;
+  if (!branch && !strict && n.scale > 0 && std::fabs(x) >= std::pow(10.0, n.digits - n.scale)) return past;
+  return o;
+}
+
+Order text_order(Dialect engine, const ShownText& t, const ShownNumber& n, bool ordered, Branch branch,
+                 bool of_target, SourceText source_text) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  // NULL of a text type: NULL, but where the engine's binder takes no text
+  // beside a number (duckdb's order of them, postgres's every comparison)
+  if (t.null) {
+    const bool binds = t.literal || branch == Branch::AsNumber || branch == Branch::AsItIs;
+    if (!binds && ((f.integer_text_cast == IntegerTextCast::AnyNumber && ordered) ||
+                   f.integer_text_cast == IntegerTextCast::DigitsOnly))
+      return Order::Error;
+    return Order::Equal;
+  }
+  if (f.text_never_equals_number) {
+    // a text of no affinity is greater than every number; a cast's TEXT
+    // affinity makes the number text, whose characters differ where the
+    // numbers do
+    if (t.literal || branch == Branch::AsItIs) return Order::Greater;
+    // (the characters against the number's text, by bytes)
+    const std::optional<std::string> number_text =
+        t.characters && t.text_affinity ? sqlite_number_text(n, source_text) : std::nullopt;
+    if (number_text) {
+      const int c = t.characters->compare(*number_text);
+      return c < 0 ? Order::Less : c > 0 ? Order::Greater : Order::Equal;
+    }
+    if (ordered || (t.number && *t.number == n.value)) return Order::Unknown;
+    return Order::Unequal;
+  }
+  if (f.compares_text_with_number_as_doubles) {
+    if (t.number) return order_of(*t.number, n.value);
+    // (the leading number of 'abc', '0x10' and 'inf' is 0)
+    return t.no_number || t.word || t.hex ? order_of(0, n.value) : Order::Unknown;
+  }
+  if (f.integer_text_cast == IntegerTextCast::AnyNumber) {
+    if (t.no_number) return Order::Error;
+    // a text but a literal beside a number literal: cast to its type for
+    // `=`, refused by the binder for an order
+    const bool as_literal = t.literal || branch == Branch::AsNumber;
+    if (!as_literal && ordered) return Order::Error;
+    if (t.hex && n.scale == 0) return number_order(*t.hex, 0, n, branch == Branch::AsNumber, false, of_target);
+    // infinity of a float's type, no integer's or DECIMAL's (an error, or
+    // of the IN list's float type unequal)
+    if (t.infinity) {
+      if (branch == Branch::None && n.scale < 0) return Order::Greater;
+      return of_target ? Order::Error : ordered ? Order::Unknown : Order::Unequal;
+    }
+    if (!t.number) return Order::Unknown;
+    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, false, of_target);
+  }
+  if (f.integer_text_cast == IntegerTextCast::DigitsOnly) {
+    // postgres: a literal of unknown type takes the number's (its integer
+    // input reads digits alone); text beside a number has no operator
+    if (!t.literal || branch == Branch::AsText || t.no_number || t.hex) return Order::Error;
+    if (!t.number) return Order::Unknown;
+    if (!t.integral && (n.scale == 0 || branch == Branch::AsNumber))
+      return branch == Branch::AsNumber ? Order::Unknown : Order::Error;
+    return number_order(*t.number, t.decimals, n, branch == Branch::AsNumber, true, of_target);
+  }
+  return Order::Unknown;
+}
+
+// How `engine` takes the branches of `form` it compares. Where it unifies
+// them, by the source's classes of the branches, as the text written for
+// the target gives each (a cast of the target's type of the source's
+// class): a string literal takes the others' type.
+Branch branch_reading(Dialect source, Dialect engine, const Expr& form, SourceText text) {
+  if (target_arithmetic_facts(engine).branches_keep_their_class) return Branch::AsItIs;
+  if (engine == source) {
+    const ValueClass c = value_class(engine, form, text);
+    return c.number() ? Branch::AsNumber : c.is(ValueKind::Text) ? Branch::AsText : Branch::None;
+  }
+  bool numbers = false, texts = false;
+  every_branch(form, [&](const Expr& b) {
+    if (null_literal(b) || string_literal(b) != nullptr) return true;
+    const ValueClass c = value_class(source, b, text);
+    if (c.number()) numbers = true;
+    else if (c.is(ValueKind::Text)) texts = true;
+    else numbers = texts = true;
+    return true;
+  });
+  return numbers && texts ? Branch::None : numbers ? Branch::AsNumber : Branch::AsText;
+}
+
+// Whether the branch `b` (of `form`, or `b` itself where `form` is null)
+// compares with `n` alike in both engines.
+bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* form, const ShownNumber& n,
+                  bool ordered, SourceText text) {
+  const Branch in_source = form != nullptr ? branch_reading(source, source, *form, text) : Branch::None;
+  const Branch in_target = form != nullptr ? branch_reading(source, target, *form, text) : Branch::None;
+  if (form != nullptr && (in_source == Branch::None || in_target == Branch::None)) return false;
+  // a number taken as it is, or as the branches' number, compares as one
+  // in each engine
+  if (form != nullptr && string_literal(b) == nullptr && value_class(source, b, text).number())
+    return in_source != Branch::AsText && in_target != Branch::AsText;
+  const std::optional<ShownText> t = shown_text(source, b, text);
+  if (!t) return false;
+  const Order s = text_order(source, *t, n, ordered, in_source, false, text);
+  const Order g = text_order(target, *t, n, ordered, in_target, true, text);
+  if (s == Order::Error) return true;  // the source gives no value to keep
+  if (s == Order::Unknown || g == Order::Unknown || g == Order::Error) return false;
+  if (ordered) return s == g && s != Order::Unequal;
+  return (s == Order::Equal) == (g == Order::Equal);
+}
+
+// Whether the WHEN condition `c` is one the text shows true or false: a
+// comparison of two integer literals, or TRUE or FALSE.
+std::optional<bool> shown_condition(const Expr& c, SourceText text) {
+  if (const auto* l = std::get_if<Expr::Literal>(&c.v)) {
+    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value;
+    return std::nullopt;
+  }
+  const auto* op = std::get_if<Expr::BinaryOp>(&c.v);
+  if (op == nullptr) return std::nullopt;
+  const std::optional<int64_t> a = small_integer_value(*op->left, text);
+  const std::optional<int64_t> b = a ? small_integer_value(*op->right, text) : std::nullopt;
+  if (!b) return std::nullopt;
+  switch (op->op.code) {
+    case opcode::Eq: return *a == *b;
+    case opcode::NotEq: return *a != *b;
+    case opcode::Lt: return *a < *b;
+    case opcode::LtEq: return *a <= *b;
+    case opcode::Gt: return *a > *b;
+    case opcode::GtEq: return *a >= *b;
+    default: return std::nullopt;
+  }
+}
+
+// Whether `e` is never NULL: a literal other than NULL, under signs or a
+// cast (a cast of a value is one, or an error).
+bool shown_not_null(const Expr& e) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) at = c->expr.get();
+    else if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+             u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+      at = u->expr.get();
+    else break;
+  }
+  return std::holds_alternative<Expr::Literal>(at->v) && !null_literal(*at);
+}
+
+
+
+// Whether the target's binder reads every string literal branch of `form`
+// as the branches' type, taken or not: postgres's reads a literal of
+// unknown type as it binds the CASE (an error of 'abc' beside an integer
+// branch), duckdb's as it runs it.
+bool branches_bind(Dialect target, const Expr& form, SourceText text) {
+  if (target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly) return true;
+  const auto binds = [&](const Expr& b) {
+    const Literal* l = string_literal(b);
+    if (l == nullptr) return true;
+    ShownText t;
+    const std::string_view quoted = span_text(l->meta.span, text);
+    if (quoted.size() < 2) return false;
+    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    return t.number && t.integral;
+  };
+  return every_branch(form, binds);
+}
+
+}  // namespace
+
+bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
+                    SourceText source_text) {
+  const std::optional<ShownNumber> n = shown_number(other, source_text);
+  if (!n) return false;
+  if (!branching_form(one, source_text) || nullif_form(one, source_text))
+    return branch_alike(source, target, one, nullptr, *n, ordered, source_text);
+  if (!branches_bind(target, one, source_text)) return false;
+  const auto alike = [&](const Expr& b) { return branch_alike(source, target, b, &one, *n, ordered, source_text); };
+  if (const auto* c = std::get_if<Expr::Case>(&one.v)) {
+    if (c->case_->operand) {
+      for (const WhenClause& w : c->case_->when_clauses)
+        if (!alike(*w.result)) return false;
+    } else {
+      // the branches the conditions shown leave: none after one shown true
+      for (const WhenClause& w : c->case_->when_clauses) {
+        const std::optional<bool> taken = shown_condition(*w.condition, source_text);
+        if (taken == false) continue;
+        if (!alike(*w.result)) return false;
+        if (taken == true) return true;
+      }
+    }
+    return !c->case_->else_result.has_value() || alike(*c->case_->else_result);
+  }
+  // a COALESCE's arguments up to one never NULL
+  for (const FunctionArg& arg : std::get<Expr::Function>(one.v).call->args) {
+    if (null_literal(arg.value)) continue;
+    if (!alike(arg.value)) return false;
+    if (shown_not_null(arg.value)) return true;
+  }
+  return true;
+}
+
+}  // namespace korvel

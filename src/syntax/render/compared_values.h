@@ -1,0 +1,35 @@
+// Whether a comparison of text with a number has the same truth in two
+// engines by the values the tree shows, where their rules of comparing the
+// two differ (value_rows.h, StringBesideNumber): each engine's own rule
+// applied to the literals.
+//
+//   sqlite    a text of no affinity (a string literal, a CASE's or a
+//             COALESCE's branch) is greater than every number; a cast to a
+//             type of TEXT affinity makes the number text: unequal where the
+//             numbers differ
+//   mysql     the double of the string's leading number (0 of 'abc')
+//   duckdb    the string cast to the number's type (rounded to an integer's:
+//             CAST(2.5 AS VARCHAR) = 3 is true), or to the branches' type of
+//             a CASE; an error of a string that spells no number
+//   postgres  a literal read as the number's type, an error of text
+//
+// Of a CASE, COALESCE or IFNULL each branch the engine may take is judged:
+// a WHEN whose condition compares two integer literals is taken or not
+// (CASE WHEN 1 > 0 THEN x ELSE '7' END gives x), and a COALESCE stops at an
+// argument that is never NULL (a literal, a cast of one).
+#pragma once
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// Whether comparing `one` (text, or a form whose branches may be text) with
+// the number literal `other` gives the same truth in `source`'s engine as in
+// `target`'s, or none in the source (an error there): by `=` and `<>` (and
+// IN's items), or `ordered` by `<` and the others (a BETWEEN's bounds). False
+// where the tree does not show it.
+bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
+                    SourceText source_text);
+
+}  // namespace korvel
