@@ -234,8 +234,11 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     return t;
   }
   if (length != 0 && n->scale < 0) return std::nullopt;
-  if (plain_number_characters(*n, text))
-    t.characters = (n->value < 0 ? "-" : "") + std::string(span_text(n->literal, text));
+  if (plain_number_characters(*n, text)) {
+    std::string characters = n->value < 0 ? "-" : "";
+    characters += span_text(n->literal, text);
+    t.characters = std::move(characters);
+  }
   t.number = n->value;
   t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
   t.integral = n->scale == 0;
