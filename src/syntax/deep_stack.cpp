@@ -65,16 +65,28 @@ void run_on_new_thread(size_t bytes, Launch& l) {
 // busy (another thread's) gets a thread of its own, as before. The state is
 // never destroyed: the thread waits for work until the process ends. A child
 // process after fork has no such thread, and makes its own.
+// What the job asks its caller to run on the caller's thread
+// (run_on_waiting_caller).
+struct CallerTask {
+  void (*run)(void*);
+  void* arg;
+  std::exception_ptr failure;
+};
+
 struct KeptWorker {
   pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-  pthread_cond_t posted = PTHREAD_COND_INITIALIZER;
-  pthread_cond_t done = PTHREAD_COND_INITIALIZER;
+  pthread_cond_t posted = PTHREAD_COND_INITIALIZER;  // a job posted, or a task done
+  pthread_cond_t done = PTHREAD_COND_INITIALIZER;    // the job done, or a task posted
   bool busy = false;       // a caller holds it, from posting until it saw the job done
   Launch* job = nullptr;   // the job posted and not yet done
+  CallerTask* task = nullptr;  // the task the job posted and its caller has not done
 };
 
 KeptWorker* kept_worker = nullptr;  // guarded by kept_lock
 pthread_mutex_t kept_lock = PTHREAD_MUTEX_INITIALIZER;
+
+// The kept thread's own state, on that thread (null on every other).
+thread_local KeptWorker* serving = nullptr;
 
 // What the kept thread's stack keeps resident between calls: the pages a
 // call touched past this far below the thread's first frame are given back
@@ -104,6 +116,7 @@ void* serve(void* p) {
   const uintptr_t cold_end = top - low > KEPT_STACK_WARM ? (top - KEPT_STACK_WARM) / page * page : low;
   const uintptr_t cold_low = (low + page - 1) / page * page;
   ask_huge_pages_for_stack(top, low);
+  serving = &w;
   pthread_mutex_lock(&w.lock);
   for (;;) {
     while (w.job == nullptr) pthread_cond_wait(&w.posted, &w.lock);
@@ -158,13 +171,42 @@ bool run_on_kept_thread(Launch& l) {
   w->busy = true;
   w->job = &l;
   pthread_cond_signal(&w->posted);
-  while (w->job != nullptr) pthread_cond_wait(&w->done, &w->lock);
+  while (w->job != nullptr) {
+    if (CallerTask* t = w->task) {
+      pthread_mutex_unlock(&w->lock);
+      try {
+        t->run(t->arg);
+      } catch (...) {
+        t->failure = std::current_exception();
+      }
+      pthread_mutex_lock(&w->lock);
+      w->task = nullptr;
+      pthread_cond_broadcast(&w->posted);
+      continue;
+    }
+    pthread_cond_wait(&w->done, &w->lock);
+  }
   w->busy = false;
   pthread_mutex_unlock(&w->lock);
   return true;
 }
 
 }  // namespace
+
+bool caller_waits() { return serving != nullptr; }
+
+bool run_on_waiting_caller(void (*run)(void*), void* arg) {
+  KeptWorker* w = serving;
+  if (w == nullptr) return false;
+  CallerTask t{run, arg, nullptr};
+  pthread_mutex_lock(&w->lock);
+  w->task = &t;
+  pthread_cond_broadcast(&w->done);
+  while (w->task != nullptr) pthread_cond_wait(&w->posted, &w->lock);
+  pthread_mutex_unlock(&w->lock);
+  if (t.failure) std::rethrow_exception(t.failure);
+  return true;
+}
 
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg) {
   Launch l{run, arg, nullptr};

@@ -9,6 +9,7 @@
 #include "frontend/api/options.h"
 #include "frontend/api/parse_error.h"
 #include "frontend/bindings/args.h"
+#include "frontend/bindings/caller_storage.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/nesting_estimate.h"
 #include "frontend/bindings/text.h"
@@ -69,15 +70,30 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
                              bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
-  auto on_own_stack = [&] {
-    // The other thread writes into this thread's kept output buffer, which
-    // comes back here with the result: its pages are warm, and the buffer
-    // stays with the thread that keeps calling.
+  auto on_own_stack = [&]() -> PyObject* {
+    // On the kept thread the text is written into a str of this thread's,
+    // which this thread makes and grows while it waits (caller_storage.h).
+    // On a thread started for the call alone, it is written into this
+    // thread's kept output buffer, which comes back here with the result:
+    // its pages are warm, and the buffer stays with the thread that keeps
+    // calling.
+    std::optional<StrStorage> str;
+    if (!short_text && ascii_fill_available()) str.emplace(wide_source);
     std::string lent = take_output_buffer();
-    return to_python(with_stack(may_move ? stack : KEPT_THREAD_STACK, [&] {
+    bool in_str = false;
+    Outcome text = with_stack(may_move ? stack : KEPT_THREAD_STACK, [&] {
+      if (str && caller_waits()) {
+        in_str = true;
+        CallerStorage into(*str);
+        return write(&into);
+      }
       give_back_output_buffer(std::move(lent));
       return write(nullptr);
-    }));
+    });
+    if (!in_str) return to_python(std::move(text));
+    give_back_output_buffer(std::move(lent));
+    if (!text) return raise_pending(text.error());
+    return str->release();
   };
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
