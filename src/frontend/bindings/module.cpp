@@ -38,6 +38,36 @@ PyObject* to_python(Outcome&& r) {
   return s;
 }
 
+// The call of in_place_to_python run on a thread whose stack is `bytes`
+// large. On the kept thread the text is written into a str of this
+// thread's, which this thread makes and grows while it waits
+// (caller_storage.h). On a thread started for the call alone, it is written
+// into this thread's kept output buffer, which comes back here with the
+// result (its pages are warm, and the buffer stays with the thread that
+// keeps calling), and is copied into a str. Out of line: the common call
+// never takes it.
+template <class Write>
+[[gnu::noinline, gnu::cold]] PyObject* on_own_stack_to_python(size_t bytes, Write& write, std::string_view wide_source,
+                                                             bool short_text) {
+  std::optional<StrStorage> str;
+  if (!short_text && ascii_fill_available()) str.emplace(wide_source);
+  std::string lent = take_output_buffer();
+  bool in_str = false;
+  Outcome text = with_stack(bytes, [&] {
+    if (str && caller_waits()) {
+      in_str = true;
+      CallerStorage into(*str);
+      return write(&into);
+    }
+    give_back_output_buffer(std::move(lent));
+    return write(nullptr);
+  });
+  if (!in_str) return to_python(std::move(text));
+  give_back_output_buffer(std::move(lent));
+  if (!text) return raise_pending(text.error());
+  return str->release();
+}
+
 // A result text (a document, rendered SQL) written straight into the str
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
@@ -45,10 +75,10 @@ PyObject* to_python(Outcome&& r) {
 // runs here; where this thread has less left and a stack guard stopped
 // something on the way (a statement parse_recovering records as failed, a
 // layout format chose for want of stack, or the whole call), it runs again
-// on a thread of its own with that stack, which writes into a buffer (it
-// must not touch Python), copied into the str here. So the outcome is the
-// same on every thread, and input that nests within this thread's stack,
-// the common case, never leaves it. `wide_source` is the text whose widest
+// on a thread of its own with that stack, which must not touch Python
+// (on_own_stack_to_python). So the outcome is the same on every thread, and
+// input that nests within this thread's stack, the common case, never
+// leaves it. `wide_source` is the text whose widest
 // character the result holds where it is not ASCII (a document holds its
 // source, and so, mostly, does SQL rendered or formatted of it; empty for
 // ASCII): the str is made that wide at once, found when it is first written
@@ -70,30 +100,8 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
                              bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
-  auto on_own_stack = [&]() -> PyObject* {
-    // On the kept thread the text is written into a str of this thread's,
-    // which this thread makes and grows while it waits (caller_storage.h).
-    // On a thread started for the call alone, it is written into this
-    // thread's kept output buffer, which comes back here with the result:
-    // its pages are warm, and the buffer stays with the thread that keeps
-    // calling.
-    std::optional<StrStorage> str;
-    if (!short_text && ascii_fill_available()) str.emplace(wide_source);
-    std::string lent = take_output_buffer();
-    bool in_str = false;
-    Outcome text = with_stack(may_move ? stack : KEPT_THREAD_STACK, [&] {
-      if (str && caller_waits()) {
-        in_str = true;
-        CallerStorage into(*str);
-        return write(&into);
-      }
-      give_back_output_buffer(std::move(lent));
-      return write(nullptr);
-    });
-    if (!in_str) return to_python(std::move(text));
-    give_back_output_buffer(std::move(lent));
-    if (!text) return raise_pending(text.error());
-    return str->release();
+  auto on_own_stack = [&] {
+    return on_own_stack_to_python(may_move ? stack : KEPT_THREAD_STACK, write, wide_source, short_text);
   };
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
