@@ -44,13 +44,15 @@ PyObject* to_python(Outcome&& r) {
 // (caller_storage.h). On a thread started for the call alone, it is written
 // into this thread's kept output buffer, which comes back here with the
 // result (its pages are warm, and the buffer stays with the thread that
-// keeps calling), and is copied into a str. Out of line: the common call
-// never takes it.
+// keeps calling), and is copied into a str; so it is on the kept thread
+// too unless `in_str_allowed` (a str made here, of the width of
+// `wide_source`, as in_place_to_python makes one). Out of line: the common
+// call never takes it.
 template <class Write>
-[[gnu::noinline, gnu::cold]] PyObject* on_own_stack_to_python(size_t bytes, Write& write, std::string_view wide_source,
-                                                             bool short_text) {
+[[gnu::noinline, gnu::cold]] PyObject* on_own_stack_to_python(size_t bytes, Write& write, bool in_str_allowed,
+                                                             std::string_view wide_source = {}) {
   std::optional<StrStorage> str;
-  if (!short_text && ascii_fill_available()) str.emplace(wide_source);
+  if (in_str_allowed) str.emplace(wide_source);
   std::string lent = take_output_buffer();
   bool in_str = false;
   Outcome text = with_stack(bytes, [&] {
@@ -100,11 +102,12 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
                              bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
-  auto on_own_stack = [&] {
-    return on_own_stack_to_python(may_move ? stack : KEPT_THREAD_STACK, write, wide_source, short_text);
-  };
+  // A call that goes to the other thread at once is written into a str;
+  // one run here first, which a guard stopped, into the buffer when it runs
+  // again (what the common call keeps for after its run here stays short).
+  auto on_own_stack = [&] { return on_own_stack_to_python(may_move ? stack : KEPT_THREAD_STACK, write, false); };
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
-    return on_own_stack();
+    return on_own_stack_to_python(stack, write, !short_text && ascii_fill_available(), wide_source);
   if (may_run_again) clear_stack_ran_out();
   if (short_text || !ascii_fill_available()) {
     Outcome text = write(nullptr);
