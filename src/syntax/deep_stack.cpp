@@ -57,14 +57,6 @@ void run_on_new_thread(size_t bytes, Launch& l) {
   pthread_join(thread, nullptr);
 }
 
-// The thread that runs again the calls a caller's stack stopped, kept from
-// the first such call on: a new thread for each would map a fresh stack and
-// fault in, and zero, every page a deep call touches, and start with cold
-// pools, which made a call that left its thread cost several times what it
-// costs on a big stack. It serves one call at a time; a call that finds it
-// busy (another thread's) gets a thread of its own, as before. The state is
-// never destroyed: the thread waits for work until the process ends. A child
-// process after fork has no such thread, and makes its own.
 // What the job asks its caller to run on the caller's thread
 // (run_on_waiting_caller).
 struct CallerTask {
@@ -73,6 +65,14 @@ struct CallerTask {
   std::exception_ptr failure;
 };
 
+// The thread that runs again the calls a caller's stack stopped, kept from
+// the first such call on: a new thread for each would map a fresh stack and
+// fault in, and zero, every page a deep call touches, and start with cold
+// pools, which made a call that left its thread cost several times what it
+// costs on a big stack. It serves one call at a time; a call that finds it
+// busy (another thread's) gets a thread of its own, as before. The state is
+// never destroyed: the thread waits for work until the process ends. A child
+// process after fork has no such thread, and makes its own.
 struct KeptWorker {
   pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
   pthread_cond_t posted = PTHREAD_COND_INITIALIZER;  // a job posted, or a task done
