@@ -8,9 +8,9 @@ pages of its size, and a result that takes them loses to one that takes
 small pages. Each workload runs in a fresh process (pinned to one core with
 --cpu) and times each of its calls: the first call of the process, and the
 calls after it, with every result dropped, the last three kept, or every
-one kept. A row prints, per build, the first call's milliseconds and the
-median and the worst of the later calls, each the median over --rounds
-processes, the builds alternating.
+one kept. A row prints, per build, the first call's milliseconds, the
+median and the worst of the later calls and the first call's page faults,
+each the median over --rounds processes, the builds alternating.
 
     PYTHONPATH=python python bench/bench_first_calls.py [--cpu N] [--rounds 5]
     python bench/bench_first_calls.py --cpu 3 --module old=../old/python --module new=python
@@ -28,6 +28,7 @@ import ctypes.util
 import json
 import mmap
 import os
+import resource
 import statistics
 import sys
 import time
@@ -103,16 +104,19 @@ def run_one(name: str) -> None:
     }[function]
     kept: list = []
     times = []
+    faults = []
     for _ in range(1 + later):
+        before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
         start = time.perf_counter()
         result = call()
         times.append((time.perf_counter() - start) * 1000.0)
+        faults.append(resource.getrusage(resource.RUSAGE_SELF).ru_minflt - before)
         if keep != 0:
             kept.append(result)
             if keep > 0 and len(kept) > keep:
                 del kept[0]
         del result
-    print(json.dumps({"first": times[0], "later": times[1:]}))
+    print(json.dumps({"first": times[0], "later": times[1:], "faults": faults[0]}))
 
 
 def machine_figures() -> str:
@@ -157,7 +161,7 @@ def main() -> None:
     r = run_child(__file__, ["--machine"], None, args.cpu)
     print(r.stdout.strip() or r.stderr.strip()[-300:])
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
-    print("%-52s" % "workload" + "".join("%30s" % ("%s first / median / worst" % label) for label, _ in builds))
+    print("%-52s" % "workload" + "".join("%36s" % ("%s first / median / worst (faults)" % label) for label, _ in builds))
     for name in args.workload or list(WORKLOADS):
         runs = {label: [] for label, _ in builds}
         for _ in range(args.rounds):
@@ -171,13 +175,14 @@ def main() -> None:
         cells = ""
         for label, _ in builds:
             first = statistics.median(x["first"] for x in runs[label])
+            faults = statistics.median(x["faults"] for x in runs[label])
             later = [x["later"] for x in runs[label] if x["later"]]
             if later:
                 median = statistics.median(statistics.median(x) for x in later)
                 worst = statistics.median(max(x) for x in later)
-                cells += "%30s" % ("%.0f / %.0f / %.0f" % (first, median, worst))
+                cells += "%36s" % ("%.1f / %.1f / %.1f (%.0f)" % (first, median, worst, faults))
             else:
-                cells += "%30s" % ("%.0f / - / -" % first)
+                cells += "%36s" % ("%.1f / - / - (%.0f)" % (first, faults))
         print("%-52s%s" % (name, cells))
         sys.stdout.flush()
 

@@ -57,6 +57,14 @@ void run_on_new_thread(size_t bytes, Launch& l) {
   pthread_join(thread, nullptr);
 }
 
+// What the job asks its caller to run on the caller's thread
+// (run_on_waiting_caller).
+struct CallerTask {
+  void (*run)(void*);
+  void* arg;
+  std::exception_ptr failure;
+};
+
 // The thread that runs again the calls a caller's stack stopped, kept from
 // the first such call on: a new thread for each would map a fresh stack and
 // fault in, and zero, every page a deep call touches, and start with cold
@@ -67,30 +75,63 @@ void run_on_new_thread(size_t bytes, Launch& l) {
 // process after fork has no such thread, and makes its own.
 struct KeptWorker {
   pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
-  pthread_cond_t posted = PTHREAD_COND_INITIALIZER;
-  pthread_cond_t done = PTHREAD_COND_INITIALIZER;
+  pthread_cond_t posted = PTHREAD_COND_INITIALIZER;  // a job posted, or a task done
+  pthread_cond_t done = PTHREAD_COND_INITIALIZER;    // the job done, or a task posted
   bool busy = false;       // a caller holds it, from posting until it saw the job done
   Launch* job = nullptr;   // the job posted and not yet done
+  CallerTask* task = nullptr;  // the task the job posted and its caller has not done
+  bool own_stack = false;  // its stack is map_kept_stack's
 };
 
 KeptWorker* kept_worker = nullptr;  // guarded by kept_lock
 pthread_mutex_t kept_lock = PTHREAD_MUTEX_INITIALIZER;
+
+// The kept thread's own state, on that thread (null on every other).
+thread_local KeptWorker* serving = nullptr;
 
 // What the kept thread's stack keeps resident between calls: the pages a
 // call touched past this far below the thread's first frame are given back
 // after it, so that the deepest call met does not stay in memory.
 constexpr size_t KEPT_STACK_WARM = size_t(32) << 20;
 
-// The part of the kept thread's stack that stays warm, below the huge page
-// its first frames are in, asks for huge pages where they pay
-// (outside_buffer.h): a deep call's first run there faults in its stack 2 MB
-// at a time, not 4 KB (a call nested 4,000 levels deep touches 8-16 MB of
-// it, some 4,000 small pages), at most one huge page more than it touches.
-// Where the system hands out fresh huge pages dearly it keeps small pages.
-// The huge page tried is the highest below the first frames, which every
+// The part of the kept thread's stack that stays warm asks for huge pages
+// where they pay (outside_buffer.h): a deep call's first run there faults
+// in its stack 2 MB at a time, not 4 KB (a call nested 4,000 levels deep
+// touches 8-16 MB of it, some 4,000 small pages), at most one huge page
+// more than it touches. Where the system hands out fresh huge pages dearly
+// it keeps small pages. The stack is pages mapped for it, from one huge
+// page's boundary to another's, so that its top huge page may be one too:
+// that page holds the thread's own state and first frames, which every call
+// there passes through (in small pages, 512 of them faulted in by a deep
+// call's first run). It is the page tried, before the thread is started
+// and writes anything in it. False where the stack cannot be mapped: the
+// thread then gets one of the system's, whose warm part below the huge page
+// of its first frames asks (ask_huge_pages_below).
+bool map_kept_stack(pthread_attr_t& attr) {
+  const size_t page = size_t(sysconf(_SC_PAGESIZE));
+  const size_t size = (thread_stack_size(KEPT_THREAD_STACK) + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+  void* m = mmap(nullptr, size + HUGE_PAGE, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_STACK, -1, 0);
+  if (m == MAP_FAILED) return false;
+  // the huge pages' boundaries within, the rest given back
+  const uintptr_t raw = reinterpret_cast<uintptr_t>(m);
+  const uintptr_t low = (raw + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE, top = low + size;
+  if (low > raw) munmap(m, low - raw);
+  if (raw + HUGE_PAGE > low) munmap(reinterpret_cast<void*>(top), raw + HUGE_PAGE - low);
+  // its lowest page the guard, as the system's stacks have one
+  if (mprotect(reinterpret_cast<void*>(low), page, PROT_NONE) != 0 ||
+      pthread_attr_setstack(&attr, reinterpret_cast<void*>(low + page), size - page) != 0) {
+    munmap(reinterpret_cast<void*>(low), size);
+    return false;
+  }
+  stack_takes_huge_pages(top - KEPT_STACK_WARM, top);
+  return true;
+}
+
+// The same for a stack of the system's, where the frame at `top` is the
+// thread's first: the huge page tried is the highest below it, which every
 // call that comes here reaches but for a shallow one (a caller's thread of
 // 64 KB).
-void ask_huge_pages_for_stack(uintptr_t top, uintptr_t low) {
+void ask_huge_pages_below(uintptr_t top, uintptr_t low) {
   const uintptr_t warm_low = top - low > KEPT_STACK_WARM ? top - KEPT_STACK_WARM : low;
   stack_takes_huge_pages(warm_low, top / HUGE_PAGE * HUGE_PAGE);
 }
@@ -103,7 +144,8 @@ void* serve(void* p) {
   // the part of the stack given back after a call: [low, cold_end)
   const uintptr_t cold_end = top - low > KEPT_STACK_WARM ? (top - KEPT_STACK_WARM) / page * page : low;
   const uintptr_t cold_low = (low + page - 1) / page * page;
-  ask_huge_pages_for_stack(top, low);
+  if (!w.own_stack) ask_huge_pages_below(top, low);
+  serving = &w;
   pthread_mutex_lock(&w.lock);
   for (;;) {
     while (w.job == nullptr) pthread_cond_wait(&w.posted, &w.lock);
@@ -133,9 +175,17 @@ KeptWorker* worker() {
     pthread_attr_t attr;
     if (w != nullptr && pthread_attr_init(&attr) == 0) {
       pthread_t thread;
-      const bool started = pthread_attr_setstacksize(&attr, thread_stack_size(KEPT_THREAD_STACK)) == 0 &&
-                           pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
-                           pthread_create(&thread, &attr, serve, w) == 0;
+      w->own_stack = map_kept_stack(attr);
+      const bool started =
+          (w->own_stack || pthread_attr_setstacksize(&attr, thread_stack_size(KEPT_THREAD_STACK)) == 0) &&
+          pthread_attr_setdetachstate(&attr, PTHREAD_CREATE_DETACHED) == 0 &&
+          pthread_create(&thread, &attr, serve, w) == 0;
+      void* stack = nullptr;
+      size_t stack_size = 0;
+      if (!started && w->own_stack && pthread_attr_getstack(&attr, &stack, &stack_size) == 0) {
+        const size_t page = size_t(sysconf(_SC_PAGESIZE));  // (and the guard below it)
+        munmap(static_cast<char*>(stack) - page, stack_size + page);
+      }
       pthread_attr_destroy(&attr);
       if (started) kept_worker = w;
     }
@@ -158,13 +208,42 @@ bool run_on_kept_thread(Launch& l) {
   w->busy = true;
   w->job = &l;
   pthread_cond_signal(&w->posted);
-  while (w->job != nullptr) pthread_cond_wait(&w->done, &w->lock);
+  while (w->job != nullptr) {
+    if (CallerTask* t = w->task) {
+      pthread_mutex_unlock(&w->lock);
+      try {
+        t->run(t->arg);
+      } catch (...) {
+        t->failure = std::current_exception();
+      }
+      pthread_mutex_lock(&w->lock);
+      w->task = nullptr;
+      pthread_cond_broadcast(&w->posted);
+      continue;
+    }
+    pthread_cond_wait(&w->done, &w->lock);
+  }
   w->busy = false;
   pthread_mutex_unlock(&w->lock);
   return true;
 }
 
 }  // namespace
+
+bool caller_waits() { return serving != nullptr; }
+
+bool run_on_waiting_caller(void (*run)(void*), void* arg) {
+  KeptWorker* w = serving;
+  if (w == nullptr) return false;
+  CallerTask t{run, arg, nullptr};
+  pthread_mutex_lock(&w->lock);
+  w->task = &t;
+  pthread_cond_broadcast(&w->done);
+  while (w->task != nullptr) pthread_cond_wait(&w->posted, &w->lock);
+  pthread_mutex_unlock(&w->lock);
+  if (t.failure) std::rethrow_exception(t.failure);
+  return true;
+}
 
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg) {
   Launch l{run, arg, nullptr};

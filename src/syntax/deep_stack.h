@@ -57,6 +57,16 @@ bool stack_left_holds(size_t bytes);
 // thrown again here. Throws bad_alloc when no such thread can be started.
 void run_on_own_stack(size_t bytes, void (*run)(void*), void* arg);
 
+// Where this thread runs a call for a caller that waits for it (the kept
+// thread of run_on_own_stack), runs `run(arg)` on the caller's thread, which
+// does it between its waits, and returns true once it is done; an exception
+// it throws is thrown again here. False, running nothing, on any other
+// thread. For the little a call must do on its caller's thread (make and
+// grow a Python object), so that the rest of it may run here.
+bool run_on_waiting_caller(void (*run)(void*), void* arg);
+// Whether run_on_waiting_caller reaches a caller from this thread.
+bool caller_waits();
+
 // `body()` on a stack that has `bytes` left: here when this thread has them,
 // else on a thread of its own. The body must not call into Python when it
 // may run elsewhere.

@@ -176,9 +176,12 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // process or one before it). What small pages cost is the machine's, the
 // same for every mapping: the process measures it once, when a mapping
 // first could ask, on a few small pages mapped for that alone (a probe of
-// half a megabyte, timed in runs whose median is kept: a run a preemption
-// or an interrupt fell in is left out), rather than on the mapping, whose
-// text would be written in small pages until it passed them. Every mapping
+// a quarter of a megabyte, which the process's first large call pays for:
+// four runs of 16 pages, each as long as the system's batch of new pages,
+// whose upper median is kept, so that a run a preemption or an interrupt
+// fell in, or the one that made the probe's page table, is left out),
+// rather than on the mapping, whose text would be written in small pages
+// until it passed them. Every mapping
 // then asks for huge pages at once and times its first whole huge page
 // past what was written (the part of a huge page before it is made one
 // after, where that page paid). A mapping keeps asking only where that
@@ -206,7 +209,7 @@ std::atomic<uint64_t> small_page_cost{0};
 uint64_t small_page_cost_measured() {
   const uint64_t known = small_page_cost.load(std::memory_order_relaxed);
   if (known != 0) return known;
-  constexpr size_t RUNS = 8, RUN_PAGES = 16;
+  constexpr size_t RUNS = 4, RUN_PAGES = 16;
   const size_t page = small_page();
   const size_t size = RUNS * RUN_PAGES * page;
   void* probe = mmap(nullptr, size, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);

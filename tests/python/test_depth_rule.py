@@ -290,3 +290,27 @@ def test_what_a_small_stack_stops_is_done_again_on_one_that_holds_it(call, level
     assert expected[0] == "ok"
     for size in SMALL_STACKS:
         assert comparable_outcome(size, call, sql) == expected
+
+
+# A call past its thread's stack runs on a thread kept for such calls, which
+# writes its text into the str the caller makes and grows for it: the same
+# str, of the same width, as on a stack that holds the call.
+DEEP_CALLS = {
+    "parse": lambda sql: korvel.parse(sql, "postgres", HUGE_LIMIT),
+    "render_sql": lambda sql: korvel.render_sql(sql, "postgres", recursion_limit=HUGE_LIMIT),
+    "transpile": lambda sql: korvel.transpile(sql, "postgres", "duckdb", HUGE_LIMIT),
+    "render_document": lambda sql: korvel.render_document(korvel.parse(sql, "postgres", HUGE_LIMIT), "postgres"),
+}
+
+
+@pytest.mark.parametrize("call", sorted(DEEP_CALLS))
+@pytest.mark.parametrize("letter", ["a", "\u00e9", "\u5496", "\U0001f600"], ids=["ascii", "latin1", "bmp", "astral"])
+@pytest.mark.parametrize("tail", ["", " +"], ids=["ok", "error"])
+def test_a_deep_call_on_the_kept_thread_gives_what_a_large_stack_gives(call, letter, tail):
+    # calls nested in their first argument, each with a text: a document
+    # many times its source, which the str grows to in several steps
+    sql = "SELECT " + "f(" * 1500 + "1" + (", '%s')" % (letter * 40)) * 1500 + tail
+    expected = comparable_outcome(64 << 20, DEEP_CALLS[call], sql)
+    assert expected[0] == ("raised" if tail else "ok")
+    for size in (64 << 10, 256 << 10):
+        assert comparable_outcome(size, DEEP_CALLS[call], sql) == expected

@@ -9,6 +9,7 @@
 #include "frontend/api/options.h"
 #include "frontend/api/parse_error.h"
 #include "frontend/bindings/args.h"
+#include "frontend/bindings/caller_storage.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/nesting_estimate.h"
 #include "frontend/bindings/text.h"
@@ -37,6 +38,38 @@ PyObject* to_python(Outcome&& r) {
   return s;
 }
 
+// The call of in_place_to_python run on a thread whose stack is `bytes`
+// large. On the kept thread the text is written into a str of this
+// thread's, which this thread makes and grows while it waits
+// (caller_storage.h). On a thread started for the call alone, it is written
+// into this thread's kept output buffer, which comes back here with the
+// result (its pages are warm, and the buffer stays with the thread that
+// keeps calling), and is copied into a str; so it is on the kept thread
+// too unless `in_str_allowed` (a str made here, of the width of
+// `wide_source`, as in_place_to_python makes one). Out of line: the common
+// call never takes it.
+template <class Write>
+[[gnu::noinline, gnu::cold]] PyObject* on_own_stack_to_python(size_t bytes, Write& write, bool in_str_allowed,
+                                                             std::string_view wide_source = {}) {
+  std::optional<StrStorage> str;
+  if (in_str_allowed) str.emplace(wide_source);
+  std::string lent = take_output_buffer();
+  bool in_str = false;
+  Outcome text = with_stack(bytes, [&] {
+    if (str && caller_waits()) {
+      in_str = true;
+      CallerStorage into(*str);
+      return write(&into);
+    }
+    give_back_output_buffer(std::move(lent));
+    return write(nullptr);
+  });
+  if (!in_str) return to_python(std::move(text));
+  give_back_output_buffer(std::move(lent));
+  if (!text) return raise_pending(text.error());
+  return str->release();
+}
+
 // A result text (a document, rendered SQL) written straight into the str
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
@@ -44,10 +77,10 @@ PyObject* to_python(Outcome&& r) {
 // runs here; where this thread has less left and a stack guard stopped
 // something on the way (a statement parse_recovering records as failed, a
 // layout format chose for want of stack, or the whole call), it runs again
-// on a thread of its own with that stack, which writes into a buffer (it
-// must not touch Python), copied into the str here. So the outcome is the
-// same on every thread, and input that nests within this thread's stack,
-// the common case, never leaves it. `wide_source` is the text whose widest
+// on a thread of its own with that stack, which must not touch Python
+// (on_own_stack_to_python). So the outcome is the same on every thread, and
+// input that nests within this thread's stack, the common case, never
+// leaves it. `wide_source` is the text whose widest
 // character the result holds where it is not ASCII (a document holds its
 // source, and so, mostly, does SQL rendered or formatted of it; empty for
 // ASCII): the str is made that wide at once, found when it is first written
@@ -69,18 +102,12 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
                              bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
-  auto on_own_stack = [&] {
-    // The other thread writes into this thread's kept output buffer, which
-    // comes back here with the result: its pages are warm, and the buffer
-    // stays with the thread that keeps calling.
-    std::string lent = take_output_buffer();
-    return to_python(with_stack(may_move ? stack : KEPT_THREAD_STACK, [&] {
-      give_back_output_buffer(std::move(lent));
-      return write(nullptr);
-    }));
-  };
+  // A call that goes to the other thread at once is written into a str;
+  // one run here first, which a guard stopped, into the buffer when it runs
+  // again (what the common call keeps for after its run here stays short).
+  auto on_own_stack = [&] { return on_own_stack_to_python(may_move ? stack : KEPT_THREAD_STACK, write, false); };
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
-    return on_own_stack();
+    return on_own_stack_to_python(stack, write, !short_text && ascii_fill_available(), wide_source);
   if (may_run_again) clear_stack_ran_out();
   if (short_text || !ascii_fill_available()) {
     Outcome text = write(nullptr);
