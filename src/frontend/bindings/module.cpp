@@ -11,6 +11,7 @@
 #include "frontend/bindings/args.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/nesting_estimate.h"
+#include "frontend/bindings/str_parts.h"
 #include "frontend/bindings/text.h"
 #include "syntax/deep_stack.h"
 #include "syntax/fault.h"
@@ -60,10 +61,11 @@ PyObject* to_python(Outcome&& r) {
 // the call here and, where a guard stopped it all the same (a chain whose
 // links a printer or the read-back took a frame each for), again on the kept
 // thread, as any other thread would: one outcome whatever the caller's stack.
-// `short_text`: the result is known to be short (that of a short source):
-// it is written into the thread's buffer and copied into a str made at its
-// length, which costs less than a str made at the writer's estimate and
-// cut to the text (the cut asks the allocator again).
+// `short_text`: the result is known to be short but for the writer's
+// constant (that of a short source): it is written into the thread's buffer
+// and copied into a str made at its length (str_parts.h), which costs less
+// than a str made at the writer's estimate and cut to the text (the cut
+// asks the allocator again).
 template <class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
                              bool short_text = false) {
@@ -82,16 +84,27 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
   if (may_run_again) clear_stack_ran_out();
-  if (short_text || !ascii_fill_available()) {
+  if (!ascii_fill_available()) {
     Outcome text = write(nullptr);
     if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
+  // `before_again`: what the storage gives up before the call runs again
+  auto written_into = [&](auto& storage, auto&& before_again) -> PyObject* {
+    Outcome doc = write(&storage);
+    if (may_run_again && stack_ran_out()) {
+      before_again();
+      return on_own_stack();
+    }
+    if (!doc) return raise_pending(doc.error());
+    return storage.release();
+  };
+  if (short_text) {
+    BufferStorage storage;
+    return written_into(storage, [&] { storage.let_go(); });
+  }
   StrStorage storage(wide_source);
-  Outcome doc = write(&storage);
-  if (may_run_again && stack_ran_out()) return on_own_stack();
-  if (!doc) return raise_pending(doc.error());
-  return storage.release();
+  return written_into(storage, [] {});
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into
@@ -124,9 +137,9 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
 // ASCII.
 std::string_view wide_source(const Text& sql) { return sql.ascii() ? std::string_view{} : sql.utf8(); }
 
-// Whether the token document of `sql` is short enough to be copied into its
-// str (in_place_to_python). (A short rendering gains nothing by the copy; a
-// parse document is never short, as it holds the resolver.)
+// Whether the token or parse document of `sql` is short enough, but for a
+// parse document's resolver, to be copied into its str (in_place_to_python).
+// (A short rendering gains nothing by the copy.)
 bool short_source(const Text& sql) {
   constexpr size_t SHORT_SOURCE = 128;
   return sql.utf8().size() <= SHORT_SOURCE;
@@ -177,7 +190,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     return in_place_to_python(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); });
+        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); }, short_source(a.sql));
   });
 }
 
