@@ -1,6 +1,7 @@
 // The extension module `_native`: multi-phase initialisation, the nine
 // functions, and the call boundary that turns results, pending errors and
 // internal faults into Python values and exceptions.
+#include <expected>
 #include <new>
 #include <optional>
 #include <string>
@@ -163,9 +164,17 @@ const Signature RENDER_SQL_SIG{"render_sql", {"sql", "dialect", "mode", "recursi
 const Signature TRANSPILE_SIG{"transpile", {"sql", "source_dialect", "target_dialect", "recursion_limit"}, 4, 1};
 const Signature FORMAT_SIG{"format", {"sql", "dialect", "indent_width", "max_line_length", "keyword_case"}, 5, 1};
 
+// The dialect a call names (`given`), or the default one, which needs no
+// look-up.
+std::expected<Dialect, PendingError> dialect_named(const Text& name, bool given) {
+  if (!given) return Dialect::Ansi;
+  return resolve_dialect(name.utf8());
+}
+
 struct ParseArgs {
   Text sql;
   Text dialect{"ansi"};
+  bool dialect_given = false;
   ParseOptions options;
 };
 
@@ -174,6 +183,7 @@ bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t 
   PyObject* slot[MAX_PARAMS];
   if (!collect(sig, args, nargs, kwnames, slot)) return false;
   if (!to_text(slot[0], "sql", a.sql)) return false;
+  a.dialect_given = slot[1] != nullptr;
   if (slot[1] && !to_text(slot[1], "dialect", a.dialect)) return false;
   std::optional<uint64_t> limit;
   if (slot[2] && !to_optional_u64(slot[2], "recursion_limit", limit)) return false;
@@ -188,7 +198,7 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
   return guarded([&]() -> PyObject* {
     ParseArgs a;
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
-    auto dialect = resolve_dialect(a.dialect.utf8());
+    auto dialect = dialect_named(a.dialect, a.dialect_given);
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(a.sql)) return nullptr;
     return in_place_to_python(
@@ -219,7 +229,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name.utf8());
+    auto dialect = dialect_named(dialect_name, slot[1] != nullptr);
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(
