@@ -169,7 +169,10 @@ def short_call(function: str, text: str):
     if function == "render_document":
         document = korvel.parse(text)
         return lambda: korvel.render_document(document)
-    return lambda: getattr(korvel, function)(text)
+    # (looked up once, as the peers' functions are: a getattr a call would
+    # be timed with korvel's call alone)
+    call = getattr(korvel, function)
+    return lambda: call(text)
 
 
 def run_short(shape: str, function: str, repetitions: int) -> None:

@@ -39,9 +39,6 @@ PyObject* to_python(Outcome&& r) {
   return s;
 }
 
-// Whether a result is known to be short (in_place_to_python).
-enum class ShortText : uint8_t { No, Whole, ButConstant };
-
 // A result text (a document, rendered SQL) written straight into the str
 // returned when strs can be filled in place, else into the thread's buffer
 // and copied. `write(into)` writes it into `into` (null: the buffer).
@@ -68,12 +65,13 @@ enum class ShortText : uint8_t { No, Whole, ButConstant };
 // `short_text`: the result is known to be short (that of a short source):
 // it is written into the thread's buffer and copied into a str made at its
 // length, which costs less than a str made at the writer's estimate and
-// cut to the text (the cut asks the allocator again). One short `ButConstant`
-// (a parse document, whose resolver is most of it) leaves its constant out
-// of the buffer, copied straight into the str (str_parts.h).
-template <class Write, class Levels>
+// cut to the text (the cut asks the allocator again). Where the writer
+// writes a constant (`HasConstant`: a parse document, whose resolver is
+// most of it), the constant is left out of the buffer and copied straight
+// into the str (str_parts.h).
+template <bool HasConstant = false, class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
-                             ShortText short_text = ShortText::No) {
+                             bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
   auto on_own_stack = [&] {
@@ -89,7 +87,7 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack();
   if (may_run_again) clear_stack_ran_out();
-  if (!ascii_fill_available() || short_text == ShortText::Whole) {
+  if (!ascii_fill_available() || (short_text && !HasConstant)) {
     Outcome text = write(nullptr);
     if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
@@ -104,9 +102,11 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
     if (!doc) return raise_pending(doc.error());
     return storage.release();
   };
-  if (short_text == ShortText::ButConstant) {
-    BufferStorage storage;
-    return written_into(storage, [&] { storage.let_go(); });
+  if constexpr (HasConstant) {
+    if (short_text) {
+      BufferStorage storage;
+      return written_into(storage, [&] { storage.let_go(); });
+    }
   }
   StrStorage storage(wide_source);
   return written_into(storage, [] {});
@@ -143,11 +143,11 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
 std::string_view wide_source(const Text& sql) { return sql.ascii() ? std::string_view{} : sql.utf8(); }
 
 // Whether the token or parse document of `sql` is short enough, but for a
-// parse document's resolver (`but_constant`), to be copied into its str
-// (in_place_to_python). (A short rendering gains nothing by the copy.)
-ShortText short_source(const Text& sql, ShortText but_constant = ShortText::Whole) {
+// parse document's resolver, to be copied into its str (in_place_to_python).
+// (A short rendering gains nothing by the copy.)
+bool short_source(const Text& sql) {
   constexpr size_t SHORT_SOURCE = 128;
-  return sql.utf8().size() <= SHORT_SOURCE ? but_constant : ShortText::No;
+  return sql.utf8().size() <= SHORT_SOURCE;
 }
 
 #define KORVEL_COLLECT(sig)                                             \
@@ -201,11 +201,10 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     auto dialect = dialect_named(a.dialect, a.dialect_given);
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(a.sql)) return nullptr;
-    return in_place_to_python(
+    return in_place_to_python<true>(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); },
-        short_source(a.sql, ShortText::ButConstant));
+        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); }, short_source(a.sql));
   });
 }
 
