@@ -107,7 +107,7 @@ PyObject* str_of_parts(std::string_view head, std::string_view constant, std::st
     std::memcpy(after_constant, tail.data(), tail.size());
     return str;
   }
-  std::memcpy(after_head, units_of_constant(constant, width), constant.size() * width);
+  if (!constant.empty()) std::memcpy(after_head, units_of_constant(constant, width), constant.size() * width);
   if (!decode_utf8_into(h, head.size(), out, head_shape.length, width) ||
       !decode_utf8_into(t, tail.size(), after_constant, tail_shape.length, width)) {
     std::memset(out, 0, length * width);  // (a str holds only code points of its kind when freed)
