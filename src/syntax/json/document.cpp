@@ -76,6 +76,12 @@ std::string string_literals_text(const StringLiteralSyntax& s) {
 
 }  // namespace
 
+bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
+  JsonOut& out = doc.member("string_literals");
+  out.put(string_literals_text(s));
+  return !out.failed();
+}
+
 bool serialize_string_literals(ObjectWriter& doc, Dialect dialect) {
   // (a dialect's flags are fixed: its object is written once, and copied)
   static const std::array<std::string, DIALECT_COUNT> texts = [] {
