@@ -152,14 +152,17 @@ SHORT = {
 
 
 def short_call(function: str, text: str):
+    # (each function looked up once: a look-up a call would be timed with it)
     if function == "pglast":
         from pglast import parser
 
-        return lambda: parser.parse_sql_json(text)
+        parse_sql_json = parser.parse_sql_json
+        return lambda: parse_sql_json(text)
     if function == "duckdb":
         import duckdb
 
-        return lambda: duckdb.tokenize(text)
+        tokenize = duckdb.tokenize
+        return lambda: tokenize(text)
     if function == "sqlglot":
         from sqlglot.tokens import Tokenizer
 
@@ -168,8 +171,10 @@ def short_call(function: str, text: str):
 
     if function == "render_document":
         document = korvel.parse(text)
-        return lambda: korvel.render_document(document)
-    return lambda: getattr(korvel, function)(text)
+        render_document = korvel.render_document
+        return lambda: render_document(document)
+    call = getattr(korvel, function)
+    return lambda: call(text)
 
 
 def run_short(shape: str, function: str, repetitions: int) -> None:

@@ -483,20 +483,24 @@ void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_from(
 
 void give_back_list_buffer(void* buffer, size_t size) { give_back_to(list_pool, buffer, size, LIST_POOL_CAP); }
 
+// (the slot's address is taken once a call: each naming of a thread's
+// variable from a shared library may be a call of its own)
 std::string take_output_buffer() {
-  if (output_slot.closed) return std::string();
-  std::string s = std::move(output_slot.buffer);
-  output_slot.buffer = std::string();
+  OutputSlot& slot = output_slot;
+  if (slot.closed) return std::string();
+  std::string s = std::move(slot.buffer);
+  slot.buffer = std::string();
   s.clear();
   return s;
 }
 
 void give_back_output_buffer(std::string&& s) {
-  if (output_slot.closed || s.capacity() > OUTPUT_POOL_CAP) {
+  OutputSlot& slot = output_slot;
+  if (slot.closed || s.capacity() > OUTPUT_POOL_CAP) {
     std::string().swap(s);
     return;
   }
-  if (s.capacity() > output_slot.buffer.capacity()) output_slot.buffer = std::move(s);
+  if (s.capacity() > slot.buffer.capacity()) slot.buffer = std::move(s);
 }
 
 }  // namespace korvel

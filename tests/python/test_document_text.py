@@ -264,6 +264,41 @@ def test_documents_do_not_share_text():
     assert second is not korvel.parse("SELECT 2")
 
 
+@pytest.mark.parametrize(
+    "sql",
+    [
+        pytest.param("SELECT caf\u00e9 FROM t -- \u00e9t\u00e9", id="one-byte-wide"),
+        pytest.param("SELECT \u5496\u5561 FROM \u8868 /* \u540d */", id="two-bytes-wide"),
+        pytest.param("SELECT 'x\U0001f600' FROM t -- \u540d", id="four-bytes-wide"),
+        pytest.param("SELECT " + "(" * 56 + "1" + ")" * 56, id="nested"),
+    ],
+)
+@pytest.mark.parametrize("stack", [None, 64 * 1024], ids=["main-thread", "small-thread"])
+def test_short_document_in_its_width(sql, stack):
+    # a short source's document is made at its length and width, its resolver
+    # copied in that width; a call that runs out of a small thread's stack
+    # runs again elsewhere and gives the same str
+    made = {}
+
+    def parse_both():
+        made["plain"] = korvel.parse(sql, dialect="postgres", recursion_limit=500)
+        made["trivia"] = korvel.parse(sql, dialect="postgres", recursion_limit=500, capture_trivia=True)
+
+    if stack is None:
+        parse_both()
+    else:
+        threading.stack_size(stack)
+        try:
+            worker = threading.Thread(target=parse_both)
+            worker.start()
+            worker.join()
+        finally:
+            threading.stack_size(0)
+    resolver = json.loads(korvel.parse(in_list(2_000)))["resolver"]
+    for key, doc in made.items():
+        assert check_str(doc, sql)["resolver"] == resolver, key
+        assert doc.isascii() if sql.isascii() else max(doc) == max(sql), key
+
 def ascii_and_not(n_bytes: int) -> list:
     """An IN list of about n_bytes: all ASCII, and with a non-ASCII character
     first or last."""

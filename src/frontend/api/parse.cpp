@@ -177,7 +177,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
         symbols_in_place = true;
         symbols = stream.finish_symbols();
         write_failed = !serialize_symbols(doc, symbols) ||
-                       !serialize_string_literals(doc, features_of(dialect).string_literals);
+                       !serialize_string_literals(doc, dialect);
       }
       statements = &doc.member("statements");
       statements->put('[');
@@ -205,7 +205,7 @@ Outcome write_streamed_document(std::string_view sql, Dialect dialect, const Par
     // its place before the statements.
     const size_t statements_end = out.size();
     ObjectWriter middle(out);  // its `{` is dropped with the move
-    ok = serialize_symbols(middle, symbols) && serialize_string_literals(middle, features_of(dialect).string_literals);
+    ok = serialize_symbols(middle, symbols) && serialize_string_literals(middle, dialect);
     if (ok && !out.failed()) {
       const size_t middle_len = out.size() - statements_end - 1;
       std::string moved(out.written().substr(statements_end + 1, middle_len));

@@ -1,6 +1,7 @@
 // The extension module `_native`: multi-phase initialisation, the nine
 // functions, and the call boundary that turns results, pending errors and
 // internal faults into Python values and exceptions.
+#include <expected>
 #include <new>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 #include "frontend/bindings/caller_storage.h"
 #include "frontend/bindings/errors.h"
 #include "frontend/bindings/nesting_estimate.h"
+#include "frontend/bindings/str_parts.h"
 #include "frontend/bindings/text.h"
 #include "syntax/deep_stack.h"
 #include "syntax/fault.h"
@@ -96,8 +98,11 @@ template <class Write>
 // `short_text`: the result is known to be short (that of a short source):
 // it is written into the thread's buffer and copied into a str made at its
 // length, which costs less than a str made at the writer's estimate and
-// cut to the text (the cut asks the allocator again).
-template <class Write, class Levels>
+// cut to the text (the cut asks the allocator again). Where the writer
+// writes a constant (`HasConstant`: a parse document, whose resolver is
+// most of it), the constant is left out of the buffer and copied straight
+// into the str (str_parts.h).
+template <bool HasConstant = false, class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
                              bool short_text = false) {
   const bool may_move = !stack_left_holds(stack);
@@ -109,16 +114,29 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
   if (may_move && !stack_left_holds(levels() * LEVEL_STACK_TYPICAL + StackGuard::thread_reserve()))
     return on_own_stack_to_python(stack, write, !short_text && ascii_fill_available(), wide_source);
   if (may_run_again) clear_stack_ran_out();
-  if (short_text || !ascii_fill_available()) {
+  if (!ascii_fill_available() || (short_text && !HasConstant)) {
     Outcome text = write(nullptr);
     if (may_run_again && stack_ran_out()) return on_own_stack();
     return to_python(std::move(text));
   }
+  // `before_again`: what the storage gives up before the call runs again
+  auto written_into = [&](auto& storage, auto&& before_again) -> PyObject* {
+    Outcome doc = write(&storage);
+    if (may_run_again && stack_ran_out()) {
+      before_again();
+      return on_own_stack();
+    }
+    if (!doc) return raise_pending(doc.error());
+    return storage.release();
+  };
+  if constexpr (HasConstant) {
+    if (short_text) {
+      BufferStorage storage;
+      return written_into(storage, [&] { storage.let_go(); });
+    }
+  }
   StrStorage storage(wide_source);
-  Outcome doc = write(&storage);
-  if (may_run_again && stack_ran_out()) return on_own_stack();
-  if (!doc) return raise_pending(doc.error());
-  return storage.release();
+  return written_into(storage, [] {});
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into
@@ -151,9 +169,9 @@ bool sql_readable(const Text& sql, ErrorClass cls = ErrorClass::SqlParseError) {
 // ASCII.
 std::string_view wide_source(const Text& sql) { return sql.ascii() ? std::string_view{} : sql.utf8(); }
 
-// Whether the token document of `sql` is short enough to be copied into its
-// str (in_place_to_python). (A short rendering gains nothing by the copy; a
-// parse document is never short, as it holds the resolver.)
+// Whether the token or parse document of `sql` is short enough, but for a
+// parse document's resolver, to be copied into its str (in_place_to_python).
+// (A short rendering gains nothing by the copy.)
 bool short_source(const Text& sql) {
   constexpr size_t SHORT_SOURCE = 128;
   return sql.utf8().size() <= SHORT_SOURCE;
@@ -173,9 +191,17 @@ const Signature RENDER_SQL_SIG{"render_sql", {"sql", "dialect", "mode", "recursi
 const Signature TRANSPILE_SIG{"transpile", {"sql", "source_dialect", "target_dialect", "recursion_limit"}, 4, 1};
 const Signature FORMAT_SIG{"format", {"sql", "dialect", "indent_width", "max_line_length", "keyword_case"}, 5, 1};
 
+// The dialect a call names (`given`), or the default one, which needs no
+// look-up.
+std::expected<Dialect, PendingError> dialect_named(const Text& name, bool given) {
+  if (!given) return Dialect::Ansi;
+  return resolve_dialect(name.utf8());
+}
+
 struct ParseArgs {
   Text sql;
   Text dialect{"ansi"};
+  bool dialect_given = false;
   ParseOptions options;
 };
 
@@ -184,6 +210,7 @@ bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t 
   PyObject* slot[MAX_PARAMS];
   if (!collect(sig, args, nargs, kwnames, slot)) return false;
   if (!to_text(slot[0], "sql", a.sql)) return false;
+  a.dialect_given = slot[1] != nullptr;
   if (slot[1] && !to_text(slot[1], "dialect", a.dialect)) return false;
   std::optional<uint64_t> limit;
   if (slot[2] && !to_optional_u64(slot[2], "recursion_limit", limit)) return false;
@@ -198,13 +225,13 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
   return guarded([&]() -> PyObject* {
     ParseArgs a;
     if (!convert_parse_args(sig, args, nargs, kwnames, a)) return nullptr;
-    auto dialect = resolve_dialect(a.dialect.utf8());
+    auto dialect = dialect_named(a.dialect, a.dialect_given);
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(a.sql)) return nullptr;
-    return in_place_to_python(
+    return in_place_to_python<true>(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); });
+        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); }, short_source(a.sql));
   });
 }
 
@@ -228,7 +255,7 @@ PyObject* fn_tokenize(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObje
     if (!to_text(slot[0], "sql", sql)) return nullptr;
     if (slot[1] && !to_text(slot[1], "dialect", dialect_name)) return nullptr;
     if (slot[2] && !to_flag(slot[2], "include_trivia", include_trivia)) return nullptr;
-    auto dialect = resolve_dialect(dialect_name.utf8());
+    auto dialect = dialect_named(dialect_name, slot[1] != nullptr);
     if (!dialect) return raise_pending(dialect.error());
     if (!sql_readable(sql, ErrorClass::LexError)) return nullptr;
     return in_place_to_python(

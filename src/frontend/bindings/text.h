@@ -16,6 +16,10 @@ namespace korvel::py {
 void probe_ascii_fill();
 // What the check found.
 bool ascii_fill_available();
+// Where the text of a str that PyUnicode_New made for `maxchar` starts,
+// from the str's address, to be written there; 0 where the module found
+// no such place.
+size_t new_str_text_offset(Py_UCS4 maxchar);
 
 // A new str lent to a document writer as its storage, so that the document
 // is written once, in place: made at the writer's estimate, grown and at

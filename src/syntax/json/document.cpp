@@ -1,5 +1,6 @@
 #include "syntax/json/document.h"
 
+#include <array>
 #include <cstring>
 #include <iterator>
 
@@ -34,7 +35,7 @@ bool serialize_symbols(ObjectWriter& doc, SymbolTexts symbols) {
 namespace {
 
 // `"name":true` and `"name":false` of each flag, comma first but for the
-// first, so the object is ten plain copies.
+// first, so the object is ten plain copies (made once a dialect).
 struct FlagText {
   std::string_view on;
   std::string_view off;
@@ -58,23 +59,39 @@ constexpr size_t string_literal_flags_room() {
   return n;
 }
 
-}  // namespace
-
-bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
+// The object of `s`'s flags.
+std::string string_literals_text(const StringLiteralSyntax& s) {
   const bool flags[] = {s.escape_strings,     s.dollar_quoted_strings, s.national_strings,    s.double_quoted_strings,
                         s.backslash_escapes,  s.unicode_strings,       s.bit_string_literals, s.blob_literals,
                         s.charset_introducers, s.same_line_adjacent_concat};
   static_assert(std::size(flags) == std::size(STRING_LITERAL_FLAGS));
+  std::string text;
+  text.reserve(string_literal_flags_room());
+  text += '{';
+  for (size_t i = 0; i < std::size(flags); ++i)
+    text += flags[i] ? STRING_LITERAL_FLAGS[i].on : STRING_LITERAL_FLAGS[i].off;
+  text += '}';
+  return text;
+}
+
+}  // namespace
+
+bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
   JsonOut& out = doc.member("string_literals");
-  char* p = out.room(string_literal_flags_room());
-  *p++ = '{';
-  for (size_t i = 0; i < std::size(flags); ++i) {
-    std::string_view t = flags[i] ? STRING_LITERAL_FLAGS[i].on : STRING_LITERAL_FLAGS[i].off;
-    std::memcpy(p, t.data(), t.size());
-    p += t.size();
-  }
-  *p++ = '}';
-  out.advance_to(p);
+  out.put(string_literals_text(s));
+  return !out.failed();
+}
+
+bool serialize_string_literals(ObjectWriter& doc, Dialect dialect) {
+  // (a dialect's flags are fixed: its object is written once, and copied)
+  static const std::array<std::string, DIALECT_COUNT> texts = [] {
+    std::array<std::string, DIALECT_COUNT> t;
+    for (int d = 0; d < DIALECT_COUNT; ++d)
+      t[size_t(d)] = string_literals_text(features_of(Dialect(d)).string_literals);
+    return t;
+  }();
+  JsonOut& out = doc.member("string_literals");
+  out.put(texts[static_cast<size_t>(dialect)]);
   return !out.failed();
 }
 

@@ -20,6 +20,7 @@
 namespace korvel {
 
 struct StringLiteralSyntax;
+enum class Dialect : uint8_t;
 struct Trivia;
 class TriviaLog;
 
@@ -34,8 +35,10 @@ size_t parse_document_reserve(size_t source_len);
 // "symbols": the parse's own symbol texts in symbol order (DYNAMIC_SYMBOL_BASE first).
 bool serialize_symbols(ObjectWriter& doc, SymbolTexts symbols);
 
-// "string_literals": the ten flags of the dialect, in their order.
+// "string_literals": the ten flags, in their order: of `s`, or of the
+// dialect (its object written once, and copied).
 bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s);
+bool serialize_string_literals(ObjectWriter& doc, Dialect dialect);
 
 // "statements": the statements in order, each in its JSON form.
 bool serialize_statements(ObjectWriter& doc, const Statement* items, uint32_t count);

@@ -1,0 +1,57 @@
+// A result of a short source as a str made at once at its length and width:
+// written into the thread's pooled buffer, the writer's constant (a
+// document's resolver, most of a short statement's document) left out of
+// it, then copied into the str in three parts: the text before the
+// constant, the constant (ASCII, its code units in the str's width made
+// once), the text after it.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "frontend/bindings/py.h"
+#include "syntax/output_text.h"
+
+namespace korvel::py {
+
+// The code units, `width` bytes each, of the ASCII `text`: made once per
+// text and width (a str's constant, the same every call), and only where
+// the module holds the interpreter, as every storage of a str does.
+const char* units_of_constant(std::string_view text, unsigned width);
+
+// The thread's pooled buffer lent to a writer whose text is short but for
+// its constant. Cheaper than a str made at the writer's estimate and cut to
+// its text (StrStorage), which asks the C allocator twice for a block larger
+// than it keeps at hand; the text before and after the constant is copied
+// twice, but it is short.
+class BufferStorage final : public OutputStorage {
+ public:
+  BufferStorage();
+  BufferStorage(const BufferStorage&) = delete;
+  BufferStorage& operator=(const BufferStorage&) = delete;
+  ~BufferStorage();
+
+  char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  void finish(size_t used, bool ascii) override;
+  bool takes_constant(size_t at, std::string_view text) override;
+  // The finished text as a new reference, or nullptr with the error set.
+  PyObject* release();
+  // Gives the buffer back to the thread before the call runs again
+  // elsewhere (which takes it).
+  void let_go();
+
+ private:
+  std::string buf_;
+  size_t used_ = 0;
+  bool ascii_ = false;
+  bool finished_ = false;
+  std::string_view constant_;
+  size_t constant_at_ = 0;
+};
+
+// A new str of the UTF-8 text `head`, then the ASCII `constant`, then the
+// UTF-8 text `tail`, made at its length in the width of its widest
+// character; `ascii` when no byte of head or tail is above 0x7F. nullptr
+// with the error set.
+PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii);
+
+}  // namespace korvel::py
