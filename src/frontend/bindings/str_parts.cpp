@@ -15,24 +15,6 @@ extern "C" PyObject* PyUnicode_New(Py_ssize_t size, Py_UCS4 maxchar);
 
 namespace korvel::py {
 
-const char* units_of_constant(std::string_view text, unsigned width) {
-  if (width == 1) return text.data();
-  struct Units {
-    std::string_view text;
-    std::unique_ptr<char[]> units;
-  };
-  static Units made[2];
-  Units& u = made[width == 2 ? 0 : 1];
-  if (u.text.data() != text.data() || u.text.size() != text.size()) {
-    u.units = std::make_unique<char[]>(text.size() * width);
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    if (!decode_utf8_into(s, text.size(), u.units.get(), text.size(), width, false, 0))
-      internal_fault("a str's constant is not ASCII");
-    u.text = text;
-  }
-  return u.units.get();
-}
-
 BufferStorage::BufferStorage() : buf_(take_output_buffer()) {}
 
 BufferStorage::~BufferStorage() { let_go(); }

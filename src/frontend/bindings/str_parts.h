@@ -13,11 +13,6 @@
 
 namespace korvel::py {
 
-// The code units, `width` bytes each, of the ASCII `text`: made once per
-// text and width (a str's constant, the same every call), and only where
-// the module holds the interpreter, as every storage of a str does.
-const char* units_of_constant(std::string_view text, unsigned width);
-
 // The thread's pooled buffer lent to a writer whose text is short but for
 // its constant. Cheaper than a str made at the writer's estimate and cut to
 // its text (StrStorage), which asks the C allocator twice for a block larger

@@ -1,5 +1,4 @@
 #include "frontend/bindings/text.h"
-#include "frontend/bindings/str_parts.h"
 #include "frontend/bindings/utf8_decode.h"
 
 #include <algorithm>
@@ -7,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 
@@ -542,6 +542,24 @@ bool ascii_fill_available() { return ascii_fill_works; }
 
 size_t new_str_text_offset(Py_UCS4 maxchar) {
   return maxchar <= 127 ? (ascii_fill_works ? ascii_data_offset : 0) : compact_data_offset;
+}
+
+const char* units_of_constant(std::string_view text, unsigned width) {
+  if (width == 1) return text.data();
+  struct Units {
+    std::string_view text;
+    std::unique_ptr<char[]> units;
+  };
+  static Units made[2];
+  Units& u = made[width == 2 ? 0 : 1];
+  if (u.text.data() != text.data() || u.text.size() != text.size()) {
+    u.units = std::make_unique<char[]>(text.size() * width);
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    if (!decode_utf8_into(s, text.size(), u.units.get(), text.size(), width, false, 0))
+      internal_fault("a str's constant is not ASCII");
+    u.text = text;
+  }
+  return u.units.get();
 }
 
 Py_UCS4 str_maxchar(std::string_view utf8) {

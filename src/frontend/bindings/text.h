@@ -21,6 +21,11 @@ bool ascii_fill_available();
 // no such place.
 size_t new_str_text_offset(Py_UCS4 maxchar);
 
+// The code units, `width` bytes each, of the ASCII `text`: made once per
+// text and width (a str's constant, the same every call), and only where
+// the module holds the interpreter, as every storage of a str does.
+const char* units_of_constant(std::string_view text, unsigned width);
+
 // A new str lent to a document writer as its storage, so that the document
 // is written once, in place: made at the writer's estimate, grown and at
 // last cut to the text's length by PyUnicode_Resize. A large one is mapped
