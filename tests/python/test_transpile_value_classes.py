@@ -181,6 +181,32 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT CAST(2.5e0 AS INT8) << 2, CAST(-7.5e0 AS INTEGER) || ''",
      "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) << 2, "
      "CAST(CAST(-7.5e0 AS DOUBLE PRECISION) AS INTEGER) || ''"),
+    # sqlite's NUMERIC affinity keeps a truth value as its integer 1 or 0 ('1', 0) and an integer of all 64 bits
+    # (0, 4611686018427387903): the target's BIGINT of it, where its own cast writes a scale ('1.000') or its
+    # division is of numerics
+    ("sqlite", "postgres", "SELECT CAST(TRUE AS DECIMAL) || '', CAST(1 < 2 AS NUMERIC(38,10)) || '', "
+     "7 / SUM(CAST(9223372036854775807 AS STRING))",
+     "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) || '', CAST(CAST(1 < 2 AS INTEGER) AS BIGINT) || '', "
+     "7 / CAST(SUM(CAST(9223372036854775807 AS BIGINT)) AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775808 AS MONEY), "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS SIGNED) ELSE 3000000000 END / 2",
+     "SELECT 7 / CAST(-9223372036854775808 AS BIGINT), "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
+     "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
+     "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "
+     "CAST(COALESCE(NULL, CAST(TRUE AS BIGINT), 2) AS BIGINT) // 2"),
+    # postgres's CASE of a CHAR(n) and string literals is a CHAR(n), whose text drops the trailing blanks ('t')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('t' AS CHARACTER(3)) ELSE 'abc' END || '', "
+     "COALESCE(NULL, CAST('t' AS CHAR(3)), NULL) || ''",
+     "SELECT rtrim(CASE WHEN 1 > 0 THEN substr(CAST('t' AS CHAR(3)) || '   ', 1, 3) ELSE 'abc' END, ' ') || '', "
+     "rtrim(COALESCE(NULL, substr(CAST('t' AS CHAR(3)) || '   ', 1, 3), NULL), ' ') || ''"),
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST('t' AS CHARACTER(3)), NULL) || ''",
+     "SELECT rtrim(COALESCE(NULL, substr(CAST('t' AS CHARACTER(3)) || '   ', 1, 3), NULL), ' ') || ''"),
+    # postgres's literal of an exponent is a numeric, whose cast to an integer rounds half away from zero (3, 1,
+    # -3), duckdb's a double's half to even (2): duckdb's decimal literal of the number rounds as postgres's
+    ("postgres", "duckdb", "SELECT 7 / CAST(2.5e0 AS BIGINT), CAST(2.5e0 AS INT4) & -3, NULLIF(CAST(-25e-1 AS INT2), 1e1)",
+     "SELECT 7 // CAST(2.5 AS BIGINT), CAST(2.5 AS INTEGER) & -3, NULLIF(CAST(-2.5 AS SMALLINT), 1e1)"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -367,6 +393,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
      "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
+    # a name of sqlite's NUMERIC affinity keeps the fraction, whose remainder is of the integer parts there (0.0,
+    # 2.0), of the numbers in the others (0.345, 2.5); so does postgres's unbounded NUMERIC (sqlite 0.0)
+    ("sqlite", "postgres", "SELECT CAST(2.345 AS IMAGE) % 2", REMAINDER, "`CAST(2.345 AS IMAGE) % 2` at bytes 7..31"),
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS LONG) % -3", REMAINDER, "`CAST(2.5 AS LONG) % -3` at bytes 7..29"),
+    ("postgres", "sqlite", "SELECT CAST(2.345 AS DECIMAL) % 2", REMAINDER,
+     "`CAST(2.345 AS DECIMAL) % 2` at bytes 7..33"),
     # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
     ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
      "`CAST(7 AS REAL) % 2` at bytes 7..26"),
@@ -458,6 +490,16 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
+    # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
+    # ('128'), and its text of a double has no point ('-129'); and the mirror
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(128 AS DECIMAL(3,0)), 2.5) || ''", TEXT,
+     "`COALESCE(NULL, CAST(128 AS DECIMAL(3,0)), 2.5)` at bytes 7..53"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
+     "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END` at bytes 7..64"),
     # sqlite joins the text of two blobs, 'AB'; duckdb the bytes
     ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true

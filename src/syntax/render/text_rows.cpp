@@ -143,6 +143,20 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     const unsigned branches = value_class(d, operand, source_text).branches;
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
+  // of fractions of two types (DECIMAL(3,0) and 2.5, a DECIMAL and duckdb's
+  // double 1e1): the one engine writes the common type's digits ('128.0'),
+  // the other the branch taken's own ('128')
+  if (nullif_form(*at, source_text)) return false;
+  for (Dialect d : {source, target}) {
+    std::optional<ValueClass> first;
+    if (any_branch(*at, [&](const Expr& branch) {
+          const ValueClass c = value_class(d, branch, source_text);
+          if (!c.fraction()) return false;
+          if (!first) first = c;
+          return c.kind != first->kind || c.scale != first->scale;
+        }))
+      return true;
+  }
   return false;
 }
 
@@ -213,22 +227,6 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 
 namespace {
 
-// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
-// `e` (an argument of the call).
-template <class F>
-bool any_branch(const Expr& e, F&& f) {
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (f(*w.result)) return true;
-    return c->case_->else_result.has_value() && f(*c->case_->else_result);
-  }
-  const auto* call = std::get_if<Expr::Function>(&e.v);
-  if (call == nullptr) return false;
-  for (const FunctionArg& arg : call->call->args)
-    if (f(arg.value)) return true;
-  return false;
-}
-
 // Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
 // whose text the target's call of the source's writes
 // (float_text_by_fifteen_digits), but a literal: a literal branch beside
@@ -297,8 +295,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const ValueClass a = value_class(source, operand, source_text);
   ValueClass b = value_class(target, operand, source_text);
   // a cast to a float word the target has not (sqlite's DOUBLE) is written
-  // as the target's float (type_word_class.h)
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  // as the target's float (type_word_class.h), a branch's too
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) &&
+      (std::holds_alternative<Expr::Cast>(operand.v) || branching_form(operand, source_text)))
+    b = a;
   // an AVG, an exact decimal in one engine (postgres's numeric, whose text
   // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
   // double in the other ('7.0')
@@ -312,11 +312,15 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
       !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
     return false;
-  const Expr* at = &operand;
-  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr &&
-         span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+  const auto exponent_literal = [&](const Expr& e) {
+    const Expr* at = &e;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    return l != nullptr &&
+           span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+  };
+  // (a branch of it: COALESCE(NULL, 1e1, NULL))
+  return exponent_literal(operand) || (branching_form(operand, source_text) && any_branch(operand, exponent_literal));
 }
 
 }  // namespace

@@ -80,21 +80,38 @@ bool plain_number_string(std::string_view text) {
   return true;
 }
 
+// Whether `dialect`'s cast to `t` keeps a fraction: a float, a DECIMAL of
+// a scale above 0, written or the engine's own (duckdb's DECIMAL(18,3),
+// postgres's unbounded NUMERIC), and a name of sqlite's NUMERIC affinity
+// (CAST(2.345 AS DECIMAL), CAST(2.5 AS LONG) keep the REAL there).
+bool cast_keeps_fraction(Dialect dialect, const DataType& t, SourceText source) {
+  switch (type_word_class(dialect, t, source).kind) {
+    case WordClass::Float: case WordClass::Numeric: return true;
+    case WordClass::Decimal: {
+      const auto* d = std::get_if<DataType::Decimal>(&t.v);
+      if (d == nullptr) return false;
+      if (d->precision) return d->scale.value_or(0) > 0;
+      const std::optional<DecimalDefault>& meant = target_type_facts(dialect).default_decimal;
+      return meant && (meant->unbounded || meant->scale > 0);
+    }
+    case WordClass::Integer: case WordClass::Text: case WordClass::Bytes: case WordClass::Boolean:
+    case WordClass::Time: case WordClass::Unknown:
+      break;
+  }
+  return false;
+}
+
 // Whether the text shows `e` to be a number with a fraction that is not
-// zero: a decimal literal (2.5, not 2.0 or 1e1), under signs and casts to a
-// type that keeps its fraction (DECIMAL(5,2), REAL).
-bool shown_not_whole(const Expr& e, SourceText source) {
+// zero in `dialect`: a decimal literal (2.5, not 2.0 or 1e1), under signs
+// and casts to a type that keeps its fraction (DECIMAL(5,2), REAL).
+bool shown_not_whole(Dialect dialect, const Expr& e, SourceText source) {
   const Expr* at = &e;
   for (int depth = 0; depth < 8; ++depth) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
       if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
       at = u->expr.get();
     } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v);
-      const bool keeps = (d != nullptr && d->precision && d->scale.value_or(0) > 0) ||
-                         std::holds_alternative<DataType::Real>(c->data_type->v) ||
-                         std::holds_alternative<DataType::Double>(c->data_type->v);
-      if (!keeps || c->try_cast) return false;
+      if (!cast_keeps_fraction(dialect, *c->data_type, source) || c->try_cast) return false;
       at = c->expr.get();
     } else {
       break;
@@ -598,7 +615,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (shown_not_whole(*operand, source_text)) return Refusal::RemainderOfFraction;
+      if (shown_not_whole(source, *operand, source_text)) return Refusal::RemainderOfFraction;
   }
   // (mysql's arithmetic reads a string's number as sqlite's does)
   if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {

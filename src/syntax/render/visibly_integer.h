@@ -125,4 +125,10 @@ bool is_null_literal(const Expr& e);
 // engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
 bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
 
+// Whether `dialect`'s cast of `operand` to such a type keeps an integer, in
+// an engine whose cast keeps the value (sqlite's NUMERIC affinity): an
+// operand the text shows to be an integer, a truth value (its 1 or 0 there),
+// or an integer literal of all 64 bits.
+bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source);
+
 }  // namespace korvel
