@@ -188,9 +188,9 @@ WRITTEN = [
      "7 / SUM(CAST(9223372036854775807 AS STRING))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) || '', CAST(CAST(1 < 2 AS INTEGER) AS BIGINT) || '', "
      "7 / CAST(SUM(CAST(9223372036854775807 AS BIGINT)) AS BIGINT)"),
-    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775808 AS MONEY), "
+    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775807 AS MONEY), "
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS SIGNED) ELSE 3000000000 END / 2",
-     "SELECT 7 / CAST(-9223372036854775808 AS BIGINT), "
+     "SELECT 7 / CAST(-9223372036854775807 AS BIGINT), "
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
     ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
      "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
@@ -207,6 +207,15 @@ WRITTEN = [
     # -3), duckdb's a double's half to even (2): duckdb's decimal literal of the number rounds as postgres's
     ("postgres", "duckdb", "SELECT 7 / CAST(2.5e0 AS BIGINT), CAST(2.5e0 AS INT4) & -3, NULLIF(CAST(-25e-1 AS INT2), 1e1)",
      "SELECT 7 // CAST(2.5 AS BIGINT), CAST(2.5 AS INTEGER) & -3, NULLIF(CAST(-2.5 AS SMALLINT), 1e1)"),
+    # ... and its cast of one to a DECIMAL is exact (100000000000000000000.0000000000), duckdb's of a double its
+    # binary digits'
+    ("postgres", "duckdb", "SELECT MAX(CAST(1e20 AS NUMERIC(38,10))), CAST(-1.5e3 AS DECIMAL(10,2))",
+     "SELECT MAX(CAST(100000000000000000000 AS NUMERIC(38, 10))), CAST(-1500 AS NUMERIC(10, 2))"),
+    # a double of a string of a fraction's digits, the taken branch of a CASE of it: the same text in both ('123.4')
+    ("duckdb", "postgres", "SELECT CAST('123.4' AS DOUBLE) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE) ELSE 2.5 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5,2)) ELSE 1e1 END || ''",
+     "SELECT CAST('123.4' AS DOUBLE PRECISION) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE PRECISION) ELSE 2.5 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5, 2)) ELSE 1e1 END || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -411,6 +420,8 @@ REFUSED = [
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
+    # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
+    ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
@@ -500,6 +511,8 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END` at bytes 7..64"),
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # sqlite joins the text of two blobs, 'AB'; duckdb the bytes
     ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true

@@ -549,14 +549,18 @@ std::optional<std::string> exponent_as_decimal(std::string_view text) {
 }  // namespace
 
 // a literal of an exponent, a numeric of the source's, cast to an integer
-// type, for a target whose literal is a double and whose cast of a decimal
-// rounds as the source's: the decimal literal of its number
+// or a DECIMAL, for a target whose literal is a double and whose cast of a
+// decimal rounds as the source's: the decimal literal of its number (the
+// double's cast is of the double's binary digits: 1e20 as DECIMAL(38,10)
+// 100000000000000001988.4624838656 in duckdb)
 std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
                                                           RenderOut& out) {
   const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
   if (e.try_cast || !target_arithmetic_facts(*ctx.options.source).exponent_literals_exact ||
-      t.exponent_literals_exact || t.integer_cast_truncates || !target_facts(ctx.options.dialect).has_engine ||
-      type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer)
+      t.exponent_literals_exact || !target_facts(ctx.options.dialect).has_engine)
+    return std::nullopt;
+  const WordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
+  if (word == WordClass::Integer ? t.integer_cast_truncates : word != WordClass::Decimal || !t.decimal_casts_round)
     return std::nullopt;
   bool negative = false;
   const Expr* at = e.expr.get();

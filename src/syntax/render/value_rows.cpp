@@ -793,12 +793,35 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   return number == "-" ? std::string("0") : number;
 }
 
+namespace {
+
+// Whether the string literal `text` spells an infinity or NaN: 'inf',
+// ' -Infinity', 'NaN'.
+bool infinity_or_nan_string(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view word = text.substr(1, text.size() - 2);
+  while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
+  return ascii_iequals(word, "inf") || ascii_iequals(word, "infinity") || ascii_iequals(word, "nan");
+}
+
+}  // namespace
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
     const Literal* string = string_literal(*e.expr);
+    // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
+    // string the target's NUMERIC affinity keeps as text, which its
+    // arithmetic reads as 0
+    if (string != nullptr && types_by_affinity(target) && !types_by_affinity(source) &&
+        infinity_or_nan_string(span_text(string->meta.span, source_text))) {
+      const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+      if (read && read->unbounded) return Refusal::NumberOfString;
+    }
     const std::optional<StringNumber> n =
         string != nullptr ? string_number(source, *string, span_text(string->meta.span, source_text)) : std::nullopt;
     if (!s.decimal_casts_keep_value || !t.decimal_casts_round ||

@@ -262,19 +262,20 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
 
 // What a cast to a name of sqlite's NUMERIC affinity keeps as an integer
 // beside the operands the walk finds integers: a truth value, the integer 1
-// or 0 there (TRUE, 1 < 2), and an integer literal of all 64 bits
-// (9223372036854775807, -9223372036854775808 with its sign), which the walk
-// leaves out where an operation of it may pass the range. Its cast is the
-// target's BIGINT of the value (decimal_cast_of_integer).
+// or 0 there (TRUE, 1 < 2), and an integer literal of 19 digits within a
+// BIGINT's range of either sign (9223372036854775807), which the walk leaves
+// out where an operation of it may pass the range (but -2^63, whose
+// negation does). Its cast is the target's BIGINT of the value
+// (decimal_cast_of_integer).
 bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
   if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
-  const bool negative = minus != nullptr && minus->op == UnaryOperator::Minus;
-  const auto* l = std::get_if<Expr::Literal>(&(negative ? *minus->expr : e).v);
+  const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
+  const auto* l = std::get_if<Expr::Literal>(&digits.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
   const std::string_view text = literal_span_text(l->literal, source);
-  const std::string_view most = negative ? "9223372036854775808" : "9223372036854775807";
-  return text.size() == most.size() && text.find_first_not_of("0123456789") == std::string_view::npos && text <= most;
+  constexpr std::string_view MOST = "9223372036854775807";
+  return text.size() == MOST.size() && text.find_first_not_of("0123456789") == std::string_view::npos && text <= MOST;
 }
 
 // sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:

@@ -519,10 +519,12 @@ enum class PredicateMeaning : uint8_t {
     "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
     "double to SMALLINT, INTEGER or BIGINT rounds half to even as the source's does") \
   X(ExponentAsDecimal, Operand, \
-    "postgres's CAST(2.5e0 AS INTEGER), its literal of an exponent a numeric, rounded half away from zero (3)", \
-    "CAST(2.5 AS INTEGER) (duckdb)", \
-    "the target's literal of an exponent is a double, whose cast rounds half to even (2); its decimal literal of " \
-    "the same number is a DECIMAL, whose cast rounds as the source's does") \
+    "postgres's CAST(2.5e0 AS INTEGER), its literal of an exponent a numeric, rounded half away from zero (3); " \
+    "CAST(1e20 AS NUMERIC(38, 10))", \
+    "CAST(2.5 AS INTEGER), CAST(100000000000000000000 AS NUMERIC(38, 10)) (duckdb)", \
+    "the target's literal of an exponent is a double, whose cast rounds half to even (2) and is of the double's " \
+    "binary digits (100000000000000001988.4624838656); its decimal literal of the same number is exact, whose " \
+    "cast rounds as the source's does") \
   X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer, " \
     "CAST(TRUE AS STRING) of a truth value (1)", \
