@@ -62,10 +62,8 @@ bool number_text_alike(std::string_view text) {
   return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
 }
 
-// Whether `e` is a literal under signs and casts whose float each engine
-// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
-// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
-bool float_text_of_exponent(const Expr& e, SourceText source) {
+// A literal under signs and casts, NULL or another; null for another form.
+const Literal* literal_under_casts(const Expr& e) {
   const Expr* at = &e;
   for (int depth = 0; depth < 8; ++depth) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
@@ -73,8 +71,16 @@ bool float_text_of_exponent(const Expr& e, SourceText source) {
     else break;
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source);
+  return l != nullptr ? &l->literal : nullptr;
+}
+
+// Whether `e` is a literal under signs and casts whose float each engine
+// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
+// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
+bool float_text_of_exponent(const Expr& e, SourceText source) {
+  const Literal* l = literal_under_casts(e);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->kind.v)) return false;
+  const std::string_view text = span_text(l->meta.span, source);
   if (text.empty() || text.size() > 40) return false;
   const std::string digits(text);
   char* end = nullptr;
@@ -176,18 +182,6 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source) {
   }
   const size_t first = digits.find_first_not_of('0');
   return digits.back() != '0' && first != std::string::npos && digits.size() - first <= 15;
-}
-
-// A literal under signs and casts, NULL or another; null for another form.
-const Literal* literal_under_casts(const Expr& e) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
-    else break;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr ? &l->literal : nullptr;
 }
 
 // Whether the comparison `e` of two integer literals holds; nothing for
