@@ -138,6 +138,12 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", "SELECT 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
     ("sqlite", "duckdb", "SELECT COALESCE(7, 2.5) / 2", "SELECT CAST(COALESCE(7, 2.5) AS BIGINT) // 2"),
     ("sqlite", "duckdb", "SELECT COALESCE(TRUE, 2) / 2", "SELECT CAST(COALESCE(TRUE, 2) AS BIGINT) // 2"),
+    # ... and so is a cast of one (sqlite's casts make a value of every literal but NULL): 1 / 2 is 0, and the text
+    # of the float 1e20 '1.0e+20', no later branch's
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS POLYGON), 2.5) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(TRUE AS BIGINT), 2.5) AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''",
+     "SELECT %s || ''" % POSTGRES_FLOAT_TEXT.format("CAST(COALESCE(NULL, CAST(1e20 AS DOUBLE PRECISION), -3) AS DOUBLE PRECISION)")),
     # sqlite's text of a string and a blob is duckdb's too: 'aB'
     ("sqlite", "duckdb", "SELECT 'a' || X'42'", "SELECT 'a' || X'42'"),
     # a string of a date's own form compares as text as the dates do
@@ -289,12 +295,12 @@ COMPARED = [
      "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
-     "CAST(COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') AS REAL) = 7"),
+     "COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') = 7"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
      "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
-     "CAST(COALESCE(NULL, CAST(0.5 AS FLOAT), '7') AS REAL) < 7"),
+     "COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7"),
     ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
      "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
      "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
@@ -447,8 +453,8 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
     # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
-    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
-     "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END` at bytes 7..58"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf

@@ -450,8 +450,11 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // (a branch of it: COALESCE(NULL, 1e1, NULL); where the text shows the
   // branch taken, it, or another beside it whose text as the double of one
   // engine's common type is not its decimal's of the other: '0.0' and '0')
-  if (taken != nullptr) return exponent_literal(*taken) || !decimal_cast_text_alike(*taken, source_text);
-  return exponent_literal(operand) || (branching_form(operand, source_text) && any_branch(operand, exponent_literal));
+  if (!branching_form(operand, source_text)) return exponent_literal(operand);
+  if (taken == nullptr || exponent_literal(*taken)) return any_branch(operand, exponent_literal);
+  const Dialect floats = a.is(ValueKind::Float) ? source : target;
+  return !target_arithmetic_facts(floats).branches_keep_their_class && any_branch(operand, exponent_literal) &&
+         !decimal_cast_text_alike(*taken, source_text);
 }
 
 }  // namespace

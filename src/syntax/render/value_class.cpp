@@ -195,12 +195,6 @@ bool is_string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
 }
 
-// A literal that is no NULL: a COALESCE's value where it is an argument.
-bool never_null(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
-}
-
 // The aggregates of one argument whose class aggregate_class gives.
 bool is_aggregate_name(std::string_view name) {
   return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
@@ -264,7 +258,7 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
     // the branch a COALESCE takes where it is never NULL: the later ones
     // are no value of it where each is its own (sqlite's COALESCE(7.5, 1)
     // is 7.5), only of the common type elsewhere
-    if (keep && coalesce && never_null(arg)) break;
+    if (keep && coalesce && never_null_literal(arg)) break;
   }
   return branches.result();
 }

@@ -21,8 +21,8 @@
 //             CASE or COALESCE of one common type too. A string literal
 //             branch takes the others' type where the engine unifies them
 //             (postgres, duckdb); a COALESCE whose argument is a literal
-//             other than NULL gives no later one where the branch taken
-//             is its own (sqlite)
+//             other than NULL (or a cast of one) gives no later one where
+//             the branch taken is its own (sqlite)
 //   Unknown   a column, a parameter, a call kept by name, or a form not
 //             looked into: the README's documented class stands for it
 #pragma once

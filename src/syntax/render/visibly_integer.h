@@ -120,6 +120,10 @@ std::string_view literal_span_text(const Literal& l, SourceText source);
 // An operand under its signs.
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);
+// A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL)),
+// never NULL in sqlite, whose casts make a value of every literal: a
+// COALESCE's value where it is an argument.
+bool never_null_literal(const Expr& e);
 
 // Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
 // engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
