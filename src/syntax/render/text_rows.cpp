@@ -273,14 +273,23 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
   constexpr unsigned FRACTION =
       (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
+  const bool nullif = nullif_form(*at, source_text);
   for (Dialect d : {source, target}) {
-    const unsigned branches = value_class(d, operand, source_text).branches;
+    // (each branch's class: the engine that makes one type of them writes
+    // the common type's text whichever is taken)
+    unsigned branches = value_class(d, operand, source_text).branches;
+    if (!nullif)
+      any_branch(*at, [&](const Expr& branch) {
+        const ValueClass c = value_class(d, branch, source_text);
+        branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
+        return false;
+      });
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
   // of decimals of several scales (DECIMAL(3,0) and 2.5): the one engine
   // writes the common type's digits ('128.0'), the other the branch taken's
   // own ('128')
-  if (nullif_form(*at, source_text)) return false;
+  if (nullif) return false;
   return decimal_branches_of_several_scales(integer_branch_text_kept(source) ? target : source, *at, source_text);
 }
 
