@@ -175,6 +175,15 @@ WRITTEN = [
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
          "CAST(CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2.5 END AS DOUBLE PRECISION)")),
     ("sqlite", "duckdb", "SELECT -1e400 || ''", "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(-1e400 AS DOUBLE PRECISION)")),
+    # an integer literal past 64 bits is a float of sqlite's, 2^63 too, whose text is the float's ('1.0e+20',
+    # '9.22337203685478e+18'), under a name of NUMERIC affinity too
+    ("sqlite", "postgres", "SELECT CAST(99999999999999999999 AS UNIQUEIDENTIFIER) || '', 9223372036854775808 || ''",
+     "SELECT %s || '', %s || ''" % (
+         POSTGRES_FLOAT_TEXT.format("CAST(CAST(CAST(99999999999999999999 AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION)"),
+         POSTGRES_FLOAT_TEXT.format("CAST(9223372036854775808 AS DOUBLE PRECISION)"))),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(99999999999999999999 AS XML), 0) || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
+         "CAST(COALESCE(NULL, CAST(99999999999999999999e0 AS DOUBLE PRECISION), 0) AS DOUBLE PRECISION)")),
     # ... and a literal each engine writes alike, as it stands
     ("sqlite", "postgres", "SELECT 2.5 || '', CAST(2.5 AS REAL) || ''", "SELECT 2.5 || '', CAST(2.5 AS DOUBLE PRECISION) || ''"),
     # sqlite's NUMERIC affinity keeps a float as it is (5e-17), duckdb's NUMERIC is a DECIMAL(18,3) (0.000)

@@ -280,6 +280,9 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     unsigned branches = value_class(d, operand, source_text).branches;
     if (!nullif)
       any_branch(*at, [&](const Expr& branch) {
+        // (a string literal is text where each branch keeps its own, of
+        // the others' type where they are made one: value_class.h)
+        if (string_literal(branch) != nullptr) return false;
         const ValueClass c = value_class(d, branch, source_text);
         branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
         return false;

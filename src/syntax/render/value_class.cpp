@@ -50,6 +50,11 @@ ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
         if (engine.hex_literals_are_bytes && text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
           return of(ValueKind::Bytes);
         const bool narrow = text.size() <= 9;
+        // past 64 bits sqlite's literal is a REAL (9223372036854775808 too)
+        if (reading.wide_integer_is_float && text.size() >= 19 &&
+            (text.size() > 19 || text > std::string_view("9223372036854775807")) &&
+            text.find_first_not_of("0123456789") == std::string_view::npos)
+          return of(ValueKind::Float, 8);
         return of(ValueKind::Integer, reading.integer_literals_32_bit && narrow ? 4 : 8);
       },
       [&](const LiteralKind::Float&) {
