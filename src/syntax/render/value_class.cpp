@@ -313,6 +313,12 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
         if (u.op == UnaryOperator::Not) return of(ValueKind::Boolean);
         if (u.op == UnaryOperator::BitwiseNot) return of(ValueKind::Integer);
         if (u.op != UnaryOperator::Minus && u.op != UnaryOperator::Plus) return of(ValueKind::Unknown);
+        // (sqlite's -9223372036854775808 is its least integer, not the
+        // negated float 2^63)
+        const auto* l = std::get_if<Expr::Literal>(&u.expr->v);
+        if (u.op == UnaryOperator::Minus && l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+            span_text(l->literal.meta.span, source) == "9223372036854775808")
+          return of(ValueKind::Integer, 8);
         const ValueClass c = class_at(dialect, *u.expr, source, depth, guard);
         return c.number() || c.kind == ValueKind::Several ? c : of(ValueKind::Unknown);
       },
