@@ -526,6 +526,9 @@ REFUSED = [
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
      "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # sqlite's NUMERIC affinity of '.5' in a branch is 0.5 ('0.5'), duckdb's NUMERIC a DECIMAL(18,3) ('0.500')
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END` at bytes 7..67"),
     # sqlite's branch taken, the integer -128 ('-128'), duckdb's common DECIMAL of it and 2.5 ('-128.0')
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-128 AS MONEY), 2.5) || ''", TEXT,
      "`COALESCE(NULL, CAST(-128 AS MONEY), 2.5)` at bytes 7..47"),

@@ -407,6 +407,11 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       !target_type_facts(target).fraction_decimal_text_by_pattern)
     return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
+  // (a branch of such a cast: CASE WHEN c THEN CAST('.5' AS MONEY) ELSE 7 END)
+  if (branching_form(operand, source_text) && any_branch(operand, [&](const Expr& branch) {
+        return decimal_digits_of_scale(source, target, branch, source_text);
+      }))
+    return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
   // a CASE or COALESCE made text where both engines give the branch taken
   // its own text (sqlite each branch's, postgres's unbounded numeric each
