@@ -405,6 +405,11 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 'yes' = TRUE", BOOLEAN, "`'yes' = TRUE` at bytes 7..19"),
     ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
+    # a cast of a word to text beside a truth value: sqlite 1 (no text equals 1), duckdb false ('yes' is true)
+    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) <> TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) <> TRUE` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT CAST('t' AS CHAR(3)) <> TRUE",
+     "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
+     "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2

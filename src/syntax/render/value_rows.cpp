@@ -565,6 +565,17 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
+      // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
+      // TRUE): duckdb reads its word as a boolean (false), sqlite compares
+      // it with the integer 1, which no text equals (1)
+      for (int side = 0; side < 2; ++side) {
+        const Expr& one = side == 0 ? *e.left : *e.right;
+        if (!shows_boolean(side == 0 ? *e.right : *e.left) || string_literal(one) != nullptr) continue;
+        if (!s.text_never_equals_number && text_truth_differs(source, one, source_text))
+          return Refusal::TextBesideBoolean;
+        if (s.text_never_equals_number && text_truth_differs(target, one, source_text))
+          return Refusal::BooleanBesideString;
+      }
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
       if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
