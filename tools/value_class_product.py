@@ -348,6 +348,15 @@ def _wide_integer(node) -> bool:
     return any(_wide_integer(n) for n in node[1:] if isinstance(n, tuple))
 
 
+def _kind_after_cast(it) -> str:
+    """x's kind as its cast makes it: a number of a digit string cast to a number's type (sqlite's NUMERIC
+    affinity of '007' is 7)."""
+    if it["kind"] == "digit string" and word_class(it["word_type"]).split(" ")[0] in (
+            "integer", "float4", "float8", "decimal", "numeric"):
+        return "integer"
+    return it["kind"]
+
+
 def _both(item, kinds_a, kinds_b) -> bool:
     return (item["kind"] in kinds_a and item["partner"] in kinds_b) or (
         item["kind"] in kinds_b and item["partner"] in kinds_a)
@@ -368,7 +377,8 @@ DOCUMENTED = {
     "% of non-integers the text does not show to have a fraction":
         lambda it, s, t: "sqlite" in (s, t) and it["form"] == "x % y" and it["kind"] != "fraction",
     "COALESCE of mixed types":
-        lambda it, s, t: "sqlite" in (s, t) and it["family"] in ("coalesce", "case") and _both(it, STRINGY, NUMBERS),
+        lambda it, s, t: "sqlite" in (s, t) and it["family"] in ("coalesce", "case")
+        and _both(dict(it, kind=_kind_after_cast(it)), STRINGY, NUMBERS),
     "a 4-byte float for sqlite keeps its name":
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":

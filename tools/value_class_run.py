@@ -265,6 +265,9 @@ def normal(v):
         return ("s", "\\x" + bytes(v).hex())
     if isinstance(v, (datetime.datetime, datetime.date)):
         return ("s", v.isoformat())  # postgres's JSON writes a timestamp so
+    if isinstance(v, datetime.timedelta) and v.days == 0 and not v.microseconds:
+        # duckdb's interval of less than a day, as postgres writes it ('00:01:10')
+        return ("s", "%02d:%02d:%02d" % (v.seconds // 3600, v.seconds // 60 % 60, v.seconds % 60))
     if isinstance(v, str) and v in ("Infinity", "-Infinity", "NaN"):
         return ("n", {"Infinity": "inf", "-Infinity": "-inf", "NaN": "nan"}[v])
     return ("s", str(v))

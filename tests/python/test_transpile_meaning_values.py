@@ -42,6 +42,7 @@ TABLES = {
     "StringCutAsSubstr": "t(x, y) AS (VALUES ('abcdef', 'x'), ('ab', 'xyz'), (NULL, NULL))",
     "DecimalCastRounded": "t(x) AS (VALUES (2.25), (-2.35), (1.04), (NULL))",
     "ExponentThroughDouble": "t(x) AS (VALUES (1), (3), (NULL))",
+    "ExponentAsDecimal": "t(x) AS (VALUES (1), (3), (NULL))",
     # a whole number, one past 1e15 and one below 1e-4 (each written with an exponent), 15 digits and more
     "FractionDecimalText": "t(x) AS (VALUES ('0.1'), ('-0.25'), ('0'), (NULL))",
     "FloatAsFifteenDigits": "t(x) AS (VALUES (300), (3e20), (4.5e-7), (100), (-1), (NULL))",

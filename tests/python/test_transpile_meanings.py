@@ -625,6 +625,8 @@ MEANING_ROW_CASES = {
     "ExponentThroughDouble": ("duckdb", "postgres", "SELECT CAST(-2.5e0 AS BIGINT), CAST(3.5e0 AS INTEGER) + x FROM t",
                               "SELECT CAST(CAST(-2.5e0 AS DOUBLE PRECISION) AS BIGINT), "
                               "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
+    "ExponentAsDecimal": ("postgres", "duckdb", "SELECT CAST(-2.5e0 AS BIGINT), CAST(25e-1 AS INT4) + x FROM t",
+                          "SELECT CAST(-2.5 AS BIGINT), CAST(2.5 AS INTEGER) + x FROM t"),
     "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",
                        "SELECT CAST(1.5e-7 AS DOUBLE PRECISION), "
                        "CAST(-CAST(7 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)"),

@@ -138,6 +138,12 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT 7 / COALESCE(2, 2.5)", "SELECT 7 / CAST(COALESCE(2, 2.5) AS BIGINT)"),
     ("sqlite", "duckdb", "SELECT COALESCE(7, 2.5) / 2", "SELECT CAST(COALESCE(7, 2.5) AS BIGINT) // 2"),
     ("sqlite", "duckdb", "SELECT COALESCE(TRUE, 2) / 2", "SELECT CAST(COALESCE(TRUE, 2) AS BIGINT) // 2"),
+    # ... and so is a cast of one (sqlite's casts make a value of every literal but NULL): 1 / 2 is 0, and the text
+    # of the float 1e20 '1.0e+20', no later branch's
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS POLYGON), 2.5) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(TRUE AS BIGINT), 2.5) AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''",
+     "SELECT %s || ''" % POSTGRES_FLOAT_TEXT.format("CAST(COALESCE(NULL, CAST(1e20 AS DOUBLE PRECISION), -3) AS DOUBLE PRECISION)")),
     # sqlite's text of a string and a blob is duckdb's too: 'aB'
     ("sqlite", "duckdb", "SELECT 'a' || X'42'", "SELECT 'a' || X'42'"),
     # a string of a date's own form compares as text as the dates do
@@ -169,6 +175,17 @@ WRITTEN = [
      "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
          "CAST(CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2.5 END AS DOUBLE PRECISION)")),
     ("sqlite", "duckdb", "SELECT -1e400 || ''", "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format("CAST(-1e400 AS DOUBLE PRECISION)")),
+    # an integer literal past 64 bits is a float of sqlite's, 2^63 too, whose text is the float's ('1.0e+20',
+    # '9.22337203685478e+18'), under a name of NUMERIC affinity too
+    ("sqlite", "postgres", "SELECT CAST(99999999999999999999 AS UNIQUEIDENTIFIER) || '', 9223372036854775808 || ''",
+     "SELECT %s || '', %s || ''" % (
+         POSTGRES_FLOAT_TEXT.format("CAST(CAST(CAST(99999999999999999999 AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION)"),
+         POSTGRES_FLOAT_TEXT.format("CAST(9223372036854775808 AS DOUBLE PRECISION)"))),
+    # ... but -9223372036854775808, its least integer ('-9223372036854775808')
+    ("sqlite", "postgres", "SELECT CAST(-9223372036854775808 AS TEXT)", "SELECT CAST(-9223372036854775808 AS TEXT)"),
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(99999999999999999999 AS XML), 0) || ''",
+     "SELECT %s || ''" % DUCKDB_FLOAT_TEXT.format(
+         "CAST(COALESCE(NULL, CAST(99999999999999999999e0 AS DOUBLE PRECISION), 0) AS DOUBLE PRECISION)")),
     # ... and a literal each engine writes alike, as it stands
     ("sqlite", "postgres", "SELECT 2.5 || '', CAST(2.5 AS REAL) || ''", "SELECT 2.5 || '', CAST(2.5 AS DOUBLE PRECISION) || ''"),
     # sqlite's NUMERIC affinity keeps a float as it is (5e-17), duckdb's NUMERIC is a DECIMAL(18,3) (0.000)
@@ -181,6 +198,41 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT CAST(2.5e0 AS INT8) << 2, CAST(-7.5e0 AS INTEGER) || ''",
      "SELECT CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS BIGINT) << 2, "
      "CAST(CAST(-7.5e0 AS DOUBLE PRECISION) AS INTEGER) || ''"),
+    # sqlite's NUMERIC affinity keeps a truth value as its integer 1 or 0 ('1', 0) and an integer of all 64 bits
+    # (0, 4611686018427387903): the target's BIGINT of it, where its own cast writes a scale ('1.000') or its
+    # division is of numerics
+    ("sqlite", "postgres", "SELECT CAST(TRUE AS DECIMAL) || '', CAST(1 < 2 AS NUMERIC(38,10)) || '', "
+     "7 / SUM(CAST(9223372036854775807 AS STRING))",
+     "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) || '', CAST(CAST(1 < 2 AS INTEGER) AS BIGINT) || '', "
+     "7 / CAST(SUM(CAST(9223372036854775807 AS BIGINT)) AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775807 AS MONEY), "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS SIGNED) ELSE 3000000000 END / 2",
+     "SELECT 7 / CAST(-9223372036854775807 AS BIGINT), "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
+     "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
+     "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "
+     "CAST(COALESCE(NULL, CAST(TRUE AS BIGINT), 2) AS BIGINT) // 2"),
+    # postgres's CASE of a CHAR(n) and string literals is a CHAR(n), whose text drops the trailing blanks ('t')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('t' AS CHARACTER(3)) ELSE 'abc' END || '', "
+     "COALESCE(NULL, CAST('t' AS CHAR(3)), NULL) || ''",
+     "SELECT rtrim(CASE WHEN 1 > 0 THEN substr(CAST('t' AS CHAR(3)) || '   ', 1, 3) ELSE 'abc' END, ' ') || '', "
+     "rtrim(COALESCE(NULL, substr(CAST('t' AS CHAR(3)) || '   ', 1, 3), NULL), ' ') || ''"),
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST('t' AS CHARACTER(3)), NULL) || ''",
+     "SELECT rtrim(COALESCE(NULL, substr(CAST('t' AS CHARACTER(3)) || '   ', 1, 3), NULL), ' ') || ''"),
+    # postgres's literal of an exponent is a numeric, whose cast to an integer rounds half away from zero (3, 1,
+    # -3), duckdb's a double's half to even (2): duckdb's decimal literal of the number rounds as postgres's
+    ("postgres", "duckdb", "SELECT 7 / CAST(2.5e0 AS BIGINT), CAST(2.5e0 AS INT4) & -3, NULLIF(CAST(-25e-1 AS INT2), 1e1)",
+     "SELECT 7 // CAST(2.5 AS BIGINT), CAST(2.5 AS INTEGER) & -3, NULLIF(CAST(-2.5 AS SMALLINT), 1e1)"),
+    # ... and its cast of one to a DECIMAL is exact (100000000000000000000.0000000000), duckdb's of a double its
+    # binary digits'
+    ("postgres", "duckdb", "SELECT MAX(CAST(1e20 AS NUMERIC(38,10))), CAST(-1.5e3 AS DECIMAL(10,2))",
+     "SELECT MAX(CAST(100000000000000000000 AS NUMERIC(38, 10))), CAST(-1500 AS NUMERIC(10, 2))"),
+    # a double of a string of a fraction's digits, the taken branch of a CASE of it: the same text in both ('123.4')
+    ("duckdb", "postgres", "SELECT CAST('123.4' AS DOUBLE) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE) ELSE 2.5 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5,2)) ELSE 1e1 END || ''",
+     "SELECT CAST('123.4' AS DOUBLE PRECISION) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE PRECISION) ELSE 2.5 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5, 2)) ELSE 1e1 END || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -254,12 +306,12 @@ COMPARED = [
      "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
-     "CAST(COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') AS REAL) = 7"),
+     "COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') = 7"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
      "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
-     "CAST(COALESCE(NULL, CAST(0.5 AS FLOAT), '7') AS REAL) < 7"),
+     "COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7"),
     ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
      "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
      "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
@@ -414,6 +466,11 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),
     ("sqlite", "postgres", "SELECT 'yes' = TRUE", BOOLEAN, "`'yes' = TRUE` at bytes 7..19"),
     ("sqlite", "duckdb", "SELECT (1 < 2) = 't'", BOOLEAN, "`(1 < 2) = 't'` at bytes 7..20"),
+    # a cast of a word to text beside a truth value: sqlite 1 (no text equals 1), duckdb false ('yes' is true)
+    ("sqlite", "duckdb", "SELECT CAST('yes' AS NCHAR) <> TRUE", BOOLEAN, "`CAST('yes' AS NCHAR) <> TRUE` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT CAST('t' AS CHAR(3)) <> TRUE",
+     "compares the text with the integer of the boolean, where the source engine reads the text as a boolean word",
+     "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
@@ -428,6 +485,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
      "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
     ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
+    # a name of sqlite's NUMERIC affinity keeps the fraction, whose remainder is of the integer parts there (0.0,
+    # 2.0), of the numbers in the others (0.345, 2.5); so does postgres's unbounded NUMERIC (sqlite 0.0)
+    ("sqlite", "postgres", "SELECT CAST(2.345 AS IMAGE) % 2", REMAINDER, "`CAST(2.345 AS IMAGE) % 2` at bytes 7..31"),
+    ("sqlite", "duckdb", "SELECT CAST(2.5 AS LONG) % -3", REMAINDER, "`CAST(2.5 AS LONG) % -3` at bytes 7..29"),
+    ("postgres", "sqlite", "SELECT CAST(2.345 AS DECIMAL) % 2", REMAINDER,
+     "`CAST(2.345 AS DECIMAL) % 2` at bytes 7..33"),
     # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
     ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
      "`CAST(7 AS REAL) % 2` at bytes 7..26"),
@@ -440,6 +503,8 @@ REFUSED = [
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
+    # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
+    ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
@@ -465,8 +530,8 @@ REFUSED = [
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
     # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
-    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
-     "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END` at bytes 7..58"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf
@@ -531,6 +596,24 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
+    # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
+    # ('128'), and its text of a double has no point ('-129'); and the mirror
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(128 AS DECIMAL(3,0)), 2.5) || ''", TEXT,
+     "`COALESCE(NULL, CAST(128 AS DECIMAL(3,0)), 2.5)` at bytes 7..53"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(-129 AS DOUBLE), NULL) || ''", TEXT,
+     "`COALESCE(NULL, CAST(-129 AS DOUBLE), NULL)` at bytes 7..49"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, 1e1, NULL) || ''", TEXT, "`COALESCE(NULL, 1e1, NULL)` at bytes 7..32"),
+    # sqlite's NUMERIC affinity of '.5' in a branch is 0.5 ('0.5'), duckdb's NUMERIC a DECIMAL(18,3) ('0.500')
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST('.5' AS MONEY) ELSE 3000000000 END` at bytes 7..67"),
+    # sqlite's branch taken, the integer -128 ('-128'), duckdb's common DECIMAL of it and 2.5 ('-128.0')
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(-128 AS MONEY), 2.5) || ''", TEXT,
+     "`COALESCE(NULL, CAST(-128 AS MONEY), 2.5)` at bytes 7..47"),
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(0 AS DECIMAL(3,0)) ELSE 1e1 END` at bytes 7..64"),
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # sqlite joins the text of two blobs, 'AB'; duckdb the bytes
     ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true

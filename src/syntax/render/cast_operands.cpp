@@ -259,12 +259,38 @@ bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const Rende
   return out.put(", 'UTF8')");
 }
 
-bool TextOperandMeaningWhen::PaddedCharAsText(const Expr& operand, const RenderContext& ctx) {
-  const auto* cast = std::get_if<Expr::Cast>(&written_operand(ctx.features(), operand).v);
+namespace {
+
+// Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
+bool padded_char_cast(const Expr& e, const RenderContext& ctx) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
   const auto* c = cast != nullptr ? std::get_if<DataType::Character>(&cast->data_type->v) : nullptr;
   if (c == nullptr) return false;
   const std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c);
   return cut && cut->padded;
+}
+
+}  // namespace
+
+// such a cast, or a CASE or COALESCE of one whose other branches are
+// string literals or NULLs, which the source's engine gives the CHAR's
+// type too (postgres: its text of CASE WHEN c THEN CAST('t' AS CHAR(3))
+// ELSE 'abc' END is 't')
+bool TextOperandMeaningWhen::PaddedCharAsText(const Expr& operand, const RenderContext& ctx) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  if (padded_char_cast(written, ctx)) return true;
+  if (!branching_form(written, ctx.source)) return false;
+  bool padded = false;
+  const bool other = any_branch(written, [&](const Expr& branch) {
+    if (padded_char_cast(branch, ctx)) {
+      padded = true;
+      return false;
+    }
+    const auto* l = std::get_if<Expr::Literal>(&branch.v);
+    return l == nullptr || (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                            !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v));
+  });
+  return padded && !other;
 }
 // the padded cast (StringCutAsSubstr) with its trailing blanks dropped, as
 // the source's text of the CHAR(n) is; NULL stays NULL
@@ -484,26 +510,103 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
 
 namespace {
 
-// The cast `e`'s operand cast to `type` instead, the operand recorded.
-bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, const RenderContext& ctx, RenderOut& out) {
-  out.put("CAST(");
+// The decimal literal of the number that the literal of an exponent `text`
+// spells (2.5e0 as 2.5, 25e-1 as 2.5, 1e3 as 1000), of at most 38 digits;
+// nothing for another text.
+std::optional<std::string> exponent_as_decimal(std::string_view text) {
+  const size_t e = text.find_first_of("eE");
+  if (e == std::string_view::npos) return std::nullopt;
+  std::string_view power = text.substr(e + 1);
+  const bool below = !power.empty() && power.front() == '-';
+  if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+  if (power.empty() || power.size() > 2 || power.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  std::string digits;
+  std::optional<size_t> point;
+  for (char c : text.substr(0, e)) {
+    if (c == '.' && !point) point = digits.size();
+    else if (c >= '0' && c <= '9') digits += c;
+    else return std::nullopt;
+  }
+  int shift = 0;
+  for (char c : power) shift = shift * 10 + (c - '0');
+  int64_t at = static_cast<int64_t>(point.value_or(digits.size())) + (below ? -shift : shift);
+  if (digits.empty()) return std::nullopt;
+  // zeros before the digits up to a 0 before the point, and after them up to it
+  if (at < 1) {
+    digits.insert(0, static_cast<size_t>(1 - at), '0');
+    at = 1;
+  }
+  if (at > static_cast<int64_t>(digits.size())) digits.append(static_cast<size_t>(at) - digits.size(), '0');
+  size_t lead = 0;
+  while (lead + 1 < static_cast<size_t>(at) && digits[lead] == '0') ++lead;
+  std::string number = digits.substr(lead, static_cast<size_t>(at) - lead);
+  if (static_cast<size_t>(at) < digits.size()) number += "." + digits.substr(static_cast<size_t>(at));
+  if (number.size() > 39) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+// a literal of an exponent, a numeric of the source's, cast to an integer
+// or a DECIMAL, for a target whose literal is a double and whose cast of a
+// decimal rounds as the source's: the decimal literal of its number (the
+// double's cast is of the double's binary digits: 1e20 as DECIMAL(38,10)
+// 100000000000000001988.4624838656 in duckdb)
+std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                          RenderOut& out) {
+  const TargetArithmeticFacts& t = target_arithmetic_facts(ctx.options.dialect);
+  if (e.try_cast || !target_arithmetic_facts(*ctx.options.source).exponent_literals_exact ||
+      t.exponent_literals_exact || !target_facts(ctx.options.dialect).has_engine)
+    return std::nullopt;
+  const WordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
+  if (word == WordClass::Integer ? t.integer_cast_truncates : word != WordClass::Decimal || !t.decimal_casts_round)
+    return std::nullopt;
+  bool negative = false;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+    negative ^= u->op == UnaryOperator::Minus;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
+  const Span span = l->literal.meta.span;
+  if (is_unknown(span) || span.end > ctx.source.size()) return std::nullopt;
+  const std::optional<std::string> number = exponent_as_decimal(ctx.source.substr(span.start, span.end - span.start));
+  if (!number) return std::nullopt;
+  if (negative) out.put('-');
+  return out.put(*number);
+}
+
+namespace {
+
+// The cast `e`'s operand cast to `type` instead, the operand recorded;
+// where `through_integer`, the target's INTEGER of the operand first (of a
+// boolean, for a target that casts one to its INTEGER alone of its integer
+// types).
+bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, const RenderContext& ctx, RenderOut& out,
+             bool through_integer = false) {
+  out.put(through_integer ? "CAST(CAST(" : "CAST(");
   const size_t start = out.written().size();
   KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
   note_operand(recorded, *e.expr, start, out);
-  out.put(" AS ");
+  out.put(through_integer ? " AS INTEGER) AS " : " AS ");
   KORVEL_RENDER_TRY(render_cast_type(type, ctx, out));
   return out.put(')');
 }
 
 }  // namespace
 
-// sqlite's DECIMAL of an integer, the integer: the target's cast to BIGINT
-// of it (division.h)
+// sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
+// the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
   if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
-  return cast_as(e, BIGINT_TYPE, recorded, ctx, out);
+  return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
+                 target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
+                     shows_boolean(written_operand(ctx.features(), *e.expr)));
 }
 
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the
@@ -533,13 +636,7 @@ std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& 
       type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer ||
       !shows_boolean(written_operand(ctx.features(), *e.expr)))
     return std::nullopt;
-  out.put("CAST(CAST(");
-  const size_t start = out.written().size();
-  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
-  note_operand(recorded, *e.expr, start, out);
-  out.put(" AS INTEGER) AS ");
-  KORVEL_RENDER_TRY(render_cast_type(*e.data_type, ctx, out));
-  return out.put(')');
+  return cast_as(e, *e.data_type, recorded, ctx, out, true);
 }
 
 // a string literal cast to sqlite's integer or float: the number its cast

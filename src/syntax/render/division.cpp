@@ -152,7 +152,8 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
-         numeric_type(source, *e.data_type, source_text) && visibly_integer(source, *e.expr, source_text);
+         numeric_type(source, *e.data_type, source_text) &&
+         integer_kept_by_numeric_cast(source, *e.expr, source_text);
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {

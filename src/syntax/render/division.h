@@ -189,7 +189,9 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 
 // The other way, sqlite's cast to DECIMAL or NUMERIC of an operand the text
 // shows to be an integer is that integer (CAST(7 AS DECIMAL(10,2)) is 7,
-// typeof integer, its text '7', its `/ 2` 3), where the target's is 7.00:
+// typeof integer, its text '7', its `/ 2` 3; so is a truth value's 1 or 0
+// and a literal of 64 bits: integer_kept_by_numeric_cast), where the
+// target's is 7.00:
 // whether `e`, read in `source`, is such a cast, which `target` writes as
 // its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);

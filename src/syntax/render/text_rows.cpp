@@ -1,6 +1,7 @@
 // The value-class rows of values made text: whether the target writes the
 // text of a float, a decimal, a branch or an AVG otherwise than the source
 // (value_rows.h).
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -20,6 +21,8 @@ using namespace value_row_parts;
 
 namespace {
 
+bool number_text_alike(std::string_view text);
+
 // Whether the number literal `e` (under its signs) has a fraction within
 // the digits every engine's text of it writes alike ('2.5' of 2.5e0, a
 // numeric's or a double's), so that the text does not depend on its class.
@@ -30,8 +33,21 @@ bool literal_text_alike(const Expr& e, SourceText source) {
     at = u->expr.get();
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr) return false;
+  return l != nullptr && number_text_alike(span_text(l->literal.meta.span, source));
+}
+
+// ... and the string literal `e` whose number a cast to a float reads
+// ('123.4'), of such digits.
+bool string_text_alike(const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
   const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  const std::string_view digits = text.substr(1, text.size() - 2);
+  return digits.find_first_not_of("0123456789.eE+-") == std::string_view::npos && number_text_alike(digits);
+}
+
+bool number_text_alike(std::string_view text) {
   if (text.empty() || text.size() > 24) return false;
   const std::string digits(text);
   char* end = nullptr;
@@ -46,10 +62,8 @@ bool literal_text_alike(const Expr& e, SourceText source) {
   return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
 }
 
-// Whether `e` is a literal under signs and casts whose float each engine
-// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
-// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
-bool float_text_of_exponent(const Expr& e, SourceText source) {
+// A literal under signs and casts, NULL or another; null for another form.
+const Literal* literal_under_casts(const Expr& e) {
   const Expr* at = &e;
   for (int depth = 0; depth < 8; ++depth) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
@@ -57,8 +71,16 @@ bool float_text_of_exponent(const Expr& e, SourceText source) {
     else break;
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source);
+  return l != nullptr ? &l->literal : nullptr;
+}
+
+// Whether `e` is a literal under signs and casts whose float each engine
+// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
+// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
+bool float_text_of_exponent(const Expr& e, SourceText source) {
+  const Literal* l = literal_under_casts(e);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->kind.v)) return false;
+  const std::string_view text = span_text(l->meta.span, source);
   if (text.empty() || text.size() > 40) return false;
   const std::string digits(text);
   char* end = nullptr;
@@ -128,6 +150,118 @@ bool integer_branch_text_kept(Dialect dialect) {
   return target_arithmetic_facts(dialect).branches_keep_their_class || (decimal && decimal->unbounded);
 }
 
+// Whether `e` is a cast to DECIMAL(p, s), s above 0, of a number literal
+// (or a string of one) whose text a double of its number writes alike: the
+// literal rounded half away from zero to s digits, the last of them not 0,
+// of at most 15 digits ('1.01' of CAST(1.005 AS DECIMAL(5,2)), not '7.00').
+bool decimal_cast_text_alike(const Expr& e, SourceText source) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+  if (d == nullptr || !d->precision || d->scale.value_or(0) <= 0 || c->try_cast) return false;
+  const auto scale = static_cast<size_t>(*d->scale);
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+  std::string_view text = span_text(l->literal.meta.span, source);
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && text.size() > 2)
+    text = text.substr(1, text.size() - 2);
+  const size_t point = text.find('.');
+  std::string whole(text.substr(0, point));
+  std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
+  if ((whole + fraction).find_first_not_of("0123456789") != std::string::npos || (whole + fraction).empty())
+    return false;
+  const bool up = fraction.size() > scale && fraction[scale] >= '5';
+  fraction.resize(scale, '0');
+  std::string digits = whole + fraction;
+  for (size_t i = digits.size(); up && i-- > 0;) {
+    if (digits[i] != '9') {
+      ++digits[i];
+      break;
+    }
+    digits[i] = '0';
+    if (i == 0) digits.insert(0, "1");
+  }
+  const size_t first = digits.find_first_not_of('0');
+  return digits.back() != '0' && first != std::string::npos && digits.size() - first <= 15;
+}
+
+// Whether the comparison `e` of two integer literals holds; nothing for
+// another form.
+std::optional<bool> literal_comparison(const Expr& e, SourceText source) {
+  const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+  if (b == nullptr) return std::nullopt;
+  const std::optional<int64_t> x = small_integer_value(*b->left, source);
+  const std::optional<int64_t> y = small_integer_value(*b->right, source);
+  if (!x || !y) return std::nullopt;
+  switch (b->op.code) {
+    case opcode::Eq: return *x == *y;
+    case opcode::NotEq: return *x != *y;
+    case opcode::Lt: return *x < *y;
+    case opcode::LtEq: return *x <= *y;
+    case opcode::Gt: return *x > *y;
+    case opcode::GtEq: return *x >= *y;
+    default: return std::nullopt;
+  }
+}
+
+// The branch a CASE or COALESCE gives where the text shows which: a
+// COALESCE's first argument that is a literal other than NULL (or a cast
+// of one), the NULLs before it passed over; a CASE's result of the first
+// WHEN of integer literals compared that holds, those before it not (its
+// ELSE where none does). Null where the text does not show it.
+const Expr* taken_branch(const Expr& e, SourceText source) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    if (c->case_->operand.has_value()) return nullptr;
+    for (const WhenClause& w : c->case_->when_clauses) {
+      const std::optional<bool> holds = literal_comparison(*w.condition, source);
+      if (!holds) return nullptr;
+      if (*holds) return w.result.get();
+    }
+    return c->case_->else_result.has_value() ? &*c->case_->else_result : nullptr;
+  }
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  if (f == nullptr || nullif_form(e, source)) return nullptr;
+  for (const FunctionArg& arg : f->call->args) {
+    const Literal* l = literal_under_casts(arg.value);
+    if (l == nullptr) return nullptr;
+    if (!std::holds_alternative<LiteralKind::Null>(l->kind.v)) return &arg.value;
+  }
+  return nullptr;
+}
+
+// The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
+// cast to DECIMAL of no precision the engine's default one; -1 where not known.
+int32_t decimal_scale(Dialect dialect, const ValueClass& c, const Expr& e) {
+  if (c.scale >= 0) return c.scale;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const auto* d = cast != nullptr ? std::get_if<DataType::Decimal>(&cast->data_type->v) : nullptr;
+  const std::optional<DecimalDefault>& meant = target_type_facts(dialect).default_decimal;
+  return d != nullptr && !d->precision && meant && !meant->unbounded ? meant->scale : -1;
+}
+
+// Whether the decimal branches of the CASE or COALESCE `e` in `dialect` are
+// of several scales, where the one taken, if the text shows it, is of less
+// than the largest (or of one not known).
+bool decimal_branches_of_several_scales(Dialect dialect, const Expr& e, SourceText source) {
+  int32_t largest = -1;
+  bool several = false, unknown = false, fraction = false;
+  any_branch(e, [&](const Expr& branch) {
+    const ValueClass c = value_class(dialect, branch, source);
+    if (c.is(ValueKind::Float)) fraction = true;
+    if (!c.is(ValueKind::Decimal)) return false;
+    const int32_t scale = decimal_scale(dialect, c, branch);
+    unknown = unknown || scale < 0;
+    several = several || (largest >= 0 && scale != largest);
+    largest = std::max(largest, scale);
+    return false;
+  });
+  // (beside a float the branches are of the float's type in both engines)
+  if (fraction || (!several && !unknown)) return false;
+  const Expr* taken = taken_branch(e, source);
+  if (taken == nullptr) return true;
+  const ValueClass c = value_class(dialect, *taken, source);
+  return c.is(ValueKind::Decimal) && (decimal_scale(dialect, c, *taken) < largest || unknown);
+}
+
 // A CASE, COALESCE or NULLIF of an integer and a fraction whose text one
 // engine writes of the integer and the other of the fraction's type.
 bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
@@ -139,11 +273,27 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
   constexpr unsigned FRACTION =
       (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
+  const bool nullif = nullif_form(*at, source_text);
   for (Dialect d : {source, target}) {
-    const unsigned branches = value_class(d, operand, source_text).branches;
+    // (each branch's class: the engine that makes one type of them writes
+    // the common type's text whichever is taken)
+    unsigned branches = value_class(d, operand, source_text).branches;
+    if (!nullif)
+      any_branch(*at, [&](const Expr& branch) {
+        // (a string literal is text where each branch keeps its own, of
+        // the others' type where they are made one: value_class.h)
+        if (string_literal(branch) != nullptr) return false;
+        const ValueClass c = value_class(d, branch, source_text);
+        branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
+        return false;
+      });
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
-  return false;
+  // of decimals of several scales (DECIMAL(3,0) and 2.5): the one engine
+  // writes the common type's digits ('128.0'), the other the branch taken's
+  // own ('128')
+  if (nullif) return false;
+  return decimal_branches_of_several_scales(integer_branch_text_kept(source) ? target : source, *at, source_text);
 }
 
 }  // namespace
@@ -213,22 +363,6 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 
 namespace {
 
-// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
-// `e` (an argument of the call).
-template <class F>
-bool any_branch(const Expr& e, F&& f) {
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    for (const WhenClause& w : c->case_->when_clauses)
-      if (f(*w.result)) return true;
-    return c->case_->else_result.has_value() && f(*c->case_->else_result);
-  }
-  const auto* call = std::get_if<Expr::Function>(&e.v);
-  if (call == nullptr) return false;
-  for (const FunctionArg& arg : call->call->args)
-    if (f(arg.value)) return true;
-  return false;
-}
-
 // Whether a branch of the CASE, COALESCE, IFNULL or NULLIF `e` is a float
 // whose text the target's call of the source's writes
 // (float_text_by_fifteen_digits), but a literal: a literal branch beside
@@ -273,6 +407,11 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       !target_type_facts(target).fraction_decimal_text_by_pattern)
     return true;
   if (decimal_digits_of_scale(source, target, operand, source_text)) return true;
+  // (a branch of such a cast: CASE WHEN c THEN CAST('.5' AS MONEY) ELSE 7 END)
+  if (branching_form(operand, source_text) && any_branch(operand, [&](const Expr& branch) {
+        return decimal_digits_of_scale(source, target, branch, source_text);
+      }))
+    return true;
   if (branch_text_otherwise(source, target, operand, source_text)) return true;
   // a CASE or COALESCE made text where both engines give the branch taken
   // its own text (sqlite each branch's, postgres's unbounded numeric each
@@ -288,17 +427,23 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
     return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (literal_text_alike(operand, source_text)) return false;
+  // (of a CASE or COALESCE, the branch taken where the text shows it)
+  const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
+  const Expr& shown = taken != nullptr ? *taken : operand;
+  if (literal_text_alike(shown, source_text)) return false;
   // a float's cast of such a literal (CAST(2.5 AS FLOAT4) || ''): its float's text is the literal's
-  if (const Expr& inner = under_float_casts(source, operand, source_text);
-      &inner != &operand && (literal_text_alike(inner, source_text) || null_literal(inner)))
+  if (const Expr& inner = under_float_casts(source, shown, source_text);
+      &inner != &shown &&
+      (literal_text_alike(inner, source_text) || string_text_alike(inner, source_text) || null_literal(inner)))
     return false;
   if (s.float_text == FloatText::Unknown || t.float_text == FloatText::Unknown) return false;
   const ValueClass a = value_class(source, operand, source_text);
   ValueClass b = value_class(target, operand, source_text);
   // a cast to a float word the target has not (sqlite's DOUBLE) is written
-  // as the target's float (type_word_class.h)
-  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) && std::holds_alternative<Expr::Cast>(operand.v)) b = a;
+  // as the target's float (type_word_class.h), a branch's too
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Unknown) &&
+      (std::holds_alternative<Expr::Cast>(operand.v) || branching_form(operand, source_text)))
+    b = a;
   // an AVG, an exact decimal in one engine (postgres's numeric, whose text
   // has a scale of its own: AVG(7) || '' is '7.0000000000000000') and a
   // double in the other ('7.0')
@@ -312,11 +457,21 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
       !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
     return false;
-  const Expr* at = &operand;
-  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr &&
-         span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+  const auto exponent_literal = [&](const Expr& e) {
+    const Expr* at = &e;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    return l != nullptr &&
+           span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+  };
+  // (a branch of it: COALESCE(NULL, 1e1, NULL); where the text shows the
+  // branch taken, it, or another beside it whose text as the double of one
+  // engine's common type is not its decimal's of the other: '0.0' and '0')
+  if (!branching_form(operand, source_text)) return exponent_literal(operand);
+  if (taken == nullptr || exponent_literal(*taken)) return any_branch(operand, exponent_literal);
+  const Dialect floats = a.is(ValueKind::Float) ? source : target;
+  return !target_arithmetic_facts(floats).branches_keep_their_class && any_branch(operand, exponent_literal) &&
+         !decimal_cast_text_alike(*taken, source_text);
 }
 
 }  // namespace

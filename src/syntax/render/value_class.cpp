@@ -50,6 +50,11 @@ ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
         if (engine.hex_literals_are_bytes && text.size() > 1 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X'))
           return of(ValueKind::Bytes);
         const bool narrow = text.size() <= 9;
+        // past 64 bits sqlite's literal is a REAL (9223372036854775808 too)
+        if (reading.wide_integer_is_float && text.size() >= 19 &&
+            (text.size() > 19 || text > std::string_view("9223372036854775807")) &&
+            text.find_first_not_of("0123456789") == std::string_view::npos)
+          return of(ValueKind::Float, 8);
         return of(ValueKind::Integer, reading.integer_literals_32_bit && narrow ? 4 : 8);
       },
       [&](const LiteralKind::Float&) {
@@ -195,12 +200,6 @@ bool is_string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
 }
 
-// A literal that is no NULL: a COALESCE's value where it is an argument.
-bool never_null(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
-}
-
 // The aggregates of one argument whose class aggregate_class gives.
 bool is_aggregate_name(std::string_view name) {
   return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
@@ -264,7 +263,7 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
     // the branch a COALESCE takes where it is never NULL: the later ones
     // are no value of it where each is its own (sqlite's COALESCE(7.5, 1)
     // is 7.5), only of the common type elsewhere
-    if (keep && coalesce && never_null(arg)) break;
+    if (keep && coalesce && never_null_literal(arg)) break;
   }
   return branches.result();
 }
@@ -314,6 +313,12 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
         if (u.op == UnaryOperator::Not) return of(ValueKind::Boolean);
         if (u.op == UnaryOperator::BitwiseNot) return of(ValueKind::Integer);
         if (u.op != UnaryOperator::Minus && u.op != UnaryOperator::Plus) return of(ValueKind::Unknown);
+        // (sqlite's -9223372036854775808 is its least integer, not the
+        // negated float 2^63)
+        const auto* l = std::get_if<Expr::Literal>(&u.expr->v);
+        if (u.op == UnaryOperator::Minus && l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+            span_text(l->literal.meta.span, source) == "9223372036854775808")
+          return of(ValueKind::Integer, 8);
         const ValueClass c = class_at(dialect, *u.expr, source, depth, guard);
         return c.number() || c.kind == ValueKind::Several ? c : of(ValueKind::Unknown);
       },

@@ -21,13 +21,15 @@
 //             CASE or COALESCE of one common type too. A string literal
 //             branch takes the others' type where the engine unifies them
 //             (postgres, duckdb); a COALESCE whose argument is a literal
-//             other than NULL gives no later one where the branch taken
-//             is its own (sqlite)
+//             other than NULL (or a cast of one) gives no later one where
+//             the branch taken is its own (sqlite)
 //   Unknown   a column, a parameter, a call kept by name, or a form not
 //             looked into: the README's documented class stands for it
 #pragma once
 #include <cstdint>
 
+#include "syntax/ast/call.h"
+#include "syntax/ast/expr_payloads.h"
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/vocab/source_text.h"
@@ -62,6 +64,22 @@ ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 bool branching_form(const Expr& e, SourceText source);
 // ... and whether it is a NULLIF, whose second argument is no branch.
 bool nullif_form(const Expr& e, SourceText source);
+
+// Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
+// `e` (an argument of the call).
+template <class F>
+bool any_branch(const Expr& e, F&& f) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    for (const WhenClause& w : c->case_->when_clauses)
+      if (f(*w.result)) return true;
+    return c->case_->else_result.has_value() && f(*c->case_->else_result);
+  }
+  const auto* call = std::get_if<Expr::Function>(&e.v);
+  if (call == nullptr) return false;
+  for (const FunctionArg& arg : call->call->args)
+    if (f(arg.value)) return true;
+  return false;
+}
 
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from

@@ -81,21 +81,38 @@ bool plain_number_string(std::string_view text) {
   return true;
 }
 
+// Whether `dialect`'s cast to `t` keeps a fraction: a float, a DECIMAL of
+// a scale above 0, written or the engine's own (duckdb's DECIMAL(18,3),
+// postgres's unbounded NUMERIC), and a name of sqlite's NUMERIC affinity
+// (CAST(2.345 AS DECIMAL), CAST(2.5 AS LONG) keep the REAL there).
+bool cast_keeps_fraction(Dialect dialect, const DataType& t, SourceText source) {
+  switch (type_word_class(dialect, t, source).kind) {
+    case WordClass::Float: case WordClass::Numeric: return true;
+    case WordClass::Decimal: {
+      const auto* d = std::get_if<DataType::Decimal>(&t.v);
+      if (d == nullptr) return false;
+      if (d->precision) return d->scale.value_or(0) > 0;
+      const std::optional<DecimalDefault>& meant = target_type_facts(dialect).default_decimal;
+      return meant && (meant->unbounded || meant->scale > 0);
+    }
+    case WordClass::Integer: case WordClass::Text: case WordClass::Bytes: case WordClass::Boolean:
+    case WordClass::Time: case WordClass::Unknown:
+      break;
+  }
+  return false;
+}
+
 // Whether the text shows `e` to be a number with a fraction that is not
-// zero: a decimal literal (2.5, not 2.0 or 1e1), under signs and casts to a
-// type that keeps its fraction (DECIMAL(5,2), REAL).
-bool shown_not_whole(const Expr& e, SourceText source) {
+// zero in `dialect`: a decimal literal (2.5, not 2.0 or 1e1), under signs
+// and casts to a type that keeps its fraction (DECIMAL(5,2), REAL).
+bool shown_not_whole(Dialect dialect, const Expr& e, SourceText source) {
   const Expr* at = &e;
   for (int depth = 0; depth < 8; ++depth) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
       if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
       at = u->expr.get();
     } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v);
-      const bool keeps = (d != nullptr && d->precision && d->scale.value_or(0) > 0) ||
-                         std::holds_alternative<DataType::Real>(c->data_type->v) ||
-                         std::holds_alternative<DataType::Double>(c->data_type->v);
-      if (!keeps || c->try_cast) return false;
+      if (!cast_keeps_fraction(dialect, *c->data_type, source) || c->try_cast) return false;
       at = c->expr.get();
     } else {
       break;
@@ -569,6 +586,17 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
+      // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
+      // TRUE): duckdb reads its word as a boolean (false), sqlite compares
+      // it with the integer 1, which no text equals (1)
+      for (int side = 0; side < 2; ++side) {
+        const Expr& one = side == 0 ? *e.left : *e.right;
+        if (!shows_boolean(side == 0 ? *e.right : *e.left) || string_literal(one) != nullptr) continue;
+        if (!s.text_never_equals_number && text_truth_differs(source, one, source_text))
+          return Refusal::TextBesideBoolean;
+        if (s.text_never_equals_number && text_truth_differs(target, one, source_text))
+          return Refusal::BooleanBesideString;
+      }
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
       if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
@@ -622,7 +650,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (shown_not_whole(*operand, source_text)) return Refusal::RemainderOfFraction;
+      if (shown_not_whole(source, *operand, source_text)) return Refusal::RemainderOfFraction;
   }
   // (mysql's arithmetic reads a string's number as sqlite's does)
   if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {
@@ -800,12 +828,35 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   return number == "-" ? std::string("0") : number;
 }
 
+namespace {
+
+// Whether the string literal `text` spells an infinity or NaN: 'inf',
+// ' -Infinity', 'NaN'.
+bool infinity_or_nan_string(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view word = text.substr(1, text.size() - 2);
+  while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
+  return ascii_iequals(word, "inf") || ascii_iequals(word, "infinity") || ascii_iequals(word, "nan");
+}
+
+}  // namespace
+
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
     const Literal* string = string_literal(*e.expr);
+    // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
+    // string the target's NUMERIC affinity keeps as text, which its
+    // arithmetic reads as 0
+    if (string != nullptr && types_by_affinity(target) && !types_by_affinity(source) &&
+        infinity_or_nan_string(span_text(string->meta.span, source_text))) {
+      const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+      if (read && read->unbounded) return Refusal::NumberOfString;
+    }
     const std::optional<StringNumber> n =
         string != nullptr ? string_number(source, *string, span_text(string->meta.span, source_text)) : std::nullopt;
     if (!s.decimal_casts_keep_value || !t.decimal_casts_round ||

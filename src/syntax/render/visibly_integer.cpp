@@ -7,6 +7,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
@@ -259,6 +260,24 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
          target_arithmetic_facts(dialect).boolean_text == BooleanText::Number;
 }
 
+// What a cast to a name of sqlite's NUMERIC affinity keeps as an integer
+// beside the operands the walk finds integers: a truth value, the integer 1
+// or 0 there (TRUE, 1 < 2), and an integer literal of 19 digits within a
+// BIGINT's range of either sign (9223372036854775807), which the walk leaves
+// out where an operation of it may pass the range (but -2^63, whose
+// negation does). Its cast is the target's BIGINT of the value
+// (decimal_cast_of_integer).
+bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
+  if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
+  const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
+  const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
+  const auto* l = std::get_if<Expr::Literal>(&digits.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = literal_span_text(l->literal, source);
+  constexpr std::string_view MOST = "9223372036854775807";
+  return text.size() == MOST.size() && text.find_first_not_of("0123456789") == std::string_view::npos && text <= MOST;
+}
+
 // sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:
 // within 60 bits as small_integer_text.
 bool small_hex_integer(Dialect dialect, std::string_view text) {
@@ -361,7 +380,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer),
         // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
         return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
-               integer_at(dialect, *c.expr, source, guard);
+               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source));
       },
       [&](const Expr::UnaryOp& u) {
         return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
@@ -381,7 +400,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, S
     if (typed_by_other_branches(dialect, arg.value)) continue;
     if (!integer_boolean(dialect, arg.value) && !integer_at(dialect, arg.value, source, guard)) return false;
     integer = true;
-    if (first_literal_taken && std::holds_alternative<Expr::Literal>(arg.value.v)) break;
+    if (first_literal_taken && never_null_literal(arg.value)) break;
   }
   return integer;
 }
@@ -467,6 +486,21 @@ bool visibly_integer(Dialect dialect, const Expr& e, SourceText source) {
 
 bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
   return integer_at(dialect, e, source, guard);
+}
+
+bool never_null_literal(const Expr& e) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op != UnaryOperator::Not) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) at = c->expr.get();
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source) {
+  return visibly_integer(dialect, operand, source) || integer_of_numeric_cast(dialect, operand, source);
 }
 
 bool numeric_type(Dialect dialect, const DataType& type, SourceText source) {

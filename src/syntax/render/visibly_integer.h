@@ -120,9 +120,19 @@ std::string_view literal_span_text(const Literal& l, SourceText source);
 // An operand under its signs.
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);
+// A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL)),
+// never NULL in sqlite, whose casts make a value of every literal: a
+// COALESCE's value where it is an argument.
+bool never_null_literal(const Expr& e);
 
 // Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
 // engine means its NUMERIC by (sqlite's STRING, MONEY: type_word_class.h).
 bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
+
+// Whether `dialect`'s cast of `operand` to such a type keeps an integer, in
+// an engine whose cast keeps the value (sqlite's NUMERIC affinity): an
+// operand the text shows to be an integer, a truth value (its 1 or 0 there),
+// or an integer literal of all 64 bits.
+bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source);
 
 }  // namespace korvel

@@ -518,9 +518,17 @@ enum class PredicateMeaning : uint8_t {
     "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres)", \
     "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
     "double to SMALLINT, INTEGER or BIGINT rounds half to even as the source's does") \
+  X(ExponentAsDecimal, Operand, \
+    "postgres's CAST(2.5e0 AS INTEGER), its literal of an exponent a numeric, rounded half away from zero (3); " \
+    "CAST(1e20 AS NUMERIC(38, 10))", \
+    "CAST(2.5 AS INTEGER), CAST(100000000000000000000 AS NUMERIC(38, 10)) (duckdb)", \
+    "the target's literal of an exponent is a double, whose cast rounds half to even (2) and is of the double's " \
+    "binary digits (100000000000000001988.4624838656); its decimal literal of the same number is exact, whose " \
+    "cast rounds as the source's does") \
   X(DecimalOfInteger, Cast, \
-    "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer", \
-    "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql)", \
+    "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer, " \
+    "CAST(TRUE AS STRING) of a truth value (1)", \
+    "CAST(7 AS BIGINT) (postgres, duckdb; SIGNED for mysql), CAST(CAST(TRUE AS INTEGER) AS BIGINT) (postgres)", \
     "sqlite's NUMERIC affinity keeps an integer as it is: 7, whose text is '7' and whose / 2 is 3; the target's " \
     "cast gives 7.00, whose text is '7.00' and whose quotient a fraction") \
   X(BooleanThroughInteger, Cast, \
@@ -605,8 +613,9 @@ enum class CallMeaning : uint8_t {
     "sqlite's text of bytes is the bytes themselves, read as UTF-8; postgres's is their hex digits ('\\x41'), " \
     "its convert_from the text they spell") \
   X(PaddedCharAsText, \
-    "postgres's CAST(7 AS CHAR(3)) || '', CAST(CAST(x AS NCHAR(3)) AS TEXT) ('7')", \
-    "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite)", \
+    "postgres's CAST(7 AS CHAR(3)) || '', CAST(CAST(x AS NCHAR(3)) AS TEXT) ('7'), a CASE or COALESCE of it and " \
+    "string literals", \
+    "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite), rtrim of the CASE", \
     "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
     "keeps the string, written padded, and its rtrim drops them")
 // clang-format on
