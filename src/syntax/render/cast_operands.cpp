@@ -541,7 +541,10 @@ std::optional<std::string> exponent_as_decimal(std::string_view text) {
   size_t lead = 0;
   while (lead + 1 < static_cast<size_t>(at) && digits[lead] == '0') ++lead;
   std::string number = digits.substr(lead, static_cast<size_t>(at) - lead);
-  if (static_cast<size_t>(at) < digits.size()) number += "." + digits.substr(static_cast<size_t>(at));
+  if (static_cast<size_t>(at) < digits.size()) {
+    number += '.';
+    number.append(digits, static_cast<size_t>(at));
+  }
   if (number.size() > 39) return std::nullopt;
   return number;
 }

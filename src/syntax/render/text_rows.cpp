@@ -178,7 +178,7 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source) {
       break;
     }
     digits[i] = '0';
-    if (i == 0) digits.insert(0, "1");
+    if (i == 0) digits.insert(digits.begin(), '1');
   }
   const size_t first = digits.find_first_not_of('0');
   return digits.back() != '0' && first != std::string::npos && digits.size() - first <= 15;
