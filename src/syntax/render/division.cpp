@@ -1,6 +1,8 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/ast/call.h"
@@ -393,12 +395,77 @@ FloatCasts float_division_casts(Dialect source, Dialect target, const Expr::Bina
 
 }  // namespace
 
+namespace {
+
+// The number the text shows `e` to be in every engine: a number literal, a
+// string of a plain decimal number under a cast, TRUE or FALSE, under signs
+// and casts to a float's type of `dialect`; the branch a CASE or COALESCE takes
+// (taken_branch), a NULLIF's first argument beside NULL. Nothing otherwise.
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text) {
+  const Expr* at = &e;
+  double sign = 1;
+  bool cast = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+      if (u->op == UnaryOperator::Minus) sign = -sign;
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      if (c->try_cast || type_word_class(dialect, *c->data_type, text).kind != WordClass::Float) return std::nullopt;
+      cast = true;
+      at = c->expr.get();
+    } else if (const Expr* taken = branching_form(*at, text) ? taken_branch(*at, text) : nullptr) {
+      at = taken;
+    } else if (const auto* f = std::get_if<Expr::Function>(&at->v);
+               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2 &&
+               is_null_literal(f->call->args.begin()[1].value)) {
+      at = &f->call->args.begin()[0].value;
+    } else {
+      break;
+    }
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return std::nullopt;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return sign * (b->value ? 1 : 0);
+  const Span span = l->literal.meta.span;
+  if (is_unknown(span) || span.end > text.size() || span.start >= span.end) return std::nullopt;
+  std::string_view digits = text.substr(span.start, span.end - span.start);
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
+    // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)
+    if (digits.size() < 3 || !cast) return std::nullopt;
+    digits = digits.substr(1, digits.size() - 2);
+    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
+    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
+  } else if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+             !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+             !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) {
+    return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 40 || digits.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+    return std::nullopt;
+  const std::string number(digits);
+  char* end = nullptr;
+  const double v = std::strtod(number.c_str(), &end);
+  if (end != number.c_str() + number.size() || !std::isfinite(v)) return std::nullopt;
+  return sign * v;
+}
+
+// Whether a 4-byte float holds `v` exactly.
+bool exact_in_four_bytes(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
+
+}  // namespace
+
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target || e.op.code != opcode::Divide) return false;
   const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
   if (!f || quotient_width(source, *f) == quotient_width(target, *f)) return false;
   const FloatCasts casts = float_casts_of(source, target, *f);
-  return casts.left == nullptr && casts.right == nullptr;
+  if (casts.left != nullptr || casts.right != nullptr) return false;
+  // numbers the text shows whose quotient a 4-byte float holds, as it holds
+  // them: each width's quotient is that number (7 / CAST(' 7 ' AS REAL))
+  const std::optional<double> a = shown_number(source, *e.left, source_text);
+  const std::optional<double> b = a ? shown_number(source, *e.right, source_text) : std::nullopt;
+  return !(b && *b != 0 && exact_in_four_bytes(*a) && exact_in_four_bytes(*b) && exact_in_four_bytes(*a / *b));
 }
 
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,
