@@ -137,6 +137,25 @@ bool float_literal_text_alike(Dialect source, Dialect target, const Expr& e, Sou
          (s.fifteen_digit_text != FifteenDigitText::Own && t.fifteen_digit_text != FifteenDigitText::Own);
 }
 
+// Whether a string under the casts, signs and aggregate calls of one
+// argument of `e` spells an infinity or not-a-number ('inf', 'nan').
+bool infinity_under(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+    else if (const auto* f = std::get_if<Expr::Function>(&at->v); f != nullptr && f->call->args.size() == 1)
+      at = &f->call->args.begin()[0].value;
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  for (size_t i = 0; i + 2 < text.size(); ++i)
+    if (ascii_iequals(text.substr(i, 3), "inf") || ascii_iequals(text.substr(i, 3), "nan")) return true;
+  return false;
+}
+
 // A cast to DECIMAL of a keeping source whose number a rounding target
 // writes with the scale's digits ('1.50' of sqlite's 1.5).
 // Whether the cast `c` to DECIMAL of a keeping source is of a number
@@ -331,6 +350,20 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 // target writes of another class than the source's (sqlite's DECIMAL of
 // '7', a BIGINT) only beside integers and NULLs.
 bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const Expr& taken, SourceText text) {
+  // (a cast of a truth value or of a string is not looked into: its number
+  // is each engine's own, 'inf' or TRUE)
+  const Expr* inner = &taken;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* c = std::get_if<Expr::Cast>(&inner->v)) inner = c->expr.get();
+    else if (const auto* u = std::get_if<Expr::UnaryOp>(&inner->v)) inner = u->expr.get();
+    else break;
+  }
+  if (inner != &taken) {
+    const auto* l = std::get_if<Expr::Literal>(&inner->v);
+    if (l == nullptr || std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)) return false;
+    if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !literal_number(*inner, text, false))
+      return false;
+  }
   if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
   const ValueClass own = value_class(dialect, taken, text);
   bool integers = true;
@@ -350,7 +383,8 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
   // alike in either width)
   if (common.is(ValueKind::Float) && own.is(ValueKind::Float)) {
     const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(dialect, taken, text), text, true);
-    return common.width == own.width || (n && n->second <= 15);
+    return common.width == own.width ||
+           (n && n->second <= 15 && static_cast<double>(static_cast<float>(n->first)) == n->first);
   }
   if (!common.is(ValueKind::Decimal) || !(own.is(ValueKind::Integer) || own.is(ValueKind::Decimal))) return false;
   const std::optional<DecimalDefault>& decimal = target_type_facts(dialect).default_decimal;
@@ -433,6 +467,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text) &&
       !null_under_casts(average_argument(operand, source_text)))
     return true;
+  // (a string's infinity is written 'inf' by duckdb, 'Inf' by sqlite,
+  // 'Infinity' by postgres)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(operand, source_text));
