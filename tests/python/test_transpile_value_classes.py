@@ -276,6 +276,15 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
 ]
 
+# sqlite's division of a CASE whose branch taken the text shows to be a fraction is a fraction's, as the target's
+# division of the branches' common fraction: 3.5, 1.25
+WRITTEN += [
+    ("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS float4) ELSE 2 END / 2, "
+     "CASE WHEN 1 < 0 THEN 7 ELSE 2.5 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS DOUBLE PRECISION) ELSE 2 END / 2, "
+     "CASE WHEN 1 < 0 THEN 7 ELSE 2.5 END / 2")
+    for target in ("duckdb", "postgres")]
+
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
@@ -406,6 +415,9 @@ REFUSED = [
     # sqlite 0, the text unchanged 0.1948
     ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    # the branch taken is the integer 7: sqlite's 7 / 2 is 3, duckdb's of the branches' decimal 3.5
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2", BRANCHES,
+     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2` at bytes 7..46"),
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an

@@ -143,8 +143,14 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   const ValueClass left = value_class(source, *e.left, source_text);
   const ValueClass right = value_class(source, *e.right, source_text);
   if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
-  return (left.is(ValueKind::Several) && left.may_be_fraction()) ||
-         (right.is(ValueKind::Several) && right.may_be_fraction());
+  // a form whose branch taken the text shows to be a fraction: a fraction's
+  // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2)
+  const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
+    if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken == nullptr || !value_class(source, *taken, source_text).fraction();
+  };
+  return unspelt(*e.left, left) || unspelt(*e.right, right);
 }
 
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {

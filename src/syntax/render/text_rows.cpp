@@ -146,6 +146,7 @@ bool infinity_under(const Expr& e, SourceText source) {
     else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
     else if (const auto* f = std::get_if<Expr::Function>(&at->v); f != nullptr && f->call->args.size() == 1)
       at = &f->call->args.begin()[0].value;
+    else if (const Expr* taken = branching_form(*at, source) ? taken_branch(*at, source) : nullptr) at = taken;
     else break;
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
@@ -416,8 +417,12 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))
       return !float_literal_text_alike(source, target, *taken, source_text);
+    // (a DECIMAL's scale written by a call of the branch alone, but where
+    // the literal has the scale's digits: '2.345' of DECIMAL(18, 3))
+    if (const auto* cast = std::get_if<Expr::Cast>(&taken->v);
+        cast != nullptr && decimal_text_scale(source, target, *taken).has_value())
+      return !decimal_text_is_literals(source, *cast, source_text);
     return fraction_decimal_text_differs(source, target, *taken) ||
-           decimal_text_scale(source, target, *taken).has_value() ||
            text_otherwise_at(source, target, *taken, source_text, branches);
   }
   // a CASE or COALESCE of such a float beside another number (sqlite's
