@@ -753,6 +753,19 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 namespace {
 
+// Whether no number leads the string literal `text` where sqlite reads one
+// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
+// '-x', ''), whose NUMERIC it makes 0.
+bool no_leading_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty()) return true;
+  const bool digit = d.front() >= '0' && d.front() <= '9';
+  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
+}
+
 // Whether the string literal `text` is a float's infinity word, 'inf' or
 // 'infinity' in any case under a sign, and whether it is negative.
 std::optional<bool> infinity_word(std::string_view text) {
@@ -775,6 +788,17 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
   const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number ('abc', 'true'), which the target's
+  // NUMERIC refuses
+  if (const Literal* l = string_literal(*e.expr);
+      l != nullptr && s == IntegerTextCast::LeadingDigits && (t == IntegerTextCast::AnyNumber || t == IntegerTextCast::DigitsOnly)) {
+    const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+    if (meant && std::holds_alternative<DataType::Decimal>(meant->v) &&
+        !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        no_leading_number(span_text(l->meta.span, source_text)))
+      return std::string("0");
+  }
   if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
       t == s)
     return std::nullopt;
@@ -875,7 +899,9 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
       meant && std::holds_alternative<DataType::Decimal>(meant->v)) {
     const Literal* l = string_literal(*e.expr);
-    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text))) return Refusal::NumberOfString;
+    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        !cast_string_number(source, target, e, source_text))
+      return Refusal::NumberOfString;
   }
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
