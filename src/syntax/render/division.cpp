@@ -15,6 +15,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -433,27 +434,12 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr) return std::nullopt;
   if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return sign * (b->value ? 1 : 0);
-  const Span span = l->literal.meta.span;
-  if (is_unknown(span) || span.end > text.size() || span.start >= span.end) return std::nullopt;
-  std::string_view digits = text.substr(span.start, span.end - span.start);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
-    // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)
-    if (digits.size() < 3 || !cast) return std::nullopt;
-    digits = digits.substr(1, digits.size() - 2);
-    while (!digits.empty() && digits.front() == ' ') digits.remove_prefix(1);
-    while (!digits.empty() && digits.back() == ' ') digits.remove_suffix(1);
-  } else if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-             !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
-             !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) {
-    return std::nullopt;
-  }
-  if (digits.empty() || digits.size() > 40 || digits.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-    return std::nullopt;
-  const std::string number(digits);
-  char* end = nullptr;
-  const double v = std::strtod(number.c_str(), &end);
-  if (end != number.c_str() + number.size() || !std::isfinite(v)) return std::nullopt;
-  return sign * v;
+  // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !cast) return std::nullopt;
+  const std::optional<double> v =
+      value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, text), true);
+  if (!v) return std::nullopt;
+  return sign * *v;
 }
 
 // Whether a 4-byte float holds `v` exactly.

@@ -97,22 +97,9 @@ size_t shortest_digits(double v, bool four) {
 std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceText source, bool four) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   if (l == nullptr) return std::nullopt;
-  std::string_view text = span_text(l->literal.meta.span, source);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
-    if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-    text = text.substr(1, text.size() - 2);
-  } else if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-             !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
-             !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) {
-    return std::nullopt;
-  }
-  if (text.empty() || text.size() > 40 || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
-    return std::nullopt;
-  const std::string digits(text);
-  char* end = nullptr;
-  const double v = std::strtod(digits.c_str(), &end);
-  if (end != digits.c_str() + digits.size() || !std::isfinite(v)) return std::nullopt;
-  return std::pair<double, size_t>{std::fabs(v), shortest_digits(v, four)};
+  const std::optional<double> v = literal_double(l->literal, span_text(l->literal.meta.span, source), false);
+  if (!v) return std::nullopt;
+  return std::pair<double, size_t>{std::fabs(*v), shortest_digits(*v, four)};
 }
 
 // Whether both engines write the text of the float `e`, a float's cast of a
