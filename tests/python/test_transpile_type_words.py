@@ -141,10 +141,12 @@ WRITTEN = [
 
 
 # sqlite's STRING, XML or BINARY in a cast is its NUMERIC affinity: 0 of a string no number leads ('abc', 'true',
-# '-x'), which duckdb's and postgres's NUMERIC refuse: their NUMERIC of 0
+# '-x'), the integer 0, which duckdb's and postgres's NUMERIC refuse: their BIGINT of 0
 WRITTEN += [
-    ("sqlite", target, "SELECT CAST('abc' AS STRING), CAST('true' AS binary) = '7', CAST('-x' AS xml) + 1",
-     "SELECT CAST(0 AS NUMERIC), CAST(0 AS NUMERIC) = '7', CAST(0 AS NUMERIC) + 1")
+    ("sqlite", target, "SELECT CAST('abc' AS STRING), CAST('true' AS binary) = '7', CAST('-x' AS xml) + 1, "
+     "CAST('' AS serial) || '', CAST('t' AS long) & 7",
+     "SELECT CAST(0 AS BIGINT), CAST(0 AS BIGINT) = '7', CAST(0 AS BIGINT) + 1, CAST(0 AS BIGINT) || '', "
+     "CAST(0 AS BIGINT) & 7")
     for target in ("duckdb", "postgres")]
 
 
