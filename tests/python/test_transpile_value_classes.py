@@ -259,9 +259,9 @@ WRITTEN += [
      "PRECISION), 0) || ''"),
     ("duckdb", "sqlite",
      "SELECT CASE WHEN 1 > 0 THEN CAST(16777217 AS double) ELSE -3 END || '', COALESCE(NULL, CAST(0 AS float(53)), "
-     "2) || ''",
+     "2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS real) ELSE -3 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(16777217 AS DOUBLE PRECISION) ELSE -3 END || '', COALESCE(NULL, CAST(0 AS "
-     "FLOAT(53)), 2) || ''"),
+     "FLOAT(53)), 2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS REAL) ELSE -3 END || ''"),
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS double precision) ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2 END || ''"),
 ]
@@ -501,6 +501,9 @@ REFUSED = [
      "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),
     # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
+    # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS decimal), 0) || ''", TEXT,
+     "`COALESCE(NULL, CAST(TRUE AS decimal), 0)` at bytes 7..47"),
     # the branch taken is the integer: postgres's '2', duckdb's DECIMAL(12, 2) '2.00'
     ("postgres", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END` at bytes 7..64"),

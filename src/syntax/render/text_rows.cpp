@@ -339,7 +339,8 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 // '7', a BIGINT) only beside integers and NULLs.
 bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const Expr& taken, SourceText text) {
   // (a cast of a truth value or of a string is not looked into: its number
-  // is each engine's own, 'inf' or TRUE)
+  // is each engine's own, 'inf' or TRUE, but a float's 1.0 or 0.0 of TRUE
+  // or FALSE)
   const Expr* inner = &taken;
   for (int depth = 0; depth < 16; ++depth) {
     if (const auto* c = std::get_if<Expr::Cast>(&inner->v)) inner = c->expr.get();
@@ -348,7 +349,9 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
   }
   if (inner != &taken) {
     const auto* l = std::get_if<Expr::Literal>(&inner->v);
-    if (l == nullptr || std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)) return false;
+    if (l == nullptr || (std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
+                         !value_class(source, taken, text).is(ValueKind::Float)))
+      return false;
     if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !literal_number(*inner, text, false))
       return false;
   }
