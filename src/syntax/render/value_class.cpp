@@ -195,9 +195,20 @@ bool is_string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
 }
 
-// A literal that is no NULL: a COALESCE's value where it is an argument.
+// A literal that is no NULL, or a cast of one under signs (a TRY_CAST may
+// give NULL): a COALESCE's value where it is an argument.
 bool never_null(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+      at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
+      at = c->expr.get();
+    else
+      break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
   return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
