@@ -198,17 +198,7 @@ bool is_string_literal(const Expr& e) {
 // A literal that is no NULL, or a cast of one under signs (a TRY_CAST may
 // give NULL): a COALESCE's value where it is an argument.
 bool never_null(const Expr& e) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-      at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
-      at = c->expr.get();
-    else
-      break;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
   return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
@@ -407,21 +397,10 @@ bool may_show_float_width(const Expr& e, SourceText source) {
 
 namespace {
 
-// Whether `e`, under casts and signs, is a literal: NULL where `null`, else
-// any other (a cast of one is no NULL in any engine; a TRY_CAST may be).
-bool literal_under_casts(const Expr& e, bool null) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-      at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
-      at = c->expr.get();
-    else
-      break;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) == null;
+// Whether `e`, under casts and signs, is NULL.
+bool null_under_casts(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
 // Whether the condition `e` is a comparison of two integer literals, and
@@ -461,8 +440,8 @@ const Expr* taken_branch(const Expr& e, SourceText source) {
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return nullptr;
   for (const FunctionArg& arg : f->call->args) {
     if (arg.name || arg.variadic) return nullptr;
-    if (literal_under_casts(arg.value, true)) continue;
-    return literal_under_casts(arg.value, false) ? &arg.value : nullptr;
+    if (null_under_casts(arg.value)) continue;
+    return never_null(arg.value) ? &arg.value : nullptr;
   }
   return nullptr;
 }

@@ -375,18 +375,9 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
 // Whether `e` is a literal, or a cast of one under signs (a TRY_CAST may
 // give NULL): a value of a COALESCE that gives the first it is not NULL of.
 bool never_null_literal(const Expr& e) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-      at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
-      at = c->expr.get();
-    else
-      break;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  return l != nullptr && (at == &e || !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v));
+  const Expr& at = under_casts_and_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&at.v);
+  return l != nullptr && (&at == &e || !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v));
 }
 
 bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,

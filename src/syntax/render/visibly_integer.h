@@ -18,6 +18,23 @@
 
 namespace korvel {
 
+// `e` under its casts (but a TRY_CAST, which may give NULL) and signs: the
+// literal a value that is no NULL is of, where it is one (a COALESCE's
+// argument that gives no later one).
+inline const Expr& under_casts_and_signs(const Expr& e) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+      at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
+      at = c->expr.get();
+    else
+      break;
+  }
+  return *at;
+}
+
 // Whether `dialect`'s `/` gives a double whatever its operands' types
 // (duckdb: typeof(a / b) is DOUBLE for integers and decimals alike), so that
 // a target's fractional division of any operands means the same.
