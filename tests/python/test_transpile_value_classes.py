@@ -291,10 +291,8 @@ WRITTEN += [
      "COALESCE(NULL, CAST(2147483647 AS uint16), 1e1) / 2",
      "SELECT CAST(COALESCE(NULL, CAST(2.345 AS BIGINT), 1e1) AS BIGINT) // 2, "
      "CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) // 2"),
-    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(2147483647 AS uint16), 1e1) / 2, "
-     "COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''",
-     "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2, %s || ''"
-     % POSTGRES_FLOAT_TEXT.format("CAST(COALESCE(NULL, CAST(1e20 AS DOUBLE PRECISION), -3) AS DOUBLE PRECISION)")),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(2147483647 AS uint16), 1e1) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
 ]
 
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
@@ -339,12 +337,12 @@ COMPARED = [
      "CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END = 7, COALESCE(NULL, CAST(2.5 AS DOUBLE), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-1 AS BIGINT) ELSE 'abc' END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(-1 AS BIGINT) ELSE '7' END AS INTEGER) = 7, "
-     "COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') = 7"),
+     "CAST(COALESCE(NULL, CAST(2.5 AS DOUBLE PRECISION), '7') AS REAL) = 7"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END = 7, "
      "CASE WHEN 1 < 0 THEN CAST(256 AS NUMERIC(3,0)) ELSE '7' END = 7, COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN '3000000000' ELSE 3000000000 END AS INTEGER) = 7, "
      "CAST(CASE WHEN 1 < 0 THEN CAST(256 AS DECIMAL(3, 0)) ELSE '7' END AS REAL) = 7, "
-     "COALESCE(NULL, CAST(0.5 AS FLOAT), '7') < 7"),
+     "CAST(COALESCE(NULL, CAST(0.5 AS FLOAT), '7') AS REAL) < 7"),
     ("sqlite", "duckdb", "SELECT CAST(7 AS TEXT) = 7, CAST('7.0' AS TEXT) = 7, CAST('2.5' AS TEXT) <> 2, "
      "CAST(7 AS TEXT) IN (7, 8), CAST('07' AS TEXT) IN (7, 8), CAST(NULL AS TEXT) = 1",
      "SELECT CAST(7 AS TEXT) = CAST(7 AS TEXT), CAST('7.0' AS TEXT) = CAST(7 AS TEXT), "
@@ -490,9 +488,9 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
-    # sqlite's float beside an integer branch, neither shown taken: '1.0e+20' of the float, '-3' of the integer
-    ("sqlite", "postgres", "SELECT COALESCE(NULLIF(1, 1), CAST(1e20 AS REAL), -3) || ''", TEXT,
-     "`COALESCE(NULLIF(1, 1), CAST(1e20 AS REAL), -3)` at bytes 7..53"),
+    # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(1e20 AS REAL), -3) || ''", TEXT,
+     "`COALESCE(NULL, CAST(1e20 AS REAL), -3)` at bytes 7..45"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf

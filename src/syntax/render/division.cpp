@@ -146,11 +146,15 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   const ValueClass right = value_class(source, *e.right, source_text);
   if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
   // a form whose branch taken the text shows to be a fraction: a fraction's
-  // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2)
+  // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
+  // a COALESCE visibly an integer, of a cast of a literal, the integer
+  // division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
-    return taken == nullptr || !value_class(source, *taken, source_text).fraction();
+    return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
+                                !(std::holds_alternative<Expr::Function>(operand.v) &&
+                                  visibly_integer(source, operand, source_text)));
   };
   return unspelt(*e.left, left) || unspelt(*e.right, right);
 }

@@ -195,12 +195,14 @@ bool is_string_literal(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
 }
 
-// A literal that is no NULL, or a cast of one under signs (a TRY_CAST may
-// give NULL): a COALESCE's value where it is an argument.
+// A literal that is no NULL: a COALESCE's value where it is an argument.
 bool never_null(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
+
+// ... or a cast of one under signs (but a TRY_CAST, which may give NULL).
+bool never_null_under_casts(const Expr& e) { return never_null(under_casts_and_signs(e)); }
 
 // The aggregates of one argument whose class aggregate_class gives.
 bool is_aggregate_name(std::string_view name) {
@@ -441,7 +443,7 @@ const Expr* taken_branch(const Expr& e, SourceText source) {
   for (const FunctionArg& arg : f->call->args) {
     if (arg.name || arg.variadic) return nullptr;
     if (null_under_casts(arg.value)) continue;
-    return never_null(arg.value) ? &arg.value : nullptr;
+    return never_null_under_casts(arg.value) ? &arg.value : nullptr;
   }
   return nullptr;
 }
