@@ -262,8 +262,10 @@ WRITTEN += [
      "2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS real) ELSE -3 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(16777217 AS DOUBLE PRECISION) ELSE -3 END || '', COALESCE(NULL, CAST(0 AS "
      "FLOAT(53)), 2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS REAL) ELSE -3 END || ''"),
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS double precision) ELSE 2 END || ''",
-     "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2 END || ''"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS double precision) ELSE 2 END || '', "
+     "COALESCE(NULL, CAST(TRUE AS double), 'abc') || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2 END || '', "
+     "COALESCE(NULL, CAST(TRUE AS DOUBLE PRECISION), 'abc') || ''"),
 ]
 
 # duckdb's division of a 4-byte float, where the numbers the text shows and their quotient are a 4-byte float's:

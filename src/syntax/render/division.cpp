@@ -445,7 +445,6 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr) return std::nullopt;
-  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return sign * (b->value ? 1 : 0);
   // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)
   if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !cast) return std::nullopt;
   const std::optional<double> v =

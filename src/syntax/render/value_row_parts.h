@@ -52,9 +52,10 @@ inline const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText 
 
 // The double the literal `l`, of text `text`, spells: a number literal, or
 // a string of a plain decimal number (digits, a point, an exponent; blanks
-// around it where `blanks`), finite; nothing for another literal (a
-// hexadecimal string, 'inf', 'nan').
+// around it where `blanks`), finite; TRUE's 1 and FALSE's 0; nothing for
+// another literal (a hexadecimal string, 'inf', 'nan').
 inline std::optional<double> literal_double(const Literal& l, std::string_view text, bool blanks) {
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l.kind.v)) return b->value ? 1.0 : 0.0;
   if (std::holds_alternative<LiteralKind::String>(l.kind.v)) {
     if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
     text = text.substr(1, text.size() - 2);
