@@ -276,6 +276,8 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS float(24)) ELSE '7' END / 2",
      "SELECT 7 / CAST(CAST(' 7 ' AS REAL) AS REAL), NULLIF(CAST(65535 AS REAL), NULL) / CAST(2 AS REAL), "
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
 ]
 
 # sqlite's division of a CASE whose branch taken the text shows to be a fraction is a fraction's, as the target's

@@ -443,6 +443,8 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
       break;
     }
   }
+  // (a comparison the text shows, under a float's cast: 1.0 or 0.0)
+  if (const std::optional<bool> holds = cast ? shown_condition(*at, text) : std::nullopt) return sign * (*holds ? 1 : 0);
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr) return std::nullopt;
   // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)

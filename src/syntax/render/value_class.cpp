@@ -405,8 +405,8 @@ bool null_under_casts(const Expr& e) {
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 
-// Whether the condition `e` is a comparison of two integer literals, and
-// whether it holds; nothing for another form.
+}  // namespace
+
 std::optional<bool> shown_condition(const Expr& e, SourceText source) {
   const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
   if (b == nullptr) return std::nullopt;
@@ -423,8 +423,6 @@ std::optional<bool> shown_condition(const Expr& e, SourceText source) {
     default: return std::nullopt;
   }
 }
-
-}  // namespace
 
 const Expr* taken_branch(const Expr& e, SourceText source) {
   if (const auto* c = std::get_if<Expr::Case>(&e.v)) {

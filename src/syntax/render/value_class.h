@@ -71,6 +71,10 @@ bool nullif_form(const Expr& e, SourceText source);
 // the text does not show it.
 const Expr* taken_branch(const Expr& e, SourceText source);
 
+// Whether the condition `e`, a comparison of two integer literals (1 > 0),
+// holds; nothing for another form.
+std::optional<bool> shown_condition(const Expr& e, SourceText source);
+
 // Whether value_class may find `e` a float of a shown width (a Float whose
 // width is not 0): false only where no dialect's class of `e` is one, from
 // its form alone (an operation's float, an AVG's, a column's is none). A
