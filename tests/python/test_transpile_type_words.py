@@ -140,6 +140,16 @@ WRITTEN = [
 ]
 
 
+# sqlite's STRING, XML or BINARY in a cast is its NUMERIC affinity: 0 of a string no number leads ('abc', 'true',
+# '-x'), the integer 0, which duckdb's and postgres's NUMERIC refuse: their BIGINT of 0
+WRITTEN += [
+    ("sqlite", target, "SELECT CAST('abc' AS STRING), CAST('true' AS binary) = '7', CAST('-x' AS xml) + 1, "
+     "CAST('' AS serial) || '', CAST('t' AS long) & 7",
+     "SELECT CAST(0 AS BIGINT), CAST(0 AS BIGINT) = '7', CAST(0 AS BIGINT) + 1, CAST(0 AS BIGINT) || '', "
+     "CAST(0 AS BIGINT) & 7")
+    for target in ("duckdb", "postgres")]
+
+
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, text, postgres_runs):
     assert transpiled(sql, source, target) == text
@@ -153,9 +163,6 @@ TEXT = "writes the text of the number otherwise than the source engine"
 REFUSED = [
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100', sqlite's printf of it '0.100'
     ("duckdb", "sqlite", "SELECT '0.1'::DECIMAL(3,3)::VARCHAR", TEXT, "`'0.1'::DECIMAL(3,3)` at bytes 7..26"),
-    # sqlite's STRING is its NUMERIC affinity: 0 of 'abc', which duckdb's NUMERIC refuses
-    ("sqlite", "duckdb", "SELECT CAST('abc' AS STRING)",
-     "reads another number of the string than the source engine's cast", "`CAST('abc' AS STRING)` at bytes 7..28"),
     # postgres's MONEY is a fixed point whose text is the locale's currency ('$12.00'): no other engine has its type
     ("postgres", "sqlite", "SELECT CAST(12 AS money)", "has no type of the values of postgres's built-in type",
      "`money` at bytes 18..23"),

@@ -269,6 +269,93 @@ WRITTEN += [
     ("duckdb", "postgres", ROUNDED,
      "SELECT CAST(123 AS BIGINT), CAST(1 AS SMALLINT), CAST(-3 AS INTEGER), CAST(1000 AS INTEGER), CAST(3 AS BIGINT), "
      "CAST(0 AS INTEGER), CAST(100 AS INTEGER), CAST(0 AS INTEGER), CAST('7' AS INTEGER)"),
+    # and reads a hexadecimal integer whole, 16 (sqlite's 0, postgres's an error); its float's infinity word, which
+    # postgres reads alike and sqlite as 0, is sqlite's 9e999
+    ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER), CAST('0x1F' AS int16) = 31",
+     "SELECT CAST(16 AS INTEGER), CAST(31 AS INTEGER) = 31"),
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(16 AS INTEGER)"),
+    ("duckdb", "sqlite", "SELECT CAST('inf' AS REAL) > 1e300, CAST('-Infinity' AS FLOAT4) < -1e300, "
+     "CAST('inf' AS float4) = -3",
+     "SELECT CAST(9e999 AS REAL) > 1e300, CAST(-9e999 AS REAL) < -1e300, CAST(9e999 AS REAL) = -3"),
+    ("duckdb", "postgres", "SELECT CAST('inf' AS float4) > 1e30, CAST('-Infinity' AS DOUBLE) < 0",
+     "SELECT CAST('inf' AS REAL) > 1e30, CAST('-Infinity' AS DOUBLE PRECISION) < 0"),
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS float4) ELSE 2.5 END > 1e30",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS REAL) ELSE 2.5 END > 1e30"),
+]
+
+# A float made text that each engine writes alike: the shortest digits of a literal's double (of its 4-byte float
+# the same), up to 15; with an exponent, of two digits or more ('1.5e-07'), of one where neither is sqlite
+# ('1e+20' in duckdb and postgres, '1.0e+20' in sqlite)
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT CAST(1.5e-7 AS VARCHAR), CAST(-2.5e20 AS TEXT) || '', CAST(1.5e-7 AS FLOAT) || ''",
+     "SELECT CAST(1.5e-7 AS CHARACTER VARYING), CAST(-2.5e20 AS TEXT) || '', CAST(1.5e-7 AS FLOAT) || ''"),
+    ("postgres", "duckdb", "SELECT CAST(99999999999999999999 AS float8) || '', CAST('123.4' AS float4) || ''",
+     "SELECT CAST(99999999999999999999 AS DOUBLE PRECISION) || '', CAST('123.4' AS REAL) || ''"),
+    ("postgres", "sqlite", "SELECT CAST('123.4' AS float4) || ''", "SELECT CAST('123.4' AS REAL) || ''"),
+    ("sqlite", "duckdb", "SELECT CAST(0.1 AS string) || ''", "SELECT CAST(0.1 AS DOUBLE PRECISION) || ''"),
+]
+
+# A CASE or COALESCE whose branch taken the text shows (a WHEN of two integer literals, a COALESCE's first literal
+# but NULL), made text by each engine as that branch alone: of a decimal's scale in both (duckdb's DECIMAL of the
+# largest scale of its branches, postgres's numeric of the value's), of a float whose text is alike
+WRITTEN += [
+    ("postgres", "duckdb",
+     "SELECT COALESCE(NULL, CAST(0.1 AS numeric(5,2)), 2) || '', CASE WHEN 1 > 0 THEN CAST('7' AS dec(38,10)) "
+     "ELSE 3000000000 END || '', CASE WHEN 1 > 0 THEN CAST(0.5 AS float4) ELSE 1e1 END || ''",
+     "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5, 2)), 2) || '', CASE WHEN 1 > 0 THEN CAST('7' AS NUMERIC(38, 10)) "
+     "ELSE 3000000000 END || '', CASE WHEN 1 > 0 THEN CAST(0.5 AS REAL) ELSE 1e1 END || ''"),
+    ("duckdb", "postgres",
+     "SELECT COALESCE(NULL, CAST(-129 AS numeric(5,2)), 3000000000) || '', COALESCE(NULL, CAST('123.4' AS float8), "
+     "0) || ''",
+     "SELECT COALESCE(NULL, CAST(-129 AS NUMERIC(5, 2)), 3000000000) || '', COALESCE(NULL, CAST('123.4' AS DOUBLE "
+     "PRECISION), 0) || ''"),
+    ("duckdb", "sqlite",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(16777217 AS double) ELSE -3 END || '', COALESCE(NULL, CAST(0 AS float(53)), "
+     "2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS real) ELSE -3 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(16777217 AS DOUBLE PRECISION) ELSE -3 END || '', COALESCE(NULL, CAST(0 AS "
+     "FLOAT(53)), 2) || '', CASE WHEN 1 > 0 THEN CAST(TRUE AS REAL) ELSE -3 END || ''"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS double precision) ELSE 2 END || '', "
+     "COALESCE(NULL, CAST(TRUE AS double), 'abc') || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2 END || '', "
+     "COALESCE(NULL, CAST(TRUE AS DOUBLE PRECISION), 'abc') || ''"),
+]
+
+# duckdb's division of a 4-byte float, where the numbers the text shows and their quotient are a 4-byte float's:
+# sqlite's 8-byte quotient is the same number
+WRITTEN += [
+    ("duckdb", "sqlite",
+     "SELECT 7 / CAST(' 7 ' AS float4), NULLIF(CAST(65535 AS float4), NULL) / 2, "
+     "CASE WHEN 1 > 0 THEN CAST('2.5' AS float(24)) ELSE '7' END / 2",
+     "SELECT 7 / CAST(CAST(' 7 ' AS REAL) AS REAL), NULLIF(CAST(65535 AS REAL), NULL) / CAST(2 AS REAL), "
+     "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+]
+
+# sqlite's division of a CASE whose branch taken the text shows to be a fraction is a fraction's, as the target's
+# division of the branches' common fraction: 3.5, 1.25
+WRITTEN += [
+    ("sqlite", target, "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS float4) ELSE 2 END / 2, "
+     "CASE WHEN 1 < 0 THEN 7 ELSE 2.5 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS DOUBLE PRECISION) ELSE 2 END / 2, "
+     "CASE WHEN 1 < 0 THEN 7 ELSE 2.5 END / 2")
+    for target in ("duckdb", "postgres")]
+
+# sqlite's COALESCE of a cast of a literal is that cast, as it is: an integer's division, 1 and 1073741823
+WRITTEN += [
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(2.345 AS unsigned integer), 1e1) / 2, "
+     "COALESCE(NULL, CAST(2147483647 AS uint16), 1e1) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(2.345 AS BIGINT), 1e1) AS BIGINT) // 2, "
+     "CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(2147483647 AS uint16), 1e1) / 2",
+     "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
+]
+
+# duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
+     "SELECT CAST('t' AS TEXT) AND 0, NOT CAST(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS "
+     "CHARACTER(5)), CAST('f' AS TEXT) OR FALSE"),
 ]
 
 
@@ -455,6 +542,9 @@ REFUSED = [
     # sqlite 0, the text unchanged 0.1948
     ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    # the branch taken is the integer 7: sqlite's 7 / 2 is 3, duckdb's of the branches' decimal 3.5
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2", BRANCHES,
+     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2` at bytes 7..46"),
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
      "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
@@ -498,10 +588,9 @@ REFUSED = [
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
     ("duckdb", "sqlite", "SELECT '.5' * 2", OTHER_NUMBER, "`'.5' * 2` at bytes 7..15"),
-    # CAST('0x10' AS INTEGER): duckdb 16, sqlite 0; sqlite's integer past 18 digits, its largest (duckdb: an error)
+    # sqlite's integer past 18 digits, its largest (duckdb: an error)
     ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
-    ("duckdb", "sqlite", "SELECT CAST('0x10' AS INTEGER)", CAST_NUMBER, "`CAST('0x10' AS INTEGER)` at bytes 7..30"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
     # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
     ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
@@ -547,6 +636,19 @@ REFUSED = [
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
     ("duckdb", "sqlite", "SELECT CAST(7 AS REAL) / 2.5", FLOAT_WIDTH, "`CAST(7 AS REAL) / 2.5` at bytes 7..28"),
     ("duckdb", "sqlite", "SELECT 7 / CAST(3 AS REAL)", FLOAT_WIDTH, "`7 / CAST(3 AS REAL)` at bytes 7..26"),
+    # 123.4 is no 4-byte float's number: duckdb's quotient is its REAL's, 4.11333e-08 of 123.400002
+    ("duckdb", "sqlite", "SELECT CAST(123.4 AS float4) / 3000000000", FLOAT_WIDTH,
+     "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),
+    # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
+    # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(TRUE AS decimal), 0) || ''", TEXT,
+     "`COALESCE(NULL, CAST(TRUE AS decimal), 0)` at bytes 7..47"),
+    # the branch taken is the integer: postgres's '2', duckdb's DECIMAL(12, 2) '2.00'
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END || ''", TEXT,
+     "`CASE WHEN 1 < 0 THEN CAST(0.1 AS numeric(5,2)) ELSE 2 END` at bytes 7..64"),
+    # duckdb's truth of a true word: true; sqlite's of the number it spells, 0
+    ("duckdb", "sqlite", "SELECT NOT CAST('t' AS TEXT)", NUMBER_TRUTH, "`NOT CAST('t' AS TEXT)` at bytes 7..28"),
     ("postgres", "sqlite", "SELECT CAST(7 AS REAL) / CAST(3 AS REAL)", FLOAT_WIDTH,
      "`CAST(7 AS REAL) / CAST(3 AS REAL)` at bytes 7..40"),
     # postgres's '2' beside an integer is an integer: 7 / '2' is 3 there, 3.5 in duckdb

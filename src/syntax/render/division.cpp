@@ -1,6 +1,8 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/ast/call.h"
@@ -13,6 +15,8 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -141,8 +145,18 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   const ValueClass left = value_class(source, *e.left, source_text);
   const ValueClass right = value_class(source, *e.right, source_text);
   if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
-  return (left.is(ValueKind::Several) && left.may_be_fraction()) ||
-         (right.is(ValueKind::Several) && right.may_be_fraction());
+  // a form whose branch taken the text shows to be a fraction: a fraction's
+  // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
+  // a COALESCE visibly an integer, of a cast of a literal, the integer
+  // division's (integer_operand_cast)
+  const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
+    if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
+                                !(std::holds_alternative<Expr::Function>(operand.v) &&
+                                  visibly_integer(source, operand, source_text)));
+  };
+  return unspelt(*e.left, left) || unspelt(*e.right, right);
 }
 
 bool division_fractional_for_target(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
@@ -151,9 +165,15 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 }
 
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
-  return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
-         numeric_type(source, *e.data_type, source_text) &&
-         integer_kept_by_numeric_cast(source, *e.expr, source_text);
+  // (and so is its 0 of a string no number leads, cast_string_number)
+  if (e.try_cast || !decimal_cast_keeps(source) || !decimal_cast_rounds(target) ||
+      !numeric_type(source, *e.data_type, source_text))
+    return false;
+  if (integer_kept_by_numeric_cast(source, *e.expr, source_text)) return true;
+  const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::optional<std::string> zero = cast_string_number(source, target, e, source_text);
+  return zero && *zero == "0";
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {
@@ -394,12 +414,63 @@ FloatCasts float_division_casts(Dialect source, Dialect target, const Expr::Bina
 
 }  // namespace
 
+namespace {
+
+// The number the text shows `e` to be in every engine: a number literal, a
+// string of a plain decimal number under a cast, TRUE or FALSE, under signs
+// and casts to a float's type of `dialect`; the branch a CASE or COALESCE takes
+// (taken_branch), a NULLIF's first argument beside NULL. Nothing otherwise.
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text) {
+  const Expr* at = &e;
+  double sign = 1;
+  bool cast = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+      if (u->op == UnaryOperator::Minus) sign = -sign;
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      if (c->try_cast || type_word_class(dialect, *c->data_type, text).kind != WordClass::Float) return std::nullopt;
+      cast = true;
+      at = c->expr.get();
+    } else if (const Expr* taken = branching_form(*at, text) ? taken_branch(*at, text) : nullptr) {
+      at = taken;
+    } else if (const auto* f = std::get_if<Expr::Function>(&at->v);
+               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2 &&
+               is_null_literal(f->call->args.begin()[1].value)) {
+      at = &f->call->args.begin()[0].value;
+    } else {
+      break;
+    }
+  }
+  // (a comparison the text shows, under a float's cast: 1.0 or 0.0)
+  if (const std::optional<bool> holds = cast ? shown_condition(*at, text) : std::nullopt) return sign * (*holds ? 1 : 0);
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return std::nullopt;
+  // (a string is a number there only under a float's cast: sqlite's '7' / 2 is 3)
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !cast) return std::nullopt;
+  const std::optional<double> v =
+      value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, text), true);
+  if (!v) return std::nullopt;
+  return sign * *v;
+}
+
+// Whether a 4-byte float holds `v` exactly.
+bool exact_in_four_bytes(double v) { return static_cast<double>(static_cast<float>(v)) == v; }
+
+}  // namespace
+
 bool float_division_otherwise(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (source == target || e.op.code != opcode::Divide) return false;
   const std::optional<FloatOperands> f = float_operands(source, target, e, source_text);
   if (!f || quotient_width(source, *f) == quotient_width(target, *f)) return false;
   const FloatCasts casts = float_casts_of(source, target, *f);
-  return casts.left == nullptr && casts.right == nullptr;
+  if (casts.left != nullptr || casts.right != nullptr) return false;
+  // numbers the text shows whose quotient a 4-byte float holds, as it holds
+  // them: each width's quotient is that number (7 / CAST(' 7 ' AS REAL))
+  const std::optional<double> a = shown_number(source, *e.left, source_text);
+  const std::optional<double> b = a ? shown_number(source, *e.right, source_text) : std::nullopt;
+  return !(b && *b != 0 && exact_in_four_bytes(*a) && exact_in_four_bytes(*b) && exact_in_four_bytes(*a / *b));
 }
 
 const DataType* float_division_left_cast(Dialect source, Dialect target, const Expr::BinaryOp& e,

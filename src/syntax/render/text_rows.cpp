@@ -3,6 +3,8 @@
 // (value_rows.h).
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/render/division.h"
@@ -88,6 +90,81 @@ bool float_text_of_exponent(const Expr& e, SourceText source) {
   return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4));
 }
 
+// The count of significant digits of the shortest text that reads back as
+// the double `v` (as `float` too where `four`, the same digits); 99 where
+// the 4-byte float's digits are others.
+size_t shortest_digits(double v, bool four) {
+  char text[40];
+  for (int p = 1; p <= 17; ++p) {
+    std::snprintf(text, sizeof text, "%.*g", p, v);
+    if (std::strtod(text, nullptr) != v) continue;
+    if (four && std::strtof(text, nullptr) != static_cast<float>(v)) return 99;
+    if (four) {
+      // and no fewer digits read back as the 4-byte float
+      for (int q = 1; q < p; ++q) {
+        std::snprintf(text, sizeof text, "%.*g", q, static_cast<double>(static_cast<float>(v)));
+        if (std::strtof(text, nullptr) == static_cast<float>(v)) return 99;
+      }
+    }
+    return static_cast<size_t>(p);
+  }
+  return 99;
+}
+
+// The number of the literal `e`, a number literal or a string of a plain
+// decimal number ('123.4', no blanks, no hexadecimal, inf or nan), and the
+// count of significant digits of its shortest text (shortest_digits);
+// nothing for another form.
+std::optional<std::pair<double, size_t>> literal_number(const Expr& e, SourceText source, bool four) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return std::nullopt;
+  const std::optional<double> v = literal_double(l->literal, span_text(l->literal.meta.span, source), false);
+  if (!v) return std::nullopt;
+  return std::pair<double, size_t>{std::fabs(*v), shortest_digits(*v, four)};
+}
+
+// Whether both engines write the text of the float `e`, a float's cast of a
+// literal number (CAST(100 AS DOUBLE), CAST('123.4' AS FLOAT4), 1.5e-7),
+// alike: the shortest digits of its double, up to 15 (and of its 4-byte
+// float the same, where either engine's is one), from 1e-4 to 1e15 as they are, a
+// whole number with '.0' in both or in neither ('100.0', postgres's '100');
+// below 1e-4 or from 1e16 with an exponent, alike of two digits or more
+// ('1.5e-07'), of one where neither is sqlite, which writes '1.0e+20' where
+// the others write '1e+20' (duckdb writes 1e15 to 1e16 without one).
+bool float_literal_text_alike(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  const bool four = value_class(source, e, text).width == 4 || value_class(target, e, text).width == 4;
+  const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(source, e, text), text, four);
+  if (!n) return false;
+  const auto [v, significant] = *n;
+  if (significant > 15) return false;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (v == 0 || (v >= 1e-4 && v < 1e15)) return v != std::floor(v) || s.float_text == t.float_text;
+  if ((v >= 1e15 && v < 1e16) || v < 1e-37 || v > 1e38) return false;
+  return significant >= 2 ||
+         (s.fifteen_digit_text != FifteenDigitText::Own && t.fifteen_digit_text != FifteenDigitText::Own);
+}
+
+// Whether a string under the casts, signs and aggregate calls of one
+// argument of `e` spells an infinity or not-a-number ('inf', 'nan').
+bool infinity_under(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
+    else if (const auto* f = std::get_if<Expr::Function>(&at->v); f != nullptr && f->call->args.size() == 1)
+      at = &f->call->args.begin()[0].value;
+    else if (const Expr* taken = branching_form(*at, source) ? taken_branch(*at, source) : nullptr) at = taken;
+    else break;
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  for (size_t i = 0; i + 2 < text.size(); ++i)
+    if (ascii_iequals(text.substr(i, 3), "inf") || ascii_iequals(text.substr(i, 3), "nan")) return true;
+  return false;
+}
+
 // A cast to DECIMAL of a keeping source whose number a rounding target
 // writes with the scale's digits ('1.50' of sqlite's 1.5).
 // Whether the cast `c` to DECIMAL of a keeping source is of a number
@@ -131,6 +208,14 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
       !target_arithmetic_facts(source).decimal_casts_keep_value || !target_arithmetic_facts(target).decimal_casts_round)
     return false;
   if (decimal_text_is_literals(target, *c, source_text)) return false;
+  // (a name of sqlite's NUMERIC affinity cast of a float the text shows is
+  // the target's DOUBLE PRECISION where its NUMERIC is bounded, which rounds
+  // to no scale: cast_operands.cpp, NumericOfFloat)
+  const std::optional<DecimalDefault>& bounded = target_type_facts(target).default_decimal;
+  if (!std::holds_alternative<DataType::Decimal>(c->data_type->v) && bounded && !bounded->unbounded &&
+      affinity_type(source, *c->data_type, source_text) &&
+      value_class(source, *c->expr, source_text).is(ValueKind::Float))
+    return false;
   // a fraction the text shows (an integer is written as the target's
   // BIGINT, decimal_cast_of_integer; a column's class is not seen)
   if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
@@ -377,6 +462,61 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
   });
 }
 
+// Whether `dialect`'s text of the branching form `e` is the text of its
+// branch `taken` alone (taken_branch, value_class.h): where the engine
+// gives each branch as it is (sqlite), where its common type keeps the
+// taken number's scale (postgres's unbounded numeric), or where the common
+// type is the branch's own class (an integer's, a float of its width, a
+// decimal of the largest scale of the branches, duckdb's); a branch the
+// target writes of another class than the source's (sqlite's DECIMAL of
+// '7', a BIGINT) only beside integers and NULLs.
+bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const Expr& taken, SourceText text) {
+  // (a cast of a truth value or of a string is not looked into: its number
+  // is each engine's own, 'inf' or TRUE, but a float's 1.0 or 0.0 of TRUE
+  // or FALSE)
+  const Expr* inner = &taken;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* c = std::get_if<Expr::Cast>(&inner->v)) inner = c->expr.get();
+    else if (const auto* u = std::get_if<Expr::UnaryOp>(&inner->v)) inner = u->expr.get();
+    else break;
+  }
+  if (inner != &taken) {
+    const auto* l = std::get_if<Expr::Literal>(&inner->v);
+    if (l == nullptr || (std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
+                         !value_class(source, taken, text).is(ValueKind::Float)))
+      return false;
+    if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !literal_number(*inner, text, false))
+      return false;
+  }
+  if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
+  const ValueClass own = value_class(dialect, taken, text);
+  bool integers = true;
+  int scale = 0;
+  any_branch(e, [&](const Expr& branch) {
+    const ValueClass c = value_class(dialect, branch, text);
+    if (&branch == &taken || c.is(ValueKind::Null) || c.is(ValueKind::Integer)) return false;
+    integers = false;
+    if (c.is(ValueKind::Decimal) && c.scale >= 0) scale = std::max<int>(scale, c.scale);
+    else scale = -1000;
+    return false;
+  });
+  if (own.kind != value_class(source, taken, text).kind && !integers) return false;
+  if (integers) return own.is(ValueKind::Integer) || own.is(ValueKind::Decimal) || own.is(ValueKind::Float);
+  const ValueClass common = value_class(dialect, e, text);
+  // (a float of a literal whose digits a 4-byte float keeps is written
+  // alike in either width)
+  if (common.is(ValueKind::Float) && own.is(ValueKind::Float)) {
+    const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(dialect, taken, text), text, true);
+    return common.width == own.width ||
+           (n && n->second <= 15 && static_cast<double>(static_cast<float>(n->first)) == n->first);
+  }
+  if (!common.is(ValueKind::Decimal) || !(own.is(ValueKind::Integer) || own.is(ValueKind::Decimal))) return false;
+  const std::optional<DecimalDefault>& decimal = target_type_facts(dialect).default_decimal;
+  if (decimal && decimal->unbounded) return true;
+  const int own_scale = own.is(ValueKind::Integer) ? 0 : own.scale;
+  return own_scale >= 0 && own_scale >= scale;
+}
+
 // float_text_otherwise of `operand`, and of its branches where `branches`.
 bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches);
 
@@ -392,6 +532,22 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
   if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  // a CASE or COALESCE whose branch taken the text shows, made text by each
+  // engine as that branch alone: that branch's row, where no call writes it
+  // (which would not be written of the whole)
+  if (const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
+      taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
+      text_of_taken_branch(target, source, operand, *taken, source_text)) {
+    if (float_text_by_fifteen_digits(source, target, *taken, source_text))
+      return !float_literal_text_alike(source, target, *taken, source_text);
+    // (a DECIMAL's scale written by a call of the branch alone, but where
+    // the literal has the scale's digits: '2.345' of DECIMAL(18, 3))
+    if (const auto* cast = std::get_if<Expr::Cast>(&taken->v);
+        cast != nullptr && decimal_text_scale(source, target, *taken).has_value())
+      return !decimal_text_is_literals(source, *cast, source_text);
+    return fraction_decimal_text_differs(source, target, *taken) ||
+           text_otherwise_at(source, target, *taken, source_text, branches);
+  }
   // a CASE or COALESCE of such a float beside another number (sqlite's
   // COALESCE(NULL, CAST(1.5e-7 AS REAL), -3) || '' is '1.5e-07', of -3
   // '-3'), each branch's text its own, which no one call writes; the
@@ -450,8 +606,12 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (a.fraction() && b.fraction() && a.kind != b.kind && average_call(operand, source_text) &&
       !null_under_casts(average_argument(operand, source_text)))
     return true;
+  // (a string's infinity is written 'inf' by duckdb, 'Inf' by sqlite,
+  // 'Infinity' by postgres)
+  if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
-    return s.float_text != t.float_text || float_text_of_exponent(operand, source_text);
+    return !float_literal_text_alike(source, target, operand, source_text) &&
+           (s.float_text != t.float_text || float_text_of_exponent(operand, source_text));
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||

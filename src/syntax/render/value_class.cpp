@@ -399,6 +399,55 @@ bool may_show_float_width(const Expr& e, SourceText source) {
   return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
 
+namespace {
+
+// Whether `e`, under casts and signs, is NULL.
+bool null_under_casts(const Expr& e) {
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+}
+
+}  // namespace
+
+std::optional<bool> shown_condition(const Expr& e, SourceText source) {
+  const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+  if (b == nullptr) return std::nullopt;
+  const std::optional<int64_t> x = small_integer_value(*b->left, source);
+  const std::optional<int64_t> y = x ? small_integer_value(*b->right, source) : std::nullopt;
+  if (!y) return std::nullopt;
+  switch (b->op.code) {
+    case opcode::Eq: return *x == *y;
+    case opcode::NotEq: return *x != *y;
+    case opcode::Lt: return *x < *y;
+    case opcode::LtEq: return *x <= *y;
+    case opcode::Gt: return *x > *y;
+    case opcode::GtEq: return *x >= *y;
+    default: return std::nullopt;
+  }
+}
+
+const Expr* taken_branch(const Expr& e, SourceText source) {
+  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
+    if (c->case_->operand) return nullptr;
+    for (const WhenClause& w : c->case_->when_clauses) {
+      const std::optional<bool> holds = shown_condition(*w.condition, source);
+      if (!holds) return nullptr;
+      if (*holds) return w.result.get();
+    }
+    return c->case_->else_result ? c->case_->else_result.get() : nullptr;
+  }
+  const auto* f = std::get_if<Expr::Function>(&e.v);
+  if (f == nullptr || f->call->wildcard || f->call->over.has_value() || f->call->within_group.has_value()) return nullptr;
+  const std::string_view name = bare_name(f->call->name, source);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return nullptr;
+  for (const FunctionArg& arg : f->call->args) {
+    if (arg.name || arg.variadic) return nullptr;
+    if (null_under_casts(arg.value)) continue;
+    return never_null_literal(arg.value) ? &arg.value : nullptr;
+  }
+  return nullptr;
+}
+
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
   const Expr* at = &e;
   bool negative = false;

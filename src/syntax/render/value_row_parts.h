@@ -3,6 +3,10 @@
 // NULL, the operand under its float casts, whether two engines run here, a
 // form's branches.
 #pragma once
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "syntax/ast/call.h"
@@ -47,6 +51,31 @@ inline const Expr& under_float_casts(Dialect dialect, const Expr& e, SourceText 
     at = u->expr.get();
   }
   return *at;
+}
+
+// The double the literal `l`, of text `text`, spells: a number literal, or
+// a string of a plain decimal number (digits, a point, an exponent; blanks
+// around it where `blanks`), finite; TRUE's 1 and FALSE's 0; nothing for
+// another literal (a hexadecimal string, 'inf', 'nan').
+inline std::optional<double> literal_double(const Literal& l, std::string_view text, bool blanks) {
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l.kind.v)) return b->value ? 1.0 : 0.0;
+  if (std::holds_alternative<LiteralKind::String>(l.kind.v)) {
+    if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+    text = text.substr(1, text.size() - 2);
+    while (blanks && !text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (blanks && !text.empty() && text.back() == ' ') text.remove_suffix(1);
+  } else if (!std::holds_alternative<LiteralKind::Integer>(l.kind.v) &&
+             !std::holds_alternative<LiteralKind::Decimal>(l.kind.v) &&
+             !std::holds_alternative<LiteralKind::Float>(l.kind.v)) {
+    return std::nullopt;
+  }
+  if (text.empty() || text.size() > 40 || text.find_first_not_of("0123456789.eE+-") != std::string_view::npos)
+    return std::nullopt;
+  const std::string digits(text);
+  char* end = nullptr;
+  const double v = std::strtod(digits.c_str(), &end);
+  if (end != digits.c_str() + digits.size() || !std::isfinite(v)) return std::nullopt;
+  return v;
 }
 
 inline bool null_literal(const Expr& e) {

@@ -455,9 +455,11 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 
 // Whether `e`, of text, is a truth value the source's engine reads as a
 // boolean word other than the target's truth of its number, where the tree
-// shows it: a string (or a cast of one to text) of a word ('t', 'yes'; its
-// '0' and '1' alike), a boolean made text ('true'). A number made text, or
-// NULL, is read alike (or fails in the source); a column's text is not seen.
+// shows it: a string (or a cast of one to text) of a true word ('t', 'yes';
+// its '1' alike), a boolean made text ('true') but FALSE's. A false word
+// ('f', 'false', 'no') spells no number, whose truth is false there too; a
+// number made text, or NULL, is read alike (or fails in the source); a
+// column's text is not seen.
 bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
   if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
@@ -465,9 +467,23 @@ bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
   if (const Literal* l = string_literal(value)) {
     const std::string_view text = span_text(l->meta.span, source_text);
     const std::optional<bool> read = string_read_as_boolean(source, text);
-    return read && !(plain_integer_string(text) && (text.find_first_of("123456789") != std::string_view::npos) == *read);
+    return read && *read &&
+           !(plain_integer_string(text) && text.find_first_of("123456789") != std::string_view::npos);
   }
-  return cast != nullptr && shows_boolean(value);
+  const auto* b = std::get_if<Expr::Literal>(&value.v);
+  const auto* word = b != nullptr ? std::get_if<LiteralKind::Boolean>(&b->literal.kind.v) : nullptr;
+  return cast != nullptr && shows_boolean(value) && (word == nullptr || word->value);
+}
+
+// Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
+// 0 for false, TRUE or an integer literal but 0 for true (under no sign).
+bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
+  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
 }
 
 // Whether the source's engine joins bytes with bytes, or with a string
@@ -552,7 +568,11 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // sqlite's TRUE AND 'true' is 0 (the string's number), the others' read
   // the word
   if (logical) {
-    if (text_truth_otherwise(source, target) &&
+    // (x AND 0 is false, x OR 1 true, whatever x's truth: in the target too,
+    // whose truth of text is a number's)
+    const bool settled = literal_truth(*e.left, e.op.code == opcode::Or, source_text) ||
+                         literal_truth(*e.right, e.op.code == opcode::Or, source_text);
+    if (text_truth_otherwise(source, target) && !settled &&
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
@@ -718,6 +738,13 @@ std::optional<std::string> rounded_integer_string(std::string_view text) {
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  // (a hexadecimal integer, '0x10', is read whole: 16)
+  if (d.size() > 2 && d.size() <= 17 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X') &&
+      d.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos) {
+    uint64_t v = 0;
+    for (char c : d.substr(2)) v = v * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    return std::to_string(v);
+  }
   const bool negative = !d.empty() && d.front() == '-';
   if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
   // the digits and where the point is among them, the exponent moving it
@@ -776,17 +803,64 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 }  // namespace
 
+namespace {
+
+// Whether no number leads the string literal `text` where sqlite reads one
+// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
+// '-x', ''), whose NUMERIC it makes 0.
+bool no_leading_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty()) return true;
+  const bool digit = d.front() >= '0' && d.front() <= '9';
+  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
+}
+
+// Whether the string literal `text` is a float's infinity word, 'inf' or
+// 'infinity' in any case under a sign, and whether it is negative.
+std::optional<bool> infinity_word(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (!ascii_iequals(d, "inf") && !ascii_iequals(d, "infinity")) return std::nullopt;
+  return negative;
+}
+
+// Whether the engine's cast of a string to a float reads an infinity word
+// as the infinity (duckdb's, postgres's); sqlite's reads its number, 0.
+bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNumber || c == IntegerTextCast::DigitsOnly; }
+
+}  // namespace
+
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
   const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number ('abc', 'true'), which the target's
+  // NUMERIC refuses
+  if (const Literal* l = string_literal(*e.expr);
+      l != nullptr && s == IntegerTextCast::LeadingDigits && (t == IntegerTextCast::AnyNumber || t == IntegerTextCast::DigitsOnly)) {
+    const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+    if (meant && std::holds_alternative<DataType::Decimal>(meant->v) &&
+        !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        no_leading_number(span_text(l->meta.span, source_text)))
+      return std::string("0");
+  }
   if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
       t == s)
     return std::nullopt;
   bool integer = false;
   const std::string_view text = unplain_number_string(source, e, source_text, integer);
   if (text.empty()) return std::nullopt;
+  // (a float's infinity, sqlite's 9e999)
+  if (const std::optional<bool> negative = integer ? std::nullopt : infinity_word(text);
+      negative && reads_infinity_word(s) && t == IntegerTextCast::LeadingDigits)
+    return std::string(*negative ? "-9e999" : "9e999");
   if (s == IntegerTextCast::AnyNumber) return integer ? rounded_integer_string(text) : std::nullopt;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
@@ -900,7 +974,9 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
       meant && std::holds_alternative<DataType::Decimal>(meant->v)) {
     const Literal* l = string_literal(*e.expr);
-    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text))) return Refusal::NumberOfString;
+    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        !cast_string_number(source, target, e, source_text))
+      return Refusal::NumberOfString;
   }
   if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
       s.integer_text_cast == t.integer_text_cast)
@@ -911,6 +987,10 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   // (digits alone, past 18 of them: every engine's cast reads that integer,
   // or refuses it past its range, but sqlite's, which makes its largest)
   if (integer && !types_by_affinity(source) && digits_only_string(text)) return std::nullopt;
+  // (an infinity word both read as the infinity)
+  if (!integer && infinity_word(text) && reads_infinity_word(s.integer_text_cast) &&
+      reads_infinity_word(t.integer_text_cast))
+    return std::nullopt;
   // the number the source's cast reads, written for it (StringAsCastNumber)
   if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;

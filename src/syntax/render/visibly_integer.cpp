@@ -489,13 +489,7 @@ bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const St
 }
 
 bool never_null_literal(const Expr& e) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op != UnaryOperator::Not) at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) at = c->expr.get();
-    else break;
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
   return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
 }
 

@@ -18,6 +18,23 @@
 
 namespace korvel {
 
+// `e` under its casts (but a TRY_CAST, which may give NULL) and signs: the
+// literal a value that is no NULL is of, where it is one (a COALESCE's
+// argument that gives no later one).
+inline const Expr& under_casts_and_signs(const Expr& e) {
+  const Expr* at = &e;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
+      at = u->expr.get();
+    else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast)
+      at = c->expr.get();
+    else
+      break;
+  }
+  return *at;
+}
+
 // Whether `dialect`'s `/` gives a double whatever its operands' types
 // (duckdb: typeof(a / b) is DOUBLE for integers and decimals alike), so that
 // a target's fractional division of any operands means the same.
@@ -120,9 +137,9 @@ std::string_view literal_span_text(const Literal& l, SourceText source);
 // An operand under its signs.
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);
-// A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL)),
-// never NULL in sqlite, whose casts make a value of every literal: a
-// COALESCE's value where it is an argument.
+// A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL);
+// but a TRY_CAST, which may give NULL), never NULL in sqlite, whose casts
+// make a value of every literal: a COALESCE's value where it is an argument.
 bool never_null_literal(const Expr& e);
 
 // Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
