@@ -317,7 +317,8 @@ WRITTEN += [
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS double precision) ELSE 2 END || '', "
      "COALESCE(NULL, CAST(TRUE AS double), 'abc') || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1e2 AS DOUBLE PRECISION) ELSE 2 END || '', "
-     "COALESCE(NULL, CAST(TRUE AS DOUBLE PRECISION), 'abc') || ''"),
+     "replace(regexp_replace(printf('%.15g', CAST(COALESCE(NULL, CAST(TRUE AS DOUBLE PRECISION), 'abc') AS DOUBLE "
+     "PRECISION)), '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inf', 'Inf') || ''"),
 ]
 
 # duckdb's division of a 4-byte float, where the numbers the text shows and their quotient are a 4-byte float's:

@@ -605,7 +605,15 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 // the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
-  if (!decimal_cast_of_integer(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  const Dialect source = *ctx.options.source;
+  if (!decimal_cast_of_integer(source, ctx.options.dialect, e, ctx.source)) {
+    // (its 0 of a string no number leads: CAST('abc' AS STRING))
+    const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+    if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+        !decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source) ||
+        cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))
+      return std::nullopt;
+  }
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&

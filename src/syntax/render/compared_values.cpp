@@ -15,6 +15,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {
@@ -379,45 +380,6 @@ bool branch_alike(Dialect source, Dialect target, const Expr& b, const Expr* for
   return (s == Order::Equal) == (g == Order::Equal);
 }
 
-// Whether the WHEN condition `c` is one the text shows true or false: a
-// comparison of two integer literals, or TRUE or FALSE.
-std::optional<bool> shown_condition(const Expr& c, SourceText text) {
-  if (const auto* l = std::get_if<Expr::Literal>(&c.v)) {
-    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value;
-    return std::nullopt;
-  }
-  const auto* op = std::get_if<Expr::BinaryOp>(&c.v);
-  if (op == nullptr) return std::nullopt;
-  const std::optional<int64_t> a = small_integer_value(*op->left, text);
-  const std::optional<int64_t> b = a ? small_integer_value(*op->right, text) : std::nullopt;
-  if (!b) return std::nullopt;
-  switch (op->op.code) {
-    case opcode::Eq: return *a == *b;
-    case opcode::NotEq: return *a != *b;
-    case opcode::Lt: return *a < *b;
-    case opcode::LtEq: return *a <= *b;
-    case opcode::Gt: return *a > *b;
-    case opcode::GtEq: return *a >= *b;
-    default: return std::nullopt;
-  }
-}
-
-// Whether `e` is never NULL: a literal other than NULL, under signs or a
-// cast (a cast of a value is one, or an error).
-bool shown_not_null(const Expr& e) {
-  const Expr* at = &e;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) at = c->expr.get();
-    else if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-             u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus))
-      at = u->expr.get();
-    else break;
-  }
-  return std::holds_alternative<Expr::Literal>(at->v) && !null_literal(*at);
-}
-
-
-
 // Whether the target's binder reads every string literal branch of `form`
 // as the branches' type, taken or not: postgres's reads a literal of
 // unknown type as it binds the CASE (an error of 'abc' beside an integer
@@ -465,7 +427,7 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
   for (const FunctionArg& arg : std::get<Expr::Function>(one.v).call->args) {
     if (null_literal(arg.value)) continue;
     if (!alike(arg.value)) return false;
-    if (shown_not_null(arg.value)) return true;
+    if (never_null_literal(arg.value)) return true;
   }
   return true;
 }

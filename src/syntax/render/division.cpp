@@ -16,7 +16,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -164,16 +163,14 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
          branch_division_fractional(source, target, e, source_text);
 }
 
+bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
+         numeric_type(source, *e.data_type, source_text);
+}
+
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
-  // (and so is its 0 of a string no number leads, cast_string_number)
-  if (e.try_cast || !decimal_cast_keeps(source) || !decimal_cast_rounds(target) ||
-      !numeric_type(source, *e.data_type, source_text))
-    return false;
-  if (integer_kept_by_numeric_cast(source, *e.expr, source_text)) return true;
-  const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
-  const std::optional<std::string> zero = cast_string_number(source, target, e, source_text);
-  return zero && *zero == "0";
+  return decimal_cast_kept_for_bigint(source, target, e, source_text) &&
+         integer_kept_by_numeric_cast(source, *e.expr, source_text);
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {

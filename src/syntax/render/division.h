@@ -195,6 +195,10 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // whether `e`, read in `source`, is such a cast, which `target` writes as
 // its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// ... the cast alone: a cast of `source`'s that keeps the value to its
+// DECIMAL or NUMERIC, where `target`'s rounds it (so is sqlite's 0 of a
+// string no number leads, cast_string_number).
+bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // The scale whose digits the text of the cast to DECIMAL `operand`, read in
 // `source`, is written with ('7.00' of CAST(7 AS DECIMAL(10,2)), '7.000' of

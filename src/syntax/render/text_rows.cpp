@@ -269,50 +269,6 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source) {
   return digits.back() != '0' && first != std::string::npos && digits.size() - first <= 15;
 }
 
-// Whether the comparison `e` of two integer literals holds; nothing for
-// another form.
-std::optional<bool> literal_comparison(const Expr& e, SourceText source) {
-  const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
-  if (b == nullptr) return std::nullopt;
-  const std::optional<int64_t> x = small_integer_value(*b->left, source);
-  const std::optional<int64_t> y = small_integer_value(*b->right, source);
-  if (!x || !y) return std::nullopt;
-  switch (b->op.code) {
-    case opcode::Eq: return *x == *y;
-    case opcode::NotEq: return *x != *y;
-    case opcode::Lt: return *x < *y;
-    case opcode::LtEq: return *x <= *y;
-    case opcode::Gt: return *x > *y;
-    case opcode::GtEq: return *x >= *y;
-    default: return std::nullopt;
-  }
-}
-
-// The branch a CASE or COALESCE gives where the text shows which: a
-// COALESCE's first argument that is a literal other than NULL (or a cast
-// of one), the NULLs before it passed over; a CASE's result of the first
-// WHEN of integer literals compared that holds, those before it not (its
-// ELSE where none does). Null where the text does not show it.
-const Expr* taken_branch(const Expr& e, SourceText source) {
-  if (const auto* c = std::get_if<Expr::Case>(&e.v)) {
-    if (c->case_->operand.has_value()) return nullptr;
-    for (const WhenClause& w : c->case_->when_clauses) {
-      const std::optional<bool> holds = literal_comparison(*w.condition, source);
-      if (!holds) return nullptr;
-      if (*holds) return w.result.get();
-    }
-    return c->case_->else_result.has_value() ? &*c->case_->else_result : nullptr;
-  }
-  const auto* f = std::get_if<Expr::Function>(&e.v);
-  if (f == nullptr || nullif_form(e, source)) return nullptr;
-  for (const FunctionArg& arg : f->call->args) {
-    const Literal* l = literal_under_casts(arg.value);
-    if (l == nullptr) return nullptr;
-    if (!std::holds_alternative<LiteralKind::Null>(l->kind.v)) return &arg.value;
-  }
-  return nullptr;
-}
-
 // The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
 // cast to DECIMAL of no precision the engine's default one; -1 where not known.
 int32_t decimal_scale(Dialect dialect, const ValueClass& c, const Expr& e) {

@@ -410,6 +410,10 @@ bool null_under_casts(const Expr& e) {
 }  // namespace
 
 std::optional<bool> shown_condition(const Expr& e, SourceText source) {
+  if (const auto* l = std::get_if<Expr::Literal>(&e.v)) {
+    if (const auto* t = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return t->value;
+    return std::nullopt;
+  }
   const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
   if (b == nullptr) return std::nullopt;
   const std::optional<int64_t> x = small_integer_value(*b->left, source);

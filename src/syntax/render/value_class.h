@@ -82,15 +82,15 @@ bool any_branch(const Expr& e, F&& f) {
 }
 
 // The branch of the CASE, COALESCE or IFNULL `e` every engine takes, where
-// the text shows it: a CASE's first WHEN whose condition is a comparison of
-// two integer literals that holds (1 > 0), after those that do not, or its
+// the text shows it: a CASE's first WHEN whose condition the text shows
+// holds (shown_condition: 1 > 0), after those it shows do not, or its
 // ELSE; a COALESCE's first argument that is a literal other than NULL (or a
 // cast of one, under signs), after NULLs. Null for another form or where
 // the text does not show it.
 const Expr* taken_branch(const Expr& e, SourceText source);
 
-// Whether the condition `e`, a comparison of two integer literals (1 > 0),
-// holds; nothing for another form.
+// Whether the condition `e`, a comparison of two integer literals (1 > 0)
+// or TRUE or FALSE, holds; nothing for another form.
 std::optional<bool> shown_condition(const Expr& e, SourceText source);
 
 // Whether value_class may find `e` a float of a shown width (a Float whose
