@@ -267,10 +267,15 @@ def test_comparisons_do_not_chain(expr, found, start, end):
 
 # duckdb's engine reads NOT as an operand only where the operand is read at
 # the comparisons' level or looser: not under a prefix operator, nor on the
-# right of a predicate or of an operator tighter than the comparisons.
+# right of a predicate or of an operator tighter than the comparisons, nor as
+# IS [NOT] DISTINCT FROM's right operand (looser than the comparisons there).
 @pytest.mark.parametrize(
     "expr, start",
     [
+        ("a IS DISTINCT FROM NOT b", 26),
+        ("a IS NOT DISTINCT FROM NOT b", 30),
+        ("a = b IS DISTINCT FROM NOT c = d", 30),
+        ("a IS DISTINCT FROM NOT b AND c", 26),
         ("- NOT a IN (b) LIKE c", 9),
         ("+ NOT a", 9),
         ("@ NOT a", 9),
@@ -296,6 +301,9 @@ def test_not_is_no_operand_of_a_tighter_operator(expr, start):
         ("NOT NOT a", "NOT NOT a"),
         ("a + NOT EXISTS (SELECT 1)", "a + (NOT EXISTS (SELECT 1))"),
         ("f(NOT b) + (NOT c)", "f(NOT b) + (NOT c)"),
+        ("a IS DISTINCT FROM NOT EXISTS (SELECT 1)", "a IS DISTINCT FROM (NOT EXISTS (SELECT 1))"),
+        ("a IS NOT DISTINCT FROM (NOT b)", "a IS NOT DISTINCT FROM (NOT b)"),
+        ("NOT a IS DISTINCT FROM b", "NOT a IS DISTINCT FROM b"),
         # a `!` before NOT NULL, NOT LIKE, ... is the postfix one: NOT starts
         # no operand of it
         ("a ! NOT NULL", "(a !) NOT NULL"),
@@ -304,7 +312,19 @@ def test_not_is_no_operand_of_a_tighter_operator(expr, start):
     ],
 )
 def test_not_as_an_operand_where_the_engine_reads_it(expr, rendered):
-    assert korvel.render_sql("SELECT " + expr + " FROM t", DK) == "SELECT " + rendered + " FROM t"
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
+# A NOT operand of another dialect's IS DISTINCT FROM is written in
+# parentheses, which duckdb reads.
+@pytest.mark.parametrize("source", ["postgres", "lenient", "sqlite"])
+def test_a_not_operand_of_is_distinct_from_is_written_in_parentheses(source):
+    written = korvel.transpile("SELECT a IS DISTINCT FROM NOT b FROM t", source, DK)
+    assert written == "SELECT a IS DISTINCT FROM (NOT b) FROM t"
+    assert helpers.engine_reads(DK, written)
 
 
 @pytest.mark.parametrize(

@@ -106,6 +106,11 @@ struct ExprLoop {
   uint8_t not_operand_power = UINT8_MAX;
 };
 
+// Fails where the current token is NOT that starts an operand (NOT EXISTS,
+// a primary of its own, aside): for an operand the dialect's engine reads
+// no NOT in (ExprLoop::not_operand_power, PredicateForms).
+Result<void> refuse_not_operand(Parser& p);
+
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).
 Result<Expr> parse_expr_unrestricted(Parser& p, uint8_t min_bp);
