@@ -265,6 +265,65 @@ def test_comparisons_do_not_chain(expr, found, start, end):
     assert error("SELECT " + expr, DK) == ("the end of the comparison", found, start, end)
 
 
+# After IS NULL, IS TRUE or an IN list duckdb's engine reads no postfix form
+# but the cast, nor a postfix operator after the IS tests; in parentheses
+# they take one.
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a IS NULL [1]", "[", 17),
+        ("a IS NOT NULL COLLATE NOCASE", "COLLATE", 21),
+        ("a ISNULL AT TIME ZONE 'UTC'", "AT", 16),
+        ("a NOT NULL .f", ".", 18),
+        ("a IS TRUE [1:2]", "[", 17),
+        ("NOT a IS NULL [1] = b", "[", 21),
+        ("a IN (x) .f", ".", 16),
+        ("a NOT IN (SELECT 1) COLLATE NOCASE", "COLLATE", 27),
+        ("list_apply(l, x -> x IS NULL [1])", "[", 36),
+    ],
+)
+def test_no_postfix_form_after_an_is_test_or_an_in_list(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the comparison", found, start, start + len(found))
+    assert not helpers.engine_reads(DK, sql)
+
+
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a IS NULL !", "!", 17),
+        ("a ISNULL ! = b", "!", 16),
+        ("a IS TRUE || AND b", "||", 17),
+        ("a NOT NULL !", "!", 18),
+    ],
+)
+def test_no_postfix_operator_after_an_is_test(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the comparison", found, start, start + len(found))
+    assert not helpers.engine_reads(DK, sql)
+
+
+@pytest.mark.parametrize(
+    "expr, rendered",
+    [
+        ("(a IS NULL)[1]", "(a IS NULL)[1]"),
+        ("(a IS NULL) COLLATE NOCASE", "(a IS NULL) COLLATE NOCASE"),
+        ("(a IN (x)).f", "(a IN (x)).f"),
+        ("(a IS TRUE) !", "(a IS TRUE) !"),
+        ("a IS NULL::INT", "(a IS NULL)::INTEGER"),
+        ("a IN (x)::INT", "(a IN (x))::INTEGER"),
+        ("a IS NULL ! b", "(a IS NULL) ! b"),
+        ("a IS NULL || b", "(a IS NULL) || b"),
+        ("a IS NULL @> b", "(a IS NULL) @> b"),
+    ],
+)
+def test_postfix_forms_of_an_is_test_or_an_in_list_the_engine_reads(expr, rendered):
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
 # duckdb's engine reads NOT as an operand only where the operand is read at
 # the comparisons' level or looser: not under a prefix operator, nor on the
 # right of a predicate or of an operator tighter than the comparisons, nor as

@@ -73,9 +73,11 @@ struct ExprLoop {
   // whether the operator at the current token may be a postfix operator
   // after the operand `lhs`, where the dialect's engine reads fewer of them;
   // where not, it is read as an infix operator (duckdb reads `a || *` as
-  // `||` over a star, whose right side is then refused). none: every one
-  // the trial finds
-  Result<bool> (*postfix_operator_after)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) = nullptr;
+  // `||` over a star, whose right side is then refused); the routine fails
+  // where no operator may be postfix there, given the loop's minimum. none:
+  // every one the trial finds
+  Result<bool> (*postfix_operator_after)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                        uint8_t min_bp) = nullptr;
   bool operator_keyword = false;
   bool bare_operators = false;
   // an operator whose right side holds more than `~`'s operand binds on the

@@ -115,7 +115,7 @@ template <const ExprLoop& L>
         if (t.kind == TokenKind::Operator && is_postfix_candidate(t.operator_kind())) {
           bool allowed = true;
           if (L.postfix_operator_after != nullptr)
-            allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized));
+            allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized, min_bp));
           if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp, L.not_operand_power != UINT8_MAX))) {
             lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
             lhs_parenthesized = false;

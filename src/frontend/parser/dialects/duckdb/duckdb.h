@@ -48,6 +48,8 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
 //   no form of the range level (`b IS NULL LIKE c`, `b LIKE c IN d`);
 // - after an IN list or subquery, no form tighter than the comparisons but
 //   `::` (`b IN (x) + c`, `b IN (x)[1]`);
+// - after IS NULL, IS TRUE or an IN list, no postfix form but `::`
+//   (`b IS NULL [1]`, `b IN (x).f`), at the top of an arrow's side too;
 // - at the top of an arrow's right side, an arrow ends an operand that
 //   binds tighter than the symbolic operators, and is read into one of
 //   them or a looser one (`a -> b * c -> d` is (a -> b * c) -> d, `a -> b ||
@@ -72,12 +74,13 @@ inline bool may_end_before_duckdb(const Expr& e) {
          std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v);
 }
 // The tokens a form ends_before_operation_duckdb ends may start at after
-// such an operand: an operator, `[`, ESCAPE and the keywords that start a
-// form of the range level, COLLATE or AT TIME ZONE.
+// such an operand: an operator, `[`, `.`, ESCAPE and the keywords that start
+// a form of the range level, COLLATE or AT TIME ZONE.
 inline bool may_end_at_duckdb(const Token& t) {
   switch (t.kind) {
     case TokenKind::Operator: return true;
-    case TokenKind::Punctuation: return t.is_punctuation(PunctuationKind::LBracket);
+    case TokenKind::Punctuation:
+      return t.is_punctuation(PunctuationKind::LBracket) || t.is_punctuation(PunctuationKind::Dot);
     case TokenKind::Keyword:
       switch (t.keyword) {
         case KW_ESCAPE:
@@ -109,10 +112,11 @@ inline Result<bool> ends_before_duckdb(Parser& p, const Token& t, const Expr& lh
 // duckdb's one postfix operator is `!`: before `*` any other is infix, over
 // a star operand no expression holds (`a || * b` is a || *), and so is `!`
 // after IS NULL or IS TRUE (`a IS NULL ! * b`); `a ! * b` is (a !) * b.
-inline Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) {
-  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return true;
-  return p.token_text(t) == "!" && (lhs_parenthesized || !is_test_duckdb(lhs));
-}
+// After IS NULL or IS TRUE no operator is postfix: one the loop would read
+// so is refused (`a IS NULL !`, `a ISNULL || = b`), the look-ahead taken
+// here for the loop.
+Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                           uint8_t min_bp);
 // After IS NULL or IS TRUE, an arithmetic or bitwise operator reads its
 // right side from the bitwise level up (`a IS NULL + b + c` is (a IS NULL)
 // + (b + c), `a IS NULL * b << c` is (a IS NULL) * (b << c)).
