@@ -324,6 +324,45 @@ def test_postfix_forms_of_an_is_test_or_an_in_list_the_engine_reads(expr, render
     assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
 
 
+# After COLLATE duckdb's engine reads no cast, subscript or postfix operator;
+# in parentheses it takes one.
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a COLLATE NOCASE ::INT", "::", 24),
+        ("a COLLATE NOCASE [1:2]", "[", 24),
+        ("a COLLATE NOCASE !", "!", 24),
+        ("a || b COLLATE NOCASE::INT = c", "::", 28),
+        ("list_apply(l, x -> x COLLATE NOCASE [1])", "[", 43),
+    ],
+)
+def test_no_cast_subscript_or_postfix_operator_after_collate(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the operand after COLLATE", found, start, start + len(found))
+    # (the engine's reader of the parse tree refuses it, after its parser)
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(duckdb.Error, match="Unexpected expression encountered for collate"):
+        duckdb.extract_statements(sql)
+
+
+@pytest.mark.parametrize(
+    "expr, rendered",
+    [
+        ("(a COLLATE NOCASE)::INT", "(a COLLATE NOCASE)::INTEGER"),
+        ("(a COLLATE NOCASE)[1]", "(a COLLATE NOCASE)[1]"),
+        ("(a COLLATE NOCASE) !", "(a COLLATE NOCASE) !"),
+        ("a COLLATE NOCASE || b", "a COLLATE NOCASE || b"),
+        ("a COLLATE NOCASE COLLATE x", "a COLLATE NOCASE COLLATE x"),
+        ("a::INT COLLATE x", "a::INTEGER COLLATE x"),
+    ],
+)
+def test_forms_after_collate_the_engine_reads(expr, rendered):
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
 # duckdb's engine reads NOT as an operand only where the operand is read at
 # the comparisons' level or looser: not under a prefix operator, nor on the
 # right of a predicate or of an operator tighter than the comparisons, nor as

@@ -270,6 +270,9 @@ Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr&
     // top of an arrow's right side too: `x -> x IS NULL [1]` is refused)
     if ((is_test_duckdb(lhs) || is_in_list(lhs)) && TRY(starts_postfix_form(p, t)))
       return Fail(p.error_expected(expect::END_OF_COMPARISON));
+    if (std::holds_alternative<Expr::Collate>(lhs.v) &&
+        (t.is_punctuation(PunctuationKind::DoubleColon) || t.is_punctuation(PunctuationKind::LBracket)))
+      return Fail(p.error_expected(expect::END_OF_COLLATE));
     if (is_test_duckdb(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
     else if (is_in_list(lhs)) ends = TRY(starts_tighter_form(p, t));
   }
@@ -289,8 +292,10 @@ Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr
                                            uint8_t min_bp) {
   const bool after_test = !lhs_parenthesized && is_test_duckdb(lhs);
   if (TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return p.token_text(t) == "!" && !after_test;
-  if (!after_test) return true;
-  if (TRY(peek_postfix_symbolic_operator(p, min_bp, true))) return Fail(p.error_expected(expect::END_OF_COMPARISON));
+  const bool after_collate = !lhs_parenthesized && std::holds_alternative<Expr::Collate>(lhs.v);
+  if (!after_test && !after_collate) return true;
+  if (TRY(peek_postfix_symbolic_operator(p, min_bp, true)))
+    return Fail(p.error_expected(after_test ? expect::END_OF_COMPARISON : expect::END_OF_COLLATE));
   return false;
 }
 
