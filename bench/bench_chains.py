@@ -4,7 +4,10 @@ The chains whose cost per link once grew with their length, or whose outcome
 depended on the stack: duckdb's `->` through render_sql and format, the
 starts-with chain `^@` from duckdb to postgres and back (transpile and
 render_document), and a `||` chain that mysql writes as one CONCAT call
-(render_document and transpile); and the chains a target refuses by their
+(render_document and transpile), a LIKE chain the target writes with an
+ESCAPE on every link (mysql's into sqlite, sqlite's document into mysql),
+whose read-back once went down a frame a link and ran again on a larger
+stack past some 20,000 links; and the chains a target refuses by their
 first link, which are timed refusing: duckdb's `->` chain, which it reads as
 a lambda at the bottom, into sqlite and mysql and postgres's into duckdb, and
 postgres's `#` chain, which duckdb writes as nested xor calls. Each row prints
@@ -38,6 +41,8 @@ CHAINS = {
     "^@ document postgres to duckdb": ("^@", "postgres", "render_document", "duckdb"),
     "|| document postgres to mysql": ("||", "postgres", "render_document", "mysql"),
     "|| postgres to mysql": ("||", "postgres", "transpile", "mysql"),
+    "LIKE mysql to sqlite": ("LIKE", "mysql", "transpile", "sqlite"),
+    "LIKE document sqlite to mysql": ("LIKE", "sqlite", "render_document", "mysql"),
     "-> duckdb to sqlite, refused": ("->", "duckdb", "transpile", "sqlite", True),
     "-> doc duckdb to mysql, refused": ("->", "duckdb", "render_document", "mysql", True),
     "-> postgres to duckdb, refused": ("->", "postgres", "transpile", "duckdb", True),
@@ -62,12 +67,14 @@ def refusing(call, error):
     return run
 
 
-def measure(repetitions):
-    """In the child: {name: {links: seconds or error class}}."""
+def measure(repetitions, only=None):
+    """In the child: {name: {links: seconds or error class}}, of the chains named in `only` or of every one."""
     import korvel
 
     out = {}
     for name, (operator, source, call, target, *refused) in CHAINS.items():
+        if only and name not in only:
+            continue
         row = {}
         for links in LINKS:
             sql = chain(operator, links)
@@ -100,10 +107,11 @@ def main(argv):
     ap.add_argument("--module", action="append", metavar="LABEL=DIR",
                     help="a build to measure: its label and the directory korvel is imported from (repeatable)")
     ap.add_argument("--repetitions", type=int, default=3)
+    ap.add_argument("--chain", action="append", choices=list(CHAINS), help="only this chain (repeatable)")
     ap.add_argument("--child", action="store_true", help=argparse.SUPPRESS)
     args = ap.parse_args(argv)
     if args.child:
-        print(json.dumps(measure(args.repetitions)))
+        print(json.dumps(measure(args.repetitions, args.chain)))
         return 0
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("korvel", None)]
     results = {}
@@ -111,11 +119,12 @@ def main(argv):
         env = dict(os.environ)
         if path:
             env["PYTHONPATH"] = os.path.abspath(path)
-        run = subprocess.run([sys.executable, __file__, "--child", "--repetitions", str(args.repetitions)],
+        chains = [a for name in args.chain or () for a in ("--chain", name)]
+        run = subprocess.run([sys.executable, __file__, "--child", "--repetitions", str(args.repetitions), *chains],
                              capture_output=True, text=True, env=env, check=True)
         results[label] = json.loads(run.stdout)
     print("%-34s %-6s" % ("chain", "build") + "".join("%15s" % ("µs/link @%d" % n) for n in LINKS) + "  ratio")
-    for name in CHAINS:
+    for name in (n for n in CHAINS if not args.chain or n in args.chain):
         for label, _ in builds:
             row = results[label][name]
             cells, per = [], {}

@@ -13,7 +13,9 @@ one duckdb read (korvel's postgres reading of the output against its reading of 
     python tools/duckdb_operator_tree.py --show 0        # the figures alone
 
 Reports the texts grouped otherwise (duckdb's tree of korvel's rendering is another tree, or duckdb does not
-read the rendering), the texts duckdb reads and korvel refuses, and those korvel reads and duckdb refuses. The
+read the rendering), the texts duckdb reads and korvel refuses, and those korvel reads and duckdb refuses. A text
+duckdb's parser reads into a tree its binder refuses whatever the operands (a star below an operator, GLOB with an
+ESCAPE) and korvel refuses is counted apart: no statement of it runs. The
 grammar korvel follows reads `!` before an operand as the bare infix operator (`5 ! + 1` is 5 ! (+1)), where
 duckdb reads the postfix `!` and goes on: such texts are counted apart, not as faults. Exits 1 when a text is
 grouped otherwise, else 0; 2 when duckdb is not installed.
@@ -102,18 +104,55 @@ def texts():
 
 
 class DuckdbTrees:
-    """duckdb's parse tree of a text, without its byte positions, or None where its parser refuses it."""
+    """duckdb's parse tree of a text, without its byte positions, or None where its parser refuses it; and
+    whether its binder refuses the tree whatever the operands' types (`binder_refuses`)."""
 
     def __init__(self, duckdb):
         self.con = duckdb.connect()
         self.cache = {}
+        self.unbound = set()
 
     def __call__(self, sql):
         if sql not in self.cache:
             (text,) = self.con.execute("SELECT json_serialize_sql(?)", [sql]).fetchone()
             document = json.loads(text)
-            self.cache[sql] = None if document.get("error") else json.dumps(without_locations(document))
+            if document.get("error"):
+                self.cache[sql] = None
+            else:
+                self.cache[sql] = json.dumps(without_locations(document))
+                if any(binder_refuses(item) for s in document["statements"] for item in s["node"]["select_list"]):
+                    self.unbound.add(sql)
         return self.cache[sql]
+
+    def binder_refuses(self, sql):
+        return self(sql) is not None and sql in self.unbound
+
+
+# The pattern operators duckdb's parser builds with an ESCAPE (GLOB as `~~~`) that no function of its binder
+# takes with one.
+NO_ESCAPE_FORM = {"~~~", "!~~", "!~~*"}
+
+
+def binder_refuses(node, below_operator=False):
+    """Whether duckdb's binder refuses the expression `node` of its parse tree in any statement: a star below an
+    operator ("STAR expression is only allowed as the root element of an expression": `- 63 ^@ * + 96` is
+    ^@(-63, * + 96)), or a pattern operator with an ESCAPE it has no form of."""
+    if isinstance(node, list):
+        return any(binder_refuses(v, below_operator) for v in node)
+    if not isinstance(node, dict):
+        return False
+    kind = node.get("class")
+    if kind == "STAR" and below_operator and not node.get("columns"):
+        return True
+    if kind == "FUNCTION" and node.get("is_operator"):
+        if node.get("function_name") in NO_ESCAPE_FORM and len(node.get("arguments") or node.get("children") or []) == 3:
+            return True
+        below_operator = True
+    elif kind == "FUNCTION":
+        below_operator = False
+    elif kind in ("OPERATOR", "COMPARISON", "CONJUNCTION", "CAST", "BETWEEN", "COLLATE"):
+        below_operator = True
+    return any(binder_refuses(v, below_operator) for v in node.values() if isinstance(v, (dict, list)))
 
 
 def without_locations(o):
@@ -142,10 +181,11 @@ GROUPED_OTHERWISE = "grouped otherwise"
 RENDERED_OTHERWISE = "rendered otherwise"
 POSTGRES_OTHERWISE = "transpiled into postgres otherwise"
 KORVEL_REFUSES = "duckdb reads, korvel refuses"
+UNBOUND = "duckdb's parser reads, its binder refuses whatever the operands, korvel refuses"
 DUCKDB_REFUSES = "korvel reads, duckdb refuses"
 BARE_BANG = "grouped otherwise: korvel's bare infix ! before an operand"
 FAULTS = (GROUPED_OTHERWISE, RENDERED_OTHERWISE, POSTGRES_OTHERWISE)
-VERDICTS = FAULTS + (KORVEL_REFUSES, DUCKDB_REFUSES, BARE_BANG)
+VERDICTS = FAULTS + (KORVEL_REFUSES, DUCKDB_REFUSES, UNBOUND, BARE_BANG)
 
 # `!` between two operands in a parenthesized rendering: after an operand, before one.
 INFIX_BANG = re.compile(r"[^(\s] ! [^)]")
@@ -158,11 +198,12 @@ def judge(korvel, trees, sql, postgres=True):
     if grouped is None:
         if expected is None:
             return None, None
+        verdict = UNBOUND if trees.binder_refuses(sql) else KORVEL_REFUSES
         try:
             korvel.parse(sql, "duckdb")
         except korvel.KorvelError as e:
-            return KORVEL_REFUSES, str(e)
-        return KORVEL_REFUSES, "the parenthesized rendering is refused"
+            return verdict, str(e)
+        return verdict, "the parenthesized rendering is refused"
     if expected is None:
         return DUCKDB_REFUSES, grouped
     if trees(grouped) != expected:

@@ -265,12 +265,115 @@ def test_comparisons_do_not_chain(expr, found, start, end):
     assert error("SELECT " + expr, DK) == ("the end of the comparison", found, start, end)
 
 
+# After IS NULL, IS TRUE or an IN list duckdb's engine reads no postfix form
+# but the cast, nor a postfix operator after the IS tests; in parentheses
+# they take one.
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a IS NULL [1]", "[", 17),
+        ("a IS NOT NULL COLLATE NOCASE", "COLLATE", 21),
+        ("a ISNULL AT TIME ZONE 'UTC'", "AT", 16),
+        ("a NOT NULL .f", ".", 18),
+        ("a IS TRUE [1:2]", "[", 17),
+        ("NOT a IS NULL [1] = b", "[", 21),
+        ("a IN (x) .f", ".", 16),
+        ("a NOT IN (SELECT 1) COLLATE NOCASE", "COLLATE", 27),
+        ("list_apply(l, x -> x IS NULL [1])", "[", 36),
+    ],
+)
+def test_no_postfix_form_after_an_is_test_or_an_in_list(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the comparison", found, start, start + len(found))
+    assert not helpers.engine_reads(DK, sql)
+
+
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a IS NULL !", "!", 17),
+        ("a ISNULL ! = b", "!", 16),
+        ("a IS TRUE || AND b", "||", 17),
+        ("a NOT NULL !", "!", 18),
+    ],
+)
+def test_no_postfix_operator_after_an_is_test(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the comparison", found, start, start + len(found))
+    assert not helpers.engine_reads(DK, sql)
+
+
+@pytest.mark.parametrize(
+    "expr, rendered",
+    [
+        ("(a IS NULL)[1]", "(a IS NULL)[1]"),
+        ("(a IS NULL) COLLATE NOCASE", "(a IS NULL) COLLATE NOCASE"),
+        ("(a IN (x)).f", "(a IN (x)).f"),
+        ("(a IS TRUE) !", "(a IS TRUE) !"),
+        ("a IS NULL::INT", "(a IS NULL)::INTEGER"),
+        ("a IN (x)::INT", "(a IN (x))::INTEGER"),
+        ("a IS NULL ! b", "(a IS NULL) ! b"),
+        ("a IS NULL || b", "(a IS NULL) || b"),
+        ("a IS NULL @> b", "(a IS NULL) @> b"),
+    ],
+)
+def test_postfix_forms_of_an_is_test_or_an_in_list_the_engine_reads(expr, rendered):
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
+# After COLLATE duckdb's engine reads no cast, subscript or postfix operator;
+# in parentheses it takes one.
+@pytest.mark.parametrize(
+    "expr, found, start",
+    [
+        ("a COLLATE NOCASE ::INT", "::", 24),
+        ("a COLLATE NOCASE [1:2]", "[", 24),
+        ("a COLLATE NOCASE !", "!", 24),
+        ("a || b COLLATE NOCASE::INT = c", "::", 28),
+        ("list_apply(l, x -> x COLLATE NOCASE [1])", "[", 43),
+    ],
+)
+def test_no_cast_subscript_or_postfix_operator_after_collate(expr, found, start):
+    sql = "SELECT " + expr + " FROM t"
+    assert error(sql, DK) == ("the end of the operand after COLLATE", found, start, start + len(found))
+    # (the engine's reader of the parse tree refuses it, after its parser)
+    duckdb = pytest.importorskip("duckdb")
+    with pytest.raises(duckdb.Error, match="Unexpected expression encountered for collate"):
+        duckdb.extract_statements(sql)
+
+
+@pytest.mark.parametrize(
+    "expr, rendered",
+    [
+        ("(a COLLATE NOCASE)::INT", "(a COLLATE NOCASE)::INTEGER"),
+        ("(a COLLATE NOCASE)[1]", "(a COLLATE NOCASE)[1]"),
+        ("(a COLLATE NOCASE) !", "(a COLLATE NOCASE) !"),
+        ("a COLLATE NOCASE || b", "a COLLATE NOCASE || b"),
+        ("a COLLATE NOCASE COLLATE x", "a COLLATE NOCASE COLLATE x"),
+        ("a::INT COLLATE x", "a::INTEGER COLLATE x"),
+    ],
+)
+def test_forms_after_collate_the_engine_reads(expr, rendered):
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
 # duckdb's engine reads NOT as an operand only where the operand is read at
 # the comparisons' level or looser: not under a prefix operator, nor on the
-# right of a predicate or of an operator tighter than the comparisons.
+# right of a predicate or of an operator tighter than the comparisons, nor as
+# IS [NOT] DISTINCT FROM's right operand (looser than the comparisons there).
 @pytest.mark.parametrize(
     "expr, start",
     [
+        ("a IS DISTINCT FROM NOT b", 26),
+        ("a IS NOT DISTINCT FROM NOT b", 30),
+        ("a = b IS DISTINCT FROM NOT c = d", 30),
+        ("a IS DISTINCT FROM NOT b AND c", 26),
         ("- NOT a IN (b) LIKE c", 9),
         ("+ NOT a", 9),
         ("@ NOT a", 9),
@@ -296,6 +399,9 @@ def test_not_is_no_operand_of_a_tighter_operator(expr, start):
         ("NOT NOT a", "NOT NOT a"),
         ("a + NOT EXISTS (SELECT 1)", "a + (NOT EXISTS (SELECT 1))"),
         ("f(NOT b) + (NOT c)", "f(NOT b) + (NOT c)"),
+        ("a IS DISTINCT FROM NOT EXISTS (SELECT 1)", "a IS DISTINCT FROM (NOT EXISTS (SELECT 1))"),
+        ("a IS NOT DISTINCT FROM (NOT b)", "a IS NOT DISTINCT FROM (NOT b)"),
+        ("NOT a IS DISTINCT FROM b", "NOT a IS DISTINCT FROM b"),
         # a `!` before NOT NULL, NOT LIKE, ... is the postfix one: NOT starts
         # no operand of it
         ("a ! NOT NULL", "(a !) NOT NULL"),
@@ -304,7 +410,19 @@ def test_not_is_no_operand_of_a_tighter_operator(expr, start):
     ],
 )
 def test_not_as_an_operand_where_the_engine_reads_it(expr, rendered):
-    assert korvel.render_sql("SELECT " + expr + " FROM t", DK) == "SELECT " + rendered + " FROM t"
+    sql = "SELECT " + expr + " FROM t"
+    assert korvel.render_sql(sql, DK) == "SELECT " + rendered + " FROM t"
+    assert round_trip_fault(sql, korvel.parse(sql, dialect=DK), DK) is None
+    assert helpers.engine_reads(DK, "SELECT " + rendered + " FROM t")
+
+
+# A NOT operand of another dialect's IS DISTINCT FROM is written in
+# parentheses, which duckdb reads.
+@pytest.mark.parametrize("source", ["postgres", "lenient", "sqlite"])
+def test_a_not_operand_of_is_distinct_from_is_written_in_parentheses(source):
+    written = korvel.transpile("SELECT a IS DISTINCT FROM NOT b FROM t", source, DK)
+    assert written == "SELECT a IS DISTINCT FROM (NOT b) FROM t"
+    assert helpers.engine_reads(DK, written)
 
 
 @pytest.mark.parametrize(

@@ -185,3 +185,13 @@ def test_a_chain_of_operations_written_apart_is_written_in_the_chains_loop(sql, 
     for size in stacks():
         assert on_stack(size, lambda: korvel.transpile(sql, source, target)) == expected
         assert on_stack(size, lambda: korvel.render_document(document, target)) == expected
+
+
+# The read-back goes down such a chain in a loop, each link's value the
+# link below, whatever its length and the caller's stack.
+@pytest.mark.parametrize("source, target, escape", [("mysql", "sqlite", "'\\'"), ("sqlite", "mysql", "''")])
+def test_a_like_chain_of_50000_links_with_an_escape_on_each(source, target, escape):
+    sql = "SELECT " + " LIKE ".join(f"c{i}" for i in range(50_001)) + " FROM t"
+    expected = "SELECT c0" + "".join(f" LIKE c{i} ESCAPE {escape}" for i in range(1, 50_001)) + " FROM t"
+    assert korvel.transpile(sql, source, target) == expected
+    assert korvel.render_document(korvel.parse(sql, source), target) == expected

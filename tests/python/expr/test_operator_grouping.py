@@ -446,6 +446,30 @@ def duckdb_trees():
     return load_tool("duckdb_operator_tree").DuckdbTrees(duckdb)
 
 
+# The tool counts apart the texts duckdb's parser reads into a tree its
+# binder refuses whatever the operands; the engine refuses each of them.
+@pytest.mark.parametrize("sql, unbound", [
+    ("SELECT - 63 ^@ * + 96", True),
+    ("SELECT 1 + * FROM t", True),
+    ("SELECT 'a' GLOB 'b' ESCAPE 'x'", True),
+    ("SELECT 'a' !~~ 'b' ESCAPE 'x'", True),
+    ("SELECT 'a' ~~ 'b' ESCAPE 'x'", False),
+    ("SELECT COLUMNS(*) + 1 FROM t", False),
+    ("SELECT (*) FROM t", False),
+    ("SELECT count(*) FROM t", False),
+])
+def test_the_texts_duckdb_binds_no_tree_of(duckdb_trees, sql, unbound):
+    assert duckdb_trees.binder_refuses(sql) is unbound
+    duckdb = pytest.importorskip("duckdb")
+    con = duckdb.connect()
+    con.execute("CREATE TABLE t (a INT)")
+    if unbound:
+        with pytest.raises(duckdb.BinderException):
+            con.execute(sql)
+    else:
+        con.execute(sql)
+
+
 @pytest.mark.parametrize("sql, grouped", [
     # an operator tighter than `~`'s operand binds on the level of `||` where a `~` follows it
     ("SELECT 1 - ~ 0 >> 1", "SELECT (1 - ((~0) >> 1))"),

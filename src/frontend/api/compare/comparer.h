@@ -535,6 +535,27 @@ class Comparer {
   // another node (a literal's as an expression: sqlite's '-7' as -7).
   template <class T, class U = T>
   std::optional<bool> same_as_written_node(const T& a, const U& b, const WrittenOperand* within = nullptr);
+  // The operands of the row `i` from its `n`-th on (its `k`-th of its own),
+  // each the same as the target's node of its bytes.
+  template <class T, class U>
+  bool same_row_operands(const T& a, const U& b, uint32_t i, uint32_t n, uint32_t k);
+  // A node a row wrote whose first operand the recursion would compare
+  // first, an expression other than the node: the row, where its other
+  // operands start, and the target's node of the operand's bytes.
+  struct WrittenStep {
+    const Expr* a;
+    const Expr* b;
+    uint32_t row;
+    uint32_t next;
+    WrittenOperand operand;
+    const Expr* found;
+  };
+  std::optional<WrittenStep> written_step(const Expr& a, const Expr& b) const;
+  // A chain of such nodes (mysql's LIKE chain written for sqlite with an
+  // ESCAPE a link), compared in a loop: down the first operands while each
+  // is such a node, the last one as any node, then each node's other
+  // operands from the bottom up, as the recursion would meet them.
+  bool same_written_chain(const WrittenStep& top);
   // An operand a row wrote, and the target's node of its bytes; `row_node`:
   // the operand is the node the row stands for.
   template <class N>

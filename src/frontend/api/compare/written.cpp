@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <numeric>
 #include <utility>
+#include <vector>
 
 #include "frontend/api/compare/comparer.h"
 #include "syntax/ast/items.h"
@@ -286,29 +287,39 @@ std::optional<bool> Comparer::same_as_written_node(const T& a, const U& b, const
     if (within != nullptr && (i == within->row || s.start < within->start || s.end > within->end)) continue;
     asked = true;
     if (!holds_bytes(read, s.start - at, s.end - at, text)) continue;
-    for (uint32_t k = 0, n = s.first_operand; k < s.operand_count; ++n) {
-      const WrittenOperand& o = written.operand(n);
-      if (o.row != i) continue;  // an operand of a row written inside this one
-      ++k;
-      // a member of the node (a statement EXPLAIN holds, whose bytes the
-      // tree does not hold; a key's direction), compared with the target's
-      // same member; else the target's node of the operand's kind at its
-      // bytes
-      if constexpr (std::is_same_v<T, U>) {
-        if (std::optional<bool> same_member = same_written_member(a, b, o.node)) {
-          if (!*same_member) return false;
-          continue;
-        }
-      }
-      const void* const found = find_written_node(b, o.start - at, o.end - at, o.kind, text);
-      if (found == nullptr) return written_operand_differs(o, read);
-      if (!same_written_operand(o, found, o.node == s.node)) return false;
-    }
-    return true;
+    return same_row_operands(a, b, i, s.first_operand, 0);
   }
   if (!asked) return std::nullopt;
   // the target read the row's text as part of another node, or as several
   return differs(span_of(a), read, kind_of(a));
+}
+
+template <class T, class U>
+bool Comparer::same_row_operands(const T& a, const U& b, uint32_t i, uint32_t n, uint32_t k) {
+  const WrittenIndex& written = *b_.written;
+  const std::string_view text = b_.source.plain();
+  const uint32_t at = written.at();
+  const Span read = span_of(b);
+  const Substitution& s = written.row(i);
+  for (; k < s.operand_count; ++n) {
+    const WrittenOperand& o = written.operand(n);
+    if (o.row != i) continue;  // an operand of a row written inside this one
+    ++k;
+    // a member of the node (a statement EXPLAIN holds, whose bytes the
+    // tree does not hold; a key's direction), compared with the target's
+    // same member; else the target's node of the operand's kind at its
+    // bytes
+    if constexpr (std::is_same_v<T, U>) {
+      if (std::optional<bool> same_member = same_written_member(a, b, o.node)) {
+        if (!*same_member) return false;
+        continue;
+      }
+    }
+    const void* const found = find_written_node(b, o.start - at, o.end - at, o.kind, text);
+    if (found == nullptr) return written_operand_differs(o, read);
+    if (!same_written_operand(o, found, o.node == s.node)) return false;
+  }
+  return true;
 }
 
 // the node types of the statement form rows read back by their record
@@ -318,11 +329,65 @@ KORVEL_STATEMENT_MEANING_NODES(KORVEL_STATEMENT_MEANING_NODE_INSTANCE_)
 #undef KORVEL_STATEMENT_MEANING_NODE_INSTANCE_
 template std::optional<bool> Comparer::same_as_written_node(const Literal&, const Literal&, const WrittenOperand*);
 
+std::optional<Comparer::WrittenStep> Comparer::written_step(const Expr& a, const Expr& b) const {
+  static_assert(!Reflect<Expr>::declared, "an expression's operand would be a member compared apart");
+  const WrittenIndex& written = *b_.written;
+  const std::span<const uint32_t> rows = written.of_node(&a);
+  if (rows.empty()) [[likely]] return std::nullopt;
+  const std::string_view text = b_.source.plain();
+  const uint32_t at = written.at();
+  for (uint32_t i : rows) {
+    const Substitution& s = written.row(i);
+    if (!written_for<Expr>(s) || !holds_bytes(span_of(b), s.start - at, s.end - at, text)) continue;
+    // (the row same_as_written_node takes: its first operand of its own)
+    for (uint32_t n = s.first_operand; s.operand_count > 0; ++n) {
+      const WrittenOperand& o = written.operand(n);
+      if (o.row != i) continue;
+      if (o.kind != written_kind<Expr>() || o.node == s.node) return std::nullopt;
+      const void* const found = find_written_node(b, o.start - at, o.end - at, o.kind, text);
+      if (found == nullptr) return std::nullopt;
+      return WrittenStep{&a, &b, i, n + 1, o, static_cast<const Expr*>(found)};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+bool Comparer::same_written_chain(const WrittenStep& top) {
+  std::vector<WrittenStep> links{top};
+  const void* const outer = ordinary_node_;
+  const WrittenOperand* const outer_within = ordinary_within_;
+  for (;;) {
+    // what same_expr asks of the first operand before the rows (a pair met
+    // already, two readings of a starts-with chain)
+    const Expr& x = *static_cast<const Expr*>(links.back().operand.node);
+    const Expr& y = *links.back().found;
+    if ((&x == compared_expr_a_ && &y == compared_expr_b_) || (x.v.index() != y.v.index() && a_.dialect != b_.dialect))
+      break;
+    std::optional<WrittenStep> next = written_step(x, y);
+    if (!next) break;
+    links.push_back(*next);
+  }
+  // the last first operand with what same_written_operand sets for it
+  ordinary_node_ = nullptr;
+  ordinary_within_ = &links.back().operand;
+  bool ok = same(*static_cast<const Expr*>(links.back().operand.node), *links.back().found);
+  for (size_t j = links.size(); ok && j-- > 0;) {
+    ordinary_node_ = j == 0 ? outer : nullptr;
+    ordinary_within_ = j == 0 ? outer_within : &links[j - 1].operand;
+    ok = same_row_operands(*links[j].a, *links[j].b, links[j].row, links[j].next, 1);
+  }
+  ordinary_node_ = outer;
+  ordinary_within_ = outer_within;
+  return ok;
+}
+
 std::optional<bool> Comparer::same_as_written(const Expr& a, const Expr& b) {
   // the node a row wrote as its own operand (sqlite's 0 in NULLIF(0, 0))
   // is compared there the ordinary way, or by a row written within it (the
   // target's IS NULL of an IS UNKNOWN whose text a text operand's row wrote)
   if (const WrittenOperand* within = written_within(a)) return same_as_written_node(a, b, within);
+  if (std::optional<WrittenStep> step = written_step(a, b)) return same_written_chain(*step);
   if (std::optional<bool> written = same_as_written_node(a, b)) return written;
   // a literal a literal meaning row wrote, which the target reads as
   // another expression (sqlite's '-7' as the sign of 7) or as the literal

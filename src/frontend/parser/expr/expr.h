@@ -73,9 +73,11 @@ struct ExprLoop {
   // whether the operator at the current token may be a postfix operator
   // after the operand `lhs`, where the dialect's engine reads fewer of them;
   // where not, it is read as an infix operator (duckdb reads `a || *` as
-  // `||` over a star, whose right side is then refused). none: every one
-  // the trial finds
-  Result<bool> (*postfix_operator_after)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) = nullptr;
+  // `||` over a star, whose right side is then refused); the routine fails
+  // where no operator may be postfix there, given the loop's minimum. none:
+  // every one the trial finds
+  Result<bool> (*postfix_operator_after)(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                        uint8_t min_bp) = nullptr;
   bool operator_keyword = false;
   bool bare_operators = false;
   // an operator whose right side holds more than `~`'s operand binds on the
@@ -105,6 +107,11 @@ struct ExprLoop {
   // `- NOT b` do not, `a + NOT EXISTS (...)` does); none: every power
   uint8_t not_operand_power = UINT8_MAX;
 };
+
+// Fails where the current token is NOT that starts an operand (NOT EXISTS,
+// a primary of its own, aside): for an operand the dialect's engine reads
+// no NOT in (ExprLoop::not_operand_power, PredicateForms).
+Result<void> refuse_not_operand(Parser& p);
 
 // The dialect's loop with `restrict_and_or` and `in_select_item` cleared for
 // its run (an operand closed by its own delimiter).

@@ -115,7 +115,7 @@ template <const ExprLoop& L>
         if (t.kind == TokenKind::Operator && is_postfix_candidate(t.operator_kind())) {
           bool allowed = true;
           if (L.postfix_operator_after != nullptr)
-            allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized));
+            allowed = TRY(L.postfix_operator_after(p, t, lhs, lhs_parenthesized, min_bp));
           if (allowed && TRY(peek_postfix_symbolic_operator(p, min_bp, L.not_operand_power != UINT8_MAX))) {
             lhs = TRY(parse_postfix_symbolic_tail(p, std::move(lhs)));
             lhs_parenthesized = false;
@@ -175,11 +175,7 @@ template <const ExprLoop& L>
 [[gnu::always_inline]] inline Result<Expr> parse_expr_with(Parser& p, uint8_t min_bp) {
   auto level = TRY(p.enter_recursion(TRY(p.current_span())));
   if constexpr (L.not_operand_power != UINT8_MAX) {
-    if (min_bp > L.not_operand_power) [[unlikely]] {
-      // (NOT EXISTS is a primary of its own there)
-      if (TRY(p.peek()).is_keyword(KW_NOT) && !TRY(p.peek_nth_is_keyword(1, KW_EXISTS)))
-        return Fail(p.error_expected(expect::EXPRESSION));
-    }
+    if (min_bp > L.not_operand_power) [[unlikely]] TRY_VOID(refuse_not_operand(p));
   }
   Primary primary = TRY(parse_operand_primary(p));
   return parse_expr_after_operand_with<L>(p, min_bp, std::move(primary.expr), primary.parenthesized);

@@ -88,6 +88,12 @@ Result<Expr> expr_support::like_node(Parser& p, Expr lhs, bool negated, LikeOper
   return Expr{Expr::Like{l, box<LikePattern>(p.arena(), pat, escape, negated, op), Meta{span, p.next_node_id()}}};
 }
 
+Result<void> refuse_not_operand(Parser& p) {
+  if (TRY(p.peek()).is_keyword(KW_NOT) && !TRY(p.peek_nth_is_keyword(1, KW_EXISTS)))
+    return Fail(p.error_expected(expect::EXPRESSION));
+  return {};
+}
+
 namespace {
 
 // After IN: `( query )`, `( (query) )` or `( list )`, the list empty and
@@ -162,6 +168,7 @@ Result<Expr> parse_is_tail(Parser& p, Expr lhs, const PredicateForms& f) {
   if (t.is_keyword(KW_DISTINCT)) {
     consume(p);
     TRY_VOID(p.expect_keyword(KW_FROM));
+    if (f.distinct_operand_no_not) TRY_VOID(refuse_not_operand(p));
     Expr rhs = TRY(p.g.expr.parse(p, f.distinct_operand));
     BinaryOperator op = negated ? BinaryOperator{BinaryOperator::IsNotDistinctFrom{IsNotDistinctFromSpelling::Keyword}}
                                 : BinaryOperator{BinaryOperator::IsDistinctFrom{IsDistinctFromSpelling::Keyword}};

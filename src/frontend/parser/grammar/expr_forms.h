@@ -44,6 +44,10 @@ struct PredicateForms {
   // NULL < 2` is x IS (NULL < 2)
   bool null_starts_operand;
   uint8_t distinct_operand;  // the minimum of IS [NOT] DISTINCT FROM's operand
+  // NOT starts no operand of IS [NOT] DISTINCT FROM, NOT EXISTS aside, though
+  // the operand's minimum admits NOT elsewhere (duckdb: `a = NOT b` reads,
+  // `a IS DISTINCT FROM NOT b` does not)
+  bool distinct_operand_no_not;
   uint8_t between_operand;   // the minimum of BETWEEN's bounds
   bool between_symmetric;    // BETWEEN [SYMMETRIC | ASYMMETRIC]
   // The spans of IS DISTINCT FROM and BETWEEN end at the last token read

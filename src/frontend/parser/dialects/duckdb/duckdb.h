@@ -48,6 +48,9 @@ Result<Expr> parse_infix_tail_duckdb(Parser& p, Expr&& lhs, bool lhs_parenthesiz
 //   no form of the range level (`b IS NULL LIKE c`, `b LIKE c IN d`);
 // - after an IN list or subquery, no form tighter than the comparisons but
 //   `::` (`b IN (x) + c`, `b IN (x)[1]`);
+// - after IS NULL, IS TRUE or an IN list, no postfix form but `::`
+//   (`b IS NULL [1]`, `b IN (x).f`), and after COLLATE no `::` or
+//   subscript (`b COLLATE x::INT`), at the top of an arrow's side too;
 // - at the top of an arrow's right side, an arrow ends an operand that
 //   binds tighter than the symbolic operators, and is read into one of
 //   them or a looser one (`a -> b * c -> d` is (a -> b * c) -> d, `a -> b ||
@@ -62,22 +65,26 @@ Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr&
                                           uint8_t min_bp);
 // The operands after which ends_before_operation_duckdb may end or refuse
 // something: operations of the range level, IS NULL, IS TRUE, IN lists and
-// subqueries, the NOT of `a NOT GLOB b`, the operators an ESCAPE follows.
+// subqueries, the NOT of `a NOT GLOB b`, the operators an ESCAPE follows,
+// COLLATE.
 inline bool may_end_before_duckdb(const Expr& e) {
   return std::holds_alternative<Expr::BinaryOp>(e.v) || std::holds_alternative<Expr::QuantifiedComparison>(e.v) ||
          std::holds_alternative<Expr::QuantifiedList>(e.v) || std::holds_alternative<Expr::Between>(e.v) ||
          std::holds_alternative<Expr::Like>(e.v) || std::holds_alternative<Expr::QuantifiedLike>(e.v) ||
          std::holds_alternative<Expr::UnaryOp>(e.v) || std::holds_alternative<Expr::NamedOperator>(e.v) ||
          std::holds_alternative<Expr::IsNull>(e.v) || std::holds_alternative<Expr::IsTruth>(e.v) ||
-         std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v);
+         std::holds_alternative<Expr::InList>(e.v) || std::holds_alternative<Expr::InSubquery>(e.v) ||
+         std::holds_alternative<Expr::Collate>(e.v);
 }
 // The tokens a form ends_before_operation_duckdb ends may start at after
-// such an operand: an operator, `[`, ESCAPE and the keywords that start a
-// form of the range level, COLLATE or AT TIME ZONE.
+// such an operand: an operator, `[`, `.`, `::`, ESCAPE and the keywords that
+// start a form of the range level, COLLATE or AT TIME ZONE.
 inline bool may_end_at_duckdb(const Token& t) {
   switch (t.kind) {
     case TokenKind::Operator: return true;
-    case TokenKind::Punctuation: return t.is_punctuation(PunctuationKind::LBracket);
+    case TokenKind::Punctuation:
+      return t.is_punctuation(PunctuationKind::LBracket) || t.is_punctuation(PunctuationKind::Dot) ||
+             t.is_punctuation(PunctuationKind::DoubleColon);
     case TokenKind::Keyword:
       switch (t.keyword) {
         case KW_ESCAPE:
@@ -109,10 +116,11 @@ inline Result<bool> ends_before_duckdb(Parser& p, const Token& t, const Expr& lh
 // duckdb's one postfix operator is `!`: before `*` any other is infix, over
 // a star operand no expression holds (`a || * b` is a || *), and so is `!`
 // after IS NULL or IS TRUE (`a IS NULL ! * b`); `a ! * b` is (a !) * b.
-inline Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized) {
-  if (!TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return true;
-  return p.token_text(t) == "!" && (lhs_parenthesized || !is_test_duckdb(lhs));
-}
+// After IS NULL, IS TRUE or COLLATE no operator is postfix: one the loop
+// would read so is refused (`a IS NULL !`, `a COLLATE x ||`), the
+// look-ahead taken here for the loop.
+Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                           uint8_t min_bp);
 // After IS NULL or IS TRUE, an arithmetic or bitwise operator reads its
 // right side from the bitwise level up (`a IS NULL + b + c` is (a IS NULL)
 // + (b + c), `a IS NULL * b << c` is (a IS NULL) * (b << c)).

@@ -217,19 +217,25 @@ Result<bool> starts_range_level_form(Parser& p, const Token& t) {
   return t.is_keyword(KW_NOT) && range_keyword(TRY(p.peek_nth(1)));
 }
 
-// Whether a form tighter than the range level, which duckdb reads after no
-// IN list, starts at `t`: an operator tighter than the comparisons but for
-// `==` and the range-level ones, a postfix or bare operator, a subscript,
-// COLLATE, AT TIME ZONE. A cast goes on (`b IN (x)::INT`).
-Result<bool> starts_tighter_form(Parser& p, const Token& t) {
-  if (t.kind == TokenKind::Operator) {
-    if (range_operator_token(p, t)) return false;
-    std::optional<OperatorCode> op = infix_operator_duckdb(p, t);
-    if (!op || TRY(peek_bare_infix_operator(p))) return true;
-    return op->code != opcode::Eq && binding_power(p.features(), *op).left > RANGE_LEVEL;
-  }
-  if (t.is_punctuation(PunctuationKind::LBracket) || t.is_keyword(KW_COLLATE)) return true;
+// Whether a postfix form but the cast starts at `t`, which duckdb reads
+// after no IN list and no IS test: a subscript, a member, COLLATE, AT TIME
+// ZONE (`b IS NULL [1]`, `b IN (x).f`).
+Result<bool> starts_postfix_form(Parser& p, const Token& t) {
+  if (t.is_punctuation(PunctuationKind::LBracket) || t.is_punctuation(PunctuationKind::Dot) ||
+      t.is_keyword(KW_COLLATE))
+    return true;
   return t.is_keyword(KW_AT) && TRY(p.peek_nth(1)).is_keyword(KW_TIME) && TRY(p.peek_nth(2)).is_keyword(KW_ZONE);
+}
+
+// Whether an operator tighter than the range level, which duckdb reads
+// after no IN list, starts at `t`: one tighter than the comparisons but for
+// `==` and the range-level ones, a postfix or bare operator (the postfix
+// forms: starts_postfix_form).
+Result<bool> starts_tighter_form(Parser& p, const Token& t) {
+  if (t.kind != TokenKind::Operator || range_operator_token(p, t)) return false;
+  std::optional<OperatorCode> op = infix_operator_duckdb(p, t);
+  if (!op || TRY(peek_bare_infix_operator(p))) return true;
+  return op->code != opcode::Eq && binding_power(p.features(), *op).left > RANGE_LEVEL;
 }
 
 // GLOB, after NOT or not, and the bare operators `~~~`, `!~~` and `!~~*`:
@@ -260,6 +266,13 @@ Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr&
     return Fail(p.error_expected(expect::END_OF_OPERATION_WITHOUT_ESCAPE));
   bool ends = false;
   if (!lhs_parenthesized) {
+    // (no postfix form but the cast after an IS test or an IN list, at the
+    // top of an arrow's right side too: `x -> x IS NULL [1]` is refused)
+    if ((is_test_duckdb(lhs) || is_in_list(lhs)) && TRY(starts_postfix_form(p, t)))
+      return Fail(p.error_expected(expect::END_OF_COMPARISON));
+    if (std::holds_alternative<Expr::Collate>(lhs.v) &&
+        (t.is_punctuation(PunctuationKind::DoubleColon) || t.is_punctuation(PunctuationKind::LBracket)))
+      return Fail(p.error_expected(expect::END_OF_COLLATE));
     if (is_test_duckdb(lhs) || chain_level(p, lhs) == RANGE_LEVEL) ends = TRY(starts_range_level_form(p, t));
     else if (is_in_list(lhs)) ends = TRY(starts_tighter_form(p, t));
   }
@@ -273,6 +286,17 @@ Result<bool> ends_before_operation_duckdb(Parser& p, const Token& t, const Expr&
   if (lhs_parenthesized) return true;
   std::optional<uint8_t> level = loosest_level(p, lhs);
   return !level || *level > f.binding_powers[prec::JSON_GET].left;
+}
+
+Result<bool> postfix_operator_after_duckdb(Parser& p, const Token& t, const Expr& lhs, bool lhs_parenthesized,
+                                           uint8_t min_bp) {
+  const bool after_test = !lhs_parenthesized && is_test_duckdb(lhs);
+  if (TRY(p.peek_nth(1)).is_operator(OperatorKind::Star)) return p.token_text(t) == "!" && !after_test;
+  const bool after_collate = !lhs_parenthesized && std::holds_alternative<Expr::Collate>(lhs.v);
+  if (!after_test && !after_collate) return true;
+  if (TRY(peek_postfix_symbolic_operator(p, min_bp, true)))
+    return Fail(p.error_expected(after_test ? expect::END_OF_COMPARISON : expect::END_OF_COLLATE));
+  return false;
 }
 
 uint8_t right_power_after_test_duckdb(const Parser& p, BindingPower bp) {

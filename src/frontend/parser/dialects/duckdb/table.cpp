@@ -19,8 +19,8 @@
 
 namespace korvel {
 
-// IS with NULL or a truth value after it, no OVERLAPS, GLOB the one keyword
-// operator NOT negates, bounds that end before a comparison or a range
+// IS with NULL or a truth value after it, no NOT starting IS DISTINCT FROM's
+// operand, no OVERLAPS, GLOB the one keyword operator NOT negates, bounds that end before a comparison or a range
 // predicate, and IN lists that may end with a comma but not be empty.
 constexpr PredicateForms DUCKDB_PREDICATES = [] {
   PredicateForms f = LENIENT_PREDICATES;
@@ -28,6 +28,7 @@ constexpr PredicateForms DUCKDB_PREDICATES = [] {
   f.negatable_operator = &peek_negatable_operator_duckdb;
   f.is_extended = false;
   f.is_null_only = true;
+  f.distinct_operand_no_not = true;
   f.between_symmetric = false;
   f.in_empty_list = false;
   return f;
