@@ -225,6 +225,10 @@ TAKEN_OUT = [
      "node RowExpr carries a list `fields` with an item taken out, which no text of it reads (expected 2 items)"),
     ("SELECT NULLIF(-55, 74)", "sqlite", "args", 0,
      "node FunctionCall carries a list `args` with an item taken out, which no text of it reads (expected 2 items)"),
+    # the column's name is the path's last part, one node held twice: its ids still run unbroken
+    ("ALTER TABLE test ADD COLUMN IF NOT EXISTS s.i VARCHAR", "duckdb", "parts", 1,
+     "node AlterColumnTarget carries a list `parts` with an item taken out, which no text of it reads (expected 2 "
+     "items)"),
 ]
 
 

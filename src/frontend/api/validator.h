@@ -21,6 +21,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "syntax/ast/ddl_alter.h"
 #include "syntax/vocab/symbols.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/walk/walk.h"
@@ -146,7 +147,10 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   // Notes the node ids met as well (ids_unbroken).
   void note_ids() { noting_ids_ = true; }
   // Whether the ids noted run 1..N, each once.
-  bool ids_unbroken() const { return noting_ids_ && !ids_overflowed_ && ids_distinct_ == highest_id_; }
+  // (and a node the tree holds twice is held in both places: note_alias)
+  bool ids_unbroken() const {
+    return noting_ids_ && !ids_overflowed_ && !alias_dropped_ && ids_distinct_ == highest_id_;
+  }
 
   // Every operation checks its node's span under its own name, then walks on.
 #define KORVEL_VALIDATOR_OP_(T, op) void op(const T& node);
@@ -181,7 +185,11 @@ class DocumentValidator : public Visitor<DocumentValidator> {
     // A node whose type this unit does not know is noted by its operation,
     // in the unit that does; one noted here is not noted there again.
     if constexpr (Reflect<T>::declared || EnumInfo<T>::declared) {
-      if (noting_ids_) note_id(meta_of(node));
+      if (noting_ids_) {
+        note_id(meta_of(node));
+        if constexpr (std::is_same_v<T, AlterTableAction>)
+          if (const auto* add = std::get_if<AlterTableAction::AddColumn>(&node.v)) note_alias(*add);
+      }
       if (empty_lists_ != nullptr) {
         note_empty_lists(node);
         noted_last_ = &node;
@@ -243,6 +251,16 @@ class DocumentValidator : public Visitor<DocumentValidator> {
     }
   }
 
+  // A column added by a dotted path holds its name twice, as the column's
+  // and as the path's last part, one node: a document whose path lacks it
+  // (an edit took the part out, the column's name left) has every id met,
+  // and is read back all the same.
+  void note_alias(const AlterTableAction::AddColumn& node) {
+    if (node.target && (node.target->parts.size() < 2 ||
+                        node.target->parts.back().meta.node_id.value != node.column.name.meta.node_id.value))
+      alias_dropped_ = true;
+  }
+
   template <class T>
   void note_free_text(const T&) {}
   void note_free_text(const AccountName& node);
@@ -258,6 +276,7 @@ class DocumentValidator : public Visitor<DocumentValidator> {
   const void* noted_last_ = nullptr;  // the node entered last, whose lists are noted
   bool noting_ids_ = false;
   bool ids_overflowed_ = false;
+  bool alias_dropped_ = false;  // note_alias
   std::vector<bool> ids_seen_;  // by id - 1
   size_t ids_distinct_ = 0;
   size_t highest_id_ = 0;
