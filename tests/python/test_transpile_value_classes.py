@@ -691,6 +691,13 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS VARCHAR) AND 2", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR) AND 2` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT NOT 'true'", NUMBER_TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # a text taken as a condition: duckdb reads its true word (a row), sqlite the truth of its number (none)
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST('yes' AS VARCHAR)", NUMBER_TRUTH,
+     "`CAST('yes' AS VARCHAR)` at bytes 15..37"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN CAST('t' AS VARCHAR(3)) THEN 1 ELSE 0 END", NUMBER_TRUTH,
+     "`CAST('t' AS VARCHAR(3))` at bytes 17..40"),
+    ("sqlite", "duckdb", "SELECT 1 WHERE 'yes'", "reads the string as a boolean word, where the source engine takes "
+     "the truth of the number it spells", "`'yes'` at bytes 15..20"),
     # postgres's +'3' is the number 3, sqlite's plus its operand as it is: the text '3'
     ("postgres", "sqlite", "SELECT +'3'", "takes the string under the sign as it is, where the source engine reads it as a "
      "number", "`+'3'` at bytes 7..11"),

@@ -398,7 +398,8 @@ bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out)
   }
   for (const WhenClause& clause : expr.when_clauses) {
     out.put(" WHEN ");
-    KORVEL_RENDER_TRY(render_expr(*clause.condition, ctx, out));
+    KORVEL_RENDER_TRY(expr.operand ? render_expr(*clause.condition, ctx, out)
+                                    : render_condition(*clause.condition, ctx, out));
     out.put(" THEN ");
     KORVEL_RENDER_TRY(render_expr(*clause.result, ctx, out));
   }

@@ -151,7 +151,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (s.selection) {
     out.put(" WHERE ");
-    KORVEL_RENDER_TRY(render_expr(*s.selection, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*s.selection, ctx, out));
   }
   if (s.connect_by) {
     const HierarchicalClause& h = *s.connect_by;
@@ -181,7 +181,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (s.having) {
     out.put(" HAVING ");
-    KORVEL_RENDER_TRY(render_expr(*s.having, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*s.having, ctx, out));
   }
   if (!s.windows.empty()) {
     out.put(" WINDOW ");

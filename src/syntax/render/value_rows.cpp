@@ -697,15 +697,20 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
-std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (e.op == UnaryOperator::Not && text_truth_otherwise(source, target) &&
-      text_truth_differs(source, *e.expr, source_text)) [[unlikely]]
+  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
     return Refusal::TextAsNumberTruth;
-  if (string_literal(*e.expr) == nullptr) return std::nullopt;
-  if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
+  if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;
+  return std::nullopt;
+}
+
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+  if (!engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not) return condition_refusal(source, target, *e.expr, source_text);
+  if (string_literal(*e.expr) == nullptr) return std::nullopt;
   // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
       target_arithmetic_facts(source).strings_take_operand_type)

@@ -121,6 +121,12 @@ std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Ex
 // postgres's +'3' is the number 3, sqlite's the string (StringUnderPlus).
 std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text);
 
+// The refusal of `e` taken as a truth value (NOT's operand, a WHERE, HAVING
+// or WHEN condition) likewise: duckdb's CAST('yes' AS VARCHAR) is true
+// there, sqlite's 0 (TextAsNumberTruth); sqlite's 'true' is 0, the others'
+// read the word (StringAsTruth).
+std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
