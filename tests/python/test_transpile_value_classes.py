@@ -691,6 +691,12 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS VARCHAR) AND 2", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR) AND 2` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT NOT 'true'", NUMBER_TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # NULLIF compares its arguments so: duckdb's NULL of the word beside TRUE, sqlite's text as it is; and the mirror
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
+     "boolean, where the source engine reads the text as a boolean word",
+     "`NULLIF(CAST('t' AS VARCHAR(3)), TRUE)` at bytes 7..44"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('t' AS TEXT), TRUE)", "reads the string as a boolean, where the source "
+     "engine compares the integer of the boolean with text", "`NULLIF(CAST('t' AS TEXT), TRUE)` at bytes 7..38"),
     # a text taken as a condition: duckdb reads its true word (a row), sqlite the truth of its number (none)
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST('yes' AS VARCHAR)", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR)` at bytes 15..37"),

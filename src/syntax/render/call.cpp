@@ -16,6 +16,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/dialect/precedence.h"
@@ -277,6 +278,11 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  if (const std::optional<Refusal> r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source))
+      [[unlikely]]
+    return out.fail(RenderFailure{
+        refusal_text(*r, {dialect_name(ctx.options.dialect), refused_text(ctx.source, call.meta.span)}),
+        call.meta.span, RENDER_FAILURE_UNSUPPORTED});
   return std::nullopt;
 }
 

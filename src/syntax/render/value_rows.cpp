@@ -19,6 +19,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -540,6 +541,29 @@ const RefusedOperationsTable refused_operations_table;
 
 }  // namespace
 
+std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   SourceText source_text) {
+  const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
+  if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
+  // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
+  // TRUE): duckdb reads its word as a boolean (false), sqlite compares
+  // it with the integer 1, which no text equals (1)
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
+    if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
+    if (source_never && text_truth_differs(target, one, source_text)) return Refusal::BooleanBesideString;
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  if (call.args.size() != 2 || call.name.size() != 1 || !engines_differ(source, target) ||
+      !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return std::nullopt;
+  return text_beside_boolean_refusal(source, target, call.args[0].value, call.args[1].value, source_text);
+}
+
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
@@ -606,17 +630,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
-      // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
-      // TRUE): duckdb reads its word as a boolean (false), sqlite compares
-      // it with the integer 1, which no text equals (1)
-      for (int side = 0; side < 2; ++side) {
-        const Expr& one = side == 0 ? *e.left : *e.right;
-        if (!shows_boolean(side == 0 ? *e.right : *e.left) || string_literal(one) != nullptr) continue;
-        if (!s.text_never_equals_number && text_truth_differs(source, one, source_text))
-          return Refusal::TextBesideBoolean;
-        if (s.text_never_equals_number && text_truth_differs(target, one, source_text))
-          return Refusal::BooleanBesideString;
-      }
+      if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
+        return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
       if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
