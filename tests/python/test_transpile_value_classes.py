@@ -75,6 +75,8 @@ WRITTEN = [
      "SELECT CAST(printf('%.0f', CAST(ROUND('0.1', 0) AS DECIMAL(3, 0))) AS CHARACTER VARYING)"),
     ("duckdb", "sqlite", "SELECT CAST('123.4' AS DECIMAL(4,1)) || ''",
      "SELECT printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) || ''"),
+    # duckdb's NVARCHAR of any length is its text type, which keeps the whole string
+    ("duckdb", "postgres", "SELECT CAST('abcdef' AS NVARCHAR(3))", "SELECT CAST('abcdef' AS TEXT)"),
     # a float whose text every engine writes alike
     ("postgres", "duckdb", "SELECT 2.5e0 || ''", "SELECT 2.5e0 || ''"),
     # an integer past 64 bits that sqlite's float holds exactly: 2^63
@@ -691,6 +693,11 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS VARCHAR) AND 2", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR) AND 2` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT NOT 'true'", NUMBER_TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # duckdb's NVARCHAR is its text, whose '0.1' it reads as the integer 0 beside 0 (true); sqlite's text is no
+    # number (0); and duckdb's text of 1e20, '1e+20', sqlite's '1.0e+20'
+    ("duckdb", "sqlite", "SELECT CAST(0.1 AS NVARCHAR(3)) = 0", STRING_NUMBER,
+     "`CAST(0.1 AS NVARCHAR(3)) = 0` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT MIN(CAST(1e20 AS NVARCHAR(3)))", TEXT, "`1e20` at bytes 16..20"),
     # NULLIF compares its arguments so: duckdb's NULL of the word beside TRUE, sqlite's text as it is; and the mirror
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
      "boolean, where the source engine reads the text as a boolean word",
