@@ -75,6 +75,11 @@ WRITTEN = [
      "SELECT CAST(printf('%.0f', CAST(ROUND('0.1', 0) AS DECIMAL(3, 0))) AS CHARACTER VARYING)"),
     ("duckdb", "sqlite", "SELECT CAST('123.4' AS DECIMAL(4,1)) || ''",
      "SELECT printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) || ''"),
+    # duckdb's cast of a double to a HUGEINT rounds half to even (2), postgres's of a numeric to its NUMERIC(39, 0)
+    # half away from zero (3): the double rounded by postgres's round of a double
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS HUGEINT) * -3, MAX(CAST(-2.5e0 AS INT128))",
+     "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)) * -3, "
+     "MAX(CAST(round(CAST(-2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)))"),
     # duckdb's NVARCHAR of any length is its text type, which keeps the whole string
     ("duckdb", "postgres", "SELECT CAST('abcdef' AS NVARCHAR(3))", "SELECT CAST('abcdef' AS TEXT)"),
     # a float whose text every engine writes alike
