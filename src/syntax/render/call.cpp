@@ -8,6 +8,7 @@
 
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -278,6 +279,9 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  if (call.args.size() != 2 || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect,
+                                                         OperatorCode{opcode::Eq})) [[likely]]
+    return std::nullopt;
   if (const std::optional<Refusal> r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source))
       [[unlikely]]
     return out.fail(RenderFailure{

@@ -17,10 +17,6 @@ bool render_literal_list(List<Literal> literals, const RenderContext& ctx, Rende
 
 // expressions
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
-// `expr` taken as a truth value (a WHERE, HAVING or WHEN condition): as
-// render_expr, but refused where the target takes the truth of the text
-// otherwise (value_rows.h's condition_refusal).
-bool render_condition(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 // An operand of the meaning row being written (write_substitution, context.h),
 // written the ordinary way: recorded as the row's, so that the read-back
 // compares it with the target's node of its bytes.

@@ -8,6 +8,7 @@
 #include "syntax/render/aggregate_calls.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"

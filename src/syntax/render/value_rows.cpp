@@ -462,8 +462,11 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 // number made text, or NULL, is read alike (or fails in the source); a
 // column's text is not seen.
 bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
-  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
+  // (a string or a cast alone, asked before the class: most conditions are
+  // neither)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr && string_literal(e) == nullptr) return false;
+  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
   const Expr& value = cast != nullptr ? *cast->expr : e;
   if (const Literal* l = string_literal(value)) {
     const std::string_view text = span_text(l->meta.span, source_text);
