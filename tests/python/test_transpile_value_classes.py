@@ -80,6 +80,9 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT CAST(2.5e0 AS HUGEINT) * -3, MAX(CAST(-2.5e0 AS INT128))",
      "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)) * -3, "
      "MAX(CAST(round(CAST(-2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)))"),
+    # duckdb reads a string beside a REAL as a REAL, whose quotient is a REAL's (17.628572); postgres's REAL and a
+    # double's, a double's (17.62857164655413)
+    ("duckdb", "postgres", "SELECT CAST(123.4 AS FLOAT) / '7'", "SELECT CAST(123.4 AS REAL) / CAST('7' AS REAL)"),
     # duckdb's NVARCHAR of any length is its text type, which keeps the whole string
     ("duckdb", "postgres", "SELECT CAST('abcdef' AS NVARCHAR(3))", "SELECT CAST('abcdef' AS TEXT)"),
     # a float whose text every engine writes alike
