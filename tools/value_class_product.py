@@ -504,6 +504,9 @@ DOCUMENTED.update({
     "mysql converts text to a number where arithmetic or a truth test takes it": _mysql_string_as_number,
     "an integer past 63 bits that sqlite's float holds exactly is that float there": _exact_float_past_63_bits,
     "duckdb's cast of a double past 2^53 to a wide DECIMAL": _wide_decimal_of_a_double,
+    "an integer cast to BIT: postgres's last bit, duckdb's the bits of its width":
+        lambda it, s, t: {s, t} == {"postgres", "duckdb"} and it["word"].upper() == "BIT"
+        and it["kind"] == "integer",
 })
 
 

@@ -75,6 +75,16 @@ WRITTEN = [
      "SELECT CAST(printf('%.0f', CAST(ROUND('0.1', 0) AS DECIMAL(3, 0))) AS CHARACTER VARYING)"),
     ("duckdb", "sqlite", "SELECT CAST('123.4' AS DECIMAL(4,1)) || ''",
      "SELECT printf('%.1f', CAST(ROUND('123.4', 1) AS DECIMAL(4, 1))) || ''"),
+    # duckdb's cast of a double to a HUGEINT rounds half to even (2), postgres's of a numeric to its NUMERIC(39, 0)
+    # half away from zero (3): the double rounded by postgres's round of a double
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS HUGEINT) * -3, MAX(CAST(-2.5e0 AS INT128))",
+     "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)) * -3, "
+     "MAX(CAST(round(CAST(-2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)))"),
+    # duckdb reads a string beside a REAL as a REAL, whose quotient is a REAL's (17.628572); postgres's REAL and a
+    # double's, a double's (17.62857164655413)
+    ("duckdb", "postgres", "SELECT CAST(123.4 AS FLOAT) / '7'", "SELECT CAST(123.4 AS REAL) / CAST('7' AS REAL)"),
+    # duckdb's NVARCHAR of any length is its text type, which keeps the whole string
+    ("duckdb", "postgres", "SELECT CAST('abcdef' AS NVARCHAR(3))", "SELECT CAST('abcdef' AS TEXT)"),
     # a float whose text every engine writes alike
     ("postgres", "duckdb", "SELECT 2.5e0 || ''", "SELECT 2.5e0 || ''"),
     # an integer past 64 bits that sqlite's float holds exactly: 2^63
@@ -691,6 +701,24 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS VARCHAR) AND 2", NUMBER_TRUTH,
      "`CAST('yes' AS VARCHAR) AND 2` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT NOT 'true'", NUMBER_TRUTH, "`NOT 'true'` at bytes 7..17"),
+    # duckdb's NVARCHAR is its text, whose '0.1' it reads as the integer 0 beside 0 (true); sqlite's text is no
+    # number (0); and duckdb's text of 1e20, '1e+20', sqlite's '1.0e+20'
+    ("duckdb", "sqlite", "SELECT CAST(0.1 AS NVARCHAR(3)) = 0", STRING_NUMBER,
+     "`CAST(0.1 AS NVARCHAR(3)) = 0` at bytes 7..35"),
+    ("duckdb", "sqlite", "SELECT MIN(CAST(1e20 AS NVARCHAR(3)))", TEXT, "`1e20` at bytes 16..20"),
+    # NULLIF compares its arguments so: duckdb's NULL of the word beside TRUE, sqlite's text as it is; and the mirror
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
+     "boolean, where the source engine reads the text as a boolean word",
+     "`NULLIF(CAST('t' AS VARCHAR(3)), TRUE)` at bytes 7..44"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST('t' AS TEXT), TRUE)", "reads the string as a boolean, where the source "
+     "engine compares the integer of the boolean with text", "`NULLIF(CAST('t' AS TEXT), TRUE)` at bytes 7..38"),
+    # a text taken as a condition: duckdb reads its true word (a row), sqlite the truth of its number (none)
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST('yes' AS VARCHAR)", NUMBER_TRUTH,
+     "`CAST('yes' AS VARCHAR)` at bytes 15..37"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN CAST('t' AS VARCHAR(3)) THEN 1 ELSE 0 END", NUMBER_TRUTH,
+     "`CAST('t' AS VARCHAR(3))` at bytes 17..40"),
+    ("sqlite", "duckdb", "SELECT 1 WHERE 'yes'", "reads the string as a boolean word, where the source engine takes "
+     "the truth of the number it spells", "`'yes'` at bytes 15..20"),
     # postgres's +'3' is the number 3, sqlite's plus its operand as it is: the text '3'
     ("postgres", "sqlite", "SELECT +'3'", "takes the string under the sign as it is, where the source engine reads it as a "
      "number", "`+'3'` at bytes 7..11"),

@@ -8,6 +8,7 @@
 
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -16,6 +17,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/dialect/precedence.h"
@@ -277,6 +279,14 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
+  if (call.args.size() != 2 || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect,
+                                                         OperatorCode{opcode::Eq})) [[likely]]
+    return std::nullopt;
+  if (const std::optional<Refusal> r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source))
+      [[unlikely]]
+    return out.fail(RenderFailure{
+        refusal_text(*r, {dialect_name(ctx.options.dialect), refused_text(ctx.source, call.meta.span)}),
+        call.meta.span, RENDER_FAILURE_UNSUPPORTED});
   return std::nullopt;
 }
 
@@ -398,7 +408,8 @@ bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out)
   }
   for (const WhenClause& clause : expr.when_clauses) {
     out.put(" WHEN ");
-    KORVEL_RENDER_TRY(render_expr(*clause.condition, ctx, out));
+    KORVEL_RENDER_TRY(expr.operand ? render_expr(*clause.condition, ctx, out)
+                                    : render_condition(*clause.condition, ctx, out));
     out.put(" THEN ");
     KORVEL_RENDER_TRY(render_expr(*clause.result, ctx, out));
   }

@@ -496,7 +496,12 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
   if (word.kind != WordClass::Integer) return std::nullopt;
-  if ((word.width == 0 || word.width > 8) && !narrow_unsigned_integer(*e.data_type, ctx)) return std::nullopt;
+  // (an integer past 8 bytes is the target's NUMERIC, whose cast of a
+  // double rounds half away from zero: the double rounded half to even
+  // first, by the target's round of a double)
+  const bool narrow = (word.width != 0 && word.width <= 8) || narrow_unsigned_integer(*e.data_type, ctx);
+  const bool wide = !narrow && word.width > 8;
+  if (!narrow && !wide) return std::nullopt;
   const Expr* at = e.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   const auto* l = std::get_if<Expr::Literal>(&at->v);
@@ -505,7 +510,10 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
   if (is_unknown(span) || span.end > ctx.source.size() ||
       ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
     return std::nullopt;
-  return operand_as_double(e, recorded, ctx, out);
+  if (!wide) return operand_as_double(e, recorded, ctx, out);
+  out.put("round(");
+  KORVEL_RENDER_TRY(operand_as_double(e, recorded, ctx, out));
+  return out.put(')');
 }
 
 namespace {

@@ -326,8 +326,15 @@ std::optional<FloatOperands> find_float_operands(Dialect source, Dialect target,
   if (!may_show_float_width(*e.left, source_text) && !may_show_float_width(*e.right, source_text))
     return std::nullopt;
   if (null_whatever_the_type(*e.left) || null_whatever_the_type(*e.right)) return std::nullopt;
-  const ValueClass l = value_class(source, *e.left, source_text);
-  const ValueClass r = value_class(source, *e.right, source_text);
+  ValueClass l = value_class(source, *e.left, source_text);
+  ValueClass r = value_class(source, *e.right, source_text);
+  // a string beside a float, which the source's engine reads as of the
+  // float's type (duckdb's CAST(123.4 AS FLOAT) / '7', a REAL's quotient)
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (s.arithmetic_binds_no_strings || s.strings_take_operand_type) {
+    if (l.is(ValueKind::Float) && value_row_parts::string_literal(*e.right) != nullptr) r = l;
+    else if (r.is(ValueKind::Float) && value_row_parts::string_literal(*e.left) != nullptr) l = r;
+  }
   // a column divided by a 4-byte float, in an engine that divides a 4-byte
   // float by any number but an 8-byte float in 4 bytes (duckdb's x /
   // CAST(3 AS REAL) of an INTEGER, a DECIMAL or a REAL column), for a

@@ -310,6 +310,14 @@ std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const Rende
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 
+std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  const std::optional<Refusal> refusal = condition_refusal(*ctx.options.source, ctx.options.dialect, expr, ctx.source);
+  if (!refusal) [[likely]] return std::nullopt;
+  const Span span = written_span(ctx.source, expr);
+  return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
 bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_view text, const RenderContext& ctx,
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {

@@ -40,6 +40,19 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
   return WrittenOperator{e.op, nullptr};
 }
 
+// `expr` taken as a truth value (a WHERE, HAVING or WHEN condition): as
+// render_expr, but refused where the target takes the truth of the text
+// otherwise (value_rows.h's condition_refusal), as AND's operand is; asked
+// of the pair's engines first, whose truths of most pairs are alike.
+std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
+inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() &&
+      operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::And})) [[unlikely]]
+    if (std::optional<bool> refused = refuse_condition_for_target(expr, ctx, out)) return *refused;
+  return render_expr(expr, ctx, out);
+}
+
 // The refusal of a prefix operation `e` whose value the target computes
 // otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'), quoting
 // it; nothing where the target gives the source's value.

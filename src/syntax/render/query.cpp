@@ -8,6 +8,7 @@
 #include "syntax/render/aggregate_calls.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/query_parts.h"
@@ -151,7 +152,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (s.selection) {
     out.put(" WHERE ");
-    KORVEL_RENDER_TRY(render_expr(*s.selection, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*s.selection, ctx, out));
   }
   if (s.connect_by) {
     const HierarchicalClause& h = *s.connect_by;
@@ -181,7 +182,7 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (s.having) {
     out.put(" HAVING ");
-    KORVEL_RENDER_TRY(render_expr(*s.having, ctx, out));
+    KORVEL_RENDER_TRY(render_condition(*s.having, ctx, out));
   }
   if (!s.windows.empty()) {
     out.put(" WINDOW ");

@@ -55,12 +55,14 @@ DataType builtin_type(BuiltinType b, Meta meta) {
 
 std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDefined& type,
                                         const SymbolResolver& resolver) {
-  if (type.name.size() != 1 || !type.modifiers.empty() || type.name.begin()[0].quote != QuoteStyle::None)
-    return std::nullopt;
+  if (type.name.size() != 1 || type.name.begin()[0].quote != QuoteStyle::None) return std::nullopt;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
   if (!word) return std::nullopt;
+  // (a text word's length is none of its meaning: duckdb's NVARCHAR(3)
+  // keeps 'abcdef' whole, its TEXT)
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings) {
-    if (ascii_iequals(row.word, *word)) return builtin_type(row.meaning, type.meta);
+    if (ascii_iequals(row.word, *word) && (type.modifiers.empty() || row.meaning == BuiltinType::Text))
+      return builtin_type(row.meaning, type.meta);
   }
   return std::nullopt;
 }

@@ -85,9 +85,9 @@ TypeWordClass listed_word_class(Dialect dialect, const DataType::UserDefined& u,
   if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return of(WordClass::Unknown);
   const std::string_view word = source.substr(s.start, s.end - s.start);
   if (target_type_facts(dialect).string_word_is_string_type && ascii_iequals(word, "string")) return of(WordClass::Text);
-  if (!u.modifiers.empty()) return of(WordClass::Unknown);
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings)
-    if (ascii_iequals(row.word, word)) return builtin_class(dialect, row.meaning);
+    if (ascii_iequals(row.word, word) && (u.modifiers.empty() || row.meaning == BuiltinType::Text))
+      return builtin_class(dialect, row.meaning);
   return of(WordClass::Unknown);
 }
 

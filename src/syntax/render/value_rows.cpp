@@ -19,6 +19,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -461,8 +462,11 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 // number made text, or NULL, is read alike (or fails in the source); a
 // column's text is not seen.
 bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
-  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
+  // (a string or a cast alone, asked before the class: most conditions are
+  // neither)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr && string_literal(e) == nullptr) return false;
+  if (!value_class(source, e, source_text).is(ValueKind::Text)) return false;
   const Expr& value = cast != nullptr ? *cast->expr : e;
   if (const Literal* l = string_literal(value)) {
     const std::string_view text = span_text(l->meta.span, source_text);
@@ -540,6 +544,29 @@ const RefusedOperationsTable refused_operations_table;
 
 }  // namespace
 
+std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   SourceText source_text) {
+  const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
+  if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
+  // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
+  // TRUE): duckdb reads its word as a boolean (false), sqlite compares
+  // it with the integer 1, which no text equals (1)
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
+    if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
+    if (source_never && text_truth_differs(target, one, source_text)) return Refusal::BooleanBesideString;
+  }
+  return std::nullopt;
+}
+
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+  if (call.args.size() != 2 || call.name.size() != 1 || !engines_differ(source, target) ||
+      !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
+    return std::nullopt;
+  return text_beside_boolean_refusal(source, target, call.args[0].value, call.args[1].value, source_text);
+}
+
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
@@ -606,17 +633,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
-      // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
-      // TRUE): duckdb reads its word as a boolean (false), sqlite compares
-      // it with the integer 1, which no text equals (1)
-      for (int side = 0; side < 2; ++side) {
-        const Expr& one = side == 0 ? *e.left : *e.right;
-        if (!shows_boolean(side == 0 ? *e.right : *e.left) || string_literal(one) != nullptr) continue;
-        if (!s.text_never_equals_number && text_truth_differs(source, one, source_text))
-          return Refusal::TextBesideBoolean;
-        if (s.text_never_equals_number && text_truth_differs(target, one, source_text))
-          return Refusal::BooleanBesideString;
-      }
+      if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
+        return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
       if (!s.text_never_equals_number) return compared_refusal(source, target, *e.left, *e.right, ordered, source_text);
@@ -697,15 +715,20 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
-std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (e.op == UnaryOperator::Not && text_truth_otherwise(source, target) &&
-      text_truth_differs(source, *e.expr, source_text)) [[unlikely]]
+  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
     return Refusal::TextAsNumberTruth;
-  if (string_literal(*e.expr) == nullptr) return std::nullopt;
-  if (e.op == UnaryOperator::Not && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
+  if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;
+  return std::nullopt;
+}
+
+std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
+  if (!engines_differ(source, target)) return std::nullopt;
+  if (e.op == UnaryOperator::Not) return condition_refusal(source, target, *e.expr, source_text);
+  if (string_literal(*e.expr) == nullptr) return std::nullopt;
   // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&
       target_arithmetic_facts(source).strings_take_operand_type)

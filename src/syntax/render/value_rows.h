@@ -121,6 +121,23 @@ std::optional<Refusal> compared_refusal(Dialect source, Dialect target, const Ex
 // postgres's +'3' is the number 3, sqlite's the string (StringUnderPlus).
 std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text);
 
+// The refusal of a comparison of the text `a` with the truth value `b` (or
+// `b` with `a`) the tree shows, where one engine reads the text as a
+// boolean word and the other compares it with the integer of the boolean:
+// CAST('t' AS VARCHAR) = TRUE is true in duckdb, 0 in sqlite
+// (TextBesideBoolean; BooleanBesideString the other way). And of a NULLIF
+// `call`, which compares its arguments so: NULLIF(CAST('t' AS VARCHAR),
+// TRUE) is NULL in duckdb, 't' in sqlite. Nothing otherwise.
+std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   SourceText source_text);
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+
+// The refusal of `e` taken as a truth value (NOT's operand, a WHERE, HAVING
+// or WHEN condition) likewise: duckdb's CAST('yes' AS VARCHAR) is true
+// there, sqlite's 0 (TextAsNumberTruth); sqlite's 'true' is 0, the others'
+// read the word (StringAsTruth).
+std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 

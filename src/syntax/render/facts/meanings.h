@@ -515,9 +515,10 @@ enum class PredicateMeaning : uint8_t {
     "an 8-byte one first, exactly, keeps the source's number") \
   X(ExponentThroughDouble, Operand, \
     "duckdb's CAST(2.5e0 AS INTEGER), its literal of an exponent a double, rounded half to even (2)", \
-    "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres)", \
+    "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres); a HUGEINT's, CAST(round(CAST(2.5e0 AS DOUBLE " \
+    "PRECISION)) AS NUMERIC(39, 0))", \
     "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
-    "double to SMALLINT, INTEGER or BIGINT rounds half to even as the source's does") \
+    "double to SMALLINT, INTEGER or BIGINT, and its round of a double, round half to even as the source's does") \
   X(ExponentAsDecimal, Operand, \
     "postgres's CAST(2.5e0 AS INTEGER), its literal of an exponent a numeric, rounded half away from zero (3); " \
     "CAST(1e20 AS NUMERIC(38, 10))", \

@@ -60,6 +60,8 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"int8", BuiltinType::BigInt},        // BIGINT
     {"float4", BuiltinType::Real},        // FLOAT, 4 bytes
     {"float8", BuiltinType::Double},      // DOUBLE
+    // its NVARCHAR, of any length, its one text type
+    {"nvarchar", BuiltinType::Text},      // VARCHAR
 };
 // postgres and redshift: their names of the integers and floats by their
 // bytes (postgres's pg_typeof; redshift's numeric types page)
