@@ -97,4 +97,58 @@ bool every_branch(const Expr& e, Pred pred) {
   return true;
 }
 
+// Whether the string literal's text, quotes and spaces around it taken off,
+// is an optional sign and decimal digits: what every engine's cast to an
+// integer reads as the same number.
+inline bool plain_integer_string(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty() || d.size() > 18) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// Whether the string literal's text is an optional minus sign and decimal
+// digits alone, of up to 20 digits (the unsigned 64-bit range's).
+inline bool digits_only_string(std::string_view text) {
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  if (d.front() == '-') d.remove_prefix(1);
+  if (d.empty() || d.size() > 20) return false;
+  for (char c : d)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
+// ... or a decimal number, with a point or an exponent: what every
+// engine's cast to a float reads alike ('inf', '0x10' are not).
+inline bool plain_number_string(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  size_t digits = 0;
+  bool point = false;
+  size_t i = 0;
+  for (; i < d.size() && d[i] != 'e' && d[i] != 'E'; ++i) {
+    if (d[i] == '.' && !point) point = true;
+    else if (d[i] >= '0' && d[i] <= '9') ++digits;
+    else return false;
+  }
+  if (digits == 0 || digits > 15) return false;
+  if (i < d.size()) {
+    std::string_view power = d.substr(i + 1);
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2) return false;
+    for (char c : power)
+      if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
 }  // namespace korvel::value_row_parts

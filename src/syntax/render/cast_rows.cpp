@@ -1,0 +1,312 @@
+// The value-class rows of casts: the number a cast of a string gives in the
+// source's engine, and the casts the target computes otherwise (value_rows.h).
+#include "syntax/render/value_rows.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/compared_values.h"
+#include "syntax/render/division.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/visibly_integer.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+using namespace value_row_parts;
+
+namespace {
+
+
+
+// Whether the literal `l` (or the digits of its string, `digits`) has no
+// more digits after the point than `scale` and no more before it than
+// `precision` - `scale`: a DECIMAL(precision, scale) keeps its number.
+bool literal_within(const Literal& l, std::string_view digits, int64_t precision, int64_t scale, SourceText source) {
+  const std::string_view text = digits.empty() ? span_text(l.meta.span, source) : digits;
+  if (text.empty() || text.find_first_of("eE") != std::string_view::npos) return false;
+  const size_t point = text.find('.');
+  const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+  const size_t before = point == std::string_view::npos ? text.size() : point;
+  return static_cast<int64_t>(after) <= scale && static_cast<int64_t>(before) <= precision - scale;
+}
+
+
+// The integer a cast that rounds the number a string spells gives of the
+// string literal `text` (duckdb: '123.4' is 123, '.5' 1, '-2.5' -3, '1e3'
+// 1000), as its digits; nothing for another string (a hexadecimal one, no
+// number, past 18 digits).
+std::optional<std::string> rounded_integer_string(std::string_view text) {
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  // (a hexadecimal integer, '0x10', is read whole: 16)
+  if (d.size() > 2 && d.size() <= 17 && d[0] == '0' && (d[1] == 'x' || d[1] == 'X') &&
+      d.find_first_not_of("0123456789abcdefABCDEF", 2) == std::string_view::npos) {
+    uint64_t v = 0;
+    for (char c : d.substr(2)) v = v * 16 + static_cast<uint64_t>(c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+    return std::to_string(v);
+  }
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  // the digits and where the point is among them, the exponent moving it
+  std::string digits;
+  int64_t point = -1;
+  size_t i = 0;
+  for (; i < d.size() && d[i] != 'e' && d[i] != 'E'; ++i) {
+    if (d[i] == '.' && point < 0) point = static_cast<int64_t>(digits.size());
+    else if (d[i] >= '0' && d[i] <= '9') digits += d[i];
+    else return std::nullopt;
+  }
+  if (digits.empty() || digits.size() > 18) return std::nullopt;
+  if (point < 0) point = static_cast<int64_t>(digits.size());
+  if (i < d.size()) {
+    std::string_view power = d.substr(i + 1);
+    const bool down = !power.empty() && power.front() == '-';
+    if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+    if (power.empty() || power.size() > 2) return std::nullopt;
+    int64_t shift = 0;
+    for (char c : power) {
+      if (c < '0' || c > '9') return std::nullopt;
+      shift = shift * 10 + (c - '0');
+    }
+    point += down ? -shift : shift;
+  }
+  if (point > 18) return std::nullopt;
+  // the whole part, rounded half away from zero by the first digit after it
+  std::string whole = point <= 0 ? "0" : digits.substr(0, std::min<size_t>(digits.size(), point));
+  while (static_cast<int64_t>(whole.size()) < point) whole += '0';
+  if (point >= 0 && static_cast<size_t>(point) < digits.size() && digits[point] >= '5') {
+    size_t j = whole.size();
+    while (j > 0 && whole[j - 1] == '9') whole[--j] = '0';
+    if (j == 0) whole.insert(whole.begin(), '1');
+    else ++whole[j - 1];
+  }
+  while (whole.size() > 1 && whole.front() == '0') whole.erase(whole.begin());
+  return (negative && whole != "0" ? "-" : "") + whole;
+}
+
+// The text of the string literal the cast `e` makes a number of in the
+// source's engine, of its class (type_word_class.h): an integer of up to 8
+// bytes, which the target writes as its integer type (wider or unsigned
+// ones are its NUMERIC, whose cast of '123.4' rounds), or a float
+// (`integer` false); where the string is no plain number every engine reads
+// alike. Empty otherwise.
+std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, SourceText source_text, bool& integer) {
+  const Literal* l = string_literal(*e.expr);
+  if (l == nullptr) return {};
+  const TypeWordClass word = type_word_class(source, *e.data_type, source_text);
+  integer = word.kind == WordClass::Integer && word.width != 0 && word.width <= 8;
+  if (!integer && word.kind != WordClass::Float) return {};
+  const std::string_view text = span_text(l->meta.span, source_text);
+  if (text.size() < 2 || (integer ? plain_integer_string(text) : plain_number_string(text))) return {};
+  return text;
+}
+
+}  // namespace
+
+namespace {
+
+// Whether no number leads the string literal `text` where sqlite reads one
+// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
+// '-x', ''), whose NUMERIC it makes 0.
+bool no_leading_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty()) return true;
+  const bool digit = d.front() >= '0' && d.front() <= '9';
+  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
+}
+
+// Whether the string literal `text` is a float's infinity word, 'inf' or
+// 'infinity' in any case under a sign, and whether it is negative.
+std::optional<bool> infinity_word(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (!ascii_iequals(d, "inf") && !ascii_iequals(d, "infinity")) return std::nullopt;
+  return negative;
+}
+
+// Whether the engine's cast of a string to a float reads an infinity word
+// as the infinity (duckdb's, postgres's); sqlite's reads its number, 0.
+bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNumber || c == IntegerTextCast::DigitsOnly; }
+
+}  // namespace
+
+std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text) {
+  if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
+  const IntegerTextCast s = target_arithmetic_facts(source).integer_text_cast;
+  const IntegerTextCast t = target_arithmetic_facts(target).integer_text_cast;
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number ('abc', 'true'), which the target's
+  // NUMERIC refuses
+  if (const Literal* l = string_literal(*e.expr);
+      l != nullptr && s == IntegerTextCast::LeadingDigits && (t == IntegerTextCast::AnyNumber || t == IntegerTextCast::DigitsOnly)) {
+    const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+    if (meant && std::holds_alternative<DataType::Decimal>(meant->v) &&
+        !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        no_leading_number(span_text(l->meta.span, source_text)))
+      return std::string("0");
+  }
+  if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
+      t == s)
+    return std::nullopt;
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  if (text.empty()) return std::nullopt;
+  // (a float's infinity, sqlite's 9e999)
+  if (const std::optional<bool> negative = integer ? std::nullopt : infinity_word(text);
+      negative && reads_infinity_word(s) && t == IntegerTextCast::LeadingDigits)
+    return std::string(*negative ? "-9e999" : "9e999");
+  if (s == IntegerTextCast::AnyNumber) return integer ? rounded_integer_string(text) : std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '\t' || d.front() == '\n')) d.remove_prefix(1);
+  std::string number;
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
+    if (d.front() == '-') number = "-";
+    d.remove_prefix(1);
+  }
+  // the leading digits, and of a float the point, its digits and a whole
+  // exponent after them
+  size_t i = 0;
+  while (i < d.size() && d[i] >= '0' && d[i] <= '9') ++i;
+  size_t end = i;
+  if (!integer && i < d.size() && d[i] == '.') {
+    size_t j = i + 1;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    if (j > i + 1 || i > 0) end = j;
+  }
+  if (!integer && end > 0 && end < d.size() && (d[end] == 'e' || d[end] == 'E')) {
+    size_t j = end + 1;
+    if (j < d.size() && (d[j] == '-' || d[j] == '+')) ++j;
+    const size_t power = j;
+    while (j < d.size() && d[j] >= '0' && d[j] <= '9') ++j;
+    // (an exponent past two digits may leave a double's range)
+    if (j - power > 2) return std::nullopt;
+    if (j > power) end = j;
+  }
+  const std::string_view read = d.substr(0, end);
+  if (read.empty() || read == ".") return std::string("0");
+  // past 18 digits sqlite's integer is its largest, its float another
+  // number's (left refused)
+  size_t digits = 0;
+  for (char c : read)
+    if (c >= '0' && c <= '9') ++digits;
+  if (digits > 18) return std::nullopt;
+  // (a float's text with a point or an exponent: `.5`, `1e3`)
+  number += read;
+  if (number.back() == '.') number.pop_back();
+  return number == "-" ? std::string("0") : number;
+}
+
+namespace {
+
+// Whether the string literal `text` spells an infinity or NaN: 'inf',
+// ' -Infinity', 'NaN'.
+bool infinity_or_nan_string(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view word = text.substr(1, text.size() - 2);
+  while (!word.empty() && word.front() == ' ') word.remove_prefix(1);
+  while (!word.empty() && word.back() == ' ') word.remove_suffix(1);
+  if (!word.empty() && (word.front() == '-' || word.front() == '+')) word.remove_prefix(1);
+  return ascii_iequals(word, "inf") || ascii_iequals(word, "infinity") || ascii_iequals(word, "nan");
+}
+
+}  // namespace
+
+std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
+    const Literal* string = string_literal(*e.expr);
+    // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
+    // string the target's NUMERIC affinity keeps as text, which its
+    // arithmetic reads as 0
+    if (string != nullptr && types_by_affinity(target) && !types_by_affinity(source) &&
+        infinity_or_nan_string(span_text(string->meta.span, source_text))) {
+      const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+      if (read && read->unbounded) return Refusal::NumberOfString;
+    }
+    const std::optional<StringNumber> n =
+        string != nullptr ? string_number(source, *string, span_text(string->meta.span, source_text)) : std::nullopt;
+    if (!s.decimal_casts_keep_value || !t.decimal_casts_round ||
+        (!value_class(source, *e.expr, source_text).may_be_fraction() && !(n && n->fraction)))
+      return std::nullopt;
+    // a literal of no more digits after the point than the scale keeps its
+    // number in both
+    const auto& d = std::get<DataType::Decimal>(e.data_type->v);
+    const Expr& inner = under_float_casts(source, *e.expr, source_text);
+    const auto* l = std::get_if<Expr::Literal>(&inner.v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return std::nullopt;
+    // a string's number as the source reads it ('12' of CAST('12' AS REAL))
+    const Literal* inner_string = string_literal(inner);
+    const std::optional<StringNumber> inner_number =
+        inner_string == string ? n
+        : inner_string != nullptr ? string_number(source, *inner_string, span_text(inner_string->meta.span, source_text))
+                                  : std::nullopt;
+    if (inner_string != nullptr && !inner_number) l = nullptr;
+    const std::string_view digits = inner_string != nullptr && inner_number ? inner_number->digits : std::string_view{};
+    // without a precision the target's own default is the type (the
+    // source's NUMERIC is an affinity): postgres's unbounded NUMERIC rounds
+    // nothing, duckdb's DECIMAL(18, 3) a literal of more than 3 decimals
+    const std::optional<DecimalDefault> read = target_type_facts(target).default_decimal;
+    if (!d.precision && read && read->unbounded) return std::nullopt;
+    if (l != nullptr && !d.precision && read && literal_within(l->literal, digits, read->precision, read->scale, source_text))
+      return std::nullopt;
+    if (l != nullptr && d.precision) {
+      std::string_view text = span_text(l->literal.meta.span, source_text);
+      if (inner_string != nullptr) text = digits;
+      const size_t point = text.find('.');
+      const size_t after = point == std::string_view::npos ? 0 : text.size() - point - 1;
+      if (text.find_first_of("eE") == std::string_view::npos && static_cast<int64_t>(after) <= d.scale.value_or(0) &&
+          static_cast<int64_t>(point == std::string_view::npos ? text.size() : point) <=
+              static_cast<int64_t>(*d.precision) - d.scale.value_or(0))
+        return std::nullopt;
+    }
+    return Refusal::DecimalCastOfFraction;
+  }
+  // sqlite's cast to a name of its NUMERIC affinity (STRING, MONEY) makes 0
+  // of a string that spells no number, which the target's NUMERIC refuses
+  if (const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
+      meant && std::holds_alternative<DataType::Decimal>(meant->v)) {
+    const Literal* l = string_literal(*e.expr);
+    if (l != nullptr && !string_number(source, *l, span_text(l->meta.span, source_text)) &&
+        !cast_string_number(source, target, e, source_text))
+      return Refusal::NumberOfString;
+  }
+  if (s.integer_text_cast == IntegerTextCast::Unknown || t.integer_text_cast == IntegerTextCast::Unknown ||
+      s.integer_text_cast == t.integer_text_cast)
+    return std::nullopt;
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  if (text.empty()) return std::nullopt;
+  // (digits alone, past 18 of them: every engine's cast reads that integer,
+  // or refuses it past its range, but sqlite's, which makes its largest)
+  if (integer && !types_by_affinity(source) && digits_only_string(text)) return std::nullopt;
+  // (an infinity word both read as the infinity)
+  if (!integer && infinity_word(text) && reads_infinity_word(s.integer_text_cast) &&
+      reads_infinity_word(t.integer_text_cast))
+    return std::nullopt;
+  // the number the source's cast reads, written for it (StringAsCastNumber)
+  if (cast_string_number(source, target, e, source_text)) return std::nullopt;
+  return Refusal::NumberOfString;
+}
+
+}  // namespace korvel
