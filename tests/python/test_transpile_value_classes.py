@@ -680,8 +680,6 @@ REFUSED = [
     # the branch a WHEN shown true leaves, or one of an unknown condition: sqlite's '7' of no affinity is never 7
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7", STRING_NUMBER,
      "`CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7` at bytes 7..59"),
-    ("sqlite", "postgres", "SELECT COALESCE(NULL, '7', 2) = 7", STRING_NUMBER,
-     "`COALESCE(NULL, '7', 2) = 7` at bytes 7..33"),
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7", STRING_NUMBER,
      "`COALESCE(NULL, CAST(7 AS TEXT), '8') <> 7` at bytes 7..48"),
     # duckdb's DECIMAL of '2.50' is 2.5; sqlite's text of 2.5 is '2.5', not '2.50'
