@@ -584,6 +584,21 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
 
 namespace {
 
+// The integer sqlite's cast to NUMERIC makes of `operand` beside the ones
+// the walk counts integers: of a string spelling a whole number as a REAL
+// (whole_string_of_numeric_cast), and of -9223372036854775808, whose digits
+// alone are a float (the walk counts it no integer, its negation passing
+// the range). Its digits, or nothing.
+std::optional<std::string> whole_numeric_cast(Dialect source, const Expr& operand, SourceText source_text) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&operand.v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return whole_string_of_numeric_cast(source, operand, source_text);
+  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
+  if (l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+      literal_span_text(l->literal, source_text) == "9223372036854775808")
+    return std::string("-9223372036854775808");
+  return std::nullopt;
+}
+
 // The cast `e`'s operand cast to `type` instead, the operand recorded;
 // where `through_integer`, the target's INTEGER of the operand first (of a
 // boolean, for a target that casts one to its INTEGER alone of its integer
@@ -606,15 +621,26 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
   const Dialect source = *ctx.options.source;
+  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
+  // the integer it keeps of a whole number written otherwise ('1e3', '2.0':
+  // 1000 and 2), its digits (postgres's BIGINT reads none of the string)
+  if (decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) {
+    if (std::optional<std::string> whole = whole_numeric_cast(source, *e.expr, ctx.source)) {
+      out.put("CAST(");
+      out.put(*whole);
+      out.put(" AS ");
+      KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
+      return out.put(')');
+    }
+  }
   if (!decimal_cast_of_integer(source, ctx.options.dialect, e, ctx.source)) {
+    if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
     // (its 0 of a string no number leads: CAST('abc' AS STRING))
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
     if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
-        !decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source) ||
         cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))
       return std::nullopt;
   }
-  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
