@@ -118,7 +118,8 @@ DIVISION_ROWS = [
     ("postgres", "mysql", "SELECT 27 / 2", "SELECT 27 DIV 2"),
     ("duckdb", "sqlite", "SELECT 27 / 2 - 59", "SELECT 27 / CAST(2 AS REAL) - 59"),
     ("duckdb", "postgres", "SELECT 27 / 2", "SELECT 27 / CAST(2 AS DOUBLE PRECISION)"),
-    ("mysql", "sqlite", "SELECT 27 / 2", "SELECT 27 / CAST(2 AS REAL)"),
+    # (a column of the result, mysql's DECIMAL 13.5000 of 4 digits)
+    ("mysql", "sqlite", "SELECT 27 / 2", "SELECT ROUND(27 / CAST(2 AS REAL), 4)"),
     ("mysql", "duckdb", "SELECT 7 DIV 2, -7 DIV 2", "SELECT 7 // 2, -7 // 2"),
     ("mysql", "sqlite", "SELECT -7 DIV 2", "SELECT -7 / 2"),
     ("mysql", "postgres", "SELECT -7 DIV 2", "SELECT -7 / 2"),
@@ -607,6 +608,8 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
+    "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",
+                       "SELECT ROUND(7 / CAST(3 AS REAL), 4) AS q, 7 / CAST(3 AS REAL) * 3, ROUND(7.50 / SUM(2), 6)"),
     # words of a predicate
     "IlikeAsLike": ("postgres", "sqlite", "SELECT x FROM t WHERE 'abc' ILIKE 'A%' OR 'b' NOT ILIKE '_%'",
                     "SELECT x FROM t WHERE 'abc' LIKE 'A%' OR 'b' NOT LIKE '_%'"),

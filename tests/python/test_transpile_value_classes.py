@@ -873,6 +873,16 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(3, 0)) ELSE 1e1 END / CAST(2 AS REAL)", ("n", "3.5")),
     ("mysql", "sqlite", "SELECT COALESCE(NULL, '7', NULL) / 2", "SELECT COALESCE(NULL, '7', NULL) / CAST(2 AS REAL)",
      ("n", "3.5")),
+    # ... its quotient of exact numbers, a column of the result, the DECIMAL of the dividend's scale plus 4 digits,
+    # rounded half away from zero (0.0000, 0.0004, -1.07143, 2.333333): sqlite's ROUND of its float quotient; a
+    # quotient another operation takes keeps 9 digits (7.0000)
+    ("mysql", "sqlite", "SELECT 7 / SUM(2147483647)", "SELECT ROUND(7 / CAST(SUM(2147483647) AS REAL), 4)",
+     ("n", "0")),
+    ("mysql", "sqlite", "SELECT 7 / 20000 AS q", "SELECT ROUND(7 / CAST(20000 AS REAL), 4) AS q", ("n", "0.0004")),
+    ("mysql", "sqlite", "SELECT -7.5 / 7", "SELECT ROUND(-7.5 / 7, 5)", ("n", "-1.07143")),
+    ("mysql", "sqlite", "SELECT CAST(7 AS DECIMAL(5,2)) / SUM(CAST(3 AS SIGNED))",
+     "SELECT ROUND(CAST(7 AS DECIMAL(5, 2)) / CAST(SUM(CAST(3 AS BIGINT)) AS REAL), 6)", ("n", "2.333333")),
+    ("mysql", "sqlite", "SELECT 7 / 3 * 3", "SELECT 7 / CAST(3 AS REAL) * 3", ("n", "7")),
     # mysql's CHAR(3) in a cast is the first 3 characters, unpadded (postgres's CHAR(3) pads)
     ("mysql", "postgres", "SELECT CAST('A' AS CHAR(3))", "SELECT CAST('A' AS VARCHAR(3))", ("s", "A")),
     ("mysql", "postgres", "SELECT CAST('hello' AS CHAR(3))", "SELECT CAST('hello' AS VARCHAR(3))", ("s", "hel")),
@@ -898,6 +908,8 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
+    (("bin", "/", ("lit", "int", "7"), ("lit", "int", "20000")), ("n", "0.0004")),
+    (("bin", "/", ("neg", ("lit", "dec", "7.5")), ("lit", "int", "7")), ("n", "-1.07143")),
     (("cast", ("lit", "str", "A"), "CHAR(3)"), ("s", "A")),
     (("cast", ("lit", "str", "hello"), "CHAR(3)"), ("s", "hel")),
     (("bin", ">>", ("neg", ("lit", "int", "1")), ("lit", "int", "1")), ("n", "9223372036854775807")),

@@ -3,6 +3,7 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -180,6 +181,17 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
                           std::holds_alternative<FieldSelector::Star>(selection->field_selection->selector.v) &&
                           target_query_forms(ctx.options.dialect).item_star_parens;
         if (wrap) out.put('(');
+        // a quotient as a column of the result: the row the select list
+        // asks of its items alone (facts/meanings.h)
+        if (const auto* quotient = std::get_if<Expr::BinaryOp>(&e.expr.v);
+            quotient != nullptr && ExpressionMeaningWhen::QuotientDigits(*quotient, ctx)) [[unlikely]] {
+          KORVEL_RENDER_TRY(write_substitution(&e.expr, MeaningFamily::Expression, ExpressionMeaning::QuotientDigits,
+                                               out, [&] {
+                                                 return ExpressionMeaningPrinter::QuotientDigits(*quotient,
+                                                                                                 MeaningWriter{ctx, out});
+                                               }));
+          return render_item_alias(e, ctx, out);
+        }
         // an alias, a `,` or a clause's word follows an item: no operator
         out.ends_run = &e.expr;
         KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));

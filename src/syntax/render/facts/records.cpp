@@ -275,6 +275,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   // SIGNED) is 1), to DOUBLE its leading number ('0x10' is 0)
   f.integer_text_cast = IntegerTextCast::LeadingDigits;
   f.bits_of_unsigned_64 = true;
+  f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
@@ -288,6 +289,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   DialectFacts f = engine_facts();
   f.names_ignore_case = true;
   f.set_column_unqualified = true;
+  f.rounds_float_to_digits = true;
   f.casts_by_affinity = true;
   f.casts_to_named_type = false;
   f.integers_keep_sign = true;
