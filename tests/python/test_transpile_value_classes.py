@@ -209,14 +209,17 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS SIGNED) ELSE 3000000000 END / 2",
      "SELECT 7 / CAST(-9223372036854775807 AS BIGINT), "
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
-    # ... and a string of a whole number written as a REAL (1000, 2: typeof integer) and -2^63, whose digits alone
-    # are a float: the target's BIGINT of the integer, which its bit operators take and its NUMERIC does not hold
+    # ... and a string of a whole number written as a REAL (1000, 2: typeof integer): the target's BIGINT of the
+    # integer, which its bit operators take; so is -2^63, whose digits alone are a float, where the target's DECIMAL
+    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float)
     ("sqlite", "duckdb", "SELECT CAST('1e3' AS SIGNED) << 2, CAST(' 2.0 ' AS LONG) / 3, "
      "CAST(-9223372036854775808 AS LONG) = 1e1, CAST('1.5' AS LONG) * 2",
      "SELECT CAST(1000 AS BIGINT) << 2, CAST(2 AS BIGINT) // 3, CAST(-9223372036854775808 AS BIGINT) = 1e1, "
      "CAST('1.5' AS NUMERIC) * 2"),
-    ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || ''",
-     "SELECT CAST(-1500 AS BIGINT) / 7, CAST(-9223372036854775808 AS BIGINT) || ''"),
+    ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || '', "
+     "-CAST(-9223372036854775808 AS DEC(38,10))",
+     "SELECT CAST(-1500 AS BIGINT) / 7, CAST(-9223372036854775808 AS NUMERIC) || '', "
+     "-CAST(-9223372036854775808 AS NUMERIC(38, 10))"),
     ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
      "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
      "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "

@@ -584,14 +584,27 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
 
 namespace {
 
-// The integer sqlite's cast to NUMERIC makes of `operand` beside the ones
-// the walk counts integers: of a string spelling a whole number as a REAL
-// (whole_string_of_numeric_cast), and of -9223372036854775808, whose digits
-// alone are a float (the walk counts it no integer, its negation passing
-// the range). Its digits, or nothing.
-std::optional<std::string> whole_numeric_cast(Dialect source, const Expr& operand, SourceText source_text) {
+// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
+// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
+bool decimal_holds_bigint(Dialect target, const DataType& type) {
+  const auto* d = std::get_if<DataType::Decimal>(&type.v);
+  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
+  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
+  return read && (read->unbounded || read->precision - read->scale >= 19);
+}
+
+// The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
+// ones the walk counts integers: of a string spelling a whole number as a
+// REAL (whole_string_of_numeric_cast), and of -9223372036854775808, whose
+// digits alone are a float (the walk counts it no integer, its negation
+// passing the range), where `target`'s DECIMAL of the cast could not hold
+// it. Its digits, or nothing.
+std::optional<std::string> whole_numeric_cast(Dialect source, Dialect target, const Expr::Cast& e,
+                                              SourceText source_text) {
+  const Expr& operand = *e.expr;
   const auto* minus = std::get_if<Expr::UnaryOp>(&operand.v);
   if (minus == nullptr || minus->op != UnaryOperator::Minus) return whole_string_of_numeric_cast(source, operand, source_text);
+  if (decimal_holds_bigint(target, *e.data_type)) return std::nullopt;
   const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
   if (l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
       literal_span_text(l->literal, source_text) == "9223372036854775808")
@@ -625,7 +638,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // the integer it keeps of a whole number written otherwise ('1e3', '2.0':
   // 1000 and 2), its digits (postgres's BIGINT reads none of the string)
   if (decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) {
-    if (std::optional<std::string> whole = whole_numeric_cast(source, *e.expr, ctx.source)) {
+    if (std::optional<std::string> whole = whole_numeric_cast(source, ctx.options.dialect, e, ctx.source)) {
       out.put("CAST(");
       out.put(*whole);
       out.put(" AS ");
