@@ -220,6 +220,14 @@ WRITTEN = [
      "-CAST(-9223372036854775808 AS DEC(38,10))",
      "SELECT CAST(-1500 AS BIGINT) / 7, CAST(-9223372036854775808 AS NUMERIC) || '', "
      "-CAST(-9223372036854775808 AS NUMERIC(38, 10))"),
+    # sqlite's bit operators take a float's integer toward zero (2 & -3 is 0, -2 & -3 -4, -2 | 0 -2, 7 >> 1 3), the
+    # targets' no float: their BIGINT of its TRUNC, not of the float, which rounds (-3)
+    ("sqlite", "duckdb", "SELECT CAST(2.345 AS SIGNED) & -3, CAST(-2.5 AS REAL) & -3, -2.5 | 0, 7 & 2.5, 7.9 >> 1",
+     "SELECT CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, "
+     "CAST(TRUNC(CAST(-2.5 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(TRUNC(-2.5) AS BIGINT) | 0, "
+     "7 & CAST(TRUNC(2.5) AS BIGINT), CAST(TRUNC(7.9) AS BIGINT) >> 1"),
+    ("sqlite", "postgres", "SELECT CAST(2.345 AS MONEY) & -3, CAST(-2.5 AS DOUBLE) | 0",
+     "SELECT CAST(TRUNC(CAST(2.345 AS NUMERIC)) AS BIGINT) & -3, CAST(TRUNC(CAST(-2.5 AS DOUBLE PRECISION)) AS BIGINT) | 0"),
     ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
      "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
      "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "

@@ -162,6 +162,43 @@ bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const Writt
 }
 
 namespace {
+// a float the text shows, an operand of a bit operator where the source's
+// take its integer toward zero and the target's take no float (a shift's
+// count is left as it stands: the shift rows' own, target_forms.h)
+bool float_of_bits(const Expr::BinaryOp& e, const Expr& operand, const RenderContext& ctx) {
+  const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
+  if (!(e.op.code == opcode::BitwiseAnd || e.op.code == opcode::BitwiseOr || (shift && &operand == e.left.get())))
+    return false;
+  const Dialect source = *ctx.options.source;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  return s.integer_cast_truncates && !s.bits_of_integers_only &&
+         target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
+         value_class(source, operand, ctx.source).fraction();
+}
+// CAST(TRUNC(operand) AS BIGINT), the operand recorded as the row's
+bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(TRUNC(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(") AS BIGINT)");
+}
+}  // namespace
+
+bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return float_of_bits(e, *e.left, ctx);
+}
+bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                        RenderOut& out) {
+  return truncated_as_bigint(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return float_of_bits(e, *e.right, ctx);
+}
+bool OperandMeaningPrinter::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                             RenderOut& out) {
+  return truncated_as_bigint(*e.right, ctx, out);
+}
+
+namespace {
 
 // `operand` cast to `type`, the operand written by the row (nodes.h)
 bool write_operand_cast(const Expr& operand, const DataType& type, const RenderContext& ctx, RenderOut& out) {

@@ -124,6 +124,10 @@ struct TargetArithmeticFacts {
   // `%` takes no float ("operator does not exist: double precision %
   // integer": postgres, whose remainder is of integers and numerics)
   bool remainder_of_no_float;
+  // the bit operators take integers alone (postgres: "operator does not
+  // exist: double precision & integer"; duckdb's binder finds no `&` of a
+  // DOUBLE or a DECIMAL), where sqlite's take a float's integer, truncated
+  bool bits_of_integers_only;
   // a comparison of text and a number finds them unequal, every number
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number

@@ -310,6 +310,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 1500000000 * 2 (3000000000)", "CAST(1500000000 AS BIGINT) * 2 (postgres, duckdb)", \
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
+  X(LeftBitsOfFloat, Left, \
+    "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
+    "zero: 0, -2, 3)", \
+    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3 (duckdb, postgres)", \
+    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds, its TRUNC of it is " \
+    "the integer the source's engine takes") \
+  X(RightBitsOfFloat, Right, \
+    "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
+    "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
     "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
