@@ -593,23 +593,23 @@ bool decimal_holds_bigint(Dialect target, const DataType& type) {
   return read && (read->unbounded || read->precision - read->scale >= 19);
 }
 
-// The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
-// ones the walk counts integers: of a string spelling a whole number as a
-// REAL (whole_string_of_numeric_cast), and of -9223372036854775808, whose
-// digits alone are a float (the walk counts it no integer, its negation
-// passing the range), where `target`'s DECIMAL of the cast could not hold
-// it. Its digits, or nothing.
-std::optional<std::string> whole_numeric_cast(Dialect source, Dialect target, const Expr::Cast& e,
-                                              SourceText source_text) {
-  const Expr& operand = *e.expr;
-  const auto* minus = std::get_if<Expr::UnaryOp>(&operand.v);
-  if (minus == nullptr || minus->op != UnaryOperator::Minus) return whole_string_of_numeric_cast(source, operand, source_text);
-  if (decimal_holds_bigint(target, *e.data_type)) return std::nullopt;
+// Whether the operand of `e` is -9223372036854775808, whose digits alone are
+// a float.
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
   const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
-  if (l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-      literal_span_text(l->literal, source_text) == "9223372036854775808")
-    return std::string("-9223372036854775808");
-  return std::nullopt;
+  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+         literal_span_text(l->literal, source_text) == "9223372036854775808";
+}
+
+// The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
+// ones it writes as the operand's cast: of a string spelling a whole number
+// as a REAL (whole_string_of_numeric_cast), and of -9223372036854775808.
+// Its digits, or nothing.
+std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& e, SourceText source_text) {
+  if (least_bigint_operand(e, source_text)) return std::string("-9223372036854775808");
+  return whole_string_of_numeric_cast(source, *e.expr, source_text);
 }
 
 // The cast `e`'s operand cast to `type` instead, the operand recorded;
@@ -636,9 +636,13 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   const Dialect source = *ctx.options.source;
   static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   // the integer it keeps of a whole number written otherwise ('1e3', '2.0':
-  // 1000 and 2), its digits (postgres's BIGINT reads none of the string)
+  // 1000 and 2), its digits (postgres's BIGINT reads none of the string);
+  // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
+  // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) {
-    if (std::optional<std::string> whole = whole_numeric_cast(source, ctx.options.dialect, e, ctx.source)) {
+    if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
+      return std::nullopt;
+    if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
       out.put("CAST(");
       out.put(*whole);
       out.put(" AS ");
