@@ -639,19 +639,17 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // 1000 and 2), its digits (postgres's BIGINT reads none of the string);
   // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
-  if (decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) {
-    if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
-      return std::nullopt;
-    if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
-      out.put("CAST(");
-      out.put(*whole);
-      out.put(" AS ");
-      KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
-      return out.put(')');
-    }
+  if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
+    return std::nullopt;
+  if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
+    out.put("CAST(");
+    out.put(*whole);
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
+    return out.put(')');
   }
-  if (!decimal_cast_of_integer(source, ctx.options.dialect, e, ctx.source)) {
-    if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  if (!integer_kept_by_numeric_cast(source, *e.expr, ctx.source)) {
     // (its 0 of a string no number leads: CAST('abc' AS STRING))
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
     if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
