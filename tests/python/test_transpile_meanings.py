@@ -118,7 +118,8 @@ DIVISION_ROWS = [
     ("postgres", "mysql", "SELECT 27 / 2", "SELECT 27 DIV 2"),
     ("duckdb", "sqlite", "SELECT 27 / 2 - 59", "SELECT 27 / CAST(2 AS REAL) - 59"),
     ("duckdb", "postgres", "SELECT 27 / 2", "SELECT 27 / CAST(2 AS DOUBLE PRECISION)"),
-    ("mysql", "sqlite", "SELECT 27 / 2", "SELECT 27 / CAST(2 AS REAL)"),
+    # (a column of the result, mysql's DECIMAL 13.5000 of 4 digits)
+    ("mysql", "sqlite", "SELECT 27 / 2", "SELECT ROUND(27 / CAST(2 AS REAL), 4)"),
     ("mysql", "duckdb", "SELECT 7 DIV 2, -7 DIV 2", "SELECT 7 // 2, -7 // 2"),
     ("mysql", "sqlite", "SELECT -7 DIV 2", "SELECT -7 / 2"),
     ("mysql", "postgres", "SELECT -7 DIV 2", "SELECT -7 / 2"),
@@ -576,6 +577,9 @@ MEANING_ROW_CASES = {
     "WidenedAsBigint": ("sqlite", "postgres", "SELECT 1500000000 * 2, 2 * 3", "SELECT CAST(1500000000 AS BIGINT) * 2, 2 * 3"),
     "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
+    "LeftBitsOfFloat": ("sqlite", "duckdb", "SELECT -2.5 | 0, 7.9 >> 1",
+                        "SELECT CAST(TRUNC(-2.5) AS BIGINT) | 0, CAST(TRUNC(7.9) AS BIGINT) >> 1"),
+    "RightBitsOfFloat": ("sqlite", "postgres", "SELECT 7 & 2.5", "SELECT 7 & CAST(TRUNC(2.5) AS BIGINT)"),
     "DividendAsReal": ("duckdb", "postgres", "SELECT 7 / CAST(3 AS REAL), x / CAST(3 AS REAL) FROM t",
                        "SELECT CAST(7 AS REAL) / CAST(3 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) FROM t"),
     "LeftComparedAsSource": ("duckdb", "sqlite", "SELECT '7' = 7, ' 8 ' < 7",
@@ -607,6 +611,8 @@ MEANING_ROW_CASES = {
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
+    "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",
+                       "SELECT ROUND(7 / CAST(3 AS REAL), 4) AS q, 7 / CAST(3 AS REAL) * 3, ROUND(7.50 / SUM(2), 6)"),
     # words of a predicate
     "IlikeAsLike": ("postgres", "sqlite", "SELECT x FROM t WHERE 'abc' ILIKE 'A%' OR 'b' NOT ILIKE '_%'",
                     "SELECT x FROM t WHERE 'abc' LIKE 'A%' OR 'b' NOT LIKE '_%'"),

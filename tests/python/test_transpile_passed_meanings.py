@@ -316,7 +316,8 @@ DECIMAL_ROWS = [
     ("duckdb", "sqlite", "SELECT CAST('0.1' AS DECIMAL(3,0)), CAST(a AS DECIMAL) FROM t",
      "SELECT CAST(ROUND('0.1', 0) AS DECIMAL(3, 0)), CAST(ROUND(a, 3) AS DECIMAL(18, 3)) FROM t"),
     ("mysql", "sqlite", "SELECT CAST(7 AS DECIMAL(10,2)) / 2, CAST(7 AS DECIMAL(10,2)) DIV 2",
-     "SELECT CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL), CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER)"),
+     "SELECT ROUND(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL), 6), "
+     "CAST(CAST(7 AS DECIMAL(10, 2)) / CAST(2 AS REAL) AS INTEGER)"),
     # an integer needs no rounding; a target that rounds as the source does keeps the cast
     ("postgres", "sqlite", "SELECT CAST(7 AS DECIMAL(10,2))", "SELECT CAST(7 AS DECIMAL(10, 2))"),
     ("postgres", "duckdb", "SELECT CAST('0.1' AS DECIMAL(3,0))", "SELECT CAST('0.1' AS NUMERIC(3, 0))"),

@@ -219,6 +219,27 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS SIGNED) ELSE 3000000000 END / 2",
      "SELECT 7 / CAST(-9223372036854775807 AS BIGINT), "
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
+    # ... and a string of a whole number written as a REAL (1000, 2: typeof integer): the target's BIGINT of the
+    # integer, which its bit operators take; so is -2^63, whose digits alone are a float, where the target's DECIMAL
+    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float)
+    ("sqlite", "duckdb", "SELECT CAST('1e3' AS SIGNED) << 2, CAST(' 2.0 ' AS LONG) / 3, "
+     "CAST(-9223372036854775808 AS LONG) = 1e1, CAST('1.5' AS LONG) * 2",
+     "SELECT CAST(1000 AS BIGINT) << 2, CAST(2 AS BIGINT) // 3, CAST(-9223372036854775808 AS BIGINT) = 1e1, "
+     "CAST('1.5' AS NUMERIC) * 2"),
+    ("sqlite", "duckdb", "SELECT 7 / SUM(CAST(-9223372036854775808 AS SERIAL))",
+     "SELECT 7 // CAST(SUM(CAST(-9223372036854775808 AS BIGINT)) AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || '', "
+     "-CAST(-9223372036854775808 AS DEC(38,10))",
+     "SELECT CAST(-1500 AS BIGINT) / 7, CAST(-9223372036854775808 AS NUMERIC) || '', "
+     "-CAST(-9223372036854775808 AS NUMERIC(38, 10))"),
+    # sqlite's bit operators take a float's integer toward zero (2 & -3 is 0, -2 & -3 -4, -2 | 0 -2, 7 >> 1 3), the
+    # targets' no float: their BIGINT of its TRUNC, not of the float, which rounds (-3)
+    ("sqlite", "duckdb", "SELECT CAST(2.345 AS SIGNED) & -3, CAST(-2.5 AS REAL) & -3, -2.5 | 0, 7 & 2.5, 7.9 >> 1",
+     "SELECT CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3, "
+     "CAST(TRUNC(CAST(-2.5 AS DOUBLE PRECISION)) AS BIGINT) & -3, CAST(TRUNC(-2.5) AS BIGINT) | 0, "
+     "7 & CAST(TRUNC(2.5) AS BIGINT), CAST(TRUNC(7.9) AS BIGINT) >> 1"),
+    ("sqlite", "postgres", "SELECT CAST(2.345 AS MONEY) & -3, CAST(-2.5 AS DOUBLE) | 0",
+     "SELECT CAST(TRUNC(CAST(2.345 AS NUMERIC)) AS BIGINT) & -3, CAST(TRUNC(CAST(-2.5 AS DOUBLE PRECISION)) AS BIGINT) | 0"),
     ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
      "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
      "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "
@@ -891,6 +912,16 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(3, 0)) ELSE 1e1 END / CAST(2 AS REAL)", ("n", "3.5")),
     ("mysql", "sqlite", "SELECT COALESCE(NULL, '7', NULL) / 2", "SELECT COALESCE(NULL, '7', NULL) / CAST(2 AS REAL)",
      ("n", "3.5")),
+    # ... its quotient of exact numbers, a column of the result, the DECIMAL of the dividend's scale plus 4 digits,
+    # rounded half away from zero (0.0000, 0.0004, -1.07143, 2.333333): sqlite's ROUND of its float quotient; a
+    # quotient another operation takes keeps 9 digits (7.0000)
+    ("mysql", "sqlite", "SELECT 7 / SUM(2147483647)", "SELECT ROUND(7 / CAST(SUM(2147483647) AS REAL), 4)",
+     ("n", "0")),
+    ("mysql", "sqlite", "SELECT 7 / 20000 AS q", "SELECT ROUND(7 / CAST(20000 AS REAL), 4) AS q", ("n", "0.0004")),
+    ("mysql", "sqlite", "SELECT -7.5 / 7", "SELECT ROUND(-7.5 / 7, 5)", ("n", "-1.07143")),
+    ("mysql", "sqlite", "SELECT CAST(7 AS DECIMAL(5,2)) / SUM(CAST(3 AS SIGNED))",
+     "SELECT ROUND(CAST(7 AS DECIMAL(5, 2)) / CAST(SUM(CAST(3 AS BIGINT)) AS REAL), 6)", ("n", "2.333333")),
+    ("mysql", "sqlite", "SELECT 7 / 3 * 3", "SELECT 7 / CAST(3 AS REAL) * 3", ("n", "7")),
     # mysql's CHAR(3) in a cast is the first 3 characters, unpadded (postgres's CHAR(3) pads)
     ("mysql", "postgres", "SELECT CAST('A' AS CHAR(3))", "SELECT CAST('A' AS VARCHAR(3))", ("s", "A")),
     ("mysql", "postgres", "SELECT CAST('hello' AS CHAR(3))", "SELECT CAST('hello' AS VARCHAR(3))", ("s", "hel")),
@@ -916,6 +947,8 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "inf"), "REAL"), ("n", "0")),
     (("bin", "/", ("agg", "SUM", ("cast", ("lit", "str", "7"), "CHAR(3)")), ("lit", "int", "2")), ("n", "3.5")),
     (("bin", "&", ("lit", "int", "127"), ("neg", ("lit", "int", "3"))), ("n", "125")),
+    (("bin", "/", ("lit", "int", "7"), ("lit", "int", "20000")), ("n", "0.0004")),
+    (("bin", "/", ("neg", ("lit", "dec", "7.5")), ("lit", "int", "7")), ("n", "-1.07143")),
     (("cast", ("lit", "str", "A"), "CHAR(3)"), ("s", "A")),
     (("cast", ("lit", "str", "hello"), "CHAR(3)"), ("s", "hel")),
     (("bin", ">>", ("neg", ("lit", "int", "1")), ("lit", "int", "1")), ("n", "9223372036854775807")),

@@ -592,6 +592,34 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
 
 namespace {
 
+// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
+// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
+bool decimal_holds_bigint(Dialect target, const DataType& type) {
+  const auto* d = std::get_if<DataType::Decimal>(&type.v);
+  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
+  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
+  return read && (read->unbounded || read->precision - read->scale >= 19);
+}
+
+// Whether the operand of `e` is -9223372036854775808, whose digits alone are
+// a float.
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
+  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
+  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+         literal_span_text(l->literal, source_text) == "9223372036854775808";
+}
+
+// The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
+// ones it writes as the operand's cast: of a string spelling a whole number
+// as a REAL (whole_string_of_numeric_cast), and of -9223372036854775808.
+// Its digits, or nothing.
+std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& e, SourceText source_text) {
+  if (least_bigint_operand(e, source_text)) return std::string("-9223372036854775808");
+  return whole_string_of_numeric_cast(source, *e.expr, source_text);
+}
+
 // The cast `e`'s operand cast to `type` instead, the operand recorded;
 // where `through_integer`, the target's INTEGER of the operand first (of a
 // boolean, for a target that casts one to its INTEGER alone of its integer
@@ -614,15 +642,28 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
                                                          const RenderContext& ctx, RenderOut& out) {
   const Dialect source = *ctx.options.source;
-  if (!decimal_cast_of_integer(source, ctx.options.dialect, e, ctx.source)) {
+  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
+  // the integer it keeps of a whole number written otherwise ('1e3', '2.0':
+  // 1000 and 2), its digits (postgres's BIGINT reads none of the string);
+  // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
+  // it, else that DECIMAL, which keeps its negation (sqlite's float)
+  if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
+  if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
+    return std::nullopt;
+  if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
+    out.put("CAST(");
+    out.put(*whole);
+    out.put(" AS ");
+    KORVEL_RENDER_TRY(render_cast_type(BIGINT_TYPE, ctx, out));
+    return out.put(')');
+  }
+  if (!integer_kept_by_numeric_cast(source, *e.expr, ctx.source)) {
     // (its 0 of a string no number leads: CAST('abc' AS STRING))
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
     if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
-        !decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source) ||
         cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))
       return std::nullopt;
   }
-  static const DataType BIGINT_TYPE{DataType::BigInt{std::nullopt, Meta{}}};
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));

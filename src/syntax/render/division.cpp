@@ -1,6 +1,7 @@
 // Divisions of visibly integer operands for another dialect (division.h).
 #include "syntax/render/division.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -171,6 +172,62 @@ bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Ca
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return decimal_cast_kept_for_bigint(source, target, e, source_text) &&
          integer_kept_by_numeric_cast(source, *e.expr, source_text);
+}
+
+namespace {
+
+// The scale of `e`'s exact number in `dialect`'s engine, where the text
+// shows it: an integer literal, TRUE or FALSE, a cast to an integer type 0;
+// a decimal literal its digits after the point; a cast to DECIMAL(p, s) s
+// (the engine's default scale without a precision); SUM, MIN and MAX of
+// one such argument its scale. Nothing for a float, a string, a column.
+std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text) {
+  const Expr* at = &under_signs(e);
+  if (const auto* f = std::get_if<Expr::Function>(&at->v)) {
+    const FunctionCall& call = *f->call;
+    const std::string_view name = bare_name_text(call.name, source_text);
+    if (call.args.size() != 1 || call.wildcard || call.over || call.filter || call.args.begin()[0].name ||
+        !(ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max")))
+      return std::nullopt;
+    at = &under_signs(call.args.begin()[0].value);
+  }
+  if (const auto* l = std::get_if<Expr::Literal>(&at->v)) {
+    if (std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) ||
+        std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v))
+      return 0;
+    // (a literal of digits and a point: an exponent makes mysql's a double)
+    if (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+        !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))
+      return std::nullopt;
+    const std::string_view text = literal_span_text(l->literal, source_text);
+    const size_t point = text.find('.');
+    if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return std::nullopt;
+    return point == std::string_view::npos ? 0 : static_cast<int32_t>(text.size() - point - 1);
+  }
+  const auto* c = std::get_if<Expr::Cast>(&at->v);
+  if (c == nullptr || c->try_cast) return std::nullopt;
+  if (const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v)) {
+    if (d->precision) return d->scale.value_or(0);
+    const std::optional<DecimalDefault>& meant = target_type_facts(dialect).default_decimal;
+    if (!meant || meant->unbounded) return std::nullopt;
+    return meant->scale;
+  }
+  if (type_word_class(dialect, *c->data_type, source_text).kind == WordClass::Integer) return 0;
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<int32_t> exact_quotient_item_digits(Dialect source, Dialect target, const Expr::BinaryOp& item,
+                                                  SourceText source_text) {
+  const uint8_t digits = target_arithmetic_facts(source).exact_quotient_digits;
+  if (digits == 0 || source == target || !target_arithmetic_facts(target).rounds_float_to_digits)
+    return std::nullopt;
+  if (item.op.code != opcode::Divide) return std::nullopt;
+  const std::optional<int32_t> left = exact_scale(source, *item.left, source_text);
+  if (!left || !exact_scale(source, *item.right, source_text)) return std::nullopt;
+  // (a DECIMAL's scale is at most 30 digits)
+  return std::min(*left + digits, 30);
 }
 
 std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const Expr& operand) {

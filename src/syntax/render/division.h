@@ -195,6 +195,20 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // whether `e`, read in `source`, is such a cast, which `target` writes as
 // its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
 bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+
+// mysql's quotient of two exact numbers as a column of the result is a
+// DECIMAL of the dividend's scale plus div_precision_increment's digits (7 /
+// SUM(2147483647) is 0.0000, 7 / 2.50 2.80000), where the target's
+// fractional division gives the float's digits: the digits the target's
+// ROUND of the select item `item`, a division read in `source`, is written
+// with, where
+// both operands' scales show in the text (literals, casts to integer or
+// DECIMAL types, their SUM, MIN and MAX) and the target's ROUND of a float
+// rounds as mysql's quotient does (TargetArithmeticFacts). Nothing
+// otherwise, or where the quotient another operation takes keeps more
+// digits.
+std::optional<int32_t> exact_quotient_item_digits(Dialect source, Dialect target, const Expr::BinaryOp& item,
+                                                  SourceText source_text);
 // ... the cast alone: a cast of `source`'s that keeps the value to its
 // DECIMAL or NUMERIC, where `target`'s rounds it (so is sqlite's 0 of a
 // string no number leads, cast_string_number).

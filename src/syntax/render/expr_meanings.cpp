@@ -226,6 +226,22 @@ bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, const 
   return p.out.put(')');
 }
 
+// `ROUND(a / b, n)` for mysql's quotient of exact numbers as a column
+bool ExpressionMeaningWhen::QuotientDigits(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  return ctx.for_other_dialect() &&
+         exact_quotient_item_digits(*ctx.options.source, ctx.options.dialect, e, ctx.source).has_value();
+}
+bool ExpressionMeaningPrinter::QuotientDigits(const Expr::BinaryOp& e, const MeaningWriter& p) {
+  const std::optional<int32_t> digits =
+      exact_quotient_item_digits(*p.ctx.options.source, p.ctx.options.dialect, e, p.ctx.source);
+  p.out.put("ROUND(");
+  // (the division the ordinary way, its operands the row's)
+  KORVEL_RENDER_TRY(p(e));
+  p.out.put(", ");
+  p.out.put(std::to_string(digits.value_or(0)));
+  return p.out.put(')');
+}
+
 namespace {
 
 // The refusal of a predicate whose items the target compares with its value

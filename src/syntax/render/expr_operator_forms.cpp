@@ -162,6 +162,49 @@ bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const Writt
 }
 
 namespace {
+// (out of line: the rows' tests are flattened into every operation's)
+[[gnu::noinline]] bool shows_fraction(const Expr& operand, const RenderContext& ctx) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
+  return s.integer_cast_truncates && !s.bits_of_integers_only &&
+         target_arithmetic_facts(ctx.options.dialect).bits_of_integers_only &&
+         value_class(*ctx.options.source, operand, ctx.source).fraction();
+}
+// a float the text shows, an operand of a bit operator where the source's
+// take its integer toward zero and the target's take no float (a shift's
+// count is left as it stands: the shift rows' own, target_forms.h)
+static_assert(opcode::BitwiseAnd == opcode::BitwiseOr + 1 && opcode::BitwiseShiftLeft == opcode::BitwiseOr + 2 &&
+              opcode::BitwiseShiftRight == opcode::BitwiseOr + 3);
+template <OperandSide side>
+bool float_of_bits(const Expr::BinaryOp& e, const RenderContext& ctx) {
+  // (|, & and the shifts by one test of their consecutive codes)
+  const unsigned from_or = unsigned(e.op.code) - unsigned(opcode::BitwiseOr);
+  if (from_or > (side == OperandSide::Left ? 3u : 1u)) [[likely]] return false;
+  return shows_fraction(side == OperandSide::Left ? *e.left : *e.right, ctx);
+}
+// CAST(TRUNC(operand) AS BIGINT), the operand recorded as the row's
+bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(TRUNC(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(") AS BIGINT)");
+}
+}  // namespace
+
+bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return float_of_bits<OperandSide::Left>(e, ctx);
+}
+bool OperandMeaningPrinter::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                        RenderOut& out) {
+  return truncated_as_bigint(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  return float_of_bits<OperandSide::Right>(e, ctx);
+}
+bool OperandMeaningPrinter::RightBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                             RenderOut& out) {
+  return truncated_as_bigint(*e.right, ctx, out);
+}
+
+namespace {
 
 // `operand` cast to `type`, the operand written by the row (nodes.h)
 bool write_operand_cast(const Expr& operand, const DataType& type, const RenderContext& ctx, RenderOut& out) {

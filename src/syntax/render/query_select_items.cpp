@@ -3,6 +3,8 @@
 
 #include "syntax/ast/spine.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/expr_meanings.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
@@ -188,8 +190,30 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
       });
 }
 
+namespace {
+
+// An item of a select list for a source whose quotients as columns of the
+// result a meaning row writes (facts/meanings.h, QuotientDigits): the row
+// the select list asks of its items alone.
+bool render_quotient_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
+  const auto* e = std::get_if<SelectItem::Expr>(&item.v);
+  const auto* quotient = e != nullptr ? std::get_if<Expr::BinaryOp>(&e->expr.v) : nullptr;
+  if (quotient == nullptr || !ExpressionMeaningWhen::QuotientDigits(*quotient, ctx))
+    return render_select_item(item, ctx, out);
+  KORVEL_RENDER_TRY(write_substitution(&e->expr, MeaningFamily::Expression, ExpressionMeaning::QuotientDigits, out, [&] {
+    return ExpressionMeaningPrinter::QuotientDigits(*quotient, MeaningWriter{ctx, out});
+  }));
+  return render_item_alias(*e, ctx, out);
+}
+
+}  // namespace
+
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
-  return render_comma_list(items, ctx, out, render_select_item);
+  const bool quotients =
+      ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).exact_quotient_digits != 0;
+  return render_comma_list(items, ctx, out, [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
+    return quotients ? render_quotient_item(item, c, o) : render_select_item(item, c, o);
+  });
 }
 
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out) {

@@ -2,6 +2,8 @@
 // strings spell in arithmetic (visibly_integer.h).
 #include "syntax/render/visibly_integer.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/ast/call.h"
@@ -234,6 +236,16 @@ bool string_integer(Dialect dialect, const Literal& l, std::string_view text) {
 
 }  // namespace
 
+std::optional<std::string> whole_string_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return std::nullopt;
+  const std::optional<StringNumber> n = string_number(dialect, l->literal, literal_span_text(l->literal, source));
+  if (!n || !n->fraction) return std::nullopt;
+  const double v = std::strtod(string_number_text(*n).c_str(), nullptr);
+  if (!(std::fabs(v) <= 9007199254740992.0) || v != std::trunc(v)) return std::nullopt;
+  return std::to_string(static_cast<int64_t>(v));
+}
+
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
@@ -263,19 +275,22 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
 // What a cast to a name of sqlite's NUMERIC affinity keeps as an integer
 // beside the operands the walk finds integers: a truth value, the integer 1
 // or 0 there (TRUE, 1 < 2), and an integer literal of 19 digits within a
-// BIGINT's range of either sign (9223372036854775807), which the walk leaves
-// out where an operation of it may pass the range (but -2^63, whose
-// negation does). Its cast is the target's BIGINT of the value
-// (decimal_cast_of_integer).
+// BIGINT's range (9223372036854775807, -9223372036854775808), which the walk
+// leaves out where an operation of it may pass the range, and a string of a
+// whole number written as a REAL ('1e3').
+// Its cast is the target's BIGINT of the value (decimal_cast_of_integer).
 bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
   if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
+  if (whole_string_of_numeric_cast(dialect, e, source)) return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
   const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
   const auto* l = std::get_if<Expr::Literal>(&digits.v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return false;
   const std::string_view text = literal_span_text(l->literal, source);
-  constexpr std::string_view MOST = "9223372036854775807";
-  return text.size() == MOST.size() && text.find_first_not_of("0123456789") == std::string_view::npos && text <= MOST;
+  // (2^63 is a float alone, an integer after a minus)
+  const std::string_view most = &digits != &e ? "9223372036854775808" : "9223372036854775807";
+  if (&digits == &e && !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  return text.size() == most.size() && text.find_first_not_of("0123456789") == std::string_view::npos && text <= most;
 }
 
 // sqlite's and postgres's 0x1F (postgres's 0o17), an integer there:

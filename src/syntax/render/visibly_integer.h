@@ -151,5 +151,9 @@ bool numeric_type(Dialect dialect, const DataType& type, SourceText source);
 // operand the text shows to be an integer, a truth value (its 1 or 0 there),
 // or an integer literal of all 64 bits.
 bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source);
+// ... of them a string spelling a whole number as a REAL, which that cast
+// makes an integer ('1e3' and ' 2.0 ': 1000 and 2, typeof integer), within a
+// double's exact integers: its digits.
+std::optional<std::string> whole_string_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source);
 
 }  // namespace korvel

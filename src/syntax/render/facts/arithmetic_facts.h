@@ -124,6 +124,10 @@ struct TargetArithmeticFacts {
   // `%` takes no float ("operator does not exist: double precision %
   // integer": postgres, whose remainder is of integers and numerics)
   bool remainder_of_no_float;
+  // the bit operators take integers alone (postgres: "operator does not
+  // exist: double precision & integer"; duckdb's binder finds no `&` of a
+  // DOUBLE or a DECIMAL), where sqlite's take a float's integer, truncated
+  bool bits_of_integers_only;
   // a comparison of text and a number finds them unequal, every number
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
@@ -161,6 +165,15 @@ struct TargetArithmeticFacts {
   // its two's complement (mysql: -1 >> 1 is 9223372036854775807, -7 | 0
   // 18446744073709551609)
   bool bits_of_unsigned_64;
+  // a quotient of two exact numbers, as a column of the result, has the
+  // dividend's scale plus these digits, rounded half away from zero (mysql's
+  // div_precision_increment, 4: 7 / 3 is 2.3333, 7 / 20000 0.0004); 0 where
+  // the quotient is not so rounded
+  uint8_t exact_quotient_digits;
+  // ROUND(x, n) of a float rounds its decimal digits half away from zero
+  // (sqlite: ROUND(7 / CAST(20000 AS REAL), 4) is 0.0004; postgres has no
+  // ROUND of a double to digits, duckdb's rounds its binary digits, 0.0003)
+  bool rounds_float_to_digits;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

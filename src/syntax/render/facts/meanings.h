@@ -310,6 +310,15 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 1500000000 * 2 (3000000000)", "CAST(1500000000 AS BIGINT) * 2 (postgres, duckdb)", \
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
+  X(LeftBitsOfFloat, Left, \
+    "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
+    "zero: 0, -2, 3)", \
+    "CAST(TRUNC(CAST(2.345 AS DOUBLE PRECISION)) AS BIGINT) & -3 (duckdb, postgres)", \
+    "the target's bit operators take no float or decimal; its cast of one to BIGINT rounds, its TRUNC of it is " \
+    "the integer the source's engine takes") \
+  X(RightBitsOfFloat, Right, \
+    "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
+    "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
     "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
@@ -433,7 +442,13 @@ enum class PrefixMeaning : uint8_t {
     "the target's struct literal of the same named fields in order; its cast to a struct type gives the fields' types") \
   X(IntervalAsProduct, Interval, \
     "mysql's INTERVAL (a + 1) DAY, INTERVAL a HOUR", "((a + 1) * INTERVAL '1' DAY) (postgres, duckdb)", \
-    "the target's interval literal takes a constant only; its number times one of the field is as many of it")
+    "the target's interval literal takes a constant only; its number times one of the field is as many of it") \
+  X(QuotientDigits, BinaryOp, \
+    "mysql's SELECT 7 / 3 (2.3333), 7 / SUM(2147483647) (0.0000), 7.50 / 3 (2.500000), a column of the result", \
+    "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite)", \
+    "mysql's quotient of two exact numbers is a DECIMAL of the dividend's scale plus div_precision_increment's 4 " \
+    "digits, rounded half away from zero; the target's ROUND of its float quotient rounds the decimal digits so. " \
+    "The select list asks the row of its items alone: a quotient another operation takes keeps 9 digits")
 // clang-format on
 
 enum class ExpressionMeaning : uint8_t {
