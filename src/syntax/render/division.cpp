@@ -169,11 +169,6 @@ bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Ca
          numeric_type(source, *e.data_type, source_text);
 }
 
-bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
-  return decimal_cast_kept_for_bigint(source, target, e, source_text) &&
-         integer_kept_by_numeric_cast(source, *e.expr, source_text);
-}
-
 namespace {
 
 // The scale of `e`'s exact number in `dialect`'s engine, where the text

@@ -191,10 +191,13 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // shows to be an integer is that integer (CAST(7 AS DECIMAL(10,2)) is 7,
 // typeof integer, its text '7', its `/ 2` 3; so is a truth value's 1 or 0
 // and a literal of 64 bits: integer_kept_by_numeric_cast), where the
-// target's is 7.00:
-// whether `e`, read in `source`, is such a cast, which `target` writes as
-// its cast to BIGINT. (visibly_integer counts it an integer in `source`.)
-bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// target's is 7.00; such a cast of an integer operand is written as
+// `target`'s cast to BIGINT (visibly_integer counts it an integer in
+// `source`).
+// The cast alone: a cast of `source`'s that keeps the value to its DECIMAL
+// or NUMERIC, where `target`'s rounds it (so is sqlite's 0 of a string no
+// number leads, cast_string_number).
+bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // mysql's quotient of two exact numbers as a column of the result is a
 // DECIMAL of the dividend's scale plus div_precision_increment's digits (7 /
@@ -209,10 +212,6 @@ bool decimal_cast_of_integer(Dialect source, Dialect target, const Expr::Cast& e
 // digits.
 std::optional<int32_t> exact_quotient_item_digits(Dialect source, Dialect target, const Expr::BinaryOp& item,
                                                   SourceText source_text);
-// ... the cast alone: a cast of `source`'s that keeps the value to its
-// DECIMAL or NUMERIC, where `target`'s rounds it (so is sqlite's 0 of a
-// string no number leads, cast_string_number).
-bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // The scale whose digits the text of the cast to DECIMAL `operand`, read in
 // `source`, is written with ('7.00' of CAST(7 AS DECIMAL(10,2)), '7.000' of

@@ -217,7 +217,7 @@ bool decimal_digits_of_scale(Dialect source, Dialect target, const Expr& operand
       value_class(source, *c->expr, source_text).is(ValueKind::Float))
     return false;
   // a fraction the text shows (an integer is written as the target's
-  // BIGINT, decimal_cast_of_integer; a column's class is not seen)
+  // BIGINT, decimal_cast_kept_for_bigint; a column's class is not seen)
   if (value_class(source, *c->expr, source_text).may_be_fraction()) return true;
   const Literal* l = string_literal(*c->expr);
   if (l == nullptr) return false;

@@ -278,7 +278,7 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
 // BIGINT's range (9223372036854775807, -9223372036854775808), which the walk
 // leaves out where an operation of it may pass the range, and a string of a
 // whole number written as a REAL ('1e3').
-// Its cast is the target's BIGINT of the value (decimal_cast_of_integer).
+// Its cast is the target's BIGINT of the value (decimal_cast_kept_for_bigint).
 bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
   if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
   if (whole_string_of_numeric_cast(dialect, e, source)) return true;
@@ -392,7 +392,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
       [&](const Expr::Cast& c) {
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
-        // sqlite's DECIMAL of an integer is the integer (decimal_cast_of_integer),
+        // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
         // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
         return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
                (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source));
