@@ -225,6 +225,28 @@ def test_a_cast_chain_for_a_target_without_double_colons(links, limit, expected)
     assert korvel.transpile(sql, "postgres", "duckdb", limit) == "SELECT x" + "::INTEGER" * links
 
 
+# A document rendered for another dialect has no caller's limit: a chain the
+# target spells nested (duckdb's `^` as mysql's POWER calls, `::` as sqlite's
+# CASTs) renders up to the build's nesting and is refused past it as too
+# deep, not as a form the target reads otherwise.
+@pytest.mark.parametrize("source, target, link, nested", [
+    ("duckdb", "mysql", " ^ c", "POWER("),
+    ("postgres", "sqlite", "::int", "CAST("),
+])
+@pytest.mark.parametrize("links", [4000, 4100])
+def test_a_nested_rendering_of_a_document_past_the_build_nesting(source, target, link, nested, links):
+    sql = "SELECT c" + link * links
+    document = korvel.parse(sql, source)
+    if links < 4096:
+        assert korvel.render_document(document, target).startswith("SELECT " + nested * links)
+        return
+    with pytest.raises(korvel.RenderError) as raised:
+        korvel.render_document(document, target)
+    assert str(raised.value).startswith(
+        f"the transpiled text nests past the 4096 levels of nesting this build allows in {target}: `c{link}")
+    assert str(raised.value).endswith(f" at bytes 7..{len(sql)}")
+
+
 # A set-operation chain transpiled is compared operand by operand as the
 # target reads it back: an operand the target reads otherwise is refused
 # wherever it stands in the chain, with the message and the place a short

@@ -212,7 +212,9 @@ std::optional<Refusal> render_and_reread(const StatementListInput& input, Dialec
   const std::string_view text = out.written();
   Arena reread_arena(arena_size(text));
   Result<ParseOutput> reread = parse_driver(text, target, ParseOptions{recursion_limit, false, false}, reread_arena);
-  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit && recursion_limit != UNBOUNDED_RECURSION) {
+  // (without a limit of the caller's, past the build's nesting: a document
+  // rendered for another dialect, `^` chains as nested POWER calls)
+  if (!reread && reread.error().kind() == ParseErrorKind::RecursionLimit) {
     const Span at = nesting_at(input.statements, unread_input_span(text, target, input, reread.error()));
     return Refusal{pending(ErrorClass::RenderError, too_deep_in_target(input.source, at, recursion_limit, target)),
                    false};
@@ -402,7 +404,7 @@ ReadBack refuse_unread(const ParseError& error, const TranspileBatch& batch, Sym
   found = FoundRefusal{Refusal{pending(ErrorClass::RenderError, ""), true}, error};
   std::vector<Statement> held(batch.statements.begin(), batch.statements.end());
   held.insert(held.end(), after.begin(), after.end());
-  if (error.kind() == ParseErrorKind::RecursionLimit && s.recursion_limit != UNBOUNDED_RECURSION) {
+  if (error.kind() == ParseErrorKind::RecursionLimit) {
     found.too_deep = true;
     found.refusal->read_back = false;
     const Span stop = unread_input_span(text, s.target, StatementListInput{held, {}, s.sql, s.source}, error);
