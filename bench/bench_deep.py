@@ -148,15 +148,21 @@ def _first_child(shape: str, stack: str, reps: int) -> dict:
     # finds are warm, as a caller's are after any call of its kind
     call_of(build(BASE_DEPTH))()
     times: list[float] = []
+    failed: list[str] = []
 
     def run():
-        for _ in range(1 + reps):
-            t = time.perf_counter()
-            call()
-            times.append((time.perf_counter() - t) * 1e6 / depth)
+        try:
+            for _ in range(1 + reps):
+                t = time.perf_counter()
+                call()
+                times.append((time.perf_counter() - t) * 1e6 / depth)
+        except Exception as e:  # the module's own errors: a depth the build refuses
+            failed.append(type(e).__name__)
 
     size = dict(FIRST_STACKS)[stack]
     _run_on_stack(size, run)
+    if failed:
+        return {"error": failed[0]}
     later = sorted(times[1:])
     return {"first": times[0], "later": later[len(later) // 2]}
 
@@ -170,6 +176,7 @@ def first_calls(args, modules, shapes) -> None:
     for shape in shapes:
         for stack, _ in FIRST_STACKS:
             runs = {label: [] for label, _ in modules}
+            failed = {}
             for _ in range(args.rounds):
                 for label, path in modules:
                     env = dict(os.environ)
@@ -179,11 +186,16 @@ def first_calls(args, modules, shapes) -> None:
                     if args.cpu is not None:
                         cmd = ["taskset", "-c", str(args.cpu)] + cmd
                     done = subprocess.run(cmd, env=env, capture_output=True, text=True)
-                    if done.returncode != 0:
-                        raise SystemExit(f"{shape} on {stack} ({label}) failed:\n{done.stderr[-2000:]}")
-                    runs[label].append(json.loads(done.stdout))
+                    out = json.loads(done.stdout) if done.returncode == 0 else {"error": "exit %d" % done.returncode}
+                    if "error" in out:  # a depth the build refuses, or a process that died
+                        failed[label] = out["error"]
+                        continue
+                    runs[label].append(out)
             cells = ""
             for label, _ in modules:
+                if not runs[label]:
+                    cells += f"{failed[label][:24]:>26}"
+                    continue
                 first = statistics.median(r["first"] for r in runs[label])
                 later = statistics.median(r["later"] for r in runs[label])
                 cells += f"{f'{first:.2f} / {later:.2f} ({first / later:.2f})':>26}"

@@ -67,6 +67,8 @@ WORKLOADS = {
     "tokenize, 128 MB CJK token list, every one kept": ("tokenize_cjk", 165_000, 4, -1),
     # calls nested in their first argument, f(f(...)), past the caller's stack
     "parse, f(f(...)) of 4,000 levels, 180 KB": ("parse_deep", 4_000, 4, 0),
+    # the same from a caller that starts a thread of 256 KB for each call
+    "parse, f(f(...)) of 4,000 levels, a fresh 256 KB thread a call": ("parse_deep_thread", 4_000, 4, 0),
 }
 
 
@@ -81,9 +83,22 @@ def tpch_script(size: int) -> str:
 def text_of(function: str, count: int) -> str:
     if function.endswith("_tpch"):
         return tpch_script(count)
-    if function == "parse_deep":
+    if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
     return short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
+
+
+def on_fresh_thread(size: int, call):
+    """`call` run on a thread of its own, of `size` bytes of stack, started for it."""
+    import threading
+
+    out = []
+    threading.stack_size(size)
+    thread = threading.Thread(target=lambda: out.append(call()))
+    thread.start()
+    thread.join()
+    threading.stack_size(0)
+    return out[0]
 
 
 def run_one(name: str) -> None:
@@ -99,6 +114,8 @@ def run_one(name: str) -> None:
         "parse_cjk": lambda: korvel.parse(text, "postgres"),
         "tokenize_cjk": lambda: korvel.tokenize(text, "postgres"),
         "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
+        "parse_deep_thread": lambda: on_fresh_thread(
+            256 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]

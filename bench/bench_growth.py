@@ -4,7 +4,8 @@ beside the success of their length.
 Names: one select list of distinct names (`SELECT c0, c1, ..., cN FROM t`)
 and a script of 1,000-item selects whose every statement brings new names,
 at 2, 4, 8 and 16 MB, through parse, render_sql (redacted), transpile (to
-duckdb) and format (keyword case kept); each row prints the milliseconds
+duckdb) and format (keyword case kept), the select list also through
+pglast's parse_sql_json; each row prints the milliseconds
 per MB at each size and the growth per doubling of that figure (1.00 is
 linear).
 
@@ -101,6 +102,8 @@ def cases() -> dict:
     out = {}
     for fn in ("parse", "render_sql", "transpile", "format"):
         out["distinct names, " + fn] = (distinct_names, NAME_SIZES, fn, "postgres", "duckdb")
+    # the same select list through pglast's parse_sql_json, the peer that reads it (postgres)
+    out["distinct names, pglast"] = (distinct_names, NAME_SIZES, "pglast", "postgres", None)
     out["1,000-item selects script, parse"] = (script_of_selects, NAME_SIZES, "parse", "postgres", None)
     out["postgres>ansi refused b >> 8"] = (refused_shift, ERROR_SIZES, "transpile", "postgres", "ansi")
     out["postgres>ansi read b + 8"] = (read_shift, ERROR_SIZES, "transpile", "postgres", "ansi")
@@ -131,6 +134,10 @@ def call_of(function: str, text: str, source: str, target: str | None):
         return lambda: korvel.format(text, source, keyword_case="preserve")
     if function == "format_upper":
         return lambda: korvel.format(text, source)
+    if function == "pglast":
+        from pglast import parser
+
+        return lambda: parser.parse_sql_json(text)
     raise SystemExit("unknown function " + function)
 
 

@@ -16,6 +16,9 @@ its row of the deep nesting is the refusal.)
     PYTHONPATH=python python bench/bench_peer_shapes.py [--cpu N] [--rounds 3]
     PYTHONPATH=python python bench/bench_peer_shapes.py --short-shapes    # per call, beside pglast, duckdb, sqlglot
 
+(a short shape named "first call" is timed by the first call of its text in
+a fresh process, after one of SELECT 1.)
+
 Several builds side by side, the runs alternating between them (each LABEL
 is a python/ folder holding a built korvel), as bench_guard.py takes them:
 
@@ -147,6 +150,7 @@ SHORT = {
     "CJK names": ("parse", "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1", ("pglast",)),
     "tokenize SELECT 1": ("tokenize", "SELECT 1", ("duckdb",)),
     "tokenize a 1 MB literal": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
+    "tokenize a 1 MB literal, first call": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
     "render_document of SELECT 1": ("render_document", "SELECT 1", ()),
 }
 
@@ -177,11 +181,23 @@ def short_call(function: str, text: str):
     return lambda: call(text)
 
 
+# Shapes timed by one call, the first of their text in the process, after
+# one call of SELECT 1 (the function's code and imports paged in).
+FIRST_CALL = {"tokenize a 1 MB literal, first call"}
+
+
 def run_short(shape: str, function: str, repetitions: int) -> None:
     """Child process: the best microseconds a call of a loop took (the loop
     sized to some 50 ms), or the error."""
     _, text, _ = SHORT[shape]
     try:
+        if shape in FIRST_CALL:
+            short_call(function, "SELECT 1")()
+            call = short_call(function, text)
+            start = time.perf_counter()
+            call()
+            print(json.dumps({"us": (time.perf_counter() - start) * 1e6}))
+            return
         call = short_call(function, text)
         call()
         start = time.perf_counter()
