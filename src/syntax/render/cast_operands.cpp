@@ -60,9 +60,20 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
   return false;
 }
 
+namespace {
+// Whether the tree shows `e` to be a boolean in the source's engine: a
+// comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
+// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END).
+bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
+  const Expr& e = written_operand(ctx.features(), operand);
+  if (shows_boolean(e)) return true;
+  return branching_form(e, ctx.source) && value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean);
+}
+}  // namespace
+
 bool TextOperandMeaningWhen::BooleanAsNumber(const Expr& operand, const RenderContext& ctx) {
   return boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
-         shows_boolean(written_operand(ctx.features(), operand));
+         shown_boolean_operand(operand, ctx);
 }
 bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
@@ -127,7 +138,7 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
 
 bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderContext& ctx) {
   return boolean_text_written_as_word(*ctx.options.source, ctx.options.dialect) &&
-         shows_boolean(written_operand(ctx.features(), operand));
+         shown_boolean_operand(operand, ctx);
 }
 // The operand once, NULL kept: the target's CASE of 1 and 0.
 bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
@@ -471,15 +482,17 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
 
 namespace {
 
-// Whether `type` is an unsigned integer of at most 4 bytes (duckdb's
-// UINTEGER, UINT16), which the target holds in its BIGINT or a narrower
-// integer of a double's cast.
-bool narrow_unsigned_integer(const DataType& type, const RenderContext& ctx) {
+// The width of `type`, an unsigned integer (duckdb's UINTEGER, UINT16,
+// UBIGINT): up to 4 bytes the target holds it in its BIGINT or a narrower
+// integer of a double's cast, past them in its NUMERIC; nothing for
+// another type.
+std::optional<FixedIntWidth> unsigned_integer_width(const DataType& type, const RenderContext& ctx) {
   std::optional<DataType> meant;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v))
     meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(meant ? &meant->v : &type.v);
-  return fixed != nullptr && !fixed->signed_ && fixed->width <= FixedIntWidth::W32;
+  if (fixed == nullptr || fixed->signed_) return std::nullopt;
+  return fixed->width;
 }
 
 }  // namespace
@@ -496,20 +509,30 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
   if (word.kind != WordClass::Integer) return std::nullopt;
-  // (an integer past 8 bytes is the target's NUMERIC, whose cast of a
-  // double rounds half away from zero: the double rounded half to even
-  // first, by the target's round of a double)
-  const bool narrow = (word.width != 0 && word.width <= 8) || narrow_unsigned_integer(*e.data_type, ctx);
-  const bool wide = !narrow && word.width > 8;
+  // (an integer past 8 bytes, or an unsigned one past 4, is the target's
+  // NUMERIC, whose cast of a double rounds half away from zero: the double
+  // rounded half to even first, by the target's round of a double)
+  const std::optional<FixedIntWidth> unsigned_width = unsigned_integer_width(*e.data_type, ctx);
+  const bool narrow = (word.width != 0 && word.width <= 8) || (unsigned_width && *unsigned_width <= FixedIntWidth::W32);
+  const bool wide = !narrow && (word.width > 8 || unsigned_width.has_value());
   if (!narrow && !wide) return std::nullopt;
   const Expr* at = e.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
-  const Span span = l->literal.meta.span;
-  if (is_unknown(span) || span.end > ctx.source.size() ||
-      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
-    return std::nullopt;
+  const Span span = l != nullptr ? l->literal.meta.span : Span{};
+  const bool exponent =
+      l != nullptr && std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) && !is_unknown(span) &&
+      span.end <= ctx.source.size() &&
+      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") != std::string_view::npos;
+  if (!exponent) {
+    // (any other double, a cast to one: its round, for the NUMERIC)
+    if (!wide || !value_class(*ctx.options.source, *e.expr, ctx.source).is(ValueKind::Float)) return std::nullopt;
+    out.put("round(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(')');
+  }
   if (!wide) return operand_as_double(e, recorded, ctx, out);
   out.put("round(");
   KORVEL_RENDER_TRY(operand_as_double(e, recorded, ctx, out));

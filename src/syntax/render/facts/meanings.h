@@ -531,7 +531,7 @@ enum class PredicateMeaning : uint8_t {
   X(ExponentThroughDouble, Operand, \
     "duckdb's CAST(2.5e0 AS INTEGER), its literal of an exponent a double, rounded half to even (2)", \
     "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres); a HUGEINT's, CAST(round(CAST(2.5e0 AS DOUBLE " \
-    "PRECISION)) AS NUMERIC(39, 0))", \
+    "PRECISION)) AS NUMERIC(39, 0)), and of any double a HUGEINT's or a UBIGINT's, CAST(round(x) AS NUMERIC(20, 0))", \
     "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
     "double to SMALLINT, INTEGER or BIGINT, and its round of a double, round half to even as the source's does") \
   X(ExponentAsDecimal, Operand, \

@@ -62,6 +62,9 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"float8", BuiltinType::Double},      // DOUBLE
     // its NVARCHAR, of any length, its one text type
     {"nvarchar", BuiltinType::Text},      // VARCHAR
+    // its other names of the integers
+    {"signed", BuiltinType::Integer},     // INTEGER
+    {"long", BuiltinType::BigInt},        // BIGINT
 };
 // postgres and redshift: their names of the integers and floats by their
 // bytes (postgres's pg_typeof; redshift's numeric types page)
@@ -72,9 +75,12 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
     // its text types that its grammar reads as names: NAME (an identifier,
-    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved)
+    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved);
+    // and XML, whose value is its document's text as it is given
+    // (CAST(' 7 ' AS xml) || '' is ' 7 ')
     {"name", BuiltinType::Text},     // name
     {"unknown", BuiltinType::Text},  // unknown
+    {"xml", BuiltinType::Text},      // xml
 };
 constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
@@ -223,6 +229,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
   f.type_words_all_names = true;
   f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
+  f.literal_type_word = "unknown";
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;

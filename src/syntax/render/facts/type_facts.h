@@ -156,6 +156,10 @@ struct TargetTypeFacts {
   bool fraction_decimal_text_by_pattern;
   // its text of bytes (BytesText above)
   BytesText bytes_text;
+  // the word of a string literal's type before an operator resolves it
+  // (postgres's UNKNOWN), lower case: a cast of a literal to it is read as
+  // the literal, CAST('inf' AS unknown) / 2.5 is Infinity; empty where none
+  std::string_view literal_type_word;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
