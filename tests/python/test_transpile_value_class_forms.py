@@ -48,6 +48,14 @@ WRITTEN = [
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
     ("postgres", "sqlite", "SELECT CAST('100' AS xml), CAST(' 7 ' AS xml) || '|'",
      "SELECT CAST('100' AS TEXT), CAST(' 7 ' AS TEXT) || '|'"),
+    # duckdb's cast of an integer to BIT gives every bit of its width, postgres's BIT(n) the last n bits
+    ("duckdb", "postgres", "SELECT CAST(65535 AS BIT), CAST(3000000000 AS BIT), CAST(CAST(-5 AS TINYINT) AS BIT), "
+     "CAST(CAST(5 AS SMALLINT) AS BIT)",
+     "SELECT CAST(65535 AS BIT(32)), CAST(3000000000 AS BIT(64)), "
+     "CAST(CAST(CAST(-5 AS SMALLINT) AS INTEGER) AS BIT(8)), CAST(CAST(CAST(5 AS SMALLINT) AS INTEGER) AS BIT(16))"),
+    ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
+     "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
+     "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),

@@ -13,8 +13,10 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
@@ -690,6 +692,62 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
+}
+
+namespace {
+
+// The bytes of the integer `e` in `dialect`'s engine where the text shows
+// them: a literal's by its number under the signs (an INTEGER's within 32
+// bits, a BIGINT's past them, in every engine whose literals are 4 bytes
+// wide), a cast's by its type; 0 where not shown.
+int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
+    if (!n || !target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    return *n <= 2147483647 ? 4 : 8;
+  }
+  const ValueClass c = value_class(dialect, e, source);
+  return c.is(ValueKind::Integer) ? c.width : 0;
+}
+
+}  // namespace
+
+// an integer cast to BIT, for a target whose cast gives other bits
+// (TargetTypeFacts::bit_of_integer): the source's last bits of the target's
+// every bit made text, or its every bit of the width as the target's last
+// bits of as many
+std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const Expr* recorded,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  const auto* bit = std::get_if<DataType::Bit>(&e.data_type->v);
+  const BitOfInteger from = target_type_facts(*ctx.options.source).bit_of_integer;
+  const BitOfInteger to = target_type_facts(ctx.options.dialect).bit_of_integer;
+  if (bit == nullptr || bit->varying || e.try_cast || from == to || from == BitOfInteger::Unknown ||
+      to == BitOfInteger::Unknown)
+    return std::nullopt;
+  const int bytes = integer_bytes(*ctx.options.source, *e.expr, ctx.source);
+  if (from == BitOfInteger::LastBits) {
+    // (of at most 32, which every integer of both engines has)
+    const uint32_t count = bit->size.value_or(1);
+    if (bytes == 0 || count == 0 || count > 32) return std::nullopt;
+    out.put("CAST(right(CAST(CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    out.put(" AS BIT) AS VARCHAR), ");
+    out.put(std::to_string(count));
+    return out.put(") AS BIT)");
+  }
+  // (a narrower integer through the target's INTEGER, which its casts to
+  // BIT take)
+  if (bytes != 1 && bytes != 2 && bytes != 4 && bytes != 8) return std::nullopt;
+  out.put(bytes < 4 ? "CAST(CAST(" : "CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(bytes < 4 ? " AS INTEGER) AS BIT(" : " AS BIT(");
+  out.put(std::to_string(bytes * 8));
+  return out.put("))");
 }
 
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the

@@ -561,6 +561,12 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
     "digits: the number the source's cast reads written as the operand is the source's") \
+  X(IntegerBits, Cast, \
+    "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
+    "CAST(65535 AS BIT), every bit of the integer's width", \
+    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)) (postgres)", \
+    "duckdb's cast gives every bit of the integer's width whatever the length; postgres's BIT is BIT(1), of the " \
+    "integer's last bit: the target's bits of as many as the source's, of an integer whose width the text shows") \
   X(NumericOfFloat, Cast, \
     "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
     "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \

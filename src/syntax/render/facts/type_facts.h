@@ -36,6 +36,13 @@ enum class FloatWord : uint8_t { None, Float, Real, Double };
 // '\xHH' (duckdb); Unknown where not asked.
 enum class BytesText : uint8_t { Unknown, Hex, Raw, Escaped };
 
+// What an engine's cast of an integer to BIT gives: LastBits, the
+// integer's last bits, as many as the length, BIT being BIT(1) (postgres:
+// CAST(5 AS BIT(4)) is '0101', CAST(5 AS BIT) '1'); EveryBit, every bit of
+// the integer's width whatever the length (duckdb: CAST(5 AS BIT) is 32
+// bits, of a BIGINT 64); Unknown where not asked.
+enum class BitOfInteger : uint8_t { Unknown, LastBits, EveryBit };
+
 struct FloatWidths {
   uint8_t float_bare;    // FLOAT
   bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
@@ -160,6 +167,8 @@ struct TargetTypeFacts {
   // (postgres's UNKNOWN), lower case: a cast of a literal to it is read as
   // the literal, CAST('inf' AS unknown) / 2.5 is Infinity; empty where none
   std::string_view literal_type_word;
+  // its cast of an integer to BIT (BitOfInteger above)
+  BitOfInteger bit_of_integer;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
