@@ -75,14 +75,14 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
     // its text types that its grammar reads as names: NAME (an identifier,
-    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved);
-    // and XML, whose value is its document's text as it is given
-    // (CAST(' 7 ' AS xml) || '' is ' 7 ')
+    // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved)
     {"name", BuiltinType::Text},     // name
     {"unknown", BuiltinType::Text},  // unknown
-    {"xml", BuiltinType::Text},      // xml
 };
 constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
+// its XML, whose value is the document's text as it is given (CAST(' 7 ' AS
+// xml) || '' is ' 7 ')
+constexpr std::string_view POSTGRES_TEXT_VALUE_WORDS[] = {"xml"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
 // bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
@@ -229,6 +229,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
   f.type_words_all_names = true;
   f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
+  f.text_value_words = POSTGRES_TEXT_VALUE_WORDS;
   f.literal_type_word = "unknown";
   f.bit_of_integer = BitOfInteger::LastBits;
   f.real_to_decimal_of_six_digits = true;

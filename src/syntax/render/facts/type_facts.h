@@ -94,6 +94,11 @@ struct TargetTypeFacts {
   // and no other engine here has a type of the values of (postgres's MONEY,
   // a fixed point whose text is the locale's currency, '$12.00'): lower case
   std::span<const std::string_view> own_type_words;
+  // the engine's types that its grammar reads as names whose value is the
+  // text they are given (postgres's XML), which a target of types by
+  // affinity writes TEXT of (its name of them is of the NUMERIC affinity,
+  // CAST('100' AS xml) the number 100 there): lower case
+  std::span<const std::string_view> text_value_words;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
