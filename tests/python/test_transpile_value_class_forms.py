@@ -43,6 +43,9 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS DOUBLE), '7.0') || ''",
      "SELECT COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.5') || '', "
      "COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.0') || ''"),
+    # ... of '7' the same text in both
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
@@ -80,6 +83,9 @@ REFUSED = [
      "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
+    # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),
     # postgres's 1e1 is the numeric 10 ('10'), sqlite's NUMERIC keeps its float 10.0 ('10.0')
     ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,

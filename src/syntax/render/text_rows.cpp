@@ -360,12 +360,13 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   return decimal_branches_of_several_scales(integer_branch_text_kept(source) ? target : source, *at, source_text);
 }
 
-// Whether `unifying`'s text of the float its common type makes of the
-// string literal `e` is the string's own: plain digits of no leading zero,
-// of a fraction that number_text_alike finds alike, or of a whole number
-// with '.0' where the engine writes one ('7.0', duckdb) and without it where
-// it does not ('7', postgres).
-bool string_text_as_float(Dialect unifying, const Expr& e, SourceText source) {
+// Whether `unifying`'s text of the float (or the integer, `integer`) its
+// common type makes of the string literal `e` is the string's own: plain
+// digits of no leading zero, of a fraction that number_text_alike finds
+// alike, or of a whole number with '.0' where the engine writes a float's
+// so ('7.0', duckdb) and without it where it does not ('7', postgres, and
+// an integer's).
+bool string_text_as_number(Dialect unifying, const Expr& e, SourceText source, bool integer) {
   const Literal* l = string_literal(e);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source) : std::string_view{};
   if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
@@ -375,6 +376,7 @@ bool string_text_as_float(Dialect unifying, const Expr& e, SourceText source) {
       (digits.front() == '0' && digits.size() > 1 && digits[1] != '.'))
     return false;
   const size_t point = digits.find('.');
+  if (integer) return point == std::string_view::npos && digits.size() <= 18;
   const FloatText written = target_arithmetic_facts(unifying).float_text;
   if (point == std::string_view::npos) return written == FloatText::Shortest && digits.size() <= 15;
   const std::string_view fraction = digits.substr(point + 1);
@@ -383,10 +385,11 @@ bool string_text_as_float(Dialect unifying, const Expr& e, SourceText source) {
          number_text_alike(body);
 }
 
-// A CASE, COALESCE or IFNULL of a float and a string literal the text may
-// give, where one engine makes the string the float (duckdb's
-// COALESCE(NULL, CAST(NULL AS DOUBLE), '7') || '' is '7.0') and the other
-// gives it as it is (sqlite's '7').
+// A CASE, COALESCE or IFNULL of a float or an integer and a string literal
+// the text may give, where one engine makes the string that number (duckdb's
+// COALESCE(NULL, CAST(NULL AS DOUBLE), '7') || '' is '7.0', postgres's
+// CASE WHEN c THEN '007' ELSE 2 END || '' '7') and the other gives it as it
+// is (sqlite's '7', '007').
 bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const Expr* at = &operand;
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
@@ -394,11 +397,13 @@ bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& op
   const bool source_keeps = target_arithmetic_facts(source).branches_keep_their_class;
   if (source_keeps == target_arithmetic_facts(target).branches_keep_their_class) return false;
   const Dialect unifying = source_keeps ? target : source;
+  const ValueClass common = value_class(unifying, *at, source_text);
+  const bool integer = common.is(ValueKind::Integer);
   if (target_arithmetic_facts(unifying).float_text == FloatText::Unknown ||
-      !value_class(unifying, *at, source_text).is(ValueKind::Float))
+      !(integer || common.is(ValueKind::Float)))
     return false;
   const auto otherwise = [&](const Expr& b) {
-    return string_literal(b) != nullptr && !string_text_as_float(unifying, b, source_text);
+    return string_literal(b) != nullptr && !string_text_as_number(unifying, b, source_text, integer);
   };
   if (const Expr* taken = taken_branch(*at, source_text)) return otherwise(*taken);
   return any_branch(*at, otherwise);
