@@ -370,7 +370,7 @@ bool string_text_as_number(Dialect unifying, const Expr& e, SourceText source, b
   const Literal* l = string_literal(e);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source) : std::string_view{};
   if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
-  std::string_view body = text.substr(1, text.size() - 2);
+  const std::string_view body = text.substr(1, text.size() - 2);
   const std::string_view digits = body.front() == '-' ? body.substr(1) : body;
   if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string_view::npos || digits.front() == '.' ||
       (digits.front() == '0' && digits.size() > 1 && digits[1] != '.'))
@@ -654,8 +654,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
     const Expr* at = &e;
     bool cast = false;
     for (int depth = 0; depth < 8; ++depth) {
-      if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
-      else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+        at = u->expr.get();
+      } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
         // (a DECIMAL(p, s) has the scale's digits, of the rows of a scale)
         const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v);
         if (d != nullptr && d->precision) return false;
