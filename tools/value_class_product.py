@@ -504,10 +504,23 @@ DOCUMENTED.update({
     "mysql converts text to a number where arithmetic or a truth test takes it": _mysql_string_as_number,
     "an integer past 63 bits that sqlite's float holds exactly is that float there": _exact_float_past_63_bits,
     "duckdb's cast of a double past 2^53 to a wide DECIMAL": _wide_decimal_of_a_double,
-    "an integer cast to BIT: postgres's last bit, duckdb's the bits of its width":
+    "an integer cast to BIT whose width the text does not show: postgres's last bit, duckdb's the bits of its width":
         lambda it, s, t: {s, t} == {"postgres", "duckdb"} and it["word"].upper() == "BIT"
-        and it["kind"] == "integer",
+        and it["kind"] == "integer" and not _bits_of_shown_width(it["node"]),
 })
+
+
+def _bits_of_shown_width(node) -> bool:
+    """Whether the node holds a cast to BIT of an integer literal (under signs) or of a cast, whose width the text
+    shows: the target's bits of the source's are written for it."""
+    if not isinstance(node, tuple):
+        return False
+    if node[0] == "cast" and str(node[-1]).upper() == "BIT":
+        operand = node[1]
+        while isinstance(operand, tuple) and operand[0] == "neg":
+            operand = operand[-1]
+        return isinstance(operand, tuple) and (operand[:2] == ("lit", "int") or operand[0] == "cast")
+    return any(_bits_of_shown_width(n) for n in node[1:] if isinstance(n, tuple))
 
 
 def documented(item: dict, source: str, target: str) -> str:

@@ -633,6 +633,9 @@ MEANING_ROW_CASES = {
                               "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
     "ExponentAsDecimal": ("postgres", "duckdb", "SELECT CAST(-2.5e0 AS BIGINT), CAST(25e-1 AS INT4) + x FROM t",
                           "SELECT CAST(-2.5 AS BIGINT), CAST(2.5 AS INTEGER) + x FROM t"),
+    "IntegerBits": ("postgres", "duckdb", "SELECT CAST(65535 AS BIT), CAST(-5 AS BIT(4))",
+                    "SELECT CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT), "
+                    "CAST(right(CAST(CAST(-5 AS BIT) AS VARCHAR), 4) AS BIT)"),
     "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",
                        "SELECT CAST(1.5e-7 AS DOUBLE PRECISION), "
                        "CAST(-CAST(7 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)"),

@@ -242,7 +242,7 @@ WRITTEN = [
      "SELECT CAST(TRUNC(CAST(2.345 AS NUMERIC)) AS BIGINT) & -3, CAST(TRUNC(CAST(-2.5 AS DOUBLE PRECISION)) AS BIGINT) | 0"),
     ("sqlite", "duckdb", "SELECT CAST(FALSE AS STRING) || '', SUM(CAST(1 < 2 AS LONG)) / 2, "
      "COALESCE(NULL, CAST(TRUE AS JSONB), 2) / 2",
-     "SELECT CAST(FALSE AS BIGINT) || '', CAST(SUM(CAST(1 < 2 AS BIGINT)) AS BIGINT) // 2, "
+     "SELECT CAST(FALSE AS BIGINT) || '', SUM(CAST(1 < 2 AS BIGINT)) // 2, "
      "CAST(COALESCE(NULL, CAST(TRUE AS BIGINT), 2) AS BIGINT) // 2"),
     # postgres's CASE of a CHAR(n) and string literals is a CHAR(n), whose text drops the trailing blanks ('t')
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('t' AS CHARACTER(3)) ELSE 'abc' END || '', "

@@ -13,8 +13,10 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/refusals.h"
@@ -60,9 +62,20 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
   return false;
 }
 
+namespace {
+// Whether the tree shows `e` to be a boolean in the source's engine: a
+// comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
+// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END).
+bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
+  const Expr& e = written_operand(ctx.features(), operand);
+  if (shows_boolean(e)) return true;
+  return branching_form(e, ctx.source) && value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean);
+}
+}  // namespace
+
 bool TextOperandMeaningWhen::BooleanAsNumber(const Expr& operand, const RenderContext& ctx) {
   return boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
-         shows_boolean(written_operand(ctx.features(), operand));
+         shown_boolean_operand(operand, ctx);
 }
 bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   out.put("CAST(");
@@ -127,7 +140,7 @@ std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderCont
 
 bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderContext& ctx) {
   return boolean_text_written_as_word(*ctx.options.source, ctx.options.dialect) &&
-         shows_boolean(written_operand(ctx.features(), operand));
+         shown_boolean_operand(operand, ctx);
 }
 // The operand once, NULL kept: the target's CASE of 1 and 0.
 bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
@@ -471,15 +484,17 @@ std::optional<bool> CallMeaningPrinter::RealThroughDouble(const Expr::Cast& e, c
 
 namespace {
 
-// Whether `type` is an unsigned integer of at most 4 bytes (duckdb's
-// UINTEGER, UINT16), which the target holds in its BIGINT or a narrower
-// integer of a double's cast.
-bool narrow_unsigned_integer(const DataType& type, const RenderContext& ctx) {
+// The width of `type`, an unsigned integer (duckdb's UINTEGER, UINT16,
+// UBIGINT): up to 4 bytes the target holds it in its BIGINT or a narrower
+// integer of a double's cast, past them in its NUMERIC; nothing for
+// another type.
+std::optional<FixedIntWidth> unsigned_integer_width(const DataType& type, const RenderContext& ctx) {
   std::optional<DataType> meant;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v))
     meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(meant ? &meant->v : &type.v);
-  return fixed != nullptr && !fixed->signed_ && fixed->width <= FixedIntWidth::W32;
+  if (fixed == nullptr || fixed->signed_) return std::nullopt;
+  return fixed->width;
 }
 
 }  // namespace
@@ -496,20 +511,30 @@ std::optional<bool> CallMeaningPrinter::ExponentThroughDouble(const Expr::Cast& 
     return std::nullopt;
   const TypeWordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source);
   if (word.kind != WordClass::Integer) return std::nullopt;
-  // (an integer past 8 bytes is the target's NUMERIC, whose cast of a
-  // double rounds half away from zero: the double rounded half to even
-  // first, by the target's round of a double)
-  const bool narrow = (word.width != 0 && word.width <= 8) || narrow_unsigned_integer(*e.data_type, ctx);
-  const bool wide = !narrow && word.width > 8;
+  // (an integer past 8 bytes, or an unsigned one past 4, is the target's
+  // NUMERIC, whose cast of a double rounds half away from zero: the double
+  // rounded half to even first, by the target's round of a double)
+  const std::optional<FixedIntWidth> unsigned_width = unsigned_integer_width(*e.data_type, ctx);
+  const bool narrow = (word.width != 0 && word.width <= 8) || (unsigned_width && *unsigned_width <= FixedIntWidth::W32);
+  const bool wide = !narrow && (word.width > 8 || unsigned_width.has_value());
   if (!narrow && !wide) return std::nullopt;
   const Expr* at = e.expr.get();
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
-  const Span span = l->literal.meta.span;
-  if (is_unknown(span) || span.end > ctx.source.size() ||
-      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") == std::string_view::npos)
-    return std::nullopt;
+  const Span span = l != nullptr ? l->literal.meta.span : Span{};
+  const bool exponent =
+      l != nullptr && std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) && !is_unknown(span) &&
+      span.end <= ctx.source.size() &&
+      ctx.source.substr(span.start, span.end - span.start).find_first_of("eE") != std::string_view::npos;
+  if (!exponent) {
+    // (any other double, a cast to one: its round, for the NUMERIC)
+    if (!wide || !value_class(*ctx.options.source, *e.expr, ctx.source).is(ValueKind::Float)) return std::nullopt;
+    out.put("round(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(')');
+  }
   if (!wide) return operand_as_double(e, recorded, ctx, out);
   out.put("round(");
   KORVEL_RENDER_TRY(operand_as_double(e, recorded, ctx, out));
@@ -667,6 +692,62 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));
+}
+
+namespace {
+
+// The bytes of the integer `e` in `dialect`'s engine where the text shows
+// them: a literal's by its number under the signs (an INTEGER's within 32
+// bits, a BIGINT's past them, in every engine whose literals are 4 bytes
+// wide), a cast's by its type; 0 where not shown.
+int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
+    const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
+    if (!n || !target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    return *n <= 2147483647 ? 4 : 8;
+  }
+  const ValueClass c = value_class(dialect, e, source);
+  return c.is(ValueKind::Integer) ? c.width : 0;
+}
+
+}  // namespace
+
+// an integer cast to BIT, for a target whose cast gives other bits
+// (TargetTypeFacts::bit_of_integer): the source's last bits of the target's
+// every bit made text, or its every bit of the width as the target's last
+// bits of as many
+std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const Expr* recorded,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  const auto* bit = std::get_if<DataType::Bit>(&e.data_type->v);
+  const BitOfInteger from = target_type_facts(*ctx.options.source).bit_of_integer;
+  const BitOfInteger to = target_type_facts(ctx.options.dialect).bit_of_integer;
+  if (bit == nullptr || bit->varying || e.try_cast || from == to || from == BitOfInteger::Unknown ||
+      to == BitOfInteger::Unknown)
+    return std::nullopt;
+  const int bytes = integer_bytes(*ctx.options.source, *e.expr, ctx.source);
+  if (from == BitOfInteger::LastBits) {
+    // (of at most 32, which every integer of both engines has)
+    const uint32_t count = bit->size.value_or(1);
+    if (bytes == 0 || count == 0 || count > 32) return std::nullopt;
+    out.put("CAST(right(CAST(CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    out.put(" AS BIT) AS VARCHAR), ");
+    out.put(std::to_string(count));
+    return out.put(") AS BIT)");
+  }
+  // (a narrower integer through the target's INTEGER, which its casts to
+  // BIT take)
+  if (bytes != 1 && bytes != 2 && bytes != 4 && bytes != 8) return std::nullopt;
+  out.put(bytes < 4 ? "CAST(CAST(" : "CAST(");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  out.put(bytes < 4 ? " AS INTEGER) AS BIT(" : " AS BIT(");
+  out.put(std::to_string(bytes * 8));
+  return out.put("))");
 }
 
 // a name of sqlite's NUMERIC affinity cast of a float, the float: the

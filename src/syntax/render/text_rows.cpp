@@ -64,30 +64,53 @@ bool number_text_alike(std::string_view text) {
   return significant <= 15 && v != static_cast<double>(static_cast<int64_t>(v));
 }
 
-// A literal under signs and casts, NULL or another; null for another form.
-const Literal* literal_under_casts(const Expr& e) {
+// Whether `f` is a call of AVG, MIN or MAX of one argument, whose value is
+// a value of the argument's (AVG(x) of a constant is that constant).
+bool value_of_argument(const FunctionCall& f, SourceText source) {
+  if (f.args.size() != 1 || f.name.size() != 1 || f.name.begin()[0].quote != QuoteStyle::None) return false;
+  const std::string_view name = span_text(f.name.begin()[0].meta.span, source);
+  return ascii_iequals(name, "avg") || ascii_iequals(name, "min") || ascii_iequals(name, "max");
+}
+
+// A literal under signs, casts and such calls, NULL or another; null for
+// another form. `scaled`: whether a cast below such a call is to a type of
+// `dialect`'s that is no float's (a DECIMAL's, an integer's), which may round
+// a small number to its scale.
+const Literal* literal_under_casts(Dialect dialect, const Expr& e, SourceText source, bool& scaled) {
   const Expr* at = &e;
+  bool aggregate = false;
   for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
-    else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) at = c->expr.get();
-    else break;
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      scaled = scaled || (aggregate && type_word_class(dialect, *c->data_type, source).kind != WordClass::Float);
+      at = c->expr.get();
+    } else if (const auto* f = std::get_if<Expr::Function>(&at->v);
+               f != nullptr && value_of_argument(*f->call, source)) {
+      at = &f->call->args.begin()[0].value;
+      aggregate = true;
+    } else {
+      break;
+    }
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   return l != nullptr ? &l->literal : nullptr;
 }
 
-// Whether `e` is a literal under signs and casts whose float each engine
-// writes with an exponent, each its own way (sqlite's '1.0e+20', duckdb's
-// '1e+20'): a magnitude from 1e15, or below 1e-4 and not 0.
-bool float_text_of_exponent(const Expr& e, SourceText source) {
-  const Literal* l = literal_under_casts(e);
+// Whether `e` is a literal under signs, casts, AVG, MIN and MAX whose float
+// each engine writes with an exponent, each its own way (sqlite's
+// '1.0e+20', duckdb's '1e+20'): a magnitude from 1e15, or below 1e-4 and not
+// 0 (but under an AVG of a DECIMAL's cast, which may make it 0).
+bool float_text_of_exponent(Dialect dialect, const Expr& e, SourceText source) {
+  bool scaled = false;
+  const Literal* l = literal_under_casts(dialect, e, source, scaled);
   if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->kind.v)) return false;
   const std::string_view text = span_text(l->meta.span, source);
   if (text.empty() || text.size() > 40) return false;
   const std::string digits(text);
   char* end = nullptr;
   const double v = std::fabs(std::strtod(digits.c_str(), &end));
-  return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4));
+  return end == digits.c_str() + digits.size() && (v >= 1e15 || (v != 0 && v < 1e-4 && !scaled));
 }
 
 // The count of significant digits of the shortest text that reads back as
@@ -337,6 +360,55 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   return decimal_branches_of_several_scales(integer_branch_text_kept(source) ? target : source, *at, source_text);
 }
 
+// Whether `unifying`'s text of the float (or the integer, `integer`) its
+// common type makes of the string literal `e` is the string's own: plain
+// digits of no leading zero, of a fraction that number_text_alike finds
+// alike, or of a whole number with '.0' where the engine writes a float's
+// so ('7.0', duckdb) and without it where it does not ('7', postgres, and
+// an integer's).
+bool string_text_as_number(Dialect unifying, const Expr& e, SourceText source, bool integer) {
+  const Literal* l = string_literal(e);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source) : std::string_view{};
+  if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+  const std::string_view body = text.substr(1, text.size() - 2);
+  const std::string_view digits = body.front() == '-' ? body.substr(1) : body;
+  if (digits.empty() || digits.find_first_not_of("0123456789.") != std::string_view::npos || digits.front() == '.' ||
+      (digits.front() == '0' && digits.size() > 1 && digits[1] != '.'))
+    return false;
+  const size_t point = digits.find('.');
+  if (integer) return point == std::string_view::npos && digits.size() <= 18;
+  const FloatText written = target_arithmetic_facts(unifying).float_text;
+  if (point == std::string_view::npos) return written == FloatText::Shortest && digits.size() <= 15;
+  const std::string_view fraction = digits.substr(point + 1);
+  if (fraction == "0") return written == FloatText::PointZero && point <= 15;
+  return !fraction.empty() && fraction.back() != '0' && fraction.find('.') == std::string_view::npos &&
+         number_text_alike(body);
+}
+
+// A CASE, COALESCE or IFNULL of a float or an integer and a string literal
+// the text may give, where one engine makes the string that number (duckdb's
+// COALESCE(NULL, CAST(NULL AS DOUBLE), '7') || '' is '7.0', postgres's
+// CASE WHEN c THEN '007' ELSE 2 END || '' '7') and the other gives it as it
+// is (sqlite's '7', '007').
+bool string_branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const Expr* at = &operand;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+  if (!branching_form(*at, source_text) || nullif_form(*at, source_text)) return false;
+  const bool source_keeps = target_arithmetic_facts(source).branches_keep_their_class;
+  if (source_keeps == target_arithmetic_facts(target).branches_keep_their_class) return false;
+  const Dialect unifying = source_keeps ? target : source;
+  const ValueClass common = value_class(unifying, *at, source_text);
+  const bool integer = common.is(ValueKind::Integer);
+  if (target_arithmetic_facts(unifying).float_text == FloatText::Unknown ||
+      !(integer || common.is(ValueKind::Float)))
+    return false;
+  const auto otherwise = [&](const Expr& b) {
+    return string_literal(b) != nullptr && !string_text_as_number(unifying, b, source_text, integer);
+  };
+  if (const Expr* taken = taken_branch(*at, source_text)) return otherwise(*taken);
+  return any_branch(*at, otherwise);
+}
+
 }  // namespace
 
 // Whether `operand` is a cast to DECIMAL(p, p), whose text one engine
@@ -524,7 +596,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
         return decimal_digits_of_scale(source, target, branch, source_text);
       }))
     return true;
-  if (branch_text_otherwise(source, target, operand, source_text)) return true;
+  if (branch_text_otherwise(source, target, operand, source_text) ||
+      string_branch_text_otherwise(source, target, operand, source_text))
+    return true;
   // a CASE or COALESCE made text where both engines give the branch taken
   // its own text (sqlite each branch's, postgres's unbounded numeric each
   // value's scale): a branch whose text the rows here find otherwise, or
@@ -567,18 +641,35 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
-           (s.float_text != t.float_text || float_text_of_exponent(operand, source_text));
+           (s.float_text != t.float_text || float_text_of_exponent(source, operand, source_text));
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
       !((a.is(ValueKind::Float) && b.is(ValueKind::Decimal)) || (a.is(ValueKind::Decimal) && b.is(ValueKind::Float))))
     return false;
+  // (under signs and casts too: postgres's CAST(1e1 AS NUMERIC) || '' is
+  // '10', sqlite's NUMERIC affinity keeps its float, '10.0'; but of a
+  // fraction whose digits both write alike, '12.5' of 1.25e1)
   const auto exponent_literal = [&](const Expr& e) {
     const Expr* at = &e;
-    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
+    bool cast = false;
+    for (int depth = 0; depth < 8; ++depth) {
+      if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+        at = u->expr.get();
+      } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+        // (a DECIMAL(p, s) has the scale's digits, of the rows of a scale)
+        const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v);
+        if (d != nullptr && d->precision) return false;
+        at = c->expr.get();
+        cast = true;
+      } else {
+        break;
+      }
+    }
     const auto* l = std::get_if<Expr::Literal>(&at->v);
     return l != nullptr &&
-           span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos;
+           span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos &&
+           (!cast || !literal_text_alike(*at, source_text));
   };
   // (a branch of it: COALESCE(NULL, 1e1, NULL); where the text shows the
   // branch taken, it, or another beside it whose text as the double of one

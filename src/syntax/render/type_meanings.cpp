@@ -68,11 +68,16 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
 }
 
 bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver) {
-  if (!target_type_facts(source).string_word_is_string_type || type.name.size() != 1 ||
+  const TargetTypeFacts& facts = target_type_facts(source);
+  if ((!facts.string_word_is_string_type && facts.text_value_words.empty()) || type.name.size() != 1 ||
       type.name.begin()[0].quote != QuoteStyle::None)
     return false;
   const std::optional<std::string_view> word = resolver.lookup(type.name.begin()[0].sym);
-  return word && ascii_iequals(*word, "string");
+  if (!word) return false;
+  if (facts.string_word_is_string_type && ascii_iequals(*word, "string")) return true;
+  for (std::string_view w : facts.text_value_words)
+    if (type.modifiers.empty() && ascii_iequals(w, *word)) return true;
+  return false;
 }
 
 bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,

@@ -20,7 +20,9 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
                                         const SymbolResolver& resolver);
 
 // Whether `type` is STRING, of a length or none, where `source`'s engine
-// means it as its text type (TargetTypeFacts::string_word_is_string_type).
+// means it as its text type (TargetTypeFacts::string_word_is_string_type),
+// or a name of a type whose value is the text it is given (postgres's XML,
+// TargetTypeFacts::text_value_words).
 bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver);
 
 // Whether `type` is a name that `source`'s engine reads as a built-in type

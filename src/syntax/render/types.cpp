@@ -781,8 +781,9 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect))
       return refuse_builtin_type(*named, p);
-    // a target of types by affinity reads STRING as its NUMERIC (other
-    // targets read it as their own text type, or a name of none)
+    // a target of types by affinity reads STRING (and postgres's XML) as
+    // its NUMERIC (other targets read it as their own text type, or a name
+    // of none)
     if (types_by_affinity(ctx.options.dialect) && string_word_of_text(*ctx.options.source, *named, ctx.resolver))
       return p.out.put("TEXT");
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);

@@ -75,6 +75,21 @@ bool shown_not_whole(Dialect dialect, const Expr& e, SourceText source) {
   return text.find_first_not_of('0', point + 1) != std::string_view::npos;
 }
 
+// The string literal `e` is, or that a cast of one to the source's type of
+// literals before an operator resolves them is (postgres's CAST('inf' AS
+// unknown), read as the literal 'inf'); null for another form.
+const Literal* operand_string_literal(Dialect source, const Expr& e, SourceText source_text) {
+  if (const Literal* l = string_literal(e)) return l;
+  const std::string_view word = target_type_facts(source).literal_type_word;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (word.empty() || c == nullptr || c->try_cast) return nullptr;
+  const auto* named = std::get_if<DataType::UserDefined>(&c->data_type->v);
+  if (named == nullptr || named->name.size() != 1 || !named->modifiers.empty() ||
+      !ascii_iequals(span_text(named->name.begin()[0].meta.span, source_text), word))
+    return nullptr;
+  return string_literal(*c->expr);
+}
+
 bool bit_operation(OperatorCode op) {
   switch (op.code) {
     case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
@@ -506,11 +521,69 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   return std::nullopt;
 }
 
+namespace {
+
+// Whether the number `other`, a literal under signs and casts, is 1 or more
+// away from the number the string literal `one` spells: no rounding or cut
+// of a cast makes them equal, and every engine's rule finds them unequal
+// (NULLIF(CAST(-1 AS INT2), '7')). A truth value is 1 or 0 there, and a
+// cast of a string that spells no number 0 (or an error).
+bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
+  const Literal* s = string_literal(one);
+  const std::optional<double> y =
+      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), false) : std::nullopt;
+  if (!y) return false;
+  const Expr* at = &other;
+  bool negative = false;
+  for (int depth = 0; depth < 8; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
+      negative = negative != (u->op == UnaryOperator::Minus);
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      at = c->expr.get();
+    } else {
+      break;
+    }
+  }
+  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - *y) >= 1; };
+  if (shows_boolean(*at)) return apart(0) && apart(1);
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  if (at != &other && string_literal(*at) != nullptr && spells_no_number(text)) return apart(0);
+  const std::optional<double> x = literal_double(l->literal, text, false);
+  return x && apart(*x);
+}
+
+}  // namespace
+
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
   if (call.args.size() != 2 || call.name.size() != 1 || !engines_differ(source, target) ||
       !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
     return std::nullopt;
-  return text_beside_boolean_refusal(source, target, call.args[0].value, call.args[1].value, source_text);
+  const Expr& a = call.args[0].value;
+  const Expr& b = call.args[1].value;
+  if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, a, b, source_text)) return r;
+  // a string literal beside a number, which NULLIF compares as `=` does but
+  // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
+  // to every number; duckdb's and postgres's NULL, the string read as the
+  // number's type), unless the values shown compare alike in both
+  if (target_arithmetic_facts(source).text_never_equals_number ==
+      target_arithmetic_facts(target).text_never_equals_number)
+    return std::nullopt;
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    const Expr& other = side == 0 ? b : a;
+    // (of a string that spells no number the source's rule is an error, or
+    // the README's difference of mysql's doubles)
+    const Literal* l = string_literal(one);
+    if (l != nullptr && !spells_no_number(span_text(l->meta.span, source_text)) && string_literal(other) == nullptr &&
+        value_class(source, other, source_text).number() && !shown_apart(one, other, source_text) &&
+        !compared_alike(source, target, one, other, false, source_text))
+      return Refusal::StringBesideNumber;
+  }
+  return std::nullopt;
 }
 
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
@@ -572,7 +645,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         for (int side = 0; side < 2; ++side) {
           const Expr& one = side == 0 ? *e.left : *e.right;
           const Expr& other = side == 0 ? *e.right : *e.left;
-          if (string_literal(one) != nullptr && value_class(source, other, source_text).is(ValueKind::Integer))
+          if (operand_string_literal(source, one, source_text) != nullptr &&
+              value_class(source, other, source_text).is(ValueKind::Integer))
             return Refusal::StringReadOtherwise;
         }
       }
@@ -653,7 +727,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // type), sqlite's 1.0
   if (is_arithmetic(e.op) && s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings) {
     for (const Expr* operand : {e.left.get(), e.right.get()}) {
-      const Literal* l = string_literal(*operand);
+      const Literal* l = operand_string_literal(source, *operand, source_text);
       if (l != nullptr && !plain_integer_string(span_text(l->meta.span, source_text)))
         return Refusal::StringReadOtherwise;
     }

@@ -531,7 +531,7 @@ enum class PredicateMeaning : uint8_t {
   X(ExponentThroughDouble, Operand, \
     "duckdb's CAST(2.5e0 AS INTEGER), its literal of an exponent a double, rounded half to even (2)", \
     "CAST(CAST(2.5e0 AS DOUBLE PRECISION) AS INTEGER) (postgres); a HUGEINT's, CAST(round(CAST(2.5e0 AS DOUBLE " \
-    "PRECISION)) AS NUMERIC(39, 0))", \
+    "PRECISION)) AS NUMERIC(39, 0)), and of any double a HUGEINT's or a UBIGINT's, CAST(round(x) AS NUMERIC(20, 0))", \
     "the target's literal of an exponent is a numeric, whose cast rounds half away from zero (3); its cast of a " \
     "double to SMALLINT, INTEGER or BIGINT, and its round of a double, round half to even as the source's does") \
   X(ExponentAsDecimal, Operand, \
@@ -561,6 +561,12 @@ enum class PredicateMeaning : uint8_t {
     "sqlite's cast of a string to a number reads its leading number (of an integer its leading digits), 0 where " \
     "none leads; duckdb's rounds the number the string spells, exponent and all; postgres's refuses all but " \
     "digits: the number the source's cast reads written as the operand is the source's") \
+  X(IntegerBits, Cast, \
+    "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
+    "CAST(65535 AS BIT), every bit of the integer's width", \
+    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)) (postgres)", \
+    "duckdb's cast gives every bit of the integer's width whatever the length; postgres's BIT is BIT(1), of the " \
+    "integer's last bit: the target's bits of as many as the source's, of an integer whose width the text shows") \
   X(NumericOfFloat, Cast, \
     "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
     "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \

@@ -62,6 +62,9 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"float8", BuiltinType::Double},      // DOUBLE
     // its NVARCHAR, of any length, its one text type
     {"nvarchar", BuiltinType::Text},      // VARCHAR
+    // its other names of the integers
+    {"signed", BuiltinType::Integer},     // INTEGER
+    {"long", BuiltinType::BigInt},        // BIGINT
 };
 // postgres and redshift: their names of the integers and floats by their
 // bytes (postgres's pg_typeof; redshift's numeric types page)
@@ -77,6 +80,9 @@ constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"unknown", BuiltinType::Text},  // unknown
 };
 constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
+// its XML, whose value is the document's text as it is given (CAST(' 7 ' AS
+// xml) || '' is ' 7 ')
+constexpr std::string_view POSTGRES_TEXT_VALUE_WORDS[] = {"xml"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
 // bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
@@ -223,6 +229,9 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
   f.type_words_all_names = true;
   f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
+  f.text_value_words = POSTGRES_TEXT_VALUE_WORDS;
+  f.literal_type_word = "unknown";
+  f.bit_of_integer = BitOfInteger::LastBits;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.decimal_casts_round = true;
@@ -453,6 +462,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.fraction_decimal_text_without_zero = true;
   f.fraction_decimal_text_by_pattern = true;
   f.bytes_text = BytesText::Escaped;
+  f.bit_of_integer = BitOfInteger::EveryBit;
   f.fixed_width_integers_exact = true;
   f.truncated_division = TruncatedDivision::SlashSlash;
   f.fractional_division = FractionalDivision::Slash;

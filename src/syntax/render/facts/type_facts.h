@@ -36,6 +36,13 @@ enum class FloatWord : uint8_t { None, Float, Real, Double };
 // '\xHH' (duckdb); Unknown where not asked.
 enum class BytesText : uint8_t { Unknown, Hex, Raw, Escaped };
 
+// What an engine's cast of an integer to BIT gives: LastBits, the
+// integer's last bits, as many as the length, BIT being BIT(1) (postgres:
+// CAST(5 AS BIT(4)) is '0101', CAST(5 AS BIT) '1'); EveryBit, every bit of
+// the integer's width whatever the length (duckdb: CAST(5 AS BIT) is 32
+// bits, of a BIGINT 64); Unknown where not asked.
+enum class BitOfInteger : uint8_t { Unknown, LastBits, EveryBit };
+
 struct FloatWidths {
   uint8_t float_bare;    // FLOAT
   bool float_precision;  // FLOAT(p) is 4 bytes up to 24 bits, else 8 (else as FLOAT)
@@ -87,6 +94,11 @@ struct TargetTypeFacts {
   // and no other engine here has a type of the values of (postgres's MONEY,
   // a fixed point whose text is the locale's currency, '$12.00'): lower case
   std::span<const std::string_view> own_type_words;
+  // the engine's types that its grammar reads as names whose value is the
+  // text they are given (postgres's XML), which a target of types by
+  // affinity writes TEXT of (its name of them is of the NUMERIC affinity,
+  // CAST('100' AS xml) the number 100 there): lower case
+  std::span<const std::string_view> text_value_words;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
@@ -156,6 +168,12 @@ struct TargetTypeFacts {
   bool fraction_decimal_text_by_pattern;
   // its text of bytes (BytesText above)
   BytesText bytes_text;
+  // the word of a string literal's type before an operator resolves it
+  // (postgres's UNKNOWN), lower case: a cast of a literal to it is read as
+  // the literal, CAST('inf' AS unknown) / 2.5 is Infinity; empty where none
+  std::string_view literal_type_word;
+  // its cast of an integer to BIT (BitOfInteger above)
+  BitOfInteger bit_of_integer;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];

@@ -1,0 +1,110 @@
+"""The value class of the forms whose value one engine unifies and another keeps as it is (a CASE or COALESCE of
+booleans, of a float and a string; NULLIF's comparison), of aggregates over one value, of a cast to a wide integer
+and of type names each engine means its own way: each row runs on both engines where they run here (sqlite3,
+duckdb, and a PostgreSQL server that the environment names by PGHOST; the postgres rows skip without it).
+"""
+
+import pytest
+
+from helpers import transpile_refusal, transpiled
+from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows_on, tool
+
+
+@pytest.fixture(scope="module")
+def postgres_runs():
+    return tool.postgres_available()
+
+
+WRITTEN = [
+    # postgres's and duckdb's CASE and COALESCE of booleans (and NULLs) are a boolean, whose text is a word; sqlite's
+    # the integer 1 or 0: the target's CASE of the integer writes the word, and the mirror casts to INTEGER
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE NULL END || '', COALESCE(FALSE, NULL) || ''",
+     "SELECT CASE CASE WHEN 1 > 0 THEN TRUE ELSE NULL END WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || '', "
+     "CASE COALESCE(FALSE, NULL) WHEN 1 THEN 'true' WHEN 0 THEN 'false' END || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(CASE WHEN 1 > 0 THEN 1 = 1 END AS VARCHAR)",
+     "SELECT CAST(CASE CASE WHEN 1 > 0 THEN 1 = 1 END WHEN 1 THEN 'true' WHEN 0 THEN 'false' END "
+     "AS CHARACTER VARYING)"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN TRUE ELSE NULL END || ''",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN TRUE ELSE NULL END AS INTEGER) || ''"),
+    # duckdb's cast of a double to an integer rounds half to even (2, 4); postgres's NUMERIC(20, 0) and (39, 0) of
+    # a double half away from zero, its round of a double half to even
+    ("duckdb", "postgres", "SELECT CAST(2.5e0 AS UBIGINT), CAST(CAST(2.5 AS DOUBLE) AS HUGEINT), "
+     "CAST(CAST(4.5 AS FLOAT) AS UINT64), CAST(3.5e0 AS UHUGEINT)",
+     "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(20, 0)), "
+     "CAST(round(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)), CAST(round(CAST(4.5 AS REAL)) AS NUMERIC(20, 0)), "
+     "CAST(round(CAST(3.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0))"),
+    # NULLIF of a string and a number the engines find unequal alike: 3 in both
+    ("postgres", "sqlite", "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS INT2), '7')",
+     "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS SMALLINT), '7')"),
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 < 2 AS dec), '7')",
+     "SELECT NULLIF(CAST(ROUND(1 < 2, 3) AS DECIMAL(18, 3)), '7')"),
+    # a string branch beside a NULL double whose text duckdb's double writes as the string ('7.5', '7.0')
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.5') || '', "
+     "COALESCE(NULL, CAST(NULL AS DOUBLE), '7.0') || ''",
+     "SELECT COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.5') || '', "
+     "COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.0') || ''"),
+    # ... of '7' the same text in both
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
+    # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
+    ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
+    # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
+    ("postgres", "sqlite", "SELECT CAST('100' AS xml), CAST(' 7 ' AS xml) || '|'",
+     "SELECT CAST('100' AS TEXT), CAST(' 7 ' AS TEXT) || '|'"),
+    # duckdb's cast of an integer to BIT gives every bit of its width, postgres's BIT(n) the last n bits
+    ("duckdb", "postgres", "SELECT CAST(65535 AS BIT), CAST(3000000000 AS BIT), CAST(CAST(-5 AS TINYINT) AS BIT), "
+     "CAST(CAST(5 AS SMALLINT) AS BIT)",
+     "SELECT CAST(65535 AS BIT(32)), CAST(3000000000 AS BIT(64)), "
+     "CAST(CAST(CAST(-5 AS SMALLINT) AS INTEGER) AS BIT(8)), CAST(CAST(CAST(5 AS SMALLINT) AS INTEGER) AS BIT(16))"),
+    ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
+     "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
+     "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
+    # duckdb's LONG and SIGNED are its BIGINT and INTEGER
+    ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
+     "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, text", WRITTEN)
+def test_the_target_gives_the_sources_value(source, target, sql, text, postgres_runs):
+    assert transpiled(sql, source, target) == text
+    assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
+
+
+REFUSED = [
+    # duckdb's AVG of a DECIMAL is a double, written in its shortest digits ('9.223372036854776e+18'); sqlite's in
+    # 15 ('9.22337203685478e+18'); and so is its MAX of a double
+    ("duckdb", "sqlite", "SELECT AVG(CAST(9223372036854775807 AS dec(38,10))) || ''", TEXT,
+     "`AVG(CAST(9223372036854775807 AS dec(38,10)))` at bytes 7..51"),
+    ("duckdb", "sqlite", "SELECT MAX(CAST(1e20 AS DOUBLE)) || ''", TEXT, "`MAX(CAST(1e20 AS DOUBLE))` at bytes 7..32"),
+    # duckdb's COALESCE of a double and '7' is the double 7.0 ('7.0'), sqlite's the string '7'; postgres's double's
+    # text of '7.0' is '7'
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7') || ''", TEXT,
+     "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
+     "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
+    # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),
+    # postgres's 1e1 is the numeric 10 ('10'), sqlite's NUMERIC keeps its float 10.0 ('10.0')
+    ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
+    # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
+    # 'inf' is 0
+    ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,
+     "`CAST('inf' AS unknown) / 2.5` at bytes 7..35"),
+    # NULLIF compares a string with a number as `=` does, of no affinity in sqlite: 7 there, NULL in the others
+    ("postgres", "sqlite", "SELECT NULLIF(CAST(7 AS decimal(3,0)), '7') / 2", STRING_NUMBER,
+     "`NULLIF(CAST(7 AS decimal(3,0)), '7')` at bytes 7..43"),
+    ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
+     "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+]
+
+
+@pytest.mark.parametrize("source, target, sql, words, where", REFUSED)
+def test_a_value_the_target_computes_otherwise_is_refused(source, target, sql, words, where, postgres_runs):
+    assert transpile_refusal(sql, source, target) == f"{target} {words}: {where}"
+    # the source's text as it stands gives the target another value
+    assert rows_on(target, sql, postgres_runs) != rows_on(source, sql, postgres_runs)
