@@ -267,7 +267,7 @@ namespace {
 // target's (asked first).
 ComparandCast comparand_cast_of(const Expr::BinaryOp& e, const Expr& operand, const Expr& other,
                                 const RenderContext& ctx) {
-  if (!is_comparison(e.op) || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op))
+  if (!is_comparison(e.op) || !operation_kinds_refused(ctx.options.refused_operations, e.op))
     return ComparandCast::None;
   const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
   return comparand_cast(*ctx.options.source, ctx.options.dialect, operand, other, ordered, ctx.source);
@@ -352,9 +352,12 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
         return *refused;
       const size_t start = out.written().size();
       const Expr& in_place = written_operand(ctx.features(), *e.left);
-      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
-        record_in_place(*e.left, in_place, start, ctx.features(), out);
-        return *written;
+      // (a literal's rows alone: most operands are none)
+      if (std::holds_alternative<Expr::Literal>(in_place.v)) {
+        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+          record_in_place(*e.left, in_place, start, ctx.features(), out);
+          return *written;
+        }
       }
     } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
@@ -412,9 +415,11 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
   if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
     const size_t start = out.written().size();
     const Expr& in_place = written_operand(ctx.features(), right);
-    if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
-      record_in_place(right, in_place, start, ctx.features(), out);
-      return *written;
+    if (std::holds_alternative<Expr::Literal>(in_place.v)) {
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+        record_in_place(right, in_place, start, ctx.features(), out);
+        return *written;
+      }
     }
   }
   if (w.cast_right) [[unlikely]] {

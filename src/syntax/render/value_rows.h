@@ -70,9 +70,10 @@ extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
 // Whether operation_refusal may refuse an operation of `op` from `source`
 // to `target`: asked first, as most operations between most pairs are of
 // no kind it refuses.
-inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCode op) {
+// The same of the pair's kinds, as a render takes them once
+// (RenderOptions::refused_operations).
+inline bool operation_kinds_refused(uint8_t kinds, OperatorCode op) {
   namespace r = refused_operations;
-  const uint8_t kinds = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)];
   if (kinds == 0) return false;
   switch (op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
@@ -89,6 +90,9 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
     case opcode::StringConcat: return (kinds & r::CONCATENATIONS) != 0;
     default: return false;
   }
+}
+inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCode op) {
+  return operation_kinds_refused(REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)], op);
 }
 
 // The cast an operand of a comparison is written with where the target
