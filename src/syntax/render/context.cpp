@@ -12,6 +12,7 @@
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
@@ -46,7 +47,10 @@ RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonica
 }
 
 void set_render_source(RenderOptions& options, Dialect source, bool requote_names) {
+  if (source == options.dialect) return;
   options.source = source;
+  options.source_hex_bytes = target_facts(source).hex_literals_are_bytes;
+  options.refused_operations = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(options.dialect)];
   options.requote_names = requote_names;
   options.features.unary_plus_as_operand = target_facts(source).unary_plus_is_operand;
   const NameCaseCrossing crossing = name_case_crossing(source, options.dialect);

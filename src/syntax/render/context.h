@@ -57,12 +57,21 @@ struct RenderOptions {
   // their case keeps apart are refused (KeepApart).
   bool fold_names = false;
   bool keep_names_apart = false;
+  // With `source`: the source reads mysql's 0x41 as bytes
+  // (TargetFacts::hex_literals_are_bytes), asked of operands of every
+  // operation, taken once a render.
+  bool source_hex_bytes = false;
+  // With `source`: the kinds of operation whose value the two engines may
+  // give otherwise (value_rows.h, REFUSED_OPERATIONS; 0 without a source).
+  uint8_t refused_operations = 0;
 };
 
 // Builds the options of one render for a target dialect.
 RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonical_forms);
 // Makes `options` those of a render of a tree read in `source`, another
-// dialect than the target's (RenderOptions::source).
+// dialect than the target's (RenderOptions::source; a source of the
+// target's own dialect leaves them as they are: `source` is set only for
+// another dialect).
 void set_render_source(RenderOptions& options, Dialect source, bool requote_names);
 
 // The names one statement has written, by their letters in lower case,
@@ -100,8 +109,9 @@ struct RenderContext {
   // and outside redacted mode.
   bool keep_source_spelling() const { return !options.canonical_forms && !redacted(); }
   const RenderFeatures& features() const { return options.features; }
-  // The tree was read in another dialect than the target's.
-  bool for_other_dialect() const { return options.source && *options.source != options.dialect; }
+  // The tree was read in another dialect than the target's (the only
+  // source set_render_source sets). Asked of nearly every node: one test.
+  bool for_other_dialect() const { return options.source.has_value(); }
 };
 
 // The letters of every keyword of a text, lower or upper case, given as

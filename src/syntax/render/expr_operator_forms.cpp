@@ -133,8 +133,10 @@ bool OperandMeaningPrinter::ZeroDivisorAsNullif(const Expr::BinaryOp& e, const W
 // sqlite's integer literal shifted, for a target whose literal is 4 bytes
 // (target_forms.h)
 bool OperandMeaningWhen::ShiftedAsBigint(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
-  // (the operand's form first: most operations are no shift of a literal)
-  return shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
+  // (the operator's code and the operand's form first: most operations are
+  // no shift of a literal)
+  return (e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight) &&
+         shifted_integer_literal(e) != nullptr && shifted_literal_widened(*ctx.options.source, ctx.options.dialect);
 }
 namespace {
 // CAST(operand AS BIGINT), the operand recorded as the row's
@@ -267,7 +269,7 @@ namespace {
 // target's (asked first).
 ComparandCast comparand_cast_of(const Expr::BinaryOp& e, const Expr& operand, const Expr& other,
                                 const RenderContext& ctx) {
-  if (!is_comparison(e.op) || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op))
+  if (!is_comparison(e.op) || !operation_kinds_refused(ctx.options.refused_operations, e.op))
     return ComparandCast::None;
   const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
   return comparand_cast(*ctx.options.source, ctx.options.dialect, operand, other, ordered, ctx.source);
@@ -352,11 +354,14 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
         return *refused;
       const size_t start = out.written().size();
       const Expr& in_place = written_operand(ctx.features(), *e.left);
-      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
-        record_in_place(*e.left, in_place, start, ctx.features(), out);
-        return *written;
+      // (a literal's rows alone: most operands are none)
+      if (std::holds_alternative<Expr::Literal>(in_place.v)) {
+        if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(lo.w.op), ctx, out)) {
+          record_in_place(*e.left, in_place, start, ctx.features(), out);
+          return *written;
+        }
       }
-    } else if (is_comparison(lo.w.op) && shows_boolean(*e.right)) {
+    } else if (is_comparison(lo.w.op) && std::holds_alternative<Expr::Literal>(e.left->v) && shows_boolean(*e.right)) {
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
     }
   }
@@ -395,7 +400,9 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
     out.substitutions->operand(&right, start, out.written().size());
     return true;
   }
-  if (ctx.for_other_dialect() && is_comparison(w.op) && shows_boolean(*e.left)) [[unlikely]] {
+  // (the comparand rows are a literal's: its form before the other operand's)
+  if (ctx.for_other_dialect() && is_comparison(w.op) && std::holds_alternative<Expr::Literal>(right.v) &&
+      shows_boolean(*e.left)) [[unlikely]] {
     if (std::optional<bool> written = render_comparand_literal_meaning(right, ctx, out)) return *written;
   }
   if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
@@ -408,13 +415,13 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
   if (ctx.for_other_dialect() && is_arithmetic(w.op)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_wide_operand(written_operand(ctx.features(), right), ctx, out))
       return *refused;
-  }
-  if (ctx.for_other_dialect() && !w.cast_right && is_arithmetic(w.op)) [[unlikely]] {
     const size_t start = out.written().size();
     const Expr& in_place = written_operand(ctx.features(), right);
-    if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
-      record_in_place(right, in_place, start, ctx.features(), out);
-      return *written;
+    if (!w.cast_right && std::holds_alternative<Expr::Literal>(in_place.v)) {
+      if (std::optional<bool> written = render_operand_literal_meaning(in_place, takes_fractions(w.op), ctx, out)) {
+        record_in_place(right, in_place, start, ctx.features(), out);
+        return *written;
+      }
     }
   }
   if (w.cast_right) [[unlikely]] {

@@ -109,11 +109,14 @@ std::string_view binary_operator_text(OperatorCode code, const RenderContext& ct
 bool OperatorMeaningWhen::OperatorAsCall(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return written_operator_call(e, ctx) != OperatorCall::None;
 }
+// (asked of every operation for another dialect: the operator's code
+// first, here, before the call)
 bool OperatorMeaningWhen::TruthTest(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && written_as_truth_test(e, ctx).has_value();
+  return (e.op.code == opcode::IsDistinctFrom || e.op.code == opcode::IsNotDistinctFrom) && ctx.for_other_dialect() &&
+         written_as_truth_test(e, ctx).has_value();
 }
 bool OperatorMeaningWhen::TruncatingDivision(const Expr::BinaryOp& e, const RenderContext& ctx) {
-  return ctx.for_other_dialect() && written_as_truncating_cast(e, ctx) != nullptr;
+  return e.op.code == opcode::IntegerDivide && ctx.for_other_dialect() && written_as_truncating_cast(e, ctx) != nullptr;
 }
 bool OperatorMeaningWhen::NegatedNullSafe(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return written_as_negated_null_safe(e, ctx);
@@ -322,7 +325,7 @@ bool render_written_operator_for_target(const Expr::BinaryOp& e, std::string_vie
                                         RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const Literal* temporal = temporal_text_in_arithmetic(e, ctx)) return refuse_temporal_text(*temporal, ctx, out);
-    if (operation_may_be_refused(*ctx.options.source, ctx.options.dialect, e.op))
+    if (operation_kinds_refused(ctx.options.refused_operations, e.op))
       if (const std::optional<Refusal> refusal =
               operation_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) [[unlikely]]
         return refuse_operation(e, *refusal, ctx, out);

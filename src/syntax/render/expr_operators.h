@@ -47,8 +47,7 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
 std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() &&
-      operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::And})) [[unlikely]]
+  if (operation_kinds_refused(ctx.options.refused_operations, OperatorCode{opcode::And})) [[unlikely]]
     if (std::optional<bool> refused = refuse_condition_for_target(expr, ctx, out)) return *refused;
   return render_expr(expr, ctx, out);
 }

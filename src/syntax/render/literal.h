@@ -62,8 +62,6 @@ struct HexOperand {
 };
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
 // Whether the rendering's source reads such literals as bytes.
-inline bool source_hex_is_bytes(const RenderContext& ctx) {
-  return ctx.options.source && target_facts(*ctx.options.source).hex_literals_are_bytes;
-}
+inline bool source_hex_is_bytes(const RenderContext& ctx) { return ctx.options.source_hex_bytes; }
 
 }  // namespace korvel

@@ -116,10 +116,7 @@ bool is_interval_call(const Expr& e, const RenderContext& ctx) {
 // takes in a word, a bracket-quoted alias spelt like array bounds after a
 // `::` type, a word after a call named INTERVAL (its unit), and a word of a
 // call's tail after a call. There AS is written.
-bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
-  if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) {
-    return render_alias(e.alias, e.alias_spelling, ctx, out);
-  }
+[[gnu::noinline]] bool render_bare_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, RenderOut& out) {
   RenderOut name;
   name.put(' ');
   if (!render_alias_name(*e.alias, ctx, name)) {
@@ -143,6 +140,13 @@ bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx, Rend
       operand_takes_word(e.expr, name.written(), ctx);
   out.put(absorbs ? " AS" : "");
   return out.put(name.written());
+}
+// (inline in both item printers: most aliases are written as recorded)
+[[gnu::always_inline]] inline bool render_item_alias(const SelectItem::Expr& e, const RenderContext& ctx,
+                                                     RenderOut& out) {
+  if (!e.alias || !ctx.keep_source_spelling() || e.alias_spelling != AliasSpelling::Bare) [[likely]]
+    return render_alias(e.alias, e.alias_spelling, ctx, out);
+  return render_bare_item_alias(e, ctx, out);
 }
 
 }  // namespace

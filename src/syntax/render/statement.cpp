@@ -124,9 +124,14 @@ bool StatementListRenderer::may_keep_names_apart(SourceText source) {
   const std::string_view text = source.plain();
   if (scanned_for_quotes_ < text.size()) {
     const std::string_view fresh = text.substr(scanned_for_quotes_);
-    quotes_in_source_ = std::memchr(fresh.data(), '"', fresh.size()) != nullptr ||
-                        std::memchr(fresh.data(), '`', fresh.size()) != nullptr ||
-                        std::memchr(fresh.data(), '[', fresh.size()) != nullptr;
+    // (the quote characters the source's grammar reads as a name's alone:
+    // a name in another is none of its names, which keeps_names_apart
+    // leaves)
+    for (const QuotePair& q : features_of(*options_.source).identifier_quotes()) {
+      const uint32_t open = q.open == NO_OPEN_QUOTE ? q.close : q.open;
+      if ((open == '"' || open == '`' || open == '[') && std::memchr(fresh.data(), int(open), fresh.size()) != nullptr)
+        quotes_in_source_ = true;
+    }
     scanned_for_quotes_ = text.size();
   }
   return quotes_in_source_;

@@ -67,12 +67,12 @@ inline constexpr uint8_t SHIFTS = 1, COMPARISONS = 2, REMAINDERS = 4, ARITHMETIC
 }
 // (filled as the library is loaded)
 extern uint8_t REFUSED_OPERATIONS[DIALECT_COUNT][DIALECT_COUNT];
-// Whether operation_refusal may refuse an operation of `op` from `source`
-// to `target`: asked first, as most operations between most pairs are of
-// no kind it refuses.
-inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCode op) {
+// Whether operation_refusal may refuse an operation of `op` between two
+// dialects of the kinds `kinds` (their row of REFUSED_OPERATIONS, which a
+// render takes once: RenderOptions::refused_operations): asked first, as
+// most operations between most pairs are of no kind it refuses.
+inline bool operation_kinds_refused(uint8_t kinds, OperatorCode op) {
   namespace r = refused_operations;
-  const uint8_t kinds = REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)];
   if (kinds == 0) return false;
   switch (op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
@@ -89,6 +89,10 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
     case opcode::StringConcat: return (kinds & r::CONCATENATIONS) != 0;
     default: return false;
   }
+}
+// The same of an operation from `source` to `target`.
+inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCode op) {
+  return operation_kinds_refused(REFUSED_OPERATIONS[static_cast<size_t>(source)][static_cast<size_t>(target)], op);
 }
 
 // The cast an operand of a comparison is written with where the target
