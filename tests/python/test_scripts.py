@@ -212,3 +212,13 @@ def commented_inserts(n):
 )
 def test_comments_of_a_long_script_are_placed_as_in_a_short_one(sql, expected):
     assert korvel.format(sql, "mysql") == expected
+
+
+# A script of several batches whose one comment stands inside a statement
+# of its first batch, of its last or of one between: the comment is placed
+# as in a short script, whichever batch it is met in.
+@pytest.mark.parametrize("before, after", [(0, 40000), (40000, 0), (20000, 20000)])
+def test_one_comment_inside_a_statement_of_a_long_script(before, after):
+    sql = "SELECT 1; " * before + "SELECT a /* c */, b FROM t" + "; SELECT 2" * after
+    expected = "SELECT 1;\n\n" * before + "SELECT a /* c */, b\nFROM t" + ";\n\nSELECT 2" * after
+    assert korvel.format(sql, "postgres") == expected

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "frontend/format/keyword_case.h"
 #include "frontend/format/layout.h"
@@ -251,6 +252,10 @@ constexpr uint64_t OUTPUT_LIMIT = uint64_t(1) << 32;
 // statement or after the text's last one is held apart (CommentRun).
 constexpr size_t LONG_COMMENT_RUN = 1024;
 
+// Up to this length a text is looked at for comments before it is read:
+// the look costs next to nothing beside the reading of so short a text.
+constexpr size_t COMMENTS_LOOKED_FOR_AT_ONCE = size_t(64) << 10;
+
 // Takes the comments that start before `before` from `scan`: into `listed`,
 // or, for a long run of them, into `run`, which holds where they start
 // instead.
@@ -357,8 +362,20 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   // Only the comments are kept of the trivia, scanned a batch at a time
   // beside the parse: the parse keeps no whitespace, and a text without
   // comments collects no anchors either.
-  CommentScan comments(sql, features_of(dialect));
-  const bool commented = comments.peek() != nullptr;
+  //
+  // Whether the text holds a comment at all is a look at the whole of it.
+  // A long text is looked at only once its first batch is read, which the
+  // answer changes nothing in but the anchors it collects (they are
+  // collected meanwhile, and dropped where there is no comment): a parse
+  // error in the first statements then costs what it costs in a short
+  // script.
+  std::optional<CommentScan> comments;  // from the text's start, once looked at
+  std::optional<bool> commented;
+  auto look_for_comments = [&] {
+    comments.emplace(sql, features_of(dialect));
+    commented = comments->peek() != nullptr;
+  };
+  if (sql.size() <= COMMENTS_LOOKED_FOR_AT_ONCE) look_for_comments();
   DocStore store;
   const Arena::Position store_start = store.position();
   const RenderOptions render_options = format_render_options(dialect);
@@ -366,7 +383,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
   const KeywordCaseLetters lower_keywords(dialect, false), upper_keywords(dialect, true);
   bool released = false;  // the memory kept for the next call, given back for a large text
   ParseOptions options;
-  options.collect_anchors = commented;
+  options.collect_anchors = commented.value_or(true);
   // Prints the whole text, keywords in lower case where `lower`; with
   // `source_case`, counts the source's keywords and sets `lower` from the
   // count of the first batch.
@@ -374,7 +391,7 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
     std::optional<std::string> refused;
     bool too_large = false;
     uint64_t total = 0;
-    CommentScan scan = comments;     // the comments no batch took yet
+    std::optional<CommentScan> scan = comments;  // the comments no batch took yet
     PackedComments listed;           // the batch's, but for its runs
     std::vector<Comment> unwritten;  // the comments taken that no document wrote
     bool first_batch = true;
@@ -387,11 +404,20 @@ std::expected<std::string, ParseError> format_statements(std::string_view sql, D
       Result<bool> read = stream.read_batch(batch, STATEMENT_BATCH_BYTES);
       if (!read) return std::move(read.error());
       more = *read;
+      if (!commented) {
+        look_for_comments();
+        scan = comments;
+        options.collect_anchors = *commented;
+        if (!*commented) {
+          stream.parser().collect_anchors = false;
+          (void)stream.parser().take_anchors();
+        }
+      }
       CommentTable table;
       std::vector<const Literal*> literals;
       std::vector<KeptText> raw_texts;
-      if (commented) {
-        take_batch_comments(scan, sql, features_of(dialect), batch, more, listed, table);
+      if (*commented) {
+        take_batch_comments(*scan, sql, features_of(dialect), batch, more, listed, table);
         table.comments = listed;
         const std::vector<Anchor> clauses = stream.parser().take_anchors();
         if (!refused && table.has_comments()) literals = place_batch(table, listed, batch, clauses, sql, raw_texts);

@@ -99,13 +99,20 @@ struct Letters {
 KeywordCaseCount::KeywordCaseCount(std::string_view text, Dialect dialect, const ParseOptions& options)
     : text_(text), dialect_(dialect), options_(options), tables_(registered_scan_tables(features_of(dialect))) {
   counted_out_size_ = (text.size() / 64 + 1) * sizeof(uint64_t);
+}
+
+KeywordCaseCount::~KeywordCaseCount() {
+  if (counted_out_ != nullptr) free_outside_buffer(counted_out_, counted_out_size_);
+}
+
+uint64_t* KeywordCaseCount::counted_out() {
+  if (counted_out_ != nullptr) [[likely]] return counted_out_;
   counted_out_ = static_cast<uint64_t*>(allocate_outside_buffer(counted_out_size_));
   if (counted_out_ == nullptr) throw std::bad_alloc();
   // fresh mapped pages read as zero, untouched
   if (!outside_buffer_mapped(counted_out_size_)) std::memset(counted_out_, 0, counted_out_size_);
+  return counted_out_;
 }
-
-KeywordCaseCount::~KeywordCaseCount() { free_outside_buffer(counted_out_, counted_out_size_); }
 
 namespace {
 
@@ -213,7 +220,7 @@ bool KeywordCaseCount::prefers_lower() {
 
 void KeywordCaseCount::count_out(size_t at, size_t end) {
   if (!in_order_) {
-    uint64_t& word = counted_out_[at / 64];
+    uint64_t& word = counted_out()[at / 64];
     const uint64_t bit = uint64_t(1) << (at % 64);
     if ((word & bit) != 0) return;
     word |= bit;
@@ -305,7 +312,7 @@ void KeywordCaseCount::add(std::span<const Statement> batch, bool last) {
   if (last || until <= base_) return;
   base_ = until;
   const size_t done = until / 64 * sizeof(uint64_t);
-  give_back_outside_pages(counted_out_, counted_out_size_, given_back_, done);
+  if (counted_out_ != nullptr) give_back_outside_pages(counted_out_, counted_out_size_, given_back_, done);
   given_back_ = std::max(given_back_, done);
 }
 

@@ -87,8 +87,10 @@ class KeywordCaseCount final : public KeywordTokenSink, public NameSpanSink {
   // Where the keyword tokens counted out as parts of names out of order
   // start, one bit a byte of the text, from byte `base_` on: the bytes
   // before it are of batches done with. An outside buffer, whole, from the
-  // start: only the pages where such names lie are ever resident, those of
-  // the batches done with are given back, and it never grows.
+  // first such name on (a text that has none, or fails first, makes none):
+  // only the pages where such names lie are ever resident, those of the
+  // batches done with are given back, and it never grows.
+  uint64_t* counted_out();
   uint64_t* counted_out_ = nullptr;
   size_t counted_out_size_ = 0;  // in bytes
   size_t base_ = 0;

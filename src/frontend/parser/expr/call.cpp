@@ -3,6 +3,7 @@
 // FILTER, OVER), read once for every dialect as its `CallForms` record says.
 // The lenient form takes named and VARIADIC arguments, SEPARATOR and
 // IGNORE/RESPECT NULLS; the standard form plain arguments only.
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "frontend/parser/engine/list.h"
 #include "frontend/parser/engine/piece_reader.h"
 #include "frontend/parser/query/query.h"
+#include "syntax/memory_pool.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -223,6 +225,10 @@ struct ChainLink {
   ChainedCall opened;
 };
 
+// A chain this long is reserved room for as many links as the nesting
+// allows, at once.
+constexpr size_t LONG_CHAIN = 64;
+
 // The first argument of a call, at a word and `(`. Read one native frame
 // per nesting level, `f(g(h(x)))` would cost stack in proportion to its
 // depth (a method chain `x.h().g().f()` renders this way), so the calls
@@ -233,7 +239,13 @@ struct ChainLink {
 // call's rest, the precedence loop after the call, the argument's id.
 Result<FunctionArg> read_chained_argument(Parser& p) {
   OperandScope scope(p);
-  std::vector<ChainLink> links;
+  // The links of a long chain take some 200 bytes a level: kept by the
+  // thread for its next chain, and reserved at once for the deepest the
+  // nesting allows once the chain is long, so that a deep chain's first
+  // reading writes its links once, not into a block twice as large at
+  // every doubling, each copied and given up (the pages of a mapping a
+  // reading's first run faults in and its next finds in the heap afresh).
+  PooledVector<ChainLink> links;
   std::optional<FunctionArg> arg;
   for (;;) {
     const Span begin = TRY(p.current_span());
@@ -249,6 +261,8 @@ Result<FunctionArg> read_chained_argument(Parser& p) {
       arg = positional_argument(p, begin, std::move(value));
       break;
     }
+    if (links.size() == links.capacity() && links.size() >= LONG_CHAIN)
+      links.reserve(std::min<uint64_t>(p.recursion_limit(), MAX_NESTING) + 1);
     links.push_back(ChainLink{begin, std::move(level), slot});
     const OpenCall& inner = links.back().opened.call;
     if (!inner.has_arguments) break;
