@@ -152,12 +152,23 @@ PAST_MAPPED = [
 ]
 
 
-@pytest.mark.parametrize("call", PAST_MAPPED)
+# Short documents, their resolver most of them: the module keeps the str of
+# the last one, made again in once the caller has dropped it and the next is
+# as long. Each takes the variant 0 or 1, as long as the other.
+SHORT_KEPT = [
+    pytest.param(lambda k: korvel.parse("SELECT %d" % (1 + k)), id="parse-short"),
+    pytest.param(lambda k: korvel.parse("SELECT a%d FROM t" % k, "postgres"), id="parse-short-postgres"),
+    pytest.param(lambda k: korvel.parse_recovering("SELECT %d; SELEC" % (1 + k)), id="parse-recovering-short"),
+]
+SHORT_KEPT_CALLS = [p.values[0] for p in SHORT_KEPT]
+
+
+@pytest.mark.parametrize("call", PAST_MAPPED + SHORT_KEPT)
 def test_result_held_is_never_written_again(call):
     # (texts compared through their UTF-8 copies: hashing a result would
     # keep it from being made again in)
     first = call(0)
-    assert sys.getsizeof(first) > 32 << 20
+    assert call in SHORT_KEPT_CALLS or sys.getsizeof(first) > 32 << 20
     text0 = first.encode("utf-8")
     second = call(1)
     text1 = second.encode("utf-8")
@@ -187,7 +198,7 @@ def keep_as_key(s):
         pytest.param(sys.intern, id="interned"),
     ],
 )
-@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1]])
+@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1], SHORT_KEPT[0], SHORT_KEPT[2]])
 def test_result_hashed_then_dropped(use, call):
     # a str whose hash was taken (a dict's key, or interned) is never made
     # again in, whether or not anything still holds it: its cached hash
@@ -209,7 +220,7 @@ def test_result_hashed_then_dropped(use, call):
 def test_results_of_two_threads():
     # each thread keeps a result of its own: a call in one never writes into
     # another's, held or dropped
-    calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0]}
+    calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0], "short": SHORT_KEPT[0].values[0]}
     texts = {(name, k): call(k).encode("utf-8") for name, call in calls.items() for k in (0, 1)}
     seen = []
 
@@ -222,12 +233,13 @@ def test_results_of_two_threads():
             del made
         seen.append(held.encode("utf-8") == texts[name, 0])
 
-    workers = [threading.Thread(target=work, args=(name,)) for name in ("ascii", "wide", "ascii")]
+    names = ("ascii", "wide", "ascii", "short", "short")
+    workers = [threading.Thread(target=work, args=(name,)) for name in names]
     for w in workers:
         w.start()
     for w in workers:
         w.join()
-    assert seen == [True] * 15
+    assert seen == [True] * 5 * len(names)
 
 
 def test_ascii_source_with_a_non_ascii_message():

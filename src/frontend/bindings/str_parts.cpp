@@ -51,12 +51,37 @@ bool BufferStorage::takes_constant(size_t at, std::string_view text) {
   return true;
 }
 
-PyObject* BufferStorage::release() {
+PyObject* BufferStorage::release(KeptShortText* kept) {
   if (!finished_) internal_fault("a text's storage was released unfinished");
   const std::string_view text(buf_.data(), used_);
   if (constant_.empty()) return str_of_parts(text, {}, {}, ascii_);
   const size_t after = constant_at_ + constant_.size();
+  if (kept != nullptr && ascii_) return kept->str_of(text.substr(0, constant_at_), constant_, text.substr(after));
   return str_of_parts(text.substr(0, constant_at_), constant_, text.substr(after), ascii_);
+}
+
+PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant, std::string_view tail) {
+  const size_t length = head.size() + constant.size() + tail.size();
+  const size_t at = new_str_text_offset(127);
+  if (str_ != nullptr) {
+    if (length == length_ && head.size() == constant_at_ && constant.data() == constant_.data() &&
+        constant.size() == constant_.size() && ascii_str_only_ours(str_)) {
+      char* out = reinterpret_cast<char*>(str_) + at;
+      std::memcpy(out, head.data(), head.size());
+      std::memcpy(out + head.size() + constant.size(), tail.data(), tail.size());
+      return Py_NewRef(str_);
+    }
+    // (let go before the next is made, whose block may then be its own)
+    clear();
+  }
+  PyObject* str = str_of_parts(head, constant, tail, true);
+  if (str != nullptr && at != 0) {
+    str_ = Py_NewRef(str);
+    length_ = length;
+    constant_at_ = head.size();
+    constant_ = constant;
+  }
+  return str;
 }
 
 PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {

@@ -13,6 +13,29 @@
 
 namespace korvel::py {
 
+// The str of the last short ASCII text with a constant the module handed
+// out (a parse document of a short statement), kept with one reference of
+// the module's own (in the module's state). Once the caller has dropped it,
+// unhashed, the next such text of its length with the constant at the same
+// place is written into it: only the text around the constant, which is
+// still in place, so the constant is neither copied again nor a new block
+// asked for (what a short statement's call spent most of its time on).
+class KeptShortText {
+ public:
+  // The str of `head`, `constant` and `tail` (all ASCII), made in the kept
+  // one where it can be, else made anew and kept; nullptr with the error
+  // set.
+  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail);
+  // Drops the module's reference.
+  void clear() { Py_CLEAR(str_); }
+
+ private:
+  PyObject* str_ = nullptr;
+  size_t length_ = 0;
+  size_t constant_at_ = 0;
+  std::string_view constant_;
+};
+
 // The thread's pooled buffer lent to a writer whose text is short but for
 // its constant. Cheaper than a str made at the writer's estimate and cut to
 // its text (StrStorage), which asks the C allocator twice for a block larger
@@ -28,8 +51,9 @@ class BufferStorage final : public OutputStorage {
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
   void finish(size_t used, bool ascii) override;
   bool takes_constant(size_t at, std::string_view text) override;
-  // The finished text as a new reference, or nullptr with the error set.
-  PyObject* release();
+  // The finished text as a new reference, or nullptr with the error set;
+  // an ASCII one made in `kept` where it can be (see there).
+  PyObject* release(KeptShortText* kept = nullptr);
   // Gives the buffer back to the thread before the call runs again
   // elsewhere (which takes it).
   void let_go();
