@@ -153,12 +153,16 @@ PAST_MAPPED = [
 
 
 # Short documents, their resolver most of them: the module keeps the str of
-# the last one, made again in once the caller has dropped it and the next is
-# as long. Each takes the variant 0 or 1, as long as the other.
+# the last one, made again in once the caller has dropped it (resized, its
+# resolver moved, where the next is of another length). Each takes the
+# variant 0 or 1: as long as the other, or not.
 SHORT_KEPT = [
     pytest.param(lambda k: korvel.parse("SELECT %d" % (1 + k)), id="parse-short"),
     pytest.param(lambda k: korvel.parse("SELECT a%d FROM t" % k, "postgres"), id="parse-short-postgres"),
     pytest.param(lambda k: korvel.parse_recovering("SELECT %d; SELEC" % (1 + k)), id="parse-recovering-short"),
+    pytest.param(lambda k: korvel.parse(("SELECT 1", "SELECT a, bb FROM t WHERE c = 'd'")[k]), id="parse-lengths"),
+    pytest.param(lambda k: korvel.parse_recovering(("SELECT 1; SELEC", "SELECT 22; SELECT 1 FROM; SELECT")[k]),
+                 id="parse-recovering-lengths"),
 ]
 SHORT_KEPT_CALLS = [p.values[0] for p in SHORT_KEPT]
 
@@ -186,6 +190,19 @@ def test_result_held_is_never_written_again(call):
     assert hash(fifth) == hash(text1.decode("utf-8"))
 
 
+@pytest.mark.parametrize("call", SHORT_KEPT)
+def test_short_document_made_again_in_the_last(call):
+    # each made in the one before it, dropped: either variant after either
+    first, second = call(0), call(1)
+    texts = [first.encode("utf-8"), second.encode("utf-8")]
+    for k in (0, 1, 1, 0, 0, 1, 0):
+        made = call(k)
+        assert made.encode("utf-8") == texts[k]
+        del made
+    assert [first.encode("utf-8"), second.encode("utf-8")] == texts
+    assert json.loads(call(1)) == json.loads(texts[1])
+
+
 def keep_as_key(s):
     return {s: 1}
 
@@ -198,7 +215,7 @@ def keep_as_key(s):
         pytest.param(sys.intern, id="interned"),
     ],
 )
-@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1], SHORT_KEPT[0], SHORT_KEPT[2]])
+@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1], SHORT_KEPT[0], SHORT_KEPT[3]])
 def test_result_hashed_then_dropped(use, call):
     # a str whose hash was taken (a dict's key, or interned) is never made
     # again in, whether or not anything still holds it: its cached hash

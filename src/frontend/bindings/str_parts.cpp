@@ -64,12 +64,27 @@ PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant
   const size_t length = head.size() + constant.size() + tail.size();
   const size_t at = new_str_text_offset(127);
   if (str_ != nullptr) {
-    if (length == length_ && head.size() == constant_at_ && constant.data() == constant_.data() &&
-        constant.size() == constant_.size() && ascii_str_only_ours(str_)) {
-      char* out = reinterpret_cast<char*>(str_) + at;
-      std::memcpy(out, head.data(), head.size());
-      std::memcpy(out + head.size() + constant.size(), tail.data(), tail.size());
-      return Py_NewRef(str_);
+    if (constant.data() == constant_.data() && constant.size() == constant_.size() && ascii_str_only_ours(str_)) {
+      // Of another length, the str is resized (its block cut or grown in
+      // place, as the allocator mostly can) and the constant moved within
+      // it: a move within the one block costs less than a copy from
+      // elsewhere, which reads as much again.
+      // (moved before a cut, which might take its end, and after a growth)
+      auto move_constant = [&] {
+        char* out = reinterpret_cast<char*>(str_) + at;
+        if (head.size() != constant_at_) std::memmove(out + head.size(), out + constant_at_, constant.size());
+      };
+      if (length < length_) move_constant();
+      if (length == length_ || PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(length)) == 0) {
+        if (length >= length_) move_constant();
+        char* out = reinterpret_cast<char*>(str_) + at;
+        std::memcpy(out, head.data(), head.size());
+        std::memcpy(out + head.size() + constant.size(), tail.data(), tail.size());
+        length_ = length;
+        constant_at_ = head.size();
+        return Py_NewRef(str_);
+      }
+      PyErr_Clear();
     }
     // (let go before the next is made, whose block may then be its own)
     clear();
