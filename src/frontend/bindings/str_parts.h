@@ -16,10 +16,11 @@ namespace korvel::py {
 // The str of the last short ASCII text with a constant the module handed
 // out (a parse document of a short statement), kept with one reference of
 // the module's own (in the module's state). Once the caller has dropped it,
-// unhashed, the next such text of its length with the constant at the same
-// place is written into it: only the text around the constant, which is
+// unhashed, the next such text is written into it: of its length, with the
+// constant at the same place, only the text around the constant, which is
 // still in place, so the constant is neither copied again nor a new block
-// asked for (what a short statement's call spent most of its time on).
+// asked for (what a short statement's call spent most of its time on); of
+// another, the str resized and the constant moved within it.
 class KeptShortText {
  public:
   // The str of `head`, `constant` and `tail` (all ASCII), made in the kept
