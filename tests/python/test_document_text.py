@@ -163,6 +163,9 @@ SHORT_KEPT = [
     pytest.param(lambda k: korvel.parse(("SELECT 1", "SELECT a, bb FROM t WHERE c = 'd'")[k]), id="parse-lengths"),
     pytest.param(lambda k: korvel.parse_recovering(("SELECT 1; SELEC", "SELECT 22; SELECT 1 FROM; SELECT")[k]),
                  id="parse-recovering-lengths"),
+    pytest.param(lambda k: korvel.parse("SELECT caf\u00e9%d" % k), id="parse-short-one-byte-wide"),
+    pytest.param(lambda k: korvel.parse(("SELECT \u5496", "SELECT \u5496\u5561 FROM t")[k]), id="parse-short-two-bytes-wide"),
+    pytest.param(lambda k: korvel.parse(("SELECT caf\u00e9", "SELECT '\U0001f600' FROM t")[k]), id="parse-short-widths"),
 ]
 SHORT_KEPT_CALLS = [p.values[0] for p in SHORT_KEPT]
 

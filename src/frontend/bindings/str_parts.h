@@ -13,7 +13,7 @@
 
 namespace korvel::py {
 
-// The str of the last short ASCII text with a constant the module handed
+// The str of the last short text with a constant the module handed
 // out (a parse document of a short statement), kept with one reference of
 // the module's own (in the module's state). Once the caller has dropped it,
 // unhashed, the next such text is written into it: of its length, with the
@@ -23,17 +23,18 @@ namespace korvel::py {
 // another, the str resized and the constant moved within it.
 class KeptShortText {
  public:
-  // The str of `head`, `constant` and `tail` (all ASCII), made in the kept
-  // one where it can be, else made anew and kept; nullptr with the error
-  // set.
-  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail);
+  // The str of `head`, `constant` and `tail` (as str_of_parts makes it),
+  // made in the kept one where it can be, else made anew and kept; nullptr
+  // with the error set.
+  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail, bool ascii);
   // Drops the module's reference.
   void clear() { Py_CLEAR(str_); }
 
  private:
   PyObject* str_ = nullptr;
-  size_t length_ = 0;
-  size_t constant_at_ = 0;
+  Py_UCS4 maxchar_ = 127;  // its kind
+  size_t length_ = 0;  // in characters
+  size_t constant_at_ = 0;  // in bytes from the start of its text
   std::string_view constant_;
 };
 
@@ -53,7 +54,7 @@ class BufferStorage final : public OutputStorage {
   void finish(size_t used, bool ascii) override;
   bool takes_constant(size_t at, std::string_view text) override;
   // The finished text as a new reference, or nullptr with the error set;
-  // an ASCII one made in `kept` where it can be (see there).
+  // made in `kept` where it can be (see there).
   PyObject* release(KeptShortText* kept = nullptr);
   // Gives the buffer back to the thread before the call runs again
   // elsewhere (which takes it).

@@ -320,12 +320,13 @@ Py_hash_t cached_hash(PyObject* str) {
 
 bool str_only_ours(PyObject* str) { return hash_offset != 0 && Py_REFCNT(str) == 1 && cached_hash(str) == -1; }
 
-bool ascii_str_only_ours(PyObject* str) {
-  if (!str_only_ours(str) || !ascii_fill_works) return false;
-  // (an ASCII str's fields past its state and before its text, where it
-  // has any, are a cache of its text in another form, unset until asked)
+bool str_holds_only_its_text(PyObject* str, size_t text_at) {
+  if (!str_only_ours(str)) return false;
+  // (a compact str's fields past its state and before its text are the
+  // length and place of a copy of its text in another form, where it has
+  // any: unset until asked for)
   const char* fields = reinterpret_cast<const char*>(str);
-  for (size_t at = hash_offset + 16; at + 8 <= ascii_data_offset; at += 8) {
+  for (size_t at = hash_offset + 16; at + 8 <= text_at; at += 8) {
     uint64_t cached;
     std::memcpy(&cached, fields + at, sizeof cached);
     if (cached != 0) return false;
