@@ -18,7 +18,10 @@ std::string JsonOut::take() {
   return OutputText::take(!non_ascii_, non_ascii_end_);
 }
 
-void JsonOut::string(std::string_view s) {
+// (on a line of its own: where its plain-byte loop falls against the
+// instruction fetch's lines moved a long string's time by a tenth as other
+// code grew or shrank)
+[[gnu::aligned(64)]] void JsonOut::string(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const auto* end = p + s.size();
   // Plain bytes are copied one for one, so room for the rest of the text and
