@@ -206,6 +206,29 @@ def test_short_document_made_again_in_the_last(call):
     assert json.loads(call(1)) == json.loads(texts[1])
 
 
+@pytest.mark.parametrize("count", [3, 9])
+@pytest.mark.parametrize("name", ["c", "caf\u00e9", "\u5496"])
+def test_short_documents_in_turn(count, name):
+    # a few statements in turn, fewer or more than the strs the module keeps,
+    # each dropped, some hashed or held: each call's text its own
+    sql = ["SELECT %s%s" % (name, "1" * i) for i in range(count)]
+    sql += ["SELECT %s FROM t%d" % (name, i) for i in range(count)]
+    held = [korvel.parse(s) for s in sql]
+    texts = [h.encode("utf-8") for h in held]
+    del held
+    kept = []
+    for turn in range(4):
+        for i in range(len(sql)):
+            made = korvel.parse(sql[i])
+            assert made.encode("utf-8") == texts[i]
+            if (turn + i) % 5 == 0:
+                hash(made)
+            if (turn + i) % 7 == 0:
+                kept.append((i, made))
+            del made
+    assert [k.encode("utf-8") for _, k in kept] == [texts[i] for i, _ in kept]
+
+
 def keep_as_key(s):
     return {s: 1}
 

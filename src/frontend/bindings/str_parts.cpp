@@ -121,43 +121,68 @@ PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant
   const PartsShape s = shape_of_parts(head, constant, tail, ascii);
   if (s.at == 0) return str_of_parts(head, constant, tail, ascii);
   const size_t constant_at = s.head.length * s.width;
-  if (str_ != nullptr) {
-    if (s.maxchar == maxchar_ && constant.data() == constant_.data() && constant.size() == constant_.size() &&
-        str_holds_only_its_text(str_, s.at)) {
+  // One of its length with the constant in place, else an empty place,
+  // else the one handed out last that the caller has dropped (its lines are
+  // the likeliest still in the caches: one handed out long ago, moved,
+  // costs more than a copy), else the oldest.
+  Kept* in = nullptr;
+  Kept* oldest = &kept_[0];
+  Kept* latest_dropped = nullptr;
+  for (Kept& k : kept_) {
+    if (k.str == nullptr) {
+      if (in == nullptr) in = &k;
+      continue;
+    }
+    if (k.made < oldest->made) oldest = &k;
+    if (k.maxchar != s.maxchar || k.constant.data() != constant.data() || k.constant.size() != constant.size() ||
+        !str_holds_only_its_text(k.str, s.at))
+      continue;
+    if (k.length == s.length && k.constant_at == constant_at) {
+      in = &k;
+      break;
+    }
+    if (latest_dropped == nullptr || k.made > latest_dropped->made) latest_dropped = &k;
+  }
+  if (in == nullptr) in = latest_dropped != nullptr ? latest_dropped : oldest;
+  Kept& k = *in;
+  k.made = ++calls_;
+  if (k.str != nullptr) {
+    if (k.maxchar == s.maxchar && k.constant.data() == constant.data() && k.constant.size() == constant.size() &&
+        str_holds_only_its_text(k.str, s.at)) {
       // Of another length, the str is resized (its block cut or grown in
       // place, as the allocator mostly can) and the constant moved within
       // it: a move within the one block costs less than a copy from
       // elsewhere, which reads as much again.
       // (moved before a cut, which might take its end, and after a growth)
       auto move_constant = [&] {
-        char* out = reinterpret_cast<char*>(str_) + s.at;
-        if (constant_at != constant_at_) std::memmove(out + constant_at, out + constant_at_, constant.size() * s.width);
+        char* out = reinterpret_cast<char*>(k.str) + s.at;
+        if (constant_at != k.constant_at) std::memmove(out + constant_at, out + k.constant_at, constant.size() * s.width);
       };
-      if (s.length < length_) move_constant();
-      if (s.length == length_ || PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(s.length)) == 0) {
-        if (s.length >= length_) move_constant();
-        char* out = reinterpret_cast<char*>(str_) + s.at;
-        length_ = s.length;
-        constant_at_ = constant_at;
+      if (s.length < k.length) move_constant();
+      if (s.length == k.length || PyUnicode_Resize(&k.str, static_cast<Py_ssize_t>(s.length)) == 0) {
+        if (s.length >= k.length) move_constant();
+        char* out = reinterpret_cast<char*>(k.str) + s.at;
+        k.length = s.length;
+        k.constant_at = constant_at;
         if (!fill_parts(out, s, head, constant, tail, false)) {
-          PyObject* str = str_;
-          str_ = nullptr;
+          PyObject* str = k.str;
+          k.str = nullptr;
           fault_of_malformed(str, out, s);
         }
-        return Py_NewRef(str_);
+        return Py_NewRef(k.str);
       }
       PyErr_Clear();
     }
     // (let go before the next is made, whose block may then be its own)
-    clear();
+    Py_CLEAR(k.str);
   }
   PyObject* str = str_of_parts(head, constant, tail, ascii);
   if (str != nullptr) {
-    str_ = Py_NewRef(str);
-    maxchar_ = s.maxchar;
-    length_ = s.length;
-    constant_at_ = constant_at;
-    constant_ = constant;
+    k.str = Py_NewRef(str);
+    k.maxchar = s.maxchar;
+    k.length = s.length;
+    k.constant_at = constant_at;
+    k.constant = constant;
   }
   return str;
 }
