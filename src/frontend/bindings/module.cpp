@@ -102,8 +102,8 @@ template <class Write>
 // cut to the text (the cut asks the allocator again). Where the writer
 // writes a constant (`HasConstant`: a parse document, whose resolver is
 // most of it), the constant is left out of the buffer and copied straight
-// into the str (str_parts.h), or into `kept`, the module's str of the last
-// such text, where the caller has dropped it.
+// into the str (str_parts.h), or into one of `kept`, the module's strs of
+// the last such texts, that the caller has dropped.
 template <bool HasConstant = false, class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
                              bool short_text = false, KeptShortText* kept = nullptr) {
@@ -222,7 +222,7 @@ bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t 
   return true;
 }
 
-// The module's own state: the str of its last short parse document.
+// The module's own state: the strs of its last short parse documents.
 KeptShortText* kept_document(PyObject* module) { return static_cast<KeptShortText*>(PyModule_GetState(module)); }
 
 PyObject* parse_common(PyObject* module, const Signature& sig, bool recovering, PyObject* const* args,

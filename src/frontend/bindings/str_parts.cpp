@@ -156,7 +156,8 @@ PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant
       // (moved before a cut, which might take its end, and after a growth)
       auto move_constant = [&] {
         char* out = reinterpret_cast<char*>(k.str) + s.at;
-        if (constant_at != k.constant_at) std::memmove(out + constant_at, out + k.constant_at, constant.size() * s.width);
+        if (constant_at != k.constant_at)
+          std::memmove(out + constant_at, out + k.constant_at, constant.size() * s.width);
       };
       if (s.length < k.length) move_constant();
       if (s.length == k.length || PyUnicode_Resize(&k.str, static_cast<Py_ssize_t>(s.length)) == 0) {

@@ -21,9 +21,10 @@ namespace korvel::py {
 // with the constant at the same place, only the text around the constant,
 // which is still in place, so the constant is neither copied again nor a
 // new block asked for (what a short statement's call spent most of its time
-// on); where none is as long and every place is taken, the oldest, resized,
-// the constant moved within it. A caller that goes through a few statements
-// in turn finds each one's str kept.
+// on); where none is as long and every place is taken, the one handed out
+// last that the caller has dropped, resized, the constant moved within it.
+// A caller that goes through a few statements in turn finds each one's str
+// kept.
 class KeptShortText {
  public:
   // The str of `head`, `constant` and `tail` (as str_of_parts makes it),
