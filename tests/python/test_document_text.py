@@ -261,8 +261,8 @@ def test_result_hashed_then_dropped(use, call):
 
 
 def test_results_of_two_threads():
-    # each thread keeps a result of its own: a call in one never writes into
-    # another's, held or dropped
+    # each thread keeps a result of its own (and the module a few short
+    # documents): a call in one never writes into another's, held or dropped
     calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0], "short": SHORT_KEPT[0].values[0]}
     texts = {(name, k): call(k).encode("utf-8") for name, call in calls.items() for k in (0, 1)}
     seen = []
