@@ -28,6 +28,7 @@ is a python/ folder holding a built korvel), as bench_guard.py takes them:
 from __future__ import annotations
 
 import argparse
+import itertools
 import json
 import os
 import sys
@@ -148,6 +149,10 @@ SHORT = {
     "ASCII names": ("parse", "SELECT cafe, naive FROM te WHERE ete = 1", ("pglast",)),
     "Latin names": ("parse", "SELECT caf\u00e9, na\u00efve FROM t\u00e9 WHERE \u00e9t\u00e9 = 1", ("pglast",)),
     "CJK names": ("parse", "SELECT \u5496\u5561, \u725b\u5976 FROM \u8868 WHERE \u5217 = 1", ("pglast",)),
+    # statements of other lengths in turn: each call's document of another
+    # length than the one before it (the figure is per call)
+    "short statements in turn": ("parse", ("SELECT 1", "SELECT a FROM t", "SELECT 22", "SELECT a, b FROM t WHERE c = 1"),
+                                 ("pglast",)),
     "tokenize SELECT 1": ("tokenize", "SELECT 1", ("duckdb",)),
     "tokenize a 1 MB literal": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
     "tokenize a 1 MB literal, first call": ("tokenize", "SELECT '" + "x" * 1_000_000 + "'", ("duckdb", "sqlglot")),
@@ -155,8 +160,13 @@ SHORT = {
 }
 
 
-def short_call(function: str, text: str):
+def short_call(function: str, text):
     # (each function looked up once: a look-up a call would be timed with it)
+    if isinstance(text, tuple):
+        # the texts in turn, each a call
+        calls = [short_call(function, t) for t in text]
+        turn = itertools.cycle(calls)
+        return lambda: next(turn)()
     if function == "pglast":
         from pglast import parser
 

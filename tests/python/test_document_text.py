@@ -152,12 +152,30 @@ PAST_MAPPED = [
 ]
 
 
-@pytest.mark.parametrize("call", PAST_MAPPED)
+# Short documents, their resolver most of them: the module keeps the str of
+# the last one, made again in once the caller has dropped it (resized, its
+# resolver moved, where the next is of another length). Each takes the
+# variant 0 or 1: as long as the other, or not.
+SHORT_KEPT = [
+    pytest.param(lambda k: korvel.parse("SELECT %d" % (1 + k)), id="parse-short"),
+    pytest.param(lambda k: korvel.parse("SELECT a%d FROM t" % k, "postgres"), id="parse-short-postgres"),
+    pytest.param(lambda k: korvel.parse_recovering("SELECT %d; SELEC" % (1 + k)), id="parse-recovering-short"),
+    pytest.param(lambda k: korvel.parse(("SELECT 1", "SELECT a, bb FROM t WHERE c = 'd'")[k]), id="parse-lengths"),
+    pytest.param(lambda k: korvel.parse_recovering(("SELECT 1; SELEC", "SELECT 22; SELECT 1 FROM; SELECT")[k]),
+                 id="parse-recovering-lengths"),
+    pytest.param(lambda k: korvel.parse("SELECT caf\u00e9%d" % k), id="parse-short-one-byte-wide"),
+    pytest.param(lambda k: korvel.parse(("SELECT \u5496", "SELECT \u5496\u5561 FROM t")[k]), id="parse-short-two-bytes-wide"),
+    pytest.param(lambda k: korvel.parse(("SELECT caf\u00e9", "SELECT '\U0001f600' FROM t")[k]), id="parse-short-widths"),
+]
+SHORT_KEPT_CALLS = [p.values[0] for p in SHORT_KEPT]
+
+
+@pytest.mark.parametrize("call", PAST_MAPPED + SHORT_KEPT)
 def test_result_held_is_never_written_again(call):
     # (texts compared through their UTF-8 copies: hashing a result would
     # keep it from being made again in)
     first = call(0)
-    assert sys.getsizeof(first) > 32 << 20
+    assert call in SHORT_KEPT_CALLS or sys.getsizeof(first) > 32 << 20
     text0 = first.encode("utf-8")
     second = call(1)
     text1 = second.encode("utf-8")
@@ -175,6 +193,42 @@ def test_result_held_is_never_written_again(call):
     assert hash(fifth) == hash(text1.decode("utf-8"))
 
 
+@pytest.mark.parametrize("call", SHORT_KEPT)
+def test_short_document_made_again_in_the_last(call):
+    # each made in the one before it, dropped: either variant after either
+    first, second = call(0), call(1)
+    texts = [first.encode("utf-8"), second.encode("utf-8")]
+    for k in (0, 1, 1, 0, 0, 1, 0):
+        made = call(k)
+        assert made.encode("utf-8") == texts[k]
+        del made
+    assert [first.encode("utf-8"), second.encode("utf-8")] == texts
+    assert json.loads(call(1)) == json.loads(texts[1])
+
+
+@pytest.mark.parametrize("count", [3, 9])
+@pytest.mark.parametrize("name", ["c", "caf\u00e9", "\u5496"])
+def test_short_documents_in_turn(count, name):
+    # a few statements in turn, fewer or more than the strs the module keeps,
+    # each dropped, some hashed or held: each call's text its own
+    sql = ["SELECT %s%s" % (name, "1" * i) for i in range(count)]
+    sql += ["SELECT %s FROM t%d" % (name, i) for i in range(count)]
+    held = [korvel.parse(s) for s in sql]
+    texts = [h.encode("utf-8") for h in held]
+    del held
+    kept = []
+    for turn in range(4):
+        for i in range(len(sql)):
+            made = korvel.parse(sql[i])
+            assert made.encode("utf-8") == texts[i]
+            if (turn + i) % 5 == 0:
+                hash(made)
+            if (turn + i) % 7 == 0:
+                kept.append((i, made))
+            del made
+    assert [k.encode("utf-8") for _, k in kept] == [texts[i] for i, _ in kept]
+
+
 def keep_as_key(s):
     return {s: 1}
 
@@ -187,7 +241,7 @@ def keep_as_key(s):
         pytest.param(sys.intern, id="interned"),
     ],
 )
-@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1]])
+@pytest.mark.parametrize("call", [PAST_MAPPED[0], PAST_MAPPED[1], PAST_MAPPED[-1], SHORT_KEPT[0], SHORT_KEPT[3]])
 def test_result_hashed_then_dropped(use, call):
     # a str whose hash was taken (a dict's key, or interned) is never made
     # again in, whether or not anything still holds it: its cached hash
@@ -207,9 +261,9 @@ def test_result_hashed_then_dropped(use, call):
 
 
 def test_results_of_two_threads():
-    # each thread keeps a result of its own: a call in one never writes into
-    # another's, held or dropped
-    calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0]}
+    # each thread keeps a result of its own (and the module a few short
+    # documents): a call in one never writes into another's, held or dropped
+    calls = {"ascii": PAST_MAPPED[0].values[0], "wide": PAST_MAPPED[1].values[0], "short": SHORT_KEPT[0].values[0]}
     texts = {(name, k): call(k).encode("utf-8") for name, call in calls.items() for k in (0, 1)}
     seen = []
 
@@ -222,12 +276,13 @@ def test_results_of_two_threads():
             del made
         seen.append(held.encode("utf-8") == texts[name, 0])
 
-    workers = [threading.Thread(target=work, args=(name,)) for name in ("ascii", "wide", "ascii")]
+    names = ("ascii", "wide", "ascii", "short", "short")
+    workers = [threading.Thread(target=work, args=(name,)) for name in names]
     for w in workers:
         w.start()
     for w in workers:
         w.join()
-    assert seen == [True] * 15
+    assert seen == [True] * 5 * len(names)
 
 
 def test_ascii_source_with_a_non_ascii_message():

@@ -5,6 +5,7 @@
 #include <new>
 #include <optional>
 #include <string>
+#include <type_traits>
 
 #include "frontend/api/api.h"
 #include "frontend/api/options.h"
@@ -101,10 +102,11 @@ template <class Write>
 // cut to the text (the cut asks the allocator again). Where the writer
 // writes a constant (`HasConstant`: a parse document, whose resolver is
 // most of it), the constant is left out of the buffer and copied straight
-// into the str (str_parts.h).
+// into the str (str_parts.h), or into one of `kept`, the module's strs of
+// the last such texts, that the caller has dropped.
 template <bool HasConstant = false, class Write, class Levels>
 PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_source, Levels&& levels,
-                             bool short_text = false) {
+                             bool short_text = false, KeptShortText* kept = nullptr) {
   const bool may_move = !stack_left_holds(stack);
   const bool may_run_again = may_move || !stack_left_holds(KEPT_THREAD_STACK);
   // A call that goes to the other thread at once is written into a str;
@@ -120,23 +122,23 @@ PyObject* in_place_to_python(size_t stack, Write&& write, std::string_view wide_
     return to_python(std::move(text));
   }
   // `before_again`: what the storage gives up before the call runs again
-  auto written_into = [&](auto& storage, auto&& before_again) -> PyObject* {
+  auto written_into = [&](auto& storage, auto&& before_again, auto&& release) -> PyObject* {
     Outcome doc = write(&storage);
     if (may_run_again && stack_ran_out()) {
       before_again();
       return on_own_stack();
     }
     if (!doc) return raise_pending(doc.error());
-    return storage.release();
+    return release();
   };
   if constexpr (HasConstant) {
     if (short_text) {
       BufferStorage storage;
-      return written_into(storage, [&] { storage.let_go(); });
+      return written_into(storage, [&] { storage.let_go(); }, [&] { return storage.release(kept); });
     }
   }
   StrStorage storage(wide_source);
-  return written_into(storage, [] {});
+  return written_into(storage, [] {}, [&] { return storage.release(); });
 }
 
 // Runs a function body under the fault guard: no C++ exception crosses into
@@ -220,7 +222,10 @@ bool convert_parse_args(const Signature& sig, PyObject* const* args, Py_ssize_t 
   return true;
 }
 
-PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* args,
+// The module's own state: the strs of its last short parse documents.
+KeptShortText* kept_document(PyObject* module) { return static_cast<KeptShortText*>(PyModule_GetState(module)); }
+
+PyObject* parse_common(PyObject* module, const Signature& sig, bool recovering, PyObject* const* args,
                        Py_ssize_t nargs, PyObject* kwnames) {
   return guarded([&]() -> PyObject* {
     ParseArgs a;
@@ -231,16 +236,17 @@ PyObject* parse_common(const Signature& sig, bool recovering, PyObject* const* a
     return in_place_to_python<true>(
         stack_for_levels(a.options.recursion_limit),
         [&](OutputStorage* into) { return parse_document(a.sql.utf8(), *dialect, a.options, recovering, into); },
-        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); }, short_source(a.sql));
+        wide_source(a.sql), [&] { return nesting_estimate(a.sql.utf8()); }, short_source(a.sql),
+        kept_document(module));
   });
 }
 
-PyObject* fn_parse(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return parse_common(PARSE_SIG, false, args, nargs, kwnames);
+PyObject* fn_parse(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(module, PARSE_SIG, false, args, nargs, kwnames);
 }
 
-PyObject* fn_parse_recovering(PyObject*, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
-  return parse_common(PARSE_RECOVERING_SIG, true, args, nargs, kwnames);
+PyObject* fn_parse_recovering(PyObject* module, PyObject* const* args, Py_ssize_t nargs, PyObject* kwnames) {
+  return parse_common(module, PARSE_RECOVERING_SIG, true, args, nargs, kwnames);
 }
 
 PyObject* fn_supported_dialects(PyObject*, PyObject*) {
@@ -429,6 +435,7 @@ int exec_module(PyObject* module) {
     return -1;
   }
   probe_ascii_fill();
+  new (PyModule_GetState(module)) KeptShortText();
   if (add(module, "__version__", PyUnicode_FromString("1.0.0")) < 0) return -1;
   if (add(module, "__schema_version__", PyLong_FromLong(1)) < 0) return -1;
   PyObject* name = PyModule_GetNameObject(module);
@@ -449,8 +456,17 @@ PyModuleDef_Slot SLOTS[] = {
     {0, nullptr},
 };
 
+int clear_module(PyObject* module) {
+  if (KeptShortText* kept = kept_document(module)) kept->clear();
+  return 0;
+}
+
+void free_module(void* module) { clear_module(static_cast<PyObject*>(module)); }
+
+// (nothing runs when the state goes but clear_module)
+static_assert(std::is_trivially_destructible_v<KeptShortText>);
 PyModuleDef MODULE = {
-    PyModuleDef_HEAD_INIT, "_native", "", 0, nullptr, SLOTS, nullptr, nullptr, nullptr,
+    PyModuleDef_HEAD_INIT, "_native", "", sizeof(KeptShortText), nullptr, SLOTS, nullptr, clear_module, free_module,
 };
 
 }  // namespace

@@ -51,51 +51,155 @@ bool BufferStorage::takes_constant(size_t at, std::string_view text) {
   return true;
 }
 
-PyObject* BufferStorage::release() {
+PyObject* BufferStorage::release(KeptShortText* kept) {
   if (!finished_) internal_fault("a text's storage was released unfinished");
   const std::string_view text(buf_.data(), used_);
   if (constant_.empty()) return str_of_parts(text, {}, {}, ascii_);
   const size_t after = constant_at_ + constant_.size();
+  if (kept != nullptr) return kept->str_of(text.substr(0, constant_at_), constant_, text.substr(after), ascii_);
   return str_of_parts(text.substr(0, constant_at_), constant_, text.substr(after), ascii_);
 }
 
-PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {
-  const auto* h = reinterpret_cast<const unsigned char*>(head.data());
-  const auto* t = reinterpret_cast<const unsigned char*>(tail.data());
-  Utf8Shape head_shape{head.size(), 1, true}, tail_shape{tail.size(), 1, true};
+namespace {
+
+// The str a text of parts makes: the parts' lengths in characters, its
+// width and kind, and where its text starts (0: a str made by decoding).
+struct PartsShape {
+  Utf8Shape head, tail;
+  bool ascii;
+  unsigned width;
+  Py_UCS4 maxchar;
+  size_t at;
+  size_t length;
+};
+
+PartsShape shape_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {
+  PartsShape s{{head.size(), 1, true}, {tail.size(), 1, true}, ascii, 1, 127, 0, 0};
   if (!ascii) {
-    head_shape = utf8_shape(h, head.size());
-    tail_shape = utf8_shape(t, tail.size());
-    ascii = head_shape.ascii && tail_shape.ascii;
+    s.head = utf8_shape(reinterpret_cast<const unsigned char*>(head.data()), head.size());
+    s.tail = utf8_shape(reinterpret_cast<const unsigned char*>(tail.data()), tail.size());
+    s.ascii = s.head.ascii && s.tail.ascii;
   }
-  const unsigned width = std::max(head_shape.width, tail_shape.width);
-  const Py_UCS4 maxchar = ascii ? 127 : width == 1 ? 0xFF : width == 2 ? 0xFFFF : 0x10FFFF;
-  const size_t at = new_str_text_offset(maxchar);
-  const size_t length = head_shape.length + constant.size() + tail_shape.length;
-  if (at == 0 || length == 0 || length > static_cast<size_t>(PY_SSIZE_T_MAX) / 4) {
+  s.width = std::max(s.head.width, s.tail.width);
+  s.maxchar = s.ascii ? 127 : s.width == 1 ? 0xFF : s.width == 2 ? 0xFFFF : 0x10FFFF;
+  s.length = s.head.length + constant.size() + s.tail.length;
+  s.at = s.length == 0 || s.length > static_cast<size_t>(PY_SSIZE_T_MAX) / 4 ? 0 : new_str_text_offset(s.maxchar);
+  return s;
+}
+
+// Writes the head and the tail into the text `out` of a str of shape `s`,
+// and the constant too where `with_constant`; false where they are not
+// well-formed UTF-8.
+bool fill_parts(char* out, const PartsShape& s, std::string_view head, std::string_view constant,
+                std::string_view tail, bool with_constant) {
+  char* const after_head = out + s.head.length * s.width;
+  char* const after_constant = after_head + constant.size() * s.width;
+  if (with_constant && !constant.empty())
+    std::memcpy(after_head, units_of_constant(constant, s.width), constant.size() * s.width);
+  if (s.ascii) {
+    std::memcpy(out, head.data(), head.size());
+    std::memcpy(after_constant, tail.data(), tail.size());
+    return true;
+  }
+  return decode_utf8_into(reinterpret_cast<const unsigned char*>(head.data()), head.size(), out, s.head.length,
+                          s.width) &&
+         decode_utf8_into(reinterpret_cast<const unsigned char*>(tail.data()), tail.size(), after_constant,
+                          s.tail.length, s.width);
+}
+
+// A str of its kind must hold only code points of its kind when freed.
+[[noreturn]] void fault_of_malformed(PyObject* str, char* out, const PartsShape& s) {
+  std::memset(out, 0, s.length * s.width);
+  Py_DECREF(str);
+  internal_fault("a text is not well-formed UTF-8");
+}
+
+}  // namespace
+
+PyObject* KeptShortText::str_of(std::string_view head, std::string_view constant, std::string_view tail,
+                                bool ascii) {
+  const PartsShape s = shape_of_parts(head, constant, tail, ascii);
+  if (s.at == 0) return str_of_parts(head, constant, tail, ascii);
+  const size_t constant_at = s.head.length * s.width;
+  // One of its length with the constant in place, else an empty place,
+  // else the one handed out last that the caller has dropped (its lines are
+  // the likeliest still in the caches: one handed out long ago, moved,
+  // costs more than a copy), else the oldest.
+  Kept* in = nullptr;
+  Kept* oldest = &kept_[0];
+  Kept* latest_dropped = nullptr;
+  for (Kept& k : kept_) {
+    if (k.str == nullptr) {
+      if (in == nullptr) in = &k;
+      continue;
+    }
+    if (k.made < oldest->made) oldest = &k;
+    if (k.maxchar != s.maxchar || k.constant.data() != constant.data() || k.constant.size() != constant.size() ||
+        !str_holds_only_its_text(k.str, s.at))
+      continue;
+    if (k.length == s.length && k.constant_at == constant_at) {
+      in = &k;
+      break;
+    }
+    if (latest_dropped == nullptr || k.made > latest_dropped->made) latest_dropped = &k;
+  }
+  if (in == nullptr) in = latest_dropped != nullptr ? latest_dropped : oldest;
+  Kept& k = *in;
+  k.made = ++calls_;
+  if (k.str != nullptr) {
+    if (k.maxchar == s.maxchar && k.constant.data() == constant.data() && k.constant.size() == constant.size() &&
+        str_holds_only_its_text(k.str, s.at)) {
+      // Of another length, the str is resized (its block cut or grown in
+      // place, as the allocator mostly can) and the constant moved within
+      // it: a move within the one block costs less than a copy from
+      // elsewhere, which reads as much again.
+      // (moved before a cut, which might take its end, and after a growth)
+      auto move_constant = [&] {
+        char* out = reinterpret_cast<char*>(k.str) + s.at;
+        if (constant_at != k.constant_at)
+          std::memmove(out + constant_at, out + k.constant_at, constant.size() * s.width);
+      };
+      if (s.length < k.length) move_constant();
+      if (s.length == k.length || PyUnicode_Resize(&k.str, static_cast<Py_ssize_t>(s.length)) == 0) {
+        if (s.length >= k.length) move_constant();
+        char* out = reinterpret_cast<char*>(k.str) + s.at;
+        k.length = s.length;
+        k.constant_at = constant_at;
+        if (!fill_parts(out, s, head, constant, tail, false)) {
+          PyObject* str = k.str;
+          k.str = nullptr;
+          fault_of_malformed(str, out, s);
+        }
+        return Py_NewRef(k.str);
+      }
+      PyErr_Clear();
+    }
+    // (let go before the next is made, whose block may then be its own)
+    Py_CLEAR(k.str);
+  }
+  PyObject* str = str_of_parts(head, constant, tail, ascii);
+  if (str != nullptr) {
+    k.str = Py_NewRef(str);
+    k.maxchar = s.maxchar;
+    k.length = s.length;
+    k.constant_at = constant_at;
+    k.constant = constant;
+  }
+  return str;
+}
+
+PyObject* str_of_parts(std::string_view head, std::string_view constant, std::string_view tail, bool ascii) {
+  const PartsShape s = shape_of_parts(head, constant, tail, ascii);
+  if (s.at == 0) {
     std::string whole;
     whole.reserve(head.size() + constant.size() + tail.size());
     whole.append(head).append(constant).append(tail);
     return PyUnicode_DecodeUTF8(whole.data(), static_cast<Py_ssize_t>(whole.size()), nullptr);
   }
-  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(length), maxchar);
+  PyObject* str = PyUnicode_New(static_cast<Py_ssize_t>(s.length), s.maxchar);
   if (str == nullptr) return nullptr;
-  char* out = reinterpret_cast<char*>(str) + at;
-  char* const after_head = out + head_shape.length * width;
-  char* const after_constant = after_head + constant.size() * width;
-  if (ascii) {
-    std::memcpy(out, head.data(), head.size());
-    std::memcpy(after_head, constant.data(), constant.size());
-    std::memcpy(after_constant, tail.data(), tail.size());
-    return str;
-  }
-  if (!constant.empty()) std::memcpy(after_head, units_of_constant(constant, width), constant.size() * width);
-  if (!decode_utf8_into(h, head.size(), out, head_shape.length, width) ||
-      !decode_utf8_into(t, tail.size(), after_constant, tail_shape.length, width)) {
-    std::memset(out, 0, length * width);  // (a str holds only code points of its kind when freed)
-    Py_DECREF(str);
-    internal_fault("a text is not well-formed UTF-8");
-  }
+  char* out = reinterpret_cast<char*>(str) + s.at;
+  if (!fill_parts(out, s, head, constant, tail, true)) fault_of_malformed(str, out, s);
   return str;
 }
 

@@ -5,6 +5,7 @@
 // constant, the constant (ASCII, its code units in the str's width made
 // once), the text after it.
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,42 @@
 #include "syntax/output_text.h"
 
 namespace korvel::py {
+
+// The strs of the last few short texts with a constant the module handed
+// out (parse documents of short statements), kept with one reference of
+// the module's own (in the module's state). Once the caller has dropped
+// one, unhashed, a later such text is written into it: one of its length,
+// with the constant at the same place, only the text around the constant,
+// which is still in place, so the constant is neither copied again nor a
+// new block asked for (what a short statement's call spent most of its time
+// on); where none is as long and every place is taken, the one handed out
+// last that the caller has dropped, resized, the constant moved within it.
+// A caller that goes through a few statements in turn finds each one's str
+// kept.
+class KeptShortText {
+ public:
+  // The str of `head`, `constant` and `tail` (as str_of_parts makes it),
+  // made in a kept one where it can be, else made anew and kept; nullptr
+  // with the error set.
+  PyObject* str_of(std::string_view head, std::string_view constant, std::string_view tail, bool ascii);
+  // Drops the module's references.
+  void clear() {
+    for (Kept& k : kept_) Py_CLEAR(k.str);
+  }
+
+ private:
+  struct Kept {
+    PyObject* str = nullptr;
+    Py_UCS4 maxchar = 127;  // its kind
+    size_t length = 0;  // in characters
+    size_t constant_at = 0;  // in bytes from the start of its text
+    std::string_view constant;
+    uint64_t made = 0;  // when it was last handed out (a count of calls)
+  };
+  static constexpr size_t PLACES = 4;
+  Kept kept_[PLACES];
+  uint64_t calls_ = 0;
+};
 
 // The thread's pooled buffer lent to a writer whose text is short but for
 // its constant. Cheaper than a str made at the writer's estimate and cut to
@@ -28,8 +65,9 @@ class BufferStorage final : public OutputStorage {
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
   void finish(size_t used, bool ascii) override;
   bool takes_constant(size_t at, std::string_view text) override;
-  // The finished text as a new reference, or nullptr with the error set.
-  PyObject* release();
+  // The finished text as a new reference, or nullptr with the error set;
+  // made in `kept` where it can be (see there).
+  PyObject* release(KeptShortText* kept = nullptr);
   // Gives the buffer back to the thread before the call runs again
   // elsewhere (which takes it).
   void let_go();

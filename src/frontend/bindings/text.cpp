@@ -316,6 +316,26 @@ Py_hash_t cached_hash(PyObject* str) {
   return h;
 }
 
+}  // namespace
+
+bool str_only_ours(PyObject* str) { return hash_offset != 0 && Py_REFCNT(str) == 1 && cached_hash(str) == -1; }
+
+bool str_holds_only_its_text(PyObject* str, size_t text_at) {
+  if (!str_only_ours(str)) return false;
+  // (a compact str's fields past its state and before its text are the
+  // length and place of a copy of its text in another form, where it has
+  // any: unset until asked for)
+  const char* fields = reinterpret_cast<const char*>(str);
+  for (size_t at = hash_offset + 16; at + 8 <= text_at; at += 8) {
+    uint64_t cached;
+    std::memcpy(&cached, fields + at, sizeof cached);
+    if (cached != 0) return false;
+  }
+  return true;
+}
+
+namespace {
+
 // Finds where a str caches its hash: the one field of a new str that reads
 // -1, and its hash once taken.
 void probe_hash_field() {
@@ -363,8 +383,7 @@ bool result_kept() {
   PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
   if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return false;
   // (one the caller still holds cannot be made in)
-  PyObject* str = PyTuple_GetItem(entry, 0);
-  return Py_REFCNT(str) == 1 && cached_hash(str) == -1;
+  return str_only_ours(PyTuple_GetItem(entry, 0));
 }
 
 // The kept result of the kind of `maxchar` (a new reference, the only
@@ -380,7 +399,7 @@ PyObject* take_kept_result(Py_UCS4 maxchar) {
       PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
     PyObject* str = PyTuple_GetItem(entry, 0);
     // (the entry holds one reference; anyone else's is one more)
-    if (Py_REFCNT(str) == 1 && cached_hash(str) == -1) taken = Py_NewRef(str);
+    if (str_only_ours(str)) taken = Py_NewRef(str);
   }
   if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
   return taken;

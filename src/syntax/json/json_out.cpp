@@ -18,7 +18,11 @@ std::string JsonOut::take() {
   return OutputText::take(!non_ascii_, non_ascii_end_);
 }
 
-void JsonOut::string(std::string_view s) {
+// (aligned: where its plain-byte loop fell against the instruction fetch's
+// blocks moved a long string's time by a tenth as other code grew or
+// shrank; of the alignments measured, 32 bytes was the quickest for short
+// strings and long ones)
+[[gnu::aligned(32)]] void JsonOut::string(std::string_view s) {
   const auto* p = reinterpret_cast<const unsigned char*>(s.data());
   const auto* end = p + s.size();
   // Plain bytes are copied one for one, so room for the rest of the text and

@@ -95,11 +95,11 @@ StatementStream::StatementStream(std::string_view source, Dialect dialect, const
 
 RecoveringParseOutput::RecoveringParseOutput(std::string_view source) : errors(source) {}
 
-StatementBatch::StatementBatch() : statements_(std::make_unique<std::vector<Statement>>()) {}
+StatementBatch::StatementBatch() = default;
 StatementBatch::~StatementBatch() = default;
-size_t StatementBatch::size() const { return statements_->size(); }
-const Statement& StatementBatch::operator[](size_t i) const { return (*statements_)[i]; }
-void StatementBatch::clear() { statements_->clear(); }
+size_t StatementBatch::size() const { return statements_.size(); }
+const Statement& StatementBatch::operator[](size_t i) const { return statements_[i]; }
+void StatementBatch::clear() { statements_.clear(); }
 
 Result<std::optional<Statement>> StatementStream::next() {
   if (too_long_) return Fail(*too_long_);

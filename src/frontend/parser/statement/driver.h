@@ -14,6 +14,7 @@
 #include "frontend/parser/engine/options.h"
 #include "syntax/ast/fwd.h"
 #include "syntax/dialect/features.h"
+#include "syntax/memory_pool.h"
 #include "syntax/vocab/symbols.h"
 
 namespace korvel {
@@ -63,10 +64,11 @@ class StatementBatch {
   size_t size() const;
   const Statement& operator[](size_t i) const;
   void clear();
-  std::vector<Statement>& statements() { return *statements_; }
+  std::vector<Statement>& statements() { return statements_; }
 
  private:
-  std::unique_ptr<std::vector<Statement>> statements_;
+  // (the thread's kept storage: a call's batch asks the heap for nothing)
+  PooledVector<Statement> statements_;
 };
 
 class StatementStream {
