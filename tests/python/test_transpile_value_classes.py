@@ -494,6 +494,25 @@ COMPARED = [
      "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
      "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
+    # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
+    # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
+    # makes '1')
+    ("sqlite", "duckdb", "SELECT CAST('7' AS INT UNSIGNED) IN ('abc', 7), CAST(7 AS INT128) NOT IN ('x', 7), "
+     "CAST('7' AS NATIONAL CHARACTER) IN (TRUE, 7), CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)",
+     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), CAST('7' AS CHAR) IN (TRUE, 7), "
+     "CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)"),
+    # ... and false where no item is: '10.0' is neither 1 nor 7, '7' neither 0 nor 8
+    ("sqlite", "duckdb", "SELECT CAST(1e1 AS CHAR VARYING) IN (TRUE, 7), CAST('7' AS TEXT) IN (FALSE, 8)",
+     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN (TRUE, 7), "
+     "CAST('7' AS TEXT) IN (FALSE, 8)"),
+    # BETWEEN is false where a bound fails in both engines: 128 is past 10 (sqlite's integer below every text)
+    ("sqlite", "duckdb", "SELECT CAST(128 AS INT2) BETWEEN 'abc' AND 10, CAST(4294967296 AS DECIMAL) NOT BETWEEN 'x' "
+     "AND 10, CAST(-3 AS INT) BETWEEN 5 AND 'y', CAST(4294967296 AS NUMERIC(3,0)) BETWEEN 'z' AND 10",
+     "SELECT CAST(128 AS BIGINT) BETWEEN 'abc' AND 10, CAST(4294967296 AS BIGINT) NOT BETWEEN 'x' AND 10, "
+     "CAST(-3 AS BIGINT) BETWEEN 5 AND 'y', CAST(4294967296 AS BIGINT) BETWEEN 'z' AND 10"),
+    # duckdb's -7 is below TRUE's 1, sqlite's text '-7' above 10: false in both, by another bound each
+    ("duckdb", "sqlite", "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS VARCHAR) IN (TRUE, 7)",
+     "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS CHARACTER VARYING) IN (TRUE, 7)"),
 ]
 
 
@@ -595,6 +614,11 @@ REFUSED = [
      "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    # no item equals 8 (sqlite 0), and duckdb's cast of 'abc' fails; a string the statement holds twice duckdb
+    # casts ahead of both predicates, failing though an item decides each
+    ("sqlite", "duckdb", "SELECT CAST(8 AS INT2) IN ('abc', 7)", STRING_NUMBER,
+     "`CAST(8 AS INT2) IN ('abc', 7)` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT 7 IN ('abc', 7), 8 IN ('abc', 8)", STRING_NUMBER, "`7 IN ('abc', 7)` at bytes 7..22"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
     ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),
