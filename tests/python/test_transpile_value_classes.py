@@ -383,6 +383,15 @@ WRITTEN += [
      "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
 ]
 
+# x AND FALSE is false and x OR 1 true in both engines: duckdb raises no failing cast of a string (its boolean
+# word) that the other operand decides
+WRITTEN += [
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS INT2) AND '7', 0 AND 'abc', '8' AND CAST(0 AS BIGINT), "
+     "CAST(1 AS INT) OR 'x', TRUE OR '0'",
+     "SELECT CAST(FALSE AS BIGINT) AND '7', 0 AND 'abc', '8' AND CAST(0 AS BIGINT), CAST(1 AS BIGINT) OR 'x', "
+     "TRUE OR '0'"),
+]
+
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
@@ -737,6 +746,8 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
+    # (duckdb: '7' is no boolean word; FALSE decides no OR)
+    ("sqlite", "duckdb", "SELECT FALSE OR '7'", TRUTH, "`FALSE OR '7'` at bytes 7..19"),
     ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),
     ("sqlite", "duckdb", "SELECT NOT 'true'", TRUTH, "`NOT 'true'` at bytes 7..17"),
     # the mirror: duckdb's NOT CAST('t' AS CHAR) is false, sqlite's 1 (the truth of the text's number, 0)

@@ -508,17 +508,6 @@ Truth truth_of(Order o, bool low, bool high) {
 
 constexpr size_t MOST_ITEMS = 16;
 
-// Whether the text of `e` is nowhere else in the statement's: duckdb
-// computes an expression a statement holds twice once, ahead of what holds
-// it (7 IN ('abc', 7), 8 IN ('abc', 8) raises the failing cast of 'abc').
-bool written_once(const Expr& e, SourceText text) {
-  // (a document's escaped source is not searched)
-  const std::string_view written = span_text(span_of(e), text);
-  if (written.empty() || text.escaped()) return false;
-  const std::string_view all = text.plain();
-  const size_t first = all.find(written);
-  return first != std::string_view::npos && all.find(written, first + 1) == std::string_view::npos;
-}
 
 // The truth `engine` gives of IN (any item equal) or of BETWEEN (both
 // bounds holding) over the comparands the tree shows: decided by one
@@ -612,6 +601,15 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
     if (never_null_literal(arg.value)) return true;
   }
   return true;
+}
+
+bool written_once(const Expr& e, SourceText text) {
+  // (a document's escaped source is not searched)
+  const std::string_view written = span_text(span_of(e), text);
+  if (written.empty() || text.escaped()) return false;
+  const std::string_view all = text.plain();
+  const size_t first = all.find(written);
+  return first != std::string_view::npos && all.find(written, first + 1) == std::string_view::npos;
 }
 
 bool in_list_alike(Dialect source, Dialect target, const Expr& value, const List<Expr>& items, SourceText source_text) {

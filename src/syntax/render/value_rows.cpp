@@ -436,6 +436,15 @@ bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
   return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
 }
 
+// ... or a cast of such a literal to a type of an integer's class, which
+// keeps its number in every engine (CAST(FALSE AS INT2) is 0).
+bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast) return literal_truth(e, truth, source_text);
+  return type_word_class(source, *c->data_type, source_text).kind == WordClass::Integer &&
+         literal_truth(*c->expr, truth, source_text);
+}
+
 // Whether the source's engine joins bytes with bytes, or with a string
 // literal it reads as bytes, as bytes whose text is hex digits (postgres:
 // CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
@@ -549,7 +558,15 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
-    if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
+    for (int side = 0; side < 2; ++side) {
+      const Expr& one = side == 0 ? *e.left : *e.right;
+      // (CAST(FALSE AS INT2) AND '7': false in both, the target raising no
+      // failing cast of the string the other operand decides)
+      if (string_literal(one) != nullptr &&
+          !(t.decided_predicate_passes_failing_casts && written_once(one, source_text) &&
+            shown_truth(source, side == 0 ? *e.right : *e.left, e.op.code == opcode::Or, source_text)))
+        return Refusal::StringAsTruth;
+    }
     return std::nullopt;
   }
   // mysql's bit operators take a negative number as its unsigned two's
