@@ -383,6 +383,15 @@ WRITTEN += [
      "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
 ]
 
+# a cast whose value reaches the result only as NULL, or only as whether it is NULL (COUNT's argument), keeps its
+# type (postgres's MONEY, which sqlite reads as a name of NUMERIC affinity) and its text (1e20's) as it stands
+WRITTEN += [
+    ("postgres", "sqlite", "SELECT CAST(NULL AS MONEY), CAST('7' AS MONEY) * NULL, CAST(1 AS MONEY) / NULL, "
+     "SUM(CAST(NULL AS MONEY)), COUNT(CAST(-32769 AS MONEY)), COUNT(CAST(1e20 AS NAME))",
+     "SELECT CAST(NULL AS MONEY), CAST('7' AS MONEY) * NULL, CAST(1 AS MONEY) / NULL, SUM(CAST(NULL AS MONEY)), "
+     "COUNT(CAST(-32769 AS MONEY)), COUNT(CAST(1e20 AS TEXT))"),
+]
+
 # x AND FALSE is false and x OR 1 true in both engines: duckdb raises no failing cast of a string (its boolean
 # word) that the other operand decides
 WRITTEN += [
@@ -746,6 +755,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
+    # postgres's COALESCE takes the NULL's MONEY type for '5' ('$5.00'), sqlite's the string
+    ("postgres", "sqlite", "SELECT COALESCE(CAST(NULL AS MONEY), '5')", "has no type of the values of postgres's "
+     "built-in type", "`MONEY` at bytes 29..34"),
     # (duckdb: '7' is no boolean word; FALSE decides no OR)
     ("sqlite", "duckdb", "SELECT FALSE OR '7'", TRUTH, "`FALSE OR '7'` at bytes 7..19"),
     ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),

@@ -699,4 +699,51 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   return std::nullopt;
 }
 
+bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+  // (down the item's forms that keep a NULL, without recursion: `null`, an
+  // operation beside NULL above; `counted`, COUNT's argument)
+  struct Place {
+    const Expr* e;
+    bool null;
+    bool counted;
+  };
+  constexpr size_t MOST = 32;
+  Place places[MOST];
+  size_t count = 0;
+  if (item != nullptr) places[count++] = {item, false, false};
+  while (count > 0) {
+    const Place at = places[--count];
+    const Expr& e = *at.e;
+    const Expr* next = nullptr;
+    if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
+        return at.null || at.counted || null_literal(*c->expr);
+      next = c->expr.get();
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
+    } else if (at.counted) {
+      continue;
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      if (!is_arithmetic(b->op) || count + 2 > MOST) continue;
+      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
+      places[count++] = {b->left.get(), null, false};
+      places[count++] = {b->right.get(), null, false};
+      continue;
+    } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+      const FunctionCall& call = *f->call;
+      if (call.args.size() != 1 || call.wildcard) continue;
+      const std::string_view name = bare_name_text(call.name, source_text);
+      if (ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
+        places[count++] = {&call.args.begin()[0].value, at.null, true};
+        continue;
+      }
+      if (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+          ascii_iequals(name, "avg"))
+        next = &call.args.begin()[0].value;
+    }
+    if (next != nullptr) places[count++] = {next, at.null, at.counted};
+  }
+  return false;
+}
+
 }  // namespace korvel
