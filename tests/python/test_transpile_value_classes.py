@@ -383,6 +383,15 @@ WRITTEN += [
      "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
 ]
 
+# duckdb's CASE of a DECIMAL and a double is a double, whose text of 7 is '7.0': sqlite's ROUND of the DECIMAL's
+# string, the branch taken, is the float 7.0 (its text '7.0'; 7.25 '7.25')
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('007' AS NUMERIC(5,2)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(7.25 AS NUMERIC(5,2)), 1e1) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND('007', 2) AS DECIMAL(5, 2)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(ROUND(7.25, 2) AS DECIMAL(5, 2)), 1e1) || ''"),
+]
+
 # a cast whose value reaches the result only as NULL, or only as whether it is NULL (COUNT's argument), keeps its
 # type (postgres's MONEY, which sqlite reads as a name of NUMERIC affinity) and its text (1e20's) as it stands
 WRITTEN += [
@@ -793,6 +802,12 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # duckdb's DECIMAL(18,3) of '7' beside 2.5 is '7.000', sqlite's ROUND of it 7.0; its 7 beside a double 7.0, which
+    # sqlite's cast of the integer keeps, 7
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END` at bytes 7..57"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
     # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
     # ('128'), and its text of a double has no point ('-129'); and the mirror
