@@ -521,6 +521,14 @@ COMPARED = [
      "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
      "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
+    # sqlite's integer is before every text, as its text (a sign and digits) is before a string that starts with a
+    # letter, in every collation
+    ("sqlite", "duckdb", "SELECT CAST(32767 AS STRING) < 'abc', -5 < 'Abc', 7 >= 'x', 'zz' > CAST(-12 AS INT), "
+     "3000000000 <= 'q'",
+     "SELECT CAST(CAST(32767 AS BIGINT) AS TEXT) < 'abc', CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', "
+     "'zz' > CAST(CAST(-12 AS BIGINT) AS TEXT), CAST(3000000000 AS TEXT) <= 'q'"),
+    ("sqlite", "postgres", "SELECT -5 < 'Abc', 7 >= 'x', 7 BETWEEN 'abc' AND 'y'",
+     "SELECT CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', CAST(7 AS TEXT) BETWEEN 'abc' AND 'y'"),
     # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
     # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
     # makes '1')
@@ -641,6 +649,8 @@ REFUSED = [
      "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    # (a blank is before the digits as text, after them in sqlite's order of a number and text)
+    ("sqlite", "duckdb", "SELECT 7 < ' abc'", STRING_NUMBER, "`7 < ' abc'` at bytes 7..17"),
     # no item equals 8 (sqlite 0), and duckdb's cast of 'abc' fails; a string the statement holds twice duckdb
     # casts ahead of both predicates, failing though an item decides each
     ("sqlite", "duckdb", "SELECT CAST(8 AS INT2) IN ('abc', 7)", STRING_NUMBER,
