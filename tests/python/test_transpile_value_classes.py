@@ -383,6 +383,33 @@ WRITTEN += [
      "SELECT CAST(COALESCE(NULL, CAST(2147483647 AS BIGINT), 1e1) AS BIGINT) / 2"),
 ]
 
+# duckdb's CASE of a DECIMAL and a double is a double, whose text of 7 is '7.0': sqlite's ROUND of the DECIMAL's
+# string, the branch taken, is the float 7.0 (its text '7.0'; 7.25 '7.25')
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('007' AS NUMERIC(5,2)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(7.25 AS NUMERIC(5,2)), 1e1) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND('007', 2) AS DECIMAL(5, 2)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(ROUND(7.25, 2) AS DECIMAL(5, 2)), 1e1) || ''"),
+]
+
+# a cast whose value reaches the result only as NULL, or only as whether it is NULL (COUNT's argument), keeps its
+# type (postgres's MONEY, which sqlite reads as a name of NUMERIC affinity) and its text (1e20's) as it stands
+WRITTEN += [
+    ("postgres", "sqlite", "SELECT CAST(NULL AS MONEY), CAST('7' AS MONEY) * NULL, CAST(1 AS MONEY) / NULL, "
+     "SUM(CAST(NULL AS MONEY)), COUNT(CAST(-32769 AS MONEY)), COUNT(CAST(1e20 AS NAME))",
+     "SELECT CAST(NULL AS MONEY), CAST('7' AS MONEY) * NULL, CAST(1 AS MONEY) / NULL, SUM(CAST(NULL AS MONEY)), "
+     "COUNT(CAST(-32769 AS MONEY)), COUNT(CAST(1e20 AS TEXT))"),
+]
+
+# x AND FALSE is false and x OR 1 true in both engines: duckdb raises no failing cast of a string (its boolean
+# word) that the other operand decides
+WRITTEN += [
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS INT2) AND '7', 0 AND 'abc', '8' AND CAST(0 AS BIGINT), "
+     "CAST(1 AS INT) OR 'x', TRUE OR '0'",
+     "SELECT CAST(FALSE AS BIGINT) AND '7', 0 AND 'abc', '8' AND CAST(0 AS BIGINT), CAST(1 AS BIGINT) OR 'x', "
+     "TRUE OR '0'"),
+]
+
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
@@ -494,6 +521,33 @@ COMPARED = [
      "COALESCE(NULL, CAST(65536 AS STRING), '7') = 7",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(7 AS TEXT) ELSE NULL END AS INTEGER) = 7, "
      "CAST(COALESCE(NULL, CAST(65536 AS TEXT), '7') AS INTEGER) = 7"),
+    # sqlite's integer is before every text, as its text (a sign and digits) is before a string that starts with a
+    # letter, in every collation
+    ("sqlite", "duckdb", "SELECT CAST(32767 AS STRING) < 'abc', -5 < 'Abc', 7 >= 'x', 'zz' > CAST(-12 AS INT), "
+     "3000000000 <= 'q'",
+     "SELECT CAST(CAST(32767 AS BIGINT) AS TEXT) < 'abc', CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', "
+     "'zz' > CAST(CAST(-12 AS BIGINT) AS TEXT), CAST(3000000000 AS TEXT) <= 'q'"),
+    ("sqlite", "postgres", "SELECT -5 < 'Abc', 7 >= 'x', 7 BETWEEN 'abc' AND 'y'",
+     "SELECT CAST(-5 AS TEXT) < 'Abc', CAST(7 AS TEXT) >= 'x', CAST(7 AS TEXT) BETWEEN 'abc' AND 'y'"),
+    # IN is true where an item equals the value in both engines, whatever the others: duckdb raises no failing cast
+    # of another item ('abc'), and reads TRUE beside an integer as 1 (sqlite's TRUE is 1, which the TEXT affinity
+    # makes '1')
+    ("sqlite", "duckdb", "SELECT CAST('7' AS INT UNSIGNED) IN ('abc', 7), CAST(7 AS INT128) NOT IN ('x', 7), "
+     "CAST('7' AS NATIONAL CHARACTER) IN (TRUE, 7), CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)",
+     "SELECT CAST('7' AS BIGINT) IN ('abc', 7), CAST(7 AS BIGINT) NOT IN ('x', 7), CAST('7' AS CHAR) IN (TRUE, 7), "
+     "CAST('1' AS TEXT) IN (TRUE, 8), 7 IN ('y', 7)"),
+    # ... and false where no item is: '10.0' is neither 1 nor 7, '7' neither 0 nor 8
+    ("sqlite", "duckdb", "SELECT CAST(1e1 AS CHAR VARYING) IN (TRUE, 7), CAST('7' AS TEXT) IN (FALSE, 8)",
+     "SELECT CAST(" + DUCKDB_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)") + " AS VARCHAR) IN (TRUE, 7), "
+     "CAST('7' AS TEXT) IN (FALSE, 8)"),
+    # BETWEEN is false where a bound fails in both engines: 128 is past 10 (sqlite's integer below every text)
+    ("sqlite", "duckdb", "SELECT CAST(128 AS INT2) BETWEEN 'abc' AND 10, CAST(4294967296 AS DECIMAL) NOT BETWEEN 'x' "
+     "AND 10, CAST(-3 AS INT) BETWEEN 5 AND 'y', CAST(4294967296 AS NUMERIC(3,0)) BETWEEN 'z' AND 10",
+     "SELECT CAST(128 AS BIGINT) BETWEEN 'abc' AND 10, CAST(4294967296 AS BIGINT) NOT BETWEEN 'x' AND 10, "
+     "CAST(-3 AS BIGINT) BETWEEN 5 AND 'y', CAST(4294967296 AS BIGINT) BETWEEN 'z' AND 10"),
+    # duckdb's -7 is below TRUE's 1, sqlite's text '-7' above 10: false in both, by another bound each
+    ("duckdb", "sqlite", "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS VARCHAR) IN (TRUE, 7)",
+     "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS CHARACTER VARYING) IN (TRUE, 7)"),
 ]
 
 
@@ -595,6 +649,13 @@ REFUSED = [
      "`CAST('t' AS CHAR(3)) <> TRUE` at bytes 7..35"),
     # strings read as numbers: sqlite 0, duckdb true; and the mirror
     ("sqlite", "duckdb", "SELECT '1' = 1", STRING_NUMBER, "`'1' = 1` at bytes 7..14"),
+    # (a blank is before the digits as text, after them in sqlite's order of a number and text)
+    ("sqlite", "duckdb", "SELECT 7 < ' abc'", STRING_NUMBER, "`7 < ' abc'` at bytes 7..17"),
+    # no item equals 8 (sqlite 0), and duckdb's cast of 'abc' fails; a string the statement holds twice duckdb
+    # casts ahead of both predicates, failing though an item decides each
+    ("sqlite", "duckdb", "SELECT CAST(8 AS INT2) IN ('abc', 7)", STRING_NUMBER,
+     "`CAST(8 AS INT2) IN ('abc', 7)` at bytes 7..36"),
+    ("sqlite", "duckdb", "SELECT 7 IN ('abc', 7), 8 IN ('abc', 8)", STRING_NUMBER, "`7 IN ('abc', 7)` at bytes 7..22"),
     # duckdb reads '2.5' beside an integer as that integer, 3 (true); sqlite's CAST of it to INTEGER is 2
     ("duckdb", "sqlite", "SELECT '2.5' = 3", STRING_NUMBER, "`'2.5' = 3` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT 1.0 = '1.0'", STRING_NUMBER, "`1.0 = '1.0'` at bytes 7..18"),
@@ -713,6 +774,11 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '7.5' | 2", OTHER_NUMBER, "`'7.5' | 2` at bytes 7..16"),
     # sqlite's truth of 'true' is its number, 0: TRUE AND 'true' is 0, the others' true
     ("sqlite", "duckdb", "SELECT TRUE AND 'true'", TRUTH, "`TRUE AND 'true'` at bytes 7..22"),
+    # postgres's COALESCE takes the NULL's MONEY type for '5' ('$5.00'), sqlite's the string
+    ("postgres", "sqlite", "SELECT COALESCE(CAST(NULL AS MONEY), '5')", "has no type of the values of postgres's "
+     "built-in type", "`MONEY` at bytes 29..34"),
+    # (duckdb: '7' is no boolean word; FALSE decides no OR)
+    ("sqlite", "duckdb", "SELECT FALSE OR '7'", TRUTH, "`FALSE OR '7'` at bytes 7..19"),
     ("sqlite", "postgres", "SELECT 'yes' OR FALSE", TRUTH, "`'yes' OR FALSE` at bytes 7..21"),
     ("sqlite", "duckdb", "SELECT NOT 'true'", TRUTH, "`NOT 'true'` at bytes 7..17"),
     # the mirror: duckdb's NOT CAST('t' AS CHAR) is false, sqlite's 1 (the truth of the text's number, 0)
@@ -746,6 +812,12 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
+    # duckdb's DECIMAL(18,3) of '7' beside 2.5 is '7.000', sqlite's ROUND of it 7.0; its 7 beside a double 7.0, which
+    # sqlite's cast of the integer keeps, 7
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END` at bytes 7..57"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
     # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
     # ('128'), and its text of a double has no point ('-129'); and the mirror

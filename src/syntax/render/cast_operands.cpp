@@ -322,7 +322,9 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
-  if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source)) return std::nullopt;
+  if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
+      cast_value_unseen(out.select_item, &operand, ctx.source))
+    return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,
                                              {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),

@@ -122,6 +122,7 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render, InL
     if (out.bare_in_start == head.size()) [[unlikely]] link.bare_in_start = 0;
     if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
     link.held_operand = operand;
+    link.select_item = out.select_item;
     const bool ok = print(*cur, link);
     if (!ok) {
       if (std::optional<RenderFailure> failure = link.take_failure()) return out.fail(std::move(*failure));

@@ -10,6 +10,7 @@
 
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/type_word_class.h"
@@ -36,6 +37,7 @@ struct ShownNumber {
   int digits = 0;
   size_t written = 0;  // its characters, a minus sign with them
   Span literal{};      // the literal's, under the signs
+  bool spelled = true;  // `literal` spells it (not a boolean's 1, a string's cast)
 };
 
 std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
@@ -96,6 +98,10 @@ struct ShownText {
 // significant digits, a point and a digit after it at least): 7, -2.5,
 // 100.0 of 100.00; nothing of a float literal's (1e1) or past 15 digits.
 std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
+  // (an integer's digits where no literal spells it: TRUE's 1)
+  if (!n.spelled)
+    return n.scale == 0 && std::fabs(n.value) < 1e15 ? std::optional(std::to_string(static_cast<int64_t>(n.value)))
+                                                     : std::nullopt;
   std::string_view d = span_text(n.literal, source);
   if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
   std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
@@ -398,6 +404,171 @@ bool branches_bind(Dialect target, const Expr& form, SourceText text) {
   return every_branch(form, binds);
 }
 
+// ---- IN and BETWEEN: the truth of their comparisons together
+
+// The truth an engine gives of a comparison, or of IN's or BETWEEN's.
+enum class Truth : uint8_t { False, True, Null, Error, Unknown };
+
+// A value, item or bound of IN or BETWEEN as the tree shows it: a number
+// (a literal; TRUE or FALSE, 1 or 0 where the engine reads it so; an
+// integer literal or a string of its digits cast to a type of an integer's
+// class or of sqlite's NUMERIC affinity, whose value every engine's cast
+// keeps), a text (shown_text) or NULL.
+struct Comparand {
+  std::optional<ShownNumber> number;
+  std::optional<ShownText> text;
+  bool null = false;
+  bool boolean = false;
+  bool affinity = false;  // the cast's: sqlite applies it to a text beside it
+};
+
+Comparand comparand(Dialect source, const Expr& e, SourceText text) {
+  Comparand c;
+  if (null_literal(e)) {
+    c.null = true;
+    return c;
+  }
+  if (const auto* l = std::get_if<Expr::Literal>(&e.v)) {
+    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
+      c.number = ShownNumber{b->value ? 1.0 : 0.0, 0, 1, 1, l->literal.meta.span, false};
+      c.boolean = true;
+      return c;
+    }
+  }
+  if ((c.number = shown_number(e, text))) return c;
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v); cast != nullptr && !cast->try_cast) {
+    const WordClass kind = type_word_class(source, *cast->data_type, text).kind;
+    if (kind == WordClass::Integer || kind == WordClass::Numeric) {
+      std::optional<ShownNumber> n = shown_number(*cast->expr, text);
+      const Literal* digits = n ? nullptr : string_literal(*cast->expr);
+      const std::string_view d = digits != nullptr ? span_text(digits->meta.span, text) : std::string_view{};
+      if (digits != nullptr && digits_only_string(d) && d.size() <= 17) {
+        const std::string number(d.substr(1, d.size() - 2));
+        n = ShownNumber{std::strtod(number.c_str(), nullptr), 0, 15, number.size(), digits->meta.span, false};
+      }
+      if (n && n->scale == 0) {
+        c.number = n;
+        c.affinity = true;
+        return c;
+      }
+    }
+  }
+  c.text = shown_text(source, e, text);
+  return c;
+}
+
+Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order::Greater ? Order::Less : o; }
+
+// The order `engine` finds of the predicate's value `a` against its item
+// or bound `b`: of two numbers by their values, of a text and a number by
+// the engine's rule (text_order); Unknown of another pair. `in_item`: b is
+// an IN item, of no affinity in sqlite (its IN compares x with +y).
+Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool ordered, bool in_item,
+                      bool booleans_as_numbers, bool of_target, SourceText text) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  if ((a.boolean || b.boolean) && f.boolean_text != BooleanText::Number && !booleans_as_numbers)
+    return Order::Unknown;
+  if (in_item) {
+    b.affinity = false;
+    if (b.text) b.text->text_affinity = false;
+  }
+  if (a.number && b.number) return order_of(a.number->value, b.number->value);
+  const bool flip = b.text.has_value();
+  const Comparand& t = flip ? b : a;
+  const Comparand& n = flip ? a : b;
+  if (!t.text || !n.number) return Order::Unknown;
+  const ShownText& x = *t.text;
+  Order o = Order::Unknown;
+  if (f.text_never_equals_number && n.affinity) {
+    // sqlite applies the cast's numeric affinity to the text: the number
+    // it spells (' 7 ', '7.0'), or a text greater than every number
+    if (!x.null && x.number) o = order_of(*x.number, n.number->value);
+    else if (!x.null && (x.no_number || x.hex)) o = Order::Greater;
+  } else {
+    o = text_order(engine, x, *n.number, ordered, Branch::None, of_target, text);
+    // (a NULL of a text type: NULL, where the binder takes it)
+    if (x.null && o != Order::Error) return Order::Equal;
+  }
+  return flip ? reversed(o) : o;
+}
+
+// What the order of the value against an item makes of IN's `=` (`low`
+// and `high` false) or of BETWEEN's value >= low or value <= high.
+Truth truth_of(Order o, bool low, bool high) {
+  switch (o) {
+    case Order::Less: return high ? Truth::True : Truth::False;
+    case Order::Greater: return low ? Truth::True : Truth::False;
+    case Order::Equal: return Truth::True;
+    case Order::Unequal: return low || high ? Truth::Unknown : Truth::False;
+    case Order::Error: return Truth::Error;
+    case Order::Unknown: break;
+  }
+  return Truth::Unknown;
+}
+
+constexpr size_t MOST_ITEMS = 16;
+
+
+// The truth `engine` gives of IN (any item equal) or of BETWEEN (both
+// bounds holding) over the comparands the tree shows: decided by one
+// comparison where the others' failures are not raised (`once[i]`: the
+// failure of item i's comparison is of texts written once).
+Truth predicate_truth(Dialect engine, const Comparand& value, const Comparand* items, const bool* once, size_t count,
+                      bool between, bool of_target, SourceText text) {
+  const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  bool integers = value.number && !value.boolean && value.number->scale == 0;
+  for (size_t i = 0; i < count; ++i)
+    integers = integers || (items[i].number && !items[i].boolean && items[i].number->scale == 0);
+  const bool booleans_as_numbers = f.predicate_booleans_beside_integers_numbers && integers;
+  const Truth decides = between ? Truth::False : Truth::True;
+  // (`blocked`: a failure raised whatever decides; `unknown` takes one
+  // that may be, of a text written twice)
+  bool decided = false, blocked = false, failed = false, unknown = false, null = false;
+  for (size_t i = 0; i < count; ++i) {
+    Truth t = Truth::Null;
+    if (!value.null && !items[i].null) {
+      const Order o =
+          comparand_order(engine, value, items[i], between, !between, booleans_as_numbers, of_target, text);
+      const bool null_text = (value.text && value.text->null) || (items[i].text && items[i].text->null);
+      t = null_text && o != Order::Error && o != Order::Unknown ? Truth::Null
+                                                                  : truth_of(o, between && i == 0, between && i == 1);
+    }
+    decided = decided || t == decides;
+    failed = failed || t == Truth::Error;
+    unknown = unknown || t == Truth::Unknown;
+    null = null || t == Truth::Null;
+    blocked = blocked || (t == Truth::Error && !(f.decided_predicate_passes_failing_casts && once[i]));
+    unknown = unknown || (t == Truth::Error && f.decided_predicate_passes_failing_casts && !once[i]);
+  }
+  if (decided && !blocked && !unknown) return decides;
+  if (unknown) return Truth::Unknown;
+  if (failed) return Truth::Error;
+  if (null) return Truth::Null;
+  return between ? Truth::True : Truth::False;
+}
+
+// Whether the IN or BETWEEN of `value` over `items` has the same truth in
+// both engines, or none in the source.
+bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Expr* const* items, size_t count,
+                     bool between, SourceText text) {
+  // (mysql converts every argument by one rule where they are of several
+  // types: a string beside a number is its double beside every item)
+  if (count > MOST_ITEMS || target_arithmetic_facts(source).compares_text_with_number_as_doubles ||
+      target_arithmetic_facts(target).compares_text_with_number_as_doubles)
+    return false;
+  const Comparand v = comparand(source, value, text);
+  const bool value_once = v.number || written_once(value, text);
+  Comparand shown[MOST_ITEMS];
+  bool once[MOST_ITEMS];
+  for (size_t i = 0; i < count; ++i) {
+    shown[i] = comparand(source, *items[i], text);
+    once[i] = value_once && (shown[i].number || written_once(*items[i], text));
+  }
+  const Truth s = predicate_truth(source, v, shown, once, count, between, false, text);
+  if (s == Truth::Error) return true;  // the source gives no value to keep
+  return s != Truth::Unknown && predicate_truth(target, v, shown, once, count, between, true, text) == s;
+}
+
 }  // namespace
 
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
@@ -430,6 +601,29 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
     if (never_null_literal(arg.value)) return true;
   }
   return true;
+}
+
+bool written_once(const Expr& e, SourceText text) {
+  // (a document's escaped source is not searched)
+  const std::string_view written = span_text(span_of(e), text);
+  if (written.empty() || text.escaped()) return false;
+  const std::string_view all = text.plain();
+  const size_t first = all.find(written);
+  return first != std::string_view::npos && all.find(written, first + 1) == std::string_view::npos;
+}
+
+bool in_list_alike(Dialect source, Dialect target, const Expr& value, const List<Expr>& items, SourceText source_text) {
+  if (items.size() > MOST_ITEMS) return false;
+  const Expr* shown[MOST_ITEMS];
+  size_t count = 0;
+  for (const Expr& item : items) shown[count++] = &item;
+  return predicate_alike(source, target, value, shown, count, false, source_text);
+}
+
+bool between_alike(Dialect source, Dialect target, const Expr& value, const Expr& low, const Expr& high,
+                   SourceText source_text) {
+  const Expr* bounds[] = {&low, &high};
+  return predicate_alike(source, target, value, bounds, 2, true, source_text);
 }
 
 }  // namespace korvel

@@ -32,4 +32,22 @@ namespace korvel {
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text);
 
+// Whether the text of `e` is nowhere else in the statement's: duckdb
+// computes an expression a statement holds twice once, ahead of what holds
+// it, and so raises its failing cast though what holds it is decided (7 IN
+// ('abc', 7), 8 IN ('abc', 8) fails of 'abc').
+bool written_once(const Expr& e, SourceText source_text);
+
+// Whether `value` IN (`items`), or `value` BETWEEN `low` AND `high`, has the
+// same truth in both engines, or none in the source, by the values the
+// tree shows, though a comparison of its own may not: each comparison by
+// the engine's rule (an IN item of no affinity in sqlite; duckdb's boolean
+// beside an integer its number, as the predicate's one type makes it), and
+// the predicate decided by one of them where the engine raises no other's
+// failing cast (duckdb's 7 IN ('abc', 7) is true there, as in sqlite; a
+// text the statement holds twice it computes ahead, failing).
+bool in_list_alike(Dialect source, Dialect target, const Expr& value, const List<Expr>& items, SourceText source_text);
+bool between_alike(Dialect source, Dialect target, const Expr& value, const Expr& low, const Expr& high,
+                   SourceText source_text);
+
 }  // namespace korvel

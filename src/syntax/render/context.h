@@ -327,6 +327,11 @@ class RenderOut {
   // by render_expr; null where it is not known.
   const void* ends_run = nullptr;
 
+  // The expression of the select list's item being written, which the rows
+  // that refuse a cast's type or text ask whether the cast's value reaches
+  // the result (value_rows.h, cast_value_unseen); null outside an item.
+  const Expr* select_item = nullptr;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

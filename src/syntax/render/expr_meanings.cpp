@@ -260,13 +260,24 @@ bool comparisons_differ(const RenderContext& ctx) {
           refused_operations::COMPARISONS) != 0;
 }
 
+// Whether the IN or BETWEEN `e` is written as it stands, though a
+// comparison of its own would be refused or cast: it has the same truth in
+// both engines by the values the tree shows (compared_values.h).
+bool in_alike(const Expr::InList& e, const RenderContext& ctx) {
+  return in_list_alike(*ctx.options.source, ctx.options.dialect, *e.expr, e.items->list, ctx.source);
+}
+bool bounds_alike(const Expr::Between& e, const RenderContext& ctx) {
+  return !e.bounds->symmetric &&
+         between_alike(*ctx.options.source, ctx.options.dialect, *e.expr, *e.bounds->low, *e.bounds->high, ctx.source);
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
   for (const Expr& item : e.items->list)
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
-      return r;
+      return in_alike(e, ctx) ? std::nullopt : r;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
@@ -274,7 +285,7 @@ std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const Rend
   for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))
-      return r;
+      return bounds_alike(e, ctx) ? std::nullopt : r;
   return std::nullopt;
 }
 
@@ -337,6 +348,26 @@ ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
   return comparand_casts(*e.expr, bounds, true, ctx);
 }
 
+// Whether the casts of `e` are written: not where a comparison of its own
+// would be refused (a value some items cast and others not, or the rows
+// above) and `e` is alike as it stands, which is how it is written then.
+bool in_casts_written(const Expr::InList& e, const RenderContext& ctx) {
+  const ComparandCasts casts = in_casts(e, ctx);
+  if (!casts.any) return false;
+  bool refused = casts.mixed;
+  for (const Expr& item : e.items->list)
+    refused = refused || compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source);
+  return !refused || !in_alike(e, ctx);
+}
+bool between_casts_written(const Expr::Between& e, const RenderContext& ctx) {
+  const ComparandCasts casts = between_casts(e, ctx);
+  if (!casts.any) return false;
+  bool refused = casts.mixed;
+  for (const Expr* bound : {e.bounds->low.get(), e.bounds->high.get()})
+    refused = refused || compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source);
+  return !refused || !bounds_alike(e, ctx);
+}
+
 // The predicate's value with its cast, and `keyword` after it; a refusal
 // where the items ask the value of several casts.
 bool write_compared_value(const Expr& value, const ComparandCasts& casts, Span predicate, std::string_view keyword,
@@ -367,7 +398,7 @@ bool ExpressionMeaningPrinter::StringBesideNumberBetween(const Expr::Between& e,
 
 // the value or the items of an IN cast as the source compares them
 bool ExpressionMeaningWhen::InComparedAsSource(const Expr::InList& e, const RenderContext& ctx) {
-  return in_casts(e, ctx).any;
+  return in_casts_written(e, ctx);
 }
 bool ExpressionMeaningPrinter::InComparedAsSource(const Expr::InList& e, const MeaningWriter& p) {
   const InListItems& items = *e.items;
@@ -384,7 +415,7 @@ bool ExpressionMeaningPrinter::InComparedAsSource(const Expr::InList& e, const M
 }
 // and the value or the bounds of a BETWEEN
 bool ExpressionMeaningWhen::BetweenComparedAsSource(const Expr::Between& e, const RenderContext& ctx) {
-  return between_casts(e, ctx).any;
+  return between_casts_written(e, ctx);
 }
 bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, const MeaningWriter& p) {
   const BetweenBounds& b = *e.bounds;

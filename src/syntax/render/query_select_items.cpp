@@ -188,6 +188,7 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
         if (wrap) out.put('(');
         // an alias, a `,` or a clause's word follows an item: no operator
         out.ends_run = &e.expr;
+        out.select_item = &e.expr;
         KORVEL_RENDER_TRY(render_expr(e.expr, ctx, out));
         if (wrap) out.put(')');
         return render_item_alias(e, ctx, out);
@@ -215,9 +216,15 @@ bool render_quotient_item(const SelectItem& item, const RenderContext& ctx, Rend
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
   const bool quotients =
       ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).exact_quotient_digits != 0;
-  return render_comma_list(items, ctx, out, [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
-    return quotients ? render_quotient_item(item, c, o) : render_select_item(item, c, o);
-  });
+  // (the item of an enclosing list again after this one, whose subqueries
+  // hold it)
+  const Expr* const enclosing = out.select_item;
+  const bool written =
+      render_comma_list(items, ctx, out, [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
+        return quotients ? render_quotient_item(item, c, o) : render_select_item(item, c, o);
+      });
+  out.select_item = enclosing;
+  return written;
 }
 
 bool render_wildcard_options(const WildcardOptions& options, const RenderContext& ctx, RenderOut& out) {

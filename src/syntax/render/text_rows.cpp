@@ -261,8 +261,10 @@ bool integer_branch_text_kept(Dialect dialect) {
 // Whether `e` is a cast to DECIMAL(p, s), s above 0, of a number literal
 // (or a string of one) whose text a double of its number writes alike: the
 // literal rounded half away from zero to s digits, the last of them not 0,
-// of at most 15 digits ('1.01' of CAST(1.005 AS DECIMAL(5,2)), not '7.00').
-bool decimal_cast_text_alike(const Expr& e, SourceText source) {
+// of at most 15 digits ('1.01' of CAST(1.005 AS DECIMAL(5,2)), not '7.00');
+// `whole_alike`: or a whole number, whose double's text the target's float writes
+// alike ('7.0').
+bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
   if (d == nullptr || !d->precision || d->scale.value_or(0) <= 0 || c->try_cast) return false;
@@ -289,7 +291,7 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source) {
     if (i == 0) digits.insert(digits.begin(), '1');
   }
   const size_t first = digits.find_first_not_of('0');
-  return digits.back() != '0' && first != std::string::npos && digits.size() - first <= 15;
+  return (whole_alike || digits.back() != '0') && first != std::string::npos && digits.size() - first <= 15;
 }
 
 // The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
@@ -341,12 +343,23 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   for (Dialect d : {source, target}) {
     // (each branch's class: the engine that makes one type of them writes
     // the common type's text whichever is taken)
-    unsigned branches = value_class(d, operand, source_text).branches;
+    // (of the target's branches kept as they are, each as it is written,
+    // beside the source's double of them all: a DECIMAL's cast through its
+    // ROUND is a float whose text is the double's, ROUND('007', 2) 7.0)
+    const bool written = !nullif && d == target && target_arithmetic_facts(target).branches_keep_their_class &&
+                         value_class(source, operand, source_text).is(ValueKind::Float);
+    unsigned branches = written ? 0 : value_class(d, operand, source_text).branches;
     if (!nullif)
       any_branch(*at, [&](const Expr& branch) {
         // (a string literal is text where each branch keeps its own, of
         // the others' type where they are made one: value_class.h)
         if (string_literal(branch) != nullptr) return false;
+        const auto* cast = std::get_if<Expr::Cast>(&branch.v);
+        if (written && cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text) &&
+            decimal_cast_text_alike(branch, source_text, true)) {
+          branches |= 1u << static_cast<unsigned>(ValueKind::Float);
+          return false;
+        }
         const ValueClass c = value_class(d, branch, source_text);
         branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
         return false;
@@ -677,8 +690,13 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (!branching_form(operand, source_text)) return exponent_literal(operand);
   if (taken == nullptr || exponent_literal(*taken)) return any_branch(operand, exponent_literal);
   const Dialect floats = a.is(ValueKind::Float) ? source : target;
+  // (the source's double of a DECIMAL branch, whose cast the target writes
+  // through its ROUND, a float: 7 is '7.0' in both)
+  const auto* cast = std::get_if<Expr::Cast>(&taken->v);
+  const bool whole = floats == source && cast != nullptr && s.float_text == t.float_text &&
+                     decimal_cast_rounding(source, target, *cast, source_text).has_value();
   return !target_arithmetic_facts(floats).branches_keep_their_class && any_branch(operand, exponent_literal) &&
-         !decimal_cast_text_alike(*taken, source_text);
+         !decimal_cast_text_alike(*taken, source_text, whole);
 }
 
 }  // namespace

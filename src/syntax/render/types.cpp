@@ -23,6 +23,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/types.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/vocab/ascii.h"
@@ -779,7 +780,10 @@ std::optional<bool> TypeMeaningPrinter::TimeOfMicroseconds(const DataType& type,
 std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePrinter& p) {
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
-    if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect))
+    // (written as it stands where the target reads any name as a type and
+    // the cast's value does not reach the result: CAST(NULL AS MONEY))
+    if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect) &&
+        !(types_by_affinity(ctx.options.dialect) && cast_value_unseen(p.out.select_item, &type, ctx.source)))
       return refuse_builtin_type(*named, p);
     // a target of types by affinity reads STRING (and postgres's XML) as
     // its NUMERIC (other targets read it as their own text type, or a name

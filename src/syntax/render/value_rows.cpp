@@ -342,11 +342,18 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
-    // equal to it there, as its text in the target is not
+    // equal to it there, as its text in the target is not; an integer is
+    // before a string that starts with a letter there, as its text (a sign
+    // and digits) is in every collation
     const Literal* beside = string_literal(other);
-    if (!ordered && beside != nullptr && spells_no_number(span_text(beside->meta.span, source_text)) &&
-        string_literal(operand) == nullptr && value_class(source, operand, source_text).number())
-      return ComparandCast::Text;
+    if (beside != nullptr && string_literal(operand) == nullptr) {
+      const std::string_view spelled = span_text(beside->meta.span, source_text);
+      const char first = spelled.size() > 2 ? static_cast<char>(spelled[1] | 0x20) : '\0';
+      if (ordered ? first >= 'a' && first <= 'z' && spells_no_number(spelled) &&
+                        value_class(source, operand, source_text).is(ValueKind::Integer)
+                  : spells_no_number(spelled) && value_class(source, operand, source_text).number())
+        return ComparandCast::Text;
+    }
     // sqlite's number beside a cast of TEXT affinity is compared as its
     // text (of no affinity itself: a cast to a number's type would make the
     // text a number instead); equality only, as the target's collation
@@ -449,6 +456,15 @@ bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
   if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
   const std::string_view text = span_text(l->literal.meta.span, source_text);
   return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
+}
+
+// ... or a cast of such a literal to a type of an integer's class, which
+// keeps its number in every engine (CAST(FALSE AS INT2) is 0).
+bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast) return literal_truth(e, truth, source_text);
+  return type_word_class(source, *c->data_type, source_text).kind == WordClass::Integer &&
+         literal_truth(*c->expr, truth, source_text);
 }
 
 // Whether the source's engine joins bytes with bytes, or with a string
@@ -622,7 +638,15 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
-    if (string_literal(*e.left) != nullptr || string_literal(*e.right) != nullptr) return Refusal::StringAsTruth;
+    for (int side = 0; side < 2; ++side) {
+      const Expr& one = side == 0 ? *e.left : *e.right;
+      // (CAST(FALSE AS INT2) AND '7': false in both, the target raising no
+      // failing cast of the string the other operand decides)
+      if (string_literal(one) != nullptr &&
+          !(t.decided_predicate_passes_failing_casts && written_once(one, source_text) &&
+            shown_truth(source, side == 0 ? *e.right : *e.left, e.op.code == opcode::Or, source_text)))
+        return Refusal::StringAsTruth;
+    }
     return std::nullopt;
   }
   // mysql's bit operators take a negative number as its unsigned two's
@@ -754,6 +778,53 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
       target_arithmetic_facts(source).strings_take_operand_type)
     return Refusal::StringUnderPlus;
   return std::nullopt;
+}
+
+bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+  // (down the item's forms that keep a NULL, without recursion: `null`, an
+  // operation beside NULL above; `counted`, COUNT's argument)
+  struct Place {
+    const Expr* e;
+    bool null;
+    bool counted;
+  };
+  constexpr size_t MOST = 32;
+  Place places[MOST];
+  size_t count = 0;
+  if (item != nullptr) places[count++] = {item, false, false};
+  while (count > 0) {
+    const Place at = places[--count];
+    const Expr& e = *at.e;
+    const Expr* next = nullptr;
+    if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
+        return at.null || at.counted || null_literal(*c->expr);
+      next = c->expr.get();
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
+    } else if (at.counted) {
+      continue;
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      if (!is_arithmetic(b->op) || count + 2 > MOST) continue;
+      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
+      places[count++] = {b->left.get(), null, false};
+      places[count++] = {b->right.get(), null, false};
+      continue;
+    } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
+      const FunctionCall& call = *f->call;
+      if (call.args.size() != 1 || call.wildcard) continue;
+      const std::string_view name = bare_name_text(call.name, source_text);
+      if (ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
+        places[count++] = {&call.args.begin()[0].value, at.null, true};
+        continue;
+      }
+      if (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+          ascii_iequals(name, "avg"))
+        next = &call.args.begin()[0].value;
+    }
+    if (next != nullptr) places[count++] = {next, at.null, at.counted};
+  }
+  return false;
 }
 
 }  // namespace korvel

@@ -186,4 +186,15 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
 // literal or of NULL, whose text each engine writes alike (2.5).
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the value of a cast, found by its type or its operand (`of`),
+// reaches the result of the select item `item` only as NULL, or only as
+// whether it is NULL: a cast of NULL, or one beside a NULL that makes an
+// operation NULL, under signs, casts, arithmetic and SUM, MIN, MAX or AVG
+// (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL); or COUNT's argument
+// under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
+// engine). Another form may take the cast's type for other values
+// (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
+// `item` is null.
+bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
+
 }  // namespace korvel

@@ -136,6 +136,16 @@ struct TargetArithmeticFacts {
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it
   bool compares_text_with_number_as_doubles;
+  // an IN or BETWEEN of constants that one of its comparisons decides
+  // raises no other's failing cast (duckdb folds it: 7 IN ('abc', 7) is
+  // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
+  // it is read
+  bool decided_predicate_passes_failing_casts;
+  // the value and the items of IN or BETWEEN are of one type, a boolean
+  // beside an integer taken as its number (duckdb: CAST('7' AS VARCHAR) IN
+  // (TRUE, 7) compares 7 with 1 and with 7, where '7' = TRUE reads the
+  // string as a boolean)
+  bool predicate_booleans_beside_integers_numbers;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;
