@@ -57,6 +57,16 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST(2.5 AS NUMERIC)", "SELECT CAST(2.5 AS NUMERIC)"),
     ("sqlite", "duckdb", "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS DECIMAL)",
      "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS NUMERIC)"),
+    # duckdb's other names of its integers and of its text: SHORT, INTEGRAL, OID (its BIGINT: -1 is -1) and BPCHAR
+    # (its VARCHAR, which pads nothing)
+    ("duckdb", "postgres",
+     "SELECT CAST(7 AS short) / 2, CAST(7 AS integral) * 3, CAST(-1 AS oid) + 1, CAST('ab  ' AS bpchar) || 'x'",
+     "SELECT CAST(7 AS SMALLINT) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS INTEGER) * 3, CAST(-1 AS BIGINT) + 1, "
+     "CAST('ab  ' AS TEXT) || 'x'"),
+    ("duckdb", "sqlite",
+     "SELECT CAST(7 AS short) / 2, CAST(7 AS integral) * 3, CAST(-1 AS oid) + 1, CAST('ab  ' AS bpchar) || 'x'",
+     "SELECT CAST(7 AS SMALLINT) / CAST(2 AS REAL), CAST(7 AS INTEGER) * 3, CAST(-1 AS BIGINT) + 1, "
+     "CAST('ab  ' AS TEXT) || 'x'"),
     # a literal of exactly the scale's decimals: its text is the literal's in both ('123.4', '2.345')
     ("sqlite", "postgres", "SELECT CAST(123.4 AS DECIMAL(4,1)) || ''", "SELECT CAST(123.4 AS NUMERIC(4, 1)) || ''"),
     ("sqlite", "duckdb", "SELECT CAST(2.345 AS DECIMAL) || ''", "SELECT CAST(2.345 AS NUMERIC) || ''"),
@@ -180,6 +190,13 @@ REFUSED = [
     # postgres's escape format of bytes (a\\b is a, a backslash and b), which sqlite's cast keeps as written
     ("postgres", "sqlite", "SELECT CAST('a\\\\b' AS BYTEA)",
      "reads other bytes of the string than the source engine's cast", "`'a\\\\b'` at bytes 12..18"),
+    # postgres's JSONB orders the keys by length and bytes and writes its own blanks ('{"a": 2, "b": 1}'); sqlite's
+    # cast to the name keeps the document as it is written
+    ("postgres", "sqlite", "SELECT CAST('{\"b\":1,\"a\":2}' AS jsonb)",
+     "has no type jsonb, and a cast to it there is a number conversion",
+     "`CAST('{\"b\":1,\"a\":2}' AS jsonb)` at bytes 7..37"),
+    ("postgres", "sqlite", "SELECT j::jsonb FROM (SELECT '{\"a\":1, \"a\":[2,3]}' AS j) AS t",
+     "has no type jsonb, and a cast to it there is a number conversion", "`j::jsonb` at bytes 7..15"),
     # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
     ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]
@@ -233,7 +250,8 @@ def test_a_mysql_shift_keeps_its_64_bits(postgres_runs):
 # each engine's meaning of the words, asked of it: duckdb's typeof, postgres's pg_typeof, sqlite's typeof of a cast
 @pytest.mark.parametrize("word, meant", [
     ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"),
-    ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"),
+    ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"), ("SHORT", "SMALLINT"), ("INTEGRAL", "INTEGER"),
+    ("OID", "BIGINT"), ("BPCHAR", "VARCHAR"),
 ])
 def test_duckdb_means_the_word_so(word, meant):
     duckdb = pytest.importorskip("duckdb")
