@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -35,27 +36,28 @@ void put_utf8(uint32_t cp, std::string& out) {
   }
 }
 
-// postgres's escape of a string's characters in its JSON text
+// The escapes of one letter, the letter and the character it stands for,
+// read so and written so by postgres (\/ is read as / and written as it)
+constexpr std::pair<char, char> ESCAPES[] = {
+    {'"', '"'}, {'\\', '\\'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+};
+
+// postgres's escape of a string's characters in its JSON text: a letter's
+// escape, else \u00XX of a byte below 0x20, else the byte
 void put_string(std::string_view s, std::string& out) {
   static constexpr char HEX[] = "0123456789abcdef";
   out += '"';
   for (char c : s) {
-    switch (c) {
-      case '\b': out += "\\b"; break;
-      case '\f': out += "\\f"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      case '\t': out += "\\t"; break;
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      default:
-        if (static_cast<unsigned char>(c) < 0x20) {
-          out += "\\u00";
-          out += HEX[(c >> 4) & 0xF];
-          out += HEX[c & 0xF];
-        } else {
-          out += c;
-        }
+    const auto* escape = std::find_if(std::begin(ESCAPES), std::end(ESCAPES), [c](const auto& e) { return e.second == c; });
+    if (escape != std::end(ESCAPES)) {
+      out += '\\';
+      out += escape->first;
+    } else if (static_cast<unsigned char>(c) < 0x20) {
+      out += "\\u00";
+      out += HEX[(c >> 4) & 0xF];
+      out += HEX[c & 0xF];
+    } else {
+      out += c;
     }
   }
   out += '"';
@@ -106,30 +108,28 @@ struct Reader {
         continue;
       }
       if (at >= text.size()) return false;
-      switch (text[at++]) {
-        case '"': out += '"'; break;
-        case '\\': out += '\\'; break;
-        case '/': out += '/'; break;
-        case 'b': out += '\b'; break;
-        case 'f': out += '\f'; break;
-        case 'n': out += '\n'; break;
-        case 'r': out += '\r'; break;
-        case 't': out += '\t'; break;
-        case 'u': {
-          std::optional<uint32_t> cp = hex4();
-          // (postgres refuses \u0000 and a surrogate not in a pair)
-          if (!cp || *cp == 0 || (*cp >= 0xDC00 && *cp <= 0xDFFF)) return false;
-          if (*cp >= 0xD800 && *cp <= 0xDBFF) {
-            if (!word("\\u")) return false;
-            const std::optional<uint32_t> low = hex4();
-            if (!low || *low < 0xDC00 || *low > 0xDFFF) return false;
-            cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
-          }
-          put_utf8(*cp, out);
-          break;
-        }
-        default: return false;
+      const char letter = text[at++];
+      if (letter == '/') {
+        out += '/';
+        continue;
       }
+      if (letter != 'u') {
+        const auto* escape = std::find_if(std::begin(ESCAPES), std::end(ESCAPES),
+                                          [letter](const auto& e) { return e.first == letter; });
+        if (escape == std::end(ESCAPES)) return false;
+        out += escape->second;
+        continue;
+      }
+      std::optional<uint32_t> cp = hex4();
+      // (postgres refuses \u0000 and a surrogate not in a pair)
+      if (!cp || *cp == 0 || (*cp >= 0xDC00 && *cp <= 0xDFFF)) return false;
+      if (*cp >= 0xD800 && *cp <= 0xDBFF) {
+        if (!word("\\u")) return false;
+        const std::optional<uint32_t> low = hex4();
+        if (!low || *low < 0xDC00 || *low > 0xDFFF) return false;
+        cp = 0x10000 + ((*cp - 0xD800) << 10) + (*low - 0xDC00);
+      }
+      put_utf8(*cp, out);
     }
     return false;
   }
