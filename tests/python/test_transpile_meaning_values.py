@@ -49,6 +49,7 @@ TABLES = {
     "NullsOrder": "t(x, y) AS (VALUES (2, 1), (NULL, 2), (1, NULL), (1, 3))",
     "NegativeLimitAsNone": "t(x) AS (VALUES (3), (1), (2), (NULL))",
     "OrderByAllPositions": "t(x, y) AS (VALUES (2, 1), (NULL, 2), (1, NULL), (1, 3))",
+    "JsonbAsText": "t(x) AS (VALUES (1), (NULL))",
 }
 
 # The rows whose case is a statement whose effect is no rows of a query (a table's, an index's, a setting's, a
@@ -65,8 +66,9 @@ def by_value(row):
 BY_VALUE = sorted(row for row in MEANING_ROW_CASES if by_value(row))
 
 # The rows whose values the engines' clients give in no one form: an interval is python's timedelta from duckdb,
-# postgres's own text from psql.
-UNCOMPARED = {"IntervalInWords", "IntervalNumberAsString"}
+# postgres's own text from psql; a JSONB python's values of the document from postgres (its text is held against
+# sqlite's in test_transpile_type_words.py).
+UNCOMPARED = {"IntervalInWords", "IntervalNumberAsString", "JsonbAsText"}
 # The rows whose case computes another value on the target, as the engines run it today (none: a row that does is
 # mended, not marked).
 OTHER_VALUE: set[str] = set()

@@ -569,6 +569,9 @@ MEANING_ROW_CASES = {
     # a chain of XORs of booleans, each <> in parentheses: the target's comparisons take no chain
     "XorOfBooleans": ("mysql", "postgres", "SELECT (a > 1) XOR (b < 2) XOR (c = 3) FROM t",
                       "SELECT ((a > 1) <> (b < 2)) <> (c = 3) FROM t"),
+    # postgres's JSONB of a literal as a column: its text of the document
+    "JsonbAsText": ("postgres", "sqlite", "SELECT CAST('{\"b\":1,\"a\":2}' AS jsonb) AS j, x FROM t",
+                    "SELECT '{\"a\": 2, \"b\": 1}' AS j, x FROM t"),
     "QuotientOperator": ("sqlite", "duckdb", "SELECT 7 / 2, 1 + 7 / 2 * 3 FROM t", "SELECT 7 // 2, 1 + 7 // 2 * 3 FROM t"),
     # operands
     "ZeroDivisorAsNullif": ("sqlite", "duckdb", "SELECT 7 / 0, 7 % -0, 7.5 / 0.0",

@@ -57,6 +57,16 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST(2.5 AS NUMERIC)", "SELECT CAST(2.5 AS NUMERIC)"),
     ("sqlite", "duckdb", "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS DECIMAL)",
      "SELECT CAST(2.5 AS NUMERIC), CAST(2.345 AS NUMERIC)"),
+    # duckdb's other names of its integers and of its text: SHORT, INTEGRAL, OID (its BIGINT: -1 is -1) and BPCHAR
+    # (its VARCHAR, which pads nothing)
+    ("duckdb", "postgres",
+     "SELECT CAST(7 AS short) / 2, CAST(7 AS integral) * 3, CAST(-1 AS oid) + 1, CAST('ab  ' AS bpchar) || 'x'",
+     "SELECT CAST(7 AS SMALLINT) / CAST(2 AS DOUBLE PRECISION), CAST(7 AS INTEGER) * 3, CAST(-1 AS BIGINT) + 1, "
+     "CAST('ab  ' AS TEXT) || 'x'"),
+    ("duckdb", "sqlite",
+     "SELECT CAST(7 AS short) / 2, CAST(7 AS integral) * 3, CAST(-1 AS oid) + 1, CAST('ab  ' AS bpchar) || 'x'",
+     "SELECT CAST(7 AS SMALLINT) / CAST(2 AS REAL), CAST(7 AS INTEGER) * 3, CAST(-1 AS BIGINT) + 1, "
+     "CAST('ab  ' AS TEXT) || 'x'"),
     # a literal of exactly the scale's decimals: its text is the literal's in both ('123.4', '2.345')
     ("sqlite", "postgres", "SELECT CAST(123.4 AS DECIMAL(4,1)) || ''", "SELECT CAST(123.4 AS NUMERIC(4, 1)) || ''"),
     ("sqlite", "duckdb", "SELECT CAST(2.345 AS DECIMAL) || ''", "SELECT CAST(2.345 AS NUMERIC) || ''"),
@@ -156,6 +166,34 @@ def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, 
     assert rows_on(target, text, postgres_runs) == rows_on(source, sql, postgres_runs)
 
 
+# postgres's JSONB of documents: keys ordered by length and bytes, the last of a key twice, its own blanks, numbers
+# as its NUMERIC writes them, escapes read and written again
+JSONB_DOCUMENTS = [
+    '{"b":1,"a":2}', '{"a":1,"a":2}', '{"aa":1,"b":{"d":[1,2],"c":{}},"a":[]}', '{"é":1,"z":2,"ab":3}',
+    '{"b":{"y":1,"x":2},"a":{"b":[{"d":1,"c":2}]}}', '  {"k" : "v" ,  "K":null, "kk"\t:\n[ true , false ]}  ',
+    '{"long key":1e-3,"":0}', '{"\\u0041":1,"A":2}', '{"a":"it\'s"}', '[[[[]]]]', '[]', '{}',
+    '[1.0,1e2,-0,1.50e1,12e-3,-0.0,1E+2,0.10e-5,123456789012345678901234567890,-12.5E-1,0e5,-0.000e3]',
+    '"\\u00e9\\ud83d\\ude00 \\"q\\" \\\\ \\/ \\b\\f\\n\\r\\t \\u0001\\u001F\\u007f"', '"é\\u00e9"',
+    'true', 'null', '7', '"x"',
+]
+
+
+@pytest.mark.parametrize("document", JSONB_DOCUMENTS)
+def test_a_jsonb_literal_is_postgress_text_of_the_document(document, postgres_runs):
+    sql = "SELECT CAST('" + document.replace("'", "''") + "' AS jsonb)"
+    text = transpiled(sql, "postgres", "sqlite")
+    assert text.startswith("SELECT '")
+    assert rows_on("sqlite", text, postgres_runs) == rows_on("postgres", sql + "::text", postgres_runs)
+
+
+def test_a_jsonb_column_of_a_literal_is_written_as_its_text(postgres_runs):
+    sql = "SELECT CAST('{\"b\":1,\"a\":2}' AS jsonb) AS j, '[1.0,1e2]'::jsonb"
+    text = transpiled(sql, "postgres", "sqlite")
+    assert text == "SELECT '{\"a\": 2, \"b\": 1}' AS j, '[1.0, 100]'"
+    assert rows_on("sqlite", text, postgres_runs) == rows_on(
+        "postgres", "SELECT CAST('{\"b\":1,\"a\":2}' AS jsonb)::text AS j, '[1.0,1e2]'::jsonb::text", postgres_runs)
+
+
 # ---- refused: no text of the target gives the source's value --------------------------------------------------
 
 TEXT = "writes the text of the number otherwise than the source engine"
@@ -180,6 +218,17 @@ REFUSED = [
     # postgres's escape format of bytes (a\\b is a, a backslash and b), which sqlite's cast keeps as written
     ("postgres", "sqlite", "SELECT CAST('a\\\\b' AS BYTEA)",
      "reads other bytes of the string than the source engine's cast", "`'a\\\\b'` at bytes 12..18"),
+    # postgres's JSONB makes the document over ('{"a": [2, 3]}'), where sqlite's cast to the name makes a number of
+    # it (0): of a column, and of a literal another operation takes (postgres's = of documents: false; sqlite's 0 = 0)
+    ("postgres", "sqlite", "SELECT j::jsonb FROM (SELECT '{\"a\":1, \"a\":[2,3]}' AS j) AS t",
+     "has no type jsonb, and a cast to it there is a number conversion", "`j::jsonb` at bytes 7..15"),
+    ("postgres", "sqlite", "SELECT CAST('{\"a\":1}' AS jsonb) = CAST('{\"a\":2}' AS jsonb)",
+     "has no type jsonb, and a cast to it there is a number conversion",
+     "`CAST('{\"a\":2}' AS jsonb)` at bytes 34..58"),
+    # ... and a document postgres refuses (\u0000)
+    ("postgres", "sqlite", "SELECT CAST('\"\\u0000\"' AS jsonb)",
+     "has no type jsonb, and a cast to it there is a number conversion",
+     "`CAST('\"\\u0000\"' AS jsonb)` at bytes 7..32"),
     # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
     ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
 ]
@@ -233,7 +282,8 @@ def test_a_mysql_shift_keeps_its_64_bits(postgres_runs):
 # each engine's meaning of the words, asked of it: duckdb's typeof, postgres's pg_typeof, sqlite's typeof of a cast
 @pytest.mark.parametrize("word, meant", [
     ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"),
-    ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"),
+    ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"), ("SHORT", "SMALLINT"), ("INTEGRAL", "INTEGER"),
+    ("OID", "BIGINT"), ("BPCHAR", "VARCHAR"),
 ])
 def test_duckdb_means_the_word_so(word, meant):
     duckdb = pytest.importorskip("duckdb")

@@ -296,8 +296,12 @@ struct ExprPrinter {
     }
     // ... nor a date, time, interval, bit, UUID or JSON type: a cast to
     // one takes the NUMERIC affinity there, CAST('2024-05-17' AS DATE) is
-    // 2024 (sqlite's datatypes page, "Type Affinity")
-    if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity && numeric_affinity_only(*e.data_type))
+    // 2024 (sqlite's datatypes page, "Type Affinity"); nor the source's
+    // JSON made over, postgres's JSONB, whose name is of the NUMERIC
+    // affinity there (0 of a document), but as a column of a literal
+    // (JsonbAsText)
+    if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
+        (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver)))
         [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));

@@ -15,6 +15,9 @@
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/spellings.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/jsonb_text.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
@@ -224,6 +227,44 @@ bool ExpressionMeaningPrinter::PositionAsInstr(const Expr::StringFunc& e, const 
   p.out.put(", ");
   KORVEL_RENDER_TRY(render_substituted_operand(*position.substr, p.ctx, p.out));
   return p.out.put(')');
+}
+
+namespace {
+
+// postgres's text of the document of a literal cast to its JSONB, as a
+// column of the result of a target of types by affinity (jsonb_text.h);
+// nothing for another cast, or a document postgres refuses
+std::optional<std::string> jsonb_item_text(const Expr::Cast& e, const RenderContext& ctx) {
+  if (e.try_cast || !ctx.for_other_dialect() || !target_facts(ctx.options.dialect).casts_by_affinity ||
+      ctx.redacted() || !json_value_word(*ctx.options.source, *e.data_type, ctx.resolver))
+    return std::nullopt;
+  const auto* l = std::get_if<Expr::Literal>(&written_operand(ctx.features(), *e.expr).v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return std::nullopt;
+  const std::expected<std::string_view, SourceSliceError> text = literal_text(ctx.source, l->literal);
+  // one '...' of no backslash escapes, its quotes doubled
+  if (!text || text->size() < 2 || text->front() != '\'' || text->back() != '\'' ||
+      engine_string_literals(*ctx.options.source).scans_backslashes())
+    return std::nullopt;
+  std::string document;
+  for (size_t i = 1; i + 1 < text->size(); ++i) {
+    document += (*text)[i];
+    if ((*text)[i] == '\'') ++i;
+  }
+  return jsonb_text(document);
+}
+
+}  // namespace
+
+bool ExpressionMeaningWhen::JsonbAsText(const Expr::Cast& e, const RenderContext& ctx) {
+  return jsonb_item_text(e, ctx).has_value();
+}
+// the document's text as a string, its quotes doubled
+bool ExpressionMeaningPrinter::JsonbAsText(const Expr::Cast& e, const MeaningWriter& p) {
+  const std::optional<std::string> made = jsonb_item_text(e, p.ctx);
+  if (!made) return false;
+  p.out.put('\'');
+  for (char c : *made) c == '\'' ? p.out.put("''") : p.out.put(c);
+  return p.out.put('\'');
 }
 
 // `ROUND(a / b, n)` for mysql's quotient of exact numbers as a column

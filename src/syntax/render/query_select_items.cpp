@@ -5,7 +5,9 @@
 #include "syntax/meta_of.h"
 #include "syntax/render/expr_meanings.h"
 #include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/statement_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/reads_on.h"
 #include "syntax/render/refusals.h"
@@ -197,31 +199,44 @@ bool render_select_item(const SelectItem& item, const RenderContext& ctx, Render
 
 namespace {
 
-// An item of a select list for a source whose quotients as columns of the
-// result a meaning row writes (facts/meanings.h, QuotientDigits): the row
-// the select list asks of its items alone.
-bool render_quotient_item(const SelectItem& item, const RenderContext& ctx, RenderOut& out) {
+// An item of a select list for a source whose quotients, or JSON
+// documents, as columns of the result a meaning row writes
+// (facts/meanings.h, QuotientDigits, JsonbAsText): the rows the select list
+// asks of its items alone.
+bool render_column_item(const SelectItem& item, bool quotients, const RenderContext& ctx, RenderOut& out) {
   const auto* e = std::get_if<SelectItem::Expr>(&item.v);
-  const auto* quotient = e != nullptr ? std::get_if<Expr::BinaryOp>(&e->expr.v) : nullptr;
-  if (quotient == nullptr || !ExpressionMeaningWhen::QuotientDigits(*quotient, ctx))
-    return render_select_item(item, ctx, out);
-  KORVEL_RENDER_TRY(write_substitution(&e->expr, MeaningFamily::Expression, ExpressionMeaning::QuotientDigits, out, [&] {
-    return ExpressionMeaningPrinter::QuotientDigits(*quotient, MeaningWriter{ctx, out});
-  }));
-  return render_item_alias(*e, ctx, out);
+  if (e == nullptr) return render_select_item(item, ctx, out);
+  out.select_item = &e->expr;
+  if (const auto* quotient = quotients ? std::get_if<Expr::BinaryOp>(&e->expr.v) : nullptr;
+      quotient != nullptr && ExpressionMeaningWhen::QuotientDigits(*quotient, ctx)) {
+    KORVEL_RENDER_TRY(write_substitution(&e->expr, MeaningFamily::Expression, ExpressionMeaning::QuotientDigits, out,
+                                         [&] { return ExpressionMeaningPrinter::QuotientDigits(*quotient, MeaningWriter{ctx, out}); }));
+    return render_item_alias(*e, ctx, out);
+  }
+  if (const auto* cast = quotients ? nullptr : std::get_if<Expr::Cast>(&e->expr.v);
+      cast != nullptr && ExpressionMeaningWhen::JsonbAsText(*cast, ctx)) {
+    KORVEL_RENDER_TRY(write_substitution(&e->expr, MeaningFamily::Expression, ExpressionMeaning::JsonbAsText, out,
+                                         [&] { return ExpressionMeaningPrinter::JsonbAsText(*cast, MeaningWriter{ctx, out}); }));
+    return render_item_alias(*e, ctx, out);
+  }
+  return render_select_item(item, ctx, out);
 }
 
 }  // namespace
 
 bool render_select_items(List<SelectItem> items, const RenderContext& ctx, RenderOut& out) {
+  // (a source of either, never both: mysql's quotients, postgres's JSONB
+  // for a target of types by affinity)
   const bool quotients =
       ctx.for_other_dialect() && target_arithmetic_facts(*ctx.options.source).exact_quotient_digits != 0;
+  const bool documents = ctx.for_other_dialect() && !target_type_facts(*ctx.options.source).json_value_words.empty() &&
+                         target_facts(ctx.options.dialect).casts_by_affinity;
   // (the item of an enclosing list again after this one, whose subqueries
   // hold it)
   const Expr* const enclosing = out.select_item;
   const bool written =
-      render_comma_list(items, ctx, out, [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
-        return quotients ? render_quotient_item(item, c, o) : render_select_item(item, c, o);
+      render_comma_list(items, ctx, out, [quotients, documents](const SelectItem& item, const RenderContext& c, RenderOut& o) {
+        return quotients || documents ? render_column_item(item, quotients, c, o) : render_select_item(item, c, o);
       });
   out.select_item = enclosing;
   return written;

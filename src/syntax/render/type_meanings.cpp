@@ -80,6 +80,18 @@ bool string_word_of_text(Dialect source, const DataType::UserDefined& type, cons
   return false;
 }
 
+bool json_value_word(Dialect source, const DataType& type, const SymbolResolver& resolver) {
+  const std::span<const std::string_view> words = target_type_facts(source).json_value_words;
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  if (words.empty() || named == nullptr || named->name.size() != 1 || named->name.begin()[0].quote != QuoteStyle::None)
+    return false;
+  const std::optional<std::string_view> word = resolver.lookup(named->name.begin()[0].sym);
+  if (!word) return false;
+  for (std::string_view w : words)
+    if (ascii_iequals(w, *word)) return true;
+  return false;
+}
+
 bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver,
                      Dialect target) {
   // (for a target of no engine, the name as it stands, which its grammar

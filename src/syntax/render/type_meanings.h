@@ -25,6 +25,11 @@ std::optional<DataType> builtin_meaning(Dialect dialect, const DataType::UserDef
 // TargetTypeFacts::text_value_words).
 bool string_word_of_text(Dialect source, const DataType::UserDefined& type, const SymbolResolver& resolver);
 
+// Whether `type` is a name of a JSON type of `source`'s engine whose value
+// is the document made over (TargetTypeFacts::json_value_words: postgres's
+// JSONB).
+bool json_value_word(Dialect source, const DataType& type, const SymbolResolver& resolver);
+
 // Whether `type` is a name that `source`'s engine reads as a built-in type
 // of its own (TargetTypeFacts::own_type_words: postgres's MONEY) that
 // `target`'s engine has no type of the values of (false for a target of no

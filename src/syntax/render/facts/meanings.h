@@ -448,7 +448,14 @@ enum class PrefixMeaning : uint8_t {
     "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite)", \
     "mysql's quotient of two exact numbers is a DECIMAL of the dividend's scale plus div_precision_increment's 4 " \
     "digits, rounded half away from zero; the target's ROUND of its float quotient rounds the decimal digits so. " \
-    "The select list asks the row of its items alone: a quotient another operation takes keeps 9 digits")
+    "The select list asks the row of its items alone: a quotient another operation takes keeps 9 digits") \
+  X(JsonbAsText, Cast, \
+    "postgres's SELECT CAST('{\"b\":1,\"a\":2}' AS jsonb), '[1.0,1e2]'::jsonb, a column of the result", \
+    "SELECT '{\"a\": 2, \"b\": 1}', '[1.0, 100]' (sqlite)", \
+    "postgres's JSONB makes the document over (render/jsonb_text.h); the target has no JSON type, and its cast to " \
+    "the name is a number conversion (0 of a document): of a literal, postgres's text of the document is the column. " \
+    "The select list asks the row of its items alone: another operation takes a JSONB by its own rules (= of " \
+    "'1.0' and '1' is true), and its cast is refused there")
 // clang-format on
 
 enum class ExpressionMeaning : uint8_t {

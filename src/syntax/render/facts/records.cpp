@@ -65,9 +65,17 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     // its other names of the integers
     {"signed", BuiltinType::Integer},     // INTEGER
     {"long", BuiltinType::BigInt},        // BIGINT
+    {"short", BuiltinType::SmallInt},     // SMALLINT
+    {"integral", BuiltinType::Integer},   // INTEGER
+    {"oid", BuiltinType::BigInt},         // BIGINT (CAST(-1 AS oid) is -1)
+    // its BPCHAR, which pads nothing (CAST('ab  ' AS bpchar) || 'x' is 'ab  x')
+    {"bpchar", BuiltinType::Text},        // VARCHAR
 };
 // postgres and redshift: their names of the integers and floats by their
-// bytes (postgres's pg_typeof; redshift's numeric types page)
+// bytes (postgres's pg_typeof; redshift's numeric types page). Its BPCHAR
+// is left out, a text whose trailing blanks are no part of it (CAST('ab  '
+// AS bpchar) || 'x' is 'abx'), and so is its OID, an unsigned 4-byte number
+// that no arithmetic takes (CAST(-1 AS oid) is 4294967295; oid / 2 an error)
 constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"int2", BuiltinType::SmallInt},  // smallint
     {"int4", BuiltinType::Integer},   // integer
@@ -83,6 +91,8 @@ constexpr std::string_view POSTGRES_OWN_TYPE_WORDS[] = {"money"};
 // its XML, whose value is the document's text as it is given (CAST(' 7 ' AS
 // xml) || '' is ' 7 ')
 constexpr std::string_view POSTGRES_TEXT_VALUE_WORDS[] = {"xml"};
+// its JSONB, a document made over (TargetTypeFacts::json_value_words)
+constexpr std::string_view POSTGRES_JSON_VALUE_WORDS[] = {"jsonb"};
 // snowflake: its one float, 8 bytes, under every name ("FLOAT, FLOAT4,
 // FLOAT8 ... double-precision (64 bit) IEEE 754")
 // bigquery's data types page: INT64 is its one integer, 8 bytes, and INT,
@@ -230,6 +240,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.type_words_all_names = true;
   f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
   f.text_value_words = POSTGRES_TEXT_VALUE_WORDS;
+  f.json_value_words = POSTGRES_JSON_VALUE_WORDS;
   f.literal_type_word = "unknown";
   f.bit_of_integer = BitOfInteger::LastBits;
   f.real_to_decimal_of_six_digits = true;

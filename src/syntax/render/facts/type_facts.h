@@ -99,6 +99,14 @@ struct TargetTypeFacts {
   // affinity writes TEXT of (its name of them is of the NUMERIC affinity,
   // CAST('100' AS xml) the number 100 there): lower case
   std::span<const std::string_view> text_value_words;
+  // the engine's JSON types that its grammar reads as names whose value is
+  // the document made over (postgres's JSONB: keys ordered by length and
+  // bytes, the last of a key twice kept, its own blanks: CAST('{"b":1,
+  // "a":2}' AS jsonb) is '{"a": 2, "b": 1}'), a cast to which a target of
+  // types by affinity makes a number conversion (0 of a document) and
+  // refuses as it refuses one to JSON, but of a literal as a column
+  // (JsonbAsText): lower case
+  std::span<const std::string_view> json_value_words;
   // the engine reads mssql's built-in type names (money, uniqueidentifier,
   // datetime2(3), ...) that its grammar here reads as names
   bool reads_mssql_type_words;
