@@ -81,6 +81,35 @@ def test_json_escaping_of_source_and_text():
     assert json.loads(doc)["tokens"][0]["text"] == sql
 
 
+# Each byte class the JSON writer escapes or copies, and its written form:
+# the writer copies plain runs in blocks of 32, 16 and 8 bytes, so the byte
+# stands first, last and on each side of those blocks' edges, in texts that
+# end on them too.
+@pytest.mark.parametrize(
+    "char, written",
+    [
+        ('"', '\\"'),
+        ("\\", "\\\\"),
+        ("\x01", "\\u0001"),
+        ("\n", "\\n"),
+        ("\x1f", "\\u001f"),
+        ("\x7f", "\x7f"),
+        ("\u00e9", "\u00e9"),
+        ("\u2603", "\u2603"),
+        ("\U0001f600", "\U0001f600"),
+        ("x", "x"),
+    ],
+)
+def test_json_escaping_at_block_edges(char, written):
+    for before in (0, 14, 15, 16, 30, 31, 32, 62, 63, 64):
+        for after in (0, 1, 15, 16, 31, 32, 33, 63):
+            sql = "'" + "a" * before + char + "b" * after + "'"
+            text = '"\'' + "a" * before + written + "b" * after + '\'"'
+            doc = korvel.tokenize(sql)
+            assert doc.startswith('{"source":' + text + ',"dialect":"ansi","tokens":'), (before, after)
+            assert doc.endswith(',"text":' + text + "}]}"), (before, after)
+
+
 def test_only_trivia_gives_no_tokens():
     doc = json.loads(korvel.tokenize("  /* c */ -- d\n", include_trivia=True))
     assert doc["tokens"] == []

@@ -3,6 +3,7 @@
 #include "syntax/vocab/json_plain.h"
 
 #include <cstdint>
+#include <cstring>
 
 namespace korvel {
 
@@ -18,6 +19,64 @@ std::string JsonOut::take() {
   return OutputText::take(!non_ascii_, non_ascii_end_);
 }
 
+namespace {
+
+// Copies the run of plain bytes at p to dst, up to the first byte that needs
+// escaping or to end, and advances both past it; the bytes past the run may
+// be stored too, so dst needs room for all of [p, end). Thirty-two bytes at
+// a time, then sixteen, then eight: each block stored first, then kept up to
+// its first byte that needs a closer look.
+[[gnu::always_inline]] inline void copy_plain_run(const unsigned char*& p, const unsigned char* end, char*& dst) {
+#if defined(__SSE2__)
+  while (end - p >= 32) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + 16));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), a);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), b);
+    const __m128i flag_a = json_special_lanes(a);
+    const __m128i flag_b = json_special_lanes(b);
+    if (_mm_movemask_epi8(_mm_or_si128(flag_a, flag_b)) == 0) {
+      p += 32;
+      dst += 32;
+      continue;
+    }
+    const auto flags = unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16;
+    const auto plain = static_cast<size_t>(__builtin_ctz(flags));
+    p += plain;
+    dst += plain;
+    return;
+  }
+  if (end - p >= 16) {
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), a);
+    if (const auto flags = unsigned(_mm_movemask_epi8(json_special_lanes(a))); flags != 0) {
+      const auto plain = static_cast<size_t>(__builtin_ctz(flags));
+      p += plain;
+      dst += plain;
+      return;
+    }
+    p += 16;
+    dst += 16;
+  }
+#endif
+  while (end - p >= 8) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    std::memcpy(dst, &w, 8);
+    if (const uint64_t special = json_special_bytes(w); special != 0) {
+      const size_t plain = static_cast<size_t>(__builtin_ctzll(special)) / 8;
+      p += plain;
+      dst += plain;
+      return;
+    }
+    p += 8;
+    dst += 8;
+  }
+  while (p < end && json_is_plain_byte(*p)) *dst++ = static_cast<char>(*p++);
+}
+
+}  // namespace
+
 // (aligned: where its plain-byte loop fell against the instruction fetch's
 // blocks moved a long string's time by a tenth as other code grew or
 // shrank; of the alignments measured, 32 bytes was the quickest for short
@@ -30,32 +89,20 @@ std::string JsonOut::take() {
   ensure(s.size() + 2);
   char* dst = cur_;
   *dst++ = '"';
-  while (p < end) {
-    // Eight bytes at a time: stored first (there is room for them), then
-    // kept up to the first one that needs a closer look.
-    while (end - p >= 8) {
-      uint64_t w;
-      std::memcpy(&w, p, 8);
-      std::memcpy(dst, &w, 8);
-      const uint64_t special = json_special_bytes(w);
-      if (special == 0) {
-        p += 8;
-        dst += 8;
-        continue;
-      }
-      const size_t plain = static_cast<size_t>(__builtin_ctzll(special)) / 8;
-      p += plain;
-      dst += plain;
-      break;
-    }
-    // The last few bytes, or those after a flagged one, one at a time.
-    while (p < end && json_is_plain_byte(*p)) *dst++ = static_cast<char>(*p++);
+  for (;;) {
+    copy_plain_run(p, end, dst);
     if (p == end) break;
     cur_ = dst;
     ensure(JSON_ESCAPE_UNIT_MAX + static_cast<size_t>(end - p) + 1);
     dst = cur_;
     const bool high = *p >= 0x80;
-    json_escape_unit(p, end, dst);
+    // (through copies: p and dst themselves, their address taken, would be
+    // kept in memory across the plain-byte loops)
+    const unsigned char* at = p;
+    char* to = dst;
+    json_escape_unit(at, end, to);
+    p = at;
+    dst = to;
     if (high) {
       non_ascii_ = true;
       non_ascii_end_ = static_cast<size_t>(dst - begin_);
