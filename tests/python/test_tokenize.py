@@ -110,6 +110,23 @@ def test_json_escaping_at_block_edges(char, written):
             assert doc.endswith(',"text":' + text + "}]}"), (before, after)
 
 
+# The scan for a quoted text's end steps sixteen bytes at a time, then
+# sixty-four past the first sixty-four: a doubled quote, a backslash escape
+# or a NUL on each side of those steps' edges, and closing quotes on them.
+@pytest.mark.parametrize("dialect, inside", [("ansi", ""), ("ansi", "''"), ("mysql", "\\'"), ("ansi", "\x00")])
+def test_quoted_text_ends_at_every_block_edge(dialect, inside):
+    for before in (0, 15, 16, 17, 62, 63, 64, 65, 79, 80, 127, 128, 129, 200):
+        for after in (0, 1, 15, 16, 63, 64, 65):
+            literal = "'" + "a" * before + inside + "b" * after + "'"
+            if inside == "\x00":
+                message = r"^NUL byte in string literal at bytes 0\.\.%d$" % len(literal)
+                with pytest.raises(korvel.LexError, match=message):
+                    korvel.tokenize(literal + " x", dialect)
+                continue
+            tokens = json.loads(korvel.tokenize(literal + " x", dialect))["tokens"]
+            assert [(t["kind"], t["text"]) for t in tokens] == [("String", literal), ("Word", "x")], (before, after)
+
+
 def test_only_trivia_gives_no_tokens():
     doc = json.loads(korvel.tokenize("  /* c */ -- d\n", include_trivia=True))
     assert doc["tokens"] == []

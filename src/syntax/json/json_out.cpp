@@ -23,10 +23,28 @@ namespace {
 
 // Copies the run of plain bytes at p to dst, up to the first byte that needs
 // escaping or to end, and advances both past it; the bytes past the run may
-// be stored too, so dst needs room for all of [p, end). Thirty-two bytes at
-// a time, then sixteen, then eight: each block stored first, then kept up to
-// its first byte that needs a closer look.
+// be stored too, so dst needs room for all of [p, end). Eight bytes first
+// (the runs between the characters of text that is not ASCII are mostly
+// shorter), then thirty-two at a time, sixteen and eight: each block stored
+// first, then kept up to its first byte that needs a closer look.
 [[gnu::always_inline]] inline void copy_plain_run(const unsigned char*& p, const unsigned char* end, char*& dst) {
+  // Whether the eight bytes at p are plain: p and dst past them if so, else
+  // past those before the first one that is not.
+  const auto plain_word = [&p, &dst]() {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    std::memcpy(dst, &w, 8);
+    if (const uint64_t special = json_special_bytes(w); special != 0) {
+      const size_t plain = static_cast<size_t>(__builtin_ctzll(special)) / 8;
+      p += plain;
+      dst += plain;
+      return false;
+    }
+    p += 8;
+    dst += 8;
+    return true;
+  };
+  if (end - p >= 8 && !plain_word()) return;
 #if defined(__SSE2__)
   while (end - p >= 32) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -35,16 +53,16 @@ namespace {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + 16), b);
     const __m128i flag_a = json_special_lanes(a);
     const __m128i flag_b = json_special_lanes(b);
-    if (_mm_movemask_epi8(_mm_or_si128(flag_a, flag_b)) == 0) {
-      p += 32;
-      dst += 32;
-      continue;
+    // (the block that ends the run out of the loop's straight line)
+    if (__builtin_expect(_mm_movemask_epi8(_mm_or_si128(flag_a, flag_b)) != 0, 0)) {
+      const auto flags = unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16;
+      const auto plain = static_cast<size_t>(__builtin_ctz(flags));
+      p += plain;
+      dst += plain;
+      return;
     }
-    const auto flags = unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16;
-    const auto plain = static_cast<size_t>(__builtin_ctz(flags));
-    p += plain;
-    dst += plain;
-    return;
+    p += 32;
+    dst += 32;
   }
   if (end - p >= 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
@@ -60,17 +78,7 @@ namespace {
   }
 #endif
   while (end - p >= 8) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    std::memcpy(dst, &w, 8);
-    if (const uint64_t special = json_special_bytes(w); special != 0) {
-      const size_t plain = static_cast<size_t>(__builtin_ctzll(special)) / 8;
-      p += plain;
-      dst += plain;
-      return;
-    }
-    p += 8;
-    dst += 8;
+    if (!plain_word()) return;
   }
   while (p < end && json_is_plain_byte(*p)) *dst++ = static_cast<char>(*p++);
 }
