@@ -82,9 +82,9 @@ def test_json_escaping_of_source_and_text():
 
 
 # Each byte class the JSON writer escapes or copies, and its written form:
-# the writer copies plain runs in blocks of 32, 16 and 8 bytes, so the byte
-# stands first, last and on each side of those blocks' edges, in texts that
-# end on them too.
+# the writer copies plain runs in blocks of 64 (runs of 256 bytes or more,
+# past a first 8), 32, 16 and 8 bytes, so the byte stands first, last and
+# on each side of those blocks' edges, in texts that end on them too.
 @pytest.mark.parametrize(
     "char, written",
     [
@@ -101,8 +101,8 @@ def test_json_escaping_of_source_and_text():
     ],
 )
 def test_json_escaping_at_block_edges(char, written):
-    for before in (0, 14, 15, 16, 30, 31, 32, 62, 63, 64):
-        for after in (0, 1, 15, 16, 31, 32, 33, 63):
+    for before in (0, 14, 15, 16, 30, 31, 32, 62, 63, 64, 200, 263, 264, 265, 327, 328, 400):
+        for after in (0, 1, 15, 16, 31, 32, 33, 63, 64, 65, 200, 300):
             sql = "'" + "a" * before + char + "b" * after + "'"
             text = '"\'' + "a" * before + written + "b" * after + '\'"'
             doc = korvel.tokenize(sql)

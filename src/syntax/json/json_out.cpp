@@ -5,6 +5,11 @@
 #include <cstdint>
 #include <cstring>
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KORVEL_JSON_AVX2 1
+#include <immintrin.h>
+#endif
+
 namespace korvel {
 
 JsonOut::JsonOut(size_t reserve, OutputStorage* storage) : OutputText(reserve, storage) {
@@ -20,6 +25,47 @@ std::string JsonOut::take() {
 }
 
 namespace {
+
+#if defined(KORVEL_JSON_AVX2)
+// Whether the machine has AVX2, for the long runs' copy below.
+const bool HAVE_AVX2 = [] {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}();
+
+// Every byte of v that is not copied as it is set to 0xFF, the others to 0
+// (compared as signed, the bytes below 0x20 and those from 0x80 on are the
+// ones below 0x20).
+[[gnu::target("avx2")]] [[gnu::always_inline]] inline __m256i json_special_lanes_avx2(__m256i v) {
+  return _mm256_or_si256(_mm256_cmpgt_epi8(_mm256_set1_epi8(0x20), v),
+                         _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('"')),
+                                         _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\\'))));
+}
+
+// The length of the plain run at the start of the n bytes at p, copied to
+// dst, sixty-four bytes a step: stops at the first byte that needs escaping
+// or with fewer than sixty-four bytes left (and may store up to sixty-four
+// bytes past the run, within the n). Taken for long runs only, where the
+// call pays for itself.
+[[gnu::target("avx2")]] [[gnu::noinline]] size_t copy_plain_avx2(const unsigned char* p, size_t n, char* dst) {
+  size_t i = 0;
+  for (; n - i >= 64; i += 64) {
+    const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + i + 32));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i), a);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + i + 32), b);
+    const __m256i flag_a = json_special_lanes_avx2(a);
+    const __m256i flag_b = json_special_lanes_avx2(b);
+    const __m256i any = _mm256_or_si256(flag_a, flag_b);
+    if (__builtin_expect(!_mm256_testz_si256(any, any), 0)) {
+      const uint64_t flags = uint64_t(uint32_t(_mm256_movemask_epi8(flag_a))) |
+                             uint64_t(uint32_t(_mm256_movemask_epi8(flag_b))) << 32;
+      return i + static_cast<size_t>(__builtin_ctzll(flags));
+    }
+  }
+  return i;
+}
+#endif
 
 // Copies the run of plain bytes at p to dst, up to the first byte that needs
 // escaping or to end, and advances both past it; the bytes past the run may
@@ -45,6 +91,16 @@ namespace {
     return true;
   };
   if (end - p >= 8 && !plain_word()) return;
+#if defined(KORVEL_JSON_AVX2)
+  if (end - p >= 256 && HAVE_AVX2) {
+    const size_t plain = copy_plain_avx2(p, static_cast<size_t>(end - p), dst);
+    p += plain;
+    dst += plain;
+    // (with sixty-four bytes or more left it stopped at a byte that needs
+    // escaping; with fewer, the blocks below look at the rest)
+    if (end - p >= 64) return;
+  }
+#endif
 #if defined(__SSE2__)
   while (end - p >= 32) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
