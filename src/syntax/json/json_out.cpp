@@ -71,8 +71,9 @@ const bool HAVE_AVX2 = [] {
 // escaping or to end, and advances both past it; the bytes past the run may
 // be stored too, so dst needs room for all of [p, end). Eight bytes first
 // (the runs between the characters of text that is not ASCII are mostly
-// shorter), then thirty-two at a time, sixteen and eight: each block stored
-// first, then kept up to its first byte that needs a closer look.
+// shorter), then sixty-four at a time with AVX2 where 256 or more are left,
+// thirty-two, sixteen and eight: each block stored first, then kept up to
+// its first byte that needs a closer look.
 [[gnu::always_inline]] inline void copy_plain_run(const unsigned char*& p, const unsigned char* end, char*& dst) {
   // Whether the eight bytes at p are plain: p and dst past them if so, else
   // past those before the first one that is not.
