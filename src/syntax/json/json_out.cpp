@@ -75,28 +75,24 @@ const bool HAVE_AVX2 = [] {
 // thirty-two, sixteen and eight: each block stored first, then kept up to
 // its first byte that needs a closer look.
 [[gnu::always_inline]] inline void copy_plain_run(const unsigned char*& p, const unsigned char* end, char*& dst) {
+  const auto advance = [&p, &dst](size_t n) {
+    p += n;
+    dst += n;
+  };
   // Whether the eight bytes at p are plain: p and dst past them if so, else
   // past those before the first one that is not.
-  const auto plain_word = [&p, &dst]() {
+  const auto plain_word = [&p, &dst, &advance]() {
     uint64_t w;
     std::memcpy(&w, p, 8);
     std::memcpy(dst, &w, 8);
-    if (const uint64_t special = json_special_bytes(w); special != 0) {
-      const size_t plain = static_cast<size_t>(__builtin_ctzll(special)) / 8;
-      p += plain;
-      dst += plain;
-      return false;
-    }
-    p += 8;
-    dst += 8;
-    return true;
+    const uint64_t special = json_special_bytes(w);
+    advance(special == 0 ? 8 : static_cast<size_t>(__builtin_ctzll(special)) / 8);
+    return special == 0;
   };
   if (end - p >= 8 && !plain_word()) return;
 #if defined(KORVEL_JSON_AVX2)
   if (end - p >= 256 && HAVE_AVX2) {
-    const size_t plain = copy_plain_avx2(p, static_cast<size_t>(end - p), dst);
-    p += plain;
-    dst += plain;
+    advance(copy_plain_avx2(p, static_cast<size_t>(end - p), dst));
     // (with sixty-four bytes or more left it stopped at a byte that needs
     // escaping; with fewer, the blocks below look at the rest)
     if (end - p >= 64) return;
@@ -112,26 +108,20 @@ const bool HAVE_AVX2 = [] {
     const __m128i flag_b = json_special_lanes(b);
     // (the block that ends the run out of the loop's straight line)
     if (__builtin_expect(_mm_movemask_epi8(_mm_or_si128(flag_a, flag_b)) != 0, 0)) {
-      const auto flags = unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16;
-      const auto plain = static_cast<size_t>(__builtin_ctz(flags));
-      p += plain;
-      dst += plain;
+      advance(static_cast<size_t>(
+          __builtin_ctz(unsigned(_mm_movemask_epi8(flag_a)) | unsigned(_mm_movemask_epi8(flag_b)) << 16)));
       return;
     }
-    p += 32;
-    dst += 32;
+    advance(32);
   }
   if (end - p >= 16) {
     const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst), a);
     if (const auto flags = unsigned(_mm_movemask_epi8(json_special_lanes(a))); flags != 0) {
-      const auto plain = static_cast<size_t>(__builtin_ctz(flags));
-      p += plain;
-      dst += plain;
+      advance(static_cast<size_t>(__builtin_ctz(flags)));
       return;
     }
-    p += 16;
-    dst += 16;
+    advance(16);
   }
 #endif
   while (end - p >= 8) {
