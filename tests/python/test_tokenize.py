@@ -81,6 +81,52 @@ def test_json_escaping_of_source_and_text():
     assert json.loads(doc)["tokens"][0]["text"] == sql
 
 
+# Each byte class the JSON writer escapes or copies, and its written form:
+# the writer copies plain runs in blocks of 64 (runs of 256 bytes or more,
+# past a first 8), 32, 16 and 8 bytes, so the byte stands first, last and
+# on each side of those blocks' edges, in texts that end on them too.
+@pytest.mark.parametrize(
+    "char, written",
+    [
+        ('"', '\\"'),
+        ("\\", "\\\\"),
+        ("\x01", "\\u0001"),
+        ("\n", "\\n"),
+        ("\x1f", "\\u001f"),
+        ("\x7f", "\x7f"),
+        ("\u00e9", "\u00e9"),
+        ("\u2603", "\u2603"),
+        ("\U0001f600", "\U0001f600"),
+        ("x", "x"),
+    ],
+)
+def test_json_escaping_at_block_edges(char, written):
+    for before in (0, 14, 15, 16, 30, 31, 32, 62, 63, 64, 200, 263, 264, 265, 327, 328, 400):
+        for after in (0, 1, 15, 16, 31, 32, 33, 63, 64, 65, 200, 300):
+            sql = "'" + "a" * before + char + "b" * after + "'"
+            text = '"\'' + "a" * before + written + "b" * after + '\'"'
+            doc = korvel.tokenize(sql)
+            assert doc.startswith('{"source":' + text + ',"dialect":"ansi","tokens":'), (before, after)
+            assert doc.endswith(',"text":' + text + "}]}"), (before, after)
+
+
+# The scan for a quoted text's end steps sixteen bytes at a time, then
+# sixty-four past the first sixty-four: a doubled quote, a backslash escape
+# or a NUL on each side of those steps' edges, and closing quotes on them.
+@pytest.mark.parametrize("dialect, inside", [("ansi", ""), ("ansi", "''"), ("mysql", "\\'"), ("ansi", "\x00")])
+def test_quoted_text_ends_at_every_block_edge(dialect, inside):
+    for before in (0, 15, 16, 17, 62, 63, 64, 65, 79, 80, 127, 128, 129, 200):
+        for after in (0, 1, 15, 16, 63, 64, 65):
+            literal = "'" + "a" * before + inside + "b" * after + "'"
+            if inside == "\x00":
+                message = r"^NUL byte in string literal at bytes 0\.\.%d$" % len(literal)
+                with pytest.raises(korvel.LexError, match=message):
+                    korvel.tokenize(literal + " x", dialect)
+                continue
+            tokens = json.loads(korvel.tokenize(literal + " x", dialect))["tokens"]
+            assert [(t["kind"], t["text"]) for t in tokens] == [("String", literal), ("Word", "x")], (before, after)
+
+
 def test_only_trivia_gives_no_tokens():
     doc = json.loads(korvel.tokenize("  /* c */ -- d\n", include_trivia=True))
     assert doc["tokens"] == []

@@ -1,8 +1,12 @@
-// Which bytes a JSON string takes as they are, one at a time and eight at a
-// time; shared by the writers that escape strings.
+// Which bytes a JSON string takes as they are, one at a time, eight at a
+// time and sixteen at a time; shared by the writers that escape strings.
 #pragma once
 #include <bit>
 #include <cstdint>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace korvel {
 
@@ -27,5 +31,17 @@ static_assert(std::endian::native == std::endian::little, "JSON string writers r
   const uint64_t backslash = (b - ones) & ~b;
   return (below_space | quote | backslash | w) & highs;
 }
+
+#if defined(__SSE2__)
+// Every byte of v that is not copied as it is set to 0xFF, the others to 0;
+// exact for every byte. (Compared as signed, the bytes below 0x20 and those
+// from 0x80 on are the ones below 0x20.)
+[[gnu::always_inline]] inline __m128i json_special_lanes(__m128i v) {
+  const __m128i low_or_high = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+  const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  return _mm_or_si128(low_or_high, _mm_or_si128(quote, backslash));
+}
+#endif
 
 }  // namespace korvel

@@ -53,14 +53,19 @@ TEST(JsonOut, IntegersAtEveryDigitCount) {
   }
 }
 
-// Strings are scanned eight bytes at a time: every byte that needs a closer
-// look, at every position within and across those blocks, and at the end of
-// strings of every length, must come out as the reference escaper writes it.
+// Strings are scanned eight bytes first, then sixty-four at a time (with
+// AVX2, where 256 or more are left), thirty-two, sixteen and eight: every
+// byte that needs a closer look, at every position within and across those
+// blocks, and at the end of strings of every length up to 70 and around the
+// wide blocks' edges, must come out as the reference escaper writes it.
 TEST(JsonOut, StringsEscapeAtEveryPosition) {
   const std::string specials[] = {"\"", "\\", "\n", std::string(1, '\0'), "\x1f", "\x7f", "\xc3\xa9",
-                                  "\xe2\x98\x83", "\xf0\x9f\x98\x80", "\xff", "\xc3", " ", "~"};
+                                  "\xe2\x98\x83", "\xf0\x9f\x98\x80", "\xff", "\xc3", " ", "~", "\x80", "\x20\x1f"};
+  std::vector<size_t> lengths;
+  for (size_t len = 0; len <= 70; ++len) lengths.push_back(len);
+  for (size_t len : {263, 264, 265, 327, 328, 329, 520}) lengths.push_back(len);
   for (const std::string& special : specials) {
-    for (size_t len = 0; len <= 20; ++len) {
+    for (size_t len : lengths) {
       for (size_t at = 0; at <= len; ++at) {
         std::string text = std::string(at, 'a') + special + std::string(len - at, 'b');
         std::string want;

@@ -1,5 +1,5 @@
 // The fast scan of quoted text the driver's loop does itself: the end of
-// a plain quoted run, found sixteen bytes at a time.
+// a plain quoted run, found sixty-four and sixteen bytes at a time.
 #pragma once
 
 #if defined(__SSE2__)
@@ -40,11 +40,27 @@ inline uint32_t Step::next_quote_stop(uint32_t j, u8 close, bool backslash) cons
 #if defined(__SSE2__)
   const __m128i want_close = _mm_set1_epi8(char(close));
   const __m128i want_escape = _mm_set1_epi8(backslash ? '\\' : 0);
+  const auto hits = [&](uint32_t at) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_ + at));
+    return _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, want_close), _mm_cmpeq_epi8(v, want_escape)),
+                        _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+  };
+  // Sixteen bytes a step through the first sixty-four (most quoted text
+  // ends in them), a longer run then sixty-four a step, the block that
+  // holds its stop looked through sixteen at a time again.
+  const uint32_t wide_from = j + 64;
   while (j < len_ && len_ - j >= 16) {
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src_ + j));
-    const __m128i hit = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, want_close), _mm_cmpeq_epi8(v, want_escape)),
-                                     _mm_cmpeq_epi8(v, _mm_setzero_si128()));
-    const unsigned m = unsigned(_mm_movemask_epi8(hit));
+    if (const unsigned m = unsigned(_mm_movemask_epi8(hits(j))); m != 0) return j + unsigned(__builtin_ctz(m));
+    j += 16;
+    if (j == wide_from) break;
+  }
+  while (j < len_ && len_ - j >= 64) {
+    const __m128i any = _mm_or_si128(_mm_or_si128(hits(j), hits(j + 16)), _mm_or_si128(hits(j + 32), hits(j + 48)));
+    if (_mm_movemask_epi8(any) != 0) break;
+    j += 64;
+  }
+  while (j < len_ && len_ - j >= 16) {
+    const unsigned m = unsigned(_mm_movemask_epi8(hits(j)));
     if (m != 0) return j + unsigned(__builtin_ctz(m));
     j += 16;
   }
