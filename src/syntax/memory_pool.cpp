@@ -275,8 +275,9 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   auto after_a_dear_one = [&](uintptr_t dear) {
     return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN ? take_back() : judged_on_next(dear);
   };
-  // A mapping holding no more than its str's fields is tried on the huge
-  // page its writer starts in, made one now, timed: one further on may lie
+  // A mapping holding no more than its str's fields and its text's first
+  // small pages (HUGE_ASKED_AFTER) is tried on the huge page its writer
+  // starts in, made one now, timed: one further on may lie
   // past the end of its text (a mapping is made at an estimate of about
   // twice it), a page faulted in for nothing. Making a page one with a page
   // of it written costs several times faulting in a fresh one (a copy, and
@@ -284,7 +285,7 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // so where it cost more than small pages the page after it, faulted in,
   // decides.
   const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
-  if (written <= page && own >= from && own + HUGE_PAGE <= to) {
+  if (written <= HUGE_ASKED_AFTER && own >= from && own + HUGE_PAGE <= to) {
     if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
     const uint64_t t0 = now_ns();
     if (collapse_made(own)) {

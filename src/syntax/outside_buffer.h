@@ -46,6 +46,12 @@ bool outside_buffer_mapped(size_t size);
 // page's unwritten part would weigh too much beside the buffer.
 inline constexpr size_t HUGE_PAGE = size_t(2) << 20;
 inline constexpr size_t HUGE_MAPPING_MIN = 2 * HUGE_PAGE;
+// What a fresh mapping's writer may have written in it before it asks for
+// huge pages (advise_huge_range) and still have the huge page it starts in
+// made one at once, what was written copied in: a writer that offers a
+// mapping made at an estimate this much in small pages first asks for none
+// where its text ends within them (a short result of a long source).
+inline constexpr size_t HUGE_ASKED_AFTER = size_t(64) << 10;
 // Asks for the whole pages of [p, p + n), a range of one fresh mapping whose
 // first `written` bytes alone were written, to be huge ones where they pay:
 // the first huge page past those bytes is faulted in at once and timed, and

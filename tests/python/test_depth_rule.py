@@ -314,3 +314,18 @@ def test_a_deep_call_on_the_kept_thread_gives_what_a_large_stack_gives(call, let
     assert expected[0] == ("raised" if tail else "ok")
     for size in (64 << 10, 256 << 10):
         assert comparable_outcome(size, DEEP_CALLS[call], sql) == expected
+
+
+# A short text of a call on the kept thread is written into the caller's
+# kept buffer and copied into a str: one whose estimate falls short of it
+# grows the buffer, and one that outgrows the buffer moves into a str.
+@pytest.mark.parametrize("call", ["parse", "render_sql"])
+@pytest.mark.parametrize("levels", [124, 300], ids=["in_buffer", "past_buffer"])
+@pytest.mark.parametrize("letter", ["a", "\u5496"], ids=["ascii", "bmp"])
+def test_a_short_call_on_the_kept_thread_gives_what_a_large_stack_gives(call, levels, letter):
+    sql = "SELECT " + ("f('%s', " % letter) * levels + "1" + ")" * levels
+    expected = comparable_outcome(64 << 20, DEEP_CALLS[call], sql)
+    assert expected[0] == "ok"
+    for size in (64 << 10, 256 << 10):
+        # (the second call finds the buffer the first grew)
+        assert outcome_on_stack(size, lambda: [DEEP_CALLS[call](sql) for _ in range(2)]) == ("ok", [expected[1]] * 2)

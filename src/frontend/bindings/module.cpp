@@ -43,8 +43,8 @@ PyObject* to_python(Outcome&& r) {
 
 // The call of in_place_to_python run on a thread whose stack is `bytes`
 // large. On the kept thread the text is written into a str of this
-// thread's, which this thread makes and grows while it waits
-// (caller_storage.h). On a thread started for the call alone, it is written
+// thread's, which this thread makes and grows while it waits, or, short,
+// into this thread's kept output buffer (caller_storage.h). On a thread started for the call alone, it is written
 // into this thread's kept output buffer, which comes back here with the
 // result (its pages are warm, and the buffer stays with the thread that
 // keeps calling), and is copied into a str; so it is on the kept thread
@@ -57,17 +57,17 @@ template <class Write>
   std::optional<StrStorage> str;
   if (in_str_allowed) str.emplace(wide_source);
   std::string lent = take_output_buffer();
-  bool in_str = false;
+  std::optional<CallerStorage> into;
   Outcome text = with_stack(bytes, [&] {
     if (str && caller_waits()) {
-      in_str = true;
-      CallerStorage into(*str);
-      return write(&into);
+      into.emplace(*str, lent);
+      return write(&*into);
     }
     give_back_output_buffer(std::move(lent));
     return write(nullptr);
   });
-  if (!in_str) return to_python(std::move(text));
+  if (!into) return to_python(std::move(text));
+  if (text && into->buffered()) return to_python(std::move(lent));
   give_back_output_buffer(std::move(lent));
   if (!text) return raise_pending(text.error());
   return str->release();

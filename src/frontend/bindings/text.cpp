@@ -783,17 +783,21 @@ char* StrStorage::resize(size_t want) {
   // a time where that pays.
   offered_ = capacity_;
   uintptr_t faulted = 0;  // the end of the huge pages faulted in
-  // A new str whose text is expected to end within the huge page after the
-  // one it starts in asks for none until its text passes that one: a page
-  // a trial faulted in at once would be most of its memory, and the text
-  // needs one only where it outgrows its estimate. Until then it is offered
-  // small pages, and asks once its text needs more (offer).
+  // A new str asks for none until its text passes its first small pages
+  // (HUGE_ASKED_AFTER): an estimate may run far past its text (a few bytes
+  // rendered from a source of comments), and a trial made at once would
+  // make a huge page of memory the text never reaches. One whose text is
+  // expected to end within the huge page after the one it starts in asks
+  // for none until its text passes that one: a page a trial faulted in at
+  // once would be most of its memory, and the text needs one only where it
+  // outgrows its estimate. Until then it is offered small pages, and asks
+  // once its text needs more (offer).
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
-  if (always_mapped(want) && fresh_mapping && made && small) {
+  if (always_mapped(want) && fresh_mapping && made) {
     huge_later_ = true;
     huge_ = false;
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
-    const uintptr_t until = (base / HUGE_PAGE + 2) * HUGE_PAGE;
+    const uintptr_t until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
     offered_ = std::min(static_cast<size_t>(until - base), capacity_);
   } else if (always_mapped(want) && fresh_mapping) {
     huge_saved_ = 0;

@@ -63,6 +63,9 @@ class StrStorage final : public OutputStorage {
   ~StrStorage();
 
   char* grow(size_t used, size_t min_capacity, size_t& capacity) override;
+  // Whether grow(used, min_capacity, ...) would touch no Python object: the
+  // str is made and holds that much already.
+  bool grows_within(size_t min_capacity) const { return str_ != nullptr && min_capacity <= capacity_; }
   // Makes the str with room for `room` bytes of text (see resize), for a
   // text expected to take `expected` bytes; one the heap serves in new pages
   // where the caller keeps its results is mapped for itself instead.

@@ -64,14 +64,20 @@ template <class Unit>
 #endif
 
 #if defined(__SSE2__)
-// Whether the 64 bytes at s are all ASCII (one test for four loads: most
-// of a document is ASCII, and its runs are long).
-[[gnu::always_inline]] inline bool ascii_64(const unsigned char* s) {
+// Whether the 48 bytes at s are all ASCII (one test for three loads). The
+// loops below test 16 bytes first and, where they are ASCII, the 48 after
+// them: most of a document is ASCII in long runs, stepped over 64 bytes at
+// a time, while text with a character wider than ASCII every few dozen
+// bytes fails the first test alone, as it would with 16-byte steps only.
+// Where the 48 bytes were not all ASCII, the next WIDE_PAUSE bytes take
+// 16-byte steps alone: text whose ASCII runs are shorter than 64 bytes
+// would fail that test at every run.
+constexpr size_t WIDE_PAUSE = 256;
+[[gnu::always_inline]] inline bool ascii_48(const unsigned char* s) {
   const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s));
   const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16));
   const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 32));
-  const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 48));
-  return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0;
+  return _mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), c)) == 0;
 }
 
 // Sixty-four ASCII bytes at s as code units at out: all read before any is
@@ -122,7 +128,7 @@ void widen_ascii_backward(const unsigned char* s, size_t n, Unit* out) {
 
 template <class Unit>
 bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
-  size_t i = 0, o = 0;
+  size_t i = 0, o = 0, try_64_from = 0;
   while (i < n) {
     if (i >= ascii_from) {
       if (n - i != length - o) return false;
@@ -130,16 +136,19 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
       return true;
     }
 #if defined(__SSE2__)
-    if (i + 64 <= n && o + 64 <= length && ascii_64(s + i)) {
-      // (in place, with nothing decoded shorter yet, the bytes are where they go)
-      if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i) widen_64(s + i, out + o);
-      i += 64;
-      o += 64;
-      continue;
-    }
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
+        if (i >= try_64_from && i + 64 <= n && o + 64 <= length) {
+          if (ascii_48(s + i + 16)) {
+            // (in place, with nothing decoded shorter yet, the bytes are where they go)
+            if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i) widen_64(s + i, out + o);
+            i += 64;
+            o += 64;
+            continue;
+          }
+          try_64_from = i + WIDE_PAUSE;
+        }
         widen_16(v, s + i, out + o);
         i += 16;
         o += 16;
@@ -162,7 +171,7 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
 // read.
 template <class Unit>
 bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
-  size_t i = n, o = length;
+  size_t i = n, o = length, try_64_below = SIZE_MAX;
   if (ascii_from < n) {
     const size_t tail = n - ascii_from;
     if (tail > length) return false;
@@ -172,15 +181,18 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
   }
   while (i > 0) {
 #if defined(__SSE2__)
-    if (i >= 64 && o >= 64 && ascii_64(s + i - 64)) {
-      widen_64(s + i - 64, out + o - 64);
-      i -= 64;
-      o -= 64;
-      continue;
-    }
     if (i >= 16 && o >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
       if (_mm_movemask_epi8(v) == 0) {
+        if (i <= try_64_below && i >= 64 && o >= 64) {
+          if (ascii_48(s + i - 64)) {
+            widen_64(s + i - 64, out + o - 64);
+            i -= 64;
+            o -= 64;
+            continue;
+          }
+          try_64_below = i > WIDE_PAUSE ? i - WIDE_PAUSE : 0;
+        }
         widen_16(v, s + i - 16, out + o - 16);
         i -= 16;
         o -= 16;
@@ -207,13 +219,16 @@ Utf8Shape utf8_shape(const unsigned char* s, size_t n) {
   size_t continuations = 0;
   size_t i = 0;
 #if defined(__SSE2__)
+  size_t try_64_from = 0;
   for (; i + 16 <= n; i += 16) {
-    if (i + 64 <= n && ascii_64(s + i)) {
-      i += 48;
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    if (_mm_movemask_epi8(v) == 0) {
+      if (i >= try_64_from && i + 64 <= n) {
+        if (ascii_48(s + i + 16)) i += 48;
+        else try_64_from = i + WIDE_PAUSE;
+      }
       continue;
     }
-    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    if (_mm_movemask_epi8(v) == 0) continue;
     for (size_t j = i; j < i + 16; ++j) {
       const unsigned char b = s[j];
       continuations += (b & 0xC0) == 0x80;
@@ -257,21 +272,21 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width, size_t 
   };
   size_t i = 0;
 #if defined(__SSE2__)
+  size_t try_64_from = 0;
   for (; i + 16 <= n; i += 16) {
-    if (i + 64 <= n && ascii_64(s + i)) {
-      // sixty-four characters: the least before the first, the most after the last
-      least = std::min(least, ahead);
-      ahead += 64 * (w - 1);
-      most = std::max(most, ahead);
-      i += 48;
-      continue;
-    }
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
-      // sixteen characters: the least before the first, the most after the last
+      // sixteen or sixty-four characters: the least before the first, the
+      // most after the last
+      size_t run = 16;
+      if (i >= try_64_from && i + 64 <= n) {
+        if (ascii_48(s + i + 16)) run = 64;
+        else try_64_from = i + WIDE_PAUSE;
+      }
       least = std::min(least, ahead);
-      ahead += 16 * (w - 1);
+      ahead += static_cast<ptrdiff_t>(run) * (w - 1);
       most = std::max(most, ahead);
+      i += run - 16;
       continue;
     }
     for (size_t j = i; j < i + 16; ++j) byte(s[j]);
