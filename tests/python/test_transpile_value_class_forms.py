@@ -59,6 +59,15 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
      "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
      "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
+    # a string's number that reaches the result only as NULL (duckdb's cast of 'yes' fails where it is seen)
+    ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)",
+     "SELECT CAST('yes' AS INTEGER) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)"),
+    # a DECIMAL branch beside a float, duckdb's double: its text from 1e-4 is the rounded literal's in both
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(0.0001 AS numeric(5,5)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(0.00012 AS numeric(5,5)), 1e1) || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS numeric(5,2)) ELSE 1e1 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND(0.0001, 5) AS DECIMAL(5, 5)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(ROUND(0.00012, 5) AS DECIMAL(5, 5)), 1e1) || '', "
+     "CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 1e1 END || ''"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),
