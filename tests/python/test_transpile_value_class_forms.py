@@ -46,6 +46,11 @@ WRITTEN = [
     # ... of '7' the same text in both
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
+    # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
+     "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 3000000000 END, "
+     "CASE 1 WHEN 1 THEN CAST('-7' AS INTEGER) ELSE CAST(2 AS BIGINT) END / 2"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -332,6 +332,12 @@ class RenderOut {
   // the result (value_rows.h, cast_value_unseen); null outside an item.
   const Expr* select_item = nullptr;
 
+  // The type of unknown of the CASE branch being written that the source
+  // resolves to the other branches' integers (value_rows.h,
+  // unknown_branch_of_integers), written as the target's integer type; null
+  // elsewhere.
+  const void* unknown_as_integer = nullptr;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

@@ -197,4 +197,15 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
 
+// Whether `branch` of the CASE `form` is a cast of a string to the source's
+// type of literals before an operator resolves them, which the source
+// resolves to the type of the other branches, all integers (but NULLs),
+// read for a target that keeps each branch's class as it is: postgres's
+// CASE WHEN c THEN CAST('7' AS unknown) ELSE 3000000000 END is the bigint
+// 7, sqlite's cast to TEXT the text '7'. A string of a plain integer
+// within the narrowest of their widths (another fails in the source); its
+// type is written as the target's INTEGER.
+bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                SourceText source_text);
+
 }  // namespace korvel
