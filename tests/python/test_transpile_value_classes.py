@@ -689,8 +689,11 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
-    # duckdb's cast of 'yes' to an integer fails where its value is seen, sqlite's is 0
+    # duckdb's cast of 'yes' to an integer fails where its value is seen, sqlite's is 0; postgres's fails beside a
+    # NULL too, where duckdb's is NULL
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) + 1", CAST_NUMBER, "`CAST('yes' AS signed)` at bytes 7..28"),
+    ("duckdb", "postgres", "SELECT CAST('yes' AS signed) * NULL", CAST_NUMBER,
+     "`CAST('yes' AS signed)` at bytes 7..28"),
     # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
     ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
