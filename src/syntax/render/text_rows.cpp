@@ -657,13 +657,14 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // (a string's infinity is written 'inf' by duckdb, 'Inf' by sqlite,
   // 'Infinity' by postgres)
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
-  // the DECIMAL's cast taken of a CASE or COALESCE the source makes a
-  // double (beside a float), which the target keeps as the float of its
-  // ROUND: alike where the double's text is the rounded literal's
+  // the DECIMAL's cast of a literal taken of a CASE or COALESCE the source
+  // makes a double (beside a float), which the target keeps as the float of
+  // its ROUND: alike where the double's text is the rounded literal's
   if (const auto* cast = taken != nullptr && a.is(ValueKind::Float) && t.branches_keep_their_class
                              ? std::get_if<Expr::Cast>(&taken->v)
                              : nullptr;
-      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text))
+      cast != nullptr && std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) &&
+      !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text))
     return !decimal_cast_text_alike(*taken, source_text, true);
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
