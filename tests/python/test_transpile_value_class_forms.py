@@ -46,6 +46,10 @@ WRITTEN = [
     # ... of '7' the same text in both
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
+    # TRUE or FALSE made text under NOT: duckdb's word read back as that truth, sqlite's '1' or '0'
+    # (its own text of the integer, not the word, whose number is 0) of the same truth
+    ("duckdb", "sqlite", "SELECT NOT CAST(TRUE AS string), NOT CAST(FALSE AS VARCHAR), NOT NOT CAST(TRUE AS string)",
+     "SELECT NOT CAST(TRUE AS TEXT), NOT CAST(FALSE AS CHARACTER VARYING), NOT NOT CAST(TRUE AS TEXT)"),
     # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",

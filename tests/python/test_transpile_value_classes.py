@@ -413,8 +413,7 @@ WRITTEN += [
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
-     "SELECT CAST('t' AS TEXT) AND 0, NOT CAST(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS "
-     "CHARACTER(5)), CAST('f' AS TEXT) OR FALSE"),
+     "SELECT CAST('t' AS TEXT) AND 0, NOT CAST(FALSE AS CHARACTER(5)), CAST('f' AS TEXT) OR FALSE"),
 ]
 
 

@@ -338,6 +338,11 @@ class RenderOut {
   // elsewhere.
   const void* unknown_as_integer = nullptr;
 
+  // The cast to text of a boolean under NOT about to be written as the
+  // target's own text of it, whose truth is the boolean's (value_rows.h,
+  // boolean_text_truth_kept); cleared by the cast; null elsewhere.
+  const void* text_as_truth = nullptr;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

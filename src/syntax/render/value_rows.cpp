@@ -800,9 +800,23 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
+const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  // (TRUE or FALSE: a comparison's cast is written by the rows of a cast)
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const auto* l = cast != nullptr ? std::get_if<Expr::Literal>(&cast->expr->v) : nullptr;
+  if (l == nullptr || cast->try_cast || !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) ||
+      !boolean_text_written_as_word(source, target) || !text_truth_otherwise(source, target) ||
+      !value_class(source, e, source_text).is(ValueKind::Text))
+    return nullptr;
+  return cast;
+}
+
 std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (e.op == UnaryOperator::Not) return condition_refusal(source, target, *e.expr, source_text);
+  if (e.op == UnaryOperator::Not)
+    return boolean_text_truth_kept(source, target, *e.expr, source_text) != nullptr
+               ? std::nullopt
+               : condition_refusal(source, target, *e.expr, source_text);
   if (string_literal(*e.expr) == nullptr) return std::nullopt;
   // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&

@@ -197,6 +197,14 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
 
+// The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
+// the source's engine writes as its word
+// and reads back as that truth, and the target's writes as its integer's
+// text ('1', '0'), whose number's truth is the same: written there as the
+// target's own text (not the word, whose number is 0), NOT CAST(TRUE AS
+// VARCHAR) is false in both. Null otherwise.
+const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
 // Whether `branch` of the CASE `form` is a cast of a string to the source's
 // type of literals before an operator resolves them, which the source
 // resolves to the type of the other branches, all integers (but NULLs),
