@@ -13,7 +13,8 @@ text past the digits every engine writes alike, a type no rule here models). The
   a DOUBLE; `/` of integers and decimals is a DECIMAL of the dividend's scale plus 4 (div_precision_increment),
   NULL for a zero divisor, as is `%`, whose result has the dividend's sign;
 - a comparison of two strings is under the default collation, which ignores case; of a string and a number, or a
-  DOUBLE, as doubles; of integers and decimals exactly;
+  DOUBLE, as doubles; of integers and decimals exactly; a BETWEEN of a string among numbers converts all three to
+  doubles;
 - `&`, `|`, `<<`, `>>` work on unsigned 64-bit integers (a negative operand is its two's complement, a shift past
   63 bits or by a negative count gives 0; an operand that is a whole DECIMAL or double, or a string of digits, is that integer);
 - CASE, COALESCE and IFNULL take one type of all their branches (a string with a number is a string, an integer
@@ -170,6 +171,17 @@ def compare(a, b):
     else:
         x, y = as_decimal(a), as_decimal(b)
     return (x > y) - (x < y)
+
+
+def between_compare(a, b, other):
+    """compare(a, b) in a BETWEEN whose third argument is `other`: where the arguments are of several types, the
+    conversion is of all three at once, so a string among numbers makes every argument a double (`CAST(7 AS CHAR)
+    BETWEEN 'abc' AND 10` is 1)."""
+    types = {v[0] for v in (a, b, other)} - {"null"}
+    if "str" in types and len(types) > 1 and "bin" not in types and "null" not in (a[0], b[0]):
+        x, y = float(numeric(a)[1]), float(numeric(b)[1])
+        return (x > y) - (x < y)
+    return compare(a, b)
 
 
 def truth(v):
@@ -421,7 +433,7 @@ def value(node):
         return NULL if None in results else ("int", 0)
     if op == "between":
         a, lo, hi = (value(n) for n in node[1:])
-        x, y = compare(a, lo), compare(a, hi)
+        x, y = between_compare(a, lo, hi), between_compare(a, hi, lo)
         if x is not None and x < 0 or y is not None and y > 0:
             return ("int", 0)
         return NULL if None in (x, y) else ("int", 1)

@@ -46,6 +46,15 @@ WRITTEN = [
     # ... of '7' the same text in both
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
+    # TRUE or FALSE made text under NOT: duckdb's word read back as that truth, sqlite's '1' or '0'
+    # (its own text of the integer, not the word, whose number is 0) of the same truth
+    ("duckdb", "sqlite", "SELECT NOT CAST(TRUE AS string), NOT CAST(FALSE AS VARCHAR), NOT NOT CAST(TRUE AS string)",
+     "SELECT NOT CAST(TRUE AS TEXT), NOT CAST(FALSE AS CHARACTER VARYING), NOT NOT CAST(TRUE AS TEXT)"),
+    # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
+     "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 3000000000 END, "
+     "CASE 1 WHEN 1 THEN CAST('-7' AS INTEGER) ELSE CAST(2 AS BIGINT) END / 2"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
@@ -59,6 +68,15 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
      "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
      "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
+    # a string's number that reaches the result only as NULL (duckdb's cast of 'yes' fails where it is seen)
+    ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)",
+     "SELECT CAST('yes' AS INTEGER) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)"),
+    # a DECIMAL branch beside a float, duckdb's double: its text from 1e-4 is the rounded literal's in both
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(0.0001 AS numeric(5,5)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(0.00012 AS numeric(5,5)), 1e1) || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS numeric(5,2)) ELSE 1e1 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND(0.0001, 5) AS DECIMAL(5, 5)) ELSE 1e1 END || '', "
+     "COALESCE(CAST(ROUND(0.00012, 5) AS DECIMAL(5, 5)), 1e1) || '', "
+     "CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 1e1 END || ''"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),

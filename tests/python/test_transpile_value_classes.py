@@ -413,8 +413,7 @@ WRITTEN += [
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
-     "SELECT CAST('t' AS TEXT) AND 0, NOT CAST(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS "
-     "CHARACTER(5)), CAST('f' AS TEXT) OR FALSE"),
+     "SELECT CAST('t' AS TEXT) AND 0, NOT CAST(FALSE AS CHARACTER(5)), CAST('f' AS TEXT) OR FALSE"),
 ]
 
 
@@ -570,16 +569,20 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
-    # the string's double beside the number is greater as sqlite finds the string greater than every number; a
-    # number made text differs from the other in each engine
+    # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):
+    # 'abc' is 0 there, the other string's number too; a number made text differs from the other in each engine
     ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
-     "SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHARACTER) IN ('7', 7), CAST(2.5 AS CHARACTER) IN ('abc', 7)",
+     "SELECT CAST('123.4' AS REAL) BETWEEN CAST('abc' AS REAL) AND 10, CAST(127 AS CHARACTER) IN ('7', 7), "
+     "CAST(2.5 AS CHARACTER) IN ('abc', 7)",
      [(0, 0, 0)]),
     # sqlite's TEXT affinity makes 7 the text '7', which the cast's text is, as mysql's double equals 7; and
-    # '1.005' is before '10' as 1.005 is below 10
-    ("SELECT CAST(7 AS CHAR) IN ('abc', 7), CAST(1.005 AS CHAR) BETWEEN 'abc' AND 10",
-     "SELECT CAST(7 AS CHARACTER) IN ('abc', 7), CAST(1.005 AS CHARACTER) BETWEEN 'abc' AND 10",
-     [(1, 0)]),
+    # 1.005 is between the doubles 0 and 10
+    ("SELECT CAST(7 AS CHAR) IN ('abc', 7), CAST(1.005 AS CHAR) BETWEEN 'abc' AND 10, "
+     "CAST(7 AS CHAR) NOT BETWEEN 'abc' AND 10, 5 BETWEEN 'abc' AND '10'",
+     "SELECT CAST(7 AS CHARACTER) IN ('abc', 7), CAST(CAST(1.005 AS CHARACTER) AS REAL) BETWEEN CAST('abc' AS REAL) "
+     "AND 10, CAST(CAST(7 AS CHARACTER) AS REAL) NOT BETWEEN CAST('abc' AS REAL) AND 10, "
+     "5 BETWEEN CAST('abc' AS REAL) AND CAST('10' AS REAL)",
+     [(1, 1, 0, 1)]),
     # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
     ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
      "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
@@ -685,6 +688,11 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
     ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
+    # duckdb's cast of 'yes' to an integer fails where its value is seen, sqlite's is 0; postgres's fails beside a
+    # NULL too, where duckdb's is NULL
+    ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) + 1", CAST_NUMBER, "`CAST('yes' AS signed)` at bytes 7..28"),
+    ("duckdb", "postgres", "SELECT CAST('yes' AS signed) * NULL", CAST_NUMBER,
+     "`CAST('yes' AS signed)` at bytes 7..28"),
     # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
     ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
@@ -711,6 +719,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),
+    # duckdb's double of a DECIMAL branch beside a float, written with an exponent below 1e-4 ('1e-05'), and of
+    # its shortest digits; sqlite's ROUND of it '1.0e-05', of 15 digits
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(0.00001 AS numeric(5,5)) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(0.00001 AS numeric(5,5)) ELSE 1e1 END` at bytes 7..70"),
+    ("duckdb", "sqlite", "SELECT COALESCE(CAST(1.1234567890123456 AS numeric(17,16)), 1e1) || ''", TEXT,
+     "`COALESCE(CAST(1.1234567890123456 AS numeric(17,16)), 1e1)` at bytes 7..64"),
     # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END` at bytes 7..58"),
@@ -1025,6 +1039,10 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "str", "hello"), "CHAR(3)"), ("s", "hel")),
     (("bin", ">>", ("neg", ("lit", "int", "1")), ("lit", "int", "1")), ("n", "9223372036854775807")),
     (("bin", "|", ("cast", ("lit", "str", "-7"), "SIGNED"), ("lit", "int", "0")), ("n", "18446744073709551609")),
+    # a BETWEEN of a string among numbers: all three as doubles; of strings alone, as text
+    (("between", ("cast", ("lit", "int", "7"), "CHAR"), ("lit", "str", "abc"), ("lit", "int", "10")), ("n", "1")),
+    (("between", ("cast", ("lit", "dec", "1.005"), "CHAR"), ("lit", "str", "abc"), ("lit", "int", "10")), ("n", "1")),
+    (("between", ("lit", "str", "b"), ("lit", "str", "abc"), ("lit", "str", "c")), ("n", "1")),
 ])
 def test_mysqls_documented_rules_give_the_values_the_rows_keep(node, value):
     # (tools/mysql_rule.py, the judge of the product sweep's mysql sources)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "syntax/render/facts/statement_facts.h"
@@ -400,6 +401,24 @@ bool render_over(const WindowSpec& over, const RenderContext& ctx, RenderOut& ou
       });
 }
 
+namespace {
+
+// A branch of a CASE; a cast to the source's type of unknown that resolves
+// to the other branches' integers with its type as the target's integer
+// (unknown_branch_of_integers, value_rows.h).
+bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
+  if (ctx.for_other_dialect() &&
+      unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) [[unlikely]] {
+    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
+    const bool ok = render_expr(branch, ctx, out);
+    out.unknown_as_integer = outer;
+    return ok;
+  }
+  return render_expr(branch, ctx, out);
+}
+
+}  // namespace
+
 bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out) {
   out.put("CASE");
   if (expr.operand) {
@@ -411,11 +430,11 @@ bool render_case(const CaseExpr& expr, const RenderContext& ctx, RenderOut& out)
     KORVEL_RENDER_TRY(expr.operand ? render_expr(*clause.condition, ctx, out)
                                     : render_condition(*clause.condition, ctx, out));
     out.put(" THEN ");
-    KORVEL_RENDER_TRY(render_expr(*clause.result, ctx, out));
+    KORVEL_RENDER_TRY(render_case_branch(expr, *clause.result, ctx, out));
   }
   if (expr.else_result) {
     out.put(" ELSE ");
-    KORVEL_RENDER_TRY(render_expr(*expr.else_result, ctx, out));
+    KORVEL_RENDER_TRY(render_case_branch(expr, *expr.else_result, ctx, out));
   }
   return out.put(" END");
 }

@@ -373,7 +373,12 @@ std::optional<bool> render_hex_cast_operand(const Expr::Cast& e, const RenderCon
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const std::optional<Refusal> refusal =
-            cast_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source)) {
+            cast_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+        refusal && !(*refusal == Refusal::NumberOfString && types_by_affinity(ctx.options.dialect) &&
+                     cast_value_unseen(out.select_item, e.expr.get(), ctx.source))) {
+      // (a string's number that reaches the result only as NULL, or as
+      // whether it is NULL, is read alike by a target whose casts fail on
+      // no string: CAST('yes' AS INTEGER) * NULL)
       const Span span = written_span(ctx.source, e);
       return out.fail(RenderFailure{
           refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}), span,
@@ -386,7 +391,10 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   }
   if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
-    if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
+    // (a boolean's text under NOT, the target's own: its truth is the boolean's)
+    if (out.text_as_truth == &e) [[unlikely]]
+      out.text_as_truth = nullptr;
+    else if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
   }
   if (ctx.for_other_dialect()) [[unlikely]] {

@@ -332,6 +332,17 @@ class RenderOut {
   // the result (value_rows.h, cast_value_unseen); null outside an item.
   const Expr* select_item = nullptr;
 
+  // The type of unknown of the CASE branch being written that the source
+  // resolves to the other branches' integers (value_rows.h,
+  // unknown_branch_of_integers), written as the target's integer type; null
+  // elsewhere.
+  const void* unknown_as_integer = nullptr;
+
+  // The cast to text of a boolean under NOT about to be written as the
+  // target's own text of it, whose truth is the boolean's (value_rows.h,
+  // boolean_text_truth_kept); cleared by the cast; null elsewhere.
+  const void* text_as_truth = nullptr;
+
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }
 

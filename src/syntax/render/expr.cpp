@@ -203,8 +203,13 @@ struct ExprPrinter {
         out.insert_blank(at);
       return true;
     }
-    if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]]
+    if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> refused = refuse_prefix_for_target(e, ctx, out)) return *refused;
+      if (e.op == UnaryOperator::Not)
+        if (const Expr::Cast* kept =
+                boolean_text_truth_kept(*ctx.options.source, ctx.options.dialect, *e.expr, ctx.source))
+          out.text_as_truth = kept;
+    }
     if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;
       // the least 64-bit integer is one in sqlite too, negated: only its

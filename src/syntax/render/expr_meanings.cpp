@@ -384,8 +384,28 @@ ComparandCasts comparand_casts(const Expr& value, const Items& items, bool order
 ComparandCasts in_casts(const Expr::InList& e, const RenderContext& ctx) {
   return comparand_casts(*e.expr, e.items->list, false, ctx);
 }
+// Whether the source converts a BETWEEN's three arguments by one rule where
+// they are of several types (mysql: a string among numbers is compared as
+// its double with each of the others, the other string too).
+bool bounds_converted_at_once(const RenderContext& ctx) {
+  return target_arithmetic_facts(*ctx.options.source).compares_text_with_number_as_doubles;
+}
+// The cast of `one` of a BETWEEN's arguments beside `other`, and there
+// beside the third, `third`, too.
+ComparandCast between_cast(const Expr& one, const Expr& other, const Expr& third, const RenderContext& ctx) {
+  const ComparandCast c = item_cast(one, other, true, ctx);
+  return c != ComparandCast::None || !bounds_converted_at_once(ctx) ? c : item_cast(one, third, true, ctx);
+}
 ComparandCasts between_casts(const Expr::Between& e, const RenderContext& ctx) {
-  const std::reference_wrapper<const Expr> bounds[] = {*e.bounds->low, *e.bounds->high};
+  const BetweenBounds& b = *e.bounds;
+  if (bounds_converted_at_once(ctx) && comparisons_differ(ctx)) [[unlikely]] {
+    ComparandCasts casts;
+    casts.value = between_cast(*e.expr, *b.low, *b.high, ctx);
+    casts.any = casts.value != ComparandCast::None || between_cast(*b.low, *e.expr, *b.high, ctx) != ComparandCast::None ||
+                between_cast(*b.high, *e.expr, *b.low, ctx) != ComparandCast::None;
+    return casts;
+  }
+  const std::reference_wrapper<const Expr> bounds[] = {*b.low, *b.high};
   return comparand_casts(*e.expr, bounds, true, ctx);
 }
 
@@ -464,11 +484,11 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
   KORVEL_RENDER_TRY(write_compared_value(*e.expr, between_casts(e, p.ctx), e.meta.span,
                                          b.negated ? " NOT BETWEEN " : " BETWEEN ", p));
   if (b.symmetric) p.out.put("SYMMETRIC ");
-  const ComparandCast low = item_cast(*b.low, *e.expr, true, p.ctx);
+  const ComparandCast low = between_cast(*b.low, *e.expr, *b.high, p.ctx);
   if (low != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.low, low, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.low, power, " AND", p));
   p.out.put(" AND ");
-  const ComparandCast high = item_cast(*b.high, *e.expr, true, p.ctx);
+  const ComparandCast high = between_cast(*b.high, *e.expr, *b.low, p.ctx);
   if (high != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.high, high, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.high, power, "", p));
   return close_p(p.ctx, p.out);

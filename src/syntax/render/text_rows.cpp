@@ -261,7 +261,8 @@ bool integer_branch_text_kept(Dialect dialect) {
 // Whether `e` is a cast to DECIMAL(p, s), s above 0, of a number literal
 // (or a string of one) whose text a double of its number writes alike: the
 // literal rounded half away from zero to s digits, the last of them not 0,
-// of at most 15 digits ('1.01' of CAST(1.005 AS DECIMAL(5,2)), not '7.00');
+// of at most 15 digits and not below 1e-4 ('1.01' of CAST(1.005 AS
+// DECIMAL(5,2)), not '7.00');
 // `whole_alike`: or a whole number, whose double's text the target's float writes
 // alike ('7.0').
 bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike) {
@@ -291,7 +292,11 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike)
     if (i == 0) digits.insert(digits.begin(), '1');
   }
   const size_t first = digits.find_first_not_of('0');
-  return (whole_alike || digits.back() != '0') && first != std::string::npos && digits.size() - first <= 15;
+  // (below 1e-4 sqlite's text of the double is of an exponent, '1.0e-05'
+  // where duckdb's is '1e-05'; of at most 15 digits it is below 1e15,
+  // where sqlite's takes an exponent too)
+  return (whole_alike || digits.back() != '0') && first != std::string::npos && digits.size() - first <= 15 &&
+         first + scale < digits.size() + 4;
 }
 
 // The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
@@ -652,6 +657,15 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // (a string's infinity is written 'inf' by duckdb, 'Inf' by sqlite,
   // 'Infinity' by postgres)
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float) && infinity_under(operand, source_text)) return true;
+  // the DECIMAL's cast of a literal taken of a CASE or COALESCE the source
+  // makes a double (beside a float), which the target keeps as the float of
+  // its ROUND: alike where the double's text is the rounded literal's
+  if (const auto* cast = taken != nullptr && a.is(ValueKind::Float) && t.branches_keep_their_class
+                             ? std::get_if<Expr::Cast>(&taken->v)
+                             : nullptr;
+      cast != nullptr && std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) &&
+      !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text))
+    return !decimal_cast_text_alike(*taken, source_text, true);
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(source, operand, source_text));

@@ -780,6 +780,9 @@ std::optional<bool> TypeMeaningPrinter::TimeOfMicroseconds(const DataType& type,
 std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePrinter& p) {
   const RenderContext& ctx = p.ctx;
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
+    // (the type of unknown a CASE resolves to its branches' integers)
+    if (&type == p.out.unknown_as_integer) [[unlikely]]
+      return p.out.put("INTEGER");
     // (written as it stands where the target reads any name as a type and
     // the cast's value does not reach the result: CAST(NULL AS MONEY))
     if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect) &&

@@ -334,6 +334,37 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 
 }  // namespace
 
+bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&branch.v);
+  if (cast == nullptr || !target_arithmetic_facts(source).strings_take_operand_type ||
+      !target_arithmetic_facts(target).branches_keep_their_class || !engines_differ(source, target))
+    return false;
+  const Literal* l = operand_string_literal(source, branch, source_text);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  if (!plain_integer_string(text)) return false;
+  // (the narrowest width of the others, within which the string's number is
+  // that type's; past it the source fails)
+  int width = 8;
+  bool integer = true, any = false;
+  const auto other = [&](const Expr& b) {
+    if (&b == &branch || null_literal(b)) return;
+    const ValueClass c = value_class(source, b, source_text);
+    integer = integer && c.is(ValueKind::Integer);
+    width = std::min<int>(width, c.width == 0 ? 4 : c.width);
+    any = true;
+  };
+  for (const WhenClause& w : form.when_clauses) other(*w.result);
+  if (form.else_result) other(*form.else_result);
+  if (!any || !integer) return false;
+  const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  // (18 digits at most, within an int64: the least negative is left out)
+  return std::strtoll(std::string(d).c_str(), nullptr, 10) < most;
+}
+
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
@@ -769,9 +800,23 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
   return std::nullopt;
 }
 
+const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  // (TRUE or FALSE: a comparison's cast is written by the rows of a cast)
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const auto* l = cast != nullptr ? std::get_if<Expr::Literal>(&cast->expr->v) : nullptr;
+  if (l == nullptr || cast->try_cast || !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) ||
+      !boolean_text_written_as_word(source, target) || !text_truth_otherwise(source, target) ||
+      !value_class(source, e, source_text).is(ValueKind::Text))
+    return nullptr;
+  return cast;
+}
+
 std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr::UnaryOp& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (e.op == UnaryOperator::Not) return condition_refusal(source, target, *e.expr, source_text);
+  if (e.op == UnaryOperator::Not)
+    return boolean_text_truth_kept(source, target, *e.expr, source_text) != nullptr
+               ? std::nullopt
+               : condition_refusal(source, target, *e.expr, source_text);
   if (string_literal(*e.expr) == nullptr) return std::nullopt;
   // (postgres's literal of unknown type takes the operator's number)
   if (e.op == UnaryOperator::Plus && target_facts(target).unary_plus_is_operand &&

@@ -197,4 +197,23 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
 
+// The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
+// the source's engine writes as its word
+// and reads back as that truth, and the target's writes as its integer's
+// text ('1', '0'), whose number's truth is the same: written there as the
+// target's own text (not the word, whose number is 0), NOT CAST(TRUE AS
+// VARCHAR) is false in both. Null otherwise.
+const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text);
+
+// Whether `branch` of the CASE `form` is a cast of a string to the source's
+// type of literals before an operator resolves them, which the source
+// resolves to the type of the other branches, all integers (but NULLs),
+// read for a target that keeps each branch's class as it is: postgres's
+// CASE WHEN c THEN CAST('7' AS unknown) ELSE 3000000000 END is the bigint
+// 7, sqlite's cast to TEXT the text '7'. A string of a plain integer
+// within the narrowest of their widths (another fails in the source); its
+// type is written as the target's INTEGER.
+bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                SourceText source_text);
+
 }  // namespace korvel
