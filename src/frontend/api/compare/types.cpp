@@ -78,10 +78,12 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   if (a_meant && a_.dialect && b_.dialect && std::holds_alternative<DataType::FixedWidthInt>(a_meant->v) &&
       target_type_facts(*a_.dialect).unsigned_word_wraps && !wrapped_unsigned_written(*a_.dialect, *b_.dialect))
     a_meant.reset();
-  // (two names that both engines mean as one integer of a fixed width are
-  // that type: postgres's OID is duckdb's UINT32)
+  // (postgres's OID, written as the target's name of its integer, is that
+  // type: duckdb's UINT32; sqlite's INT16, an 8-byte integer, is no name of
+  // duckdb's)
   const bool both_names_meant = a_meant && b_meant && std::holds_alternative<DataType::UserDefined>(a_type.v) &&
-                                std::holds_alternative<DataType::FixedWidthInt>(a_meant->v);
+                                std::holds_alternative<DataType::FixedWidthInt>(a_meant->v) && a_.dialect &&
+                                target_type_facts(*a_.dialect).unsigned_word_wraps;
   if ((!a_meant && !b_meant) ||
       (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant) && !both_names_meant))
     return same_meant_type(a_type, b_type, a_type, b_type);
