@@ -201,7 +201,10 @@ def postgres_batch(statements: list[str]) -> list:
             reals = [k for k, t in enumerate(types.get(i, [])) if t == "real"]
             # a double precision's shortest digits are the double's: 9.223372036854776E+18 is 2^63
             doubles = [k for k, t in enumerate(types.get(i, [])) if t == "double precision"]
-            out.append([tuple(float32(v) if k in reals else float64(v) if k in doubles else v
+            # JSON writes an oid, an unsigned 4-byte integer, as a string of its digits
+            oids = [k for k, t in enumerate(types.get(i, [])) if t == "oid"]
+            out.append([tuple(float32(v) if k in reals else float64(v) if k in doubles
+                              else int(v) if k in oids and isinstance(v, str) else v
                               for k, v in enumerate(row)) for row in rows])
     return out
 

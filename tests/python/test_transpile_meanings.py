@@ -642,6 +642,8 @@ MEANING_ROW_CASES = {
     "NumericOfFloat": ("sqlite", "duckdb", "SELECT CAST(1.5e-7 AS STRING), CAST(-CAST(7 AS REAL) / 3 AS MONEY)",
                        "SELECT CAST(1.5e-7 AS DOUBLE PRECISION), "
                        "CAST(-CAST(7 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)"),
+    "WrappedUnsigned": ("postgres", "duckdb", "SELECT CAST(-1 AS oid), CAST(' -7' AS oid)",
+                        "SELECT CAST(4294967295 AS UInt32), CAST('4294967289' AS UInt32)"),
     "DecimalOfInteger": ("sqlite", "duckdb", "SELECT CAST(7 AS DECIMAL(10,2)) / 2", "SELECT CAST(7 AS BIGINT) // 2"),
     "StringAsCastNumber": ("sqlite", "duckdb",
                            "SELECT CAST('123.4' AS INTEGER), CAST('1e3' AS INT), CAST('0x10' AS INTEGER), CAST('inf' AS REAL)",

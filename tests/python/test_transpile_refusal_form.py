@@ -393,9 +393,9 @@ LACKING_ROWS = [
     # text's tokens with the input's: a CAST's own AS lines up with no `as`
     # of the input, a renderer's parenthesis with no later one, a row of a
     # list with no next row of its shape
-    ("postgres", "sqlite", "explain (costs off) select x, y from (select unique1::oid as x, unique2 as y from tenk1) "
+    ("postgres", "sqlite", "explain (costs off) select x, y from (select unique1::int4 as x, unique2 as y from tenk1) "
      "as t where x::integer = 1 group by grouping sets (x, y) order by 1, 2",
-     "sqlite has no GROUPING SETS: `grouping sets (x, y)` at bytes 124..144", "SELECT 1 GROUP BY GROUPING SETS ((1))"),
+     "sqlite has no GROUPING SETS: `grouping sets (x, y)` at bytes 125..145", "SELECT 1 GROUP BY GROUPING SETS ((1))"),
     ("duckdb", "sqlite", "with cte as (from (values ('test'::VARIANT)) t(a)) select try_cast(a as INT) from cte",
      "sqlite has no column names in a table alias: `t(a)` at bytes 45..49", "SELECT * FROM (SELECT 1) AS t(a)"),
     ("postgres", "sqlite", "select p from (values (0::float8), (1)) v(p) group by p",

@@ -10,6 +10,9 @@ from helpers import transpile_refusal, transpiled
 from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows_on, tool
 
 
+WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
+
+
 @pytest.fixture(scope="module")
 def postgres_runs():
     return tool.postgres_available()
@@ -77,6 +80,18 @@ WRITTEN = [
      "SELECT CASE WHEN 1 > 0 THEN CAST(ROUND(0.0001, 5) AS DECIMAL(5, 5)) ELSE 1e1 END || '', "
      "COALESCE(CAST(ROUND(0.00012, 5) AS DECIMAL(5, 5)), 1e1) || '', "
      "CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 1e1 END || ''"),
+    # postgres's OID is an unsigned 4-byte integer whose cast of a negative integer of 32 bits (or a string of one)
+    # is that integer plus 2^32: the literal of that number, cast to the target's integer of the range
+    ("postgres", "duckdb", "SELECT CAST(-129 AS oid) || '', CAST(-32769 AS oid) < 0, CAST(' -7 ' AS oid), "
+     "CAST(127 AS oid)",
+     "SELECT CAST(4294967167 AS UInt32) || '', CAST(4294934527 AS UInt32) < 0, CAST('4294967289' AS UInt32), "
+     "CAST(127 AS UInt32)"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS oid) ELSE 3000000000 END, "
+     "COALESCE(NULL, CAST(-2147483648 AS oid), 0)",
+     "SELECT CASE WHEN 1 > 0 THEN CAST('4294967289' AS INTEGER) ELSE 3000000000 END, "
+     "COALESCE(NULL, CAST(2147483648 AS INTEGER), 0)"),
+    # duckdb's OID is its BIGINT, which keeps the sign
+    ("duckdb", "postgres", "SELECT CAST(-7 AS oid)", "SELECT CAST(-7 AS BIGINT)"),
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),
@@ -118,6 +133,10 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+    # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
+    ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
+    ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,
+     "`CAST(CAST('-7' AS int4) AS oid)` at bytes 7..38"),
 ]
 
 

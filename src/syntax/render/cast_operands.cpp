@@ -13,6 +13,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -370,6 +371,7 @@ std::optional<bool> render_hex_cast_operand(const Expr::Cast& e, const RenderCon
 
 }  // namespace
 
+
 bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const std::optional<Refusal> refusal =
@@ -507,7 +509,55 @@ std::optional<FixedIntWidth> unsigned_integer_width(const DataType& type, const 
   return fixed->width;
 }
 
+// The integer a string literal's text `text` spells, blanks around an
+// optional sign and at most 18 digits, as postgres's OID reads it; nothing
+// for another text.
+std::optional<int64_t> string_integer(std::string_view text) {
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  text = text.substr(1, text.size() - 2);
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  const bool negative = !text.empty() && text.front() == '-';
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  if (text.empty() || text.size() > 18 || text.find_first_not_of("0123456789") != std::string_view::npos)
+    return std::nullopt;
+  int64_t n = 0;
+  for (char c : text) n = n * 10 + (c - '0');
+  return negative ? -n : n;
+}
+
 }  // namespace
+
+// the operand of a cast to the source's unsigned integer of a type word
+// that wraps a negative integer around (postgres's OID), for a target whose
+// cast does not: a literal of a negative integer of 32 bits (or a string of
+// one) as the integer plus 2^32; an operand whose integer the text does not
+// show is refused. Nothing for another cast, or an integer of the range.
+std::optional<bool> CallMeaningPrinter::WrappedUnsigned(const Expr::Cast& e, const Expr*, const RenderContext& ctx,
+                                                        RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  if (e.try_cast || !wrapped_unsigned_written(source, ctx.options.dialect) ||
+      !std::holds_alternative<DataType::UserDefined>(e.data_type->v) ||
+      unsigned_integer_width(*e.data_type, ctx) != FixedIntWidth::W32 || is_null_literal(*e.expr))
+    return std::nullopt;
+  const Literal* string = value_row_parts::string_literal(*e.expr);
+  const std::optional<int64_t> n =
+      string != nullptr ? string_integer(value_row_parts::span_text(string->meta.span, ctx.source))
+                        : small_integer_value(*e.expr, ctx.source);
+  if (!n) {
+    const Span span = written_span(ctx.source, e);
+    return out.fail(RenderFailure{refusal_text(Refusal::UnsignedWordWrap,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  // (one out of the range is an error of postgres's)
+  if (*n >= 0 || *n < -2147483648LL) return std::nullopt;
+  const std::string wrapped = std::to_string(*n + 4294967296LL);
+  if (string == nullptr) return out.put(wrapped);
+  out.put('\'');
+  out.put(wrapped);
+  return out.put('\'');
+}
 
 // a literal of an exponent, a double of the source's, cast to an integer
 // type of up to 8 bytes, for a target whose literal is a numeric: made a

@@ -119,6 +119,10 @@ CastTarget cast_target_for(const DataType& type, Dialect source, const SymbolRes
       [&](const DataType::UserDefined& u) {
         if (is_string_word(u, source, resolver)) return spelled(CHARACTER_WORD);
         std::optional<DataType> meant = builtin_meaning(source, u, resolver);
+        // (postgres's OID, which the target's grammar decides as a name)
+        if (meant && std::holds_alternative<DataType::FixedWidthInt>(meant->v) &&
+            target_type_facts(source).unsigned_word_wraps)
+          return as_written();
         if (meant && !std::holds_alternative<DataType::UserDefined>(meant->v))
           return cast_target_for(*meant, source, resolver);
         return as_written();

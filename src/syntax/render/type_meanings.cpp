@@ -364,8 +364,18 @@ std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta)
   return std::nullopt;
 }
 
+bool wrapped_unsigned_written(Dialect source, Dialect target) {
+  const TargetTypeFacts& to = target_type_facts(target);
+  return source != target && target_type_facts(source).unsigned_word_wraps && !to.unsigned_word_wraps &&
+         (to.fixed_width_integers_exact || to.holds_fixed_width_integers);
+}
+
 bool fixed_width_integer_held(Dialect source, Dialect target) {
-  return target_type_facts(source).fixed_width_integers_exact && target_type_facts(target).holds_fixed_width_integers;
+  // (postgres's OID, whose wrap of a negative integer its cast operand
+  // writes, holds the range as exactly)
+  const TargetTypeFacts& from = target_type_facts(source);
+  return (from.fixed_width_integers_exact || from.unsigned_word_wraps) &&
+         target_type_facts(target).holds_fixed_width_integers;
 }
 
 namespace {

@@ -100,6 +100,12 @@ std::optional<DataType> float_of_width(Dialect target, uint8_t bytes, Meta meta)
 // and sqlite). mysql's UNSIGNED wraps a cast around instead, and sqlite's
 // INT16 is a name of its one INTEGER.
 bool fixed_width_integer_held(Dialect source, Dialect target);
+// Whether `source`'s unsigned integer of a type word that wraps a negative
+// integer around (postgres's OID) is written for `target` as its integer of
+// the range, the operand's wrap by the cast: for a target whose integers of
+// a fixed width are exact (duckdb) or that holds them in others (sqlite);
+// for another the word stands as it is.
+bool wrapped_unsigned_written(Dialect source, Dialect target);
 
 // `target`'s type that holds every value of the integer `type` (postgres:
 // SMALLINT, INTEGER, BIGINT or NUMERIC(p, 0) of the digits of the range;

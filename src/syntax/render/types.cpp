@@ -795,6 +795,12 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
       return p.out.put("TEXT");
     std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *named, ctx.resolver);
     if (!meant) return std::nullopt;
+    // (postgres's OID, for a target of neither kind of integers of its
+    // range, as it stands)
+    if (std::holds_alternative<DataType::FixedWidthInt>(meant->v) &&
+        target_type_facts(*ctx.options.source).unsigned_word_wraps &&
+        !wrapped_unsigned_written(*ctx.options.source, ctx.options.dialect))
+      return std::nullopt;
     return render_data_type(*meant, ctx, p.out);
   }
   const auto* t = std::get_if<DataType::NumericModifier>(&type.v);

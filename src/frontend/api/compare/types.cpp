@@ -3,9 +3,11 @@
 #include "frontend/api/compare/comparer.h"
 #include "frontend/api/compare/equivalences.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/facts/type_words.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 
 namespace korvel::tree_compare {
 bool is_free_form(const DataType& t) {
@@ -71,7 +73,19 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
   // a grammar with no engine behind it (lenient) means its words as the
   // tree they make: mysql's INT UNSIGNED read there as INT UNSIGNED is it
   if (a_meant && !b_meant && b_.dialect && !target_facts(*b_.dialect).has_engine) a_meant.reset();
-  if ((!a_meant && !b_meant) || (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant)))
+  // postgres's OID stands as it is for a target of neither kind of integers
+  // of its range (type_meanings.h)
+  if (a_meant && a_.dialect && b_.dialect && std::holds_alternative<DataType::FixedWidthInt>(a_meant->v) &&
+      target_type_facts(*a_.dialect).unsigned_word_wraps && !wrapped_unsigned_written(*a_.dialect, *b_.dialect))
+    a_meant.reset();
+  // (postgres's OID, written as the target's name of its integer, is that
+  // type: duckdb's UINT32; sqlite's INT16, an 8-byte integer, is no name of
+  // duckdb's)
+  const bool both_names_meant = a_meant && b_meant && std::holds_alternative<DataType::UserDefined>(a_type.v) &&
+                                std::holds_alternative<DataType::FixedWidthInt>(a_meant->v) && a_.dialect &&
+                                target_type_facts(*a_.dialect).unsigned_word_wraps;
+  if ((!a_meant && !b_meant) ||
+      (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant) && !both_names_meant))
     return same_meant_type(a_type, b_type, a_type, b_type);
   return same_meant_type(a_type, b_type, a_meant ? *a_meant : a_type, b_meant ? *b_meant : b_type);
 }

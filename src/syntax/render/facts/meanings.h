@@ -523,6 +523,11 @@ enum class PredicateMeaning : uint8_t {
     "substr(CAST(x AS VARCHAR(3)), 1, 3), substr(CAST(x AS CHAR(3)) || '   ', 1, 3) (duckdb, sqlite)", \
     "those engines' casts cut the string to the length (a CHAR pads it); the target's cast keeps the whole string, " \
     "its substr cuts it") \
+  X(WrappedUnsigned, Operand, \
+    "postgres's CAST(-129 AS oid), CAST('-7' AS oid) (4294967167, 4294967289)", \
+    "CAST(4294967167 AS UInt32), CAST('4294967289' AS UInt32) (duckdb)", \
+    "postgres's OID takes a negative integer of 32 bits as that integer plus 2^32; the target's cast of it fails " \
+    "or keeps the sign") \
   X(JsonPathAsCall, Operand, \
     "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
     "the target reads no path of a semi-structured value; its call gives the same string of the same path") \

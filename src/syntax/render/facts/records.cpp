@@ -74,14 +74,17 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
 // postgres and redshift: their names of the integers and floats by their
 // bytes (postgres's pg_typeof; redshift's numeric types page). Its BPCHAR
 // is left out, a text whose trailing blanks are no part of it (CAST('ab  '
-// AS bpchar) || 'x' is 'abx'), and so is its OID, an unsigned 4-byte number
-// that no arithmetic takes (CAST(-1 AS oid) is 4294967295; oid / 2 an error)
+// AS bpchar) || 'x' is 'abx')
 constexpr TypeWordMeaning POSTGRES_TYPE_WORDS[] = {
     {"int2", BuiltinType::SmallInt},  // smallint
     {"int4", BuiltinType::Integer},   // integer
     {"int8", BuiltinType::BigInt},    // bigint
     {"float4", BuiltinType::Real},    // real
     {"float8", BuiltinType::Double},  // double precision
+    // its OID, an unsigned 4-byte number that no arithmetic takes (oid / 2 is
+    // an error), whose cast of a negative integer wraps it (CAST(-1 AS oid)
+    // is 4294967295)
+    {"oid", BuiltinType::UInt32},  // oid
     // its text types that its grammar reads as names: NAME (an identifier,
     // cut to 63 bytes) and UNKNOWN (a literal's type before it is resolved)
     {"name", BuiltinType::Text},     // name
@@ -237,6 +240,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.unsigned_word_wraps = true;
   f.type_words_all_names = true;
   f.own_type_words = POSTGRES_OWN_TYPE_WORDS;
   f.text_value_words = POSTGRES_TEXT_VALUE_WORDS;
@@ -589,6 +593,7 @@ constexpr DialectFacts REDSHIFT_FACTS = [] {
   f.truncated_division = TruncatedDivision::Slash;
   f.fractional_division = FractionalDivision::SlashCastDouble;
   f.type_word_meanings = POSTGRES_TYPE_WORDS;
+  f.unsigned_word_wraps = true;
   f.type_words_all_names = true;
   f.integer_sum = IntegerSum::BelowBigint;
   f.nullif_common_type = true;

@@ -134,6 +134,11 @@ struct TargetTypeFacts {
   // value of such a range (postgres, sqlite); mysql's UNSIGNED wraps a cast
   // around instead
   bool holds_fixed_width_integers;
+  // its unsigned integer of a type word (postgres's OID, 4 bytes) takes a
+  // negative integer of 32 bits, or a string of one, as that integer plus
+  // 2^32 (CAST(-1 AS oid) is 4294967295), where another engine's cast
+  // fails or keeps the sign
+  bool unsigned_word_wraps;
   // the engine has one integer type, INTEGER, 64 bits wide (sqlite)
   bool one_integer_type;
   // its INT, INTEGER, SMALLINT and TINYINT are narrower than 8 bytes and a
