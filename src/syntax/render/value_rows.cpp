@@ -543,12 +543,23 @@ namespace {
 // away from the number the string literal `one` spells: no rounding or cut
 // of a cast makes them equal, and every engine's rule finds them unequal
 // (NULLIF(CAST(-1 AS INT2), '7')). A truth value is 1 or 0 there, and a
-// cast of a string that spells no number 0 (or an error).
+// cast of a string that spells no number 0 (or an error). `one` may be a
+// cast of a literal to text, of the literal's number (CAST(0.1 AS VARCHAR)).
 bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
-  const Literal* s = string_literal(one);
-  const std::optional<double> y =
-      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), false) : std::nullopt;
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
+  const auto* sign = under != nullptr ? std::get_if<Expr::UnaryOp>(&under->v) : nullptr;
+  const bool below_zero = sign != nullptr && sign->op == UnaryOperator::Minus;
+  if (below_zero) under = sign->expr.get();
+  const auto* shown = under != nullptr ? std::get_if<Expr::Literal>(&under->v) : nullptr;
+  // (NULL equals nothing; the source's cast of a string to the number's
+  // type reads blanks around it, CAST(' 7 ' AS VARCHAR) beside -3)
+  if (shown != nullptr && std::holds_alternative<LiteralKind::Null>(shown->literal.kind.v)) return true;
+  const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
+  std::optional<double> y =
+      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
   if (!y) return false;
+  if (shown != nullptr && below_zero) y = -*y;
   const Expr* at = &other;
   bool negative = false;
   for (int depth = 0; depth < 8; ++depth) {
@@ -597,6 +608,14 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     if (l != nullptr && !spells_no_number(span_text(l->meta.span, source_text)) && string_literal(other) == nullptr &&
         value_class(source, other, source_text).number() && !shown_apart(one, other, source_text) &&
         !compared_alike(source, target, one, other, false, source_text))
+      return Refusal::StringBesideNumber;
+    // text of another form (a cast to a text type) beside a number, which
+    // duckdb reads as the number's type and sqlite's NULLIF finds unequal
+    // to every number, its arguments of no affinity: duckdb's
+    // NULLIF(CAST(0.1 AS VARCHAR), 0) is NULL ('0.1' the integer 0),
+    // sqlite's '0.1'; unless the values shown are apart
+    if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
+        !shown_apart(one, other, source_text))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
