@@ -606,11 +606,13 @@ bool integer_affinity_cast(const DataType& type, const SymbolResolver& resolver)
 std::optional<bool> TypeMeaningPrinter::AffinityType(const DataType& type, TypePrinter& p) {
   const std::optional<DataType> meant = affinity_type(*p.ctx.options.source, type, p.ctx.source);
   if (!meant) return std::nullopt;
-  // (a name of the TEXT affinity the target means as its text of any
-  // length is kept: duckdb's NVARCHAR(3), not postgres's padded BPCHAR(3))
+  // (a name of the TEXT affinity is kept where the target means it as its
+  // text of any length, duckdb's NVARCHAR(3), not postgres's padded
+  // BPCHAR(3), or where no engine runs behind it)
   if (std::holds_alternative<DataType::Text>(meant->v) &&
-      type_word_class(p.ctx.options.dialect, type, p.ctx.source).kind == WordClass::Text &&
-      !character_meaning(p.ctx.options.dialect, type, p.ctx.source))
+      (!target_facts(p.ctx.options.dialect).has_engine ||
+       (type_word_class(p.ctx.options.dialect, type, p.ctx.source).kind == WordClass::Text &&
+        !character_meaning(p.ctx.options.dialect, type, p.ctx.source))))
     return std::nullopt;
   return render_cast_type(*meant, p.ctx, p.out);
 }
