@@ -179,11 +179,11 @@ WRITTEN += [
     ("duckdb", "postgres", "SELECT CAST('3000000000' AS interval)", "SELECT CAST('3000000000' AS INTERVAL)"),
     ("postgres", "duckdb", "SELECT MIN(CAST('2.5' AS interval))", "SELECT MIN(CAST('2.5' AS INTERVAL))"),
     # duckdb's NULLIF of a text beside a number reads the text as the number's type, sqlite's finds them unequal:
-    # written where the numbers shown are 1 or more apart (or NULL)
+    # written where the numbers shown are 1 or more apart, the text's rounds to another integer ('2.5' to 3), or NULL
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(-7.5 AS VARCHAR), 0), NULLIF(CAST(' 7 ' AS TEXT), -3), "
-     "NULLIF(CAST(NULL AS VARCHAR), 2)",
+     "NULLIF(CAST(NULL AS VARCHAR), 2), NULLIF(CAST('2.5' AS VARCHAR), 2)",
      "SELECT NULLIF(CAST(-7.5 AS CHARACTER VARYING), 0), NULLIF(CAST(' 7 ' AS TEXT), -3), "
-     "NULLIF(CAST(NULL AS CHARACTER VARYING), 2)"),
+     "NULLIF(CAST(NULL AS CHARACTER VARYING), 2), NULLIF(CAST('2.5' AS CHARACTER VARYING), 2)"),
 ]
 
 
@@ -264,6 +264,8 @@ REFUSED = [
      "`NULLIF(CAST(0.1 AS national character), 0)` at bytes 7..49"),
     ("sqlite", "duckdb", "SELECT NULLIF(CAST(0.1 AS VARCHAR), 0)", STRING_NUMBER,
      "`NULLIF(CAST(0.1 AS VARCHAR), 0)` at bytes 7..38"),
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('2.4' AS VARCHAR), 2)", STRING_NUMBER,
+     "`NULLIF(CAST('2.4' AS VARCHAR), 2)` at bytes 7..40"),
 ]
 
 
