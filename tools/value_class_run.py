@@ -268,9 +268,14 @@ def normal(v):
         return ("s", "\\x" + bytes(v).hex())
     if isinstance(v, (datetime.datetime, datetime.date)):
         return ("s", v.isoformat())  # postgres's JSON writes a timestamp so
-    if isinstance(v, datetime.timedelta) and v.days == 0 and not v.microseconds:
-        # duckdb's interval of less than a day, as postgres writes it ('00:01:10')
-        return ("s", "%02d:%02d:%02d" % (v.seconds // 3600, v.seconds // 60 % 60, v.seconds % 60))
+    if isinstance(v, datetime.timedelta):
+        # duckdb's interval, as postgres writes one of no days or months: hours past a day's, the
+        # fraction's digits without trailing zeros ('00:01:10', '833333:20:00', '-00:00:02.5')
+        micros = v // datetime.timedelta(microseconds=1)
+        sign, micros = ("-" if micros < 0 else ""), abs(micros)
+        seconds, fraction = divmod(micros, 1000000)
+        text = "%s%02d:%02d:%02d" % (sign, seconds // 3600, seconds // 60 % 60, seconds % 60)
+        return ("s", text + ("." + ("%06d" % fraction).rstrip("0") if fraction else ""))
     if isinstance(v, str) and v in ("Infinity", "-Infinity", "NaN"):
         return ("n", {"Infinity": "inf", "-Infinity": "-inf", "NaN": "nan"}[v])
     return ("s", str(v))

@@ -159,6 +159,33 @@ WRITTEN += [
      "CAST(0 AS BIGINT) & 7")
     for target in ("duckdb", "postgres")]
 
+# postgres's BPCHAR(n) is its CHARACTER(n), cut to the length and padded with blanks ('-12' of -129), which duckdb's
+# and sqlite's casts keep whole: written as its CHAR(n) is. sqlite's BPCHAR(3), NVARCHAR or CLOB is its TEXT affinity
+# (a name holding CHAR, CLOB or TEXT), the whole text: the target's TEXT, where it means the name otherwise
+# (postgres pads BPCHAR(3), knows no NVARCHAR), else as written (duckdb's BPCHAR is its VARCHAR)
+WRITTEN += [
+    ("postgres", "duckdb", "SELECT MIN(CAST(-129 AS bpchar(3))), CAST('0x10' AS bpchar(3)) || ''",
+     "SELECT MIN(substr(CAST(-129 AS bpchar(3)) || '   ', 1, 3)), "
+     "rtrim(substr(CAST('0x10' AS bpchar(3)) || '   ', 1, 3), ' ') || ''"),
+    ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('true' AS bpchar(3)) ELSE '7' END, "
+     "MIN(CAST(FALSE AS bpchar(3))), CAST(123.4 AS bpchar(3))",
+     "SELECT CASE WHEN 1 > 0 THEN substr(CAST('true' AS bpchar(3)) || '   ', 1, 3) ELSE '7' END, "
+     "MIN(substr(CAST(CASE FALSE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS bpchar(3)) || '   ', 1, 3)), "
+     "substr(CAST(123.4 AS bpchar(3)) || '   ', 1, 3)"),
+    ("sqlite", "postgres", "SELECT MIN(CAST(-1 AS bpchar(3))), CAST(123.4 AS bpchar(3)), CAST(-1 AS nvarchar(3))",
+     "SELECT MIN(CAST(-1 AS TEXT)), CAST(123.4 AS TEXT), CAST(-1 AS TEXT)"),
+    ("sqlite", "duckdb", "SELECT CAST(-1 AS bpchar(3)), CAST(-1 AS clob)", "SELECT CAST(-1 AS bpchar(3)), CAST(-1 AS TEXT)"),
+    # duckdb's and postgres's intervals alike, of more than a day's hours and of a fraction of a second
+    ("duckdb", "postgres", "SELECT CAST('3000000000' AS interval)", "SELECT CAST('3000000000' AS INTERVAL)"),
+    ("postgres", "duckdb", "SELECT MIN(CAST('2.5' AS interval))", "SELECT MIN(CAST('2.5' AS INTERVAL))"),
+    # duckdb's NULLIF of a text beside a number reads the text as the number's type, sqlite's finds them unequal:
+    # written where the numbers shown are 1 or more apart, the text's rounds to another integer ('2.5' to 3), or NULL
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(-7.5 AS VARCHAR), 0), NULLIF(CAST(' 7 ' AS TEXT), -3), "
+     "NULLIF(CAST(NULL AS VARCHAR), 2), NULLIF(CAST('2.5' AS VARCHAR), 2)",
+     "SELECT NULLIF(CAST(-7.5 AS CHARACTER VARYING), 0), NULLIF(CAST(' 7 ' AS TEXT), -3), "
+     "NULLIF(CAST(NULL AS CHARACTER VARYING), 2), NULLIF(CAST('2.5' AS CHARACTER VARYING), 2)"),
+]
+
 
 @pytest.mark.parametrize("source, target, sql, text", WRITTEN)
 def test_a_type_word_is_the_targets_word_of_the_same_class(source, target, sql, text, postgres_runs):
@@ -197,6 +224,7 @@ def test_a_jsonb_column_of_a_literal_is_written_as_its_text(postgres_runs):
 # ---- refused: no text of the target gives the source's value --------------------------------------------------
 
 TEXT = "writes the text of the number otherwise than the source engine"
+STRING_NUMBER = "compares the string with the number otherwise than the source engine (as text, or as the number it spells)"
 
 REFUSED = [
     # duckdb's text of a DECIMAL(3,3) is '.100', postgres's '0.100', sqlite's printf of it '0.100'
@@ -231,6 +259,13 @@ REFUSED = [
      "`CAST('\"\\u0000\"' AS jsonb)` at bytes 7..32"),
     # postgres's NAME of a float makes its text as postgres's cast to TEXT does ('10' of 1e1, a numeric)
     ("postgres", "sqlite", "SELECT CAST(1e1 AS name)", TEXT, "`1e1` at bytes 12..15"),
+    # duckdb's NULLIF('0.1', 0) reads the text as the integer 0 (NULL), sqlite's finds text unequal to every number
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(0.1 AS national character), 0)", STRING_NUMBER,
+     "`NULLIF(CAST(0.1 AS national character), 0)` at bytes 7..49"),
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(0.1 AS VARCHAR), 0)", STRING_NUMBER,
+     "`NULLIF(CAST(0.1 AS VARCHAR), 0)` at bytes 7..38"),
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('2.4' AS VARCHAR), 2)", STRING_NUMBER,
+     "`NULLIF(CAST('2.4' AS VARCHAR), 2)` at bytes 7..40"),
 ]
 
 
@@ -292,7 +327,7 @@ def test_duckdb_means_the_word_so(word, meant):
 
 @pytest.mark.parametrize("word, meant", [
     ("FLOAT4", "real"), ("REAL", "real"), ("FLOAT8", "double precision"), ("INT2", "smallint"), ("INT4", "integer"),
-    ("INT8", "bigint"),
+    ("INT8", "bigint"), ("BPCHAR(3)", "character"),
 ])
 def test_postgres_means_the_word_so(word, meant, postgres_runs):
     assert rows_on("postgres", f"SELECT pg_typeof(CAST(1 AS {word}))::text", postgres_runs) == [(("s", meant),)]

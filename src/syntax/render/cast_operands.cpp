@@ -278,8 +278,9 @@ namespace {
 // Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
 bool padded_char_cast(const Expr& e, const RenderContext& ctx) {
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  const auto* c = cast != nullptr ? std::get_if<DataType::Character>(&cast->data_type->v) : nullptr;
-  if (c == nullptr) return false;
+  const std::optional<DataType::Character> c =
+      cast != nullptr ? character_meaning(*ctx.options.source, *cast->data_type, ctx.source) : std::nullopt;
+  if (!c) return false;
   const std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c);
   return cut && cut->padded;
 }
@@ -410,7 +411,7 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
 std::optional<bool> CallMeaningPrinter::StringCutAsSubstr(const Expr::Cast& e, const Expr* recorded,
                                                           const RenderContext& ctx, RenderOut& out) {
   if (e.try_cast || (e.syntax != CastSyntax::Call && e.syntax != CastSyntax::DoubleColon)) return std::nullopt;
-  const auto* c = std::get_if<DataType::Character>(&e.data_type->v);
+  const std::optional<DataType::Character> c = character_meaning(*ctx.options.source, *e.data_type, ctx.source);
   const std::optional<StringCut> cut =
       c ? string_cast_cut(*ctx.options.source, ctx.options.dialect, *c) : std::nullopt;
   if (!cut) return std::nullopt;

@@ -45,6 +45,13 @@ bool own_type_lacked(Dialect source, const DataType::UserDefined& type, const Sy
 // Nothing for a name, a type of no span, or a word the list has not.
 std::optional<DataType> builtin_word_meaning(Dialect dialect, const DataType& type, SourceText source);
 
+// The CHARACTER(n) `dialect`'s engine means by `type`: the type itself, or a
+// name of its blank-padded character type with a length
+// (TargetTypeFacts::padded_char_word: postgres's bpchar(3)). Nothing for
+// another type, or the name without a length (postgres's bare bpchar, of
+// any length).
+std::optional<DataType::Character> character_meaning(Dialect dialect, const DataType& type, SourceText source);
+
 // What postgres and duckdb write for a type name of `source` that mssql's
 // engine reads as a built-in type (money, uniqueidentifier, datetime2(3), nvarchar(5),
 // ...): `type`, the target's type of the same values (NUMERIC(19, 4), UUID,

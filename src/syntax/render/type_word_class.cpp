@@ -85,6 +85,10 @@ TypeWordClass listed_word_class(Dialect dialect, const DataType::UserDefined& u,
   if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return of(WordClass::Unknown);
   const std::string_view word = source.substr(s.start, s.end - s.start);
   if (target_type_facts(dialect).string_word_is_string_type && ascii_iequals(word, "string")) return of(WordClass::Text);
+  // (postgres's BPCHAR, its blank-padded CHARACTER, of a length or none)
+  if (const std::string_view padded = target_type_facts(dialect).padded_char_word;
+      !padded.empty() && ascii_iequals(word, padded))
+    return of(WordClass::Text);
   for (const TypeWordMeaning& row : target_type_facts(dialect).type_word_meanings)
     if (ascii_iequals(row.word, word) && (u.modifiers.empty() || row.meaning == BuiltinType::Text))
       return builtin_class(dialect, row.meaning);
@@ -156,7 +160,12 @@ std::optional<DataType> affinity_type(Dialect dialect, const DataType& type, Sou
       return DataType{DataType::Double{DoubleSpelling::DoublePrecision, meta}};
     case Affinity::Numeric:
       return DataType{DataType::Decimal{DecimalSpelling::Numeric, std::nullopt, std::nullopt, meta}};
-    case Affinity::Integer: case Affinity::Text: case Affinity::Blob: break;
+    // (a name holding CHAR that another engine means otherwise: postgres's
+    // bpchar(3) pads to the length, sqlite's keeps the whole text)
+    case Affinity::Text:
+      if (!named) return std::nullopt;
+      return DataType{DataType::Text{TextSpelling::Text, std::nullopt, meta}};
+    case Affinity::Integer: case Affinity::Blob: break;
   }
   return std::nullopt;
 }

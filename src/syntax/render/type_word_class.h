@@ -62,8 +62,9 @@ namespace korvel {
 // is of another class than the affinity: a name of the REAL affinity
 // (FLOAT4, FLOAT8, FLOAT64) its 8-byte float, DOUBLE PRECISION; a name, or
 // BYTEA, BINARY or VARBINARY, of the NUMERIC affinity (STRING, MONEY,
-// NUMBER) its NUMERIC. Nothing for another type or dialect, or one the
-// affinity's own words name already (a name holding INT, CHAR, BLOB).
+// NUMBER) its NUMERIC; a name of the TEXT affinity (BPCHAR(3), NVARCHAR,
+// CLOB) its TEXT, of any length. Nothing for another type or dialect, or
+// one the affinity's own words name already (a name holding INT, BLOB).
 std::optional<DataType> affinity_type(Dialect dialect, const DataType& type, SourceText source);
 
 }  // namespace korvel

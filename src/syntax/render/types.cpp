@@ -600,12 +600,20 @@ bool integer_affinity_cast(const DataType& type, const SymbolResolver& resolver)
 
 }  // namespace
 
-// sqlite's cast to a name of its REAL or NUMERIC affinity is a cast to its
-// 8-byte float or its NUMERIC (type_word_class.h): the target's cast to
-// that type (a column's type is the schema's word, kept)
+// sqlite's cast to a name of its REAL, NUMERIC or TEXT affinity is a cast
+// to its 8-byte float, its NUMERIC or its text (type_word_class.h): the
+// target's cast to that type (a column's type is the schema's word, kept)
 std::optional<bool> TypeMeaningPrinter::AffinityType(const DataType& type, TypePrinter& p) {
   const std::optional<DataType> meant = affinity_type(*p.ctx.options.source, type, p.ctx.source);
   if (!meant) return std::nullopt;
+  // (a name of the TEXT affinity is kept where the target means it as its
+  // text of any length, duckdb's NVARCHAR(3), not postgres's padded
+  // BPCHAR(3), or where no engine runs behind it)
+  if (std::holds_alternative<DataType::Text>(meant->v) &&
+      (!target_facts(p.ctx.options.dialect).has_engine ||
+       (type_word_class(p.ctx.options.dialect, type, p.ctx.source).kind == WordClass::Text &&
+        !character_meaning(p.ctx.options.dialect, type, p.ctx.source))))
+    return std::nullopt;
   return render_cast_type(*meant, p.ctx, p.out);
 }
 

@@ -8,14 +8,17 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -574,12 +577,23 @@ namespace {
 // away from the number the string literal `one` spells: no rounding or cut
 // of a cast makes them equal, and every engine's rule finds them unequal
 // (NULLIF(CAST(-1 AS INT2), '7')). A truth value is 1 or 0 there, and a
-// cast of a string that spells no number 0 (or an error).
+// cast of a string that spells no number 0 (or an error). `one` may be a
+// cast of a literal to text, of the literal's number (CAST(0.1 AS VARCHAR)).
 bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
-  const Literal* s = string_literal(one);
-  const std::optional<double> y =
-      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), false) : std::nullopt;
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
+  const auto* sign = under != nullptr ? std::get_if<Expr::UnaryOp>(&under->v) : nullptr;
+  const bool below_zero = sign != nullptr && sign->op == UnaryOperator::Minus;
+  if (below_zero) under = sign->expr.get();
+  const auto* shown = under != nullptr ? std::get_if<Expr::Literal>(&under->v) : nullptr;
+  // (NULL equals nothing; the source's cast of a string to the number's
+  // type reads blanks around it, CAST(' 7 ' AS VARCHAR) beside -3)
+  if (shown != nullptr && std::holds_alternative<LiteralKind::Null>(shown->literal.kind.v)) return true;
+  const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
+  std::optional<double> y =
+      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
   if (!y) return false;
+  if (shown != nullptr && below_zero) y = -*y;
   const Expr* at = &other;
   bool negative = false;
   for (int depth = 0; depth < 8; ++depth) {
@@ -600,7 +614,21 @@ bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
   const std::string_view text = span_text(l->literal.meta.span, source_text);
   if (at != &other && string_literal(*at) != nullptr && spells_no_number(text)) return apart(0);
   const std::optional<double> x = literal_double(l->literal, text, false);
-  return x && apart(*x);
+  if (!x) return false;
+  // (the text of a cast beside a whole number, which duckdb reads as the
+  // integer it rounds to: '2.5' is 3, unequal to 2)
+  const double number = negative ? -*x : *x;
+  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(*y) != number);
+}
+
+// Whether `e` is a cast to a character type of a length the source's cast
+// may cut the text to: of an operand written longer than the length.
+bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || target_reading_facts(source).character_cast_cut == CharacterCastCut::None) return false;
+  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
+  const Span written = span_of(*cast->expr);
+  return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
 }
 
 }  // namespace
@@ -628,6 +656,15 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     if (l != nullptr && !spells_no_number(span_text(l->meta.span, source_text)) && string_literal(other) == nullptr &&
         value_class(source, other, source_text).number() && !shown_apart(one, other, source_text) &&
         !compared_alike(source, target, one, other, false, source_text))
+      return Refusal::StringBesideNumber;
+    // text of another form (a cast to a text type) beside a number, which
+    // duckdb reads as the number's type and sqlite's NULLIF finds unequal
+    // to every number, its arguments of no affinity: duckdb's
+    // NULLIF(CAST(0.1 AS VARCHAR), 0) is NULL ('0.1' the integer 0),
+    // sqlite's '0.1'; unless the values shown are apart, the source's cast
+    // keeping the whole text (mysql's CAST(1234 AS CHAR(3)) is '123')
+    if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
+        (cast_may_cut(source, one, source_text) || !shown_apart(one, other, source_text)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;

@@ -46,10 +46,12 @@ namespace korvel {
     "the target's BINARY names its NUMERIC affinity, which reads the string as a number; its BLOB keeps the bytes, " \
     "though of no length") \
   X(AffinityType, Cast, \
-    "sqlite's CAST(x AS FLOAT8), FLOAT4, FLOAT64; CAST(x AS STRING), MONEY, BYTEA, any name of its NUMERIC affinity", \
-    "CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC) (the target's cast words of them)", \
-    "sqlite means a type by the affinity its name gives (render/type_word_class.h): its 8-byte float, or a number " \
-    "of what it reads; the target reads the name as a type of its own (postgres's MONEY) or none") \
+    "sqlite's CAST(x AS FLOAT8), FLOAT4, FLOAT64; CAST(x AS STRING), MONEY, BYTEA, any name of its NUMERIC affinity; " \
+    "CAST(x AS BPCHAR(3)), NVARCHAR, any name of its TEXT affinity", \
+    "CAST(x AS DOUBLE PRECISION), CAST(x AS NUMERIC), CAST(x AS TEXT) (the target's cast words of them)", \
+    "sqlite means a type by the affinity its name gives (render/type_word_class.h): its 8-byte float, a number " \
+    "of what it reads, or its text whole; the target reads the name as a type of its own (postgres's MONEY, its " \
+    "BPCHAR(3) padded to the length) or none") \
   X(IntegerAsBigint, Cast, \
     "sqlite's CAST(x AS INT), SMALLINT, TINYINT, MEDIUMINT, INT2, any name holding INT", \
     "CAST(x AS BIGINT) (postgres, duckdb, mssql, ...)", \

@@ -246,6 +246,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.text_value_words = POSTGRES_TEXT_VALUE_WORDS;
   f.json_value_words = POSTGRES_JSON_VALUE_WORDS;
   f.literal_type_word = "unknown";
+  f.padded_char_word = "bpchar";
   f.bit_of_integer = BitOfInteger::LastBits;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;

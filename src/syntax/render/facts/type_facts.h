@@ -187,6 +187,11 @@ struct TargetTypeFacts {
   std::string_view literal_type_word;
   // its cast of an integer to BIT (BitOfInteger above)
   BitOfInteger bit_of_integer;
+  // the word of its blank-padded character type that its grammar reads as a
+  // name (postgres's BPCHAR, its own name of CHARACTER: CAST(-129 AS
+  // bpchar(3)) is '-12'), lower case: of a length, the CHARACTER of it;
+  // empty where none
+  std::string_view padded_char_word;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
