@@ -146,6 +146,11 @@ def test_a_schema_and_its_queries_run_on_postgres(source, statements, rows, post
     # the first quote of a script after statements without one
     ("postgres", "duckdb", 'SELECT a FROM t; SELECT "A", a FROM t',
      'duckdb reads the names as one, where postgres keeps them apart by their case: `"A"` and `a` at bytes 29..30'),
+    # past the few names a statement's record searches in a row, before it and after
+    ("postgres", "duckdb", 'SELECT "X", ' + ", ".join("c%d" % i for i in range(40)) + ', x FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `"X"` and `x` at bytes 202..203'),
+    ("postgres", "duckdb", 'SELECT ' + ", ".join("c%d" % i for i in range(40)) + ', "C7", "c39" FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `c7` and `"C7"` at bytes 197..201'),
 ])
 def test_names_only_case_keeps_apart_are_refused(source, target, sql, message):
     assert transpile_refusal(sql, source, target) == message

@@ -407,15 +407,22 @@ bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderCo
   const std::optional<NameQuote> quote = name_quote(ident.quote);
   if (ident.quote != QuoteStyle::None && quote && !target_reads(quote->spelling, *ctx.options.source))
     return true;  // a string, not a name there
-  const std::string exact = ident.quote == QuoteStyle::None ? folded_name(*ctx.options.source, text) : std::string(text);
-  std::string key = exact;
-  for (char& c : key) c = ascii_lower(c);
-  auto [at, fresh] = ctx.case_apart_names->seen.try_emplace(std::move(key), exact, ident.meta.span);
-  if (fresh || at->second.first == exact) return true;
+  CaseApartNames& names = *ctx.case_apart_names;
+  std::string_view exact = text;
+  if (ident.quote == QuoteStyle::None && !quoting_keeps_name(*ctx.options.source, text))
+    exact = names.keep(folded_name(*ctx.options.source, text));
+  std::string_view key = exact;
+  if (std::any_of(exact.begin(), exact.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
+    std::string lowered(exact);
+    for (char& c : lowered) c = ascii_lower(c);
+    key = names.keep(std::move(lowered));
+  }
+  const CaseApartNames::Seen& first = names.note(key, exact, ident.meta.span);
+  if (first.exact == exact) return true;
   return out.fail(RenderFailure{
       refusal_text(Refusal::CaseApartNames,
                    {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
-                    refused_text(ctx.source, at->second.second), refused_text(ctx.source, ident.meta.span)}),
+                    refused_text(ctx.source, first.at), refused_text(ctx.source, ident.meta.span)}),
       ident.meta.span, RENDER_FAILURE_UNSUPPORTED});
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 #include <bit>
 #include <cstdint>
+#include <forward_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -77,9 +78,38 @@ void set_render_source(RenderOptions& options, Dialect source, bool requote_name
 // The names one statement has written, by their letters in lower case,
 // where the source's quotes keep apart names the target reads as one
 // (NameCaseCrossing::KeepApart, target_forms.h): each with the name as the
-// source reads it and the bytes of its first place.
+// source reads it and the bytes of its first place. The texts are views
+// into the statement's symbols where the name is already its key or its
+// reading (most names: in lower case, folded as they stand), and into
+// `made` where they are not; one map serves every statement of a list.
+// A statement's few names are searched in a row, without a hash or a node
+// each; past FEW they move into the map.
 struct CaseApartNames {
-  std::unordered_map<std::string, std::pair<std::string, Span>> seen;
+  struct Seen {
+    std::string_view key;
+    std::string_view exact;
+    Span at;
+  };
+  static constexpr size_t FEW = 32;
+  std::vector<Seen> few;
+  std::unordered_map<std::string_view, Seen> many;
+  std::forward_list<std::string> made;  // (made only where a name needs it)
+  std::string_view keep(std::string text) { return made.emplace_front(std::move(text)); }
+  // The name first noted under `key`; `exact` at `at` noted where none was.
+  const Seen& note(std::string_view key, std::string_view exact, Span at) {
+    if (many.empty()) {
+      for (const Seen& s : few)
+        if (s.key == key) return s;
+      if (few.size() < FEW) return few.emplace_back(Seen{key, exact, at});
+      for (const Seen& s : few) many.emplace(s.key, s);
+    }
+    return many.try_emplace(key, Seen{key, exact, at}).first->second;
+  }
+  void clear() {
+    few.clear();
+    many.clear();
+    made.clear();
+  }
 };
 
 struct RenderContext {

@@ -147,9 +147,10 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
     return refusal;
   const SymbolResolver resolver(symbols);
   RenderContext ctx{resolver, source, options_, false};
-  CaseApartNames case_apart;
-  if (options_.keep_names_apart && may_keep_names_apart(source)) [[unlikely]]
-    ctx.case_apart_names = &case_apart;
+  if (options_.keep_names_apart && may_keep_names_apart(source)) [[unlikely]] {
+    case_apart_.clear();
+    ctx.case_apart_names = &case_apart_;
+  }
   const VisiblyIntegerScope integers;  // the divisions' operands of this statement
   if (!render_statement(statement, ctx, out)) {
     std::optional<RenderFailure> failure = out.take_failure();

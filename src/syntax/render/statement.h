@@ -66,6 +66,7 @@ class StatementListRenderer {
   bool first_ = true;
   bool quotes_in_source_ = false;
   size_t scanned_for_quotes_ = 0;
+  CaseApartNames case_apart_;  // the statement's names, where may_keep_names_apart
 };
 
 // The text in a string of the thread's pooled buffer.
