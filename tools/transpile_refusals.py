@@ -127,8 +127,10 @@ def quotes_a_construct(message: str, sql: str, source: str) -> bool:
         starts.append(starts[-1] + 1)
     while ends[-1] > start and data[ends[-1] - 1:ends[-1]] in (b")", b" ", b"\t", b"\n"):
         ends.append(ends[-1] - 1)
-    # a name of several parts: from its first part's start to its last one's end
-    named = " has no names of " in message and any(s == start for s, _ in spans) and any(e == end for _, e in spans)
+    # a name of several parts, or a list the tree holds no node for (a column definition list): from its first
+    # part's start to its last one's end
+    parted = " has no names of " in message or " definition list " in message
+    named = parted and any(s in starts for s, _ in spans) and any(e in ends for _, e in spans)
     return (any((a, b) in spans for a in starts for b in ends)
             or f" has no {text.upper()}: " in message or named)
 

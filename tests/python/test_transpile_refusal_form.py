@@ -590,3 +590,11 @@ def test_a_comment_after_the_sample_moves_no_refusal(comment):
         else:
             continue
         assert refusal(sql + comment, source, target) == message, sql
+
+
+# A list the tree holds no node for is quoted from its first item to its last,
+# with the parentheses around them: the form check takes it as one construct.
+@pytest.mark.parametrize("sql", ["SELECT * FROM f(5) AS (a int, b int)", "SELECT * FROM f(5) AS x( a int,b int )"])
+def test_a_column_definition_list_is_quoted_as_one_construct(sql):
+    message = refusal(sql, "postgres", "sqlite")
+    assert refusal_form.quotes_a_construct(message, sql, "postgres")
