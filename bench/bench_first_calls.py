@@ -65,6 +65,10 @@ WORKLOADS = {
     "parse, 129 MB CJK document, first call": ("parse_cjk", 63_500, 0, 0),
     "parse, 32 MB CJK document, every one kept": ("parse_cjk", 15_700, 8, -1),
     "tokenize, 128 MB CJK token list, every one kept": ("tokenize_cjk", 165_000, 4, -1),
+    # one short statement: what a first call pays beyond its work (the
+    # thread's stack bounds, tables made at first use, code not yet run)
+    "parse, one short statement": ("parse_short", 1, 8, 0),
+    "tokenize, one short statement": ("tokenize_short", 1, 8, 0),
     # calls nested in their first argument, f(f(...)), past the caller's stack
     "parse, f(f(...)) of 4,000 levels, 180 KB": ("parse_deep", 4_000, 4, 0),
     # the same from a caller that starts a thread of 256 KB for each call
@@ -83,6 +87,8 @@ def tpch_script(size: int) -> str:
 def text_of(function: str, count: int) -> str:
     if function.endswith("_tpch"):
         return tpch_script(count)
+    if function.endswith("_short"):
+        return "SELECT a, b FROM t WHERE x = 1"
     if function.startswith("parse_deep"):
         return "SELECT " + "f(" * count + "1" + ", 'abcdefghijklmnopqrstuvwxyz0123456789ab')" * count
     return short_statements(count, "\u5496\u5561" if function.endswith("_cjk") else "cafe")
@@ -112,6 +118,8 @@ def run_one(name: str) -> None:
         "parse_tpch": lambda: korvel.parse(text, "postgres"),
         "tokenize_tpch": lambda: korvel.tokenize(text, "postgres"),
         "parse_cjk": lambda: korvel.parse(text, "postgres"),
+        "parse_short": lambda: korvel.parse(text, "postgres"),
+        "tokenize_short": lambda: korvel.tokenize(text, "postgres"),
         "tokenize_cjk": lambda: korvel.tokenize(text, "postgres"),
         "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "parse_deep_thread": lambda: on_fresh_thread(
@@ -190,6 +198,8 @@ def main() -> None:
                     raise SystemExit("%s failed (exit %d):\n%s" % (name, r.returncode, r.stderr[-2000:]))
                 runs[label].append(json.loads(r.stdout.strip().splitlines()[-1]))
         cells = ""
+        # (a short call's milliseconds to three places)
+        ms = "%.3f" if "short" in name else "%.1f"
         for label, _ in builds:
             first = statistics.median(x["first"] for x in runs[label])
             faults = statistics.median(x["faults"] for x in runs[label])
@@ -197,9 +207,9 @@ def main() -> None:
             if later:
                 median = statistics.median(statistics.median(x) for x in later)
                 worst = statistics.median(max(x) for x in later)
-                cells += "%36s" % ("%.1f / %.1f / %.1f (%.0f)" % (first, median, worst, faults))
+                cells += "%36s" % (("%s / %s / %s (%%.0f)" % (ms, ms, ms)) % (first, median, worst, faults))
             else:
-                cells += "%36s" % ("%.1f / - / - (%.0f)" % (first, faults))
+                cells += "%36s" % (("%s / - / - (%%.0f)" % ms) % (first, faults))
         print("%-52s%s" % (name, cells))
         sys.stdout.flush()
 

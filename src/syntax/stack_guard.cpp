@@ -2,6 +2,13 @@
 
 #include <pthread.h>
 
+#if defined(__linux__)
+#include <sys/auxv.h>
+#include <sys/resource.h>
+#endif
+
+#include <cstring>
+
 namespace korvel {
 
 namespace {
@@ -17,9 +24,39 @@ struct StackBounds {
   size_t usable;  // bytes from `low` up to the frame that read the bounds
 };
 
+// The low end of the process's first stack, where `here` lies in it; 0
+// elsewhere. That stack is the mapping the system made at exec: the file
+// name the program was started by (AT_EXECFN) is the last thing it wrote
+// there, a pointer's width below its end, and the stack may grow down from
+// that end as far as the stack limit. The C library finds the same by
+// reading the process's map, which costs a fifth of a millisecond in a
+// process of a hundred mappings (the first call's, on the thread most
+// calls are made on). A top that is not a page's end, a limit past the
+// size the system keeps free below such a stack, or a frame outside it
+// leaves it to the C library.
+uintptr_t first_stack_low(uintptr_t here) {
+#if defined(__linux__) && defined(AT_EXECFN)
+  // the least gap the system leaves below the first stack for it to grow in
+  constexpr rlim_t LIMIT_KEPT_FREE = rlim_t(64) << 20;
+  const char* name = reinterpret_cast<const char*>(getauxval(AT_EXECFN));
+  if (name == nullptr) return 0;
+  const uintptr_t top = reinterpret_cast<uintptr_t>(name) + std::strlen(name) + 1 + sizeof(void*);
+  const uintptr_t page = static_cast<uintptr_t>(getauxval(AT_PAGESZ));
+  rlimit limit;
+  if (page == 0 || top % page != 0 || getrlimit(RLIMIT_STACK, &limit) != 0) return 0;
+  if (limit.rlim_cur == RLIM_INFINITY || limit.rlim_cur > LIMIT_KEPT_FREE || limit.rlim_cur < page) return 0;
+  const uintptr_t low = top - (limit.rlim_cur / page * page);
+  return here > low && here < top ? low : 0;
+#else
+  (void)here;
+  return 0;
+#endif
+}
+
 StackBounds read_stack_bounds() {
   uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
   uintptr_t low = here > FALLBACK_STACK ? here - FALLBACK_STACK : 0;
+  if (const uintptr_t first = first_stack_low(here)) return StackBounds{first, here - first};
   pthread_attr_t attr;
   if (pthread_getattr_np(pthread_self(), &attr) == 0) {
     void* addr = nullptr;

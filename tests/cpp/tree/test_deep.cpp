@@ -2,6 +2,9 @@
 // writer's own error, never overflows.
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+
+#include <cstdint>
 #include <string>
 
 #include "syntax/stack_guard.h"
@@ -130,6 +133,23 @@ TEST(DeepTrees, TheGuardReadsTheRealBoundsOfEachThread) {
   EXPECT_TRUE(shallow_ok);
   EXPECT_GT(remaining, 0u);
   EXPECT_LT(remaining, size_t(1) << 20);  // the thread's own stack, not the main thread's
+}
+
+// The process's first stack is bounded without the C library's reading of
+// the process's map: the bounds are the ones it reports (gtest runs the
+// tests on that thread).
+TEST(DeepTrees, TheFirstStacksBoundsAreTheCLibrarys) {
+  pthread_attr_t attr;
+  ASSERT_EQ(pthread_getattr_np(pthread_self(), &attr), 0);
+  void* addr = nullptr;
+  size_t size = 0, guard = 0;
+  ASSERT_EQ(pthread_attr_getstack(&attr, &addr, &size), 0);
+  ASSERT_EQ(pthread_attr_getguardsize(&attr, &guard), 0);
+  pthread_attr_destroy(&attr);
+  const uintptr_t low = reinterpret_cast<uintptr_t>(addr) + guard;
+  const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
+  // (an unlimited stack is trusted only so far below the first frame)
+  if (here - low < (size_t(1) << 30)) EXPECT_EQ(thread_stack_low(), low);
 }
 
 }  // namespace
