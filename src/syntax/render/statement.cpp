@@ -113,6 +113,7 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
                                              bool requote_names)
     : options_(make_render_options(target, mode, true)) {
   if (source && *source != target) set_render_source(options_, *source, requote_names);
+  if (options_.keep_names_apart) case_apart_.prepare(*options_.source);
 }
 
 // Two names the target reads as one are kept apart in the source by their
