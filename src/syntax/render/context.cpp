@@ -485,7 +485,9 @@ namespace {
     if (ctx.options.fold_names) {
       if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
         return *written;
-    } else if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) {
+    } else if (CaseApartNames* names = ctx.case_apart_names;
+               names != nullptr && !names->note_bare(text, ident.quote, ident.meta.span) &&
+               !keeps_names_apart(ident, text, ctx, out)) {
       return false;
     }
   }

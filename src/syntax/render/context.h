@@ -124,6 +124,14 @@ struct CaseApartNames {
     }
     return note_searched(text, folds, upper, at);
   }
+  // A bare name of a source that folds bare names to lower case put in the
+  // row as written, while no name is searched: false where it was not
+  // (keeps_names_apart notes it then). Asked where the name is written.
+  bool note_bare(std::string_view text, QuoteStyle quote, Span at) {
+    if (quote != QuoteStyle::None || !folds_lower || upper_seen || !many.empty() || seen.size() >= ROW) return false;
+    seen.push_back(Seen{text, at, true});
+    return true;
+  }
   void clear() {
     seen.clear();
     upper_seen = false;
