@@ -136,15 +136,20 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
-        if (i >= try_64_from && i + 64 <= n && o + 64 <= length) {
-          if (ascii_48(s + i + 16)) {
-            // (in place, with nothing decoded shorter yet, the bytes are where they go)
-            if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i) widen_64(s + i, out + o);
-            i += 64;
-            o += 64;
-            continue;
+        // (the pause asked alone first: text wider than ASCII every few dozen
+        // bytes steps 16 bytes on at one test)
+        if (i >= try_64_from) [[likely]] {
+          if (i + 64 <= n && o + 64 <= length) {
+            if (ascii_48(s + i + 16)) {
+              // (in place, with nothing decoded shorter yet, the bytes are where they go)
+              if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i)
+                widen_64(s + i, out + o);
+              i += 64;
+              o += 64;
+              continue;
+            }
+            try_64_from = i + WIDE_PAUSE;
           }
-          try_64_from = i + WIDE_PAUSE;
         }
         widen_16(v, s + i, out + o);
         i += 16;
@@ -186,14 +191,16 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
     if (i >= 16 && o >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
       if (_mm_movemask_epi8(v) == 0) {
-        if (i <= try_64_below && i >= 64 && o >= 64) {
-          if (ascii_48(s + i - 64)) {
-            widen_64(s + i - 64, out + o - 64);
-            i -= 64;
-            o -= 64;
-            continue;
+        if (i <= try_64_below) [[likely]] {
+          if (i >= 64 && o >= 64) {
+            if (ascii_48(s + i - 64)) {
+              widen_64(s + i - 64, out + o - 64);
+              i -= 64;
+              o -= 64;
+              continue;
+            }
+            try_64_below = i > WIDE_PAUSE ? i - WIDE_PAUSE : 0;
           }
-          try_64_below = i > WIDE_PAUSE ? i - WIDE_PAUSE : 0;
         }
         widen_16(v, s + i - 16, out + o - 16);
         i -= 16;
