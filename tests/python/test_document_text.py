@@ -799,6 +799,21 @@ def test_wide_characters_around_the_decoders_steps(char, at):
     assert korvel.render_sql(sql) == sql
 
 
+# Characters of every width side by side, several in one 16-byte step, at
+# each place in the step: the wide layout takes such a step's bytes at once,
+# and where the str's units start (its shift, and which way the text is
+# decoded) comes from their running sums.
+@pytest.mark.parametrize("run", ["\u00e9\u5496\U0001F600a", "\u00e9" * 9 + "\U0001F600", "\u5496\u5496a\u5496",
+                                 "\U0001F600" * 5 + "\u00e9" * 3, "a\u00e9" * 8, "\u5496" * 6 + "\u00e9"],
+                         ids=["mixed", "latin-then-astral", "bmp", "astral-then-latin", "alternate", "bmp-then-latin"])
+@pytest.mark.parametrize("at", [0, 1, 5, 15, 16])
+def test_characters_of_every_width_in_one_step(run, at):
+    sql = "SELECT '" + "a" * at + run * 7 + "' AS x, '" + run + "'"
+    assert json.loads(korvel.parse(sql))["source"] == sql
+    assert json.loads(korvel.tokenize(sql))["source"] == sql
+    assert korvel.render_sql(sql) == sql
+
+
 # A document's text past its last character wider than ASCII is the writer's
 # own ASCII (a parse document's resolver, a token document's last records):
 # it is decoded into the str without a look, moved in a str of one byte a

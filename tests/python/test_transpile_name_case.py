@@ -151,6 +151,13 @@ def test_a_schema_and_its_queries_run_on_postgres(source, statements, rows, post
      'duckdb reads the names as one, where postgres keeps them apart by their case: `"X"` and `x` at bytes 202..203'),
     ("postgres", "duckdb", 'SELECT ' + ", ".join("c%d" % i for i in range(40)) + ', "C7", "c39" FROM t',
      'duckdb reads the names as one, where postgres keeps them apart by their case: `c7` and `"C7"` at bytes 197..201'),
+    # a bare name read in lower case, and past the row of names noted before any is searched
+    ("postgres", "duckdb", 'SELECT Ab, "AB" FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `Ab` and `"AB"` at bytes 11..15'),
+    ("postgres", "duckdb", 'SELECT Ab, ' + ", ".join('"c%d"' % i for i in range(300)) + ', "AB" FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `Ab` and `"AB"` at bytes 2301..2305'),
+    ("postgres", "duckdb", 'SELECT ' + ", ".join('"c%d"' % i for i in range(300)) + ', "C7" FROM t',
+     'duckdb reads the names as one, where postgres keeps them apart by their case: `"c7"` and `"C7"` at bytes 2297..2301'),
 ])
 def test_names_only_case_keeps_apart_are_refused(source, target, sql, message):
     assert transpile_refusal(sql, source, target) == message

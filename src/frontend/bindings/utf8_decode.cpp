@@ -129,25 +129,27 @@ void widen_ascii_backward(const unsigned char* s, size_t n, Unit* out) {
 template <class Unit>
 bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, size_t ascii_from) {
   size_t i = 0, o = 0, try_64_from = 0;
-  while (i < n) {
-    if (i >= ascii_from) {
-      if (n - i != length - o) return false;
-      widen_ascii(s + i, n - i, out + o);
-      return true;
-    }
+  // (the ASCII tail from ascii_from is widened whole after the loop)
+  const size_t decoded_to = std::min(n, ascii_from);
+  while (i < decoded_to) {
 #if defined(__SSE2__)
     if (i + 16 <= n && o + 16 <= length) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
       if (_mm_movemask_epi8(v) == 0) {
-        if (i >= try_64_from && i + 64 <= n && o + 64 <= length) {
-          if (ascii_48(s + i + 16)) {
-            // (in place, with nothing decoded shorter yet, the bytes are where they go)
-            if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i) widen_64(s + i, out + o);
-            i += 64;
-            o += 64;
-            continue;
+        // (the pause asked alone first: text wider than ASCII every few dozen
+        // bytes steps 16 bytes on at one test)
+        if (i >= try_64_from) [[likely]] {
+          if (i + 64 <= n && o + 64 <= length) {
+            if (ascii_48(s + i + 16)) {
+              // (in place, with nothing decoded shorter yet, the bytes are where they go)
+              if (sizeof(Unit) != 1 || reinterpret_cast<const unsigned char*>(out + o) != s + i)
+                widen_64(s + i, out + o);
+              i += 64;
+              o += 64;
+              continue;
+            }
+            try_64_from = i + WIDE_PAUSE;
           }
-          try_64_from = i + WIDE_PAUSE;
         }
         widen_16(v, s + i, out + o);
         i += 16;
@@ -161,6 +163,11 @@ bool decode_utf8(const unsigned char* s, size_t n, Unit* out, size_t length, siz
     if (len == 0 || o >= length || cp > Unit(~Unit{0})) return false;
     out[o++] = static_cast<Unit>(cp);
     i += len;
+  }
+  if (i < n) {
+    if (n - i != length - o) return false;
+    widen_ascii(s + i, n - i, out + o);
+    return true;
   }
   return o == length;
 }
@@ -184,14 +191,16 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
     if (i >= 16 && o >= 16) {
       const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i - 16));
       if (_mm_movemask_epi8(v) == 0) {
-        if (i <= try_64_below && i >= 64 && o >= 64) {
-          if (ascii_48(s + i - 64)) {
-            widen_64(s + i - 64, out + o - 64);
-            i -= 64;
-            o -= 64;
-            continue;
+        if (i <= try_64_below) [[likely]] {
+          if (i >= 64 && o >= 64) {
+            if (ascii_48(s + i - 64)) {
+              widen_64(s + i - 64, out + o - 64);
+              i -= 64;
+              o -= 64;
+              continue;
+            }
+            try_64_below = i > WIDE_PAUSE ? i - WIDE_PAUSE : 0;
           }
-          try_64_below = i > WIDE_PAUSE ? i - WIDE_PAUSE : 0;
         }
         widen_16(v, s + i - 16, out + o - 16);
         i -= 16;
@@ -210,6 +219,73 @@ bool decode_utf8_backward(const unsigned char* s, size_t n, Unit* out, size_t le
   }
   return o == 0;
 }
+
+#if defined(__SSE2__)
+// The signed bytes' least and greatest of a vector.
+[[gnu::always_inline]] inline int least_byte(__m128i x) {
+  x = _mm_xor_si128(x, _mm_set1_epi8(char(0x80)));  // (signed order as unsigned)
+  x = _mm_min_epu8(x, _mm_srli_si128(x, 8));
+  x = _mm_min_epu8(x, _mm_srli_si128(x, 4));
+  x = _mm_min_epu8(x, _mm_srli_si128(x, 2));
+  x = _mm_min_epu8(x, _mm_srli_si128(x, 1));
+  return (_mm_cvtsi128_si32(x) & 0xFF) - 0x80;
+}
+[[gnu::always_inline]] inline int greatest_byte(__m128i x) {
+  x = _mm_xor_si128(x, _mm_set1_epi8(char(0x80)));
+  x = _mm_max_epu8(x, _mm_srli_si128(x, 8));
+  x = _mm_max_epu8(x, _mm_srli_si128(x, 4));
+  x = _mm_max_epu8(x, _mm_srli_si128(x, 2));
+  x = _mm_max_epu8(x, _mm_srli_si128(x, 1));
+  return (_mm_cvtsi128_si32(x) & 0xFF) - 0x80;
+}
+
+// What wide_layout counts of the 16-byte blocks that hold a byte past
+// ASCII, sixteen bytes a step: the continuation bytes and the greatest byte
+// (a lead byte, where it is one), summed up once at the end.
+struct WideBlocks {
+  explicit WideBlocks(unsigned width) : lead_step(_mm_set1_epi8(static_cast<char>(width - 1))) {}
+  __m128i lead_step;                       // what a lead byte adds to `ahead`: its unit's bytes but one
+  __m128i counted = _mm_setzero_si128();   // continuation bytes, two sums of 64 bits
+  __m128i greatest = _mm_setzero_si128();  // the greatest byte, lane by lane
+  size_t continuations() const {
+    return static_cast<size_t>(_mm_cvtsi128_si64(counted)) +
+           static_cast<size_t>(_mm_cvtsi128_si64(_mm_unpackhi_epi64(counted, counted)));
+  }
+  unsigned widest() const {
+    __m128i x = _mm_max_epu8(greatest, _mm_srli_si128(greatest, 8));
+    x = _mm_max_epu8(x, _mm_srli_si128(x, 4));
+    x = _mm_max_epu8(x, _mm_srli_si128(x, 2));
+    x = _mm_max_epu8(x, _mm_srli_si128(x, 1));
+    return static_cast<unsigned>(_mm_cvtsi128_si32(x) & 0xFF);
+  }
+};
+
+// wide_layout's steps for the sixteen bytes of v, as its byte loop takes
+// them one by one: each byte adds its step to `ahead` (a lead byte its
+// unit's bytes but one, a continuation byte -1), `least` is the least
+// `ahead` before a lead byte, `most` the greatest after any byte. The steps'
+// running sums within the block (at most 48 either way) are bytes.
+[[gnu::always_inline]] inline void wide_block(__m128i v, WideBlocks& blocks, ptrdiff_t& ahead, ptrdiff_t& least,
+                                              ptrdiff_t& most) {
+  const __m128i continuation = _mm_cmplt_epi8(v, _mm_set1_epi8(char(0xC0)));  // 0x80..0xBF
+  blocks.greatest = _mm_max_epu8(blocks.greatest, v);
+  blocks.counted = _mm_add_epi64(
+      blocks.counted, _mm_sad_epu8(_mm_and_si128(continuation, _mm_set1_epi8(1)), _mm_setzero_si128()));
+  const __m128i step = _mm_or_si128(continuation, _mm_andnot_si128(continuation, blocks.lead_step));
+  __m128i after = _mm_add_epi8(step, _mm_slli_si128(step, 1));
+  after = _mm_add_epi8(after, _mm_slli_si128(after, 2));
+  after = _mm_add_epi8(after, _mm_slli_si128(after, 4));
+  after = _mm_add_epi8(after, _mm_slli_si128(after, 8));
+  if (_mm_movemask_epi8(continuation) != 0xFFFF) {
+    // (the sums before each lead byte; a continuation byte's lane out of the way)
+    const __m128i before = _mm_or_si128(_mm_andnot_si128(continuation, _mm_sub_epi8(after, step)),
+                                        _mm_and_si128(continuation, _mm_set1_epi8(0x7F)));
+    least = std::min(least, ahead + least_byte(before));
+  }
+  most = std::max(most, ahead + greatest_byte(after));
+  ahead += static_cast<int8_t>(_mm_extract_epi16(after, 7) >> 8);
+}
+#endif
 
 }  // namespace
 
@@ -273,6 +349,7 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width, size_t 
   size_t i = 0;
 #if defined(__SSE2__)
   size_t try_64_from = 0;
+  WideBlocks blocks(width);
   for (; i + 16 <= n; i += 16) {
     const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
     if (_mm_movemask_epi8(v) == 0) {
@@ -289,8 +366,11 @@ WideLayout wide_layout(const unsigned char* s, size_t n, unsigned width, size_t 
       i += run - 16;
       continue;
     }
-    for (size_t j = i; j < i + 16; ++j) byte(s[j]);
+    wide_block(v, blocks, ahead, least, most);
   }
+  continuations += blocks.continuations();
+  const unsigned block_widest = blocks.widest();
+  if (block_widest >= 0xC0 && block_widest > widest_lead) widest_lead = static_cast<unsigned char>(block_widest);
 #endif
   for (; i < n; ++i) byte(s[i]);
   if (tail != 0) {

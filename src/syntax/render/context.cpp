@@ -399,31 +399,74 @@ std::optional<bool> put_folded_name(const Ident& ident, std::string_view text, c
   return put_quoted(folded, own.open, own.close, out);
 }
 
-// Where the source's quotes keep apart names the target reads as one
-// (NameCaseCrossing::KeepApart): the name as the source reads it is kept,
-// and a second name of the statement with the same letters in another case
-// is refused.
-bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderContext& ctx, RenderOut& out) {
-  const std::optional<NameQuote> quote = name_quote(ident.quote);
-  if (ident.quote != QuoteStyle::None && quote && !target_reads(quote->spelling, *ctx.options.source))
-    return true;  // a string, not a name there
-  CaseApartNames& names = *ctx.case_apart_names;
-  std::string_view exact = text;
-  if (ident.quote == QuoteStyle::None && !quoting_keeps_name(*ctx.options.source, text))
-    exact = names.keep(folded_name(*ctx.options.source, text));
-  std::string_view key = exact;
-  if (std::any_of(exact.begin(), exact.end(), [](char c) { return c >= 'A' && c <= 'Z'; })) {
-    std::string lowered(exact);
-    for (char& c : lowered) c = ascii_lower(c);
-    key = names.keep(std::move(lowered));
+// Which ASCII letters a name holds: LETTER_UPPER, LETTER_LOWER. Eight
+// bytes at a time, each byte's high bit telling (a byte past ASCII is no
+// letter); a name shorter than eight takes its bytes in two loads that
+// overlap, none read past it.
+constexpr unsigned LETTER_UPPER = 1, LETTER_LOWER = 2;
+[[gnu::always_inline]] inline unsigned ascii_letter_cases(std::string_view text) {
+  constexpr uint64_t LOW = 0x7f7f7f7f7f7f7f7full, HIGH = 0x8080808080808080ull;
+  constexpr uint64_t EACH = 0x0101010101010101ull;
+  uint64_t upper = 0, lower = 0;
+  const auto take = [&](uint64_t x) {
+    const uint64_t low = x & LOW, ascii = ~x & HIGH;
+    // (a byte of at least 'A', of at least '[': high bit of byte + 0x3f, byte + 0x25)
+    upper |= (low + 0x3f * EACH) & ~(low + 0x25 * EACH) & ascii;
+    lower |= (low + 0x1f * EACH) & ~(low + 0x05 * EACH) & ascii;
+  };
+  const char* p = text.data();
+  const size_t n = text.size();
+  if (n >= 8) {
+    uint64_t x;
+    for (size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&x, p + i, 8);
+      take(x);
+    }
+    std::memcpy(&x, p + n - 8, 8);
+    take(x);
+  } else if (n >= 4) {
+    uint32_t a, b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    take(uint64_t(a) | uint64_t(b) << 32);
+  } else if (n > 0) {
+    take(uint64_t(uint8_t(p[0])) | uint64_t(uint8_t(p[n / 2])) << 8 | uint64_t(uint8_t(p[n - 1])) << 16);
   }
-  const CaseApartNames::Seen& first = names.note(key, exact, ident.meta.span);
-  if (first.exact == exact) return true;
+  return (upper != 0 ? LETTER_UPPER : 0) | (lower != 0 ? LETTER_LOWER : 0);
+}
+
+[[gnu::noinline]] bool refuse_names_as_one(const CaseApartNames::Seen& first, const Ident& ident,
+                                           const RenderContext& ctx, RenderOut& out) {
   return out.fail(RenderFailure{
       refusal_text(Refusal::CaseApartNames,
                    {dialect_name(ctx.options.dialect), dialect_name(*ctx.options.source),
                     refused_text(ctx.source, first.at), refused_text(ctx.source, ident.meta.span)}),
       ident.meta.span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+// Where the source's quotes keep apart names the target reads as one
+// (NameCaseCrossing::KeepApart): the name as the source reads it is kept,
+// and a second name of the statement with the same letters in another case
+// is refused.
+bool keeps_names_apart(const Ident& ident, std::string_view text, const RenderContext& ctx, RenderOut& out) {
+  CaseApartNames& names = *ctx.case_apart_names;
+  const CaseApartNames::Seen* first;
+  if (ident.quote == QuoteStyle::None) {
+    if (names.folds_lower) {
+      // (read in lower case: its fold is taken where names are searched)
+      first = names.note(text, true, false, ident.meta.span);
+    } else {
+      const unsigned cases = ascii_letter_cases(text);
+      std::string_view exact = text;
+      if (names.folds_upper && (cases & LETTER_LOWER) != 0) exact = names.keep(folded_name(names.source, text));
+      first = names.note(exact, false, names.folds_upper ? cases != 0 : (cases & LETTER_UPPER) != 0, ident.meta.span);
+    }
+  } else {
+    if (names.string_quote(ident.quote)) return true;  // a string, not a name there
+    first = names.note(text, false, (ascii_letter_cases(text) & LETTER_UPPER) != 0, ident.meta.span);
+  }
+  if (first == nullptr) [[likely]] return true;
+  return refuse_names_as_one(*first, ident, ctx, out);
 }
 
 }  // namespace
@@ -442,7 +485,9 @@ namespace {
     if (ctx.options.fold_names) {
       if (std::optional<bool> written = put_folded_name(ident, text, ctx, out, engine_words, named_anyway))
         return *written;
-    } else if (ctx.case_apart_names != nullptr && !keeps_names_apart(ident, text, ctx, out)) {
+    } else if (CaseApartNames* names = ctx.case_apart_names;
+               names != nullptr && !names->note_bare(text, ident.quote, ident.meta.span) &&
+               !keeps_names_apart(ident, text, ctx, out)) {
       return false;
     }
   }
@@ -674,6 +719,61 @@ bool refuse_drop_of_several(size_t count, Span span, const RenderContext& ctx, R
   return out.fail(RenderFailure{
       refusal_text(Refusal::DropsOneObject, {dialect_name(ctx.options.dialect), objects, refused_text(ctx.source, span)}),
       span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+void CaseApartNames::prepare(Dialect source_dialect) {
+  source = source_dialect;
+  string_quotes = 0;
+  for (const QuoteStyle quote : {QuoteStyle::Double, QuoteStyle::UnicodeDouble, QuoteStyle::Backtick, QuoteStyle::Bracket}) {
+    const std::optional<NameQuote> q = name_quote(quote);
+    if (q && !target_reads(q->spelling, source)) string_quotes |= uint8_t(1u << static_cast<unsigned>(quote));
+  }
+  const BareNameCase fold = target_reading_facts(source).bare_name_case;
+  folds_lower = fold == BareNameCase::Lower;
+  folds_upper = fold == BareNameCase::Upper;
+}
+
+// A bare name as a source that folds bare names to lower case reads it.
+std::string_view CaseApartNames::reading_of(std::string_view bare) {
+  if ((ascii_letter_cases(bare) & LETTER_UPPER) == 0) return bare;
+  return keep(folded_name(source, bare));
+}
+
+// A name's key in the map: its letters in lower case.
+std::string_view CaseApartNames::key_of(std::string_view exact) {
+  if ((ascii_letter_cases(exact) & LETTER_UPPER) == 0) return exact;
+  std::string lowered(exact);
+  for (char& c : lowered) c = ascii_lower(c);
+  return keep(std::move(lowered));
+}
+
+const CaseApartNames::Seen* CaseApartNames::note_searched(std::string_view text, bool folds, bool upper, Span at) {
+  const std::string_view exact = folds ? reading_of(text) : text;
+  // (the first of each key is the one kept: the row is in the statement's order)
+  const auto same_name = [&](const Seen& first) { return first.exact == exact ? nullptr : &first; };
+  upper_seen = upper_seen || upper;
+  if (!row_read) {
+    for (Seen& s : seen)
+      if (s.folds) s = Seen{reading_of(s.exact), s.at, false};
+    row_read = true;
+  }
+  if (many.empty()) {
+    if (!upper_seen && seen.size() < ROW) {
+      seen.push_back(Seen{exact, at, false});
+      return nullptr;
+    }
+    if (upper_seen && seen.size() <= FEW) {
+      for (const Seen& s : seen)
+        if (ascii_iequals(s.exact, exact)) return same_name(s);
+      if (seen.size() < FEW) {
+        seen.push_back(Seen{exact, at, false});
+        return nullptr;
+      }
+    }
+    for (const Seen& s : seen) many.emplace(key_of(s.exact), s);
+  }
+  const auto [it, fresh] = many.try_emplace(key_of(exact), Seen{exact, at, false});
+  return fresh ? nullptr : same_name(it->second);
 }
 
 }  // namespace korvel

@@ -75,41 +75,75 @@ RenderOptions make_render_options(Dialect target, RenderMode mode, bool canonica
 // another dialect).
 void set_render_source(RenderOptions& options, Dialect source, bool requote_names);
 
-// The names one statement has written, by their letters in lower case,
-// where the source's quotes keep apart names the target reads as one
-// (NameCaseCrossing::KeepApart, target_forms.h): each with the name as the
-// source reads it and the bytes of its first place. The texts are views
-// into the statement's symbols where the name is already its key or its
-// reading (most names: in lower case, folded as they stand), and into
-// `made` where they are not; one map serves every statement of a list.
-// A statement's few names are searched in a row, without a hash or a node
-// each; past FEW they move into the map.
+// The names one statement has written, where the source's quotes keep apart
+// names the target reads as one (NameCaseCrossing::KeepApart,
+// target_forms.h): each with the name as the source reads it and the bytes
+// of its first place. Two names are one for the target where their letters
+// are the same in lower case. While no name of the statement reads with an
+// upper-case letter, two names are one only where they are the same name:
+// each is put in a row without a search, and a bare name of a source that
+// folds bare names to lower case is put there as written, its fold taken
+// only once names are searched (a name costs a few instructions; most
+// quoted sources write their names in lower case). From the first name
+// that reads with an upper-case letter, a name is searched among those
+// before it, in a row while they are few, past that in a map by its
+// letters in lower case. The texts are views into the statement's symbols
+// where the name is already its reading or its key, and into `made` where
+// they are not; one record serves every statement of a list.
 struct CaseApartNames {
   struct Seen {
-    std::string_view key;
-    std::string_view exact;
+    std::string_view exact;  // (as written while `folds`: a bare name whose fold is not taken yet)
     Span at;
+    bool folds = false;
   };
-  static constexpr size_t FEW = 32;
-  std::vector<Seen> few;
+  static constexpr size_t FEW = 32;   // searched in a row
+  static constexpr size_t ROW = 256;  // put in a row, unsearched, while no name reads with an upper-case letter
+  std::vector<Seen> seen;
   std::unordered_map<std::string_view, Seen> many;
   std::forward_list<std::string> made;  // (made only where a name needs it)
+  bool upper_seen = false;              // a name of the statement reads with an upper-case letter
+  bool row_read = false;                // every name of `seen` is as the source reads it
+  // Of the source, taken once a list (prepare): the quote styles it reads
+  // as a string's, not a name's (a bit by QuoteStyle), and the case it
+  // folds bare names to.
+  uint8_t string_quotes = 0;
+  bool folds_lower = false;
+  bool folds_upper = false;
+  Dialect source{};
+  void prepare(Dialect source_dialect);
   std::string_view keep(std::string text) { return made.emplace_front(std::move(text)); }
-  // The name first noted under `key`; `exact` at `at` noted where none was.
-  const Seen& note(std::string_view key, std::string_view exact, Span at) {
-    if (many.empty()) {
-      for (const Seen& s : few)
-        if (s.key == key) return s;
-      if (few.size() < FEW) return few.emplace_back(Seen{key, exact, at});
-      for (const Seen& s : few) many.emplace(s.key, s);
+  bool string_quote(QuoteStyle quote) const { return (string_quotes >> static_cast<unsigned>(quote)) & 1u; }
+  // Notes `text` at `at`: the name as the source reads it, or (`folds`) a
+  // bare name of a source that folds bare names to lower case, as written;
+  // `upper` where it reads with an upper-case letter. The name noted before
+  // it with the same letters in another case, or null.
+  const Seen* note(std::string_view text, bool folds, bool upper, Span at) {
+    if (!upper && !upper_seen && many.empty() && seen.size() < ROW) [[likely]] {
+      seen.push_back(Seen{text, at, folds});
+      return nullptr;
     }
-    return many.try_emplace(key, Seen{key, exact, at}).first->second;
+    return note_searched(text, folds, upper, at);
+  }
+  // A bare name of a source that folds bare names to lower case put in the
+  // row as written, while no name is searched: false where it was not
+  // (keeps_names_apart notes it then). Asked where the name is written.
+  bool note_bare(std::string_view text, QuoteStyle quote, Span at) {
+    if (quote != QuoteStyle::None || !folds_lower || upper_seen || !many.empty() || seen.size() >= ROW) return false;
+    seen.push_back(Seen{text, at, true});
+    return true;
   }
   void clear() {
-    few.clear();
-    many.clear();
-    made.clear();
+    seen.clear();
+    upper_seen = false;
+    row_read = false;
+    if (!many.empty()) many.clear();
+    if (!made.empty()) made.clear();
   }
+
+ private:
+  const Seen* note_searched(std::string_view text, bool folds, bool upper, Span at);
+  std::string_view reading_of(std::string_view bare);
+  std::string_view key_of(std::string_view exact);
 };
 
 struct RenderContext {

@@ -234,10 +234,14 @@ bool render_select_items(List<SelectItem> items, const RenderContext& ctx, Rende
   // (the item of an enclosing list again after this one, whose subqueries
   // hold it)
   const Expr* const enclosing = out.select_item;
+  // (most lists ask no row of their items: the items are written as they stand)
   const bool written =
-      render_comma_list(items, ctx, out, [quotients, documents](const SelectItem& item, const RenderContext& c, RenderOut& o) {
-        return quotients || documents ? render_column_item(item, quotients, c, o) : render_select_item(item, c, o);
-      });
+      quotients || documents
+          ? render_comma_list(items, ctx, out,
+                              [quotients](const SelectItem& item, const RenderContext& c, RenderOut& o) {
+                                return render_column_item(item, quotients, c, o);
+                              })
+          : render_comma_list(items, ctx, out, render_select_item);
   out.select_item = enclosing;
   return written;
 }

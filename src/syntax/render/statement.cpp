@@ -120,9 +120,11 @@ StatementListRenderer::StatementListRenderer(Dialect target, RenderMode mode, st
 // are, and the statements record none of their names (each would cost a
 // key). A document's escaped source is taken to hold one.
 bool StatementListRenderer::may_keep_names_apart(SourceText source) {
-  if (quotes_in_source_ || source.escaped()) return quotes_in_source_ = true;
-  const std::string_view text = source.plain();
-  if (scanned_for_quotes_ < text.size()) {
+  if (quotes_in_source_) return true;
+  const std::string_view text = source.escaped() ? std::string_view() : source.plain();
+  if (source.escaped()) {
+    quotes_in_source_ = true;
+  } else if (scanned_for_quotes_ < text.size()) {
     const std::string_view fresh = text.substr(scanned_for_quotes_);
     // (the quote characters the source's grammar reads as a name's alone:
     // a name in another is none of its names, which keeps_names_apart
@@ -134,6 +136,8 @@ bool StatementListRenderer::may_keep_names_apart(SourceText source) {
     }
     scanned_for_quotes_ = text.size();
   }
+  // (the source's quotes and fold, taken once a list that has names to keep)
+  if (quotes_in_source_) case_apart_.prepare(*options_.source);
   return quotes_in_source_;
 }
 
@@ -147,7 +151,7 @@ std::optional<RenderFailure> StatementListRenderer::add(const Statement& stateme
     return refusal;
   const SymbolResolver resolver(symbols);
   RenderContext ctx{resolver, source, options_, false};
-  if (options_.keep_names_apart && may_keep_names_apart(source)) [[unlikely]] {
+  if (options_.keep_names_apart && (quotes_in_source_ || may_keep_names_apart(source))) [[unlikely]] {
     case_apart_.clear();
     ctx.case_apart_names = &case_apart_;
   }

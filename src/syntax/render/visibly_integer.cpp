@@ -2,6 +2,7 @@
 // strings spell in arithmetic (visibly_integer.h).
 #include "syntax/render/visibly_integer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -434,12 +435,12 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
     if (scope != nullptr && below != nullptr) {
       scope->answers[scope->next] = VisiblyIntegerScope::Answer{&top, below, result};
       scope->next = (scope->next + 1) % VisiblyIntegerScope::KEPT;
+      scope->filled = std::min(scope->filled + 1, VisiblyIntegerScope::KEPT);
     }
     return result;
   };
   if (scope != nullptr) {
-    for (const VisiblyIntegerScope::Answer& a : scope->answers) {
-      if (a.link == nullptr) continue;
+    for (const VisiblyIntegerScope::Answer& a : *scope) {
       if (a.link == &top) return a.fails_at;
       // the link just below one answered: an integer below an integer, and
       // one link nearer to where it fails
@@ -451,7 +452,7 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
   for (const Expr* e = &top; e != nullptr; ++depth) {
     if (scope != nullptr && depth > 0) {
       bool kept = false;
-      for (const VisiblyIntegerScope::Answer& a : scope->answers) {
+      for (const VisiblyIntegerScope::Answer& a : *scope) {
         if (a.link == e) {
           result = a.fails_at < 0 ? -1 : depth + a.fails_at;
           kept = true;

@@ -68,30 +68,36 @@ class VisiblyIntegerScope {
   // it, and how many links down from it the first one that is no integer
   // operation of integers is (-1: none, it is an integer).
   struct Answer {
-    const Expr* link = nullptr;
-    const Expr* below = nullptr;
-    int64_t fails_at = -1;
+    const Expr* link;
+    const Expr* below;
+    int64_t fails_at;
   };
   static constexpr size_t KEPT = 8;
+  // (the first `filled` hold answers: a scope is made for every statement,
+  // and most ask none)
   Answer answers[KEPT];
   size_t next = 0;
+  size_t filled = 0;
+  const Answer* begin() const { return answers; }
+  const Answer* end() const { return answers + filled; }
 
   // The widths of the float operands of the division last asked
   // (division.cpp), which each of a division's rows asks in turn: the
   // question (the operation, its operands, the dialects, the source's text)
   // and the answer.
+  // (the members past `operation` are read only where it is the one asked)
   struct FloatAnswer {
     const void* operation = nullptr;
-    const void* left = nullptr;
-    const void* right = nullptr;
-    const char* text = nullptr;
-    size_t text_size = 0;
-    uint8_t op = 0;
-    Dialect source{};
-    Dialect target{};
-    bool some = false;
-    uint8_t left_width = 0;
-    uint8_t right_width = 0;
+    const void* left;
+    const void* right;
+    const char* text;
+    size_t text_size;
+    uint8_t op;
+    Dialect source;
+    Dialect target;
+    bool some;
+    uint8_t left_width;
+    uint8_t right_width;
   };
   FloatAnswer float_answer;
 
