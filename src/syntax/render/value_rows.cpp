@@ -174,18 +174,75 @@ bool shows_negative(const Expr& e, SourceText source) {
 // than the signed one, by the operands the text shows negative: a shift of
 // a negative number, `|` or XOR of one, `&` of two (of a number not
 // negative it is that one's bits). A count or a column is not looked into.
-bool unsigned_bits_differ(const Expr::BinaryOp& e, SourceText source) {
+// The 64 bits of an integer literal under signs and casts to integer types,
+// within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and -1 have the
+// same bits); nothing for another operand.
+std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+      negative = negative != (u->op == UnaryOperator::Minus);
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      if (c->try_cast || type_word_class(dialect, *c->data_type, source).kind != WordClass::Integer)
+        return std::nullopt;
+      at = c->expr.get();
+    } else {
+      break;
+    }
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  unsigned __int128 n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + unsigned(c - '0');
+  }
+  if (negative ? n > (unsigned __int128)1 << 63 : n >= (unsigned __int128)1 << 64) return std::nullopt;
+  return negative ? uint64_t(0) - uint64_t(n) : uint64_t(n);
+}
+
+bool unsigned_bits_differ(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
   // (of a NULL, NULL in both)
   for (const Expr* operand : {e.left.get(), e.right.get()}) {
     while (const auto* c = std::get_if<Expr::Cast>(&operand->v)) operand = c->expr.get();
     const auto* l = std::get_if<Expr::Literal>(&operand->v);
     if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
   }
-  const bool left = shows_negative(*e.left, source);
+  // of two numbers the text shows, the 64 bits of the result are the same
+  // in both engines: read as unsigned in one and signed in the other, they
+  // differ where the top bit is set (9223372036854775807 << 2 is
+  // 18446744073709551612 in mysql, -4 in the others; CAST(-9223372036854775808
+  // AS SIGNED) << 2 is 0 in each), and a right shift of a negative number
+  // is logical in one and arithmetic in the other; but duckdb's left shift
+  // of a negative number is an error
+  const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
+  const std::optional<uint64_t> a = shown_bits(source, *e.left, text);
+  const std::optional<uint64_t> b = shown_bits(source, *e.right, text);
+  if (a && b && (!shift || *b < 64)) {
+    const bool negative = (*a >> 63) != 0;
+    uint64_t bits = 0;
+    switch (e.op.code) {
+      case opcode::BitwiseShiftLeft: bits = *a << *b; break;
+      case opcode::BitwiseShiftRight: return negative;
+      case opcode::BitwiseAnd: bits = *a & *b; break;
+      case opcode::BitwiseOr: bits = *a | *b; break;
+      default: bits = *a ^ *b; break;
+    }
+    return (bits >> 63) != 0 ||
+           (negative && e.op.code == opcode::BitwiseShiftLeft &&
+            target_arithmetic_facts(target).shift_count == ShiftCount::Checked);
+  }
+  const SourceText& source_text = text;
+  const bool left = shows_negative(*e.left, source_text);
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return left;
-    case opcode::BitwiseAnd: return left && shows_negative(*e.right, source);
-    default: return left || shows_negative(*e.right, source);
+    case opcode::BitwiseAnd: return left && shows_negative(*e.right, source_text);
+    default: return left || shows_negative(*e.right, source_text);
   }
 }
 
@@ -534,7 +591,8 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
-  if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if ((s.arithmetic_reads_digit_strings || s.truth_of_string_as_double) && t.boolean_strings != BooleanStrings::Unknown)
+    kinds |= r::LOGICAL;
   if (text_truth_otherwise(source, target)) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
   if (bytes_join_otherwise(source, target)) kinds |= r::CONCATENATIONS;
@@ -631,6 +689,130 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
   return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
 }
 
+// The text a cast to a character type of a literal gives in `dialect`'s
+// engine, where the tree shows it whole: a string's characters (without
+// quotes or backslashes inside), an integer's or a decimal's digits as
+// written under a minus sign, TRUE's 1 and FALSE's 0, cut to the cast's
+// length where the engine's cast cuts (mysql's CAST(-2147483649 AS CHAR(3))
+// is '-21'); a string literal stands for itself. Nothing of another form.
+std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  std::optional<uint32_t> length;
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) {
+    const std::optional<DataType::Character> c = character_meaning(dialect, *cast->data_type, source);
+    if (cast->try_cast || !c) return std::nullopt;
+    if (c->size && target_reading_facts(dialect).character_cast_cut != CharacterCastCut::None) length = *c->size;
+    at = cast->expr.get();
+  }
+  std::string text;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    text = "-";
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || (at != &e && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()))
+    return std::nullopt;
+  const std::string_view written = span_text(l->literal.meta.span, source);
+  const auto& kind = l->literal.kind.v;
+  if (std::holds_alternative<LiteralKind::String>(kind)) {
+    if (written.size() < 2 || written.front() != '\'' || written.back() != '\'') return std::nullopt;
+    const std::string_view inside = written.substr(1, written.size() - 2);
+    if (inside.find_first_of("'\\") != std::string_view::npos) return std::nullopt;
+    text = inside;
+  } else if (const auto* b = std::get_if<LiteralKind::Boolean>(&kind); b != nullptr && text.empty()) {
+    text = b->value ? "1" : "0";
+  } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind)) {
+    // (a decimal's text is as written where a digit leads its point)
+    if (written.empty() || written.front() < '0' || written.front() > '9' ||
+        written.find_first_not_of("0123456789.") != std::string_view::npos)
+      return std::nullopt;
+    text += written;
+  } else {
+    return std::nullopt;
+  }
+  if (at == &e && !std::holds_alternative<LiteralKind::String>(kind)) return std::nullopt;
+  if (length && text.size() > *length) {
+    // (characters, not bytes: of ASCII text alone)
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    text.resize(*length);
+  }
+  return text;
+}
+
+// The double a string's leading number spells, 0 where none leads (mysql's
+// reading of text compared with a number: ' 7 ' is 7, '1e3' 1000, '0x10' 0,
+// 'inf' 0).
+double leading_double(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  const size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+      i = j;
+    }
+  }
+  const std::string number(text.substr(start, i - start));
+  return std::strtod(number.c_str(), nullptr);
+}
+
+// Whether a source that compares text with a number as doubles (mysql)
+// finds the text `one` the tree shows equal to the number literal `other`
+// (under a minus sign, TRUE and FALSE its 1 and 0): nothing where the tree
+// shows either otherwise.
+std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, const Expr& other, SourceText text) {
+  if (!target_arithmetic_facts(source).compares_text_with_number_as_doubles) return std::nullopt;
+  const std::optional<std::string> shown = shown_cast_text(source, one, text);
+  if (!shown) return std::nullopt;
+  const Expr* at = &other;
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+      (negative && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)))
+    return std::nullopt;
+  const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, text), false);
+  if (!x) return std::nullopt;
+  return leading_double(*shown) == (negative ? -*x : *x);
+}
+
+// The refusal of text `e` taken as a truth value (a WHERE condition, NOT's
+// or AND's operand) from a source whose truth test takes a string as the
+// double its leading number spells (mysql: 'true' is 0, so WHERE 'true'
+// selects nothing, and ' 7 ' is true), for a target that reads a boolean
+// word there ('true' true; postgres's literal, duckdb's text) or refuses the
+// text: but where the target reads the text the tree shows as the same
+// truth ('f', 'abc' beside 'no'). Nothing otherwise.
+std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  if (!target_arithmetic_facts(source).truth_of_string_as_double ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
+    return std::nullopt;
+  if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
+    const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
+    if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
+    return Refusal::StringAsTruth;
+  }
+  // (a cast of NULL is NULL in both)
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v); cast != nullptr && null_literal(*cast->expr))
+    return std::nullopt;
+  if (string_literal(e) != nullptr || value_class(source, e, text).is(ValueKind::Text)) return Refusal::StringAsTruth;
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
@@ -650,6 +832,13 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;
+    // text and a number the tree shows, which mysql compares as doubles and
+    // sqlite's NULLIF finds unequal: alike where mysql's are unequal too
+    // (NULLIF(CAST(-2147483649 AS CHAR(3)), 3000000000), '-21' in both)
+    if (const std::optional<bool> equal = shown_text_equals_number(source, one, other, source_text)) {
+      if (*equal) return Refusal::StringBesideNumber;
+      continue;
+    }
     // (of a string that spells no number the source's rule is an error, or
     // the README's difference of mysql's doubles)
     const Literal* l = string_literal(one);
@@ -705,6 +894,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     if (text_truth_otherwise(source, target) && !settled &&
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
+    if (!settled)
+      for (const Expr* operand : {e.left.get(), e.right.get()})
+        if (std::optional<Refusal> r = string_truth_refusal(source, target, *operand, source_text)) return r;
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     for (int side = 0; side < 2; ++side) {
       const Expr& one = side == 0 ? *e.left : *e.right;
@@ -721,7 +913,7 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
   if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64 &&
-      unsigned_bits_differ(e, source_text))
+      unsigned_bits_differ(source, target, e, source_text))
     return Refusal::UnsignedBits;
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
@@ -831,6 +1023,7 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
   if (!engines_differ(source, target)) return std::nullopt;
   if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
     return Refusal::TextAsNumberTruth;
+  if (std::optional<Refusal> r = string_truth_refusal(source, target, e, source_text)) return r;
   if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;

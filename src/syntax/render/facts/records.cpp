@@ -305,6 +305,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.bits_of_unsigned_64 = true;
   f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
+  f.truth_of_string_as_double = true;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
