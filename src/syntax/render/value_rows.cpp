@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -558,6 +559,30 @@ bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_te
          literal_truth(*c->expr, truth, source_text);
 }
 
+// ... or a cast of a number literal to an integer or a DECIMAL type, whose
+// number rounded to the type's scale (half away from zero, as mysql's and
+// postgres's casts round) is 0 for false: CAST(0.1 AS DECIMAL(3,0)) is 0.
+bool shown_cast_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
+  if (shown_truth(source, e, truth, source_text)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast) return false;
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  int32_t scale = 0;
+  if (const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v); d != nullptr && kind == WordClass::Decimal) {
+    const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+    if (d->precision) scale = d->scale.value_or(0);
+    else if (read && !read->unbounded) scale = read->scale;
+    else return false;
+  } else if (kind != WordClass::Integer) {
+    return false;
+  }
+  const Expr& number = under_signs(*c->expr);
+  const auto* l = std::get_if<Expr::Literal>(&number.v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) || scale > 18) return false;
+  const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
+  return x && (std::round(*x * std::pow(10.0, scale)) != 0) == truth;
+}
+
 // Whether the source's engine joins bytes with bytes, or with a string
 // literal it reads as bytes, as bytes whose text is hex digits (postgres:
 // CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
@@ -591,7 +616,7 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
-  if ((s.arithmetic_reads_digit_strings || s.truth_of_string_as_double) && t.boolean_strings != BooleanStrings::Unknown)
+  if ((s.arithmetic_reads_digit_strings || s.reads_strings_as_leading_double) && t.boolean_strings != BooleanStrings::Unknown)
     kinds |= r::LOGICAL;
   if (text_truth_otherwise(source, target)) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
@@ -692,7 +717,8 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
 // The text a cast to a character type of a literal gives in `dialect`'s
 // engine, where the tree shows it whole: a string's characters (without
 // quotes or backslashes inside), an integer's or a decimal's digits as
-// written under a minus sign, TRUE's 1 and FALSE's 0, cut to the cast's
+// written under a minus sign, a double's shortest digits where the engine
+// writes them so and they have no exponent, TRUE's 1 and FALSE's 0, cut to the cast's
 // length where the engine's cast cuts (mysql's CAST(-2147483649 AS CHAR(3))
 // is '-21'); a string literal stands for itself. Nothing of another form.
 std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source) {
@@ -710,7 +736,8 @@ std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, Sourc
     at = u->expr.get();
   }
   const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || (at != &e && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()))
+  if (l == nullptr || (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()) ||
+      (at != &e && !std::holds_alternative<Expr::Cast>(e.v)))
     return std::nullopt;
   const std::string_view written = span_text(l->literal.meta.span, source);
   const auto& kind = l->literal.kind.v;
@@ -727,6 +754,19 @@ std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, Sourc
         written.find_first_not_of("0123456789.") != std::string_view::npos)
       return std::nullopt;
     text += written;
+  } else if (std::holds_alternative<LiteralKind::Float>(kind) &&
+             target_arithmetic_facts(dialect).float_text == FloatText::Shortest) {
+    // (a double's shortest digits that read back, where no exponent is
+    // among them: 2.5e0 is '2.5', 1e2 '100')
+    const std::optional<double> x = literal_double(l->literal, written, false);
+    if (!x) return std::nullopt;
+    char digits[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+      std::snprintf(digits, sizeof digits, "%.*g", precision, *x);
+      if (std::strtod(digits, nullptr) == *x) break;
+    }
+    if (std::string_view(digits).find_first_of("eE") != std::string_view::npos) return std::nullopt;
+    text += digits;
   } else {
     return std::nullopt;
   }
@@ -798,7 +838,7 @@ std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, co
 // text: but where the target reads the text the tree shows as the same
 // truth ('f', 'abc' beside 'no'). Nothing otherwise.
 std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, const Expr& e, SourceText text) {
-  if (!target_arithmetic_facts(source).truth_of_string_as_double ||
+  if (!target_arithmetic_facts(source).reads_strings_as_leading_double ||
       target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
     return std::nullopt;
   if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
@@ -894,9 +934,16 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     if (text_truth_otherwise(source, target) && !settled &&
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
+    // (CAST(0.1 AS DECIMAL(3,0)) AND '7': false in both, the target raising
+    // no failing cast of the string the other operand decides)
     if (!settled)
-      for (const Expr* operand : {e.left.get(), e.right.get()})
-        if (std::optional<Refusal> r = string_truth_refusal(source, target, *operand, source_text)) return r;
+      for (int side = 0; side < 2; ++side) {
+        const Expr& one = side == 0 ? *e.left : *e.right;
+        if (t.decided_predicate_passes_failing_casts &&
+            shown_cast_truth(source, side == 0 ? *e.right : *e.left, e.op.code == opcode::Or, source_text))
+          continue;
+        if (std::optional<Refusal> r = string_truth_refusal(source, target, one, source_text)) return r;
+      }
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     for (int side = 0; side < 2; ++side) {
       const Expr& one = side == 0 ? *e.left : *e.right;

@@ -305,7 +305,10 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.bits_of_unsigned_64 = true;
   f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
-  f.truth_of_string_as_double = true;
+  f.reads_strings_as_leading_double = true;
+  // its text of a double is the shortest that reads back: CAST(1e2 AS CHAR)
+  // is '100', CAST(2.5e0 AS CHAR) '2.5'
+  f.float_text = FloatText::Shortest;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;
