@@ -187,7 +187,10 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
       negative = negative != (u->op == UnaryOperator::Minus);
       at = u->expr.get();
     } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      if (c->try_cast || type_word_class(dialect, *c->data_type, source).kind != WordClass::Integer)
+      // (an UNSIGNED cast is the target's unsigned type, or refused)
+      const auto* m = std::get_if<DataType::NumericModifier>(&c->data_type->v);
+      if (c->try_cast || type_word_class(dialect, *c->data_type, source).kind != WordClass::Integer ||
+          (m != nullptr && m->signedness == Signedness::Unsigned))
         return std::nullopt;
       at = c->expr.get();
     } else {
@@ -567,6 +570,10 @@ bool shown_cast_truth(Dialect source, const Expr& e, bool truth, SourceText sour
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast) return false;
   const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  // (TRUE or FALSE made text, '1' or '0', which either engine reads so)
+  if (kind == WordClass::Text && literal_truth(*c->expr, truth, source_text))
+    return std::holds_alternative<Expr::Literal>(c->expr->v) &&
+           std::holds_alternative<LiteralKind::Boolean>(std::get<Expr::Literal>(c->expr->v).literal.kind.v);
   int32_t scale = 0;
   if (const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v); d != nullptr && kind == WordClass::Decimal) {
     const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
@@ -611,6 +618,9 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
     kinds |= r::SHIFTS;
   if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  if (s.reads_strings_as_leading_double && s.boolean_text == BooleanText::Number &&
+      t.boolean_strings != BooleanStrings::Unknown)
+    kinds |= r::COMPARISONS;
   if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
     kinds |= r::REMAINDERS;
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
@@ -716,9 +726,10 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
 
 // The text a cast to a character type of a literal gives in `dialect`'s
 // engine, where the tree shows it whole: a string's characters (without
-// quotes or backslashes inside), an integer's or a decimal's digits as
-// written under a minus sign, a double's shortest digits where the engine
-// writes them so and they have no exponent, TRUE's 1 and FALSE's 0, cut to the cast's
+// quotes or backslashes inside), an exact number's digits as written under
+// a minus sign, a double's (a literal with an exponent) shortest digits
+// where the engine writes them so and they have no exponent, TRUE's 1 and
+// FALSE's 0, cut to the cast's
 // length where the engine's cast cuts (mysql's CAST(-2147483649 AS CHAR(3))
 // is '-21'); a string literal stands for itself. Nothing of another form.
 std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source) {
@@ -748,25 +759,31 @@ std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, Sourc
     text = inside;
   } else if (const auto* b = std::get_if<LiteralKind::Boolean>(&kind); b != nullptr && text.empty()) {
     text = b->value ? "1" : "0";
-  } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind)) {
-    // (a decimal's text is as written where a digit leads its point)
-    if (written.empty() || written.front() < '0' || written.front() > '9' ||
-        written.find_first_not_of("0123456789.") != std::string_view::npos)
-      return std::nullopt;
-    text += written;
-  } else if (std::holds_alternative<LiteralKind::Float>(kind) &&
-             target_arithmetic_facts(dialect).float_text == FloatText::Shortest) {
-    // (a double's shortest digits that read back, where no exponent is
-    // among them: 2.5e0 is '2.5', 1e2 '100')
-    const std::optional<double> x = literal_double(l->literal, written, false);
-    if (!x) return std::nullopt;
-    char digits[32];
-    for (int precision = 1; precision <= 17; ++precision) {
-      std::snprintf(digits, sizeof digits, "%.*g", precision, *x);
-      if (std::strtod(digits, nullptr) == *x) break;
+  } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind) ||
+             std::holds_alternative<LiteralKind::Float>(kind)) {
+    if (written.empty() || written.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+    if (written.find_first_of("eE") == std::string_view::npos) {
+      // an exact number's digits as written ('100.0'; '.5' is '0.5')
+      if (written.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+      if (written.front() == '.') text += '0';
+      text += written;
+    } else {
+      // a double's shortest digits that read back, where the engine writes
+      // them so and they have no exponent: 2.5e0 is '2.5', 1e2 '100'
+      const std::optional<double> x = literal_double(l->literal, written, false);
+      if (!x || target_arithmetic_facts(dialect).float_text != FloatText::Shortest) return std::nullopt;
+      char digits[40];
+      if (*x == std::trunc(*x) && std::fabs(*x) < 1e15) {
+        std::snprintf(digits, sizeof digits, "%.0f", *x);
+      } else {
+        for (int precision = 1; precision <= 17; ++precision) {
+          std::snprintf(digits, sizeof digits, "%.*g", precision, *x);
+          if (std::strtod(digits, nullptr) == *x) break;
+        }
+      }
+      if (std::string_view(digits).find_first_of("eE") != std::string_view::npos) return std::nullopt;
+      text += digits;
     }
-    if (std::string_view(digits).find_first_of("eE") != std::string_view::npos) return std::nullopt;
-    text += digits;
   } else {
     return std::nullopt;
   }
@@ -814,8 +831,36 @@ double leading_double(std::string_view text) {
 std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, const Expr& other, SourceText text) {
   if (!target_arithmetic_facts(source).compares_text_with_number_as_doubles) return std::nullopt;
   const std::optional<std::string> shown = shown_cast_text(source, one, text);
-  if (!shown) return std::nullopt;
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  // (a truth value made text is '1' or '0', or NULL)
+  const bool truth_text = !shown && cast != nullptr && !cast->try_cast && shows_boolean(*cast->expr) &&
+                          character_meaning(source, *cast->data_type, text).has_value();
+  if (!shown && !truth_text) return std::nullopt;
   const Expr* at = &other;
+  // (NULL equals nothing: NULLIF(x, NULL) is x in both)
+  if (null_literal(*at)) return false;
+  // the number a cast of a string reads: an integer's its leading digits,
+  // a double's its leading number (mysql's CAST('inf' AS SIGNED) and
+  // CAST('0x10' AS REAL) are 0)
+  if (const auto* c = std::get_if<Expr::Cast>(&at->v);
+      c != nullptr && !c->try_cast && target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits) {
+    const WordClass kind = type_word_class(source, *c->data_type, text).kind;
+    const Literal* s = string_literal(*c->expr);
+    const std::string_view written = s != nullptr ? span_text(s->meta.span, text) : std::string_view{};
+    if (null_literal(*c->expr)) return false;
+    if ((kind != WordClass::Integer && kind != WordClass::Float) || written.size() < 2) return std::nullopt;
+    std::string_view body = written.substr(1, written.size() - 2);
+    double n = leading_double(body);
+    if (kind == WordClass::Integer) {
+      while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+      size_t end = !body.empty() && (body.front() == '-' || body.front() == '+') ? 1 : 0;
+      while (end < body.size() && body[end] >= '0' && body[end] <= '9') ++end;
+      const std::string digits(body.substr(0, end));
+      n = std::strtod(digits.c_str(), nullptr);
+    }
+    if (truth_text) return n == 0 || n == 1 ? std::nullopt : std::optional<bool>(false);
+    return leading_double(*shown) == n;
+  }
   bool negative = false;
   if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
     negative = true;
@@ -827,7 +872,9 @@ std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, co
     return std::nullopt;
   const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, text), false);
   if (!x) return std::nullopt;
-  return leading_double(*shown) == (negative ? -*x : *x);
+  const double n = negative ? -*x : *x;
+  if (truth_text) return n == 0 || n == 1 ? std::nullopt : std::optional<bool>(false);
+  return leading_double(*shown) == n;
 }
 
 // The refusal of text `e` taken as a truth value (a WHERE condition, NOT's
@@ -846,10 +893,65 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
     if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
     return Refusal::StringAsTruth;
   }
-  // (a cast of NULL is NULL in both)
-  if (const auto* cast = std::get_if<Expr::Cast>(&e.v); cast != nullptr && null_literal(*cast->expr))
+  // (a cast of NULL is NULL in both, of a truth value its '1' or '0', which
+  // the target reads as the same truth)
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v);
+      cast != nullptr && (null_literal(*cast->expr) || shows_boolean(*cast->expr)))
     return std::nullopt;
   if (string_literal(e) != nullptr || value_class(source, e, text).is(ValueKind::Text)) return Refusal::StringAsTruth;
+  return std::nullopt;
+}
+
+// Whether the remainder `e` is by 0, NULL in both engines: by the integer
+// 0, or by a string no number leads where both read it as 0 (mysql's and
+// sqlite's CAST(0.1 AS FLOAT) % 'abc').
+bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  if (small_integer_value(*e.right, text) == std::optional<int64_t>(0)) return true;
+  const Literal* divisor = string_literal(*e.right);
+  if (divisor == nullptr || !target_arithmetic_facts(source).reads_strings_as_leading_double ||
+      !target_arithmetic_facts(target).arithmetic_reads_digit_strings)
+    return false;
+  const std::string_view written = span_text(divisor->meta.span, text);
+  return written.size() >= 2 && leading_double(written.substr(1, written.size() - 2)) == 0;
+}
+
+// The refusal of a comparison of text `a` with a truth value `b` (or `b`
+// with `a`) from a source whose boolean is the integer 1 or 0 and which
+// compares text with a number as the double its leading number spells
+// (mysql: 'yes' = TRUE is 0, 'yes' being 0), for a target that reads the
+// string as a boolean word ('yes' true): but where the text the tree shows
+// gives the same truth in both ('1' = TRUE, 'no' = FALSE). Nothing
+// otherwise.
+std::optional<Refusal> string_beside_truth_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   bool ordered, SourceText text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (!s.reads_strings_as_leading_double || s.boolean_text != BooleanText::Number ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
+    return std::nullopt;
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    const Expr& other = side == 0 ? b : a;
+    if (!shows_boolean(other)) continue;
+    const std::optional<std::string> shown = shown_cast_text(source, one, text);
+    if (!shown) {
+      // (of a truth value made text, '1' or '0', read alike)
+      const auto* cast = std::get_if<Expr::Cast>(&one.v);
+      if (cast != nullptr && (shows_boolean(*cast->expr) || null_literal(*cast->expr))) continue;
+      if (string_literal(one) != nullptr || value_class(source, one, text).is(ValueKind::Text))
+        return Refusal::BooleanBesideString;
+      continue;
+    }
+    const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
+    const double n = leading_double(*shown);
+    if (ordered || !read) return Refusal::BooleanBesideString;
+    // the source's = against the target's, of the truth the tree shows or
+    // of either
+    const auto* l = std::get_if<Expr::Literal>(&other.v);
+    const auto* v = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr;
+    for (int truth = 0; truth < 2; ++truth)
+      if ((v == nullptr || v->value == (truth == 1)) && (n == truth) != (*read == (truth == 1)))
+        return Refusal::BooleanBesideString;
+  }
   return std::nullopt;
 }
 
@@ -983,6 +1085,10 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       }
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
+      if (std::optional<Refusal> r =
+              string_beside_truth_refusal(source, target, *e.left, *e.right,
+                                          e.op.code != opcode::Eq && e.op.code != opcode::NotEq, source_text))
+        return r;
       if (s.text_never_equals_number == t.text_never_equals_number) break;
       if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
         return r;
@@ -1034,7 +1140,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
   }
-  if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers) {
+  if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
+      !remainder_by_zero(source, target, e, source_text)) {
     // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
