@@ -189,6 +189,10 @@ struct TargetArithmeticFacts {
   // (sqlite: ROUND(7 / CAST(20000 AS REAL), 4) is 0.0004; postgres has no
   // ROUND of a double to digits, duckdb's rounds its binary digits, 0.0003)
   bool rounds_float_to_digits;
+  // ... and ROUND(x, n) of a NUMERIC does (postgres: its cast of a double to
+  // NUMERIC keeps 15 significant digits, ROUND(CAST(7 / CAST(20000 AS DOUBLE
+  // PRECISION) AS NUMERIC), 4) is 0.0004)
+  bool rounds_numeric_to_digits;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

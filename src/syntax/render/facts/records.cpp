@@ -255,6 +255,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.zero_division = ZeroDivision::NotNull;
   f.exponent_literals_exact = true;
   f.float_text = FloatText::Shortest;
+  f.rounds_numeric_to_digits = true;
   f.fifteen_digit_text = FifteenDigitText::ThroughNumeric;
   f.fraction_decimal_text_by_pattern = true;
   f.bytes_text = BytesText::Hex;
