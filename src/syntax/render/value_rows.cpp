@@ -171,10 +171,6 @@ bool shows_negative(const Expr& e, SourceText source) {
   return false;
 }
 
-// Whether the bit operation `e` of unsigned 64 bits gives another number
-// than the signed one, by the operands the text shows negative: a shift of
-// a negative number, `|` or XOR of one, `&` of two (of a number not
-// negative it is that one's bits). A count or a column is not looked into.
 // The 64 bits of an integer literal under signs and casts to integer types,
 // within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and -1 have the
 // same bits); nothing for another operand.
@@ -210,12 +206,17 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
   return negative ? uint64_t(0) - uint64_t(n) : uint64_t(n);
 }
 
-bool unsigned_bits_differ(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+// The refusal of the bit operation `e` of unsigned 64 bits where it gives
+// another number than the signed one: of numbers the text shows, by the
+// result's bits (below); else by the operands the text shows negative: a
+// shift of a negative number, `|` or XOR of one, `&` of two (of a number not
+// negative it is that one's bits). A count or a column is not looked into.
+std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
   // (of a NULL, NULL in both)
   for (const Expr* operand : {e.left.get(), e.right.get()}) {
     while (const auto* c = std::get_if<Expr::Cast>(&operand->v)) operand = c->expr.get();
     const auto* l = std::get_if<Expr::Literal>(&operand->v);
-    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return std::nullopt;
   }
   // of two numbers the text shows, the 64 bits of the result are the same
   // in both engines: read as unsigned in one and signed in the other, they
@@ -228,26 +229,30 @@ bool unsigned_bits_differ(Dialect source, Dialect target, const Expr::BinaryOp& 
   const std::optional<uint64_t> a = shown_bits(source, *e.left, text);
   const std::optional<uint64_t> b = shown_bits(source, *e.right, text);
   if (a && b && (!shift || *b < 64)) {
-    const bool negative = (*a >> 63) != 0;
+    const bool negative = (*a >> 63) != 0 || (!shift && (*b >> 63) != 0);
     uint64_t bits = 0;
     switch (e.op.code) {
       case opcode::BitwiseShiftLeft: bits = *a << *b; break;
-      case opcode::BitwiseShiftRight: return negative;
+      case opcode::BitwiseShiftRight: return negative ? std::optional<Refusal>(Refusal::UnsignedBits) : std::nullopt;
       case opcode::BitwiseAnd: bits = *a & *b; break;
       case opcode::BitwiseOr: bits = *a | *b; break;
       default: bits = *a ^ *b; break;
     }
-    return (bits >> 63) != 0 ||
-           (negative && e.op.code == opcode::BitwiseShiftLeft &&
-            target_arithmetic_facts(target).shift_count == ShiftCount::Checked);
+    if ((bits >> 63) != 0) return negative ? Refusal::UnsignedBits : Refusal::UnsignedBitsPastSigned;
+    if (negative && e.op.code == opcode::BitwiseShiftLeft &&
+        target_arithmetic_facts(target).shift_count == ShiftCount::Checked)
+      return Refusal::UnsignedBits;
+    return std::nullopt;
   }
   const SourceText& source_text = text;
   const bool left = shows_negative(*e.left, source_text);
+  bool differ = false;
   switch (e.op.code) {
-    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return left;
-    case opcode::BitwiseAnd: return left && shows_negative(*e.right, source_text);
-    default: return left || shows_negative(*e.right, source_text);
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: differ = left; break;
+    case opcode::BitwiseAnd: differ = left && shows_negative(*e.right, source_text); break;
+    default: differ = left || shows_negative(*e.right, source_text); break;
   }
+  return differ ? std::optional<Refusal>(Refusal::UnsignedBits) : std::nullopt;
 }
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -1061,9 +1066,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
-  if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64 &&
-      unsigned_bits_differ(source, target, e, source_text))
-    return Refusal::UnsignedBits;
+  if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64)
+    if (std::optional<Refusal> r = unsigned_bits_refusal(source, target, e, source_text)) return r;
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
       if (std::optional<Refusal> r = shift_refusal(source, target, e, source_text)) return r;
