@@ -1019,9 +1019,14 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT CAST(-9223372036854775808 AS BIGINT) << 2", ("n", "0")),
     # its truth test of a string is of the string's leading number: '1' is true, as the target's word '1' is; an
     # AND a cast of a number settles is false in both, the target raising no failing cast of the string
-    ("mysql", "duckdb", "SELECT NOT '1'", "SELECT NOT '1'", ("n", "0")),
-    ("mysql", "duckdb", "SELECT CAST(0.1 AS DECIMAL(3,0)) AND '7'", "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND '7'",
-     ("n", "0")),
+    ("mysql", "duckdb", "SELECT NOT CAST('1' AS CHAR)", "SELECT NOT CAST('1' AS CHAR)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST(0.1 AS DECIMAL(3,0)) AND CAST('7' AS CHAR)",
+     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND CAST('7' AS CHAR)", ("n", "0")),
+    # ... and of a string literal there, the target's TRUE or FALSE of it
+    ("mysql", "duckdb", "SELECT NOT 'yes'", "SELECT NOT FALSE", ("n", "1")),
+    ("mysql", "postgres", "SELECT '7' AND 'abc'", "SELECT TRUE AND FALSE", ("n", "0")),
+    ("mysql", "postgres", "SELECT CASE WHEN ' 7 ' THEN 1 ELSE 2 END", "SELECT CASE WHEN TRUE THEN 1 ELSE 2 END",
+     ("n", "1")),
     ("mysql", "duckdb", "SELECT 'no' = FALSE", "SELECT 'no' = FALSE", ("n", "1")),
     # its NULLIF compares the text with the number as doubles, sqlite's finds them unequal: alike where the text's
     # leading number differs ('-21', '1e3' 1000, a cast of '0x10' to a double 0 beside '7')
@@ -1141,12 +1146,12 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS SIGNED INTEGER) << 2",
      "sqlite has no bit operation whose result past 9223372036854775807 is an unsigned 64-bit integer, which the "
      "source engine's is: `CAST(9223372036854775807 AS SIGNED INTEGER) << 2` at bytes 7..55"),
-    # mysql's truth test of a string is of its leading number ('true' is 0: WHERE 'true' selects nothing), the
-    # target's reads a boolean word (true), or refuses the string
-    ("mysql", "duckdb", "SELECT 1 WHERE 'true'", f"duckdb {TRUTH}: `'true'` at bytes 15..21"),
+    # mysql's truth test of a string is of its leading number ('true' is 0: WHERE CAST('true' AS CHAR) selects
+    # nothing), the target's reads a boolean word (true), or refuses the string
+    ("mysql", "duckdb", "SELECT 1 WHERE CAST('true' AS CHAR)", f"duckdb {TRUTH}: `CAST('true' AS CHAR)` at bytes 15..35"),
     ("mysql", "postgres", "SELECT 1 WHERE CAST('t' AS CHAR(3))",
      f"postgres {TRUTH}: `CAST('t' AS CHAR(3))` at bytes 15..35"),
-    ("mysql", "duckdb", "SELECT 'yes' AND 1", f"duckdb {TRUTH}: `'yes' AND 1` at bytes 7..18"),
+    ("mysql", "duckdb", "SELECT CAST('yes' AS CHAR) AND 1", f"duckdb {TRUTH}: `CAST('yes' AS CHAR) AND 1` at bytes 7..32"),
     ("mysql", "postgres", "SELECT NOT CAST('true' AS CHAR)", f"postgres {TRUTH}: `NOT CAST('true' AS CHAR)` at bytes 7..31"),
     # ... and its comparison of a string with a boolean of the string's number with 1 or 0 ('yes' = TRUE is 0)
     ("mysql", "duckdb", "SELECT 1 WHERE 'yes' = TRUE", f"duckdb {BOOLEAN}: `'yes' = TRUE` at bytes 15..27"),

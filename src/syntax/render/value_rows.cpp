@@ -893,6 +893,10 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
   if (!target_arithmetic_facts(source).reads_strings_as_leading_double ||
       target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
     return std::nullopt;
+  // (a string literal is written as the source's truth, StringAsTruthValue)
+  if (const Literal* l = string_literal(e);
+      l != nullptr && string_truth_value(source, target, span_text(l->meta.span, text)).has_value())
+    return std::nullopt;
   if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
     const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
     if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
@@ -1175,6 +1179,14 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     }
   }
   return std::nullopt;
+}
+
+std::optional<bool> string_truth_value(Dialect source, Dialect target, std::string_view quoted) {
+  if (!target_arithmetic_facts(source).reads_strings_as_leading_double ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown || quoted.size() < 2 ||
+      quoted.front() != '\'' || quoted.back() != '\'' || quoted.find('\\') != std::string_view::npos)
+    return std::nullopt;
+  return leading_double(quoted.substr(1, quoted.size() - 2)) != 0;
 }
 
 std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
