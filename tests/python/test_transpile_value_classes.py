@@ -621,6 +621,8 @@ ROUNDS = "rounds the number to the scale, where the source engine's cast keeps i
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
 TRUTH = "reads the string as a boolean word, where the source engine takes the truth of the number it spells"
+BITS_PAST = "reads a bit operation's result past 9223372036854775807 otherwise than the source engine (as an " \
+            "unsigned or a signed 64-bit integer)"
 NUMBER_TRUTH = "takes the truth of the number the text spells, where the source engine reads it as a boolean word"
 JOINED = "joins bytes as bytes, where the source engine joins their text"
 BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
@@ -1141,11 +1143,11 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # ... and a result past 2^63 - 1 of numbers not negative: 9223372036854775807 << 2 is 18446744073709551612
     # there, -4 in the others
     ("mysql", "postgres", "SELECT 9223372036854775807 << 2",
-     "postgres has no bit operation whose result past 9223372036854775807 is an unsigned 64-bit integer, which the "
-     "source engine's is: `9223372036854775807 << 2` at bytes 7..31"),
+     f"postgres {BITS_PAST}: `9223372036854775807 << 2` at bytes 7..31"),
     ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS SIGNED INTEGER) << 2",
-     "sqlite has no bit operation whose result past 9223372036854775807 is an unsigned 64-bit integer, which the "
-     "source engine's is: `CAST(9223372036854775807 AS SIGNED INTEGER) << 2` at bytes 7..55"),
+     f"sqlite {BITS_PAST}: `CAST(9223372036854775807 AS SIGNED INTEGER) << 2` at bytes 7..55"),
+    # ... and the other way: sqlite's 1 << 63 is -9223372036854775808, mysql's 9223372036854775808
+    ("sqlite", "mysql", "SELECT 1 << 63", f"mysql {BITS_PAST}: `1 << 63` at bytes 7..14"),
     # mysql's truth test of a string is of its leading number ('true' is 0: WHERE CAST('true' AS CHAR) selects
     # nothing), the target's reads a boolean word (true), or refuses the string
     ("mysql", "duckdb", "SELECT 1 WHERE CAST('true' AS CHAR)", f"duckdb {TRUTH}: `CAST('true' AS CHAR)` at bytes 15..35"),

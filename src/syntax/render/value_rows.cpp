@@ -911,10 +911,12 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
   return std::nullopt;
 }
 
-// Whether the remainder `e` is by 0, NULL in both engines: by the integer
-// 0, or by a string no number leads where both read it as 0 (mysql's and
-// sqlite's CAST(0.1 AS FLOAT) % 'abc').
+// Whether the remainder `e` is by 0 in a source whose remainder by 0 is
+// NULL (sqlite, mysql), which the target's is too or is written so
+// (division.h): by the integer 0, or by a string no number leads where both
+// read it as 0 (mysql's and sqlite's CAST(0.1 AS FLOAT) % 'abc').
 bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  if (target_arithmetic_facts(source).zero_division != ZeroDivision::Null) return false;
   if (small_integer_value(*e.right, text) == std::optional<int64_t>(0)) return true;
   const Literal* divisor = string_literal(*e.right);
   if (divisor == nullptr || !target_arithmetic_facts(source).reads_strings_as_leading_double ||
