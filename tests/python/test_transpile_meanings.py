@@ -553,6 +553,9 @@ MEANING_ROW_CASES = {
     "StringAsNumber": ("sqlite", "duckdb", "SELECT '7' % '2', -'7', '-7' * '2.5'", "SELECT 7 % 2, -7, -7 * 2.5e0"),
     "StringAsBoolean": ("duckdb", "sqlite", "SELECT TRUE = 'true', 'no' <> (a > 1) FROM t",
                         "SELECT TRUE = TRUE, FALSE <> a > 1 FROM t"),
+    # mysql's truth of a string is its leading number's: 'true' is 0, ' 7 ' 7
+    "StringAsTruthValue": ("mysql", "duckdb", "SELECT x FROM t WHERE 'true' OR NOT ' 7 ' AND 'yes'",
+                           "SELECT x FROM t WHERE FALSE OR NOT TRUE AND FALSE"),
     "IntervalNumberAsString": ("duckdb", "postgres", "SELECT INTERVAL 1 DAY", "SELECT INTERVAL '1' DAY"),
     "WideInteger": ("duckdb", "sqlite", "SELECT 99999999999999999999",
                     Refused("sqlite reads an integer past 64 bits as a float, not the exact number: "

@@ -196,7 +196,7 @@ ZERO_ROWS = [
      "a / NULLIF(0, 0) + 1 FROM t"),
     ("sqlite", "postgres", "SELECT 7.5 / 0, 7 % 0", "SELECT 7.5 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
     ("mysql", "postgres", "SELECT 7 / 0, 7 DIV 0, 7 MOD 0",
-     "SELECT 7 / CAST(NULLIF(0, 0) AS DOUBLE PRECISION), 7 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
+     "SELECT ROUND(CAST(7 / CAST(NULLIF(0, 0) AS DOUBLE PRECISION) AS NUMERIC), 4), 7 / NULLIF(0, 0), 7 % NULLIF(0, 0)"),
     ("mysql", "duckdb", "SELECT 7 / 0, 7 DIV 0", "SELECT 7 / NULLIF(0, 0), 7 // NULLIF(0, 0)"),
     # a zero under signs, in parentheses or not, is zero
     ("sqlite", "postgres", "SELECT 5 / - 0, 5 % - 0, 5 / -(0), 5 / + - 0.0",
@@ -229,7 +229,7 @@ BOOLEAN_TEXT_ROWS = [
     ("sqlite", "duckdb", "SELECT (1 = 1) || 'a', ((2 < 1) || 'b') || 'c', (a IS NULL) || 'd' FROM t",
      "SELECT CAST(1 = 1 AS INTEGER) || 'a', CAST(2 < 1 AS INTEGER) || 'b' || 'c', CAST(a IS NULL AS INTEGER) || 'd' "
      "FROM t"),
-    ("mysql", "postgres", "SELECT CONCAT(1 = 1, 'a')", "SELECT CONCAT(1 = 1, 'a')"),
+    ("mysql", "postgres", "SELECT CONCAT(1 = 1, 'a')", "SELECT CONCAT(CAST(1 = 1 AS INTEGER), 'a')"),
     ("sqlite", "postgres", "SELECT TRUE || 'x', CAST(1 = 1 AS VARCHAR), 'a' || (a IS NULL) || 'b' FROM t",
      "SELECT CAST(TRUE AS INTEGER) || 'x', CAST(CAST(1 = 1 AS INTEGER) AS VARCHAR), "
      "'a' || CAST(a IS NULL AS INTEGER) || 'b' FROM t"),

@@ -621,6 +621,8 @@ ROUNDS = "rounds the number to the scale, where the source engine's cast keeps i
 PAST_FLOAT = "reads the number otherwise than the source engine, past a float's range"
 FLOAT_WIDTH = "divides the floats in another width than the source engine (4 bytes, or 8)"
 TRUTH = "reads the string as a boolean word, where the source engine takes the truth of the number it spells"
+BITS_PAST = "reads a bit operation's result past 9223372036854775807 otherwise than the source engine (as an " \
+            "unsigned or a signed 64-bit integer)"
 NUMBER_TRUTH = "takes the truth of the number the text spells, where the source engine reads it as a boolean word"
 JOINED = "joins bytes as bytes, where the source engine joins their text"
 BYTES = "compares the bytes with the string otherwise than the source engine, which finds them never equal"
@@ -1014,6 +1016,48 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     # a bit operation of no negative number, or `&` of one and a number not negative, is the same in 64 bits
     ("mysql", "duckdb", "SELECT 127 & -3", "SELECT 127 & -3", ("n", "125")),
     ("mysql", "postgres", "SELECT CAST(NULL AS SIGNED) | -3", "SELECT CAST(NULL AS BIGINT) | -3", None),
+    # ... and of numbers the text shows, the same where the result's top bit is 0: -2^63 << 2 is 0 in both
+    ("mysql", "postgres", "SELECT CAST(-9223372036854775808 AS SIGNED) << 2",
+     "SELECT CAST(-9223372036854775808 AS BIGINT) << 2", ("n", "0")),
+    # its truth test of a string is of the string's leading number: '1' is true, as the target's word '1' is; an
+    # AND a cast of a number settles is false in both, the target raising no failing cast of the string
+    ("mysql", "duckdb", "SELECT NOT CAST('1' AS CHAR)", "SELECT NOT CAST('1' AS CHAR)", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST(0.1 AS DECIMAL(3,0)) AND CAST('7' AS CHAR)",
+     "SELECT CAST(0.1 AS NUMERIC(3, 0)) AND CAST('7' AS CHAR)", ("n", "0")),
+    # ... and of a string literal there, the target's TRUE or FALSE of it
+    ("mysql", "duckdb", "SELECT NOT 'yes'", "SELECT NOT FALSE", ("n", "1")),
+    ("mysql", "postgres", "SELECT '7' AND 'abc'", "SELECT TRUE AND FALSE", ("n", "0")),
+    ("mysql", "postgres", "SELECT CASE WHEN ' 7 ' THEN 1 ELSE 2 END", "SELECT CASE WHEN TRUE THEN 1 ELSE 2 END",
+     ("n", "1")),
+    ("mysql", "duckdb", "SELECT 'no' = FALSE", "SELECT 'no' = FALSE", ("n", "1")),
+    # its NULLIF compares the text with the number as doubles, sqlite's finds them unequal: alike where the text's
+    # leading number differs ('-21', '1e3' 1000, a cast of '0x10' to a double 0 beside '7')
+    ("mysql", "sqlite", "SELECT NULLIF(CAST(-2147483649 AS CHAR(3)), 3000000000)",
+     "SELECT NULLIF(substr(CAST(-2147483649 AS CHARACTER(3)), 1, 3), 3000000000)", ("s", "-21")),
+    ("mysql", "sqlite", "SELECT NULLIF(CAST('1e3' AS CHAR(3)), -3) / 2",
+     "SELECT NULLIF(substr(CAST('1e3' AS CHARACTER(3)), 1, 3), -3) / CAST(2 AS REAL)", ("n", "500")),
+    ("mysql", "sqlite", "SELECT NULLIF(CAST('0x10' AS REAL), '7')", "SELECT NULLIF(CAST('0x10' AS REAL), '7')",
+     ("n", "0")),
+    # a remainder by a string no number leads is NULL in both (mysql's and sqlite's 'abc' is 0)
+    ("mysql", "sqlite", "SELECT CAST(123.4 AS FLOAT) % 'abc'", "SELECT CAST(123.4 AS FLOAT) % 'abc'", None),
+    # TRUE and FALSE are 1 and 0, whose text CONCAT and a cast write: the target's integer of the boolean
+    ("mysql", "duckdb", "SELECT CONCAT(COALESCE(NULL, FALSE, TRUE), '')",
+     "SELECT CONCAT(CAST(COALESCE(NULL, FALSE, TRUE) AS INTEGER), '')", ("s", "0")),
+    ("mysql", "postgres", "SELECT CONCAT(1 < 2, 'x')", "SELECT CONCAT(CAST(1 < 2 AS INTEGER), 'x')", ("s", "1x")),
+    ("mysql", "postgres", "SELECT CAST(COALESCE(NULL, FALSE, TRUE) AS CHAR)",
+     "SELECT CAST(CAST(COALESCE(NULL, FALSE, TRUE) AS INTEGER) AS VARCHAR)", ("s", "0")),
+    # CAST(double AS CHAR) writes the shortest digits, '100', which postgres's numeric 1e2 writes too; cut to 3
+    # characters duckdb's '100.0' is '100'; a number taken of the text is the same number
+    ("mysql", "postgres", "SELECT CAST(1e2 AS CHAR)", "SELECT CAST(1e2 AS VARCHAR)", ("s", "100")),
+    ("mysql", "duckdb", "SELECT CAST(1e2 AS CHAR(3))", "SELECT substr(CAST(1e2 AS CHAR(3)), 1, 3)", ("s", "100")),
+    ("mysql", "sqlite", "SELECT 7 / CAST(1e2 AS CHAR)", "SELECT 7 / CAST(CAST(1e2 AS CHARACTER) AS REAL)",
+     ("n", "0.07")),
+    # its quotient of exact numbers as a column: postgres's ROUND of the NUMERIC of its double quotient
+    ("mysql", "postgres", "SELECT 7 / 20000",
+     "SELECT ROUND(CAST(7 / CAST(20000 AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0.0004")),
+    ("mysql", "postgres", "SELECT 7 / SUM(8388608)",
+     "SELECT ROUND(CAST(7 / CAST(SUM(8388608) AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0")),
+    ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 / 3 AS NUMERIC), 6)", ("n", "2.5")),
 ])
 def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
     assert transpiled(sql, source, target) == text
@@ -1043,6 +1087,16 @@ mysql_rule = load_tool("mysql_rule")
     (("between", ("cast", ("lit", "int", "7"), "CHAR"), ("lit", "str", "abc"), ("lit", "int", "10")), ("n", "1")),
     (("between", ("cast", ("lit", "dec", "1.005"), "CHAR"), ("lit", "str", "abc"), ("lit", "int", "10")), ("n", "1")),
     (("between", ("lit", "str", "b"), ("lit", "str", "abc"), ("lit", "str", "c")), ("n", "1")),
+    # a string in a truth test is its leading number, TRUE and FALSE 1 and 0, a double's text its shortest digits,
+    # a shift of unsigned 64 bits
+    (("not", ("lit", "str", "yes")), ("n", "1")),
+    (("bin", "AND", ("lit", "str", "true"), ("lit", "int", "1")), ("n", "0")),
+    (("text", ("coalesce", ("lit", "null", "NULL"), ("lit", "bool", "FALSE"), ("lit", "bool", "TRUE"))), ("s", "0")),
+    (("cast", ("lit", "dbl", "1e2"), "CHAR"), ("s", "100")),
+    (("cast", ("lit", "dbl", "1e1"), "CHAR(3)"), ("s", "10")),
+    (("bin", "<<", ("lit", "int", "9223372036854775807"), ("lit", "int", "2")), ("n", "18446744073709551612")),
+    (("nullif", ("cast", ("neg", ("lit", "int", "2147483649")), "CHAR(3)"), ("lit", "int", "3000000000")),
+     ("s", "-21")),
 ])
 def test_mysqls_documented_rules_give_the_values_the_rows_keep(node, value):
     # (tools/mysql_rule.py, the judge of the product sweep's mysql sources)
@@ -1086,6 +1140,29 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
     # mysql's CAST(75 AS CHAR(1)) is '7', equal to 7 there; sqlite's text of no affinity never is
     ("mysql", "sqlite", "SELECT CAST(75 AS CHAR(1)) IN ('abc', 7)",
      f"sqlite {STRING_NUMBER}: `CAST(75 AS CHAR(1)) IN ('abc', 7)` at bytes 7..40"),
+    # ... and a result past 2^63 - 1 of numbers not negative: 9223372036854775807 << 2 is 18446744073709551612
+    # there, -4 in the others
+    ("mysql", "postgres", "SELECT 9223372036854775807 << 2",
+     f"postgres {BITS_PAST}: `9223372036854775807 << 2` at bytes 7..31"),
+    ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS SIGNED INTEGER) << 2",
+     f"sqlite {BITS_PAST}: `CAST(9223372036854775807 AS SIGNED INTEGER) << 2` at bytes 7..55"),
+    # ... and the other way: sqlite's 1 << 63 is -9223372036854775808, mysql's 9223372036854775808
+    ("sqlite", "mysql", "SELECT 1 << 63", f"mysql {BITS_PAST}: `1 << 63` at bytes 7..14"),
+    # mysql's truth test of a string is of its leading number ('true' is 0: WHERE CAST('true' AS CHAR) selects
+    # nothing), the target's reads a boolean word (true), or refuses the string
+    ("mysql", "duckdb", "SELECT 1 WHERE CAST('true' AS CHAR)", f"duckdb {TRUTH}: `CAST('true' AS CHAR)` at bytes 15..35"),
+    ("mysql", "postgres", "SELECT 1 WHERE CAST('t' AS CHAR(3))",
+     f"postgres {TRUTH}: `CAST('t' AS CHAR(3))` at bytes 15..35"),
+    ("mysql", "duckdb", "SELECT CAST('yes' AS CHAR) AND 1", f"duckdb {TRUTH}: `CAST('yes' AS CHAR) AND 1` at bytes 7..32"),
+    ("mysql", "postgres", "SELECT NOT CAST('true' AS CHAR)", f"postgres {TRUTH}: `NOT CAST('true' AS CHAR)` at bytes 7..31"),
+    # ... and its comparison of a string with a boolean of the string's number with 1 or 0 ('yes' = TRUE is 0)
+    ("mysql", "duckdb", "SELECT 1 WHERE 'yes' = TRUE", f"duckdb {BOOLEAN}: `'yes' = TRUE` at bytes 15..27"),
+    # its CAST(double AS CHAR) is the shortest digits, '100' and '10'; sqlite's and duckdb's '100.0' and '10.'
+    ("mysql", "sqlite", "SELECT CAST(1e2 AS CHAR)", f"sqlite {TEXT}: `1e2` at bytes 12..15"),
+    ("mysql", "duckdb", "SELECT MAX(CAST(1e1 AS CHAR(3)))", f"duckdb {TEXT}: `1e1` at bytes 16..19"),
+    # '655' is 655 in mysql's NULLIF (NULL), never in sqlite's ('655')
+    ("mysql", "sqlite", "SELECT NULLIF(CAST(65535 AS CHAR(3)), 655)",
+     f"sqlite {STRING_NUMBER}: `NULLIF(CAST(65535 AS CHAR(3)), 655)` at bytes 7..42"),
     # the messages name what the target lacks: a bytes literal
     ("bigquery", "duckdb", "SELECT b'\\x00'", "duckdb has no spelling of a bytes literal: `b'\\x00'` at bytes 7..14"),
 ])

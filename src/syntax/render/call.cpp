@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/cast_operands.h"
 #include "syntax/render/facts/statement_facts.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_operators.h"
@@ -19,6 +21,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/dialect/scan_features.h"
 #include "syntax/dialect/precedence.h"
@@ -340,9 +343,22 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
     out.put('*');
     wrote_args = true;
   } else {
+    // (CONCAT makes its arguments text: a boolean of a source whose booleans
+    // are integers, its '1' or '0', as the target's text of it)
+    const bool joins_text = ctx.for_other_dialect() &&
+                            boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
+                            ascii_iequals(bare_name_text(call.name, ctx.source), "concat");
     for (uint32_t i = method ? 1 : 0; i < call.args.size(); ++i) {
       if (wrote_args) out.put(", ");
-      KORVEL_RENDER_TRY(render_arg(call.args[i], ctx, out));
+      const FunctionArg& arg = call.args[i];
+      if (joins_text && !arg.name && !arg.variadic) [[unlikely]] {
+        if (text_operand_meaning(arg.value, ctx) == TextOperandMeaning::BooleanAsNumber) {
+          KORVEL_RENDER_TRY(render_text_operand(TextOperandMeaning::BooleanAsNumber, arg.value, ctx, out));
+          wrote_args = true;
+          continue;
+        }
+      }
+      KORVEL_RENDER_TRY(render_arg(arg, ctx, out));
       wrote_args = true;
     }
   }

@@ -1,6 +1,7 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
 
+#include <cmath>
 #include <string>
 
 #include "syntax/render/boolean_text.h"
@@ -26,6 +27,7 @@
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/types.h"
 #include "syntax/meta_of.h"
+#include "syntax/vocab/ascii.h"
 
 namespace korvel {
 
@@ -70,7 +72,21 @@ namespace {
 bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   const Expr& e = written_operand(ctx.features(), operand);
   if (shows_boolean(e)) return true;
-  return branching_form(e, ctx.source) && value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean);
+  if (!branching_form(e, ctx.source)) return false;
+  if (value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean)) return true;
+  // (where the source's booleans are integers its class of them is
+  // Integer: COALESCE(NULL, FALSE, TRUE), of branches every one a boolean
+  // the tree shows or NULL, one at least a boolean; NULLIF's value is its
+  // first argument's)
+  if (nullif_form(e, ctx.source) || target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number)
+    return false;
+  bool boolean = false;
+  return value_row_parts::every_branch(e, [&](const Expr& branch) {
+           const Expr& b = written_operand(ctx.features(), branch);
+           boolean = boolean || shows_boolean(b);
+           return shows_boolean(b) || value_row_parts::null_literal(b);
+         }) &&
+         boolean;
 }
 }  // namespace
 
@@ -315,6 +331,43 @@ bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const Rend
   return out.put(", ' ')");
 }
 
+namespace {
+
+// Whether the text of a float `operand` made text by a cast differs in the
+// result where the source reads text as its number wherever a number is
+// taken (mysql: CAST(1e2 AS CHAR) / 2 is 50 of '100' or of '100.0'): where
+// the select item is the cast, or MIN or MAX of it, but of a cast to
+// CHAR(n) that cuts a whole number's '100.0' to the source's '100'.
+bool float_text_seen(const Expr& operand, const RenderContext& ctx, const RenderOut& out) {
+  if (!target_arithmetic_facts(*ctx.options.source).reads_strings_as_leading_double) return true;
+  const Expr* item = out.select_item;
+  if (const auto* f = item != nullptr ? std::get_if<Expr::Function>(&item->v) : nullptr) {
+    const FunctionCall& call = *f->call;
+    const std::string_view name = bare_name_text(call.name, ctx.source);
+    if (call.args.size() == 1 && !call.wildcard && (ascii_iequals(name, "min") || ascii_iequals(name, "max")))
+      item = &call.args[0].value;
+  }
+  const auto* cast = item != nullptr ? std::get_if<Expr::Cast>(&item->v) : nullptr;
+  if (cast == nullptr || cast->expr.get() != &operand) return false;
+  const std::optional<DataType::Character> c = character_meaning(*ctx.options.source, *cast->data_type, ctx.source);
+  const Expr* number = &operand;
+  bool negative = false;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&number->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    negative = negative != (u->op == UnaryOperator::Minus);
+    number = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&number->v);
+  if (!c || !c->size || l == nullptr) return true;
+  const std::optional<double> x =
+      value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, ctx.source), false);
+  if (!x || *x != std::trunc(*x) || std::fabs(*x) >= 1e15) return true;
+  const size_t digits = std::to_string(static_cast<int64_t>(*x)).size() + (negative && *x != 0 ? 1 : 0);
+  return *c->size > digits;
+}
+
+}  // namespace
+
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
@@ -325,7 +378,7 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
-      cast_value_unseen(out.select_item, &operand, ctx.source))
+      cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out))
     return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,

@@ -216,7 +216,8 @@ std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText so
 std::optional<int32_t> exact_quotient_item_digits(Dialect source, Dialect target, const Expr::BinaryOp& item,
                                                   SourceText source_text) {
   const uint8_t digits = target_arithmetic_facts(source).exact_quotient_digits;
-  if (digits == 0 || source == target || !target_arithmetic_facts(target).rounds_float_to_digits)
+  if (digits == 0 || source == target ||
+      !(target_arithmetic_facts(target).rounds_float_to_digits || target_arithmetic_facts(target).rounds_numeric_to_digits))
     return std::nullopt;
   if (item.op.code != opcode::Divide) return std::nullopt;
   const std::optional<int32_t> left = exact_scale(source, *item.left, source_text);

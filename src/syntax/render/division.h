@@ -206,8 +206,9 @@ bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Ca
 // ROUND of the select item `item`, a division read in `source`, is written
 // with, where
 // both operands' scales show in the text (literals, casts to integer or
-// DECIMAL types, their SUM, MIN and MAX) and the target's ROUND of a float
-// rounds as mysql's quotient does (TargetArithmeticFacts). Nothing
+// DECIMAL types, their SUM, MIN and MAX) and the target's ROUND of a float,
+// or of its NUMERIC of the float, rounds as mysql's quotient does
+// (TargetArithmeticFacts). Nothing
 // otherwise, or where the quotient another operation takes keeps more
 // digits.
 std::optional<int32_t> exact_quotient_item_digits(Dialect source, Dialect target, const Expr::BinaryOp& item,

@@ -234,6 +234,12 @@ struct ExprPrinter {
     const bool word = e.op == UnaryOperator::Not || e.op == UnaryOperator::Prior;
     out.put_words(op);
     if (word) out.put(' ');
+    // (a string NOT takes as a truth value, the target's TRUE or FALSE of it)
+    if (e.op == UnaryOperator::Not && ctx.for_other_dialect() &&
+        operation_kinds_refused(ctx.options.refused_operations, OperatorCode{opcode::And})) [[unlikely]] {
+      if (std::optional<bool> written = render_truth_literal_meaning(*e.expr, ctx, out))
+        return *written && (!own_parens || close_p(ctx, out));
+    }
     bool wrap = !ctx.parenthesized() && prefix_operand_needs_parens(f, prefix_operand_power(f, e.op), e.op, *e.expr);
     if (word && !own_parens && !wrap) {
       // the bare right side of IN: a word and then a string would make it

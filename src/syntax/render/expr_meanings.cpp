@@ -13,6 +13,7 @@
 #include "syntax/render/division.h"
 #include "syntax/render/expr_access.h"
 #include "syntax/render/expr_parens.h"
+#include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_facts.h"
@@ -275,10 +276,12 @@ bool ExpressionMeaningWhen::QuotientDigits(const Expr::BinaryOp& e, const Render
 bool ExpressionMeaningPrinter::QuotientDigits(const Expr::BinaryOp& e, const MeaningWriter& p) {
   const std::optional<int32_t> digits =
       exact_quotient_item_digits(*p.ctx.options.source, p.ctx.options.dialect, e, p.ctx.source);
-  p.out.put("ROUND(");
+  // (of a NUMERIC where the target rounds no float to digits: postgres)
+  const bool numeric = !target_arithmetic_facts(p.ctx.options.dialect).rounds_float_to_digits;
+  p.out.put(numeric ? "ROUND(CAST(" : "ROUND(");
   // (the division the ordinary way, its operands the row's)
   KORVEL_RENDER_TRY(p(e));
-  p.out.put(", ");
+  p.out.put(numeric ? " AS NUMERIC), " : ", ");
   p.out.put(std::to_string(digits.value_or(0)));
   return p.out.put(')');
 }

@@ -47,8 +47,10 @@ inline WrittenOperator written_operator(const Expr::BinaryOp& e, const RenderCon
 std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 bool render_expr(const Expr& expr, const RenderContext& ctx, RenderOut& out);
 inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
-  if (operation_kinds_refused(ctx.options.refused_operations, OperatorCode{opcode::And})) [[unlikely]]
+  if (operation_kinds_refused(ctx.options.refused_operations, OperatorCode{opcode::And})) [[unlikely]] {
     if (std::optional<bool> refused = refuse_condition_for_target(expr, ctx, out)) return *refused;
+    if (std::optional<bool> written = render_truth_literal_meaning(expr, ctx, out)) return *written;
+  }
   return render_expr(expr, ctx, out);
 }
 
@@ -171,5 +173,7 @@ inline bool is_comparison(OperatorCode op) {
       return false;
   }
 }
+// Whether `op` takes its operands as truth values (AND, OR).
+inline bool logical(OperatorCode op) { return op.code == opcode::And || op.code == opcode::Or; }
 
 }  // namespace korvel

@@ -18,6 +18,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/walk/literal_text.h"
 
@@ -390,6 +391,16 @@ std::optional<bool> LiteralMeaningPrinter::StringAsBoolean(const Literal& litera
   return refuse_literal(literal, text, Refusal::StringAsNoBoolean, ctx, out);
 }
 
+// mysql's string taken as a truth value, for a target that reads a boolean
+// word there: the source's truth of its leading number (value_rows.h)
+std::optional<bool> LiteralMeaningPrinter::StringAsTruthValue(const Literal& literal, std::string_view text,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  if (!std::holds_alternative<LiteralKind::String>(literal.kind.v)) return std::nullopt;
+  const std::optional<bool> truth = string_truth_value(*ctx.options.source, ctx.options.dialect, text);
+  if (!truth) return std::nullopt;
+  return out.put(*truth ? "TRUE" : "FALSE");
+}
+
 // The literal written by the first row of `place` that applies to it,
 // recorded as the row's (substitutions.h); nothing where none does.
 template <LiteralPlace place>
@@ -513,6 +524,10 @@ bool takes_fractions(OperatorCode op) {
 }
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   return write_operand_literal_meaning<LiteralPlace::Comparand>(operand, ctx, out);
+}
+
+std::optional<bool> render_truth_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  return write_operand_literal_meaning<LiteralPlace::Truth>(operand, ctx, out);
 }
 
 std::optional<bool> render_bytes_cast_literal_meaning(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {

@@ -40,6 +40,9 @@ bool takes_fractions(OperatorCode op);
 // A literal `operand` compared with an operand the tree shows to be a
 // boolean, by the rows of the Comparand place.
 std::optional<bool> render_comparand_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
+// A literal `operand` taken as a truth value (a condition, NOT's, AND's or
+// OR's operand), by the rows of the Truth place.
+std::optional<bool> render_truth_literal_meaning(const Expr& operand, const RenderContext& ctx, RenderOut& out);
 // The literal operand of the cast `e` to a type of bytes (as the source's
 // engine means the type), by the rows of the CastOperand place; nothing for
 // another cast, or where no row applies.

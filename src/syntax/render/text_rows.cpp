@@ -694,9 +694,17 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       }
     }
     const auto* l = std::get_if<Expr::Literal>(&at->v);
-    return l != nullptr &&
-           span_text(l->literal.meta.span, source_text).find_first_of("eE") != std::string_view::npos &&
-           (!cast || !literal_text_alike(*at, source_text));
+    if (l == nullptr) return false;
+    const std::string_view text = span_text(l->literal.meta.span, source_text);
+    // (a whole number below 10^15: the double's shortest text is the exact
+    // number's digits, '100' of 1e2 in mysql and postgres alike)
+    if (s.float_text == FloatText::Shortest && t.float_text == FloatText::Shortest && text.size() < 40) {
+      const std::string digits(text);
+      char* end = nullptr;
+      const double v = std::strtod(digits.c_str(), &end);
+      if (end == digits.c_str() + digits.size() && v == std::trunc(v) && std::fabs(v) < 1e15) return false;
+    }
+    return text.find_first_of("eE") != std::string_view::npos && (!cast || !literal_text_alike(*at, source_text));
   };
   // (a branch of it: COALESCE(NULL, 1e1, NULL); where the text shows the
   // branch taken, it, or another beside it whose text as the double of one

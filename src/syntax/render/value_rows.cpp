@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -17,6 +18,7 @@
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
@@ -138,55 +140,6 @@ std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, b
     case ShiftCount::Unknown: break;
   }
   return std::nullopt;
-}
-
-// Whether the text shows `e` to be a negative number: a number literal
-// under an odd count of minus signs, a string literal that spells one ('-7',
-// ' -7.5'), or a cast of such to a number (CAST('-7' AS SIGNED)); of a
-// depth the loop bounds, without recursion.
-bool shows_negative(const Expr& e, SourceText source) {
-  const Expr* at = &e;
-  bool negative = false;
-  for (int depth = 0; depth < 16; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
-      negative = negative != (u->op == UnaryOperator::Minus);
-      at = u->expr.get();
-    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      at = c->expr.get();
-    } else if (const Literal* l = string_literal(*at)) {
-      const std::string_view text = span_text(l->meta.span, source);
-      const size_t sign = text.find_first_not_of(" '");
-      return !negative && sign != std::string_view::npos && text[sign] == '-' && sign + 1 < text.size() &&
-             ((text[sign + 1] >= '0' && text[sign + 1] <= '9') || text[sign + 1] == '.');
-    } else if (const auto* l = std::get_if<Expr::Literal>(&at->v)) {
-      const auto& k = l->literal.kind.v;
-      return negative && (std::holds_alternative<LiteralKind::Integer>(k) ||
-                          std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k));
-    } else {
-      return false;
-    }
-  }
-  return false;
-}
-
-// Whether the bit operation `e` of unsigned 64 bits gives another number
-// than the signed one, by the operands the text shows negative: a shift of
-// a negative number, `|` or XOR of one, `&` of two (of a number not
-// negative it is that one's bits). A count or a column is not looked into.
-bool unsigned_bits_differ(const Expr::BinaryOp& e, SourceText source) {
-  // (of a NULL, NULL in both)
-  for (const Expr* operand : {e.left.get(), e.right.get()}) {
-    while (const auto* c = std::get_if<Expr::Cast>(&operand->v)) operand = c->expr.get();
-    const auto* l = std::get_if<Expr::Literal>(&operand->v);
-    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
-  }
-  const bool left = shows_negative(*e.left, source);
-  switch (e.op.code) {
-    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: return left;
-    case opcode::BitwiseAnd: return left && shows_negative(*e.right, source);
-    default: return left || shows_negative(*e.right, source);
-  }
 }
 
 std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
@@ -501,6 +454,34 @@ bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_te
          literal_truth(*c->expr, truth, source_text);
 }
 
+// ... or a cast of a number literal to an integer or a DECIMAL type, whose
+// number rounded to the type's scale (half away from zero, as mysql's and
+// postgres's casts round) is 0 for false: CAST(0.1 AS DECIMAL(3,0)) is 0.
+bool shown_cast_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
+  if (shown_truth(source, e, truth, source_text)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast) return false;
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  // (TRUE or FALSE made text, '1' or '0', which either engine reads so)
+  if (kind == WordClass::Text && literal_truth(*c->expr, truth, source_text))
+    return std::holds_alternative<Expr::Literal>(c->expr->v) &&
+           std::holds_alternative<LiteralKind::Boolean>(std::get<Expr::Literal>(c->expr->v).literal.kind.v);
+  int32_t scale = 0;
+  if (const auto* d = std::get_if<DataType::Decimal>(&c->data_type->v); d != nullptr && kind == WordClass::Decimal) {
+    const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+    if (d->precision) scale = d->scale.value_or(0);
+    else if (read && !read->unbounded) scale = read->scale;
+    else return false;
+  } else if (kind != WordClass::Integer) {
+    return false;
+  }
+  const Expr& number = under_signs(*c->expr);
+  const auto* l = std::get_if<Expr::Literal>(&number.v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) || scale > 18) return false;
+  const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
+  return x && (std::round(*x * std::pow(10.0, scale)) != 0) == truth;
+}
+
 // Whether the source's engine joins bytes with bytes, or with a string
 // literal it reads as bytes, as bytes whose text is hex digits (postgres:
 // CAST('a' AS BYTEA) || 'b' is '\x6162'), where the target's text of bytes is
@@ -529,12 +510,16 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
     kinds |= r::SHIFTS;
   if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  if (s.reads_strings_as_leading_double && s.boolean_text == BooleanText::Number &&
+      t.boolean_strings != BooleanStrings::Unknown)
+    kinds |= r::COMPARISONS;
   if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
     kinds |= r::REMAINDERS;
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
       (s.arithmetic_binds_no_strings && t.arithmetic_reads_digit_strings))
     kinds |= r::ARITHMETIC;
-  if (s.arithmetic_reads_digit_strings && t.boolean_strings != BooleanStrings::Unknown) kinds |= r::LOGICAL;
+  if ((s.arithmetic_reads_digit_strings || s.reads_strings_as_leading_double) && t.boolean_strings != BooleanStrings::Unknown)
+    kinds |= r::LOGICAL;
   if (text_truth_otherwise(source, target)) kinds |= r::LOGICAL;
   if (s.concatenation_is_text && !t.concatenation_is_text) kinds |= r::CONCATENATIONS;
   if (bytes_join_otherwise(source, target)) kinds |= r::CONCATENATIONS;
@@ -650,6 +635,13 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;
+    // text and a number the tree shows, which mysql compares as doubles and
+    // sqlite's NULLIF finds unequal: alike where mysql's are unequal too
+    // (NULLIF(CAST(-2147483649 AS CHAR(3)), 3000000000), '-21' in both)
+    if (const std::optional<bool> equal = shown_text_equals_number(source, one, other, source_text)) {
+      if (*equal) return Refusal::StringBesideNumber;
+      continue;
+    }
     // (of a string that spells no number the source's rule is an error, or
     // the README's difference of mysql's doubles)
     const Literal* l = string_literal(one);
@@ -705,6 +697,16 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     if (text_truth_otherwise(source, target) && !settled &&
         (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
       return Refusal::TextAsNumberTruth;
+    // (CAST(0.1 AS DECIMAL(3,0)) AND '7': false in both, the target raising
+    // no failing cast of the string the other operand decides)
+    if (!settled)
+      for (int side = 0; side < 2; ++side) {
+        const Expr& one = side == 0 ? *e.left : *e.right;
+        if (t.decided_predicate_passes_failing_casts &&
+            shown_cast_truth(source, side == 0 ? *e.right : *e.left, e.op.code == opcode::Or, source_text))
+          continue;
+        if (std::optional<Refusal> r = string_truth_refusal(source, target, one, source_text)) return r;
+      }
     if (!s.arithmetic_reads_digit_strings || t.boolean_strings == BooleanStrings::Unknown) return std::nullopt;
     for (int side = 0; side < 2; ++side) {
       const Expr& one = side == 0 ? *e.left : *e.right;
@@ -720,9 +722,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
-  if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64 &&
-      unsigned_bits_differ(e, source_text))
-    return Refusal::UnsignedBits;
+  if (bit_operation(e.op) && s.bits_of_unsigned_64 != t.bits_of_unsigned_64)
+    if (std::optional<Refusal> r = unsigned_bits_refusal(source, target, e, source_text)) return r;
   switch (e.op.code) {
     case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight:
       if (std::optional<Refusal> r = shift_refusal(source, target, e, source_text)) return r;
@@ -744,6 +745,10 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       }
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
+      if (std::optional<Refusal> r =
+              string_beside_truth_refusal(source, target, *e.left, *e.right,
+                                          e.op.code != opcode::Eq && e.op.code != opcode::NotEq, source_text))
+        return r;
       if (s.text_never_equals_number == t.text_never_equals_number) break;
       if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
         return r;
@@ -795,7 +800,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
   }
-  if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers) {
+  if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
+      !remainder_by_zero(source, target, e, source_text)) {
     // sqlite's 7.5 % 2 is 1.0 (the integer parts' remainder), the others'
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
@@ -831,6 +837,7 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
   if (!engines_differ(source, target)) return std::nullopt;
   if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
     return Refusal::TextAsNumberTruth;
+  if (std::optional<Refusal> r = string_truth_refusal(source, target, e, source_text)) return r;
   if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
       target_arithmetic_facts(target).boolean_strings != BooleanStrings::Unknown)
     return Refusal::StringAsTruth;

@@ -136,6 +136,11 @@ struct TargetArithmeticFacts {
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it
   bool compares_text_with_number_as_doubles;
+  // arithmetic and a truth test (WHERE, NOT, AND) take a string as the
+  // double its leading number spells (mysql: 'true' is 0, ' 7 ' 7, so
+  // WHERE 'true' selects nothing, and '100.0' / 2 is 50 as '100' / 2 is);
+  // sqlite's read it so too, refused by arithmetic_reads_digit_strings
+  bool reads_strings_as_leading_double;
   // an IN or BETWEEN of constants that one of its comparisons decides
   // raises no other's failing cast (duckdb folds it: 7 IN ('abc', 7) is
   // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
@@ -184,6 +189,10 @@ struct TargetArithmeticFacts {
   // (sqlite: ROUND(7 / CAST(20000 AS REAL), 4) is 0.0004; postgres has no
   // ROUND of a double to digits, duckdb's rounds its binary digits, 0.0003)
   bool rounds_float_to_digits;
+  // ... and ROUND(x, n) of a NUMERIC does (postgres: its cast of a double to
+  // NUMERIC keeps 15 significant digits, ROUND(CAST(7 / CAST(20000 AS DOUBLE
+  // PRECISION) AS NUMERIC), 4) is 0.0004)
+  bool rounds_numeric_to_digits;
 };
 
 extern const TargetArithmeticFacts TARGET_ARITHMETIC_FACTS[DIALECT_COUNT];

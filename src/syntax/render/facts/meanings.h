@@ -147,7 +147,10 @@ struct TypeMeaningParts {
 //          render/expr.cpp), before its other places are asked; Comparand,
 //          a literal compared with an operand the tree shows to be a boolean
 //          (render/expr_operator_forms.cpp), likewise; CastOperand, a
-//          literal cast to a type of bytes (render/cast_operands.cpp)
+//          literal cast to a type of bytes (render/cast_operands.cpp);
+//          Truth, a literal taken as a truth value (a WHERE, HAVING or WHEN
+//          condition, NOT's, AND's and OR's operand: render/expr_operators.h,
+//          render/expr.cpp, render/expr_operator_forms.cpp)
 //   Compared  what the printer writes by it: Literals, a literal; Both, a
 //          literal and an expression too (a sign of the literal, or an
 //          interval expression, written as one literal: the source's -0x1
@@ -205,10 +208,14 @@ struct TypeMeaningParts {
     "duckdb's and postgres's TRUE = 'true', (a > 1) <> 'no'", "TRUE = TRUE, (a > 1) <> FALSE (sqlite, mysql); " \
     "refused of a string the source reads as no boolean", \
     "their comparison reads the string as a boolean ('t', 'yes', '1' ...); the target's boolean is the integer 1 or " \
-    "0, which the string never equals")
+    "0, which the string never equals") \
+  X(StringAsTruthValue, Truth, Literals, \
+    "mysql's WHERE 'true', NOT 'yes', '7' AND x", "WHERE FALSE, NOT FALSE, TRUE AND x (duckdb, postgres)", \
+    "mysql's truth test takes a string as the double its leading number spells ('true' and 'yes' are 0, '7' is " \
+    "7); the target reads a boolean word there, or refuses the string: its TRUE or FALSE is the source's truth")
 // clang-format on
 
-enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand };
+enum class LiteralPlace : uint8_t { Expr, Literal, Operand, Comparand, CastOperand, Truth };
 enum class LiteralMeaning : uint8_t {
 #define KORVEL_LITERAL_MEANING_ENUM_(name, ...) name,
   KORVEL_LITERAL_MEANINGS(KORVEL_LITERAL_MEANING_ENUM_)

@@ -255,6 +255,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.zero_division = ZeroDivision::NotNull;
   f.exponent_literals_exact = true;
   f.float_text = FloatText::Shortest;
+  f.rounds_numeric_to_digits = true;
   f.fifteen_digit_text = FifteenDigitText::ThroughNumeric;
   f.fraction_decimal_text_by_pattern = true;
   f.bytes_text = BytesText::Hex;
@@ -305,6 +306,10 @@ constexpr DialectFacts MYSQL_FACTS = [] {
   f.bits_of_unsigned_64 = true;
   f.exact_quotient_digits = 4;
   f.compares_text_with_number_as_doubles = true;
+  f.reads_strings_as_leading_double = true;
+  // its text of a double is the shortest that reads back: CAST(1e2 AS CHAR)
+  // is '100', CAST(2.5e0 AS CHAR) '2.5'
+  f.float_text = FloatText::Shortest;
   f.boolean_text = BooleanText::Number;
   f.reads_mysql_type_words = true;
   f.lacks_offset_alone = true;

@@ -1,0 +1,388 @@
+// The rows of value_rows.h that read the text or the number the tree shows
+// of a literal (text_number_rows.h).
+#include "syntax/render/text_number_rows.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
+#include "syntax/vocab/operator_codes.h"
+
+namespace korvel {
+using namespace value_row_parts;
+namespace {
+
+// Whether the text shows `e` to be a negative number: a number literal
+// under an odd count of minus signs, a string literal that spells one ('-7',
+// ' -7.5'), or a cast of such to a number (CAST('-7' AS SIGNED)); of a
+// depth the loop bounds, without recursion.
+bool shows_negative(const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return false;
+      negative = negative != (u->op == UnaryOperator::Minus);
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      at = c->expr.get();
+    } else if (const Literal* l = string_literal(*at)) {
+      const std::string_view text = span_text(l->meta.span, source);
+      const size_t sign = text.find_first_not_of(" '");
+      return !negative && sign != std::string_view::npos && text[sign] == '-' && sign + 1 < text.size() &&
+             ((text[sign + 1] >= '0' && text[sign + 1] <= '9') || text[sign + 1] == '.');
+    } else if (const auto* l = std::get_if<Expr::Literal>(&at->v)) {
+      const auto& k = l->literal.kind.v;
+      return negative && (std::holds_alternative<LiteralKind::Integer>(k) ||
+                          std::holds_alternative<LiteralKind::Decimal>(k) || std::holds_alternative<LiteralKind::Float>(k));
+    } else {
+      return false;
+    }
+  }
+  return false;
+}
+
+// The 64 bits of an integer literal under signs and casts to integer types,
+// within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and -1 have the
+// same bits); nothing for another operand.
+std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  bool negative = false;
+  for (int depth = 0; depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+      negative = negative != (u->op == UnaryOperator::Minus);
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
+      // (an UNSIGNED cast is the target's unsigned type, or refused)
+      const auto* m = std::get_if<DataType::NumericModifier>(&c->data_type->v);
+      if (c->try_cast || type_word_class(dialect, *c->data_type, source).kind != WordClass::Integer ||
+          (m != nullptr && m->signedness == Signedness::Unsigned))
+        return std::nullopt;
+      at = c->expr.get();
+    } else {
+      break;
+    }
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  const std::string_view text = span_text(l->literal.meta.span, source);
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  unsigned __int128 n = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + unsigned(c - '0');
+  }
+  if (negative ? n > (unsigned __int128)1 << 63 : n >= (unsigned __int128)1 << 64) return std::nullopt;
+  return negative ? uint64_t(0) - uint64_t(n) : uint64_t(n);
+}
+
+}  // namespace
+
+// The refusal of the bit operation `e` of unsigned 64 bits where it gives
+// another number than the signed one: of numbers the text shows, by the
+// result's bits (below); else by the operands the text shows negative: a
+// shift of a negative number, `|` or XOR of one, `&` of two (of a number not
+// negative it is that one's bits). A count or a column is not looked into.
+std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  // (of a NULL, NULL in both)
+  for (const Expr* operand : {e.left.get(), e.right.get()}) {
+    while (const auto* c = std::get_if<Expr::Cast>(&operand->v)) operand = c->expr.get();
+    const auto* l = std::get_if<Expr::Literal>(&operand->v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return std::nullopt;
+  }
+  // of two numbers the text shows, the 64 bits of the result are the same
+  // in both engines: read as unsigned in one and signed in the other, they
+  // differ where the top bit is set (9223372036854775807 << 2 is
+  // 18446744073709551612 in mysql, -4 in the others; CAST(-9223372036854775808
+  // AS SIGNED) << 2 is 0 in each), and a right shift of a negative number
+  // is logical in one and arithmetic in the other; but duckdb's left shift
+  // of a negative number is an error
+  const bool shift = e.op.code == opcode::BitwiseShiftLeft || e.op.code == opcode::BitwiseShiftRight;
+  const std::optional<uint64_t> a = shown_bits(source, *e.left, text);
+  const std::optional<uint64_t> b = shown_bits(source, *e.right, text);
+  if (a && b && (!shift || *b < 64)) {
+    const bool negative = (*a >> 63) != 0 || (!shift && (*b >> 63) != 0);
+    uint64_t bits = 0;
+    switch (e.op.code) {
+      case opcode::BitwiseShiftLeft: bits = *a << *b; break;
+      case opcode::BitwiseShiftRight: return negative ? std::optional<Refusal>(Refusal::UnsignedBits) : std::nullopt;
+      case opcode::BitwiseAnd: bits = *a & *b; break;
+      case opcode::BitwiseOr: bits = *a | *b; break;
+      default: bits = *a ^ *b; break;
+    }
+    if ((bits >> 63) != 0) return negative ? Refusal::UnsignedBits : Refusal::UnsignedBitsPastSigned;
+    if (negative && e.op.code == opcode::BitwiseShiftLeft &&
+        target_arithmetic_facts(target).shift_count == ShiftCount::Checked)
+      return Refusal::UnsignedBits;
+    return std::nullopt;
+  }
+  const SourceText& source_text = text;
+  const bool left = shows_negative(*e.left, source_text);
+  bool differ = false;
+  switch (e.op.code) {
+    case opcode::BitwiseShiftLeft: case opcode::BitwiseShiftRight: differ = left; break;
+    case opcode::BitwiseAnd: differ = left && shows_negative(*e.right, source_text); break;
+    default: differ = left || shows_negative(*e.right, source_text); break;
+  }
+  return differ ? std::optional<Refusal>(Refusal::UnsignedBits) : std::nullopt;
+}
+
+
+// The text a cast to a character type of a literal gives in `dialect`'s
+// engine, where the tree shows it whole: a string's characters (without
+// quotes or backslashes inside), an exact number's digits as written under
+// a minus sign, a double's (a literal with an exponent) shortest digits
+// where the engine writes them so and they have no exponent, TRUE's 1 and
+// FALSE's 0, cut to the cast's
+// length where the engine's cast cuts (mysql's CAST(-2147483649 AS CHAR(3))
+// is '-21'); a string literal stands for itself. Nothing of another form.
+std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr* at = &e;
+  std::optional<uint32_t> length;
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v)) {
+    const std::optional<DataType::Character> c = character_meaning(dialect, *cast->data_type, source);
+    if (cast->try_cast || !c) return std::nullopt;
+    if (c->size && target_reading_facts(dialect).character_cast_cut != CharacterCastCut::None) length = *c->size;
+    at = cast->expr.get();
+  }
+  std::string text;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    text = "-";
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !text.empty()) ||
+      (at != &e && !std::holds_alternative<Expr::Cast>(e.v)))
+    return std::nullopt;
+  const std::string_view written = span_text(l->literal.meta.span, source);
+  const auto& kind = l->literal.kind.v;
+  if (std::holds_alternative<LiteralKind::String>(kind)) {
+    if (written.size() < 2 || written.front() != '\'' || written.back() != '\'') return std::nullopt;
+    const std::string_view inside = written.substr(1, written.size() - 2);
+    if (inside.find_first_of("'\\") != std::string_view::npos) return std::nullopt;
+    text = inside;
+  } else if (const auto* b = std::get_if<LiteralKind::Boolean>(&kind); b != nullptr && text.empty()) {
+    text = b->value ? "1" : "0";
+  } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind) ||
+             std::holds_alternative<LiteralKind::Float>(kind)) {
+    if (written.empty() || written.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
+    if (written.find_first_of("eE") == std::string_view::npos) {
+      // an exact number's digits as written ('100.0'; '.5' is '0.5')
+      if (written.find_first_of("+-") != std::string_view::npos) return std::nullopt;
+      if (written.front() == '.') text += '0';
+      text += written;
+    } else {
+      // a double's shortest digits that read back, where the engine writes
+      // them so and they have no exponent: 2.5e0 is '2.5', 1e2 '100'
+      const std::optional<double> x = literal_double(l->literal, written, false);
+      if (!x || target_arithmetic_facts(dialect).float_text != FloatText::Shortest) return std::nullopt;
+      char digits[40];
+      if (*x == std::trunc(*x) && std::fabs(*x) < 1e15) {
+        std::snprintf(digits, sizeof digits, "%.0f", *x);
+      } else {
+        for (int precision = 1; precision <= 17; ++precision) {
+          std::snprintf(digits, sizeof digits, "%.*g", precision, *x);
+          if (std::strtod(digits, nullptr) == *x) break;
+        }
+      }
+      if (std::string_view(digits).find_first_of("eE") != std::string_view::npos) return std::nullopt;
+      text += digits;
+    }
+  } else {
+    return std::nullopt;
+  }
+  if (at == &e && !std::holds_alternative<LiteralKind::String>(kind)) return std::nullopt;
+  if (length && text.size() > *length) {
+    // (characters, not bytes: of ASCII text alone)
+    for (char c : text)
+      if (static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+    text.resize(*length);
+  }
+  return text;
+}
+
+// The double a string's leading number spells, 0 where none leads (mysql's
+// reading of text compared with a number: ' 7 ' is 7, '1e3' 1000, '0x10' 0,
+// 'inf' 0).
+double leading_double(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\n')) ++i;
+  const size_t start = i;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  size_t digits = 0;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i, ++digits;
+  }
+  if (digits == 0) return 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    size_t j = i + 1;
+    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
+    if (j < text.size() && text[j] >= '0' && text[j] <= '9') {
+      while (j < text.size() && text[j] >= '0' && text[j] <= '9') ++j;
+      i = j;
+    }
+  }
+  const std::string number(text.substr(start, i - start));
+  return std::strtod(number.c_str(), nullptr);
+}
+
+// Whether a source that compares text with a number as doubles (mysql)
+// finds the text `one` the tree shows equal to the number literal `other`
+// (under a minus sign, TRUE and FALSE its 1 and 0): nothing where the tree
+// shows either otherwise.
+std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, const Expr& other, SourceText text) {
+  if (!target_arithmetic_facts(source).compares_text_with_number_as_doubles) return std::nullopt;
+  const std::optional<std::string> shown = shown_cast_text(source, one, text);
+  const auto* cast = std::get_if<Expr::Cast>(&one.v);
+  // (a truth value made text is '1' or '0', or NULL)
+  const bool truth_text = !shown && cast != nullptr && !cast->try_cast && shows_boolean(*cast->expr) &&
+                          character_meaning(source, *cast->data_type, text).has_value();
+  if (!shown && !truth_text) return std::nullopt;
+  const Expr* at = &other;
+  // (NULL equals nothing: NULLIF(x, NULL) is x in both)
+  if (null_literal(*at)) return false;
+  // the number a cast of a string reads: an integer's its leading digits,
+  // a double's its leading number (mysql's CAST('inf' AS SIGNED) and
+  // CAST('0x10' AS REAL) are 0)
+  if (const auto* c = std::get_if<Expr::Cast>(&at->v);
+      c != nullptr && !c->try_cast && target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits) {
+    const WordClass kind = type_word_class(source, *c->data_type, text).kind;
+    const Literal* s = string_literal(*c->expr);
+    const std::string_view written = s != nullptr ? span_text(s->meta.span, text) : std::string_view{};
+    if (null_literal(*c->expr)) return false;
+    if ((kind != WordClass::Integer && kind != WordClass::Float) || written.size() < 2) return std::nullopt;
+    std::string_view body = written.substr(1, written.size() - 2);
+    double n = leading_double(body);
+    if (kind == WordClass::Integer) {
+      while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+      size_t end = !body.empty() && (body.front() == '-' || body.front() == '+') ? 1 : 0;
+      while (end < body.size() && body[end] >= '0' && body[end] <= '9') ++end;
+      const std::string digits(body.substr(0, end));
+      n = std::strtod(digits.c_str(), nullptr);
+    }
+    if (truth_text) return n == 0 || n == 1 ? std::nullopt : std::optional<bool>(false);
+    return leading_double(*shown) == n;
+  }
+  bool negative = false;
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v); u != nullptr && u->op == UnaryOperator::Minus) {
+    negative = true;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+      (negative && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)))
+    return std::nullopt;
+  const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, text), false);
+  if (!x) return std::nullopt;
+  const double n = negative ? -*x : *x;
+  if (truth_text) return n == 0 || n == 1 ? std::nullopt : std::optional<bool>(false);
+  return leading_double(*shown) == n;
+}
+
+// The refusal of text `e` taken as a truth value (a WHERE condition, NOT's
+// or AND's operand) from a source whose truth test takes a string as the
+// double its leading number spells (mysql: 'true' is 0, so WHERE 'true'
+// selects nothing, and ' 7 ' is true), for a target that reads a boolean
+// word there ('true' true; postgres's literal, duckdb's text) or refuses the
+// text: but where the target reads the text the tree shows as the same
+// truth ('f', 'abc' beside 'no'). Nothing otherwise.
+std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  if (!target_arithmetic_facts(source).reads_strings_as_leading_double ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
+    return std::nullopt;
+  // (a string literal is written as the source's truth, StringAsTruthValue)
+  if (const Literal* l = string_literal(e);
+      l != nullptr && string_truth_value(source, target, span_text(l->meta.span, text)).has_value())
+    return std::nullopt;
+  if (const std::optional<std::string> shown = shown_cast_text(source, e, text)) {
+    const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
+    if (read && *read == (leading_double(*shown) != 0)) return std::nullopt;
+    return Refusal::StringAsTruth;
+  }
+  // (a cast of NULL is NULL in both, of a truth value its '1' or '0', which
+  // the target reads as the same truth)
+  if (const auto* cast = std::get_if<Expr::Cast>(&e.v);
+      cast != nullptr && (null_literal(*cast->expr) || shows_boolean(*cast->expr)))
+    return std::nullopt;
+  if (string_literal(e) != nullptr || value_class(source, e, text).is(ValueKind::Text)) return Refusal::StringAsTruth;
+  return std::nullopt;
+}
+
+// Whether the remainder `e` is by 0 in a source whose remainder by 0 is
+// NULL (sqlite, mysql), which the target's is too or is written so
+// (division.h): by the integer 0, or by a string no number leads where both
+// read it as 0 (mysql's and sqlite's CAST(0.1 AS FLOAT) % 'abc').
+bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text) {
+  if (target_arithmetic_facts(source).zero_division != ZeroDivision::Null) return false;
+  if (small_integer_value(*e.right, text) == std::optional<int64_t>(0)) return true;
+  const Literal* divisor = string_literal(*e.right);
+  if (divisor == nullptr || !target_arithmetic_facts(source).reads_strings_as_leading_double ||
+      !target_arithmetic_facts(target).arithmetic_reads_digit_strings)
+    return false;
+  const std::string_view written = span_text(divisor->meta.span, text);
+  return written.size() >= 2 && leading_double(written.substr(1, written.size() - 2)) == 0;
+}
+
+// The refusal of a comparison of text `a` with a truth value `b` (or `b`
+// with `a`) from a source whose boolean is the integer 1 or 0 and which
+// compares text with a number as the double its leading number spells
+// (mysql: 'yes' = TRUE is 0, 'yes' being 0), for a target that reads the
+// string as a boolean word ('yes' true): but where the text the tree shows
+// gives the same truth in both ('1' = TRUE, 'no' = FALSE). Nothing
+// otherwise.
+std::optional<Refusal> string_beside_truth_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   bool ordered, SourceText text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (!s.reads_strings_as_leading_double || s.boolean_text != BooleanText::Number ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown)
+    return std::nullopt;
+  for (int side = 0; side < 2; ++side) {
+    const Expr& one = side == 0 ? a : b;
+    const Expr& other = side == 0 ? b : a;
+    if (!shows_boolean(other)) continue;
+    const std::optional<std::string> shown = shown_cast_text(source, one, text);
+    if (!shown) {
+      // (of a truth value made text, '1' or '0', read alike)
+      const auto* cast = std::get_if<Expr::Cast>(&one.v);
+      if (cast != nullptr && (shows_boolean(*cast->expr) || null_literal(*cast->expr))) continue;
+      if (string_literal(one) != nullptr || value_class(source, one, text).is(ValueKind::Text))
+        return Refusal::BooleanBesideString;
+      continue;
+    }
+    const std::optional<bool> read = string_read_as_boolean(target, "'" + *shown + "'");
+    const double n = leading_double(*shown);
+    if (ordered || !read) return Refusal::BooleanBesideString;
+    // the source's = against the target's, of the truth the tree shows or
+    // of either
+    const auto* l = std::get_if<Expr::Literal>(&other.v);
+    const auto* v = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr;
+    for (int truth = 0; truth < 2; ++truth)
+      if ((v == nullptr || v->value == (truth == 1)) && (n == truth) != (*read == (truth == 1)))
+        return Refusal::BooleanBesideString;
+  }
+  return std::nullopt;
+}
+
+std::optional<bool> string_truth_value(Dialect source, Dialect target, std::string_view quoted) {
+  if (!target_arithmetic_facts(source).reads_strings_as_leading_double ||
+      target_arithmetic_facts(target).boolean_strings == BooleanStrings::Unknown || quoted.size() < 2 ||
+      quoted.front() != '\'' || quoted.back() != '\'' || quoted.find('\\') != std::string_view::npos)
+    return std::nullopt;
+  return leading_double(quoted.substr(1, quoted.size() - 2)) != 0;
+}
+
+}  // namespace korvel

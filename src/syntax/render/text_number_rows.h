@@ -1,0 +1,45 @@
+// The rows of value_rows.h that read the text or the number the tree shows
+// of a literal: the text a cast to a character type gives, the double a
+// string's leading number spells (mysql's reading of text where a number or
+// a truth value is taken), and the 64 bits of an integer the text shows.
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// The refusal of the bit operation `e` of unsigned 64 bits in one engine and
+// signed in the other where the two give other numbers (UnsignedBits,
+// UnsignedBitsPastSigned); nothing otherwise.
+std::optional<Refusal> unsigned_bits_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
+
+// The text `dialect`'s cast of a literal to a character type gives, or a
+// string literal's own (the definition says which forms); nothing otherwise.
+std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, SourceText source);
+
+// The double a string's leading number spells, 0 where none leads.
+double leading_double(std::string_view text);
+
+// Whether a source that compares text with a number as doubles finds the
+// text `one` the tree shows equal to the number `other`; nothing where the
+// tree does not show both.
+std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, const Expr& other, SourceText text);
+
+// The refusal of text `e` taken as a truth value, and of a comparison of
+// text with a truth value, from a source that reads a string as its leading
+// number there, for a target that reads a boolean word (StringAsTruth,
+// BooleanBesideString); nothing otherwise.
+std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, const Expr& e, SourceText text);
+std::optional<Refusal> string_beside_truth_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
+                                                   bool ordered, SourceText text);
+
+// Whether the remainder `e` is by 0, NULL in both engines.
+bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
+
+}  // namespace korvel
