@@ -18,6 +18,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/vocab/operator_codes.h"
 #include "syntax/walk/literal_text.h"

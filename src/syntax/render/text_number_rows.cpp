@@ -16,7 +16,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/vocab/operator_codes.h"
 
 namespace korvel {

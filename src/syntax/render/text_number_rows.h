@@ -39,6 +39,12 @@ std::optional<Refusal> string_truth_refusal(Dialect source, Dialect target, cons
 std::optional<Refusal> string_beside_truth_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
                                                    bool ordered, SourceText text);
 
+// The truth a source whose truth test takes a string as the double its
+// leading number spells (mysql) gives the string literal of text `quoted`,
+// for a target that reads a boolean word there (duckdb, postgres): 'true'
+// is false, '7' true. Nothing otherwise.
+std::optional<bool> string_truth_value(Dialect source, Dialect target, std::string_view quoted);
+
 // Whether the remainder `e` is by 0, NULL in both engines.
 bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
 

@@ -19,7 +19,6 @@
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
-#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"

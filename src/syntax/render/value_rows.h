@@ -142,12 +142,6 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
 // read the word (StringAsTruth).
 std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 
-// The truth a source whose truth test takes a string as the double its
-// leading number spells (mysql) gives the string literal of text `quoted`,
-// for a target that reads a boolean word there (duckdb, postgres): 'true'
-// is false, '7' true. Nothing otherwise.
-std::optional<bool> string_truth_value(Dialect source, Dialect target, std::string_view quoted);
-
 // The refusal of the cast `e` likewise.
 std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
