@@ -149,7 +149,9 @@ TEST(DeepTrees, TheFirstStacksBoundsAreTheCLibrarys) {
   const uintptr_t low = reinterpret_cast<uintptr_t>(addr) + guard;
   const uintptr_t here = reinterpret_cast<uintptr_t>(__builtin_frame_address(0));
   // (an unlimited stack is trusted only so far below the first frame)
-  if (here - low < (size_t(1) << 30)) EXPECT_EQ(thread_stack_low(), low);
+  if (here - low < (size_t(1) << 30)) {
+    EXPECT_EQ(thread_stack_low(), low);
+  }
 }
 
 }  // namespace
