@@ -700,7 +700,6 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   // grown bit by bit from a short result it would be remapped again and
   // again.
   if (str_ != nullptr && at_own_length_ && want < first_room_) want = first_room_;
-  at_own_length_ = false;
   // The first block is made at the writer's estimate; a large one is mapped
   // and grows by remapping, so it needs to reserve no more than
   // FIRST_MAPPED_MAX. An estimate runs to about twice its text: up to twice
@@ -769,8 +768,10 @@ char* StrStorage::resize(size_t want) {
   // by remapping, it keeps what it asked where it takes huge pages, and
   // asks anew past its old end where it does not (it never asked, or its
   // pages turned dear). One made in the kept result has that result's
-  // pages, and asks once it is grown by remapping: a page faulted in at
-  // once past them could go unused (a text as long as the last fits them).
+  // pages, and asks once it is grown by remapping past the length it was
+  // first asked at: a page faulted in at once past them could go unused (a
+  // text as long as the last fits them), and one made at that result's own
+  // length grows to that first length at once, where it was made before.
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
@@ -784,7 +785,8 @@ char* StrStorage::resize(size_t want) {
     at_own_length_ = written != 0;
     huge_ = false;
   } else {
-    fresh_mapping = !mapped_ || !huge_;
+    fresh_mapping = (!mapped_ || !huge_) && !at_own_length_;
+    at_own_length_ = false;
     written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
