@@ -386,6 +386,21 @@ bool result_kept() {
   return str_only_ours(PyTuple_GetItem(entry, 0));
 }
 
+// The bytes of the kept result's text (0 where there is none).
+size_t kept_result_bytes() {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
+  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return 0;
+  const unsigned long maxchar = PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1));
+  if (PyErr_Occurred()) PyErr_Clear();
+  const size_t width = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
+  return static_cast<size_t>(PyUnicode_GetLength(PyTuple_GetItem(entry, 0))) * width;
+}
+
+// A kept result no larger than this share of a str the heap serves is held
+// beside it (new_str).
+constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
+
 // The kept result of the kind of `maxchar` (a new reference, the only
 // one), where the caller has dropped it and never hashed it; else null.
 // Once looked at, no result is kept: one that cannot be made in is let go
@@ -433,8 +448,10 @@ PyObject* new_str(size_t& units, Py_UCS4 maxchar, size_t bytes, size_t& written,
     }
   } else if (bytes >= MAPPED_BUFFER_MIN) {
     // a large str the heap serves: the kept result is let go first, not
-    // held beside it
-    Py_XDECREF(take_kept_result(maxchar));
+    // held beside it, unless it is short beside it: the next call of that
+    // result's size would map it afresh (a short text of a long estimate
+    // between longer ones), and holding it raises the call's peak little
+    if (kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE) Py_XDECREF(take_kept_result(maxchar));
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
