@@ -1,4 +1,5 @@
 #include "frontend/bindings/text.h"
+#include "frontend/bindings/kept_result.h"
 #include "frontend/bindings/utf8_decode.h"
 
 #include <algorithm>
@@ -141,10 +142,6 @@ char* ascii_data(PyObject* s, size_t n) {
 // Whether the C allocator maps a str's block of `size` bytes whatever its
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
-
-// Whether this thread keeps a result a str can be made in (keep_result):
-// one the caller has dropped.
-bool result_kept();
 
 // Whether a str of about `size` bytes was made before in this process (no
 // more than twice the largest one so far), noting its size. Only such a str
@@ -292,133 +289,9 @@ bool small_text(const void* text, size_t bytes) {
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
 
-// Where a str caches its hash (-1 until hashed), from the str's address (0
-// when unknown): found when the module loads, as the text's place is.
-size_t hash_offset = 0;
-
-// The str of the last result this thread handed out in a block mapped for
-// it alone, kept with one reference of the module's own in the thread's
-// state (so given up with the thread), beside the widest character its
-// kind holds. Once the caller has dropped it, the next str of its kind
-// that large is made in it: resized, its block is remapped, pages and all,
-// where a new str would be pages mapped afresh, faulted in and zeroed by
-// the system on every call. It is written into only while the module holds
-// the one reference to it and its hash was never taken (nor, then, was it
-// interned): no one else can see it, and nothing cached of its text
-// outlives the text. At most one str per thread, that of the last such
-// result: what stays resident once results are dropped is bounded by the
-// largest of them.
-constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
-
-Py_hash_t cached_hash(PyObject* str) {
-  Py_hash_t h;
-  std::memcpy(&h, reinterpret_cast<const char*>(str) + hash_offset, sizeof h);
-  return h;
-}
-
-}  // namespace
-
-bool str_only_ours(PyObject* str) { return hash_offset != 0 && Py_REFCNT(str) == 1 && cached_hash(str) == -1; }
-
-bool str_holds_only_its_text(PyObject* str, size_t text_at) {
-  if (!str_only_ours(str)) return false;
-  // (a compact str's fields past its state and before its text are the
-  // length and place of a copy of its text in another form, where it has
-  // any: unset until asked for)
-  const char* fields = reinterpret_cast<const char*>(str);
-  for (size_t at = hash_offset + 16; at + 8 <= text_at; at += 8) {
-    uint64_t cached;
-    std::memcpy(&cached, fields + at, sizeof cached);
-    if (cached != 0) return false;
-  }
-  return true;
-}
-
-namespace {
-
-// Finds where a str caches its hash: the one field of a new str that reads
-// -1, and its hash once taken.
-void probe_hash_field() {
-  hash_offset = 0;
-  PyObject* s = PyUnicode_FromString("korvel kept result");
-  if (s == nullptr) {
-    PyErr_Clear();
-    return;
-  }
-  constexpr size_t FIRST = 2 * sizeof(void*), LAST = 48;  // past the object's own header, within a str's fields
-  bool unset[LAST / 8 + 1] = {};
-  for (size_t at = FIRST; at <= LAST; at += 8) {
-    hash_offset = at;
-    unset[at / 8] = cached_hash(s) == -1;
-  }
-  hash_offset = 0;
-  const Py_hash_t h = PyObject_Hash(s);
-  size_t found = 0, count = 0;
-  for (size_t at = FIRST; h != -1 && at <= LAST; at += 8) {
-    hash_offset = at;
-    if (unset[at / 8] && cached_hash(s) == h) {
-      found = at;
-      ++count;
-    }
-  }
-  hash_offset = count == 1 ? found : 0;
-  PyErr_Clear();
-  Py_DECREF(s);
-}
-
-// Keeps a result of the kind of `maxchar`, made in a block mapped for it,
-// in place of the one kept before, whatever its text's length: one cut
-// short of what the heap serves came of an estimate past it, which the
-// next call of its size meets again, and would map afresh.
-void keep_result(PyObject* str, Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  if (state == nullptr) return;
-  PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
-  if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
-  Py_XDECREF(entry);
-}
-
-bool result_kept() {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return false;
-  // (one the caller still holds cannot be made in)
-  return str_only_ours(PyTuple_GetItem(entry, 0));
-}
-
-// The bytes of the kept result's text (0 where there is none).
-size_t kept_result_bytes() {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return 0;
-  const unsigned long maxchar = PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1));
-  if (PyErr_Occurred()) PyErr_Clear();
-  const size_t width = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
-  return static_cast<size_t>(PyUnicode_GetLength(PyTuple_GetItem(entry, 0))) * width;
-}
-
 // A kept result no larger than this share of a str the heap serves is held
 // beside it (new_str).
 constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
-
-// The kept result of the kind of `maxchar` (a new reference, the only
-// one), where the caller has dropped it and never hashed it; else null.
-// Once looked at, no result is kept: one that cannot be made in is let go
-// before a new str is made, so that the two never stand side by side.
-PyObject* take_kept_result(Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr) return nullptr;
-  PyObject* taken = nullptr;
-  if (PyTuple_Check(entry) && PyTuple_Size(entry) == 2 &&
-      PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
-    PyObject* str = PyTuple_GetItem(entry, 0);
-    // (the entry holds one reference; anyone else's is one more)
-    if (str_only_ours(str)) taken = Py_NewRef(str);
-  }
-  if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
-  return taken;
-}
 
 // The length new_str makes the kept result at when it is to keep its own.
 constexpr size_t OWN_LENGTH = SIZE_MAX;
