@@ -205,6 +205,29 @@ constexpr uintptr_t SECOND_TRIAL_MIN = 32 * HUGE_PAGE;
 // What HUGE_PAGE bytes of small pages cost, as measured (ns; 0 before).
 std::atomic<uint64_t> small_page_cost{0};
 
+// Where the last page tried after a dear first one was dear too, the
+// system's fresh huge pages are all dear then, not its first alone: only
+// every SECOND_TRIAL_EVERY-th mapping whose first page is dear tries the
+// page after it until one pays again. A caller that keeps its results maps
+// afresh on every call, and each such call paid two dear pages (some 10 ms
+// where small pages cost 1.7) where one tells.
+constexpr unsigned SECOND_TRIAL_EVERY = 8;
+std::atomic<bool> second_trials_dear{false};
+std::atomic<unsigned> dear_firsts_untried{0};
+
+// Whether a mapping whose first huge page was dear tries the next.
+bool second_trial_due() {
+  if (!second_trials_dear.load(std::memory_order_relaxed)) return true;
+  if (dear_firsts_untried.fetch_add(1, std::memory_order_relaxed) + 1 < SECOND_TRIAL_EVERY) return false;
+  dear_firsts_untried.store(0, std::memory_order_relaxed);
+  return true;
+}
+
+void note_second_trial(bool paid) {
+  second_trials_dear.store(!paid, std::memory_order_relaxed);
+  dear_firsts_untried.store(0, std::memory_order_relaxed);
+}
+
 // What small pages cost now, measured where the process has not.
 uint64_t small_page_cost_measured() {
   const uint64_t known = small_page_cost.load(std::memory_order_relaxed);
@@ -266,6 +289,7 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
     const uintptr_t next = dear + HUGE_PAGE;
     if (next + HUGE_PAGE > to) return take_back();
     const int64_t paid = paid_at(next);
+    note_second_trial(pays(paid));
     return pays(paid) ? kept(paid, next + HUGE_PAGE) : take_back();
   };
   // A first page far dearer than its small pages may be the system making
@@ -273,7 +297,7 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // not pay: in a range large enough that its huge pages would repay a
   // second dear one many times over, the page after it decides.
   auto after_a_dear_one = [&](uintptr_t dear) {
-    return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN ? take_back() : judged_on_next(dear);
+    return to - (dear + HUGE_PAGE) < SECOND_TRIAL_MIN || !second_trial_due() ? take_back() : judged_on_next(dear);
   };
   // A mapping holding no more than its str's fields and its text's first
   // small pages (HUGE_ASKED_AFTER) is tried on the huge page its writer
@@ -283,14 +307,15 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   // of it written costs several times faulting in a fresh one (a copy, and
   // the page found and made at once: 0.2-0.5 ms where a fault takes 0.05),
   // so where it cost more than small pages the page after it, faulted in,
-  // decides.
+  // decides (where such pages tried lately paid: second_trial_due).
   const uintptr_t own = first / HUGE_PAGE * HUGE_PAGE;
   if (written <= HUGE_ASKED_AFTER && own >= from && own + HUGE_PAGE <= to) {
     if (madvise(reinterpret_cast<void*>(from), to - from, MADV_HUGEPAGE) != 0) return 0;
     const uint64_t t0 = now_ns();
     if (collapse_made(own)) {
       const int64_t paid = small - static_cast<int64_t>(now_ns() - t0);
-      return pays(paid) ? kept(paid, own + HUGE_PAGE) : judged_on_next(own);
+      if (pays(paid)) return kept(paid, own + HUGE_PAGE);
+      return second_trial_due() ? judged_on_next(own) : take_back();
     }
     // (a system that makes none at once: tried on the page after it)
   }

@@ -57,7 +57,8 @@ inline constexpr size_t HUGE_ASKED_AFTER = size_t(64) << 10;
 // the first huge page past those bytes is faulted in at once and timed, and
 // the advice is taken back where it cost more than the small pages of its
 // size (a machine that hands out fresh huge pages dearly), unless the
-// page after it, tried too in a range of 64 MB more, did not; every mapping
+// page after it, tried too in a range of 64 MB more, did not (tried only
+// now and then while the last such page was dear too); every mapping
 // tries anew. What small
 // pages cost is measured once by the process, on a few pages of its own.
 // Returns the end of the huge pages faulted in, or 0 where the range asks

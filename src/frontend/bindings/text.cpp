@@ -1,4 +1,5 @@
 #include "frontend/bindings/text.h"
+#include "frontend/bindings/kept_result.h"
 #include "frontend/bindings/utf8_decode.h"
 
 #include <algorithm>
@@ -141,10 +142,6 @@ char* ascii_data(PyObject* s, size_t n) {
 // Whether the C allocator maps a str's block of `size` bytes whatever its
 // threshold (under AddressSanitizer it serves every block as it likes).
 bool always_mapped(size_t size) { return OUTSIDE_BUFFERS_MAPPED && size >= ALWAYS_MAPPED_MIN; }
-
-// Whether this thread keeps a result a str can be made in (keep_result):
-// one the caller has dropped.
-bool result_kept();
 
 // Whether a str of about `size` bytes was made before in this process (no
 // more than twice the largest one so far), noting its size. Only such a str
@@ -292,131 +289,31 @@ bool small_text(const void* text, size_t bytes) {
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
 
-// Where a str caches its hash (-1 until hashed), from the str's address (0
-// when unknown): found when the module loads, as the text's place is.
-size_t hash_offset = 0;
+// A kept result no larger than this share of a str the heap serves is held
+// beside it (new_str).
+constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
 
-// The str of the last result this thread handed out in a block mapped for
-// it alone, kept with one reference of the module's own in the thread's
-// state (so given up with the thread), beside the widest character its
-// kind holds. Once the caller has dropped it, the next str of its kind
-// that large is made in it: resized, its block is remapped, pages and all,
-// where a new str would be pages mapped afresh, faulted in and zeroed by
-// the system on every call. It is written into only while the module holds
-// the one reference to it and its hash was never taken (nor, then, was it
-// interned): no one else can see it, and nothing cached of its text
-// outlives the text. At most one str per thread, that of the last such
-// result: what stays resident once results are dropped is bounded by the
-// largest of them.
-constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
-
-Py_hash_t cached_hash(PyObject* str) {
-  Py_hash_t h;
-  std::memcpy(&h, reinterpret_cast<const char*>(str) + hash_offset, sizeof h);
-  return h;
-}
-
-}  // namespace
-
-bool str_only_ours(PyObject* str) { return hash_offset != 0 && Py_REFCNT(str) == 1 && cached_hash(str) == -1; }
-
-bool str_holds_only_its_text(PyObject* str, size_t text_at) {
-  if (!str_only_ours(str)) return false;
-  // (a compact str's fields past its state and before its text are the
-  // length and place of a copy of its text in another form, where it has
-  // any: unset until asked for)
-  const char* fields = reinterpret_cast<const char*>(str);
-  for (size_t at = hash_offset + 16; at + 8 <= text_at; at += 8) {
-    uint64_t cached;
-    std::memcpy(&cached, fields + at, sizeof cached);
-    if (cached != 0) return false;
-  }
-  return true;
-}
-
-namespace {
-
-// Finds where a str caches its hash: the one field of a new str that reads
-// -1, and its hash once taken.
-void probe_hash_field() {
-  hash_offset = 0;
-  PyObject* s = PyUnicode_FromString("korvel kept result");
-  if (s == nullptr) {
-    PyErr_Clear();
-    return;
-  }
-  constexpr size_t FIRST = 2 * sizeof(void*), LAST = 48;  // past the object's own header, within a str's fields
-  bool unset[LAST / 8 + 1] = {};
-  for (size_t at = FIRST; at <= LAST; at += 8) {
-    hash_offset = at;
-    unset[at / 8] = cached_hash(s) == -1;
-  }
-  hash_offset = 0;
-  const Py_hash_t h = PyObject_Hash(s);
-  size_t found = 0, count = 0;
-  for (size_t at = FIRST; h != -1 && at <= LAST; at += 8) {
-    hash_offset = at;
-    if (unset[at / 8] && cached_hash(s) == h) {
-      found = at;
-      ++count;
-    }
-  }
-  hash_offset = count == 1 ? found : 0;
-  PyErr_Clear();
-  Py_DECREF(s);
-}
-
-// Keeps a result of the kind of `maxchar`, made in a block mapped for it,
-// in place of the one kept before, whatever its text's length: one cut
-// short of what the heap serves came of an estimate past it, which the
-// next call of its size meets again, and would map afresh.
-void keep_result(PyObject* str, Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  if (state == nullptr) return;
-  PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
-  if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
-  Py_XDECREF(entry);
-}
-
-bool result_kept() {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr || !PyTuple_Check(entry) || PyTuple_Size(entry) != 2) return false;
-  // (one the caller still holds cannot be made in)
-  return str_only_ours(PyTuple_GetItem(entry, 0));
-}
-
-// The kept result of the kind of `maxchar` (a new reference, the only
-// one), where the caller has dropped it and never hashed it; else null.
-// Once looked at, no result is kept: one that cannot be made in is let go
-// before a new str is made, so that the two never stand side by side.
-PyObject* take_kept_result(Py_UCS4 maxchar) {
-  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
-  PyObject* entry = state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
-  if (entry == nullptr) return nullptr;
-  PyObject* taken = nullptr;
-  if (PyTuple_Check(entry) && PyTuple_Size(entry) == 2 &&
-      PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
-    PyObject* str = PyTuple_GetItem(entry, 0);
-    // (the entry holds one reference; anyone else's is one more)
-    if (str_only_ours(str)) taken = Py_NewRef(str);
-  }
-  if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
-  return taken;
-}
+// The length new_str makes the kept result at when it is to keep its own.
+constexpr size_t OWN_LENGTH = SIZE_MAX;
 
 // A new str of `units` characters of the kind of `maxchar`, its text unset,
 // or null with the error set. One of `bytes` bytes from ALWAYS_MAPPED_MIN on
-// is made in the kept result where there is one to take: `written` is then
-// how many bytes of its text may hold something (else 0).
-PyObject* new_str(size_t units, Py_UCS4 maxchar, size_t bytes, size_t& written) {
+// is made in the kept result where there is one to take, at `kept_units`
+// characters (OWN_LENGTH: at its own, `units` then set to it): `written` is
+// then how many bytes of its text may hold something (else 0). A kept result
+// taken at its own length is not remapped at all: grown to an estimate and
+// cut to its text again it cost two remappings a call, most often to end at
+// the length it had.
+PyObject* new_str(size_t& units, Py_UCS4 maxchar, size_t bytes, size_t& written, size_t kept_units) {
   written = 0;
   if (always_mapped(bytes)) {
     if (PyObject* str = take_kept_result(maxchar)) {
       const size_t width = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
-      const size_t had = static_cast<size_t>(PyUnicode_GetLength(str)) * width;
-      if (PyUnicode_Resize(&str, static_cast<Py_ssize_t>(units)) == 0) {
-        written = had;
+      const size_t length = static_cast<size_t>(PyUnicode_GetLength(str));
+      if (kept_units == OWN_LENGTH) kept_units = std::max<size_t>(length, 1);
+      if (kept_units == length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(kept_units)) == 0) {
+        written = length * width;
+        units = kept_units;
         return str;
       }
       PyErr_Clear();
@@ -424,8 +321,10 @@ PyObject* new_str(size_t units, Py_UCS4 maxchar, size_t bytes, size_t& written) 
     }
   } else if (bytes >= MAPPED_BUFFER_MIN) {
     // a large str the heap serves: the kept result is let go first, not
-    // held beside it
-    Py_XDECREF(take_kept_result(maxchar));
+    // held beside it, unless it is short beside it: the next call of that
+    // result's size would map it afresh (a short text of a long estimate
+    // between longer ones), and holding it raises the call's peak little
+    if (kept_result_bytes() > bytes / KEPT_BESIDE_HEAP_SHARE) Py_XDECREF(take_kept_result(maxchar));
   }
   return PyUnicode_New(static_cast<Py_ssize_t>(units), maxchar);
 }
@@ -452,7 +351,8 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   // ones (in a thread's arena, a heap of its own, mapped and unmapped with it).
   size_t units = room != bytes ? huge_fitted(room, overhead, shape.width) / shape.width : shape.length;
   size_t written = 0;  // (a str made in the kept result is overwritten whole, or cleared)
-  PyObject* str = new_str(units, maxchar, room, written);
+  // (one made in the kept result is made at the text's length at once)
+  PyObject* str = new_str(units, maxchar, room, written, shape.length);
   if (str == nullptr) return nullptr;
   char* out = reinterpret_cast<char*>(str) + compact_data_offset;
   // (only a str the heap serves tells of the caller's results: one mapped
@@ -467,7 +367,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     Py_DECREF(str);
     room = ALWAYS_MAPPED_MIN;
     units = huge_fitted(room, overhead, shape.width) / shape.width;
-    str = new_str(units, maxchar, room, written);
+    str = new_str(units, maxchar, room, written, shape.length);
     if (str == nullptr) return nullptr;
     out = reinterpret_cast<char*>(str) + compact_data_offset;
   }
@@ -685,6 +585,11 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   }
   size_t want = capacity_ + capacity_ / 2;
   if (want < min_capacity) want = min_capacity;
+  // The kept result, made in at its own length, that the text outgrows is
+  // grown at once to what the first block was asked at (its estimate):
+  // grown bit by bit from a short result it would be remapped again and
+  // again.
+  if (str_ != nullptr && at_own_length_ && want < first_room_) want = first_room_;
   // The first block is made at the writer's estimate; a large one is mapped
   // and grows by remapping, so it needs to reserve no more than
   // FIRST_MAPPED_MAX. An estimate runs to about twice its text: up to twice
@@ -704,8 +609,9 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
     if (OUTSIDE_BUFFERS_MAPPED && !always_mapped(room) && want >= heap_outgrown_from.load(std::memory_order_relaxed))
       room = ALWAYS_MAPPED_MIN;
   }
-  const bool leaves_heap = str_ != nullptr && !always_mapped(capacity_) && always_mapped(room);
+  const bool leaves_heap = str_ != nullptr && !mapped_ && always_mapped(room);
   const bool first = str_ == nullptr;
+  if (first) first_room_ = room;
   char* data = first ? start(room, first_want_) : resize(room);
   // A str that outgrew the heap was copied into a mapped block; the block it
   // left is free but still resident, at the size of a large document.
@@ -720,10 +626,11 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   return data;
 }
 
-char* StrStorage::start(size_t room, size_t expected) {
+char* StrStorage::start(size_t room, size_t expected, size_t kept_units) {
   expected_ = expected;
+  kept_units_ = kept_units;
   char* data = resize(room);
-  heap_pages_ = always_mapped(room) ? HeapPages::Unknown : heap_pages(data_, capacity_);
+  heap_pages_ = mapped_ ? HeapPages::Unknown : heap_pages(data_, capacity_);
   if (!kept_results.map_instead(heap_pages_ == HeapPages::Fresh)) return data;
   // (what the heap's block held cleared first, as a str must be freed)
   zero_written_pages(data_, capacity_);
@@ -739,42 +646,52 @@ char* StrStorage::resize(size_t want) {
   const size_t overhead = (wide() ? compact_data_offset : ascii_data_offset) + width_;
   if (always_mapped(want)) want = huge_fitted(want, overhead, width_);
   if (want > static_cast<size_t>(PY_SSIZE_T_MAX)) throw std::bad_alloc();
-  let_heap_serve(want + STR_HEADER_ROOM);
-  const size_t units = (want + width_ - 1) / width_;
+  // (a block mapped for the str is the allocator's concern no more)
+  if (!mapped_) let_heap_serve(want + STR_HEADER_ROOM);
+  size_t units = (want + width_ - 1) / width_;
   // A mapped str whose last huge page, that of its final zero, is not yet
   // one: growing it puts that page inside the text.
-  const size_t grown_from = str_ != nullptr && always_mapped(capacity_) && offered_ < capacity_ ? capacity_ : 0;
+  const size_t grown_from = str_ != nullptr && mapped_ && offered_ < capacity_ ? capacity_ : 0;
   const size_t offered_before = offered_;
   // A block mapped afresh asks for huge pages past what was written in it
   // (the str's fields, or the text it was copied from in the heap); grown
   // by remapping, it keeps what it asked where it takes huge pages, and
   // asks anew past its old end where it does not (it never asked, or its
   // pages turned dear). One made in the kept result has that result's
-  // pages, and asks once it is grown by remapping: a page faulted in at
-  // once past them could go unused (a text as long as the last fits them).
+  // pages, and asks once it is grown by remapping past the length it was
+  // first asked at: a page faulted in at once past them could go unused (a
+  // text as long as the last fits them), and one made at that result's own
+  // length grows to that first length at once, where it was made before.
   bool fresh_mapping = false;
   size_t written_before = overhead - width_;
   const bool made = str_ == nullptr;
   huge_later_ = false;
   if (made) {
     size_t written = 0;
-    str_ = new_str(units, maxchar_, want, written);
+    str_ = new_str(units, maxchar_, want, written, kept_units_);
     if (str_ == nullptr) throw std::bad_alloc();
     dirty_ = std::max(dirty_, written);
     fresh_mapping = written == 0;
+    at_own_length_ = written != 0;
     huge_ = false;
   } else {
-    fresh_mapping = !always_mapped(capacity_) || !huge_;
+    fresh_mapping = (!mapped_ || !huge_) && !at_own_length_;
+    at_own_length_ = false;
     written_before += capacity_;
     // A text leaving the heap is copied into a block mapped for it: the
     // kept result is let go first, not held beside both.
-    if (!always_mapped(capacity_) && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
+    if (!mapped_ && always_mapped(want)) Py_XDECREF(take_kept_result(maxchar_));
     if (PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) < 0) {
       throw std::bad_alloc();  // the str and its data are as they were
     }
   }
+  // Whether the block is mapped for the str alone, told by how it was made
+  // and not by its size: one made past what the heap serves (the kept
+  // result among them) stays mapped at any length it is cut or grown to,
+  // and one the heap served is mapped once it grows that large.
+  mapped_ = mapped_ || always_mapped(want);
   // the str may have moved: its old data is gone
-  data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, want);
+  data_ = wide() ? reinterpret_cast<char*>(str_) + compact_data_offset : ascii_data(str_, units);
   capacity_ = data_ != nullptr ? units * width_ : 0;
   if (data_ == nullptr) throw std::bad_alloc();
   want = capacity_;
@@ -793,18 +710,18 @@ char* StrStorage::resize(size_t want) {
   // outgrows its estimate. Until then it is offered small pages, and asks
   // once its text needs more (offer).
   const bool small = expected_ <= SIZE_MAX / 2 && small_text(data_, expected_ + width_);
-  if (always_mapped(want) && fresh_mapping && made) {
+  if (mapped_ && fresh_mapping && made) {
     huge_later_ = true;
     huge_ = false;
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
     const uintptr_t until = small ? (base / HUGE_PAGE + 2) * HUGE_PAGE : base - written_before + HUGE_ASKED_AFTER;
     offered_ = std::min(static_cast<size_t>(until - base), capacity_);
-  } else if (always_mapped(want) && fresh_mapping) {
+  } else if (mapped_ && fresh_mapping) {
     huge_saved_ = 0;
     faulted = advise_huge_range(str_, overhead + want, written_before, &huge_saved_);
     huge_ = faulted != 0;
   }
-  if (always_mapped(want) && huge_) {
+  if (mapped_ && huge_) {
     // Offered a huge page at a time, each faulted in ahead of the text and
     // timed (offer), and short of the huge page of the final zero.
     const uintptr_t base = reinterpret_cast<uintptr_t>(data_);
@@ -820,7 +737,7 @@ char* StrStorage::resize(size_t want) {
   // A block from the heap may hold anything; a mapped one's new pages are
   // zero, and it holds what it was grown from (and, made in the kept
   // result, that result's text).
-  if (!always_mapped(want)) dirty_ = want;
+  if (!mapped_) dirty_ = want;
   return data_;
 }
 
@@ -913,7 +830,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (always_mapped(capacity_)) keep_result(str_, maxchar_);
+  if (mapped_) keep_result(str_, maxchar_);
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -940,7 +857,7 @@ PyObject* StrStorage::release_wide() {
   // the text is past what the heap serves. The text is decoded from it
   // straight into a str of its own; when that one is mapped, the next
   // estimate as large starts in mapped pages.
-  if (room > capacity_ && !always_mapped(capacity_)) {
+  if (room > capacity_ && !mapped_) {
     PyObject* out = str_from_utf8(data_, used_);
     drop();
     if (str_mapped(shape.length * width_ + compact_data_offset + width_)) note_heap_outgrown();
@@ -977,7 +894,8 @@ PyObject* str_from_text(std::string_view text) {
     return str_from_utf8(text.data(), text.size());
   }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
-  char* data = storage.start(str_room(text.size()), text.size());
+  // (made in the kept result at the text's length)
+  char* data = storage.start(str_room(text.size()), text.size(), text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }

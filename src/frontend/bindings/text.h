@@ -68,8 +68,10 @@ class StrStorage final : public OutputStorage {
   bool grows_within(size_t min_capacity) const { return str_ != nullptr && min_capacity <= capacity_; }
   // Makes the str with room for `room` bytes of text (see resize), for a
   // text expected to take `expected` bytes; one the heap serves in new pages
-  // where the caller keeps its results is mapped for itself instead.
-  char* start(size_t room, size_t expected);
+  // where the caller keeps its results is mapped for itself instead. Made in
+  // the kept result, it is `kept_units` characters long (SIZE_MAX: the
+  // result's own length, which may be less than `room`).
+  char* start(size_t room, size_t expected, size_t kept_units = SIZE_MAX);
   // Makes the str's text exactly n bytes long (at least 1), keeping those
   // written; returns where it starts.
   char* resize(size_t n);
@@ -136,6 +138,15 @@ class StrStorage final : public OutputStorage {
   HeapPages heap_pages_ = HeapPages::Unknown;  // of the first block
   size_t expected_ = 0;  // the bytes the text was expected to take when the str was made
   bool huge_ = false;  // its block is mapped for it and asks for huge pages
+  // Its block is mapped for it alone: made past what the heap serves, or in
+  // the kept result, or grown past it. Known from how the block was made,
+  // not from its size, which a mapped block cut to its text may be below.
+  bool mapped_ = false;
+  // Made in the kept result at that result's own length, not yet grown:
+  // a text that outgrows it grows to `first_room_` at once.
+  bool at_own_length_ = false;
+  size_t first_room_ = 0;  // the room the first block was asked for
+  size_t kept_units_ = SIZE_MAX;  // the length the kept result is made at (start)
   // Mapped afresh for a text expected to be small: it asks for huge pages
   // only once the text outgrows what it was first offered, in small pages.
   bool huge_later_ = false;

@@ -1,0 +1,138 @@
+#include "frontend/bindings/kept_result.h"
+
+#include <cstdint>
+#include <cstring>
+
+#include "frontend/bindings/text.h"
+
+namespace korvel::py {
+namespace {
+
+// Where a str caches its hash (-1 until hashed), from the str's address (0
+// when unknown): found when the module loads, as the text's place is.
+size_t hash_offset = 0;
+
+// The str of the last result this thread handed out in a block mapped for
+// it alone, kept with one reference of the module's own in the thread's
+// state (so given up with the thread), beside the widest character its
+// kind holds. Once the caller has dropped it, the next str of its kind
+// that large is made in it: resized, its block is remapped, pages and all,
+// where a new str would be pages mapped afresh, faulted in and zeroed by
+// the system on every call. It is written into only while the module holds
+// the one reference to it and its hash was never taken (nor, then, was it
+// interned): no one else can see it, and nothing cached of its text
+// outlives the text. At most one str per thread, that of the last such
+// result: what stays resident once results are dropped is bounded by the
+// largest of them.
+constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
+
+Py_hash_t cached_hash(PyObject* str) {
+  Py_hash_t h;
+  std::memcpy(&h, reinterpret_cast<const char*>(str) + hash_offset, sizeof h);
+  return h;
+}
+
+}  // namespace
+
+bool str_only_ours(PyObject* str) { return hash_offset != 0 && Py_REFCNT(str) == 1 && cached_hash(str) == -1; }
+
+bool str_holds_only_its_text(PyObject* str, size_t text_at) {
+  if (!str_only_ours(str)) return false;
+  // (a compact str's fields past its state and before its text are the
+  // length and place of a copy of its text in another form, where it has
+  // any: unset until asked for)
+  const char* fields = reinterpret_cast<const char*>(str);
+  for (size_t at = hash_offset + 16; at + 8 <= text_at; at += 8) {
+    uint64_t cached;
+    std::memcpy(&cached, fields + at, sizeof cached);
+    if (cached != 0) return false;
+  }
+  return true;
+}
+
+// (the one field of a new str that reads -1, and its hash once taken)
+void probe_hash_field() {
+  hash_offset = 0;
+  PyObject* s = PyUnicode_FromString("korvel kept result");
+  if (s == nullptr) {
+    PyErr_Clear();
+    return;
+  }
+  constexpr size_t FIRST = 2 * sizeof(void*), LAST = 48;  // past the object's own header, within a str's fields
+  bool unset[LAST / 8 + 1] = {};
+  for (size_t at = FIRST; at <= LAST; at += 8) {
+    hash_offset = at;
+    unset[at / 8] = cached_hash(s) == -1;
+  }
+  hash_offset = 0;
+  const Py_hash_t h = PyObject_Hash(s);
+  size_t found = 0, count = 0;
+  for (size_t at = FIRST; h != -1 && at <= LAST; at += 8) {
+    hash_offset = at;
+    if (unset[at / 8] && cached_hash(s) == h) {
+      found = at;
+      ++count;
+    }
+  }
+  hash_offset = count == 1 ? found : 0;
+  PyErr_Clear();
+  Py_DECREF(s);
+}
+
+// (one cut short of what the heap serves came of an estimate past it,
+// which the next call of its size meets again, and would map afresh)
+void keep_result(PyObject* str, Py_UCS4 maxchar) {
+  PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  if (state == nullptr) return;
+  PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
+  if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
+  Py_XDECREF(entry);
+}
+
+namespace {
+
+// The thread's state, where the module knows a str's hash field, and the
+// kept result's entry in it (borrowed; null where there is none).
+PyObject* kept_entry(PyObject*& state) {
+  state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
+  return state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
+}
+
+// Whether the entry is a pair of a str and its kind, as the module makes it.
+bool well_formed(PyObject* entry) { return entry != nullptr && PyTuple_Check(entry) && PyTuple_Size(entry) == 2; }
+
+}  // namespace
+
+bool result_kept() {
+  PyObject* state = nullptr;
+  PyObject* entry = kept_entry(state);
+  if (!well_formed(entry)) return false;
+  // (one the caller still holds cannot be made in)
+  return str_only_ours(PyTuple_GetItem(entry, 0));
+}
+
+size_t kept_result_bytes() {
+  PyObject* state = nullptr;
+  PyObject* entry = kept_entry(state);
+  if (!well_formed(entry)) return 0;
+  const unsigned long maxchar = PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1));
+  if (PyErr_Occurred()) PyErr_Clear();
+  const size_t width = maxchar <= 0xFF ? 1 : maxchar <= 0xFFFF ? 2 : 4;
+  return static_cast<size_t>(PyUnicode_GetLength(PyTuple_GetItem(entry, 0))) * width;
+}
+
+PyObject* take_kept_result(Py_UCS4 maxchar) {
+  PyObject* state = nullptr;
+  PyObject* entry = kept_entry(state);
+  if (entry == nullptr) return nullptr;
+  PyObject* taken = nullptr;
+  if (well_formed(entry) && PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
+    PyObject* str = PyTuple_GetItem(entry, 0);
+    // (the entry holds one reference; anyone else's is one more)
+    if (str_only_ours(str)) taken = Py_NewRef(str);
+  }
+  if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
+  return taken;
+}
+
+}  // namespace korvel::py

@@ -1,0 +1,28 @@
+// The str of the last large result a thread handed out in a block mapped
+// for it alone, kept for the next call to be made in once the caller has
+// dropped it (text.cpp makes and keeps them).
+#pragma once
+#include <cstddef>
+
+#include "frontend/bindings/py.h"
+
+namespace korvel::py {
+
+// Finds where a str caches its hash, once, when the module loads: without
+// it no result is kept, since none could be known unhashed.
+void probe_hash_field();
+// Keeps a result of the kind of `maxchar`, made in a block mapped for it,
+// in place of the one kept before, whatever its text's length.
+void keep_result(PyObject* str, Py_UCS4 maxchar);
+// Whether this thread keeps a result a str can be made in: one the caller
+// has dropped.
+bool result_kept();
+// The bytes of the kept result's text (0 where there is none).
+size_t kept_result_bytes();
+// The kept result of the kind of `maxchar` (a new reference, the only
+// one), where the caller has dropped it and never hashed it; else null.
+// Once looked at, no result is kept: one that cannot be made in is let go
+// before a new str is made, so that the two never stand side by side.
+PyObject* take_kept_result(Py_UCS4 maxchar);
+
+}  // namespace korvel::py

@@ -1,0 +1,85 @@
+"""Large results of every size, one call after another in one process.
+
+A result's str is made in the heap up to a size, in pages mapped for it
+alone past it; the str of the last mapped result a thread handed out is kept
+and, once the caller has dropped it, the next large result is made in it at
+its own length, cut or grown to the new text. Each str must then be freed as
+the block it is, whatever length it was cut to, and a result the caller
+holds must never be written again. The sizes run up and down across the
+sizes the choices turn on (an eighth of a megabyte, where large buffers are
+mapped; about 15.5, 31 and 32 MB, where the heap stops serving a str and
+the allocator maps every block), as texts and as their documents, which are
+about twice as long; each runs in a fresh process, where no size was met
+before."""
+
+import subprocess
+import sys
+
+import pytest
+
+ACROSS_SIZES = r"""
+import json, sys
+import korvel
+
+KB, MB = 1 << 10, 1 << 20
+# a text's length in characters of `char`, on each side of every threshold,
+# and of half of it (the document of a token list is about twice its text)
+THRESHOLDS = [128 * KB, 15 * MB + MB // 2, 31 * MB, 32 * MB]
+SIZES = sorted({int(t * f) for t in THRESHOLDS for f in (0.49, 0.51, 0.99, 1.01)})
+char, call, order = sys.argv[1], sys.argv[2], sys.argv[3]
+sizes = SIZES + SIZES[::-1] if order == "up-down" else SIZES[1::2] + SIZES[-2::-2]
+if len(char.encode("utf-8")) > 1:
+    # (a wide text's str is its width times its characters: sizes in bytes)
+    sizes = [n // len(char.encode("utf-8")) for n in sizes]
+
+
+def made(n):
+    body = "x" * (n // 2) + char + "x" * (n - n // 2 - 1)
+    sql = "SELECT '" + body + "'"
+    if call == "render_sql":
+        return korvel.render_sql(sql, "postgres"), sql
+    if call == "transpile":
+        # its source's widest character only in a comment the text drops: the
+        # text is decoded into a str of its own
+        return korvel.transpile(sql + " /* \U0001f600 */", "postgres", "duckdb"), sql
+    end = 7 + len(body.encode("utf-8")) + 2
+    expected = ('{"source":%s,"dialect":"postgres","tokens":[{"kind":"Keyword","keyword":"select",'
+                '"span":{"start":0,"end":6},"text":"SELECT"},{"kind":"String","span":{"start":7,"end":%d},'
+                '"text":%s}]}') % (json.dumps(sql, ensure_ascii=False), end,
+                                   json.dumps(sql[7:], ensure_ascii=False))
+    return korvel.tokenize(sql, "postgres"), expected
+
+
+# Every third result held to the end, every third held while the next is
+# made, the rest dropped at once; each compared without hashing it, which
+# would keep it from being made again in.
+held, last = [], None
+for i, n in enumerate(sizes):
+    result, expected = made(n)
+    assert result == expected, (i, n, len(result), len(expected))
+    if i % 3 == 0:
+        held.append((result, expected))
+    last = result if i % 3 == 1 else None
+    del result
+for result, expected in held:
+    assert result == expected
+print(len(sizes))
+"""
+
+
+@pytest.mark.parametrize("order", ["up-down", "crossing"])
+@pytest.mark.parametrize("call", ["render_sql", "transpile", "tokenize"])
+@pytest.mark.parametrize(
+    "char",
+    [
+        pytest.param("x", id="ascii"),
+        pytest.param("\u00e9", id="one-byte-wide"),
+        pytest.param("\u5496", id="two-bytes-wide"),
+        pytest.param("\U0001f600", id="four-bytes-wide"),
+    ],
+)
+def test_results_across_the_size_bands(char, call, order):
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", ACROSS_SIZES, char, call, order],
+                         capture_output=True, text=True, timeout=900)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout) > 8
