@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <cstring>
 
-#include "frontend/bindings/text.h"
 
 namespace korvel::py {
 namespace {

@@ -11,6 +11,15 @@ namespace korvel::py {
 // Finds where a str caches its hash, once, when the module loads: without
 // it no result is kept, since none could be known unhashed.
 void probe_hash_field();
+// Whether the module holds the one reference to `str` and nothing of its
+// text was ever taken from it (its hash, nor then was it interned): no one
+// else can see it, so a call may make its result in it.
+bool str_only_ours(PyObject* str);
+// The same of a compact str whose text starts `text_at` bytes from its
+// address (new_str_text_offset), which holds no copy of its text in another
+// form either: its text may be overwritten in place.
+bool str_holds_only_its_text(PyObject* str, size_t text_at);
+
 // Keeps a result of the kind of `maxchar`, made in a block mapped for it,
 // in place of the one kept before, whatever its text's length.
 void keep_result(PyObject* str, Py_UCS4 maxchar);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <memory>
 
+#include "frontend/bindings/kept_result.h"
 #include "frontend/bindings/text.h"
 #include "frontend/bindings/utf8_decode.h"
 #include "syntax/fault.h"

@@ -26,15 +26,6 @@ size_t new_str_text_offset(Py_UCS4 maxchar);
 // the module holds the interpreter, as every storage of a str does.
 const char* units_of_constant(std::string_view text, unsigned width);
 
-// Whether the module holds the one reference to `str` and nothing of its
-// text was ever taken from it (its hash, nor then was it interned): no one
-// else can see it, so a call may make its result in it.
-bool str_only_ours(PyObject* str);
-// The same of a compact str whose text starts `text_at` bytes from its
-// address (new_str_text_offset), which holds no copy of its text in another
-// form either: its text may be overwritten in place.
-bool str_holds_only_its_text(PyObject* str, size_t text_at);
-
 // A new str lent to a document writer as its storage, so that the document
 // is written once, in place: made at the writer's estimate, grown and at
 // last cut to the text's length by PyUnicode_Resize. A large one is mapped
