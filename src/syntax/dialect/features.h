@@ -194,7 +194,7 @@ struct DialectFeatures {
   // The meaning of ^.
   CaretMeaning caret_meaning;
 
-  std::span<const QuotePair> identifier_quotes() const {
+  constexpr std::span<const QuotePair> identifier_quotes() const {
     return std::span<const QuotePair>(identifier_quote_pairs.data(), identifier_quote_count);
   }
 };
