@@ -222,9 +222,29 @@ constexpr std::array<char, resolver_text_size()> RESOLVER_TEXT = [] {
   return t;
 }();
 
+// The same text in the code units of a str of 2 and of 4 bytes a
+// character, where a document that holds a wider character is made.
+template <typename Unit>
+constexpr std::array<Unit, RESOLVER_TEXT.size()> widened_resolver() {
+  std::array<Unit, RESOLVER_TEXT.size()> t{};
+  for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<unsigned char>(RESOLVER_TEXT[i]);
+  return t;
+}
+constexpr std::array<uint16_t, RESOLVER_TEXT.size()> RESOLVER_UNITS_2 = widened_resolver<uint16_t>();
+constexpr std::array<uint32_t, RESOLVER_TEXT.size()> RESOLVER_UNITS_4 = widened_resolver<uint32_t>();
+
 }  // namespace
 
 std::string_view resolver_value_json() { return std::string_view(RESOLVER_TEXT.data(), RESOLVER_TEXT.size()); }
+
+const void* resolver_value_units(unsigned width) {
+  switch (width) {
+    case 1: return RESOLVER_TEXT.data();
+    case 2: return RESOLVER_UNITS_2.data();
+    case 4: return RESOLVER_UNITS_4.data();
+    default: internal_fault("a str of no such width");
+  }
+}
 
 bool serialize_resolver(ObjectWriter& doc) {
   JsonOut& out = doc.member("resolver");
