@@ -69,6 +69,10 @@ WORKLOADS = {
     # thread's stack bounds, tables made at first use, code not yet run)
     "parse, one short statement": ("parse_short", 1, 8, 0),
     "tokenize, one short statement": ("tokenize_short", 1, 8, 0),
+    "parse, one short statement, CJK names": ("parse_short_cjk", 1, 8, 0),
+    "render_sql, one short statement": ("render_sql_short", 1, 8, 0),
+    "transpile, one short statement": ("transpile_short", 1, 8, 0),
+    "format, one short statement": ("format_short", 1, 8, 0),
     # calls nested in their first argument, f(f(...)), past the caller's stack
     "parse, f(f(...)) of 4,000 levels, 180 KB": ("parse_deep", 4_000, 4, 0),
     # the same from a caller that starts a thread of 256 KB for each call
@@ -120,6 +124,10 @@ def run_one(name: str) -> None:
         "parse_cjk": lambda: korvel.parse(text, "postgres"),
         "parse_short": lambda: korvel.parse(text, "postgres"),
         "tokenize_short": lambda: korvel.tokenize(text, "postgres"),
+        "parse_short_cjk": lambda: korvel.parse(text, "postgres"),
+        "render_sql_short": lambda: korvel.render_sql(text, "postgres"),
+        "transpile_short": lambda: korvel.transpile(text, "postgres", "duckdb"),
+        "format_short": lambda: korvel.format(text, "postgres"),
         "tokenize_cjk": lambda: korvel.tokenize(text, "postgres"),
         "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "parse_deep_thread": lambda: on_fresh_thread(

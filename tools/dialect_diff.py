@@ -5,7 +5,7 @@
     python tools/dialect_diff.py --check                      # every table sets only slots it changes
 
 The tool reads the sources, not the built module. A table (a grammar table in dialects/*/table.cpp or
-dialects/base/tables.h, a sub-record such as `PredicateForms`, a feature record in syntax/dialect/features.cpp)
+dialects/base/tables.h, a sub-record such as `PredicateForms`, a feature record in syntax/dialect/feature_records.h)
 is a constant that starts from a base table or from zero and assigns slots, one per line:
 
     constexpr DialectGrammar MYSQL_GRAMMAR = [] {         constexpr ExprForms standard_expr_forms() {
@@ -54,7 +54,7 @@ RECORD_HEADERS = [*sorted((PARSER / "grammar").glob("*_forms.h")), PARSER / "gra
                   ROOT / "src/syntax/dialect/features.h", ROOT / "src/syntax/dialect/scan_features.h",
                   ROOT / "src/syntax/dialect/operator_spellings.h",
                   *ROUTINE_RECORD_HEADERS]
-# A record features.cpp sets as one, and the records it is made of (its bases).
+# A record feature_records.h sets as one, and the records it is made of (its bases).
 JOINED_RECORDS = {"DialectRecord": ("DialectFeatures", "ScanFeatures", "OperatorSpellings")}
 # The base records a dialect's records start from, declared beside the routines that read them, then the
 # base tables and each dialect's one table.
@@ -67,7 +67,7 @@ OUTSIDE_SOURCES = sorted(p for p in (PARSER / "dialects").glob("*/*.cpp")
                          if p.name != "table.cpp" and p != PARSER / "dialects/base/lenient.cpp")
 TABLE_SOURCES = [PARSER / "dialects/base/tables.h", *BASE_RECORD_SOURCES, PARSER / "dialects/base/lenient.cpp",
                  *sorted((PARSER / "dialects").glob("*/table.cpp")),
-                 ROOT / "src/syntax/dialect/features.cpp", *OUTSIDE_SOURCES]
+                 ROOT / "src/syntax/dialect/feature_records.h", *OUTSIDE_SOURCES]
 RULE_SOURCES = [PARSER / "statement/rule_rows.h", *sorted((PARSER / "dialects").glob("*/rule_lists.h")),
                 PARSER / "statement/rules.cpp",
                 PARSER / "statement/create_alter.cpp", PARSER / "statement/alter.cpp",

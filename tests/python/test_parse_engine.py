@@ -1,6 +1,7 @@
 """The parse drivers, the statement root, dispatch and the parse documents."""
 
 import json
+import pathlib
 
 import pytest
 
@@ -66,11 +67,18 @@ def test_document_text_is_compact_and_ordered():
     assert " " not in text
 
 
+def test_resolver_is_the_vocabulary_in_order():
+    vocabulary = (pathlib.Path(__file__).resolve().parents[2] / "src/syntax/vocab/keywords.txt").read_text().split()
+    resolver = json.loads(korvel.parse(""))["resolver"]
+    assert resolver["dynamic_base"] == len(vocabulary) + 1
+    assert resolver["keyword_symbols"] == [{"symbol": i + 1, "text": w} for i, w in enumerate(vocabulary)]
+
+
 # Short and long sources reach the document's text by different routes (a
 # short one's fixed resolver member is spliced in as a prebuilt str); the
 # text is the same either way, recovered errors after it included.
 @pytest.mark.parametrize("pad", [0, 1000, 1017, 1018, 1019, 5000])
-@pytest.mark.parametrize("head", ["SELECT 1", "SELECT 'é😀'", "creat x; SELECT 2"])
+@pytest.mark.parametrize("head", ["SELECT 1", "SELECT 'é😀'", "SELECT '咖啡'", "creat x; SELECT 2"])
 def test_resolver_member_is_the_same_at_every_size(head, pad):
     sql = head + " " * pad
     text = korvel.parse_recovering(sql, dialect="ansi")

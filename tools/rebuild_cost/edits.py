@@ -139,13 +139,13 @@ EDITS = {
     # operator row (scanned where it is bound), its precedence row and the
     # records' powers
     "new_operator": [
-        Insert("src/syntax/dialect/features.cpp", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = ABSENT;\n"),
-        Insert("src/syntax/dialect/features.cpp",
-               r"^constexpr DialectRecord POSTGRES_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h",
+               r"^inline constexpr DialectRecord POSTGRES_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n"),
-        Insert("src/syntax/dialect/features.cpp",
-               r"^constexpr DialectRecord DUCKDB_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h",
+               r"^inline constexpr DialectRecord DUCKDB_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n"),
         Insert("src/syntax/dialect/precedence.h", r"^  X\(AT_TIME_ZONE, __VA_ARGS__\)",
                "  X(SHIFT_PIPE, __VA_ARGS__) /* ShiftPipe */ \\\n", before=True),
@@ -157,13 +157,13 @@ EDITS = {
     # the same operator scanned under a flag of its own: the flag in the
     # records' operator spellings, set by the two dialects
     "new_operator_flag": [
-        Insert("src/syntax/dialect/features.cpp", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h", r"^constexpr DialectRecord standard_features\(\) \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = ABSENT;\n"),
-        Insert("src/syntax/dialect/features.cpp",
-               r"^constexpr DialectRecord POSTGRES_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h",
+               r"^inline constexpr DialectRecord POSTGRES_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n  f.shift_pipe_operator = true;\n"),
-        Insert("src/syntax/dialect/features.cpp",
-               r"^constexpr DialectRecord DUCKDB_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
+        Insert("src/syntax/dialect/feature_records.h",
+               r"^inline constexpr DialectRecord DUCKDB_FEATURES = \[\] \{\n  DialectRecord f\b.*$",
                "  f.binding_powers[prec::SHIFT_PIPE] = {L, 48, 49};\n  f.shift_pipe_operator = true;\n"),
         Insert("src/syntax/dialect/operator_spellings.h", r"^struct OperatorSpellings \{$",
                "  bool shift_pipe_operator;  // <<|\n"),

@@ -16,6 +16,7 @@
 #endif
 
 #include "syntax/fault.h"
+#include "syntax/json/document.h"
 #include "syntax/outside_buffer.h"
 
 #if defined(__SSE2__)
@@ -465,6 +466,10 @@ size_t new_str_text_offset(Py_UCS4 maxchar) {
 
 const char* units_of_constant(std::string_view text, unsigned width) {
   if (width == 1) return text.data();
+  // (the resolver, every parse document's constant, is widened by the compiler)
+  if (const std::string_view resolver = resolver_value_json();
+      text.data() == resolver.data() && text.size() == resolver.size())
+    return static_cast<const char*>(resolver_value_units(width));
   struct Units {
     std::string_view text;
     std::unique_ptr<char[]> units;

@@ -21,9 +21,10 @@ bool ascii_fill_available();
 // no such place.
 size_t new_str_text_offset(Py_UCS4 maxchar);
 
-// The code units, `width` bytes each, of the ASCII `text`: made once per
-// text and width (a str's constant, the same every call), and only where
-// the module holds the interpreter, as every storage of a str does.
+// The code units, `width` bytes each, of the ASCII `text`: the resolver's
+// written by the compiler, any other's made once per text and width (a
+// str's constant, the same every call), and only where the module holds the
+// interpreter, as every storage of a str does.
 const char* units_of_constant(std::string_view text, unsigned width);
 
 // A new str lent to a document writer as its storage, so that the document

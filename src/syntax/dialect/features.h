@@ -67,7 +67,7 @@ enum Row : uint8_t;
 }  // namespace prec
 inline constexpr int PRECEDENCE_ROW_CAPACITY = 32;
 
-// The levels of the precedence table (features.cpp, standard_features)
+// The levels of the precedence table (feature_records.h, standard_features)
 // that the parser names where an operand or a continuation is bounded by
 // one: `*_LEFT` is the class's left power (a continuation is read while the
 // minimum is at most it), `*_RIGHT` its right power (the minimum for its
@@ -194,7 +194,7 @@ struct DialectFeatures {
   // The meaning of ^.
   CaretMeaning caret_meaning;
 
-  std::span<const QuotePair> identifier_quotes() const {
+  constexpr std::span<const QuotePair> identifier_quotes() const {
     return std::span<const QuotePair>(identifier_quote_pairs.data(), identifier_quote_count);
   }
 };

@@ -1,5 +1,5 @@
 // The word lists the dialects' keyword sets are built from at compile time;
-// each dialect's record (features.cpp) names its five sets from them.
+// each dialect's record (feature_records.h) names its five sets from them.
 #pragma once
 #include "syntax/dialect/keyword.h"
 

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <iterator>
 
+#include "syntax/dialect/feature_records.h"
 #include "syntax/dialect/features.h"
 #include "syntax/fault.h"
 #include "syntax/vocab/keywords.h"
@@ -35,7 +36,7 @@ bool serialize_symbols(ObjectWriter& doc, SymbolTexts symbols) {
 namespace {
 
 // `"name":true` and `"name":false` of each flag, comma first but for the
-// first, so the object is ten plain copies (made once a dialect).
+// first, so the object is ten plain copies.
 struct FlagText {
   std::string_view on;
   std::string_view off;
@@ -59,39 +60,49 @@ constexpr size_t string_literal_flags_room() {
   return n;
 }
 
+// The object of one set of flags, in a buffer of its own.
+struct FlagsObject {
+  std::array<char, string_literal_flags_room()> bytes{};
+  size_t size = 0;
+  constexpr void append(std::string_view text) {
+    for (char c : text) bytes[size++] = c;
+  }
+  constexpr std::string_view text() const { return std::string_view(bytes.data(), size); }
+};
+
 // The object of `s`'s flags.
-std::string string_literals_text(const StringLiteralSyntax& s) {
+constexpr FlagsObject string_literals_text(const StringLiteralSyntax& s) {
   const bool flags[] = {s.escape_strings,     s.dollar_quoted_strings, s.national_strings,    s.double_quoted_strings,
                         s.backslash_escapes,  s.unicode_strings,       s.bit_string_literals, s.blob_literals,
                         s.charset_introducers, s.same_line_adjacent_concat};
   static_assert(std::size(flags) == std::size(STRING_LITERAL_FLAGS));
-  std::string text;
-  text.reserve(string_literal_flags_room());
-  text += '{';
+  FlagsObject text;
+  text.append("{");
   for (size_t i = 0; i < std::size(flags); ++i)
-    text += flags[i] ? STRING_LITERAL_FLAGS[i].on : STRING_LITERAL_FLAGS[i].off;
-  text += '}';
+    text.append(flags[i] ? STRING_LITERAL_FLAGS[i].on : STRING_LITERAL_FLAGS[i].off);
+  text.append("}");
   return text;
 }
+
+// A dialect's flags are fixed: the compiler writes each dialect's object.
+constexpr std::array<FlagsObject, DIALECT_COUNT> DIALECT_STRING_LITERALS = [] {
+  std::array<FlagsObject, DIALECT_COUNT> t{};
+  for (size_t d = 0; d < size_t(DIALECT_COUNT); ++d)
+    t[d] = string_literals_text(dialect_records::FEATURES[d].string_literals);
+  return t;
+}();
 
 }  // namespace
 
 bool serialize_string_literals(ObjectWriter& doc, const StringLiteralSyntax& s) {
   JsonOut& out = doc.member("string_literals");
-  out.put(string_literals_text(s));
+  out.put(string_literals_text(s).text());
   return !out.failed();
 }
 
 bool serialize_string_literals(ObjectWriter& doc, Dialect dialect) {
-  // (a dialect's flags are fixed: its object is written once, and copied)
-  static const std::array<std::string, DIALECT_COUNT> texts = [] {
-    std::array<std::string, DIALECT_COUNT> t;
-    for (int d = 0; d < DIALECT_COUNT; ++d)
-      t[size_t(d)] = string_literals_text(features_of(Dialect(d)).string_literals);
-    return t;
-  }();
   JsonOut& out = doc.member("string_literals");
-  out.put(texts[static_cast<size_t>(dialect)]);
+  out.put(DIALECT_STRING_LITERALS[static_cast<size_t>(dialect)].text());
   return !out.failed();
 }
 
@@ -150,37 +161,90 @@ bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::span<cons
 
 namespace {
 
-// The resolver is the same in every document (the vocabulary is fixed): it is
-// written once and copied afterwards, since at about 26 KB it is most of a
-// short statement's document.
-const std::string& resolver_value_text() {
-  static const std::string text = [] {
-    JsonOut out;
-    ObjectWriter o(out);
-    o.member("dynamic_base").u64(keyword_symbol_table().dynamic_base);
-    JsonOut& list = o.member("keyword_symbols");
-    list.put('[');
-    bool first = true;
-    for (const KeywordSymbol& k : keyword_symbol_table().keyword_symbols) {
-      if (!first) list.put(',');
-      first = false;
-      ObjectWriter e(list);
-      e.member("symbol").u64(k.symbol);
-      e.member("text").string(k.text);
-      e.close();
+// The resolver is the same in every document (the vocabulary is fixed), and
+// at about 26 KB it is most of a short statement's document: the compiler
+// writes its text, which every document then copies.
+
+// Writes the resolver's text at `at`, or only counts its bytes where `at`
+// is null.
+struct ResolverText {
+  char* at = nullptr;
+  size_t size = 0;
+  constexpr void text(std::string_view t) {
+    if (at) {
+      for (char c : t) at[size++] = c;
+    } else {
+      size += t.size();
     }
-    list.put(']');
-    o.close();
-    std::string t = out.take();
-    t.shrink_to_fit();  // the writer's buffer may be a large pooled one
-    return t;
-  }();
-  return text;
+  }
+  constexpr void number(uint64_t v) {
+    char digits[20] = {};
+    size_t n = 0;
+    do {
+      digits[n++] = char('0' + v % 10);
+      v /= 10;
+    } while (v != 0);
+    while (n != 0) text(std::string_view(&digits[--n], 1));
+  }
+  // A vocabulary word needs no escape in a JSON string.
+  static constexpr bool plain(std::string_view t) {
+    for (char c : t) {
+      if (c < 0x20 || c > 0x7E || c == '"' || c == '\\') return false;
+    }
+    return true;
+  }
+  constexpr void write() {
+    text("{\"dynamic_base\":");
+    number(DYNAMIC_SYMBOL_BASE);
+    text(",\"keyword_symbols\":[");
+    for (KeywordId i = 0; i < KEYWORD_COUNT; ++i) {
+      if (!plain(KEYWORD_TEXTS[i])) throw "a vocabulary word the resolver would have to escape";
+      text(i == 0 ? "{\"symbol\":" : ",{\"symbol\":");
+      number(keyword_symbol(i));
+      text(",\"text\":\"");
+      text(KEYWORD_TEXTS[i]);
+      text("\"}");
+    }
+    text("]}");
+  }
+};
+
+constexpr size_t resolver_text_size() {
+  ResolverText count;
+  count.write();
+  return count.size;
 }
+
+constexpr std::array<char, resolver_text_size()> RESOLVER_TEXT = [] {
+  std::array<char, resolver_text_size()> t{};
+  ResolverText w{t.data()};
+  w.write();
+  return t;
+}();
+
+// The same text in the code units of a str of 2 and of 4 bytes a
+// character, where a document that holds a wider character is made.
+template <typename Unit>
+constexpr std::array<Unit, RESOLVER_TEXT.size()> widened_resolver() {
+  std::array<Unit, RESOLVER_TEXT.size()> t{};
+  for (size_t i = 0; i < t.size(); ++i) t[i] = static_cast<unsigned char>(RESOLVER_TEXT[i]);
+  return t;
+}
+constexpr std::array<uint16_t, RESOLVER_TEXT.size()> RESOLVER_UNITS_2 = widened_resolver<uint16_t>();
+constexpr std::array<uint32_t, RESOLVER_TEXT.size()> RESOLVER_UNITS_4 = widened_resolver<uint32_t>();
 
 }  // namespace
 
-std::string_view resolver_value_json() { return resolver_value_text(); }
+std::string_view resolver_value_json() { return std::string_view(RESOLVER_TEXT.data(), RESOLVER_TEXT.size()); }
+
+const void* resolver_value_units(unsigned width) {
+  switch (width) {
+    case 1: return RESOLVER_TEXT.data();
+    case 2: return RESOLVER_UNITS_2.data();
+    case 4: return RESOLVER_UNITS_4.data();
+    default: internal_fault("a str of no such width");
+  }
+}
 
 bool serialize_resolver(ObjectWriter& doc) {
   JsonOut& out = doc.member("resolver");

@@ -56,8 +56,11 @@ bool serialize_trivia(ObjectWriter& doc, const TriviaLog& trivia, std::span<cons
 
 // "resolver": {"dynamic_base":895,"keyword_symbols":[{"symbol":1,"text":"a"},...]}.
 bool serialize_resolver(ObjectWriter& doc);
-// Its value alone, built once: `{"dynamic_base":...,"keyword_symbols":[...]}`.
+// Its value alone, written by the compiler: `{"dynamic_base":...,"keyword_symbols":[...]}`.
 std::string_view resolver_value_json();
+// The same text in code units of `width` bytes (1, 2 or 4), as a str of
+// that width holds it.
+const void* resolver_value_units(unsigned width);
 
 // Small member writers.
 void serialize_field_span(ObjectWriter& obj, Span span);                         // "span":{"start":S,"end":E}

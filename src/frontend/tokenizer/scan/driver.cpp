@@ -11,6 +11,7 @@
 #include "frontend/tokenizer/scan/quoted.h"
 #include "frontend/tokenizer/scan/step.h"
 #include "frontend/tokenizer/scan/words.h"
+#include "syntax/dialect/feature_records.h"
 #include "syntax/unicode/unicode.h"
 #include "syntax/vocab/literal_text.h"
 
@@ -252,10 +253,9 @@ Token Step::run(std::vector<Trivia>* trivia) {
 // What the batch loop does with a token's first byte.
 enum : uint8_t { GENERAL, SPACE, WORD, PREFIX_LETTER, PUNCT, DOT, COLON, OPERATOR, DIGIT, QUOTE };
 
-}  // namespace scan_detail
-
-void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
-  using namespace scan_detail;
+// The tables of `f` (constexpr: the registered dialects' are built by the
+// compiler, and sit in the library's read-only data).
+constexpr void fill_scan_tables(const DialectFeatures& f, ScanTables& tables) {
   using Quote = ScanTables::Quote;
   const uint8_t* cls = f.scan->byte_classes.data();
   std::array<uint8_t, 256>& action = tables.action;
@@ -310,14 +310,19 @@ void build_scan_tables(const DialectFeatures& f, ScanTables& tables) {
   }
 }
 
+constexpr std::array<ScanTables, DIALECT_COUNT> REGISTERED_SCAN_TABLES = [] {
+  std::array<ScanTables, DIALECT_COUNT> t{};
+  for (size_t d = 0; d < size_t(DIALECT_COUNT); ++d) fill_scan_tables(dialect_records::FEATURES[d], t[d]);
+  return t;
+}();
+
+}  // namespace scan_detail
+
+void build_scan_tables(const DialectFeatures& f, ScanTables& tables) { scan_detail::fill_scan_tables(f, tables); }
+
 const ScanTables* registered_scan_tables(const DialectFeatures& features) {
-  static const std::array<ScanTables, DIALECT_COUNT> all = [] {
-    std::array<ScanTables, DIALECT_COUNT> t;
-    for (int d = 0; d < DIALECT_COUNT; ++d) build_scan_tables(features_of(Dialect(d)), t[size_t(d)]);
-    return t;
-  }();
-  for (int d = 0; d < DIALECT_COUNT; ++d) {
-    if (&features == &features_of(Dialect(d))) return &all[size_t(d)];
+  for (size_t d = 0; d < size_t(DIALECT_COUNT); ++d) {
+    if (&features == &dialect_records::FEATURES[d]) return &scan_detail::REGISTERED_SCAN_TABLES[d];
   }
   return nullptr;
 }

@@ -13,7 +13,7 @@
 namespace korvel {
 
 // The precedence loop: the comparison forms at one level (that of `=`, below
-// `<`; features.cpp), then the binary operators of its table (with the keyword operators AND, OR, GLOB, MATCH and
+// `<`; feature_records.h), then the binary operators of its table (with the keyword operators AND, OR, GLOB, MATCH and
 // REGEXP), all grouping to the left, none with a quantified form.
 constexpr ExprLoop SQLITE_LOOP = [] {
   ExprLoop l = STANDARD_LOOP;
