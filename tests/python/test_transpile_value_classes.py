@@ -264,6 +264,18 @@ WRITTEN = [
      "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5,2)) ELSE 1e1 END || ''",
      "SELECT CAST('123.4' AS DOUBLE PRECISION) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE PRECISION) ELSE 2.5 "
      "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5, 2)) ELSE 1e1 END || ''"),
+    # duckdb's CASE and COALESCE of DECIMALs and integers is a DECIMAL of the largest scale, whose text has its
+    # digits ('7.0' of 7 beside 2.5, '7.000' of its DECIMAL(18,3), '2.500' of a double's 2.5 cast to one); sqlite
+    # gives the branch taken as it is ('7'): its printf of the scale, the branch taken a number the text shows
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN CAST('7' AS DEC) "
+     "ELSE 2.5 END || '', COALESCE(NULL, CAST(2.5e0 AS DECIMAL), 2.5) || '', CAST(COALESCE(CAST(2.345 AS "
+     "DECIMAL(5,2)), '7') AS VARCHAR), CASE WHEN 1 > 0 THEN CAST(-2.675 AS DEC(5,2)) ELSE CAST(1 AS DEC(5,3)) END "
+     "|| ''",
+     "SELECT printf('%.1f', CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END) || '', printf('%.3f', CASE WHEN 1 > 0 THEN "
+     "CAST(ROUND('7', 3) AS DECIMAL(18, 3)) ELSE 2.5 END) || '', printf('%.3f', COALESCE(NULL, CAST(ROUND(2.5e0, 3) "
+     "AS DECIMAL(18, 3)), 2.5)) || '', CAST(printf('%.2f', COALESCE(CAST(ROUND(2.345, 2) AS DECIMAL(5, 2)), '7')) AS "
+     "CHARACTER VARYING), printf('%.3f', CASE WHEN 1 > 0 THEN CAST(ROUND(-2.675, 2) AS DECIMAL(5, 2)) ELSE CAST(1 AS "
+     "DECIMAL(5, 3)) END) || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -823,13 +835,13 @@ REFUSED = [
      "number", "`+'3'` at bytes 7..11"),
     # the branches made text: postgres's numeric of 7 is '7', duckdb's DECIMAL(11,1) '7.0'; sqlite's branch taken '7'
     ("postgres", "duckdb", "SELECT COALESCE(7, 2.5) || ''", TEXT, "`COALESCE(7, 2.5)` at bytes 7..23"),
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
-    # duckdb's DECIMAL(18,3) of '7' beside 2.5 is '7.000', sqlite's ROUND of it 7.0; its 7 beside a double 7.0, which
-    # sqlite's cast of the integer keeps, 7
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END` at bytes 7..57"),
+    # duckdb's 7 beside a double is 7.0, which sqlite's cast of the integer keeps, 7; and a branch taken that the
+    # text does not show, or a double's digits past the DECIMAL's scale, of the common DECIMAL's scale
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END` at bytes 7..60"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END || '' FROM (SELECT 1 AS a)",
+     TEXT, "`CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END` at bytes 7..62"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits

@@ -151,16 +151,20 @@ bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderC
 }
 
 bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {
-  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand))
-      .has_value();
+  const Expr& written = written_operand(ctx.features(), operand);
+  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written).has_value() ||
+         decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source).has_value();
 }
-// The scale's digits by the target's printf of a number the tree shows,
-// else a refusal naming the scale (division.h)
+// The scale's digits by the target's printf of a number the tree shows (of
+// a cast, or of the branches the source makes one DECIMAL of), else a
+// refusal naming the scale (division.h)
 bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   const Expr& written = written_operand(ctx.features(), operand);
-  const int32_t scale = *decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const std::optional<int32_t> cast_scale = decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const int32_t scale =
+      cast_scale ? *cast_scale : *decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source);
   const std::string digits = std::to_string(scale);
-  if (!decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
+  if (cast_scale && !decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
     const Span span = written_span(ctx.source, written);
     return out.fail(RenderFailure{refusal_text(Refusal::NoDecimalText, {dialect_name(ctx.options.dialect), digits,
                                                                         refused_text(ctx.source, span)}),

@@ -577,7 +577,10 @@ namespace {
 bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
-  if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  if (float_text_by_fifteen_digits(source, target, operand, source_text) ||
+      decimal_branches_text_scale(source, target, operand, source_text))
+    return false;
+  if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
   // a CASE or COALESCE whose branch taken the text shows, made text by each
   // engine as that branch alone: that branch's row, where no call writes it
   // (which would not be written of the whole)
