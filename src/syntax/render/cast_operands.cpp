@@ -1,6 +1,9 @@
 // Operands written otherwise for another dialect (cast_operands.h).
 #include "syntax/render/cast_operands.h"
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/render/boolean_text.h"
@@ -678,6 +681,60 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
   if (!number) return std::nullopt;
   if (negative) out.put('-');
   return out.put(*number);
+}
+
+// a literal of an exponent, a double of the source's, cast to a DECIMAL of
+// a scale, for a target whose literal is an exact numeric: the decimal
+// literal of the source's number, where the double's arithmetic may give
+// another than the literal's digits (of more digits after the point than
+// the scale, or past 2^53 times the scale's power of ten)
+std::optional<bool> CallMeaningPrinter::DoubleDigitsAsDecimal(const Expr::Cast& e, const Expr*,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  if (e.try_cast || target_arithmetic_facts(source).exponent_literals_exact ||
+      !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact ||
+      !target_facts(source).has_engine || !target_facts(ctx.options.dialect).has_engine ||
+      !target_arithmetic_facts(source).decimal_casts_round)
+    return std::nullopt;
+  const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+  if (d == nullptr) return std::nullopt;
+  int32_t scale = d->scale.value_or(0);
+  if (!d->precision) {
+    const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
+    if (!meant || meant->unbounded) return std::nullopt;
+    scale = meant->scale;
+  }
+  bool negative = false;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
+    negative ^= u->op == UnaryOperator::Minus;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) || scale < 0 || scale > 38)
+    return std::nullopt;
+  const std::string literal(literal_span_text(l->literal, ctx.source));
+  const std::optional<std::string> digits = exponent_as_decimal(literal);
+  if (!digits) return std::nullopt;
+  const size_t point = digits->find('.');
+  const double value = std::strtod(literal.c_str(), nullptr);
+  // (the power a double of its own literal, as the source's table of them)
+  const double product = value * std::strtod(("1e" + std::to_string(scale)).c_str(), nullptr);
+  const bool past = std::fabs(product) >= 9007199254740992.0;
+  if ((point == std::string::npos || static_cast<int32_t>(digits->size() - point - 1) <= scale) && !past)
+    return std::nullopt;
+  const double whole = std::round(product);
+  if (!std::isfinite(whole) || std::fabs(whole) >= 1e38) return std::nullopt;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", whole);
+  std::string number(text);
+  if (scale > 0) {
+    if (number.size() <= static_cast<size_t>(scale)) number.insert(0, static_cast<size_t>(scale) + 1 - number.size(), '0');
+    number.insert(number.size() - static_cast<size_t>(scale), 1, '.');
+  }
+  if (negative) out.put('-');
+  return out.put(number);
 }
 
 namespace {
