@@ -374,6 +374,11 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+    # a NULLIF of two numbers the text shows to differ is its first (its second a string of a plain number too)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.5e0 AS float4), -3) / 2, NULLIF(CAST(255 AS float4), '7') / 2, "
+     "NULLIF(NULLIF(CAST(-32769 AS float4), 3000000000), 1) / 2",
+     "SELECT NULLIF(CAST(2.5e0 AS REAL), -3) / CAST(2 AS REAL), NULLIF(CAST(255 AS REAL), '7') / CAST(2 AS REAL), "
+     "NULLIF(NULLIF(CAST(-32769 AS REAL), 3000000000), 1) / CAST(2 AS REAL)"),
 ]
 
 # sqlite's division of a CASE whose branch taken the text shows to be a fraction is a fraction's, as the target's
@@ -758,6 +763,9 @@ REFUSED = [
     # 123.4 is no 4-byte float's number: duckdb's quotient is its REAL's, 4.11333e-08 of 123.400002
     ("duckdb", "sqlite", "SELECT CAST(123.4 AS float4) / 3000000000", FLOAT_WIDTH,
      "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),
+    # (a NULLIF's first number, whose quotient a 4-byte float does not hold: 2.33333325 there)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(7 AS float4), 3) / 3", FLOAT_WIDTH,
+     "`NULLIF(CAST(7 AS float4), 3) / 3` at bytes 7..39"),
     # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
     # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'

@@ -591,8 +591,21 @@ namespace {
 // The number the text shows `e` to be in every engine: a number literal, a
 // string of a plain decimal number under a cast, TRUE or FALSE, under signs
 // and casts to a float's type of `dialect`; the branch a CASE or COALESCE takes
-// (taken_branch), a NULLIF's first argument beside NULL. Nothing otherwise.
-std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text) {
+// (taken_branch), a NULLIF's first argument beside NULL or beside another
+// number the text shows (a literal, or a string of a plain number, which the
+// comparison reads as that number). Nothing otherwise.
+// (NULLIFs nested `nested` deep, to a few: deeper is not looked into)
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text, int nested = 0);
+
+// The number `b`, NULLIF's second argument, is where the text shows it.
+std::optional<double> nullif_comparand(Dialect dialect, const Expr& b, SourceText text, int nested) {
+  if (const auto* l = std::get_if<Expr::Literal>(&b.v);
+      l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
+    return value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, text), false);
+  return shown_number(dialect, b, text, nested);
+}
+
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text, int nested) {
   const Expr* at = &e;
   double sign = 1;
   bool cast = false;
@@ -608,8 +621,15 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
     } else if (const Expr* taken = branching_form(*at, text) ? taken_branch(*at, text) : nullptr) {
       at = taken;
     } else if (const auto* f = std::get_if<Expr::Function>(&at->v);
-               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2 &&
-               is_null_literal(f->call->args.begin()[1].value)) {
+               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2) {
+      if (!is_null_literal(f->call->args.begin()[1].value)) {
+        if (nested >= 4) return std::nullopt;
+        const std::optional<double> a = shown_number(dialect, f->call->args.begin()[0].value, text, nested + 1);
+        const std::optional<double> b =
+            a ? nullif_comparand(dialect, f->call->args.begin()[1].value, text, nested + 1) : std::nullopt;
+        if (!b || *a == *b) return std::nullopt;
+        return sign * *a;
+      }
       at = &f->call->args.begin()[0].value;
     } else {
       break;
