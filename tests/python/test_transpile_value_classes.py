@@ -427,6 +427,15 @@ WRITTEN += [
      "TRUE OR '0'"),
 ]
 
+# duckdb reads a hexadecimal string beside an integer as its number, 16, and an infinity word beside a float as the
+# infinity: a NULLIF of such text beside another number is the text in both (sqlite's text equals no number)
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('0x10' AS NVARCHAR), -3), NULLIF(CAST('inf' AS CHAR VARYING(3)), 1e1), "
+     "NULLIF(CAST('-Infinity' AS VARCHAR), 2.5e0), NULLIF(CAST('0X1f' AS CHAR(3)), 3000000000)",
+     "SELECT NULLIF(CAST('0x10' AS TEXT), -3), NULLIF(CAST('inf' AS CHARACTER VARYING(3)), 1e1), "
+     "NULLIF(CAST('-Infinity' AS CHARACTER VARYING), 2.5e0), NULLIF(CAST('0X1f' AS CHARACTER(3)), 3000000000)"),
+]
+
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
 WRITTEN += [
     ("duckdb", "sqlite", "SELECT CAST('t' AS text) AND 0, NOT CAST(FALSE AS CHAR(5)), CAST('f' AS TEXT) OR FALSE",
@@ -825,6 +834,9 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST(0.1 AS NVARCHAR(3)) = 0", STRING_NUMBER,
      "`CAST(0.1 AS NVARCHAR(3)) = 0` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT MIN(CAST(1e20 AS NVARCHAR(3)))", TEXT, "`1e20` at bytes 16..20"),
+    # (duckdb's '0x10' beside 16 is that number: NULL there, sqlite's text)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('0x10' AS VARCHAR), 16)", STRING_NUMBER,
+     "`NULLIF(CAST('0x10' AS VARCHAR), 16)` at bytes 7..42"),
     # NULLIF compares its arguments so: duckdb's NULL of the word beside TRUE, sqlite's text as it is; and the mirror
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
      "boolean, where the source engine reads the text as a boolean word",
