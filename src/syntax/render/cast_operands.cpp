@@ -921,6 +921,13 @@ bool numeric_affinity_only(const DataType& t) {
       [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
 }
 
+bool named_numeric_affinity_only(Dialect source, const DataType& t, const SymbolResolver& resolver) {
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr || !target_facts(source).casts_to_named_type) return false;
+  const std::optional<DataType> meant = builtin_meaning(source, *named, resolver);
+  return meant && numeric_affinity_only(*meant);
+}
+
 // A type whose cast sqlite's affinity makes a number conversion: one of
 // the above, BOOLEAN, or a name sqlite's engine means one of them by
 // (DATETIME, type_meanings.h).
