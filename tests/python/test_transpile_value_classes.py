@@ -276,6 +276,17 @@ WRITTEN = [
      "AS DECIMAL(18, 3)), 2.5)) || '', CAST(printf('%.2f', COALESCE(CAST(ROUND(2.345, 2) AS DECIMAL(5, 2)), '7')) AS "
      "CHARACTER VARYING), printf('%.3f', CASE WHEN 1 > 0 THEN CAST(ROUND(-2.675, 2) AS DECIMAL(5, 2)) ELSE CAST(1 AS "
      "DECIMAL(5, 3)) END) || ''"),
+    # duckdb's DOUBLE of a DECIMAL branch beside a double, sqlite's ROUND of it: the same text of a number of few
+    # digits ('7.0' of ' 7 ', '2.5' of its DECIMAL(18,3) of '2.5')
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS DECIMAL(5,2)), 1e1) || '', COALESCE(NULL, CAST('2.5' AS "
+     "DECIMAL), 1e1) || ''",
+     "SELECT COALESCE(NULL, CAST(ROUND(' 7 ', 2) AS DECIMAL(5, 2)), 1e1) || '', COALESCE(NULL, CAST(ROUND('2.5', 3) "
+     "AS DECIMAL(18, 3)), 1e1) || ''"),
+    # a double of more than 15 digits: duckdb's and postgres's text is its shortest digits that read back
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775808 AS DOUBLE) || '', COALESCE(NULL, CAST(18446744073709551616 "
+     "AS FLOAT4), 2) || '', CAST(0.12345678901234567891 AS DOUBLE) || ''",
+     "SELECT CAST(9223372036854775808 AS DOUBLE PRECISION) || '', COALESCE(NULL, CAST(18446744073709551616 AS REAL), "
+     "2) || '', CAST(0.12345678901234567891 AS DOUBLE PRECISION) || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
