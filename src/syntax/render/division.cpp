@@ -242,10 +242,12 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
     // the target's text of a whole number is its own ('7'); of a fraction,
     // its rounding to none is a float whose text has a point ('123.0' of
     // sqlite's ROUND(123.4, 0)), where the source's is '123'
+    // (TRUE and FALSE too: sqlite's ROUND of one is 1.0 or 0.0)
     const auto* l = std::get_if<Expr::Literal>(&under_signs(*std::get_if<Expr::Cast>(&operand.v)->expr).v);
     if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
                          !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
-                         !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)))
+                         !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)))
       return std::nullopt;
   }
   return scale;
@@ -253,6 +255,9 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
 
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
+  // (a truth value is the integer 1 or 0 in both, but under no sign)
+  if (const auto* b = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr)
+    return &under_signs(*e.expr) == e.expr.get() && scale <= 14;
   // 7.5 is a Float of the tree; an exponent is no digit below
   const bool string = l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
   if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
