@@ -901,6 +901,12 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true
     ("sqlite", "duckdb", "SELECT x'41' = 'A'", BYTES, "`x'41' = 'A'` at bytes 7..18"),
+    # the mirror: duckdb reads the string as bytes (true, and ' 7 ' before '7'), sqlite puts every text before a blob
+    ("duckdb", "sqlite", "SELECT CAST('A' AS BYTEA) = 'A'", "finds the bytes never equal to the string, all text "
+     "before them, where the source engine compares them as bytes", "`CAST('A' AS BYTEA) = 'A'` at bytes 7..31"),
+    ("duckdb", "sqlite", "SELECT CAST(' 7 ' AS BLOB) < CAST('7' AS VARCHAR)", "finds the bytes never equal to the "
+     "string, all text before them, where the source engine compares them as bytes",
+     "`CAST(' 7 ' AS BLOB) < CAST('7' AS VARCHAR)` at bytes 7..49"),
     # duckdb reads the string as a date (true); sqlite's date is text, compared as text (0)
     ("duckdb", "sqlite", "SELECT DATE '2024-05-17' = '2024-05-17 00:00:00'", "has no DATE literal and reads it as a name",
      "`DATE '2024-05-17'` at bytes 7..24"),

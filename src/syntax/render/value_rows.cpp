@@ -769,6 +769,18 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
       break;
     case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: {
       if (s.text_never_equals_number == t.text_never_equals_number) break;
+      // duckdb's CAST('A' AS BLOB) = 'A' is true (the string read as bytes),
+      // sqlite's 0: a blob equals no text and is after every one
+      if (!s.bytes_never_equal_text && t.bytes_never_equal_text)
+        for (int side = 0; side < 2; ++side) {
+          const Expr& one = side == 0 ? *e.left : *e.right;
+          const Expr& other = side == 0 ? *e.right : *e.left;
+          const auto* cast = std::get_if<Expr::Cast>(&one.v);
+          if (value_class(source, one, source_text).is(ValueKind::Bytes) &&
+              !(cast != nullptr && null_literal(*cast->expr)) &&
+              (string_literal(other) != nullptr || value_class(source, other, source_text).is(ValueKind::Text)))
+            return Refusal::BytesBesideStringApart;
+        }
       if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
         return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number

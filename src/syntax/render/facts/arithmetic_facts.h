@@ -132,6 +132,9 @@ struct TargetArithmeticFacts {
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
   bool text_never_equals_number;
+  // ... and bytes and text, every text below every blob there (x'41' = 'A'
+  // is 0, X'20' < '7' 0), where the other engines compare the bytes
+  bool bytes_never_equal_text;
   // a comparison of text and a number compares the two as doubles, the
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it
