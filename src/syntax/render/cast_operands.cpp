@@ -652,6 +652,24 @@ std::optional<std::string> exponent_as_decimal(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The literal of an exponent the cast `e` is of, under signs, and whether
+// they make it negative; null for another operand.
+const Literal* exponent_operand(const Expr::Cast& e, bool& negative) {
+  negative = false;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return nullptr;
+    negative ^= u->op == UnaryOperator::Minus;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+}  // namespace
+
 // a literal of an exponent, a numeric of the source's, cast to an integer
 // or a DECIMAL, for a target whose literal is a double and whose cast of a
 // decimal rounds as the source's: the decimal literal of its number (the
@@ -667,15 +685,9 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
   if (word == WordClass::Integer ? t.integer_cast_truncates : word != WordClass::Decimal || !t.decimal_casts_round)
     return std::nullopt;
   bool negative = false;
-  const Expr* at = e.expr.get();
-  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
-  const Span span = l->literal.meta.span;
+  const Literal* l = exponent_operand(e, negative);
+  if (l == nullptr) return std::nullopt;
+  const Span span = l->meta.span;
   if (is_unknown(span) || span.end > ctx.source.size()) return std::nullopt;
   const std::optional<std::string> number = exponent_as_decimal(ctx.source.substr(span.start, span.end - span.start));
   if (!number) return std::nullopt;
@@ -705,16 +717,9 @@ std::optional<bool> CallMeaningPrinter::DoubleDigitsAsDecimal(const Expr::Cast& 
     scale = meant->scale;
   }
   bool negative = false;
-  const Expr* at = e.expr.get();
-  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) || scale < 0 || scale > 38)
-    return std::nullopt;
-  const std::string literal(literal_span_text(l->literal, ctx.source));
+  const Literal* l = exponent_operand(e, negative);
+  if (l == nullptr || scale < 0 || scale > 38) return std::nullopt;
+  const std::string literal(literal_span_text(*l, ctx.source));
   const std::optional<std::string> digits = exponent_as_decimal(literal);
   if (!digits) return std::nullopt;
   const size_t point = digits->find('.');
