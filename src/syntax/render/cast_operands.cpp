@@ -706,7 +706,7 @@ std::optional<bool> CallMeaningPrinter::DoubleDigitsAsDecimal(const Expr::Cast& 
   if (e.try_cast || target_arithmetic_facts(source).exponent_literals_exact ||
       !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact ||
       !target_facts(source).has_engine || !target_facts(ctx.options.dialect).has_engine ||
-      !target_arithmetic_facts(source).decimal_casts_round)
+      !target_arithmetic_facts(source).double_decimal_cast_of_binary_digits)
     return std::nullopt;
   const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
   if (d == nullptr) return std::nullopt;

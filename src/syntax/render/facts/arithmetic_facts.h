@@ -107,6 +107,10 @@ struct TargetArithmeticFacts {
   // a literal with an exponent is an exact decimal (postgres: 1e2 is the
   // numeric 100), not a binary float (sqlite, duckdb)
   bool exponent_literals_exact;
+  // a cast of a double to DECIMAL(p, s) rounds the double times 10^s, a
+  // double too, of its binary digits (duckdb: CAST(1e20 AS DECIMAL(38,10))
+  // is 100000000000000001988.4624838656, of 1.005e0 AS DECIMAL(5,2) 1.00)
+  bool double_decimal_cast_of_binary_digits;
   // AVG of integers or decimals is an exact decimal (postgres's numeric),
   // not a double (sqlite, duckdb)
   bool average_exact;

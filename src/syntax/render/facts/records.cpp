@@ -491,6 +491,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.float_text = FloatText::PointZero;
   f.fifteen_digit_text = FifteenDigitText::Printf;
   f.integer_text_cast = IntegerTextCast::AnyNumber;
+  f.double_decimal_cast_of_binary_digits = true;
   f.shift_count = ShiftCount::Checked;
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::Words;
