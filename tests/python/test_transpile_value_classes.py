@@ -875,6 +875,8 @@ REFUSED = [
     # text does not show, or a double's digits past the DECIMAL's scale, of the common DECIMAL's scale
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END` at bytes 7..60"),
+    # duckdb's double 1e20 taken beside a decimal, its text '1e+20', sqlite's '1.0e+20'
+    ("duckdb", "sqlite", "SELECT COALESCE(1e20, 2.5) || ''", TEXT, "`COALESCE(1e20, 2.5)` at bytes 7..26"),
     ("duckdb", "sqlite", "SELECT CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END || '' FROM (SELECT 1 AS a)",
      TEXT, "`CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END` at bytes 7..62"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,

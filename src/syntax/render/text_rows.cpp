@@ -685,7 +685,7 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   }
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
-           (s.float_text != t.float_text || float_text_of_exponent(source, operand, source_text));
+           (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||
