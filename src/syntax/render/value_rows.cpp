@@ -694,56 +694,6 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
   return std::nullopt;
 }
 
-namespace {
-
-// The characters of the string literal `e` (under a cast to bytes where
-// `bytes`) that both engines read as those bytes: no quote, backslash or
-// character past ASCII among them; nothing otherwise.
-std::optional<std::string_view> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
-  const Expr* at = &e;
-  if (bytes) {
-    const auto* cast = std::get_if<Expr::Cast>(&e.v);
-    if (cast == nullptr) return std::nullopt;
-    at = cast->expr.get();
-  }
-  const Literal* l = string_literal(*at);
-  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
-  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
-  const std::string_view body = text.substr(1, text.size() - 2);
-  for (char c : body)
-    if (c == '\'' || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-  return body;
-}
-
-// Whether the comparison `op` of the cast of a string literal to bytes
-// `bytes` (the left operand where `bytes_left`) with the string literal
-// `text` has the same truth where the bytes are compared with the string's
-// (duckdb, postgres) as where a blob is after every text (sqlite): CAST('A'
-// AS BLOB) <> 'B' is true in both. False where the text does not show both.
-bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
-                          SourceText source_text) {
-  const std::optional<std::string_view> a = plain_string_bytes(bytes, true, source_text);
-  const std::optional<std::string_view> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
-  if (!b) return false;
-  // the source's order of the bytes, and the target's of a blob after the text
-  const int order = bytes_left ? a->compare(*b) : b->compare(*a);
-  const int apart = bytes_left ? 1 : -1;
-  const auto holds = [&](int o) {
-    switch (op.code) {
-      case opcode::Eq: return o == 0;
-      case opcode::NotEq: return o != 0;
-      case opcode::Lt: return o < 0;
-      case opcode::LtEq: return o <= 0;
-      case opcode::Gt: return o > 0;
-      case opcode::GtEq: return o >= 0;
-      default: return false;
-    }
-  };
-  return holds(order) == holds(apart);
-}
-
-}  // namespace
-
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
