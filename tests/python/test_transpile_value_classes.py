@@ -790,6 +790,9 @@ REFUSED = [
     # (a NULLIF's first number, whose quotient a 4-byte float does not hold: 2.33333325 there)
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(7 AS float4), 3) / 3", FLOAT_WIDTH,
      "`NULLIF(CAST(7 AS float4), 3) / 3` at bytes 7..39"),
+    # (two numbers a 4-byte float makes one: duckdb's NULLIF compares them so, NULL)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 AS float4), 1.00000001) / 2", FLOAT_WIDTH,
+     "`NULLIF(CAST(1 AS float4), 1.00000001) / 2` at bytes 7..48"),
     # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
     # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'

@@ -632,7 +632,8 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
         const std::optional<double> a = shown_number(dialect, f->call->args.begin()[0].value, text, nested + 1);
         const std::optional<double> b =
             a ? nullif_comparand(dialect, f->call->args.begin()[1].value, text, nested + 1) : std::nullopt;
-        if (!b || *a == *b) return std::nullopt;
+        // (equal in a 4-byte float too: the engine may compare them in one)
+        if (!b || *a == *b || static_cast<float>(*a) == static_cast<float>(*b)) return std::nullopt;
         return sign * *a;
       }
       at = &f->call->args.begin()[0].value;
