@@ -303,26 +303,39 @@ NUMBERS = ("integer", "fraction", "float", "boolean")
 COMPARING = ("comparison", "in", "between")
 
 
-def _zero(node) -> bool:
+def _decimal_rounds_to_zero(node, source: str) -> bool:
+    """Whether the node is a cast of a number literal to a DECIMAL whose scale rounds it to 0 in the source engine:
+    DECIMAL(p, s) of s digits, DECIMAL(p) of none, duckdb's DECIMAL of its default (18, 3)."""
+    m = re.fullmatch(r"(?i)(?:dec|decimal|numeric)(?:\((\d+)(?:,(\d+))?\))?", str(node[2]).replace(" ", ""))
+    if m is None or node[1][0] != "lit" or node[1][1] not in ("int", "dec", "dbl"):
+        return False
+    if m.group(1) is None and source != "duckdb":
+        return False
+    scale = int(m.group(2) or 0) if m.group(1) else 3
+    number = abs(decimal.Decimal(node[1][2]))
+    return number.quantize(decimal.Decimal(1).scaleb(-scale), rounding=decimal.ROUND_HALF_UP) == 0
+
+
+def _zero(node, source: str = "") -> bool:
     """Whether the node is 0 in some engine: the integer 0, FALSE, a string that spells no number (sqlite reads 0),
-    or a cast, a sign or an aggregate of one."""
+    a number its cast to a DECIMAL rounds to 0 in the source engine, or a cast, a sign or an aggregate of one."""
     if node[0] == "lit":
         kind, text = node[1], node[2]
         return (kind == "int" and int(text) == 0) or (kind == "bool" and text == "FALSE") or (
             kind == "str" and not re.match(r"\s*[+-]?(\d|\.\d)", text))
     if node[0] == "cast":
-        return _zero(node[1])
+        return _zero(node[1], source) or _decimal_rounds_to_zero(node, source)
     if node[0] in ("neg", "agg"):
-        return _zero(node[-1])
+        return _zero(node[-1], source)
     return False
 
 
-def _divides_by_zero(node) -> bool:
+def _divides_by_zero(node, source: str = "") -> bool:
     if not isinstance(node, tuple):
         return False
-    if node[0] == "bin" and node[1] in ("/", "%") and _zero(node[3]):
+    if node[0] == "bin" and node[1] in ("/", "%") and _zero(node[3], source):
         return True
-    return any(_divides_by_zero(n) for n in node[1:] if isinstance(n, tuple))
+    return any(_divides_by_zero(n, source) for n in node[1:] if isinstance(n, tuple))
 
 
 def _mysql_divisor_zero(node) -> bool:
@@ -382,7 +395,7 @@ DOCUMENTED = {
     "a 4-byte float for sqlite keeps its name":
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":
-        lambda it, s, t: _divides_by_zero(it["node"]) or (s == "mysql" and _mysql_divisor_zero(it["node"])),
+        lambda it, s, t: _divides_by_zero(it["node"], s) or (s == "mysql" and _mysql_divisor_zero(it["node"])),
     "an integer past 64 bits is a float in sqlite, whose text has the float's digits":
         lambda it, s, t: t == "sqlite" and _wide_integer(it["node"])
         and (it["family"] == "made text" or word_class(it["word_type"]) == "text"),

@@ -694,6 +694,8 @@ def test_duckdb_reads_its_numbers_as_its_engine(number, alias):
     ("postgres", "SELECT '10:00+02'::TIMETZ", "TIME WITH TIME ZONE"),
     ("postgres", "SELECT CAST(15 AS BIT)", "BIT"),
     ("duckdb", "SELECT CAST(a AS UUID) FROM t", "UUID"),
+    # duckdb's DATETIME is its TIMESTAMP
+    ("duckdb", "SELECT CAST('2024-05-17' AS DATETIME)", "TIMESTAMP"),
 ])
 def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
     message = transpile_refusal(sql, source, "sqlite")
@@ -701,6 +703,15 @@ def test_a_cast_sqlite_makes_a_number_is_refused(source, sql, type_text):
                               "`" + sql[7:].removesuffix(" FROM t") + "` at bytes 7..")
     # what sqlite's engine does with the text as it stands
     assert engine_rows("sqlite", "SELECT CAST('2024-05-17' AS DATE), CAST(15 AS BIT)") == [(2024, 15)]
+
+
+def test_a_name_of_a_timestamp_under_an_aggregate_is_refused_for_sqlite():
+    # duckdb's AVG of its DATETIME's infinity is a timestamp (9999-12-31 ...); sqlite's AVG of the number
+    # conversion 0.0
+    assert transpile_refusal("SELECT AVG(CAST('inf' AS DATETIME))", "duckdb", "sqlite") == (
+        "sqlite has no type TIMESTAMP, and a cast to it there is a number conversion: `CAST('inf' AS DATETIME)` at "
+        "bytes 11..34")
+    assert engine_rows("sqlite", "SELECT AVG(CAST('inf' AS TIMESTAMP))") == [(0.0,)]
 
 
 # ---- mysql's CAST AS CHAR -----------------------------------------------------------------------------

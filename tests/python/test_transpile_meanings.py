@@ -639,6 +639,11 @@ MEANING_ROW_CASES = {
                               "CAST(CAST(3.5e0 AS DOUBLE PRECISION) AS INTEGER) + x FROM t"),
     "ExponentAsDecimal": ("postgres", "duckdb", "SELECT CAST(-2.5e0 AS BIGINT), CAST(25e-1 AS INT4) + x FROM t",
                           "SELECT CAST(-2.5 AS BIGINT), CAST(2.5 AS INTEGER) + x FROM t"),
+    "DoubleDigitsAsDecimal": ("duckdb", "postgres", "SELECT CAST(1e20 AS DECIMAL(38,10)), CAST(-1.005e0 AS DEC(5,2)), "
+                              "CAST(1.5e-7 AS NUMERIC), CAST(2.5e0 AS DECIMAL(3,0)) + 1, CAST(1e1 AS DECIMAL(5,2))",
+                              "SELECT CAST(100000000000000001988.4624838656 AS NUMERIC(38, 10)), "
+                              "CAST(-1.00 AS NUMERIC(5, 2)), CAST(0.000 AS NUMERIC(18, 3)), CAST(3 AS NUMERIC(3, 0)) + 1, "
+                              "CAST(1e1 AS NUMERIC(5, 2))"),
     "IntegerBits": ("postgres", "duckdb", "SELECT CAST(65535 AS BIT), CAST(-5 AS BIT(4))",
                     "SELECT CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT), "
                     "CAST(right(CAST(CAST(-5 AS BIT) AS VARCHAR), 4) AS BIT)"),

@@ -47,3 +47,20 @@ def test_the_sample_keeps_its_values(source, target, postgres_runs):
                       if it["outcome"] in LISTED and before[sql]["outcome"] not in LISTED)
     assert unlisted == [], [(sql, judged[sql]["outcome"], judged[sql]["written"], judged[sql]["detail"])
                             for sql in unlisted]
+
+
+# README's division by zero, as the sweep finds it: a divisor the source's cast to a DECIMAL rounds to 0 (duckdb's
+# DECIMAL of its default scale 3, not postgres's unbounded NUMERIC), under SUM too; not one it keeps
+@pytest.mark.parametrize("node, source, zero", [
+    (("bin", "/", ("lit", "int", "7"), ("cast", ("lit", "dec", "0.1"), "dec(3,0)")), "duckdb", True),
+    (("bin", "/", ("lit", "int", "7"), ("agg", "SUM", ("cast", ("lit", "dbl", "1.5e-7"), "numeric(3)"))), "duckdb",
+     True),
+    (("bin", "/", ("lit", "int", "7"), ("cast", ("lit", "dbl", "1.5e-7"), "numeric")), "duckdb", True),
+    (("bin", "/", ("lit", "int", "7"), ("cast", ("lit", "dbl", "1.5e-7"), "numeric")), "postgres", False),
+    (("bin", "/", ("lit", "int", "7"), ("cast", ("lit", "dec", "0.5"), "decimal(3,0)")), "duckdb", False),
+    (("bin", "/", ("lit", "int", "7"), ("cast", ("lit", "dec", "0.0004"), "DECIMAL")), "duckdb", True),
+])
+def test_a_divisor_the_cast_rounds_to_zero_divides_by_zero(node, source, zero):
+    item = {"node": node, "sql": "", "family": "arithmetic", "form": "7 / x", "word": "", "word_type": "",
+            "kind": "fraction", "partner": "integer"}
+    assert (product.documented(item, source, "sqlite") == "division by zero") == zero

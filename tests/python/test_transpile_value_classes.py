@@ -264,6 +264,33 @@ WRITTEN = [
      "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5,2)) ELSE 1e1 END || ''",
      "SELECT CAST('123.4' AS DOUBLE PRECISION) || '', CASE WHEN 1 > 0 THEN CAST('123.4' AS DOUBLE PRECISION) ELSE 2.5 "
      "END || '', CASE WHEN 1 > 0 THEN CAST(1.005 AS NUMERIC(5, 2)) ELSE 1e1 END || ''"),
+    # duckdb's CASE and COALESCE of DECIMALs and integers is a DECIMAL of the largest scale, whose text has its
+    # digits ('7.0' of 7 beside 2.5, '7.000' of its DECIMAL(18,3), '2.500' of a double's 2.5 cast to one); sqlite
+    # gives the branch taken as it is ('7'): its printf of the scale, the branch taken a number the text shows
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || '', CASE WHEN 1 > 0 THEN CAST('7' AS DEC) "
+     "ELSE 2.5 END || '', COALESCE(NULL, CAST(2.5e0 AS DECIMAL), 2.5) || '', CAST(COALESCE(CAST(2.345 AS "
+     "DECIMAL(5,2)), '7') AS VARCHAR), CASE WHEN 1 > 0 THEN CAST(-2.675 AS DEC(5,2)) ELSE CAST(1 AS DEC(5,3)) END "
+     "|| ''",
+     "SELECT printf('%.1f', CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END) || '', printf('%.3f', CASE WHEN 1 > 0 THEN "
+     "CAST(ROUND('7', 3) AS DECIMAL(18, 3)) ELSE 2.5 END) || '', printf('%.3f', COALESCE(NULL, CAST(ROUND(2.5e0, 3) "
+     "AS DECIMAL(18, 3)), 2.5)) || '', CAST(printf('%.2f', COALESCE(CAST(ROUND(2.345, 2) AS DECIMAL(5, 2)), '7')) AS "
+     "CHARACTER VARYING), printf('%.3f', CASE WHEN 1 > 0 THEN CAST(ROUND(-2.675, 2) AS DECIMAL(5, 2)) ELSE CAST(1 AS "
+     "DECIMAL(5, 3)) END) || ''"),
+    # duckdb's DECIMAL of a truth value is 1 or 0 at the scale ('0', '1.0'); sqlite's ROUND of one a float ('0.0')
+    ("duckdb", "sqlite", "SELECT CAST(FALSE AS DECIMAL(3,0)) || '', CAST(TRUE AS DECIMAL(3,1)) || ''",
+     "SELECT printf('%.0f', CAST(ROUND(FALSE, 0) AS DECIMAL(3, 0))) || '', printf('%.1f', CAST(ROUND(TRUE, 1) AS "
+     "DECIMAL(3, 1))) || ''"),
+    # duckdb's DOUBLE of a DECIMAL branch beside a double, sqlite's ROUND of it: the same text of a number of few
+    # digits ('7.0' of ' 7 ', '2.5' of its DECIMAL(18,3) of '2.5')
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS DECIMAL(5,2)), 1e1) || '', COALESCE(NULL, CAST('2.5' AS "
+     "DECIMAL), 1e1) || ''",
+     "SELECT COALESCE(NULL, CAST(ROUND(' 7 ', 2) AS DECIMAL(5, 2)), 1e1) || '', COALESCE(NULL, CAST(ROUND('2.5', 3) "
+     "AS DECIMAL(18, 3)), 1e1) || ''"),
+    # a double of more than 15 digits: duckdb's and postgres's text is its shortest digits that read back
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775808 AS DOUBLE) || '', COALESCE(NULL, CAST(18446744073709551616 "
+     "AS FLOAT4), 2) || '', CAST(0.12345678901234567891 AS DOUBLE) || ''",
+     "SELECT CAST(9223372036854775808 AS DOUBLE PRECISION) || '', COALESCE(NULL, CAST(18446744073709551616 AS REAL), "
+     "2) || '', CAST(0.12345678901234567891 AS DOUBLE PRECISION) || ''"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -362,6 +389,11 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+    # a NULLIF of two numbers the text shows to differ is its first (its second a string of a plain number too)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.5e0 AS float4), -3) / 2, NULLIF(CAST(255 AS float4), '7') / 2, "
+     "NULLIF(NULLIF(CAST(-32769 AS float4), 3000000000), 1) / 2",
+     "SELECT NULLIF(CAST(2.5e0 AS REAL), -3) / CAST(2 AS REAL), NULLIF(CAST(255 AS REAL), '7') / CAST(2 AS REAL), "
+     "NULLIF(NULLIF(CAST(-32769 AS REAL), 3000000000), 1) / CAST(2 AS REAL)"),
 ]
 
 # sqlite's division of a CASE whose branch taken the text shows to be a fraction is a fraction's, as the target's
@@ -408,6 +440,15 @@ WRITTEN += [
      "CAST(1 AS INT) OR 'x', TRUE OR '0'",
      "SELECT CAST(FALSE AS BIGINT) AND '7', 0 AND 'abc', '8' AND CAST(0 AS BIGINT), CAST(1 AS BIGINT) OR 'x', "
      "TRUE OR '0'"),
+]
+
+# duckdb reads a hexadecimal string beside an integer as its number, 16, and an infinity word beside a float as the
+# infinity: a NULLIF of such text beside another number is the text in both (sqlite's text equals no number)
+WRITTEN += [
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('0x10' AS NVARCHAR), -3), NULLIF(CAST('inf' AS CHAR VARYING(3)), 1e1), "
+     "NULLIF(CAST('-Infinity' AS VARCHAR), 2.5e0), NULLIF(CAST('0X1f' AS CHAR(3)), 3000000000)",
+     "SELECT NULLIF(CAST('0x10' AS TEXT), -3), NULLIF(CAST('inf' AS CHARACTER VARYING(3)), 1e1), "
+     "NULLIF(CAST('-Infinity' AS CHARACTER VARYING), 2.5e0), NULLIF(CAST('0X1f' AS CHARACTER(3)), 3000000000)"),
 ]
 
 # duckdb's truth of a false word is false, as sqlite's of the number it spells (0); x AND 0 is false whatever x's
@@ -748,6 +789,12 @@ REFUSED = [
     # 123.4 is no 4-byte float's number: duckdb's quotient is its REAL's, 4.11333e-08 of 123.400002
     ("duckdb", "sqlite", "SELECT CAST(123.4 AS float4) / 3000000000", FLOAT_WIDTH,
      "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),
+    # (a NULLIF's first number, whose quotient a 4-byte float does not hold: 2.33333325 there)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(7 AS float4), 3) / 3", FLOAT_WIDTH,
+     "`NULLIF(CAST(7 AS float4), 3) / 3` at bytes 7..39"),
+    # (two numbers a 4-byte float makes one: duckdb's NULLIF compares them so, NULL)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 AS float4), 1.00000001) / 2", FLOAT_WIDTH,
+     "`NULLIF(CAST(1 AS float4), 1.00000001) / 2` at bytes 7..48"),
     # a float of one digit with an exponent: sqlite's '1.0e+20', duckdb's '1e+20'
     ("duckdb", "sqlite", "SELECT CAST(1e20 AS VARCHAR)", TEXT, "`1e20` at bytes 12..16"),
     # sqlite's DECIMAL of TRUE is the integer 1, '1'; duckdb's DECIMAL(18, 3) '1.000'
@@ -807,6 +854,9 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST(0.1 AS NVARCHAR(3)) = 0", STRING_NUMBER,
      "`CAST(0.1 AS NVARCHAR(3)) = 0` at bytes 7..35"),
     ("duckdb", "sqlite", "SELECT MIN(CAST(1e20 AS NVARCHAR(3)))", TEXT, "`1e20` at bytes 16..20"),
+    # (duckdb's '0x10' beside 16 is that number: NULL there, sqlite's text)
+    ("duckdb", "sqlite", "SELECT NULLIF(CAST('0x10' AS VARCHAR), 16)", STRING_NUMBER,
+     "`NULLIF(CAST('0x10' AS VARCHAR), 16)` at bytes 7..42"),
     # NULLIF compares its arguments so: duckdb's NULL of the word beside TRUE, sqlite's text as it is; and the mirror
     ("duckdb", "sqlite", "SELECT NULLIF(CAST('t' AS VARCHAR(3)), TRUE)", "compares the text with the integer of the "
      "boolean, where the source engine reads the text as a boolean word",
@@ -825,13 +875,15 @@ REFUSED = [
      "number", "`+'3'` at bytes 7..11"),
     # the branches made text: postgres's numeric of 7 is '7', duckdb's DECIMAL(11,1) '7.0'; sqlite's branch taken '7'
     ("postgres", "duckdb", "SELECT COALESCE(7, 2.5) || ''", TEXT, "`COALESCE(7, 2.5)` at bytes 7..23"),
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END` at bytes 7..42"),
     ("sqlite", "duckdb", "SELECT CAST(COALESCE(7, 2.5) AS VARCHAR)", TEXT, "`COALESCE(7, 2.5)` at bytes 12..28"),
-    # duckdb's DECIMAL(18,3) of '7' beside 2.5 is '7.000', sqlite's ROUND of it 7.0; its 7 beside a double 7.0, which
-    # sqlite's cast of the integer keeps, 7
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST('7' AS DEC) ELSE 2.5 END` at bytes 7..57"),
+    # duckdb's 7 beside a double is 7.0, which sqlite's cast of the integer keeps, 7; and a branch taken that the
+    # text does not show, or a double's digits past the DECIMAL's scale, of the common DECIMAL's scale
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DEC) ELSE 2.5 END` at bytes 7..60"),
+    # duckdb's double 1e20 taken beside a decimal, its text '1e+20', sqlite's '1.0e+20'
+    ("duckdb", "sqlite", "SELECT COALESCE(1e20, 2.5) || ''", TEXT, "`COALESCE(1e20, 2.5)` at bytes 7..26"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END || '' FROM (SELECT 1 AS a)",
+     TEXT, "`CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END` at bytes 7..62"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
@@ -856,6 +908,12 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT X'41' || X'42'", JOINED, "`X'41' || X'42'` at bytes 7..21"),
     # sqlite's blob never equals text: 0; duckdb's true
     ("sqlite", "duckdb", "SELECT x'41' = 'A'", BYTES, "`x'41' = 'A'` at bytes 7..18"),
+    # the mirror: duckdb reads the string as bytes (true, and ' 7 ' before '7'), sqlite puts every text before a blob
+    ("duckdb", "sqlite", "SELECT CAST('A' AS BYTEA) = 'A'", "finds the bytes never equal to the string, all text "
+     "before them, where the source engine compares them as bytes", "`CAST('A' AS BYTEA) = 'A'` at bytes 7..31"),
+    ("duckdb", "sqlite", "SELECT CAST(' 7 ' AS BLOB) < CAST('7' AS VARCHAR)", "finds the bytes never equal to the "
+     "string, all text before them, where the source engine compares them as bytes",
+     "`CAST(' 7 ' AS BLOB) < CAST('7' AS VARCHAR)` at bytes 7..49"),
     # duckdb reads the string as a date (true); sqlite's date is text, compared as text (0)
     ("duckdb", "sqlite", "SELECT DATE '2024-05-17' = '2024-05-17 00:00:00'", "has no DATE literal and reads it as a name",
      "`DATE '2024-05-17'` at bytes 7..24"),

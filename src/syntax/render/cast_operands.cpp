@@ -2,6 +2,8 @@
 #include "syntax/render/cast_operands.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "syntax/render/boolean_text.h"
@@ -167,16 +169,20 @@ bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderC
 }
 
 bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {
-  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand))
-      .has_value();
+  const Expr& written = written_operand(ctx.features(), operand);
+  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written).has_value() ||
+         decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source).has_value();
 }
-// The scale's digits by the target's printf of a number the tree shows,
-// else a refusal naming the scale (division.h)
+// The scale's digits by the target's printf of a number the tree shows (of
+// a cast, or of the branches the source makes one DECIMAL of), else a
+// refusal naming the scale (division.h)
 bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   const Expr& written = written_operand(ctx.features(), operand);
-  const int32_t scale = *decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const std::optional<int32_t> cast_scale = decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const int32_t scale =
+      cast_scale ? *cast_scale : *decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source);
   const std::string digits = std::to_string(scale);
-  if (!decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
+  if (cast_scale && !decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
     const Span span = written_span(ctx.source, written);
     return out.fail(RenderFailure{refusal_text(Refusal::NoDecimalText, {dialect_name(ctx.options.dialect), digits,
                                                                         refused_text(ctx.source, span)}),
@@ -698,6 +704,24 @@ std::optional<std::string> exponent_as_decimal(std::string_view text) {
 
 }  // namespace
 
+namespace {
+
+// The literal of an exponent the cast `e` is of, under signs, and whether
+// they make it negative; null for another operand.
+const Literal* exponent_operand(const Expr::Cast& e, bool& negative) {
+  negative = false;
+  const Expr* at = e.expr.get();
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return nullptr;
+    negative ^= u->op == UnaryOperator::Minus;
+    at = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  return l != nullptr && std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) ? &l->literal : nullptr;
+}
+
+}  // namespace
+
 // a literal of an exponent, a numeric of the source's, cast to an integer
 // or a DECIMAL, for a target whose literal is a double and whose cast of a
 // decimal rounds as the source's: the decimal literal of its number (the
@@ -713,20 +737,61 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
   if (word == WordClass::Integer ? t.integer_cast_truncates : word != WordClass::Decimal || !t.decimal_casts_round)
     return std::nullopt;
   bool negative = false;
-  const Expr* at = e.expr.get();
-  while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-    negative ^= u->op == UnaryOperator::Minus;
-    at = u->expr.get();
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr || !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)) return std::nullopt;
-  const Span span = l->literal.meta.span;
+  const Literal* l = exponent_operand(e, negative);
+  if (l == nullptr) return std::nullopt;
+  const Span span = l->meta.span;
   if (is_unknown(span) || span.end > ctx.source.size()) return std::nullopt;
   const std::optional<std::string> number = exponent_as_decimal(ctx.source.substr(span.start, span.end - span.start));
   if (!number) return std::nullopt;
   if (negative) out.put('-');
   return out.put(*number);
+}
+
+// a literal of an exponent, a double of the source's, cast to a DECIMAL of
+// a scale, for a target whose literal is an exact numeric: the decimal
+// literal of the source's number, where the double's arithmetic may give
+// another than the literal's digits (of more digits after the point than
+// the scale, or past 2^53 times the scale's power of ten)
+std::optional<bool> CallMeaningPrinter::DoubleDigitsAsDecimal(const Expr::Cast& e, const Expr*,
+                                                              const RenderContext& ctx, RenderOut& out) {
+  const Dialect source = *ctx.options.source;
+  if (e.try_cast || target_arithmetic_facts(source).exponent_literals_exact ||
+      !target_arithmetic_facts(ctx.options.dialect).exponent_literals_exact ||
+      !target_facts(source).has_engine || !target_facts(ctx.options.dialect).has_engine ||
+      !target_arithmetic_facts(source).double_decimal_cast_of_binary_digits)
+    return std::nullopt;
+  const auto* d = std::get_if<DataType::Decimal>(&e.data_type->v);
+  if (d == nullptr) return std::nullopt;
+  int32_t scale = d->scale.value_or(0);
+  if (!d->precision) {
+    const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
+    if (!meant || meant->unbounded) return std::nullopt;
+    scale = meant->scale;
+  }
+  bool negative = false;
+  const Literal* l = exponent_operand(e, negative);
+  if (l == nullptr || scale < 0 || scale > 38) return std::nullopt;
+  const std::string literal(literal_span_text(*l, ctx.source));
+  const std::optional<std::string> digits = exponent_as_decimal(literal);
+  if (!digits) return std::nullopt;
+  const size_t point = digits->find('.');
+  const double value = std::strtod(literal.c_str(), nullptr);
+  // (the power a double of its own literal, as the source's table of them)
+  const double product = value * std::strtod(("1e" + std::to_string(scale)).c_str(), nullptr);
+  const bool past = std::fabs(product) >= 9007199254740992.0;
+  if ((point == std::string::npos || static_cast<int32_t>(digits->size() - point - 1) <= scale) && !past)
+    return std::nullopt;
+  const double whole = std::round(product);
+  if (!std::isfinite(whole) || std::fabs(whole) >= 1e38) return std::nullopt;
+  char text[64];
+  std::snprintf(text, sizeof text, "%.0f", whole);
+  std::string number(text);
+  if (scale > 0) {
+    if (number.size() <= static_cast<size_t>(scale)) number.insert(0, static_cast<size_t>(scale) + 1 - number.size(), '0');
+    number.insert(number.size() - static_cast<size_t>(scale), 1, '.');
+  }
+  if (negative) out.put('-');
+  return out.put(number);
 }
 
 namespace {
@@ -911,6 +976,13 @@ bool numeric_affinity_only(const DataType& t) {
       [](const DataType::Timestamp&) { return true; }, [](const DataType::Interval&) { return true; },
       [](const DataType::Bit&) { return true; }, [](const DataType::Uuid&) { return true; },
       [](const DataType::Json&) { return true; }, [](const auto&) { return false; });
+}
+
+bool named_numeric_affinity_only(Dialect source, const DataType& t, const SymbolResolver& resolver) {
+  const auto* named = std::get_if<DataType::UserDefined>(&t.v);
+  if (named == nullptr || !target_facts(source).casts_to_named_type) return false;
+  const std::optional<DataType> meant = builtin_meaning(source, *named, resolver);
+  return meant && numeric_affinity_only(*meant);
 }
 
 // A type whose cast sqlite's affinity makes a number conversion: one of

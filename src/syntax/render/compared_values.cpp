@@ -603,6 +603,51 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
   return true;
 }
 
+namespace {
+
+// The characters of the string literal `e` (under a cast to bytes where
+// `bytes`) that both engines read as those bytes: no quote, backslash or
+// character past ASCII among them; nothing otherwise.
+std::optional<std::string_view> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
+  const Expr* at = &e;
+  if (bytes) {
+    const auto* cast = std::get_if<Expr::Cast>(&e.v);
+    if (cast == nullptr) return std::nullopt;
+    at = cast->expr.get();
+  }
+  const Literal* l = string_literal(*at);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  if (text.size() < 2 || text.front() != '\'' || text.back() != '\'') return std::nullopt;
+  const std::string_view body = text.substr(1, text.size() - 2);
+  for (char c : body)
+    if (c == '\'' || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
+  return body;
+}
+
+}  // namespace
+
+bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                          SourceText source_text) {
+  const std::optional<std::string_view> a = plain_string_bytes(bytes, true, source_text);
+  const std::optional<std::string_view> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
+  if (!b) return false;
+  // the source's order of the bytes, and the target's of a blob after the text
+  const int order = bytes_left ? a->compare(*b) : b->compare(*a);
+  const int apart = bytes_left ? 1 : -1;
+  const auto holds = [&](int o) {
+    switch (op.code) {
+      case opcode::Eq: return o == 0;
+      case opcode::NotEq: return o != 0;
+      case opcode::Lt: return o < 0;
+      case opcode::LtEq: return o <= 0;
+      case opcode::Gt: return o > 0;
+      case opcode::GtEq: return o >= 0;
+      default: return false;
+    }
+  };
+  return holds(order) == holds(apart);
+}
+
 bool written_once(const Expr& e, SourceText text) {
   // (a document's escaped source is not searched)
   const std::string_view written = span_text(span_of(e), text);

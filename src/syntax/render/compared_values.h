@@ -20,6 +20,8 @@
 #pragma once
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
+#include "syntax/vocab/operator_code.h"
+#include "syntax/vocab/operator_codes.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel {
@@ -31,6 +33,14 @@ namespace korvel {
 // where the tree does not show it.
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text);
+
+// Whether the comparison `op` of the cast of a string literal to bytes
+// `bytes` (the left operand where `bytes_left`) with the string literal
+// `text` has the same truth where the bytes are compared with the string's
+// (duckdb, postgres) as where a blob is after every text (sqlite): CAST('A'
+// AS BLOB) <> 'B' is true in both. False where the text does not show both.
+bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
+                          SourceText source_text);
 
 // Whether the text of `e` is nowhere else in the statement's: duckdb
 // computes an expression a statement holds twice once, ahead of what holds

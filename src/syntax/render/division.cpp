@@ -243,10 +243,12 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
     // the target's text of a whole number is its own ('7'); of a fraction,
     // its rounding to none is a float whose text has a point ('123.0' of
     // sqlite's ROUND(123.4, 0)), where the source's is '123'
+    // (TRUE and FALSE too: sqlite's ROUND of one is 1.0 or 0.0)
     const auto* l = std::get_if<Expr::Literal>(&under_signs(*std::get_if<Expr::Cast>(&operand.v)->expr).v);
     if (l == nullptr || (!std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
                          !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v) &&
-                         !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)))
+                         !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v)))
       return std::nullopt;
   }
   return scale;
@@ -254,6 +256,9 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
 
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
+  // (a truth value is the integer 1 or 0 in both, but under no sign)
+  if (const auto* b = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr)
+    return &under_signs(*e.expr) == e.expr.get() && scale <= 14;
   // 7.5 is a Float of the tree; an exponent is no digit below
   const bool string = l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
   if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
@@ -285,6 +290,122 @@ bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText sourc
   // (2.675) is no decimal's
   return (static_cast<int32_t>(fraction.size()) <= scale || scale == 0) && digits <= precision - scale &&
          digits + scale <= 15;
+}
+
+namespace {
+
+// The scale of the DECIMAL the source's engine makes of the branches of
+// `operand` (decimal_branches_text_scale), where the target gives each
+// branch as it is; nothing for another form, or a branch of no scale shown.
+std::optional<int32_t> branches_decimal_scale(Dialect source, Dialect target, const Expr& operand,
+                                              SourceText source_text) {
+  // (postgres's unbounded numeric keeps each value's scale: its text of the
+  // branch taken is the branch's own)
+  const std::optional<DecimalDefault>& decimal = target_type_facts(source).default_decimal;
+  if (!decimal_cast_rounds(source) || !decimal_cast_keeps(target) || !decimal || decimal->unbounded ||
+      target_arithmetic_facts(source).branches_keep_their_class ||
+      !target_arithmetic_facts(target).branches_keep_their_class || !branching_form(operand, source_text) ||
+      nullif_form(operand, source_text) || !value_class(source, operand, source_text).is(ValueKind::Decimal))
+    return std::nullopt;
+  // (the largest scale of the branches: an integer's is 0, a string literal
+  // takes the others' type, NULL none)
+  int32_t scale = 0;
+  if (any_branch(operand, [&](const Expr& branch) {
+        ValueClass c = value_class(source, branch, source_text);
+        // (a cast's scale where the class has none: the engine's default DECIMAL's)
+        if (c.is(ValueKind::Decimal) && c.scale < 0)
+          if (const std::optional<int32_t> cast = decimal_text_scale(source, target, branch)) c.scale = int16_t(*cast);
+        if (c.is(ValueKind::Decimal) && c.scale >= 0) scale = std::max<int32_t>(scale, c.scale);
+        return !(c.is(ValueKind::Decimal) && c.scale >= 0) && !c.is(ValueKind::Integer) && !c.is(ValueKind::Null) &&
+               !(c.is(ValueKind::Text) && std::holds_alternative<Expr::Literal>(branch.v));
+      }))
+    return std::nullopt;
+  return scale;
+}
+
+}  // namespace
+
+std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
+                                                   SourceText source_text) {
+  const std::optional<int32_t> common = branches_decimal_scale(source, target, operand, source_text);
+  const Expr* taken = common ? taken_branch(operand, source_text) : nullptr;
+  if (taken == nullptr) return std::nullopt;
+  const int32_t scale = *common;
+  // (digits of a number literal, or of a string of one, its sign inside the
+  // quotes, that a double holds at the common scale: sqlite's ROUND and
+  // printf of such round its decimal digits, 2.675 to '2.68')
+  // A literal of an exponent is a double in the source, whose cast to the
+  // DECIMAL rounds the double: its digits written out, of no more after the
+  // point than the cast keeps (2.5e0 of DECIMAL(18, 3); of 1.005e0 the
+  // double's tie is no decimal's).
+  std::string plain;
+  const auto digits_fit = [&](const Literal& l, int32_t own) {
+    std::string_view text = literal_span_text(l, source_text);
+    const bool string = std::holds_alternative<LiteralKind::String>(l.kind.v);
+    const size_t e = string ? std::string_view::npos : text.find_first_of("eE");
+    if (e != std::string_view::npos) {
+      const std::string_view mantissa = text.substr(0, e);
+      std::string_view power = text.substr(e + 1);
+      const bool negative = !power.empty() && power.front() == '-';
+      if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+      if (power.empty() || power.size() > 2 || !small_integer_text(power)) return false;
+      const int exponent = (negative ? -1 : 1) * std::stoi(std::string(power));
+      const size_t point = mantissa.find('.');
+      const std::string digits = std::string(mantissa.substr(0, point)) +
+                                 std::string(point == std::string_view::npos ? "" : mantissa.substr(point + 1));
+      const int at = int(point == std::string_view::npos ? mantissa.size() : point) + exponent;
+      if (at <= 0) plain = "0." + std::string(size_t(-at), '0') + digits;
+      else if (size_t(at) >= digits.size()) plain = digits + std::string(size_t(at) - digits.size(), '0');
+      else plain = digits.substr(0, size_t(at)) + "." + digits.substr(size_t(at));
+      while (plain.find('.') != std::string::npos && (plain.back() == '0' || plain.back() == '.')) plain.pop_back();
+      while (plain.size() > 1 && plain.front() == '0' && plain[1] != '.') plain.erase(0, 1);
+      text = plain;
+      if (const size_t p = text.find('.'); p != std::string_view::npos && int32_t(text.size() - p - 1) > own)
+        return false;
+    }
+    if (string) {
+      if (text.size() < 3 || text.front() != '\'' || text.back() != '\'') return false;
+      text = text.substr(1, text.size() - 2);
+      if (text.front() == '-') text.remove_prefix(1);
+    } else if (!std::holds_alternative<LiteralKind::Integer>(l.kind.v) &&
+               !std::holds_alternative<LiteralKind::Decimal>(l.kind.v) &&
+               !std::holds_alternative<LiteralKind::Float>(l.kind.v)) {
+      return false;
+    }
+    const size_t point = text.find('.');
+    const std::string_view whole = text.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+    return (whole.empty() || small_integer_text(whole)) && (fraction.empty() || small_integer_text(fraction)) &&
+           !(whole.empty() && fraction.empty()) &&
+           static_cast<int32_t>(whole.size() + std::max<size_t>(fraction.size(), size_t(scale))) <= 15;
+  };
+  if (const auto* l = std::get_if<Expr::Literal>(&under_signs(*taken).v))
+    return !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && digits_fit(l->literal, scale)
+               ? std::optional<int32_t>(scale)
+               : std::nullopt;
+  // a cast of such a literal (a string under no sign), whose ROUND to its
+  // own scale the cast is written with; NULL's printf is '0.00'
+  const auto* cast = std::get_if<Expr::Cast>(&taken->v);
+  const auto* l = cast != nullptr && decimal_cast(*taken) != nullptr
+                      ? std::get_if<Expr::Literal>(&under_signs(*cast->expr).v)
+                      : nullptr;
+  if (l == nullptr || !digits_fit(l->literal, decimal_text_scale(source, target, *taken).value_or(0)) ||
+      (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && &under_signs(*cast->expr) != cast->expr.get()))
+    return std::nullopt;
+  return scale;
+}
+
+bool decimal_branches_text_refused(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const std::optional<int32_t> scale = branches_decimal_scale(source, target, operand, source_text);
+  if (!scale || *scale == 0 || decimal_branches_text_scale(source, target, operand, source_text)) return false;
+  // (a NULL taken, under casts, is NULL in both)
+  const Expr* taken = taken_branch(operand, source_text);
+  for (int depth = 0; taken != nullptr && depth < 16; ++depth) {
+    const auto* c = std::get_if<Expr::Cast>(&taken->v);
+    if (c == nullptr) return !is_null_literal(*taken);
+    taken = c->expr.get();
+  }
+  return true;
 }
 
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e) {
@@ -476,8 +597,21 @@ namespace {
 // The number the text shows `e` to be in every engine: a number literal, a
 // string of a plain decimal number under a cast, TRUE or FALSE, under signs
 // and casts to a float's type of `dialect`; the branch a CASE or COALESCE takes
-// (taken_branch), a NULLIF's first argument beside NULL. Nothing otherwise.
-std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text) {
+// (taken_branch), a NULLIF's first argument beside NULL or beside another
+// number the text shows (a literal, or a string of a plain number, which the
+// comparison reads as that number). Nothing otherwise.
+// (NULLIFs nested `nested` deep, to a few: deeper is not looked into)
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text, int nested = 0);
+
+// The number `b`, NULLIF's second argument, is where the text shows it.
+std::optional<double> nullif_comparand(Dialect dialect, const Expr& b, SourceText text, int nested) {
+  if (const auto* l = std::get_if<Expr::Literal>(&b.v);
+      l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
+    return value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, text), false);
+  return shown_number(dialect, b, text, nested);
+}
+
+std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText text, int nested) {
   const Expr* at = &e;
   double sign = 1;
   bool cast = false;
@@ -493,8 +627,16 @@ std::optional<double> shown_number(Dialect dialect, const Expr& e, SourceText te
     } else if (const Expr* taken = branching_form(*at, text) ? taken_branch(*at, text) : nullptr) {
       at = taken;
     } else if (const auto* f = std::get_if<Expr::Function>(&at->v);
-               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2 &&
-               is_null_literal(f->call->args.begin()[1].value)) {
+               f != nullptr && nullif_form(*at, text) && f->call->args.size() == 2) {
+      if (!is_null_literal(f->call->args.begin()[1].value)) {
+        if (nested >= 4) return std::nullopt;
+        const std::optional<double> a = shown_number(dialect, f->call->args.begin()[0].value, text, nested + 1);
+        const std::optional<double> b =
+            a ? nullif_comparand(dialect, f->call->args.begin()[1].value, text, nested + 1) : std::nullopt;
+        // (equal in a 4-byte float too: the engine may compare them in one)
+        if (!b || *a == *b || static_cast<float>(*a) == static_cast<float>(*b)) return std::nullopt;
+        return sign * *a;
+      }
       at = &f->call->args.begin()[0].value;
     } else {
       break;

@@ -232,6 +232,21 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
 // as a decimal: an operand the text does not show so has no such call.
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text);
 
+// The scale of the DECIMAL the source's engine makes of the branches of the
+// CASE, COALESCE or IFNULL `operand`, whose text has that scale's digits
+// (duckdb's CASE WHEN 1 > 0 THEN CAST(100.0 AS DECIMAL) ELSE 2.5 END || ''
+// is '100.000', of its DECIMAL(18, 3)), where `target` gives the branch as it
+// is ('100.0') and printf('%.Nf', x) writes the source's text of the branch
+// the text shows taken: an integer literal, or a cast to DECIMAL that
+// decimal_text_by_printf writes at its own scale, of at most 15 digits at the
+// common one. Nothing for another form.
+std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
+                                                   SourceText source_text);
+// ... and whether that DECIMAL has a scale the text of the branch taken
+// shows no such call of (refused: the branch taken not shown, or a cast of
+// a number whose digits those rows do not write).
+bool decimal_branches_text_refused(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 // Whether the division `e` (`/`), read in `source`, divides such a cast,
 // and so is a fractional one for `target`.
 bool decimal_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e);

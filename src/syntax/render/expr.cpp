@@ -310,10 +310,12 @@ struct ExprPrinter {
     // 2024 (sqlite's datatypes page, "Type Affinity"); nor the source's
     // JSON made over, postgres's JSONB, whose name is of the NUMERIC
     // affinity there (0 of a document), but as a column of a literal
-    // (JsonbAsText)
+    // (JsonbAsText); nor a name the source's engine means one of them by
+    // (duckdb's DATETIME, its TIMESTAMP), of a value but NULL
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
-        (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver)))
-        [[unlikely]] {
+        (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver) ||
+         (named_numeric_affinity_only(*ctx.options.source, *e.data_type, ctx.resolver) &&
+          !is_null_literal(written_operand(ctx.features(), *e.expr))))) [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
       return out.fail(RenderFailure{

@@ -159,9 +159,13 @@ bool float_literal_text_alike(Dialect source, Dialect target, const Expr& e, Sou
   const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(source, e, text), text, four);
   if (!n) return false;
   const auto [v, significant] = *n;
-  if (significant > 15) return false;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // (past 15 digits the float's own text is its shortest digits that read
+  // back in both, where neither writes 15 of them, sqlite's: duckdb's and
+  // postgres's '9.223372036854776e+18' of 9223372036854775808)
+  if (significant > 15 && (s.fifteen_digit_text == FifteenDigitText::Own || t.fifteen_digit_text == FifteenDigitText::Own))
+    return false;
   if (v == 0 || (v >= 1e-4 && v < 1e15)) return v != std::floor(v) || s.float_text == t.float_text;
   if ((v >= 1e15 && v < 1e16) || v < 1e-37 || v > 1e38) return false;
   return significant >= 2 ||
@@ -264,17 +268,24 @@ bool integer_branch_text_kept(Dialect dialect) {
 // of at most 15 digits and not below 1e-4 ('1.01' of CAST(1.005 AS
 // DECIMAL(5,2)), not '7.00');
 // `whole_alike`: or a whole number, whose double's text the target's float writes
-// alike ('7.0').
-bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike) {
+// alike ('7.0'). `default_scale`: the scale of a DECIMAL of no precision,
+// where the source's engine has one (duckdb's 3), else -1; a string's
+// blanks around its number are read by both casts.
+bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike, int32_t default_scale = -1) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   const auto* d = c != nullptr ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
-  if (d == nullptr || !d->precision || d->scale.value_or(0) <= 0 || c->try_cast) return false;
-  const auto scale = static_cast<size_t>(*d->scale);
+  if (d == nullptr || c->try_cast) return false;
+  const int32_t meant = d->precision ? d->scale.value_or(0) : default_scale;
+  if (meant <= 0) return false;
+  const auto scale = static_cast<size_t>(meant);
   const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
   if (l == nullptr || std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
   std::string_view text = span_text(l->literal.meta.span, source);
-  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && text.size() > 2)
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && text.size() > 2) {
     text = text.substr(1, text.size() - 2);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  }
   const size_t point = text.find('.');
   std::string whole(text.substr(0, point));
   std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
@@ -577,7 +588,10 @@ namespace {
 bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
-  if (float_text_by_fifteen_digits(source, target, operand, source_text)) return false;
+  if (float_text_by_fifteen_digits(source, target, operand, source_text) ||
+      decimal_branches_text_scale(source, target, operand, source_text))
+    return false;
+  if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
   // a CASE or COALESCE whose branch taken the text shows, made text by each
   // engine as that branch alone: that branch's row, where no call writes it
   // (which would not be written of the whole)
@@ -664,11 +678,14 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
                              ? std::get_if<Expr::Cast>(&taken->v)
                              : nullptr;
       cast != nullptr && std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) &&
-      !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text))
-    return !decimal_cast_text_alike(*taken, source_text, true);
+      !null_literal(under_signs(*cast->expr)) && decimal_cast_rounding(source, target, *cast, source_text)) {
+    const std::optional<DecimalDefault>& meant = target_type_facts(source).default_decimal;
+    return !decimal_cast_text_alike(*taken, source_text, true,
+                                    meant && !meant->unbounded ? meant->scale : -1);
+  }
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
     return !float_literal_text_alike(source, target, operand, source_text) &&
-           (s.float_text != t.float_text || float_text_of_exponent(source, operand, source_text));
+           (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)
   if (s.exponent_literals_exact == t.exponent_literals_exact ||

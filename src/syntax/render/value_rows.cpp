@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string>
 
 #include "syntax/meta_of.h"
@@ -563,7 +564,29 @@ namespace {
 // (NULLIF(CAST(-1 AS INT2), '7')). A truth value is 1 or 0 there, and a
 // cast of a string that spells no number 0 (or an error). `one` may be a
 // cast of a literal to text, of the literal's number (CAST(0.1 AS VARCHAR)).
-bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
+// A string's number beside those literal_double reads, where `source`'s cast
+// of a string to a number reads it (duckdb: '0x10' is 16 as an integer,
+// 'inf' the infinity as a float; its cast to the other's type reads that or
+// fails): nothing for another string or engine.
+std::optional<double> number_read_whole(Dialect source, const Literal& l, SourceText source_text) {
+  const std::string_view text = span_text(l.meta.span, source_text);
+  if (target_arithmetic_facts(source).integer_text_cast != IntegerTextCast::AnyNumber ||
+      !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3)
+    return std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  const bool negative = !d.empty() && d.front() == '-';
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (ascii_iequals(d, "inf") || ascii_iequals(d, "infinity"))
+    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
+  if (negative || d.size() < 3 || d.size() > 15 || d[0] != '0' || (d[1] != 'x' && d[1] != 'X') ||
+      d.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string_view::npos)
+    return std::nullopt;
+  double v = 0;
+  for (char c : d.substr(2)) v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
+  return v;
+}
+
+bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText source_text) {
   const auto* cast = std::get_if<Expr::Cast>(&one.v);
   const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
   const auto* sign = under != nullptr ? std::get_if<Expr::UnaryOp>(&under->v) : nullptr;
@@ -576,6 +599,7 @@ bool shown_apart(const Expr& one, const Expr& other, SourceText source_text) {
   const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
   std::optional<double> y =
       s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
+  if (!y && s != nullptr) y = number_read_whole(source, *s, source_text);
   if (!y) return false;
   if (shown != nullptr && below_zero) y = -*y;
   const Expr* at = &other;
@@ -645,7 +669,7 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // the README's difference of mysql's doubles)
     const Literal* l = string_literal(one);
     if (l != nullptr && !spells_no_number(span_text(l->meta.span, source_text)) && string_literal(other) == nullptr &&
-        value_class(source, other, source_text).number() && !shown_apart(one, other, source_text) &&
+        value_class(source, other, source_text).number() && !shown_apart(source, one, other, source_text) &&
         !compared_alike(source, target, one, other, false, source_text))
       return Refusal::StringBesideNumber;
     // text of another form (a cast to a text type) beside a number, which
@@ -655,7 +679,7 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // sqlite's '0.1'; unless the values shown are apart, the source's cast
     // keeping the whole text (mysql's CAST(1234 AS CHAR(3)) is '123')
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
-        (cast_may_cut(source, one, source_text) || !shown_apart(one, other, source_text)))
+        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;
@@ -749,6 +773,19 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
                                           e.op.code != opcode::Eq && e.op.code != opcode::NotEq, source_text))
         return r;
       if (s.text_never_equals_number == t.text_never_equals_number) break;
+      // duckdb's CAST('A' AS BLOB) = 'A' is true (the string read as bytes),
+      // sqlite's 0: a blob equals no text and is after every one
+      if (!s.bytes_never_equal_text && t.bytes_never_equal_text)
+        for (int side = 0; side < 2; ++side) {
+          const Expr& one = side == 0 ? *e.left : *e.right;
+          const Expr& other = side == 0 ? *e.right : *e.left;
+          const auto* cast = std::get_if<Expr::Cast>(&one.v);
+          if (value_class(source, one, source_text).is(ValueKind::Bytes) &&
+              !(cast != nullptr && null_literal(*cast->expr)) &&
+              (string_literal(other) != nullptr || value_class(source, other, source_text).is(ValueKind::Text)) &&
+              !bytes_compared_alike(e.op, side == 0, one, other, source_text))
+            return Refusal::BytesBesideStringApart;
+        }
       if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
         return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number

@@ -107,6 +107,10 @@ struct TargetArithmeticFacts {
   // a literal with an exponent is an exact decimal (postgres: 1e2 is the
   // numeric 100), not a binary float (sqlite, duckdb)
   bool exponent_literals_exact;
+  // a cast of a double to DECIMAL(p, s) rounds the double times 10^s, a
+  // double too, of its binary digits (duckdb: CAST(1e20 AS DECIMAL(38,10))
+  // is 100000000000000001988.4624838656, of 1.005e0 AS DECIMAL(5,2) 1.00)
+  bool double_decimal_cast_of_binary_digits;
   // AVG of integers or decimals is an exact decimal (postgres's numeric),
   // not a double (sqlite, duckdb)
   bool average_exact;
@@ -132,6 +136,9 @@ struct TargetArithmeticFacts {
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
   bool text_never_equals_number;
+  // ... and bytes and text, every text below every blob there (x'41' = 'A'
+  // is 0, X'20' < '7' 0), where the other engines compare the bytes
+  bool bytes_never_equal_text;
   // a comparison of text and a number compares the two as doubles, the
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it

@@ -562,6 +562,13 @@ enum class PredicateMeaning : uint8_t {
     "the target's literal of an exponent is a double, whose cast rounds half to even (2) and is of the double's " \
     "binary digits (100000000000000001988.4624838656); its decimal literal of the same number is exact, whose " \
     "cast rounds as the source's does") \
+  X(DoubleDigitsAsDecimal, Operand, \
+    "duckdb's CAST(1e20 AS DECIMAL(38, 10)), CAST(1.005e0 AS DECIMAL(5, 2)), its literal of an exponent a double", \
+    "CAST(100000000000000001988.4624838656 AS NUMERIC(38, 10)), CAST(1.00 AS NUMERIC(5, 2)) (postgres)", \
+    "the source's cast of a double to a DECIMAL rounds the double times the scale's power of ten, a double too: of " \
+    "its binary digits past 2^53 (100000000000000001988.4624838656), and of the double's tie below a decimal's " \
+    "(1.00); the target's literal of an exponent is an exact numeric, whose cast rounds its decimal digits: the " \
+    "source's number written as the decimal literal of the scale's digits") \
   X(DecimalOfInteger, Cast, \
     "sqlite's CAST(7 AS DECIMAL(10, 2)), CAST('7' AS NUMERIC(5, 1)) of an operand the text shows to be an integer, " \
     "CAST(TRUE AS STRING) of a truth value (1)", \
