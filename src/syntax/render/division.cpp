@@ -257,7 +257,7 @@ std::optional<int32_t> decimal_text_scale(Dialect source, Dialect target, const 
 bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(*e.expr).v);
   // (a truth value is the integer 1 or 0 in both, but under no sign)
-  if (const auto* b = l != nullptr ? std::get_if<LiteralKind::Boolean>(&l->literal.kind.v) : nullptr)
+  if (l != nullptr && std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v))
     return &under_signs(*e.expr) == e.expr.get() && scale <= 14;
   // 7.5 is a Float of the tree; an exponent is no digit below
   const bool string = l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);

@@ -173,7 +173,7 @@ std::optional<std::string> shown_cast_text(Dialect dialect, const Expr& e, Sourc
     if (inside.find_first_of("'\\") != std::string_view::npos) return std::nullopt;
     text = inside;
   } else if (const auto* b = std::get_if<LiteralKind::Boolean>(&kind); b != nullptr && text.empty()) {
-    text = b->value ? "1" : "0";
+    text.assign(1, b->value ? '1' : '0');
   } else if (std::holds_alternative<LiteralKind::Integer>(kind) || std::holds_alternative<LiteralKind::Decimal>(kind) ||
              std::holds_alternative<LiteralKind::Float>(kind)) {
     if (written.empty() || written.find_first_not_of("0123456789.eE+-") != std::string_view::npos) return std::nullopt;
