@@ -58,6 +58,15 @@ WRITTEN = [
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS INTEGER) ELSE CAST(2 AS BIGINT) END / 2"),
+    # ... and so does an argument of COALESCE or NULLIF (whose `=` resolves it to the other's type: -7, not '-7'),
+    # for duckdb too, whose CASE of text and an integer is an error and whose quotient of integers is `//`
+    ("postgres", "sqlite", "SELECT NULLIF(CAST('-7' AS unknown), 3000000000), "
+     "COALESCE(NULL, CAST('7' AS unknown), 2) = 7",
+     "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7"),
+    ("postgres", "duckdb", "SELECT NULLIF(CAST('-7' AS unknown), 3000000000), "
+     "COALESCE(NULL, CAST('7' AS unknown), 2) = 7, CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 2 END / 2",
+     "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7, "
+     "CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 2 END // 2"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -259,7 +259,7 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
   const bool keep = target_arithmetic_facts(dialect).branches_keep_their_class;
   for (uint32_t i = 0; i < looked; ++i) {
     const Expr& arg = call.args.begin()[i].value;
-    branches.add(class_at(dialect, arg, source, depth, guard), is_string_literal(arg));
+    branches.add(class_at(dialect, arg, source, depth, guard), is_unresolved_string(dialect, arg, source));
     // the branch a COALESCE takes where it is never NULL: the later ones
     // are no value of it where each is its own (sqlite's COALESCE(7.5, 1)
     // is 7.5), only of the common type elsewhere
@@ -359,11 +359,12 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       [&](const Expr::Case& c) {
         Branches branches(dialect);
         for (const WhenClause& w : c.case_->when_clauses)
-          branches.add(class_at(dialect, *w.result, source, depth, guard), is_string_literal(*w.result));
+          branches.add(class_at(dialect, *w.result, source, depth, guard),
+                       is_unresolved_string(dialect, *w.result, source));
         // a CASE without ELSE may give NULL, of no class
         if (c.case_->else_result.has_value())
           branches.add(class_at(dialect, *c.case_->else_result, source, depth, guard),
-                       is_string_literal(*c.case_->else_result));
+                       is_unresolved_string(dialect, *c.case_->else_result, source));
         return branches.result();
       },
       [](const Expr::IsNull&) { return of(ValueKind::Boolean); },

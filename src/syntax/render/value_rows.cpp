@@ -337,11 +337,17 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 
 }  // namespace
 
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&branch.v);
-  if (cast == nullptr || !target_arithmetic_facts(source).strings_take_operand_type ||
-      !target_arithmetic_facts(target).branches_keep_their_class || !engines_differ(source, target))
+namespace {
+
+// Whether `branch` is a cast of a plain integer string to the source's type
+// of unknown beside the branches `each` calls its function with (all but
+// NULLs integers): the source resolves it to their type.
+template <class EachOther>
+bool unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
+                            SourceText source_text) {
+  if (!std::holds_alternative<Expr::Cast>(branch.v) || !target_arithmetic_facts(source).strings_take_operand_type ||
+      target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
+      !engines_differ(source, target))
     return false;
   const Literal* l = operand_string_literal(source, branch, source_text);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
@@ -350,15 +356,13 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   // that type's; past it the source fails)
   int width = 8;
   bool integer = true, any = false;
-  const auto other = [&](const Expr& b) {
+  each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
-  };
-  for (const WhenClause& w : form.when_clauses) other(*w.result);
-  if (form.else_result) other(*form.else_result);
+  });
   if (!any || !integer) return false;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
@@ -366,6 +370,28 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
   // (18 digits at most, within an int64: the least negative is left out)
   return std::strtoll(std::string(d).c_str(), nullptr, 10) < most;
+}
+
+}  // namespace
+
+bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                SourceText source_text) {
+  const auto each = [&](const auto& f) {
+    for (const WhenClause& w : form.when_clauses) f(*w.result);
+    if (form.else_result) f(*form.else_result);
+  };
+  return unknown_among_integers(source, target, branch, each, source_text);
+}
+
+bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                  SourceText source_text) {
+  if (call.args.size() < 2 || call.name.size() != 1) return false;
+  const std::string_view name = bare_name_text(call.name, source_text);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return false;
+  const auto each = [&](const auto& f) {
+    for (const FunctionArg& a : call.args) f(a.value);
+  };
+  return unknown_among_integers(source, target, arg, each, source_text);
 }
 
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,

@@ -146,6 +146,20 @@ std::string_view literal_span_text(const Literal& l, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+bool is_unresolved_string(Dialect dialect, const Expr& e, SourceText source) {
+  const auto string = [](const Expr& x) {
+    const auto* l = std::get_if<Expr::Literal>(&x.v);
+    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
+  };
+  if (string(e)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !string(*c->expr)) return false;
+  const std::string_view word = target_type_facts(dialect).literal_type_word;
+  const auto* named = std::get_if<DataType::UserDefined>(&c->data_type->v);
+  return !word.empty() && named != nullptr && named->modifiers.empty() &&
+         ascii_iequals(bare_name_text(named->name, source), word);
+}
+
 // An operand under its signs (`-0`, `- +1`, `-(0)`: the tree keeps no
 // parentheses).
 const Expr& under_signs(const Expr& e) {
@@ -255,12 +269,10 @@ namespace {
 
 // A branch of a COALESCE or CASE of the other branches' type: a NULL, and
 // postgres's string literal of unknown type (CASE WHEN c THEN 7 ELSE '2'
-// END is an integer there).
-bool typed_by_other_branches(Dialect dialect, const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && (std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
-                          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-                           target_arithmetic_facts(dialect).strings_take_operand_type));
+// END is an integer there), or a cast of one to unknown.
+bool typed_by_other_branches(Dialect dialect, const Expr& e, SourceText source) {
+  return is_null_literal(e) ||
+         (target_arithmetic_facts(dialect).strings_take_operand_type && is_unresolved_string(dialect, e, source));
 }
 
 // TRUE or FALSE where the engine's booleans are the integers 1 and 0
@@ -378,11 +390,11 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         // every result an integer or NULL, one at least an integer
         bool integer = false;
         for (const WhenClause& w : c.case_->when_clauses) {
-          if (typed_by_other_branches(dialect, *w.result)) continue;
+          if (typed_by_other_branches(dialect, *w.result, source)) continue;
           if (!integer_boolean(dialect, *w.result) && !integer_at(dialect, *w.result, source, guard)) return false;
           integer = true;
         }
-        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result)) {
+        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result, source)) {
           const Expr& other = *c.case_->else_result;
           if (!integer_boolean(dialect, other) && !integer_at(dialect, other, source, guard)) return false;
           integer = true;
@@ -412,7 +424,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, S
   for (uint32_t i = 0; i < count; ++i) {
     const FunctionArg& arg = args[i];
     if (arg.name || arg.variadic) return false;
-    if (typed_by_other_branches(dialect, arg.value)) continue;
+    if (typed_by_other_branches(dialect, arg.value, source)) continue;
     if (!integer_boolean(dialect, arg.value) && !integer_at(dialect, arg.value, source, guard)) return false;
     integer = true;
     if (first_literal_taken && never_null_literal(arg.value)) break;
