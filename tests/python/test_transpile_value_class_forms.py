@@ -67,6 +67,10 @@ WRITTEN = [
      "COALESCE(NULL, CAST('7' AS unknown), 2) = 7, CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 2 END / 2",
      "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7, "
      "CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 2 END // 2"),
+    # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
+    # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
+    ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
+     "SELECT 7 // -9223372036854775808, -9223372036854775807 // 2"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -333,11 +333,29 @@ bool integer_operator(Dialect dialect, OperatorCode op) {
 
 thread_local VisiblyIntegerScope* current_scope = nullptr;
 
+// Digits of a 64-bit integer past small_integer_text's 18: each engine reads
+// 9223372036854775807 as its BIGINT.
+bool int64_text(std::string_view text) {
+  return small_integer_text(text) ||
+         (text.size() == 19 && text <= std::string_view("9223372036854775807") &&
+          text.find_first_not_of("0123456789") == std::string_view::npos);
+}
+
+// Whether `u` is -9223372036854775808, which the engines read as one literal,
+// their least BIGINT (postgres's 7 / -9223372036854775808 divides two
+// integers, 0), not the negated numeric 2^63.
+bool least_integer(const Expr::UnaryOp& u, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&u.expr->v);
+  if (u.op != UnaryOperator::Minus || l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+    return false;
+  return literal_span_text(l->literal, source) == "9223372036854775808";
+}
+
 // The link below `e` that the walk goes on with, or null for an operand
 // that is no link.
-const Expr* link_below(const Expr& e) {
+const Expr* link_below(const Expr& e, SourceText source) {
   if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->left.get();
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->expr.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return least_integer(*u, source) ? nullptr : u->expr.get();
   return nullptr;
 }
 
@@ -366,7 +384,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
-                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
+                (int64_text(text) || small_hex_integer(dialect, text))) ||
                small_binary_number(dialect, l.literal, text) || string_integer(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
@@ -440,7 +458,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, S
 int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const StackGuard& guard) {
   if (!guard.ok()) return 0;
   VisiblyIntegerScope* scope = current_scope;
-  const Expr* below = link_below(top);
+  const Expr* below = link_below(top, source);
   // the answer kept for the links below as they are asked in turn
   auto keep = [&](int64_t result) {
     if (scope != nullptr && below != nullptr) {
@@ -476,7 +494,7 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
       result = depth;
       break;
     }
-    e = link_below(*e);
+    e = link_below(*e, source);
   }
   return keep(result);
 }
