@@ -84,6 +84,10 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
      "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
      "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
+    # ... of a literal past 18 digits too, a BIGINT
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS bit) || '', CAST(-9223372036854775808 AS bit(2))",
+     "SELECT CAST(right(CAST(CAST(9223372036854775807 AS BIT) AS VARCHAR), 1) AS BIT) || '', "
+     "CAST(right(CAST(CAST(-9223372036854775808 AS BIT) AS VARCHAR), 2) AS BIT)"),
     # a string's number that reaches the result only as NULL (duckdb's cast of 'yes' fails where it is seen)
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)",
      "SELECT CAST('yes' AS INTEGER) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)"),

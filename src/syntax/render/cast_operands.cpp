@@ -765,7 +765,10 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
     const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
-    if (!n || !target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    if (!target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    // (past 18 digits the literal's class tells: -9223372036854775808 is a
+    // BIGINT)
+    if (!n) return value_class(dialect, e, source).is(ValueKind::Integer) ? 8 : 0;
     return *n <= 2147483647 ? 4 : 8;
   }
   const ValueClass c = value_class(dialect, e, source);
