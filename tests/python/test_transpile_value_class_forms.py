@@ -71,6 +71,14 @@ WRITTEN = [
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
      "SELECT 7 // -9223372036854775808, -9223372036854775807 // 2"),
+    # postgres's NAME of a boolean is its output letter ('t'), its TEXT the word ('true')
+    ("postgres", "sqlite", "SELECT CAST(1 < 2 AS name) || '', NULLIF(CAST(FALSE AS name), NULL), CAST(TRUE AS text)",
+     "SELECT CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END || '', "
+     "NULLIF(CASE FALSE WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, NULL), "
+     "CAST(CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
+    ("postgres", "duckdb", "SELECT CAST(1 < 2 AS name) || '', CAST(NULL = 1 AS name)",
+     "SELECT CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END || '', "
+     "CASE NULL = 1 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

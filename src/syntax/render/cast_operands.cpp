@@ -14,6 +14,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -148,6 +149,23 @@ bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderC
   out.put("CASE ");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
+}
+
+// a boolean cast to the source's type of its output letters, the letters
+// by the target's CASE of the truth values
+std::optional<bool> CallMeaningPrinter::BooleanLetters(const Expr::Cast& e, const Expr* recorded,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  const std::string_view word = target_type_facts(*ctx.options.source).boolean_letters_word;
+  const auto* named = std::get_if<DataType::UserDefined>(&e.data_type->v);
+  if (word.empty() || named == nullptr || e.try_cast || !named->modifiers.empty() ||
+      !ascii_iequals(bare_name_text(named->name, ctx.source), word) ||
+      !value_row_parts::engines_differ(*ctx.options.source, ctx.options.dialect) || !shown_boolean_operand(*e.expr, ctx))
+    return std::nullopt;
+  out.put("CASE ");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END");
 }
 
 bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {

@@ -247,6 +247,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.json_value_words = POSTGRES_JSON_VALUE_WORDS;
   f.literal_type_word = "unknown";
   f.padded_char_word = "bpchar";
+  f.boolean_letters_word = "name";
   f.bit_of_integer = BitOfInteger::LastBits;
   f.real_to_decimal_of_six_digits = true;
   f.integer_sum = IntegerSum::BelowBigint;

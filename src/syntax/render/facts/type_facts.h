@@ -192,6 +192,11 @@ struct TargetTypeFacts {
   // bpchar(3)) is '-12'), lower case: of a length, the CHARACTER of it;
   // empty where none
   std::string_view padded_char_word;
+  // the word of its type whose cast of a boolean is the boolean's output
+  // text, 't' or 'f' (postgres's NAME, which no cast of a boolean names: its
+  // input reads the output of one, where its TEXT and VARCHAR say 'true'),
+  // lower case; empty where none
+  std::string_view boolean_letters_word;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
