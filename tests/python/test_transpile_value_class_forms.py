@@ -79,6 +79,15 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(1 < 2 AS name) || '', CAST(NULL = 1 AS name)",
      "SELECT CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END || '', "
      "CASE NULL = 1 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END"),
+    # postgres's comparison of a CHAR(n) ignores its trailing blanks, and those of a literal beside it (true, true,
+    # false): the target's padded text compared without them
+    ("postgres", "duckdb", "SELECT CAST(7 AS nchar(3)) = '7', CAST(7 AS char(3)) = '7  ', CAST(7 AS char(3)) <> '7'",
+     "SELECT rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') = '7', "
+     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') = rtrim('7  ', ' '), "
+     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') <> '7'"),
+    ("postgres", "sqlite", "SELECT CAST(7 AS nchar(3)) <> '7', CAST('ab' AS char(3)) < 'ab '",
+     "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') <> '7', "
+     "rtrim(substr(CAST('ab' AS CHARACTER(3)) || '   ', 1, 3), ' ') < rtrim('ab ', ' ')"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -196,6 +196,11 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  if (cast == ComparandCast::Trimmed) {
+    out.put("rtrim(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    return out.put(", ' ')");
+  }
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");

@@ -394,9 +394,36 @@ bool unknown_argument_of_integers(Dialect source, Dialect target, const Function
   return unknown_among_integers(source, target, arg, each, source_text);
 }
 
+namespace {
+
+// Whether `e` is a cast to CHAR(n) that the source pads and the target's
+// text writes padded (string_cast_cut).
+bool padded_char(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast) return false;
+  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
+  const std::optional<StringCut> cut = c ? string_cast_cut(source, target, *c) : std::nullopt;
+  return cut && cut->padded;
+}
+
+// Whether the source's comparison of `operand` with `other` ignores the
+// operand's trailing blanks, which the target's keeps (ComparandCast::Trimmed).
+bool blanks_compared_otherwise(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                               SourceText source_text) {
+  if (target_reading_facts(source).character_cast_cut != CharacterCastCut::CutsAndPads) return false;
+  if (padded_char(source, target, operand, source_text)) return true;
+  const Literal* l = string_literal(operand);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  return text.size() > 2 && text[text.size() - 2] == ' ' && padded_char(source, target, other, source_text);
+}
+
+}  // namespace
+
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
+  if (blanks_compared_otherwise(source, target, operand, other, source_text)) [[unlikely]]
+    return ComparandCast::Trimmed;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
@@ -555,6 +582,10 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
     kinds |= r::SHIFTS;
   if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  // (a CHAR's trailing blanks, which the source's comparison ignores)
+  if (target_reading_facts(source).character_cast_cut == CharacterCastCut::CutsAndPads &&
+      target_reading_facts(target).character_casts_keep_string)
+    kinds |= r::COMPARISONS;
   if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
     kinds |= r::REMAINDERS;
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||

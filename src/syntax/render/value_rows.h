@@ -107,8 +107,14 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //   Text     the number sqlite compares as text beside a cast of its TEXT
 //            affinity (CAST(7 AS TEXT) = 7 is 1 there), for a target that
 //            reads the text as the number: CAST(7 AS TEXT) = CAST(7 AS TEXT)
+//   Trimmed  a cast to CHAR(n) of a source whose comparison of it ignores
+//            its trailing blanks (postgres's bpchar: CAST(7 AS CHAR(3)) =
+//            '7' is true), for a target that writes its padding
+//            (string_cast_cut): rtrim(substr(CAST(7 AS CHAR(3)) || '   ',
+//            1, 3), ' ') = '7'; so is a string literal of trailing blanks
+//            beside one, which the source reads as a CHAR(n) too
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
