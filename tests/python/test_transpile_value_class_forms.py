@@ -88,6 +88,9 @@ WRITTEN = [
     ("postgres", "sqlite", "SELECT CAST(7 AS nchar(3)) <> '7', CAST('ab' AS char(3)) < 'ab '",
      "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') <> '7', "
      "rtrim(substr(CAST('ab' AS CHARACTER(3)) || '   ', 1, 3), ' ') < rtrim('ab ', ' ')"),
+    # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
+    ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
+     "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

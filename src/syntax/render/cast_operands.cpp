@@ -195,6 +195,7 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
   if (cast == ComparandCast::Trimmed) {
     out.put("rtrim(");
@@ -206,6 +207,7 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
+                                     : cast == ComparandCast::Bytes ? BLOB_TYPE
                                                                     : TEXT_TYPE,
                                      ctx, out));
   return out.put(')');

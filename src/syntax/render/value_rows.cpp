@@ -426,6 +426,9 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Trimmed;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (t.text_never_equals_bytes && s.strings_take_operand_type && string_literal(operand) != nullptr &&
+      value_class(source, other, source_text).is(ValueKind::Bytes)) [[unlikely]]
+    return ComparandCast::Bytes;
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
@@ -581,7 +584,9 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   uint8_t kinds = r::DIVISIONS;
   if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
     kinds |= r::SHIFTS;
-  if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  if (s.text_never_equals_number != t.text_never_equals_number ||
+      (t.text_never_equals_bytes && s.strings_take_operand_type))
+    kinds |= r::COMPARISONS;
   // (a CHAR's trailing blanks, which the source's comparison ignores)
   if (target_reading_facts(source).character_cast_cut == CharacterCastCut::CutsAndPads &&
       target_reading_facts(target).character_casts_keep_string)

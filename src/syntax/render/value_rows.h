@@ -113,8 +113,11 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //            (string_cast_cut): rtrim(substr(CAST(7 AS CHAR(3)) || '   ',
 //            1, 3), ' ') = '7'; so is a string literal of trailing blanks
 //            beside one, which the source reads as a CHAR(n) too
+//   Bytes    a string literal a source reads as the bytes beside it
+//            (postgres), for a target whose text never equals bytes
+//            (sqlite): CAST('7' AS BLOB) > CAST('123.4' AS BLOB)
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 

@@ -132,6 +132,10 @@ struct TargetArithmeticFacts {
   // below every text (sqlite's datatypes page, "Sort Order"): '1' = 1 is 0
   // there, true where the text is read as the number
   bool text_never_equals_number;
+  // ... and of text and bytes likewise, every text below all bytes (sqlite:
+  // CAST('123.4' AS BLOB) < '7' is 0, postgres's literal beside bytea is
+  // bytes, compared byte by byte: true)
+  bool text_never_equals_bytes;
   // a comparison of text and a number compares the two as doubles, the
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as
   // sqlite's CAST(x AS REAL) reads it

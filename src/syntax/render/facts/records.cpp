@@ -392,6 +392,7 @@ constexpr DialectFacts SQLITE_FACTS = [] {
   f.branches_keep_their_class = true;
   f.concatenation_is_text = true;
   f.text_never_equals_number = true;
+  f.text_never_equals_bytes = true;
   f.decided_predicate_passes_failing_casts = true;  // (its comparisons never fail)
   f.float_text = FloatText::PointZero;
   f.fifteen_digit_text = FifteenDigitText::Own;
