@@ -702,6 +702,9 @@ REFUSED = [
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),
+    # postgres's shift of a SMALLINT is cut to its 16 bits (-4); sqlite's 131068, duckdb's overflow
+    ("postgres", "sqlite", "SELECT CAST(32767 AS smallint) << 2", SHIFT,
+     "`CAST(32767 AS smallint) << 2` at bytes 7..35"),
     ("duckdb", "postgres", "SELECT -6 >> 62", SHIFT, "`-6 >> 62` at bytes 7..15"),
     ("sqlite", "postgres", "SELECT a << -3 FROM t", SHIFT, "`a << -3` at bytes 7..14"),
     # postgres's 1e2 is a numeric ('100'), duckdb's a double ('100.0'); sqlite's float text '1000.0', postgres's

@@ -112,9 +112,12 @@ int integer_bits(Dialect dialect, const Expr& e, SourceText source) {
 }
 
 // What `v` shifted by `c` is in a `bits`-wide integer of an engine that
-// shifts so (ShiftCount); nothing where the engine refuses it.
+// shifts so (ShiftCount); nothing where the engine refuses it. A masked
+// shift of a 2-byte integer is of its 4-byte one, cut to 16 bits
+// (postgres's CAST(32767 AS SMALLINT) << 2 is -4, << 33 shifts by 1).
 std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, bool left) {
   const auto wrap = [&](uint64_t x) -> int64_t {
+    if (bits == 16) return static_cast<int64_t>(static_cast<int16_t>(static_cast<uint16_t>(x)));
     return bits == 32 ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(x))) : static_cast<int64_t>(x);
   };
   switch (how) {
@@ -126,8 +129,8 @@ std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, b
       if (c >= 64) return left ? 0 : (v < 0 ? -1 : 0);
       return left ? static_cast<int64_t>(static_cast<uint64_t>(v) << c) : v >> c;
     case ShiftCount::Masked:
-      c &= bits - 1;
-      return left ? wrap(static_cast<uint64_t>(v) << c) : v >> c;
+      c &= (bits < 32 ? 32 : bits) - 1;
+      return left ? wrap(static_cast<uint64_t>(v) << c) : wrap(static_cast<uint64_t>(v >> c));
     case ShiftCount::Checked: {
       if (!left) return c < 0 || c >= bits ? 0 : v >> c;
       if (v < 0 || c < 0 || c >= bits) return std::nullopt;
@@ -198,14 +201,18 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const int source_bits = integer_bits(source, *e.left, text);
   // the target's width of the text written: a literal widened to a BIGINT
   // (target_forms.h), else its own reading
-  const int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
-                              ? 64
-                              : integer_bits(target, *e.left, text);
+  int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
+                        ? 64
+                        : integer_bits(target, *e.left, text);
   const bool left = e.op.code == opcode::BitwiseShiftLeft;
-  // the number shifted: a literal, or one cast to the integer type
+  // the number shifted: a literal, or one cast to the integer type, which
+  // is written as the target's type of the source's width (its one
+  // integer's, sqlite's 64 bits)
   const Expr* shifted_operand = e.left.get();
-  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0)
+  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
+    if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+  }
   if (const std::optional<int64_t> value = small_integer_value(*shifted_operand, text);
       value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
