@@ -702,6 +702,10 @@ REFUSED = [
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),
+    # postgres's bit string of no bits; duckdb's cast of '' is '0', shifted '0'
+    ("postgres", "duckdb", "SELECT CAST('' AS bit varying) >> 1",
+     "has no bit string of no bits, which the source engine's cast of the empty string is",
+     "`CAST('' AS bit varying)` at bytes 7..30"),
     # postgres's shift of a SMALLINT is cut to its 16 bits (-4); sqlite's 131068, duckdb's overflow
     ("postgres", "sqlite", "SELECT CAST(32767 AS smallint) << 2", SHIFT,
      "`CAST(32767 AS smallint) << 2` at bytes 7..35"),

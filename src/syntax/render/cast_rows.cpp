@@ -234,6 +234,14 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // (the empty string's bit string of a varying length, of no bits; a
+  // BIT(n)'s is n zero bits)
+  if (const auto* bit = std::get_if<DataType::Bit>(&e.data_type->v);
+      bit != nullptr && bit->varying && target_type_facts(target).bit_strings_not_empty &&
+      !target_type_facts(source).bit_strings_not_empty) {
+    const Literal* string = string_literal(*e.expr);
+    if (string != nullptr && span_text(string->meta.span, source_text) == "''") return Refusal::EmptyBitString;
+  }
   if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
     const Literal* string = string_literal(*e.expr);
     // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
