@@ -91,6 +91,9 @@ WRITTEN = [
     # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
     ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
      "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),
+    # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
