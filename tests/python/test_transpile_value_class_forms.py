@@ -94,6 +94,11 @@ WRITTEN = [
     # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),
+    # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
+     "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
+    ("duckdb", "postgres", "SELECT CAST(18446744073709551616 AS double) || ''",
+     "SELECT CAST(18446744073709551616 AS DOUBLE PRECISION) || ''"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

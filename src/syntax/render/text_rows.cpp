@@ -159,9 +159,12 @@ bool float_literal_text_alike(Dialect source, Dialect target, const Expr& e, Sou
   const std::optional<std::pair<double, size_t>> n = literal_number(under_float_casts(source, e, text), text, four);
   if (!n) return false;
   const auto [v, significant] = *n;
-  if (significant > 15) return false;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // (past 15 digits an engine of 15 writes fewer; the others' shortest
+  // digits of the double are alike: '9.223372036854776e+18')
+  if (significant > 15 && (s.fifteen_digit_text == FifteenDigitText::Own || t.fifteen_digit_text == FifteenDigitText::Own))
+    return false;
   if (v == 0 || (v >= 1e-4 && v < 1e15)) return v != std::floor(v) || s.float_text == t.float_text;
   if ((v >= 1e15 && v < 1e16) || v < 1e-37 || v > 1e38) return false;
   return significant >= 2 ||
