@@ -99,6 +99,9 @@ WRITTEN = [
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
     ("duckdb", "postgres", "SELECT CAST(18446744073709551616 AS double) || ''",
      "SELECT CAST(18446744073709551616 AS DOUBLE PRECISION) || ''"),
+    # a cast compared with NULL reaches the item, or a WHERE, only as NULL: sqlite's MONEY as it stands
+    ("postgres", "sqlite", "SELECT CAST(0 AS money) < NULL", "SELECT CAST(0 AS money) < NULL"),
+    ("postgres", "sqlite", "SELECT 1 WHERE CAST(-1 AS money) = NULL", "SELECT 1 WHERE CAST(-1 AS money) = NULL"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -931,6 +931,16 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   return std::nullopt;
 }
 
+namespace {
+bool compares(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return true;
+    default: return false;
+  }
+}
+}  // namespace
+
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
   // (down the item's forms that keep a NULL, without recursion: `null`, an
   // operation beside NULL above; `counted`, COUNT's argument)
@@ -956,7 +966,8 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      if (!is_arithmetic(b->op) || count + 2 > MOST) continue;
+      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
+      if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
       const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
       places[count++] = {b->left.get(), null, false};
       places[count++] = {b->right.get(), null, false};

@@ -198,8 +198,9 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // Whether the value of a cast, found by its type or its operand (`of`),
 // reaches the result of the select item `item` only as NULL, or only as
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
-// operation NULL, under signs, casts, arithmetic and SUM, MIN, MAX or AVG
-// (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL); or COUNT's argument
+// operation or a comparison NULL, under signs, casts, arithmetic and SUM,
+// MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
+// CAST(-1 AS MONEY) = NULL in a WHERE); or COUNT's argument
 // under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
 // engine). Another form may take the cast's type for other values
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
