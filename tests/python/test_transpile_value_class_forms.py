@@ -102,6 +102,9 @@ WRITTEN = [
     # a cast compared with NULL reaches the item, or a WHERE, only as NULL: sqlite's MONEY as it stands
     ("postgres", "sqlite", "SELECT CAST(0 AS money) < NULL", "SELECT CAST(0 AS money) < NULL"),
     ("postgres", "sqlite", "SELECT 1 WHERE CAST(-1 AS money) = NULL", "SELECT 1 WHERE CAST(-1 AS money) = NULL"),
+    # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
+    ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
+     "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)

@@ -786,6 +786,11 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     }
     return std::nullopt;
   }
+  // (beside NULL, an operation and a comparison are NULL in every engine:
+  // CAST(-7.5 AS DECIMAL) % NULL; but the % of a float a target has none of)
+  if ((null_literal(*e.left) || null_literal(*e.right)) &&
+      !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
+    return std::nullopt;
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
