@@ -594,10 +594,6 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   if (s.text_never_equals_number != t.text_never_equals_number ||
       (t.text_never_equals_bytes && s.strings_take_operand_type))
     kinds |= r::COMPARISONS;
-  // (a CHAR's trailing blanks, which the source's comparison ignores)
-  if (target_reading_facts(source).character_cast_cut == CharacterCastCut::CutsAndPads &&
-      target_reading_facts(target).character_casts_keep_string)
-    kinds |= r::COMPARISONS;
   if ((t.remainder_of_no_float && !s.remainder_of_no_float) || s.remainder_of_integers != t.remainder_of_integers)
     kinds |= r::REMAINDERS;
   if ((s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) ||
