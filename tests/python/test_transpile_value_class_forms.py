@@ -88,6 +88,10 @@ WRITTEN = [
     ("postgres", "sqlite", "SELECT CAST(7 AS nchar(3)) <> '7', CAST('ab' AS char(3)) < 'ab '",
      "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') <> '7', "
      "rtrim(substr(CAST('ab' AS CHARACTER(3)) || '   ', 1, 3), ' ') < rtrim('ab ', ' ')"),
+    # postgres's BPCHAR of no length keeps the string, whose trailing blanks its text and comparisons drop (' 7')
+    ("postgres", "duckdb", "SELECT CAST(' 7 ' AS bpchar) || '|', CAST(' 7 ' AS bpchar) = ' 7', CAST(' 7 ' AS bpchar)",
+     "SELECT rtrim(CAST(' 7 ' AS bpchar), ' ') || '|', rtrim(CAST(' 7 ' AS bpchar), ' ') = ' 7', "
+     "CAST(' 7 ' AS bpchar)"),
     # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
     ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
      "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),

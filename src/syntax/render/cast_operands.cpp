@@ -302,6 +302,7 @@ namespace {
 
 // Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
 bool padded_char_cast(const Expr& e, const RenderContext& ctx) {
+  if (value_row_parts::bare_padded_char_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return true;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   const std::optional<DataType::Character> c =
       cast != nullptr ? character_meaning(*ctx.options.source, *cast->data_type, ctx.source) : std::nullopt;

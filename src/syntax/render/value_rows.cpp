@@ -406,6 +406,7 @@ namespace {
 // Whether `e` is a cast to CHAR(n) that the source pads and the target's
 // text writes padded (string_cast_cut).
 bool padded_char(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (bare_padded_char_cast(source, target, e, source_text)) return true;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   if (cast == nullptr || cast->try_cast) return false;
   const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
