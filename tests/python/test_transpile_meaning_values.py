@@ -35,6 +35,7 @@ TABLES = {
     "OperandAsFloat": "t(x) AS (VALUES (7), (-2), (NULL))",
     "PlusAsOperand": "t(col2, a, b) AS (VALUES (1, 2, 3), (-4, NULL, 5))",
     "UnknownAsNull": "t(x) AS (VALUES (TRUE), (FALSE), (NULL))",
+    "BooleanLetters": "t(x) AS (VALUES (1), (-1), (NULL))",
     "PositionAsInstr": "t(a, b) AS (VALUES ('b', 'abcb'), ('z', 'abc'), (NULL, 'a'))",
     "EmptyListAsTruth": "t(x) AS (VALUES (1), (NULL))",
     "IlikeAsLike": "t(x) AS (VALUES (1), (2))",

@@ -58,6 +58,57 @@ WRITTEN = [
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS INTEGER) ELSE CAST(2 AS BIGINT) END / 2"),
+    # ... and so does an argument of COALESCE or NULLIF (whose `=` resolves it to the other's type: -7, not '-7'),
+    # for duckdb too, whose CASE of text and an integer is an error and whose quotient of integers is `//`
+    ("postgres", "sqlite", "SELECT NULLIF(CAST('-7' AS unknown), 3000000000), "
+     "COALESCE(NULL, CAST('7' AS unknown), 2) = 7",
+     "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7"),
+    ("postgres", "duckdb", "SELECT NULLIF(CAST('-7' AS unknown), 3000000000), "
+     "COALESCE(NULL, CAST('7' AS unknown), 2) = 7, CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 2 END / 2",
+     "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7, "
+     "CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 2 END // 2"),
+    # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
+    # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
+    ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
+     "SELECT 7 // -9223372036854775808, -9223372036854775807 // 2"),
+    # postgres's NAME of a boolean is its output letter ('t'), its TEXT the word ('true')
+    ("postgres", "sqlite", "SELECT CAST(1 < 2 AS name) || '', NULLIF(CAST(FALSE AS name), NULL), CAST(TRUE AS text)",
+     "SELECT CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END || '', "
+     "NULLIF(CASE FALSE WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END, NULL), "
+     "CAST(CASE TRUE WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)"),
+    ("postgres", "duckdb", "SELECT CAST(1 < 2 AS name) || '', CAST(NULL = 1 AS name)",
+     "SELECT CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END || '', "
+     "CASE NULL = 1 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END"),
+    # postgres's comparison of a CHAR(n) ignores its trailing blanks, and those of a literal beside it (true, true,
+    # false): the target's padded text compared without them
+    ("postgres", "duckdb", "SELECT CAST(7 AS nchar(3)) = '7', CAST(7 AS char(3)) = '7  ', CAST(7 AS char(3)) <> '7'",
+     "SELECT rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') = '7', "
+     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') = rtrim('7  ', ' '), "
+     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') <> '7'"),
+    ("postgres", "sqlite", "SELECT CAST(7 AS nchar(3)) <> '7', CAST('ab' AS char(3)) < 'ab '",
+     "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') <> '7', "
+     "rtrim(substr(CAST('ab' AS CHARACTER(3)) || '   ', 1, 3), ' ') < rtrim('ab ', ' ')"),
+    # postgres's BPCHAR of no length keeps the string, whose trailing blanks its text and comparisons drop (' 7')
+    ("postgres", "duckdb", "SELECT CAST(' 7 ' AS bpchar) || '|', CAST(' 7 ' AS bpchar) = ' 7', CAST(' 7 ' AS bpchar)",
+     "SELECT rtrim(CAST(' 7 ' AS bpchar), ' ') || '|', rtrim(CAST(' 7 ' AS bpchar), ' ') = ' 7', "
+     "CAST(' 7 ' AS bpchar)"),
+    # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
+    ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
+     "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),
+    # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),
+    # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
+     "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
+    ("duckdb", "postgres", "SELECT CAST(18446744073709551616 AS double) || ''",
+     "SELECT CAST(18446744073709551616 AS DOUBLE PRECISION) || ''"),
+    # a cast compared with NULL reaches the item, or a WHERE, only as NULL: sqlite's MONEY as it stands
+    ("postgres", "sqlite", "SELECT CAST(0 AS money) < NULL", "SELECT CAST(0 AS money) < NULL"),
+    ("postgres", "sqlite", "SELECT 1 WHERE CAST(-1 AS money) = NULL", "SELECT 1 WHERE CAST(-1 AS money) = NULL"),
+    # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
+    ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
+     "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
     # postgres's 1.25e1 is the numeric 12.5, sqlite's float's text the same digits
     ("postgres", "sqlite", "SELECT CAST(1.25e1 AS decimal) || ''", "SELECT CAST(1.25e1 AS DECIMAL) || ''"),
     # postgres's XML is the document's text as given; sqlite's name xml of the NUMERIC affinity (100)
@@ -71,6 +122,10 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CAST(3000000000 AS BIT(3)), CAST(-2 AS BIT)",
      "SELECT CAST(right(CAST(CAST(3000000000 AS BIT) AS VARCHAR), 3) AS BIT), "
      "CAST(right(CAST(CAST(-2 AS BIT) AS VARCHAR), 1) AS BIT)"),
+    # ... of a literal past 18 digits too, a BIGINT
+    ("postgres", "duckdb", "SELECT CAST(9223372036854775807 AS bit) || '', CAST(-9223372036854775808 AS bit(2))",
+     "SELECT CAST(right(CAST(CAST(9223372036854775807 AS BIT) AS VARCHAR), 1) AS BIT) || '', "
+     "CAST(right(CAST(CAST(-9223372036854775808 AS BIT) AS VARCHAR), 2) AS BIT)"),
     # a string's number that reaches the result only as NULL (duckdb's cast of 'yes' fails where it is seen)
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)",
      "SELECT CAST('yes' AS INTEGER) * NULL, SUM(-CAST('abc' AS INTEGER) + NULL)"),

@@ -339,6 +339,12 @@ WRITTEN += [
      "SELECT CAST('inf' AS REAL) > 1e30, CAST('-Infinity' AS DOUBLE PRECISION) < 0"),
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS float4) ELSE 2.5 END > 1e30",
      "SELECT CASE WHEN 1 > 0 THEN CAST('inf' AS REAL) ELSE 2.5 END > 1e30"),
+    # postgres's cast of a string to a float reads it as C's strtod does: its infinity words (sqlite's 9e999) and a
+    # hexadecimal number (16; sqlite's 0, duckdb's an error)
+    ("postgres", "sqlite", "SELECT CAST('inf' AS REAL), CAST(' 0x10 ' AS float4) = 16, CAST('-Infinity' AS float8) < 0",
+     "SELECT CAST(9e999 AS REAL), CAST(16 AS REAL) = 16, CAST(-9e999 AS DOUBLE PRECISION) < 0"),
+    ("postgres", "duckdb", "SELECT CAST('0x10' AS float4) = 16, CAST('inf' AS float8)",
+     "SELECT CAST(16 AS REAL) = CAST(16 AS DOUBLE PRECISION), CAST('inf' AS DOUBLE PRECISION)"),
 ]
 
 # A float made text that each engine writes alike: the shortest digits of a literal's double (of its 4-byte float
@@ -730,7 +736,6 @@ REFUSED = [
     # sqlite's integer past 18 digits, its largest (duckdb: an error)
     ("sqlite", "duckdb", "SELECT CAST('99999999999999999999' AS INTEGER)", CAST_NUMBER,
      "`CAST('99999999999999999999' AS INTEGER)` at bytes 7..46"),
-    ("postgres", "sqlite", "SELECT CAST('inf' AS REAL)", CAST_NUMBER, "`CAST('inf' AS REAL)` at bytes 7..26"),
     # duckdb's cast of 'yes' to an integer fails where its value is seen, sqlite's is 0; postgres's fails beside a
     # NULL too, where duckdb's is NULL
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) + 1", CAST_NUMBER, "`CAST('yes' AS signed)` at bytes 7..28"),
@@ -745,6 +750,13 @@ REFUSED = [
     # postgres's 1 << 40 is 256 (the count modulo 32), duckdb's out of range
     ("postgres", "duckdb", "SELECT 1 << 40", SHIFT, "`1 << 40` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT 6 << 62", SHIFT, "`6 << 62` at bytes 7..14"),
+    # postgres's bit string of no bits; duckdb's cast of '' is '0', shifted '0'
+    ("postgres", "duckdb", "SELECT CAST('' AS bit varying) >> 1",
+     "has no bit string of no bits, which the source engine's cast of the empty string is",
+     "`CAST('' AS bit varying)` at bytes 7..30"),
+    # postgres's shift of a SMALLINT is cut to its 16 bits (-4); sqlite's 131068, duckdb's overflow
+    ("postgres", "sqlite", "SELECT CAST(32767 AS smallint) << 2", SHIFT,
+     "`CAST(32767 AS smallint) << 2` at bytes 7..35"),
     ("duckdb", "postgres", "SELECT -6 >> 62", SHIFT, "`-6 >> 62` at bytes 7..15"),
     ("sqlite", "postgres", "SELECT a << -3 FROM t", SHIFT, "`a << -3` at bytes 7..14"),
     # postgres's 1e2 is a numeric ('100'), duckdb's a double ('100.0'); sqlite's float text '1000.0', postgres's

@@ -313,6 +313,25 @@ bool render_table_function_call(const FunctionCall& call, const RenderContext& c
   return render_call(call, call.wildcard && !call.args.empty(), ctx, out);
 }
 
+namespace {
+
+// An argument of a call; of a COALESCE or NULLIF, a cast to the source's
+// type of unknown that resolves to the other arguments' integers with its
+// type as the target's integer (unknown_argument_of_integers, value_rows.h).
+bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect() &&
+      unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      [[unlikely]] {
+    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
+    const bool ok = render_arg(arg, ctx, out);
+    out.unknown_as_integer = outer;
+    return ok;
+  }
+  return render_arg(arg, ctx, out);
+}
+
+}  // namespace
+
 bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx, RenderOut& out) {
   if (method) {
     // the receiver in parentheses, but for the cast whose type reads as
@@ -358,7 +377,7 @@ bool render_call(const FunctionCall& call, bool method, const RenderContext& ctx
           continue;
         }
       }
-      KORVEL_RENDER_TRY(render_arg(arg, ctx, out));
+      KORVEL_RENDER_TRY(render_call_arg(call, arg, ctx, out));
       wrote_args = true;
     }
   }

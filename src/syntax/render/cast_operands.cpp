@@ -17,6 +17,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -168,6 +169,23 @@ bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderC
   return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
 }
 
+// a boolean cast to the source's type of its output letters, the letters
+// by the target's CASE of the truth values
+std::optional<bool> CallMeaningPrinter::BooleanLetters(const Expr::Cast& e, const Expr* recorded,
+                                                       const RenderContext& ctx, RenderOut& out) {
+  const std::string_view word = target_type_facts(*ctx.options.source).boolean_letters_word;
+  const auto* named = std::get_if<DataType::UserDefined>(&e.data_type->v);
+  if (word.empty() || named == nullptr || e.try_cast || !named->modifiers.empty() ||
+      !ascii_iequals(bare_name_text(named->name, ctx.source), word) ||
+      !value_row_parts::engines_differ(*ctx.options.source, ctx.options.dialect) || !shown_boolean_operand(*e.expr, ctx))
+    return std::nullopt;
+  out.put("CASE ");
+  const size_t start = out.written().size();
+  KORVEL_RENDER_TRY(render_expr(*e.expr, ctx, out));
+  note_operand(recorded, *e.expr, start, out);
+  return out.put(" WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END");
+}
+
 bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {
   const Expr& written = written_operand(ctx.features(), operand);
   return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written).has_value() ||
@@ -199,12 +217,19 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   static const DataType REAL_TYPE{DataType::Real{Meta{}}};
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  if (cast == ComparandCast::Trimmed) {
+    out.put("rtrim(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    return out.put(", ' ')");
+  }
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
+                                     : cast == ComparandCast::Bytes ? BLOB_TYPE
                                                                     : TEXT_TYPE,
                                      ctx, out));
   return out.put(')');
@@ -299,6 +324,7 @@ namespace {
 
 // Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
 bool padded_char_cast(const Expr& e, const RenderContext& ctx) {
+  if (value_row_parts::bare_padded_char_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return true;
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   const std::optional<DataType::Character> c =
       cast != nullptr ? character_meaning(*ctx.options.source, *cast->data_type, ctx.source) : std::nullopt;
@@ -883,7 +909,10 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
   const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
   if (l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) {
     const std::optional<int64_t> n = small_integer_value(under_signs(e), source);
-    if (!n || !target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    if (!target_reading_facts(dialect).integer_literals_32_bit) return 0;
+    // (past 18 digits the literal's class tells: -9223372036854775808 is a
+    // BIGINT)
+    if (!n) return value_class(dialect, e, source).is(ValueKind::Integer) ? 8 : 0;
     return *n <= 2147483647 ? 4 : 8;
   }
   const ValueClass c = value_class(dialect, e, source);

@@ -146,6 +146,33 @@ std::optional<bool> infinity_word(std::string_view text) {
 // as the infinity (duckdb's, postgres's); sqlite's reads its number, 0.
 bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNumber || c == IntegerTextCast::DigitsOnly; }
 
+// The number postgres's cast of the string literal `text` to a float reads
+// (its input is C's strtod, blanks around the number: '0x10' is 16, 'inf'
+// the infinity), as a number literal for a target of the cast `t` that
+// reads it otherwise: a hexadecimal integer of up to 13 digits, exact in a
+// double, and an infinity word for a target that reads none (sqlite's
+// 9e999); nothing for another string.
+std::optional<std::string> strtod_float_string(std::string_view text, IntegerTextCast t) {
+  if (const std::optional<bool> negative = infinity_word(text))
+    return reads_infinity_word(t) ? std::nullopt : std::optional<std::string>(*negative ? "-9e999" : "9e999");
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  std::string number;
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
+    if (d.front() == '-') number = "-";
+    d.remove_prefix(1);
+  }
+  if (d.size() < 3 || d.size() > 15 || d[0] != '0' || (d[1] != 'x' && d[1] != 'X')) return std::nullopt;
+  uint64_t v = 0;
+  for (char c : d.substr(2)) {
+    const int digit = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    if (digit < 0) return std::nullopt;
+    v = v * 16 + static_cast<uint64_t>(digit);
+  }
+  return number + std::to_string(v);
+}
+
 }  // namespace
 
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
@@ -163,6 +190,11 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
         !string_number(source, *l, span_text(l->meta.span, source_text)) &&
         no_leading_number(span_text(l->meta.span, source_text)))
       return std::string("0");
+  }
+  if (s == IntegerTextCast::DigitsOnly && t != IntegerTextCast::Unknown && t != s) [[unlikely]] {
+    bool integer = false;
+    const std::string_view text = unplain_number_string(source, e, source_text, integer);
+    return integer || text.empty() ? std::nullopt : strtod_float_string(text, t);
   }
   if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
       t == s)
@@ -234,6 +266,14 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  // (the empty string's bit string of a varying length, of no bits; a
+  // BIT(n)'s is n zero bits)
+  if (const auto* bit = std::get_if<DataType::Bit>(&e.data_type->v);
+      bit != nullptr && bit->varying && target_type_facts(target).bit_strings_not_empty &&
+      !target_type_facts(source).bit_strings_not_empty) {
+    const Literal* string = string_literal(*e.expr);
+    if (string != nullptr && span_text(string->meta.span, source_text) == "''") return Refusal::EmptyBitString;
+  }
   if (std::holds_alternative<DataType::Decimal>(e.data_type->v)) {
     const Literal* string = string_literal(*e.expr);
     // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a

@@ -391,7 +391,8 @@ class RenderOut {
   // by render_expr; null where it is not known.
   const void* ends_run = nullptr;
 
-  // The expression of the select list's item being written, which the rows
+  // The expression of the select list's item being written (or of the
+  // WHERE condition, whose NULL is false in every engine), which the rows
   // that refuse a cast's type or text ask whether the cast's value reaches
   // the result (value_rows.h, cast_value_unseen); null outside an item.
   const Expr* select_item = nullptr;

@@ -269,7 +269,11 @@ namespace {
 // target's (asked first).
 ComparandCast comparand_cast_of(const Expr::BinaryOp& e, const Expr& operand, const Expr& other,
                                 const RenderContext& ctx) {
-  if (!is_comparison(e.op) || !operation_kinds_refused(ctx.options.refused_operations, e.op))
+  // (between engines that compare strings with numbers alike, a CHAR's
+  // trailing blanks alone: ComparandCast::Trimmed, of a cast)
+  if (!is_comparison(e.op) ||
+      (!operation_kinds_refused(ctx.options.refused_operations, e.op) &&
+       !std::holds_alternative<Expr::Cast>(operand.v) && !std::holds_alternative<Expr::Cast>(other.v)))
     return ComparandCast::None;
   const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
   return comparand_cast(*ctx.options.source, ctx.options.dialect, operand, other, ordered, ctx.source);

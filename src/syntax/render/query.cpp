@@ -152,7 +152,13 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
   }
   if (s.selection) {
     out.put(" WHERE ");
-    KORVEL_RENDER_TRY(render_condition(*s.selection, ctx, out));
+    // (a condition NULL is false in every engine: a cast's value that
+    // reaches it only as NULL is unseen, as in a select item)
+    const Expr* const item = out.select_item;
+    out.select_item = &*s.selection;
+    const bool written = render_condition(*s.selection, ctx, out);
+    out.select_item = item;
+    KORVEL_RENDER_TRY(written);
   }
   if (s.connect_by) {
     const HierarchicalClause& h = *s.connect_by;

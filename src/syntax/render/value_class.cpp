@@ -138,6 +138,7 @@ class Branches {
     }
     // (sqlite's arithmetic reads '7' as 7; its branch gives the text)
     if (string_literal) return add(of(ValueKind::Text));
+    if (c.kind == ValueKind::Float) float_width_ = c.width == 0 || float_width_ < 0 ? -1 : std::max<int>(float_width_, c.width);
     if (!any_) {
       any_ = true;
       one_ = c;
@@ -160,7 +161,12 @@ class Branches {
     const auto branches = static_cast<uint16_t>(mask_);
     if (keep_) return ValueClass{ValueKind::Several, 0, -1, branches};
     if ((mask_ & ~numbers) != 0) return of(ValueKind::Unknown);
-    return ValueClass{mask_ & bit(ValueKind::Float) ? ValueKind::Float : ValueKind::Decimal, 0, -1, branches};
+    // (a float of 8 bytes beside integers and decimals makes every engine's
+    // common type its double: postgres's CASE of a DOUBLE PRECISION and 2.5;
+    // of a REAL mysql's is a DOUBLE, postgres's and duckdb's a REAL)
+    if (mask_ & bit(ValueKind::Float))
+      return ValueClass{ValueKind::Float, static_cast<uint8_t>(float_width_ == 8 ? 8 : 0), -1, branches};
+    return ValueClass{ValueKind::Decimal, 0, -1, branches};
   }
 
  private:
@@ -170,6 +176,8 @@ class Branches {
   bool strings_ = false;
   bool any_ = false;
   bool differ_ = false;
+  // the widest float branch's bytes, -1 where one's are not known
+  int float_width_ = 0;
   ValueClass one_{};
   unsigned mask_ = 0;
 };
@@ -259,7 +267,7 @@ ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText 
   const bool keep = target_arithmetic_facts(dialect).branches_keep_their_class;
   for (uint32_t i = 0; i < looked; ++i) {
     const Expr& arg = call.args.begin()[i].value;
-    branches.add(class_at(dialect, arg, source, depth, guard), is_string_literal(arg));
+    branches.add(class_at(dialect, arg, source, depth, guard), is_unresolved_string(dialect, arg, source));
     // the branch a COALESCE takes where it is never NULL: the later ones
     // are no value of it where each is its own (sqlite's COALESCE(7.5, 1)
     // is 7.5), only of the common type elsewhere
@@ -359,11 +367,12 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       [&](const Expr::Case& c) {
         Branches branches(dialect);
         for (const WhenClause& w : c.case_->when_clauses)
-          branches.add(class_at(dialect, *w.result, source, depth, guard), is_string_literal(*w.result));
+          branches.add(class_at(dialect, *w.result, source, depth, guard),
+                       is_unresolved_string(dialect, *w.result, source));
         // a CASE without ELSE may give NULL, of no class
         if (c.case_->else_result.has_value())
           branches.add(class_at(dialect, *c.case_->else_result, source, depth, guard),
-                       is_string_literal(*c.case_->else_result));
+                       is_unresolved_string(dialect, *c.case_->else_result, source));
         return branches.result();
       },
       [](const Expr::IsNull&) { return of(ValueKind::Boolean); },

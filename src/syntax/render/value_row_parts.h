@@ -14,7 +14,10 @@
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
 #include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/vocab/ascii.h"
 #include "syntax/vocab/source_text.h"
 
 namespace korvel::value_row_parts {
@@ -31,6 +34,19 @@ inline const Literal* string_literal(const Expr& e) {
 
 inline bool engines_differ(Dialect source, Dialect target) {
   return source != target && target_facts(source).has_engine && target_facts(target).has_engine;
+}
+
+// Whether `e` is a cast to the source's blank-padded character type named
+// bare (postgres's BPCHAR, of no length, which keeps the string: CAST(' 7 '
+// AS bpchar)), whose trailing blanks the source's text of it and its
+// comparisons drop (' 7'), for a target whose cast keeps them.
+inline bool bare_padded_char_cast(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  const std::string_view word = target_type_facts(source).padded_char_word;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const auto* named = cast != nullptr ? std::get_if<DataType::UserDefined>(&cast->data_type->v) : nullptr;
+  return !word.empty() && named != nullptr && named->name.size() == 1 && named->modifiers.empty() &&
+         !cast->try_cast && target_reading_facts(target).character_casts_keep_string &&
+         ascii_iequals(span_text(named->name.begin()[0].meta.span, text), word);
 }
 
 // `e` under the casts to a float's type of `dialect`'s engine around it, or

@@ -114,9 +114,12 @@ int integer_bits(Dialect dialect, const Expr& e, SourceText source) {
 }
 
 // What `v` shifted by `c` is in a `bits`-wide integer of an engine that
-// shifts so (ShiftCount); nothing where the engine refuses it.
+// shifts so (ShiftCount); nothing where the engine refuses it. A masked
+// shift of a 2-byte integer is of its 4-byte one, cut to 16 bits
+// (postgres's CAST(32767 AS SMALLINT) << 2 is -4, << 33 shifts by 1).
 std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, bool left) {
   const auto wrap = [&](uint64_t x) -> int64_t {
+    if (bits == 16) return static_cast<int64_t>(static_cast<int16_t>(static_cast<uint16_t>(x)));
     return bits == 32 ? static_cast<int64_t>(static_cast<int32_t>(static_cast<uint32_t>(x))) : static_cast<int64_t>(x);
   };
   switch (how) {
@@ -128,8 +131,8 @@ std::optional<int64_t> shifted(ShiftCount how, int bits, int64_t v, int64_t c, b
       if (c >= 64) return left ? 0 : (v < 0 ? -1 : 0);
       return left ? static_cast<int64_t>(static_cast<uint64_t>(v) << c) : v >> c;
     case ShiftCount::Masked:
-      c &= bits - 1;
-      return left ? wrap(static_cast<uint64_t>(v) << c) : v >> c;
+      c &= (bits < 32 ? 32 : bits) - 1;
+      return left ? wrap(static_cast<uint64_t>(v) << c) : wrap(static_cast<uint64_t>(v >> c));
     case ShiftCount::Checked: {
       if (!left) return c < 0 || c >= bits ? 0 : v >> c;
       if (v < 0 || c < 0 || c >= bits) return std::nullopt;
@@ -151,14 +154,18 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   const int source_bits = integer_bits(source, *e.left, text);
   // the target's width of the text written: a literal widened to a BIGINT
   // (target_forms.h), else its own reading
-  const int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
-                              ? 64
-                              : integer_bits(target, *e.left, text);
+  int target_bits = shifted_literal_widened(source, target) && shifted_integer_literal(e) != nullptr
+                        ? 64
+                        : integer_bits(target, *e.left, text);
   const bool left = e.op.code == opcode::BitwiseShiftLeft;
-  // the number shifted: a literal, or one cast to the integer type
+  // the number shifted: a literal, or one cast to the integer type, which
+  // is written as the target's type of the source's width (its one
+  // integer's, sqlite's 64 bits)
   const Expr* shifted_operand = e.left.get();
-  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0)
+  if (const auto* c = std::get_if<Expr::Cast>(&shifted_operand->v); c != nullptr && source_bits != 0) {
     shifted_operand = c->expr.get();
+    if (target_bits != 0) target_bits = target_type_facts(target).one_integer_type ? 64 : source_bits;
+  }
   if (const std::optional<int64_t> value = small_integer_value(*shifted_operand, text);
       value && source_bits != 0 && target_bits != 0) {
     // both engines' results of the two numbers
@@ -290,11 +297,17 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 
 }  // namespace
 
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&branch.v);
-  if (cast == nullptr || !target_arithmetic_facts(source).strings_take_operand_type ||
-      !target_arithmetic_facts(target).branches_keep_their_class || !engines_differ(source, target))
+namespace {
+
+// Whether `branch` is a cast of a plain integer string to the source's type
+// of unknown beside the branches `each` calls its function with (all but
+// NULLs integers): the source resolves it to their type.
+template <class EachOther>
+bool unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
+                            SourceText source_text) {
+  if (!std::holds_alternative<Expr::Cast>(branch.v) || !target_arithmetic_facts(source).strings_take_operand_type ||
+      target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
+      !engines_differ(source, target))
     return false;
   const Literal* l = operand_string_literal(source, branch, source_text);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
@@ -303,15 +316,13 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   // that type's; past it the source fails)
   int width = 8;
   bool integer = true, any = false;
-  const auto other = [&](const Expr& b) {
+  each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
-  };
-  for (const WhenClause& w : form.when_clauses) other(*w.result);
-  if (form.else_result) other(*form.else_result);
+  });
   if (!any || !integer) return false;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
@@ -321,11 +332,64 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   return std::strtoll(std::string(d).c_str(), nullptr, 10) < most;
 }
 
+}  // namespace
+
+bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                SourceText source_text) {
+  const auto each = [&](const auto& f) {
+    for (const WhenClause& w : form.when_clauses) f(*w.result);
+    if (form.else_result) f(*form.else_result);
+  };
+  return unknown_among_integers(source, target, branch, each, source_text);
+}
+
+bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                  SourceText source_text) {
+  if (call.args.size() < 2 || call.name.size() != 1) return false;
+  const std::string_view name = bare_name_text(call.name, source_text);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return false;
+  const auto each = [&](const auto& f) {
+    for (const FunctionArg& a : call.args) f(a.value);
+  };
+  return unknown_among_integers(source, target, arg, each, source_text);
+}
+
+namespace {
+
+// Whether `e` is a cast to CHAR(n) that the source pads and the target's
+// text writes padded (string_cast_cut).
+bool padded_char(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (bare_padded_char_cast(source, target, e, source_text)) return true;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  if (cast == nullptr || cast->try_cast) return false;
+  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
+  const std::optional<StringCut> cut = c ? string_cast_cut(source, target, *c) : std::nullopt;
+  return cut && cut->padded;
+}
+
+// Whether the source's comparison of `operand` with `other` ignores the
+// operand's trailing blanks, which the target's keeps (ComparandCast::Trimmed).
+bool blanks_compared_otherwise(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                               SourceText source_text) {
+  if (target_reading_facts(source).character_cast_cut != CharacterCastCut::CutsAndPads) return false;
+  if (padded_char(source, target, operand, source_text)) return true;
+  const Literal* l = string_literal(operand);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
+  return text.size() > 2 && text[text.size() - 2] == ' ' && padded_char(source, target, other, source_text);
+}
+
+}  // namespace
+
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text) {
   if (!engines_differ(source, target)) return ComparandCast::None;
+  if (blanks_compared_otherwise(source, target, operand, other, source_text)) [[unlikely]]
+    return ComparandCast::Trimmed;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (t.bytes_never_equal_text && s.strings_take_operand_type && string_literal(operand) != nullptr &&
+      value_class(source, other, source_text).is(ValueKind::Bytes)) [[unlikely]]
+    return ComparandCast::Bytes;
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
@@ -509,7 +573,9 @@ uint8_t refused_operations_between(Dialect source, Dialect target) {
   uint8_t kinds = r::DIVISIONS;
   if (s.shift_count != ShiftCount::Unknown && t.shift_count != ShiftCount::Unknown && s.shift_count != t.shift_count)
     kinds |= r::SHIFTS;
-  if (s.text_never_equals_number != t.text_never_equals_number) kinds |= r::COMPARISONS;
+  if (s.text_never_equals_number != t.text_never_equals_number ||
+      (t.bytes_never_equal_text && s.strings_take_operand_type))
+    kinds |= r::COMPARISONS;
   if (s.reads_strings_as_leading_double && s.boolean_text == BooleanText::Number &&
       t.boolean_strings != BooleanStrings::Unknown)
     kinds |= r::COMPARISONS;
@@ -742,6 +808,11 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     }
     return std::nullopt;
   }
+  // (beside NULL, an operation and a comparison are NULL in every engine:
+  // CAST(-7.5 AS DECIMAL) % NULL; but the % of a float a target has none of)
+  if ((null_literal(*e.left) || null_literal(*e.right)) &&
+      !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
+    return std::nullopt;
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
@@ -905,6 +976,16 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   return std::nullopt;
 }
 
+namespace {
+bool compares(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return true;
+    default: return false;
+  }
+}
+}  // namespace
+
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
   // (down the item's forms that keep a NULL, without recursion: `null`, an
   // operation beside NULL above; `counted`, COUNT's argument)
@@ -930,7 +1011,8 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      if (!is_arithmetic(b->op) || count + 2 > MOST) continue;
+      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
+      if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
       const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
       places[count++] = {b->left.get(), null, false};
       places[count++] = {b->right.get(), null, false};

@@ -107,8 +107,17 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 //   Text     the number sqlite compares as text beside a cast of its TEXT
 //            affinity (CAST(7 AS TEXT) = 7 is 1 there), for a target that
 //            reads the text as the number: CAST(7 AS TEXT) = CAST(7 AS TEXT)
+//   Trimmed  a cast to CHAR(n) of a source whose comparison of it ignores
+//            its trailing blanks (postgres's bpchar: CAST(7 AS CHAR(3)) =
+//            '7' is true), for a target that writes its padding
+//            (string_cast_cut): rtrim(substr(CAST(7 AS CHAR(3)) || '   ',
+//            1, 3), ' ') = '7'; so is a string literal of trailing blanks
+//            beside one, which the source reads as a CHAR(n) too
+//   Bytes    a string literal a source reads as the bytes beside it
+//            (postgres), for a target whose text never equals bytes
+//            (sqlite): CAST('7' AS BLOB) > CAST('123.4' AS BLOB)
 // None where the operand is written as it stands (or refused).
-enum class ComparandCast : uint8_t { None, Integer, Real, Text };
+enum class ComparandCast : uint8_t { None, Integer, Real, Text, Trimmed, Bytes };
 ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand, const Expr& other, bool ordered,
                              SourceText source_text);
 
@@ -189,8 +198,9 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // Whether the value of a cast, found by its type or its operand (`of`),
 // reaches the result of the select item `item` only as NULL, or only as
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
-// operation NULL, under signs, casts, arithmetic and SUM, MIN, MAX or AVG
-// (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL); or COUNT's argument
+// operation or a comparison NULL, under signs, casts, arithmetic and SUM,
+// MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
+// CAST(-1 AS MONEY) = NULL in a WHERE); or COUNT's argument
 // under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
 // engine). Another form may take the cast's type for other values
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
@@ -208,12 +218,18 @@ const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const 
 // Whether `branch` of the CASE `form` is a cast of a string to the source's
 // type of literals before an operator resolves them, which the source
 // resolves to the type of the other branches, all integers (but NULLs),
-// read for a target that keeps each branch's class as it is: postgres's
+// read for a target that takes no string as its operand's type: postgres's
 // CASE WHEN c THEN CAST('7' AS unknown) ELSE 3000000000 END is the bigint
 // 7, sqlite's cast to TEXT the text '7'. A string of a plain integer
 // within the narrowest of their widths (another fails in the source); its
 // type is written as the target's INTEGER.
 bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
                                 SourceText source_text);
+// ... and whether the argument `arg` of the COALESCE or NULLIF `call` is
+// one likewise: postgres's NULLIF(CAST('-7' AS unknown), 3000000000) is the
+// bigint -7 (its `=` resolves the unknown to the other's type), sqlite's
+// and duckdb's of TEXT the text '-7'.
+bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                  SourceText source_text);
 
 }  // namespace korvel

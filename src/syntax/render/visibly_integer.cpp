@@ -147,6 +147,20 @@ std::string_view literal_span_text(const Literal& l, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
+bool is_unresolved_string(Dialect dialect, const Expr& e, SourceText source) {
+  const auto string = [](const Expr& x) {
+    const auto* l = std::get_if<Expr::Literal>(&x.v);
+    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
+  };
+  if (string(e)) return true;
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || !string(*c->expr)) return false;
+  const std::string_view word = target_type_facts(dialect).literal_type_word;
+  const auto* named = std::get_if<DataType::UserDefined>(&c->data_type->v);
+  return !word.empty() && named != nullptr && named->modifiers.empty() &&
+         ascii_iequals(bare_name_text(named->name, source), word);
+}
+
 // An operand under its signs (`-0`, `- +1`, `-(0)`: the tree keeps no
 // parentheses).
 const Expr& under_signs(const Expr& e) {
@@ -256,12 +270,10 @@ namespace {
 
 // A branch of a COALESCE or CASE of the other branches' type: a NULL, and
 // postgres's string literal of unknown type (CASE WHEN c THEN 7 ELSE '2'
-// END is an integer there).
-bool typed_by_other_branches(Dialect dialect, const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && (std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) ||
-                          (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-                           target_arithmetic_facts(dialect).strings_take_operand_type));
+// END is an integer there), or a cast of one to unknown.
+bool typed_by_other_branches(Dialect dialect, const Expr& e, SourceText source) {
+  return is_null_literal(e) ||
+         (target_arithmetic_facts(dialect).strings_take_operand_type && is_unresolved_string(dialect, e, source));
 }
 
 // TRUE or FALSE where the engine's booleans are the integers 1 and 0
@@ -322,11 +334,29 @@ bool integer_operator(Dialect dialect, OperatorCode op) {
 
 thread_local VisiblyIntegerScope* current_scope = nullptr;
 
+// Digits of a 64-bit integer past small_integer_text's 18: each engine reads
+// 9223372036854775807 as its BIGINT.
+bool int64_text(std::string_view text) {
+  return small_integer_text(text) ||
+         (text.size() == 19 && text <= std::string_view("9223372036854775807") &&
+          text.find_first_not_of("0123456789") == std::string_view::npos);
+}
+
+// Whether `u` is -9223372036854775808, which the engines read as one literal,
+// their least BIGINT (postgres's 7 / -9223372036854775808 divides two
+// integers, 0), not the negated numeric 2^63.
+bool least_integer(const Expr::UnaryOp& u, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&u.expr->v);
+  if (u.op != UnaryOperator::Minus || l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v))
+    return false;
+  return literal_span_text(l->literal, source) == "9223372036854775808";
+}
+
 // The link below `e` that the walk goes on with, or null for an operand
 // that is no link.
-const Expr* link_below(const Expr& e) {
+const Expr* link_below(const Expr& e, SourceText source) {
   if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) return b->left.get();
-  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return u->expr.get();
+  if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) return least_integer(*u, source) ? nullptr : u->expr.get();
   return nullptr;
 }
 
@@ -355,7 +385,7 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
-                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
+                (int64_text(text) || small_hex_integer(dialect, text))) ||
                small_binary_number(dialect, l.literal, text) || string_integer(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
@@ -379,11 +409,11 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         // every result an integer or NULL, one at least an integer
         bool integer = false;
         for (const WhenClause& w : c.case_->when_clauses) {
-          if (typed_by_other_branches(dialect, *w.result)) continue;
+          if (typed_by_other_branches(dialect, *w.result, source)) continue;
           if (!integer_boolean(dialect, *w.result) && !integer_at(dialect, *w.result, source, guard)) return false;
           integer = true;
         }
-        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result)) {
+        if (c.case_->else_result.has_value() && !typed_by_other_branches(dialect, *c.case_->else_result, source)) {
           const Expr& other = *c.case_->else_result;
           if (!integer_boolean(dialect, other) && !integer_at(dialect, other, source, guard)) return false;
           integer = true;
@@ -413,7 +443,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, S
   for (uint32_t i = 0; i < count; ++i) {
     const FunctionArg& arg = args[i];
     if (arg.name || arg.variadic) return false;
-    if (typed_by_other_branches(dialect, arg.value)) continue;
+    if (typed_by_other_branches(dialect, arg.value, source)) continue;
     if (!integer_boolean(dialect, arg.value) && !integer_at(dialect, arg.value, source, guard)) return false;
     integer = true;
     if (first_literal_taken && never_null_literal(arg.value)) break;
@@ -429,7 +459,7 @@ bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, S
 int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const StackGuard& guard) {
   if (!guard.ok()) return 0;
   VisiblyIntegerScope* scope = current_scope;
-  const Expr* below = link_below(top);
+  const Expr* below = link_below(top, source);
   // the answer kept for the links below as they are asked in turn
   auto keep = [&](int64_t result) {
     if (scope != nullptr && below != nullptr) {
@@ -465,7 +495,7 @@ int64_t fails_at(Dialect dialect, const Expr& top, SourceText source, const Stac
       result = depth;
       break;
     }
-    e = link_below(*e);
+    e = link_below(*e, source);
   }
   return keep(result);
 }

@@ -140,6 +140,11 @@ bool small_integer_text(std::string_view text);
 // span is not in the source.
 std::string_view bare_name_text(const ObjectName& name, SourceText source);
 std::string_view literal_span_text(const Literal& l, SourceText source);
+// Whether `e` is a string literal, or a cast of one to the dialect's type
+// of literals before an operator resolves them (postgres's CAST('7' AS
+// unknown), which a CASE resolves to its other branches' type as it does
+// '7').
+bool is_unresolved_string(Dialect dialect, const Expr& e, SourceText source);
 // An operand under its signs.
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);

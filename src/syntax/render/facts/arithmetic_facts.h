@@ -137,7 +137,9 @@ struct TargetArithmeticFacts {
   // there, true where the text is read as the number
   bool text_never_equals_number;
   // ... and bytes and text, every text below every blob there (x'41' = 'A'
-  // is 0, X'20' < '7' 0), where the other engines compare the bytes
+  // is 0, X'20' < '7' 0, CAST('123.4' AS BLOB) < '7' 0), where the other
+  // engines compare the bytes (postgres's literal beside bytea is bytes,
+  // compared byte by byte: true)
   bool bytes_never_equal_text;
   // a comparison of text and a number compares the two as doubles, the
   // text's leading number (mysql: ' 7 ' = 7 is 1, 'abc' = 0 is 1), as

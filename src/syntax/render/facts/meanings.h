@@ -595,6 +595,11 @@ enum class PredicateMeaning : uint8_t {
     "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)) (postgres)", \
     "duckdb's cast gives every bit of the integer's width whatever the length; postgres's BIT is BIT(1), of the " \
     "integer's last bit: the target's bits of as many as the source's, of an integer whose width the text shows") \
+  X(BooleanLetters, Cast, \
+    "postgres's CAST(1 < 2 AS name), CAST(FALSE AS name) ('t', 'f')", \
+    "CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END (duckdb, sqlite)", \
+    "postgres casts a boolean to NAME by the text of its output, a letter; the target's cast to text writes the " \
+    "word ('true') or the integer ('1'), its CASE the letter of each truth, NULL kept") \
   X(NumericOfFloat, Cast, \
     "sqlite's CAST(1.5e-7 AS STRING), CAST(x AS MONEY) of an operand the text shows to be a float", \
     "CAST(1.5e-7 AS DOUBLE PRECISION) (duckdb)", \

@@ -187,11 +187,19 @@ struct TargetTypeFacts {
   std::string_view literal_type_word;
   // its cast of an integer to BIT (BitOfInteger above)
   BitOfInteger bit_of_integer;
+  // its bit strings hold one bit at least: duckdb's CAST('' AS BIT VARYING)
+  // is '0', postgres's the bit string of no bits ('')
+  bool bit_strings_not_empty;
   // the word of its blank-padded character type that its grammar reads as a
   // name (postgres's BPCHAR, its own name of CHARACTER: CAST(-129 AS
   // bpchar(3)) is '-12'), lower case: of a length, the CHARACTER of it;
   // empty where none
   std::string_view padded_char_word;
+  // the word of its type whose cast of a boolean is the boolean's output
+  // text, 't' or 'f' (postgres's NAME, which no cast of a boolean names: its
+  // input reads the output of one, where its TEXT and VARCHAR say 'true'),
+  // lower case; empty where none
+  std::string_view boolean_letters_word;
 };
 
 extern const TargetTypeFacts TARGET_TYPE_FACTS[DIALECT_COUNT];
