@@ -203,11 +203,6 @@ ValueClass arithmetic_class(const ValueClass& a, const ValueClass& b) {
 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard);
 
-bool is_string_literal(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v);
-}
-
 // The aggregates of one argument whose class aggregate_class gives.
 bool is_aggregate_name(std::string_view name) {
   return ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||

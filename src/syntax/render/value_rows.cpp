@@ -851,8 +851,10 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           const Expr& one = side == 0 ? *e.left : *e.right;
           const Expr& other = side == 0 ? *e.right : *e.left;
           const auto* cast = std::get_if<Expr::Cast>(&one.v);
+          // (postgres's literal beside bytes is bytes, and is written so)
           if (value_class(source, one, source_text).is(ValueKind::Bytes) &&
               !(cast != nullptr && null_literal(*cast->expr)) &&
+              !(s.strings_take_operand_type && string_literal(other) != nullptr) &&
               (string_literal(other) != nullptr || value_class(source, other, source_text).is(ValueKind::Text)) &&
               !bytes_compared_alike(e.op, side == 0, one, other, source_text))
             return Refusal::BytesBesideStringApart;
