@@ -95,6 +95,28 @@ WRITTEN = [
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),
+    # sqlite's division by a zero of a float (its cast of a zero, of a string it reads as 0, their SUM) is NULL,
+    # duckdb's an infinity, postgres's an error: the divisor's NULLIF of zero
+    ("sqlite", "duckdb", "SELECT 7 / CAST('0x10' AS float64), 7 / SUM(CAST(0 AS double precision)), "
+     "7 % CAST(0 AS REAL)",
+     "SELECT 7 / NULLIF(CAST(0 AS DOUBLE PRECISION), 0), 7 / NULLIF(SUM(CAST(0 AS DOUBLE PRECISION)), 0), "
+     "7 % NULLIF(CAST(0 AS DOUBLE PRECISION), 0)"),
+    ("sqlite", "postgres", "SELECT 7 / CAST('0x10' AS float64), 7 / SUM(CAST(0 AS double precision))",
+     "SELECT 7 / NULLIF(CAST(0 AS DOUBLE PRECISION), 0), 7 / NULLIF(SUM(CAST(0 AS DOUBLE PRECISION)), 0)"),
+    # sqlite's BOOLEAN is a name of its NUMERIC affinity: its cast of a truth is the integer 1 or 0 ('0')
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS boolean) || '', CAST(1 < 2 AS BOOLEAN) || 'x'",
+     "SELECT CAST(CAST(FALSE AS BOOLEAN) AS INTEGER) || '', CAST(CAST(1 < 2 AS BOOLEAN) AS INTEGER) || 'x'"),
+    ("sqlite", "postgres", "SELECT CAST(FALSE AS boolean) || '', CAST(1 < 2 AS BOOLEAN) || 'x'",
+     "SELECT CAST(CAST(FALSE AS BOOLEAN) AS INTEGER) || '', CAST(CAST(1 < 2 AS BOOLEAN) AS INTEGER) || 'x'"),
+    # sqlite's NUMERIC of -2^63 is its integer, divided as one (0; 3074457345618258602), where postgres's NUMERIC
+    # written for it divides as a fraction
+    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775808 AS multipolygon), "
+     "CAST(-9223372036854775808 AS dec) / -3",
+     "SELECT 7 / CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT), "
+     "CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT) / -3"),
+    # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
+    ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
 ]
 
 

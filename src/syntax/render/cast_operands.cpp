@@ -66,10 +66,17 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
 namespace {
 // Whether the tree shows `e` to be a boolean in the source's engine: a
 // comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
-// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END).
+// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END); a
+// cast of one to BOOLEAN too, which is the same 1 or 0 in an engine that
+// writes a boolean as a number (sqlite's BOOLEAN is a name of its NUMERIC
+// affinity).
 bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   const Expr& e = written_operand(ctx.features(), operand);
   if (shows_boolean(e)) return true;
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v);
+      c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
+      target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number)
+    return shows_boolean(written_operand(ctx.features(), *c->expr));
   return branching_form(e, ctx.source) && value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean);
 }
 }  // namespace
@@ -723,6 +730,11 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 
 }  // namespace
 
+bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
+         decimal_holds_bigint(target, *e.data_type);
+}
+
 // sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
 // the target's cast to BIGINT of it (division.h)
 std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, const Expr* recorded,
@@ -734,8 +746,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
-  if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
-    return std::nullopt;
+  if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
     out.put("CAST(");
     out.put(*whole);

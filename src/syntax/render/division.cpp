@@ -17,6 +17,7 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -310,6 +311,28 @@ bool literal_zero(const Expr& e, SourceText source) {
   return zero;
 }
 
+bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (literal_zero(e, source_text)) return true;
+  const Expr& under = under_signs(e);
+  if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
+    if (c->try_cast || !value_class(source, under, source_text).number()) return false;
+    if (literal_zero(*c->expr, source_text)) return true;
+    return cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0");
+  }
+  const auto* f = std::get_if<Expr::Function>(&under.v);
+  if (f == nullptr) return false;
+  const FunctionCall& call = *f->call;
+  const std::string_view name = bare_name_text(call.name, source_text);
+  if (call.args.size() != 1 || call.wildcard || call.over.has_value() || call.within_group.has_value() ||
+      call.args.begin()[0].name || call.args.begin()[0].variadic ||
+      !(ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+        ascii_iequals(name, "avg") || ascii_iequals(name, "total")))
+    return false;
+  // (an argument past the stack's reach is no zero the text shows)
+  const StackGuard guard;
+  return guard.ok() && shown_zero(source, target, call.args.begin()[0].value, source_text);
+}
+
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   return target_arithmetic_facts(source).integer_division_of_any_number && target_arithmetic_facts(target).integer_cast_truncates
@@ -537,12 +560,16 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
                           SourceText source_text) {
   // (most operations are no division of a call)
-  if (e.op.code != opcode::Divide || !std::holds_alternative<Expr::Function>(under_signs(operand).v) ||
+  const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+  if (e.op.code != opcode::Divide ||
+      (cast == nullptr && !std::holds_alternative<Expr::Function>(under_signs(operand).v)) ||
       source == target || integer_quotient(source, e.op) != Quotient::Truncated ||
       (target_arithmetic_facts(target).truncated_division != TruncatedDivision::Slash &&
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
+  if (cast != nullptr)
+    return least_bigint_kept_decimal(source, target, *cast, source_text) && visibly_integer(source, other, source_text);
   // the target's reading of the text written: the integer casts of a
   // source of one integer type are the target's BIGINT (IntegerAsBigint),
   // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER

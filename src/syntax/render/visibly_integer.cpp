@@ -344,6 +344,15 @@ bool integer_at(Dialect dialect, const Expr& e, SourceText source, const StackGu
 bool integer_or_null(Dialect dialect, const FunctionArg* args, uint32_t count, SourceText source,
                      const StackGuard& guard, bool first_literal_taken);
 
+// Whether `text`, an integer literal of 19 digits, is within the 64 bits
+// of an engine whose one integer type is that wide (sqlite's
+// 9223372036854775807, whose SUM is an integer too).
+bool one_integer_type_literal(Dialect dialect, std::string_view text) {
+  constexpr std::string_view most = "9223372036854775807";
+  return text.size() == most.size() && target_type_facts(dialect).one_integer_type &&
+         text.find_first_not_of("0123456789") == std::string_view::npos && text <= most;
+}
+
 // Whether the link `e` itself holds (its operator and its right operand, a
 // sign, or an integer operand), apart from the links below it.
 bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGuard& guard) {
@@ -354,7 +363,8 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (is_unknown(s) || s.end > source.size() || s.start >= s.end) return false;
         const std::string_view text = source.substr(s.start, s.end - s.start);
         return (std::holds_alternative<LiteralKind::Integer>(l.literal.kind.v) &&
-                (small_integer_text(text) || small_hex_integer(dialect, text))) ||
+                (small_integer_text(text) || small_hex_integer(dialect, text) ||
+                 one_integer_type_literal(dialect, text))) ||
                small_binary_number(dialect, l.literal, text) || string_integer(dialect, l.literal, text);
       },
       [&](const Expr::Function& f) {
