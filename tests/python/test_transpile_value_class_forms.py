@@ -114,6 +114,16 @@ WRITTEN = [
      "CAST(-9223372036854775808 AS dec) / -3",
      "SELECT 7 / CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT), "
      "CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT) / -3"),
+    # sqlite's cast of NULL to a name of its NUMERIC affinity is a NULL of no type there, written as its INTEGER's
+    # (the target's BIGINT), beside which a COALESCE is no fraction ('7' / 2 is 3, 2 made text '2')
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS string), '7') / 2, "
+     "COALESCE(NULL, CAST(NULL AS short), 2) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS dec(38,10)) ELSE 1e1 END || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS BIGINT), '7') AS BIGINT) // 2, "
+     "COALESCE(NULL, CAST(NULL AS BIGINT), 2) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS BIGINT) ELSE 1e1 END || ''"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS string), '7') / 2, "
+     "COALESCE(NULL, CAST(NULL AS short), 2) || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS BIGINT), '7') AS BIGINT) / 2, "
+     "COALESCE(NULL, CAST(NULL AS BIGINT), 2) || ''"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -755,10 +755,14 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
     return out.put(')');
   }
   if (!integer_kept_by_numeric_cast(source, *e.expr, ctx.source)) {
-    // (its 0 of a string no number leads: CAST('abc' AS STRING))
+    // (its 0 of a string no number leads: CAST('abc' AS STRING); its NULL,
+    // of no type there, as its INTEGER's NULL: the target's DECIMAL's would
+    // make a COALESCE beside it a fraction)
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
-    if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
-        cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))
+    if (l == nullptr ||
+        (!std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) &&
+         (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+          cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,

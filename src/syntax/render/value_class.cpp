@@ -107,8 +107,12 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
                 d != nullptr && d->precision ? static_cast<int16_t>(d->scale.value_or(0)) : int16_t{-1});
     }
     // sqlite's NUMERIC affinity keeps a number as it is, and makes one of
-    // what it reads otherwise (BOOLEAN, DECIMAL, STRING alike)
-    case WordClass::Numeric: return operand.number() ? operand : of(ValueKind::Unknown);
+    // what it reads otherwise (BOOLEAN, DECIMAL, STRING alike); its NULL is
+    // taken as its INTEGER's, which other engines write it as
+    // (DecimalOfInteger)
+    case WordClass::Numeric:
+      if (operand.is(ValueKind::Null)) return of(ValueKind::Integer);
+      return operand.number() ? operand : of(ValueKind::Unknown);
     case WordClass::Text: return of(ValueKind::Text);
     case WordClass::Bytes: return of(ValueKind::Bytes);
     case WordClass::Boolean: return of(ValueKind::Boolean);

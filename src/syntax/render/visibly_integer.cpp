@@ -403,9 +403,11 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
-        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
+        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY);
+        // its NULL is taken as its INTEGER's (value_class.h)
         return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
-               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source));
+               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source) ||
+                is_null_literal(*c.expr));
       },
       [&](const Expr::UnaryOp& u) {
         return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;
