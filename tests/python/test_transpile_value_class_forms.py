@@ -124,6 +124,16 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS short), 2) || ''",
      "SELECT CAST(COALESCE(NULL, CAST(NULL AS BIGINT), '7') AS BIGINT) / 2, "
      "COALESCE(NULL, CAST(NULL AS BIGINT), 2) || ''"),
+    # sqlite's CASE whose branch taken the text shows is that branch as it is (an integer, divided as one), where
+    # the target takes the branches in an exact common type: the target's BIGINT of the CASE
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS unsigned big int) ELSE 2.5 END / 2, "
+     "7 / CASE WHEN 1 > 0 THEN 2 ELSE 2.5 END, CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE 2.5 END AS BIGINT) // 2, "
+     "7 // CAST(CASE WHEN 1 > 0 THEN 2 ELSE 2.5 END AS BIGINT), CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) // 77"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS uint64) ELSE 2.5 END / 2, "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS signed integer) ELSE 1e1 END / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE 2.5 END AS BIGINT) / 2, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 1e1 END AS BIGINT) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
@@ -165,6 +175,10 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
+     "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
+     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2` at bytes 7..58"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

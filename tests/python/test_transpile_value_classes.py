@@ -52,6 +52,13 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(0 AS BIGINT)"),
     ("sqlite", "postgres", "SELECT CAST(' 12abc' AS INT), CAST('1e3x' AS REAL)",
      "SELECT CAST(12 AS BIGINT), CAST(1e3 AS DOUBLE PRECISION)"),
+    # sqlite's division of the branch taken, 7, is 3 (of 15, 0), where duckdb's and postgres's CASE of an integer
+    # and a fraction is a decimal, exact: the target's BIGINT of it
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2, CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END AS BIGINT) // 2, "
+     "CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) // 77"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) / 77"),
     # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(2 AS REAL)"),
@@ -628,14 +635,10 @@ REMAINDER = "takes the remainder of a fraction otherwise than the source engine 
             "numbers)"
 
 REFUSED = [
-    # sqlite 0, the text unchanged 0.1948
-    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
-    # the branch taken is the integer 7: sqlite's 7 / 2 is 3, duckdb's of the branches' decimal 3.5
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2", BRANCHES,
-     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2` at bytes 7..46"),
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    # sqlite 0, the text unchanged 0.1948; the branches' double, which keeps an integer within 53 bits only, has
+    # no BIGINT of the branch taken
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77` at bytes 7..62"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
     # operation too
     ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71", NULLIF, "`NULLIF(53, 2 * AVG(80)) / -71` at bytes 7..36"),

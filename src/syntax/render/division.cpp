@@ -138,6 +138,30 @@ bool branch_division_fractional(Dialect source, Dialect target, const Expr::Bina
          value_class(target, *e.right, source_text).may_be(ValueKind::Integer);
 }
 
+namespace {
+
+// Whether `operand` is a CASE whose branch taken the text shows is an
+// integer in `source`, which gives it as it is, and whose other branches
+// `target` takes with it in an exact type (a numeric, a DECIMAL: no float,
+// where an integer past 53 bits would round): the target's BIGINT of the
+// CASE is the source's integer.
+bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  // (one of a fraction's branch: of integers alone the division is the
+  // target's of integers)
+  if (!std::holds_alternative<Expr::Case>(operand.v) || !target_arithmetic_facts(source).branches_keep_their_class ||
+      !visibly_integer(source, operand, source_text) || !value_class(source, operand, source_text).may_be_fraction())
+    return false;
+  // (the branch taken is written as the target's integer of it)
+  const Expr* taken = taken_branch(operand, source_text);
+  return !any_branch(operand, [&](const Expr& branch) {
+    if (&branch == taken) return false;
+    const ValueClass c = value_class(target, branch, source_text);
+    return c.may_be(ValueKind::Float) || c.is(ValueKind::Unknown);
+  });
+}
+
+}  // namespace
+
 bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (e.op.code != opcode::Divide || !target_arithmetic_facts(source).branches_keep_their_class ||
       target_arithmetic_facts(target).branches_keep_their_class || integer_quotient(source, e.op) != Quotient::Truncated ||
@@ -148,14 +172,15 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
   // a form whose branch taken the text shows to be a fraction: a fraction's
   // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
-  // a COALESCE visibly an integer, of a cast of a literal, the integer
-  // division's (integer_operand_cast)
+  // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
+  // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
                                 !(std::holds_alternative<Expr::Function>(operand.v) &&
-                                  visibly_integer(source, operand, source_text)));
+                                  visibly_integer(source, operand, source_text)) &&
+                                !integer_case_taken(source, target, operand, source_text));
   };
   return unspelt(*e.left, left) || unspelt(*e.right, right);
 }
@@ -562,7 +587,8 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
   // (most operations are no division of a call)
   const auto* cast = std::get_if<Expr::Cast>(&operand.v);
   if (e.op.code != opcode::Divide ||
-      (cast == nullptr && !std::holds_alternative<Expr::Function>(under_signs(operand).v)) ||
+      (cast == nullptr && !std::holds_alternative<Expr::Function>(under_signs(operand).v) &&
+       !std::holds_alternative<Expr::Case>(operand.v)) ||
       source == target || integer_quotient(source, e.op) != Quotient::Truncated ||
       (target_arithmetic_facts(target).truncated_division != TruncatedDivision::Slash &&
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
@@ -570,6 +596,9 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
   if (cast != nullptr)
     return least_bigint_kept_decimal(source, target, *cast, source_text) && visibly_integer(source, other, source_text);
+  if (std::holds_alternative<Expr::Case>(operand.v))
+    return integer_case_taken(source, target, operand, source_text) &&
+           !visibly_integer(target, operand, source_text) && visibly_integer(source, other, source_text);
   // the target's reading of the text written: the integer casts of a
   // source of one integer type are the target's BIGINT (IntegerAsBigint),
   // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER

@@ -16,6 +16,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -385,6 +386,12 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         return integer_or_null(dialect, call.args.begin(), looked, source, guard, first_taken);
       },
       [&](const Expr::Case& c) {
+        // the branch taken, where the text shows it and the engine gives it
+        // as it is (sqlite: CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END is 7)
+        if (target_arithmetic_facts(dialect).branches_keep_their_class) {
+          if (const Expr* taken = taken_branch(e, source))
+            return integer_boolean(dialect, *taken) || integer_at(dialect, *taken, source, guard);
+        }
         // every result an integer or NULL, one at least an integer
         bool integer = false;
         for (const WhenClause& w : c.case_->when_clauses) {
