@@ -181,6 +181,11 @@ WRITTEN = [
     # '100.0' (branches of floats), '-Inf'
     ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)",
      "SELECT CAST(%s AS VARCHAR)" % POSTGRES_FLOAT_TEXT.format("CAST(1e3 AS DOUBLE PRECISION)")),
+    # sqlite's float compared with its text is made text by the TEXT affinity, '10.0' ('10.0' <> '10.0' is 0):
+    # sqlite's text of it on both sides, where postgres's numeric 1e1 made text is '10'
+    ("sqlite", "postgres", "SELECT CAST(1e1 AS char varying) <> 1e1, CAST(1e1 AS text) = 1e1",
+     "SELECT CAST({0} AS VARCHAR) <> CAST({0} AS TEXT), CAST({0} AS TEXT) = CAST({0} AS TEXT)".format(
+         POSTGRES_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)"))),
     ("sqlite", "duckdb", "SELECT CAST(CAST(1 AS REAL) / 3 AS TEXT)",
      "SELECT CAST(%s AS TEXT)" % DUCKDB_FLOAT_TEXT.format("CAST(CAST(1 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)")),
     ("sqlite", "postgres", "SELECT AVG(CAST('-7' AS DECIMAL)) || ''",

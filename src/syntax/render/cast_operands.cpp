@@ -186,7 +186,12 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
   if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
   out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
+  // text, postgres's numeric's '10')
+  const std::optional<TextOperandMeaning> text_row =
+      cast == ComparandCast::Text ? text_operand_meaning(operand, ctx) : std::nullopt;
+  if (text_row) KORVEL_RENDER_TRY(render_text_operand(*text_row, operand, ctx, out));
+  else KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
