@@ -134,6 +134,14 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS signed integer) ELSE 1e1 END / 2",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE 2.5 END AS BIGINT) / 2, "
      "CAST(CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 1e1 END AS BIGINT) / 2"),
+    # sqlite's NUMERIC affinity of a string spelling a fraction is its float (2.5), which its bit operators take as
+    # the integer 2: the target's integer of the float
+    ("sqlite", "duckdb", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
+     "SELECT CAST(TRUNC(CAST('2.5' AS DOUBLE PRECISION)) AS BIGINT) >> 1, "
+     "CAST(TRUNC(CAST('123.4' AS DOUBLE PRECISION)) AS BIGINT) | 3000000000"),
+    ("sqlite", "postgres", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
+     "SELECT CAST(TRUNC(CAST('2.5' AS NUMERIC)) AS BIGINT) >> 1, "
+     "CAST(TRUNC(CAST('123.4' AS NUMERIC)) AS BIGINT) | 3000000000"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -233,11 +233,12 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
     # ... and a string of a whole number written as a REAL (1000, 2: typeof integer): the target's BIGINT of the
     # integer, which its bit operators take; so is -2^63, whose digits alone are a float, where the target's DECIMAL
-    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float)
+    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float);
+    # a string of a fraction is its float, duckdb's DOUBLE PRECISION of it
     ("sqlite", "duckdb", "SELECT CAST('1e3' AS SIGNED) << 2, CAST(' 2.0 ' AS LONG) / 3, "
      "CAST(-9223372036854775808 AS LONG) = 1e1, CAST('1.5' AS LONG) * 2",
      "SELECT CAST(1000 AS BIGINT) << 2, CAST(2 AS BIGINT) // 3, CAST(-9223372036854775808 AS BIGINT) = 1e1, "
-     "CAST('1.5' AS NUMERIC) * 2"),
+     "CAST('1.5' AS DOUBLE PRECISION) * 2"),
     ("sqlite", "duckdb", "SELECT 7 / SUM(CAST(-9223372036854775808 AS SERIAL))",
      "SELECT 7 // CAST(SUM(CAST(-9223372036854775808 AS BIGINT)) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || '', "

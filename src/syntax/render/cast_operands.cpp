@@ -840,8 +840,10 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
     return std::nullopt;
   const std::optional<DataType> meant = affinity_type(source, *e.data_type, ctx.source);
+  // (of a string spelling a fraction too, which it reads as that float)
+  const std::optional<ValueClass> of_string = numeric_of_string(source, e, ctx.source);
   if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
-      !value_class(source, *e.expr, ctx.source).is(ValueKind::Float))
+      !(of_string ? *of_string : value_class(source, *e.expr, ctx.source)).is(ValueKind::Float))
     return std::nullopt;
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);
