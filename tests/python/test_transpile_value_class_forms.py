@@ -142,6 +142,15 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
      "SELECT CAST(TRUNC(CAST('2.5' AS NUMERIC)) AS BIGINT) >> 1, "
      "CAST(TRUNC(CAST('123.4' AS NUMERIC)) AS BIGINT) | 3000000000"),
+    # sqlite's cast to NUMERIC (DECIMAL, or a name of the affinity) of a string no number leads, or a zero no point
+    # or exponent follows, is 0 (an integer: its text '0', a divisor of NULL), where the target's cast fails or
+    # reads Infinity
+    ("sqlite", "duckdb", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
+     "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
+     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
+     "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
+     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -118,6 +118,27 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 namespace {
 
+// The leading integer of the string literal `text` where no point,
+// exponent or digit follows it (' 12abc', '0x10': 12 and 0), within 18
+// digits; nothing otherwise.
+std::optional<std::string> leading_whole_number(std::string_view text) {
+  if (text.size() < 2) return std::nullopt;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  std::string number;
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
+    if (d.front() == '-') number = "-";
+    d.remove_prefix(1);
+  }
+  size_t i = 0;
+  while (i < d.size() && d[i] >= '0' && d[i] <= '9') ++i;
+  if (i == 0 || i > 18 || (i < d.size() && (d[i] == '.' || d[i] == 'e' || d[i] == 'E'))) return std::nullopt;
+  std::string_view digits = d.substr(0, i);
+  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
+  if (digits == "0") return std::string("0");
+  return number + std::string(digits);
+}
+
 // Whether no number leads the string literal `text` where sqlite reads one
 // (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
 // '-x', ''), whose NUMERIC it makes 0.
@@ -148,6 +169,10 @@ bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNu
 
 }  // namespace
 
+bool numeric_cast_of_string_is_zero(std::string_view text) {
+  return no_leading_number(text) || leading_whole_number(text) == std::optional<std::string>("0");
+}
+
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
@@ -158,11 +183,14 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   // NUMERIC refuses
   if (const Literal* l = string_literal(*e.expr);
       l != nullptr && s == IntegerTextCast::LeadingDigits && (t == IntegerTextCast::AnyNumber || t == IntegerTextCast::DigitsOnly)) {
-    const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
-    if (meant && std::holds_alternative<DataType::Decimal>(meant->v) &&
-        !string_number(source, *l, span_text(l->meta.span, source_text)) &&
-        no_leading_number(span_text(l->meta.span, source_text)))
-      return std::string("0");
+    // (and of one a zero leads that no fraction's point or exponent
+    // follows, 0: '0x10'; of the NUMERIC affinity's other integers only the
+    // 0 is written yet, a division of the others left refused)
+    // (its DECIMAL and NUMERIC too)
+    if (types_by_affinity(source) && numeric_type(source, *e.data_type, source_text) &&
+        !string_number(source, *l, span_text(l->meta.span, source_text))) {
+      if (numeric_cast_of_string_is_zero(span_text(l->meta.span, source_text))) return std::string("0");
+    }
   }
   if ((s != IntegerTextCast::LeadingDigits && s != IntegerTextCast::AnyNumber) || t == IntegerTextCast::Unknown ||
       t == s)

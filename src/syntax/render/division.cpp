@@ -340,9 +340,9 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (literal_zero(e, source_text)) return true;
   const Expr& under = under_signs(e);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
-    if (c->try_cast || !value_class(source, under, source_text).number()) return false;
-    if (literal_zero(*c->expr, source_text)) return true;
-    return cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0");
+    if (c->try_cast) return false;
+    if (cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
+    return value_class(source, under, source_text).number() && literal_zero(*c->expr, source_text);
   }
   const auto* f = std::get_if<Expr::Function>(&under.v);
   if (f == nullptr) return false;

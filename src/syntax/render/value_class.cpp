@@ -9,6 +9,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -600,8 +601,10 @@ std::optional<ValueClass> numeric_of_string(Dialect dialect, const Expr::Cast& c
       type_word_class(dialect, *c.data_type, source).kind != WordClass::Numeric ||
       !numeric_type(dialect, *c.data_type, source))
     return std::nullopt;
-  const std::optional<StringNumber> n = string_number(dialect, l->literal, literal_span_text(l->literal, source));
-  if (!n) return std::nullopt;
+  const std::string_view text = literal_span_text(l->literal, source);
+  const std::optional<StringNumber> n = string_number(dialect, l->literal, text);
+  // (its cast of another string is the number that leads it, 0 where none)
+  if (!n) return numeric_cast_of_string_is_zero(text) ? std::optional(of(ValueKind::Integer, 8)) : std::nullopt;
   if (!n->fraction || whole_string_of_numeric_cast(dialect, *c.expr, source)) return of(ValueKind::Integer, 8);
   return of(ValueKind::Float, 8);
 }
