@@ -118,25 +118,19 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 namespace {
 
-// The leading integer of the string literal `text` where no point,
-// exponent or digit follows it (' 12abc', '0x10': 12 and 0), within 18
-// digits; nothing otherwise.
-std::optional<std::string> leading_whole_number(std::string_view text) {
-  if (text.size() < 2) return std::nullopt;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  std::string number;
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) {
-    if (d.front() == '-') number = "-";
-    d.remove_prefix(1);
-  }
-  size_t i = 0;
-  while (i < d.size() && d[i] >= '0' && d[i] <= '9') ++i;
-  if (i == 0 || i > 18 || (i < d.size() && (d[i] == '.' || d[i] == 'e' || d[i] == 'E'))) return std::nullopt;
-  std::string_view digits = d.substr(0, i);
-  while (digits.size() > 1 && digits.front() == '0') digits.remove_prefix(1);
-  if (digits == "0") return std::string("0");
-  return number + std::string(digits);
+// Whether zeros lead the string literal `text` (past blanks and a sign)
+// that no digit, point or exponent follows ('0x10', ' 0abc'): a number of
+// 0 where sqlite reads the leading one.
+bool zero_leads_alone(std::string_view text) {
+  if (text.size() < 2) return false;
+  const std::string_view d = text.substr(1, text.size() - 2);
+  size_t i = d.find_first_not_of(' ');
+  if (i != std::string_view::npos && (d[i] == '-' || d[i] == '+')) ++i;
+  const size_t end = i < d.size() ? d.find_first_not_of('0', i) : i;
+  if (i >= d.size() || end == i) return false;
+  if (end == std::string_view::npos) return true;
+  const char c = d[end];
+  return !(c >= '1' && c <= '9') && c != '.' && c != 'e' && c != 'E';
 }
 
 // Whether no number leads the string literal `text` where sqlite reads one
@@ -170,7 +164,7 @@ bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNu
 }  // namespace
 
 bool numeric_cast_of_string_is_zero(std::string_view text) {
-  return no_leading_number(text) || leading_whole_number(text) == std::optional<std::string>("0");
+  return no_leading_number(text) || zero_leads_alone(text);
 }
 
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
