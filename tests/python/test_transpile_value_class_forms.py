@@ -147,7 +147,11 @@ WRITTEN = [
     # reads Infinity
     ("sqlite", "duckdb", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
      "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
-     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) // 2, COUNT(CAST(0 AS BIGINT)), 5 // NULLIF(CAST(0 AS BIGINT), 0)"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('abc' AS image) ELSE 2.5 END / 2, "
+     "NULLIF(CAST('t' AS vector), 2.5) / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE 2.5 END AS BIGINT) / 2, "
+     "CAST(NULLIF(CAST(0 AS BIGINT), 2.5) AS BIGINT) / 2"),
     ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
      "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
      "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),

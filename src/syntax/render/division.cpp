@@ -121,6 +121,12 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   if (e.op.code != opcode::Divide || nullif_common_type(source) || !nullif_common_type(target) ||
       integer_quotient(source, e.op) != Quotient::Truncated || integer_quotient(target, e.op) != Quotient::Truncated)
     return false;
+  // (a dividend of 0, or NULL, is its quotient in every division)
+  const auto* dividend = std::get_if<Expr::Function>(&under_signs(*e.left).v);
+  if (dividend != nullptr && dividend->call->args.size() == 2 &&
+      ascii_iequals(bare_name_text(dividend->call->name, source_text), "nullif") &&
+      shown_zero(source, target, dividend->call->args.begin()[0].value, source_text))
+    return false;
   return (integer_nullif_of_fraction(source, *e.left, source_text) &&
           visibly_integer(source, *e.right, source_text)) ||
          (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));

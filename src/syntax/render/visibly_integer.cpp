@@ -17,6 +17,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
+#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -283,6 +284,12 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
 bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
   if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
   if (whole_string_of_numeric_cast(dialect, e, source)) return true;
+  // (and its 0 of a string no number leads, or a zero alone: 'abc', '0x10')
+  if (const auto* s = std::get_if<Expr::Literal>(&e.v);
+      s != nullptr && types_by_affinity(dialect) && std::holds_alternative<LiteralKind::String>(s->literal.kind.v) &&
+      !string_number(dialect, s->literal, literal_span_text(s->literal, source)) &&
+      numeric_cast_of_string_is_zero(literal_span_text(s->literal, source)))
+    return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
   const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
   const auto* l = std::get_if<Expr::Literal>(&digits.v);
