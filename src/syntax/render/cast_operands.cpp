@@ -690,25 +690,6 @@ std::optional<bool> CallMeaningPrinter::ExponentAsDecimal(const Expr::Cast& e, c
 
 namespace {
 
-// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
-// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
-bool decimal_holds_bigint(Dialect target, const DataType& type) {
-  const auto* d = std::get_if<DataType::Decimal>(&type.v);
-  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
-  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
-  return read && (read->unbounded || read->precision - read->scale >= 19);
-}
-
-// Whether the operand of `e` is -9223372036854775808, whose digits alone are
-// a float.
-bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
-  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
-  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
-  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
-  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-         literal_span_text(l->literal, source_text) == "9223372036854775808";
-}
-
 // The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
 // ones it writes as the operand's cast: of a string spelling a whole number
 // as a REAL (whole_string_of_numeric_cast), and of -9223372036854775808.
@@ -734,11 +715,6 @@ bool cast_as(const Expr::Cast& e, const DataType& type, const Expr* recorded, co
 }
 
 }  // namespace
-
-bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
-  return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
-         decimal_holds_bigint(target, *e.data_type);
-}
 
 // sqlite's DECIMAL of an integer, the integer (a truth value's 1 or 0 too):
 // the target's cast to BIGINT of it (division.h)

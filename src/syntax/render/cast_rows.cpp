@@ -118,34 +118,6 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 namespace {
 
-// Whether zeros lead the string literal `text` (past blanks and a sign)
-// that no digit, point or exponent follows ('0x10', ' 0abc'): a number of
-// 0 where sqlite reads the leading one.
-bool zero_leads_alone(std::string_view text) {
-  if (text.size() < 2) return false;
-  const std::string_view d = text.substr(1, text.size() - 2);
-  size_t i = d.find_first_not_of(' ');
-  if (i != std::string_view::npos && (d[i] == '-' || d[i] == '+')) ++i;
-  const size_t end = i < d.size() ? d.find_first_not_of('0', i) : i;
-  if (i >= d.size() || end == i) return false;
-  if (end == std::string_view::npos) return true;
-  const char c = d[end];
-  return !(c >= '1' && c <= '9') && c != '.' && c != 'e' && c != 'E';
-}
-
-// Whether no number leads the string literal `text` where sqlite reads one
-// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
-// '-x', ''), whose NUMERIC it makes 0.
-bool no_leading_number(std::string_view text) {
-  if (text.size() < 2) return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
-  if (d.empty()) return true;
-  const bool digit = d.front() >= '0' && d.front() <= '9';
-  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
-}
-
 // Whether the string literal `text` is a float's infinity word, 'inf' or
 // 'infinity' in any case under a sign, and whether it is negative.
 std::optional<bool> infinity_word(std::string_view text) {
@@ -163,9 +135,6 @@ bool reads_infinity_word(IntegerTextCast c) { return c == IntegerTextCast::AnyNu
 
 }  // namespace
 
-bool numeric_cast_of_string_is_zero(std::string_view text) {
-  return no_leading_number(text) || zero_leads_alone(text);
-}
 
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text) {

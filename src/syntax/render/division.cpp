@@ -17,7 +17,6 @@
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -154,11 +153,13 @@ namespace {
 bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   // (one of a fraction's branch: of integers alone the division is the
   // target's of integers)
+  // (a target of a truncated division, the quotient's spelling)
   if (!std::holds_alternative<Expr::Case>(operand.v) || !target_arithmetic_facts(source).branches_keep_their_class ||
-      !visibly_integer(source, operand, source_text) || !value_class(source, operand, source_text).may_be_fraction())
+      !division_form(target, Quotient::Truncated) || !value_class(source, operand, source_text).may_be_fraction())
     return false;
   // (the branch taken is written as the target's integer of it)
   const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr || !visibly_integer(source, *taken, source_text)) return false;
   return !any_branch(operand, [&](const Expr& branch) {
     if (&branch == taken) return false;
     const ValueClass c = value_class(target, branch, source_text);
@@ -199,6 +200,32 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
          numeric_type(source, *e.data_type, source_text);
+}
+
+namespace {
+
+// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
+// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
+bool decimal_holds_bigint(Dialect target, const DataType& type) {
+  const auto* d = std::get_if<DataType::Decimal>(&type.v);
+  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
+  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
+  return read && (read->unbounded || read->precision - read->scale >= 19);
+}
+
+}  // namespace
+
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
+  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
+  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+         literal_span_text(l->literal, source_text) == "9223372036854775808";
+}
+
+bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
+         decimal_holds_bigint(target, *e.data_type);
 }
 
 namespace {
@@ -346,9 +373,14 @@ bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source
   if (literal_zero(e, source_text)) return true;
   const Expr& under = under_signs(e);
   if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
-    if (c->try_cast) return false;
-    if (cast_string_number(source, target, *c, source_text) == std::optional<std::string>("0")) return true;
-    return value_class(source, under, source_text).number() && literal_zero(*c->expr, source_text);
+    if (c->try_cast || !value_class(source, under, source_text).number()) return false;
+    if (literal_zero(*c->expr, source_text)) return true;
+    // (a string whose number sqlite's and mysql's casts read from its
+    // leading characters: '0x10', 'abc')
+    const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+           target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
+           numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text));
   }
   const auto* f = std::get_if<Expr::Function>(&under.v);
   if (f == nullptr) return false;
@@ -600,11 +632,13 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
-  if (cast != nullptr)
-    return least_bigint_kept_decimal(source, target, *cast, source_text) && visibly_integer(source, other, source_text);
+  // (the other operand an integer, or a CASE this casts to one)
+  const bool other_integer =
+      visibly_integer(source, other, source_text) || integer_case_taken(source, target, other, source_text);
+  if (cast != nullptr) return least_bigint_kept_decimal(source, target, *cast, source_text) && other_integer;
   if (std::holds_alternative<Expr::Case>(operand.v))
-    return integer_case_taken(source, target, operand, source_text) &&
-           !visibly_integer(target, operand, source_text) && visibly_integer(source, other, source_text);
+    return integer_case_taken(source, target, operand, source_text) && !visibly_integer(target, operand, source_text) &&
+           other_integer;
   // the target's reading of the text written: the integer casts of a
   // source of one integer type are the target's BIGINT (IntegerAsBigint),
   // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER
@@ -614,7 +648,7 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
                              target_arithmetic_facts(target).integer_sum == IntegerSum::BelowBigint &&
                              ascii_iequals(bare_name_text(call->call->name, source_text), "sum");
   return visibly_integer(source, operand, source_text) &&
-         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && visibly_integer(source, other, source_text);
+         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && other_integer;
 }
 
 bool float_cast_operation(const Expr::BinaryOp& e) {
@@ -658,8 +692,12 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
       return std::nullopt;
     return form;
   }
-  if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
-    return std::nullopt;
+  // (a CASE whose integer taken the target's BIGINT of it writes,
+  // integer_operand_cast, is one)
+  const auto integer = [&](const Expr& operand) {
+    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text);
+  };
+  if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;
 }
 

@@ -210,6 +210,9 @@ bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Ca
 // type in the target, whose division of it is cast to BIGINT
 // (integer_operand_cast).
 bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// Whether the operand of the cast `e` is -9223372036854775808, whose digits
+// alone are a float.
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text);
 
 // mysql's quotient of two exact numbers as a column of the result is a
 // DECIMAL of the dividend's scale plus div_precision_increment's digits (7 /

@@ -9,7 +9,6 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"

@@ -155,10 +155,6 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 // StringAsCastNumber. Nothing otherwise.
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text);
-// Whether sqlite's cast to NUMERIC of the string literal `text` (its
-// quotes with it) is 0: no number leads it ('abc', 'inf'), or a zero no
-// fraction's point or exponent follows ('0x10').
-bool numeric_cast_of_string_is_zero(std::string_view text);
 
 // Whether `operand`, made text (a cast to a character type, `||`), is a
 // float whose text the target writes otherwise, or a number that is a float

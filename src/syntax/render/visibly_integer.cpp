@@ -16,8 +16,6 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
-#include "syntax/render/value_class.h"
-#include "syntax/render/value_rows.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -248,6 +246,42 @@ std::optional<std::string> whole_string_of_numeric_cast(Dialect dialect, const E
   return std::to_string(static_cast<int64_t>(v));
 }
 
+namespace {
+
+// Whether zeros lead the string literal `text` (past blanks and a sign)
+// that no digit, point or exponent follows ('0x10', ' 0abc'): a number of
+// 0 where sqlite reads the leading one.
+bool zero_leads_alone(std::string_view text) {
+  if (text.size() < 2) return false;
+  const std::string_view d = text.substr(1, text.size() - 2);
+  size_t i = d.find_first_not_of(' ');
+  if (i != std::string_view::npos && (d[i] == '-' || d[i] == '+')) ++i;
+  const size_t end = i < d.size() ? d.find_first_not_of('0', i) : i;
+  if (i >= d.size() || end == i) return false;
+  if (end == std::string_view::npos) return true;
+  const char c = d[end];
+  return !(c >= '1' && c <= '9') && c != '.' && c != 'e' && c != 'E';
+}
+
+// Whether no number leads the string literal `text` where sqlite reads one
+// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
+// '-x', ''), whose NUMERIC it makes 0.
+bool no_leading_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty()) return true;
+  const bool digit = d.front() >= '0' && d.front() <= '9';
+  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
+}
+
+}  // namespace
+
+bool numeric_cast_of_string_is_zero(std::string_view text) {
+  return no_leading_number(text) || zero_leads_alone(text);
+}
+
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
@@ -393,12 +427,6 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         return integer_or_null(dialect, call.args.begin(), looked, source, guard, first_taken);
       },
       [&](const Expr::Case& c) {
-        // the branch taken, where the text shows it and the engine gives it
-        // as it is (sqlite: CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END is 7)
-        if (target_arithmetic_facts(dialect).branches_keep_their_class) {
-          if (const Expr* taken = taken_branch(e, source))
-            return integer_boolean(dialect, *taken) || integer_at(dialect, *taken, source, guard);
-        }
         // every result an integer or NULL, one at least an integer
         bool integer = false;
         for (const WhenClause& w : c.case_->when_clauses) {
