@@ -89,11 +89,11 @@ WRITTEN = [
      "SELECT CAST(16777217 AS DOUBLE PRECISION), CAST(16777217 AS DOUBLE PRECISION)"),
     # sqlite's MONEY, BYTEA, STRING and NUMBER are its NUMERIC affinity (12, not '$12.00' or bytes), which keeps an
     # integer as it is (the target's BIGINT of it) and a fraction (its NUMERIC; a float, for duckdb, whose NUMERIC has
-    # 3 decimals, its DOUBLE PRECISION)
+    # 3 decimals, its DOUBLE PRECISION; so is a string spelling a fraction, which it reads as its float)
     ("sqlite", "postgres", "SELECT CAST(12 AS MONEY), CAST(2.5 AS MONEY)",
      "SELECT CAST(12 AS BIGINT), CAST(2.5 AS NUMERIC)"),
     ("sqlite", "duckdb", "SELECT CAST('12' AS BYTEA), CAST('2.5' AS BYTEA)",
-     "SELECT CAST('12' AS BIGINT), CAST('2.5' AS NUMERIC)"),
+     "SELECT CAST('12' AS BIGINT), CAST('2.5' AS DOUBLE PRECISION)"),
     ("sqlite", "duckdb", "SELECT CAST(12 AS STRING), CAST(2.5 AS NUMBER), CAST(CAST(2.5 AS FLOAT4) AS DECIMAL(18,2))",
      "SELECT CAST(12 AS BIGINT), CAST(2.5 AS DOUBLE PRECISION), CAST(CAST(2.5 AS DOUBLE PRECISION) AS NUMERIC(18, 2))"),
     # postgres's cast of a REAL to NUMERIC keeps 6 digits (12345700); of a double precision every digit of the REAL

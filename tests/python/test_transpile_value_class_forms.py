@@ -150,6 +150,69 @@ WRITTEN = [
     # duckdb's LONG and SIGNED are its BIGINT and INTEGER
     ("duckdb", "postgres", "SELECT CAST(3000000000 AS long) // 7, CAST('7' AS signed) + 1",
      "SELECT CAST(3000000000 AS BIGINT) / 7, CAST('7' AS INTEGER) + 1"),
+    # sqlite's division by a zero of a float (its cast of a zero, of a string it reads as 0, their SUM) is NULL,
+    # duckdb's an infinity, postgres's an error: the divisor's NULLIF of zero
+    ("sqlite", "duckdb", "SELECT 7 / CAST('0x10' AS float64), 7 / SUM(CAST(0 AS double precision)), "
+     "7 % CAST(0 AS REAL)",
+     "SELECT 7 / NULLIF(CAST(0 AS DOUBLE PRECISION), 0), 7 / NULLIF(SUM(CAST(0 AS DOUBLE PRECISION)), 0), "
+     "7 % NULLIF(CAST(0 AS DOUBLE PRECISION), 0)"),
+    ("sqlite", "postgres", "SELECT 7 / CAST('0x10' AS float64), 7 / SUM(CAST(0 AS double precision))",
+     "SELECT 7 / NULLIF(CAST(0 AS DOUBLE PRECISION), 0), 7 / NULLIF(SUM(CAST(0 AS DOUBLE PRECISION)), 0)"),
+    # sqlite's BOOLEAN is a name of its NUMERIC affinity: its cast of a truth is the integer 1 or 0 ('0')
+    ("sqlite", "duckdb", "SELECT CAST(FALSE AS boolean) || '', CAST(1 < 2 AS BOOLEAN) || 'x'",
+     "SELECT CAST(CAST(FALSE AS BOOLEAN) AS INTEGER) || '', CAST(CAST(1 < 2 AS BOOLEAN) AS INTEGER) || 'x'"),
+    ("sqlite", "postgres", "SELECT CAST(FALSE AS boolean) || '', CAST(1 < 2 AS BOOLEAN) || 'x'",
+     "SELECT CAST(CAST(FALSE AS BOOLEAN) AS INTEGER) || '', CAST(CAST(1 < 2 AS BOOLEAN) AS INTEGER) || 'x'"),
+    # sqlite's NUMERIC of -2^63 is its integer, divided as one (0; 3074457345618258602), where postgres's NUMERIC
+    # written for it divides as a fraction
+    ("sqlite", "postgres", "SELECT 7 / CAST(-9223372036854775808 AS multipolygon), "
+     "CAST(-9223372036854775808 AS dec) / -3",
+     "SELECT 7 / CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT), "
+     "CAST(CAST(-9223372036854775808 AS NUMERIC) AS BIGINT) / -3"),
+    # sqlite's cast of NULL to a name of its NUMERIC affinity is a NULL of no type there, written as its INTEGER's
+    # (the target's BIGINT), beside which a COALESCE is no fraction ('7' / 2 is 3, 2 made text '2')
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS string), '7') / 2, "
+     "COALESCE(NULL, CAST(NULL AS short), 2) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS dec(38,10)) ELSE 1e1 END || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS BIGINT), '7') AS BIGINT) // 2, "
+     "COALESCE(NULL, CAST(NULL AS BIGINT), 2) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS BIGINT) ELSE 1e1 END || ''"),
+    ("sqlite", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS string), '7') / 2, "
+     "COALESCE(NULL, CAST(NULL AS short), 2) || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS BIGINT), '7') AS BIGINT) / 2, "
+     "COALESCE(NULL, CAST(NULL AS BIGINT), 2) || ''"),
+    # sqlite's CASE whose branch taken the text shows is that branch as it is (an integer, divided as one), where
+    # the target takes the branches in an exact common type: the target's BIGINT of the CASE
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(0 AS unsigned big int) ELSE 2.5 END / 2, "
+     "7 / CASE WHEN 1 > 0 THEN 2 ELSE 2.5 END, CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE 2.5 END AS BIGINT) // 2, "
+     "7 // CAST(CASE WHEN 1 > 0 THEN 2 ELSE 2.5 END AS BIGINT), CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) // 77"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('100' AS uint64) ELSE 2.5 END / 2, "
+     "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS signed integer) ELSE 1e1 END / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST('100' AS BIGINT) ELSE 2.5 END AS BIGINT) / 2, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 1e1 END AS BIGINT) / 2"),
+    # sqlite's NUMERIC affinity of a string spelling a fraction is its float (2.5), which its bit operators take as
+    # the integer 2: the target's integer of the float
+    ("sqlite", "duckdb", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
+     "SELECT CAST(TRUNC(CAST('2.5' AS DOUBLE PRECISION)) AS BIGINT) >> 1, "
+     "CAST(TRUNC(CAST('123.4' AS DOUBLE PRECISION)) AS BIGINT) | 3000000000"),
+    ("sqlite", "postgres", "SELECT CAST('2.5' AS oid) >> 1, CAST('123.4' AS long) | 3000000000",
+     "SELECT CAST(TRUNC(CAST('2.5' AS NUMERIC)) AS BIGINT) >> 1, "
+     "CAST(TRUNC(CAST('123.4' AS NUMERIC)) AS BIGINT) | 3000000000"),
+    # sqlite's cast to NUMERIC (DECIMAL, or a name of the affinity) of a string no number leads, or a zero no point
+    # or exponent follows, is 0 (an integer: its text '0', a divisor of NULL), where the target's cast fails or
+    # reads Infinity
+    ("sqlite", "duckdb", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
+     "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
+     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) // 2, COUNT(CAST(0 AS BIGINT)), 5 // NULLIF(CAST(0 AS BIGINT), 0)"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('abc' AS image) ELSE 2.5 END / 2, "
+     "NULLIF(CAST('t' AS vector), 2.5) / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(0 AS BIGINT) ELSE 2.5 END AS BIGINT) / 2, "
+     "CAST(NULLIF(CAST(0 AS BIGINT), 2.5) AS BIGINT) / 2"),
+    ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
+     "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
+     "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
+    ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // CAST(SUM(9223372036854775807) AS BIGINT)"),
+    ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
 ]
 
 
@@ -188,6 +251,10 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
+     "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
+     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2` at bytes 7..58"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

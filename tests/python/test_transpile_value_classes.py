@@ -52,6 +52,13 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST('0x10' AS INTEGER)", "SELECT CAST(0 AS BIGINT)"),
     ("sqlite", "postgres", "SELECT CAST(' 12abc' AS INT), CAST('1e3x' AS REAL)",
      "SELECT CAST(12 AS BIGINT), CAST(1e3 AS DOUBLE PRECISION)"),
+    # sqlite's division of the branch taken, 7, is 3 (of 15, 0), where duckdb's and postgres's CASE of an integer
+    # and a fraction is a decimal, exact: the target's BIGINT of it
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2, CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END AS BIGINT) // 2, "
+     "CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) // 77"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77",
+     "SELECT CAST(CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END AS BIGINT) / 77"),
     # postgres's CASE of an integer and a fraction is a numeric: 3.5; sqlite's division of the branch taken, 7, is 3
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2",
      "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / CAST(2 AS REAL)"),
@@ -174,6 +181,11 @@ WRITTEN = [
     # '100.0' (branches of floats), '-Inf'
     ("sqlite", "postgres", "SELECT CAST(1e3 AS VARCHAR)",
      "SELECT CAST(%s AS VARCHAR)" % POSTGRES_FLOAT_TEXT.format("CAST(1e3 AS DOUBLE PRECISION)")),
+    # sqlite's float compared with its text is made text by the TEXT affinity, '10.0' ('10.0' <> '10.0' is 0):
+    # sqlite's text of it on both sides, where postgres's numeric 1e1 made text is '10'
+    ("sqlite", "postgres", "SELECT CAST(1e1 AS char varying) <> 1e1, CAST(1e1 AS text) = 1e1",
+     "SELECT CAST({0} AS VARCHAR) <> CAST({0} AS TEXT), CAST({0} AS TEXT) = CAST({0} AS TEXT)".format(
+         POSTGRES_FLOAT_TEXT.format("CAST(1e1 AS DOUBLE PRECISION)"))),
     ("sqlite", "duckdb", "SELECT CAST(CAST(1 AS REAL) / 3 AS TEXT)",
      "SELECT CAST(%s AS TEXT)" % DUCKDB_FLOAT_TEXT.format("CAST(CAST(1 AS DOUBLE PRECISION) / 3 AS DOUBLE PRECISION)")),
     ("sqlite", "postgres", "SELECT AVG(CAST('-7' AS DECIMAL)) || ''",
@@ -221,11 +233,12 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(9223372036854775807 AS BIGINT) ELSE 3000000000 END / 2"),
     # ... and a string of a whole number written as a REAL (1000, 2: typeof integer): the target's BIGINT of the
     # integer, which its bit operators take; so is -2^63, whose digits alone are a float, where the target's DECIMAL
-    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float)
+    # does not hold it (duckdb's DECIMAL(18, 3)): a NUMERIC that does keeps it past its negation (sqlite's float);
+    # a string of a fraction is its float, duckdb's DOUBLE PRECISION of it
     ("sqlite", "duckdb", "SELECT CAST('1e3' AS SIGNED) << 2, CAST(' 2.0 ' AS LONG) / 3, "
      "CAST(-9223372036854775808 AS LONG) = 1e1, CAST('1.5' AS LONG) * 2",
      "SELECT CAST(1000 AS BIGINT) << 2, CAST(2 AS BIGINT) // 3, CAST(-9223372036854775808 AS BIGINT) = 1e1, "
-     "CAST('1.5' AS NUMERIC) * 2"),
+     "CAST('1.5' AS DOUBLE PRECISION) * 2"),
     ("sqlite", "duckdb", "SELECT 7 / SUM(CAST(-9223372036854775808 AS SERIAL))",
      "SELECT 7 // CAST(SUM(CAST(-9223372036854775808 AS BIGINT)) AS BIGINT)"),
     ("sqlite", "postgres", "SELECT CAST('-1.5e3' AS STRING) / 7, CAST(-9223372036854775808 AS SIGNED) || '', "
@@ -677,14 +690,10 @@ REMAINDER = "takes the remainder of a fraction otherwise than the source engine 
             "numbers)"
 
 REFUSED = [
-    # sqlite 0, the text unchanged 0.1948
-    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
-    # the branch taken is the integer 7: sqlite's 7 / 2 is 3, duckdb's of the branches' decimal 3.5
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2", BRANCHES,
-     "`CASE WHEN 1 > 0 THEN 7 ELSE 2.5 END / 2` at bytes 7..46"),
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN 1.5 ELSE 15 END / 77` at bytes 7..48"),
+    # sqlite 0, the text unchanged 0.1948; the branches' double, which keeps an integer within 53 bits only, has
+    # no BIGINT of the branch taken
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77` at bytes 7..62"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
     # operation too
     ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71", NULLIF, "`NULLIF(53, 2 * AVG(80)) / -71` at bytes 7..36"),

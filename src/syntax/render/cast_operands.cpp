@@ -71,10 +71,17 @@ bool render_text_operand(TextOperandMeaning row, const Expr& operand, const Rend
 namespace {
 // Whether the tree shows `e` to be a boolean in the source's engine: a
 // comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
-// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END).
+// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END); a
+// cast of one to BOOLEAN too, which is the same 1 or 0 in an engine that
+// writes a boolean as a number (sqlite's BOOLEAN is a name of its NUMERIC
+// affinity).
 bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
   const Expr& e = written_operand(ctx.features(), operand);
   if (shows_boolean(e)) return true;
+  if (const auto* c = std::get_if<Expr::Cast>(&e.v);
+      c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
+      target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number)
+    return shows_boolean(written_operand(ctx.features(), *c->expr));
   if (!branching_form(e, ctx.source)) return false;
   if (value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean)) return true;
   // (where the source's booleans are integers its class of them is
@@ -225,7 +232,12 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
     return out.put(", ' ')");
   }
   out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
+  // text, postgres's numeric's '10')
+  const std::optional<TextOperandMeaning> text_row =
+      cast == ComparandCast::Text ? text_operand_meaning(operand, ctx) : std::nullopt;
+  if (text_row) KORVEL_RENDER_TRY(render_text_operand(*text_row, operand, ctx, out));
+  else KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
@@ -822,25 +834,6 @@ std::optional<bool> CallMeaningPrinter::DoubleDigitsAsDecimal(const Expr::Cast& 
 
 namespace {
 
-// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
-// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
-bool decimal_holds_bigint(Dialect target, const DataType& type) {
-  const auto* d = std::get_if<DataType::Decimal>(&type.v);
-  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
-  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
-  return read && (read->unbounded || read->precision - read->scale >= 19);
-}
-
-// Whether the operand of `e` is -9223372036854775808, whose digits alone are
-// a float.
-bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
-  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
-  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
-  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
-  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
-         literal_span_text(l->literal, source_text) == "9223372036854775808";
-}
-
 // The integer sqlite's cast to NUMERIC `e` makes of its operand beside the
 // ones it writes as the operand's cast: of a string spelling a whole number
 // as a REAL (whole_string_of_numeric_cast), and of -9223372036854775808.
@@ -878,8 +871,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // -2^63 the target's BIGINT where its DECIMAL of the cast does not hold
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
-  if (least_bigint_operand(e, ctx.source) && decimal_holds_bigint(ctx.options.dialect, *e.data_type))
-    return std::nullopt;
+  if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
     out.put("CAST(");
     out.put(*whole);
@@ -888,10 +880,14 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
     return out.put(')');
   }
   if (!integer_kept_by_numeric_cast(source, *e.expr, ctx.source)) {
-    // (its 0 of a string no number leads: CAST('abc' AS STRING))
+    // (its 0 of a string no number leads: CAST('abc' AS STRING); its NULL,
+    // of no type there, as its INTEGER's NULL: the target's DECIMAL's would
+    // make a COALESCE beside it a fraction)
     const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
-    if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
-        cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))
+    if (l == nullptr ||
+        (!std::holds_alternative<LiteralKind::Null>(l->literal.kind.v) &&
+         (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+          cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
@@ -967,8 +963,10 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
   if (e.try_cast || !read || read->unbounded || std::holds_alternative<DataType::Decimal>(e.data_type->v))
     return std::nullopt;
   const std::optional<DataType> meant = affinity_type(source, *e.data_type, ctx.source);
+  // (of a string spelling a fraction too, which it reads as that float)
+  const std::optional<ValueClass> of_string = numeric_of_string(source, e, ctx.source);
   if (!meant || !std::holds_alternative<DataType::Decimal>(meant->v) ||
-      !value_class(source, *e.expr, ctx.source).is(ValueKind::Float))
+      !(of_string ? *of_string : value_class(source, *e.expr, ctx.source)).is(ValueKind::Float))
     return std::nullopt;
   static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
   return cast_as(e, DOUBLE_TYPE, recorded, ctx, out);

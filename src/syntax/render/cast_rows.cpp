@@ -118,19 +118,6 @@ std::string_view unplain_number_string(Dialect source, const Expr::Cast& e, Sour
 
 namespace {
 
-// Whether no number leads the string literal `text` where sqlite reads one
-// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
-// '-x', ''), whose NUMERIC it makes 0.
-bool no_leading_number(std::string_view text) {
-  if (text.size() < 2) return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
-  if (d.empty()) return true;
-  const bool digit = d.front() >= '0' && d.front() <= '9';
-  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
-}
-
 // Whether the string literal `text` is a float's infinity word, 'inf' or
 // 'infinity' in any case under a sign, and whether it is negative.
 std::optional<bool> infinity_word(std::string_view text) {
@@ -175,6 +162,7 @@ std::optional<std::string> strtod_float_string(std::string_view text, IntegerTex
 
 }  // namespace
 
+
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text) {
   if (e.try_cast || !engines_differ(source, target)) return std::nullopt;
@@ -185,11 +173,14 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   // NUMERIC refuses
   if (const Literal* l = string_literal(*e.expr);
       l != nullptr && s == IntegerTextCast::LeadingDigits && (t == IntegerTextCast::AnyNumber || t == IntegerTextCast::DigitsOnly)) {
-    const std::optional<DataType> meant = affinity_type(source, *e.data_type, source_text);
-    if (meant && std::holds_alternative<DataType::Decimal>(meant->v) &&
-        !string_number(source, *l, span_text(l->meta.span, source_text)) &&
-        no_leading_number(span_text(l->meta.span, source_text)))
-      return std::string("0");
+    // (and of one a zero leads that no fraction's point or exponent
+    // follows, 0: '0x10'; of the NUMERIC affinity's other integers only the
+    // 0 is written yet, a division of the others left refused)
+    // (its DECIMAL and NUMERIC too)
+    if (types_by_affinity(source) && numeric_type(source, *e.data_type, source_text) &&
+        !string_number(source, *l, span_text(l->meta.span, source_text))) {
+      if (numeric_cast_of_string_is_zero(span_text(l->meta.span, source_text))) return std::string("0");
+    }
   }
   if (s == IntegerTextCast::DigitsOnly && t != IntegerTextCast::Unknown && t != s) [[unlikely]] {
     bool integer = false;

@@ -120,6 +120,12 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   if (e.op.code != opcode::Divide || nullif_common_type(source) || !nullif_common_type(target) ||
       integer_quotient(source, e.op) != Quotient::Truncated || integer_quotient(target, e.op) != Quotient::Truncated)
     return false;
+  // (a dividend of 0, or NULL, is its quotient in every division)
+  const auto* dividend = std::get_if<Expr::Function>(&under_signs(*e.left).v);
+  if (dividend != nullptr && dividend->call->args.size() == 2 &&
+      ascii_iequals(bare_name_text(dividend->call->name, source_text), "nullif") &&
+      shown_zero(source, target, dividend->call->args.begin()[0].value, source_text))
+    return false;
   return (integer_nullif_of_fraction(source, *e.left, source_text) &&
           visibly_integer(source, *e.right, source_text)) ||
          (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
@@ -137,6 +143,32 @@ bool branch_division_fractional(Dialect source, Dialect target, const Expr::Bina
          value_class(target, *e.right, source_text).may_be(ValueKind::Integer);
 }
 
+namespace {
+
+// Whether `operand` is a CASE whose branch taken the text shows is an
+// integer in `source`, which gives it as it is, and whose other branches
+// `target` takes with it in an exact type (a numeric, a DECIMAL: no float,
+// where an integer past 53 bits would round): the target's BIGINT of the
+// CASE is the source's integer.
+bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  // (one of a fraction's branch: of integers alone the division is the
+  // target's of integers)
+  // (a target of a truncated division, the quotient's spelling)
+  if (!std::holds_alternative<Expr::Case>(operand.v) || !target_arithmetic_facts(source).branches_keep_their_class ||
+      !division_form(target, Quotient::Truncated) || !value_class(source, operand, source_text).may_be_fraction())
+    return false;
+  // (the branch taken is written as the target's integer of it)
+  const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr || !visibly_integer(source, *taken, source_text)) return false;
+  return !any_branch(operand, [&](const Expr& branch) {
+    if (&branch == taken) return false;
+    const ValueClass c = value_class(target, branch, source_text);
+    return c.may_be(ValueKind::Float) || c.is(ValueKind::Unknown);
+  });
+}
+
+}  // namespace
+
 bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
   if (e.op.code != opcode::Divide || !target_arithmetic_facts(source).branches_keep_their_class ||
       target_arithmetic_facts(target).branches_keep_their_class || integer_quotient(source, e.op) != Quotient::Truncated ||
@@ -147,14 +179,15 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
   if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
   // a form whose branch taken the text shows to be a fraction: a fraction's
   // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
-  // a COALESCE visibly an integer, of a cast of a literal, the integer
-  // division's (integer_operand_cast)
+  // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose
+  // branch taken is one, the integer division's (integer_operand_cast)
   const auto unspelt = [&](const Expr& operand, const ValueClass& c) {
     if (!c.is(ValueKind::Several) || !c.may_be_fraction()) return false;
     const Expr* taken = taken_branch(operand, source_text);
     return taken == nullptr || (!value_class(source, *taken, source_text).fraction() &&
                                 !(std::holds_alternative<Expr::Function>(operand.v) &&
-                                  visibly_integer(source, operand, source_text)));
+                                  visibly_integer(source, operand, source_text)) &&
+                                !integer_case_taken(source, target, operand, source_text));
   };
   return unspelt(*e.left, left) || unspelt(*e.right, right);
 }
@@ -167,6 +200,32 @@ bool division_fractional_for_target(Dialect source, Dialect target, const Expr::
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
   return !e.try_cast && decimal_cast_keeps(source) && decimal_cast_rounds(target) &&
          numeric_type(source, *e.data_type, source_text);
+}
+
+namespace {
+
+// Whether `target`'s DECIMAL written for `type` holds 19 integer digits
+// (postgres's unbounded NUMERIC, a DECIMAL(38, 10); not duckdb's DECIMAL(18, 3)).
+bool decimal_holds_bigint(Dialect target, const DataType& type) {
+  const auto* d = std::get_if<DataType::Decimal>(&type.v);
+  if (d != nullptr && d->precision) return *d->precision - d->scale.value_or(0) >= 19;
+  const std::optional<DecimalDefault>& read = target_type_facts(target).default_decimal;
+  return read && (read->unbounded || read->precision - read->scale >= 19);
+}
+
+}  // namespace
+
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text) {
+  const auto* minus = std::get_if<Expr::UnaryOp>(&e.expr->v);
+  if (minus == nullptr || minus->op != UnaryOperator::Minus) return false;
+  const auto* l = std::get_if<Expr::Literal>(&minus->expr->v);
+  return l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+         literal_span_text(l->literal, source_text) == "9223372036854775808";
+}
+
+bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  return least_bigint_operand(e, source_text) && decimal_cast_kept_for_bigint(source, target, e, source_text) &&
+         decimal_holds_bigint(target, *e.data_type);
 }
 
 namespace {
@@ -432,6 +491,33 @@ bool literal_zero(const Expr& e, SourceText source) {
   return zero;
 }
 
+bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (literal_zero(e, source_text)) return true;
+  const Expr& under = under_signs(e);
+  if (const auto* c = std::get_if<Expr::Cast>(&under.v)) {
+    if (c->try_cast || !value_class(source, under, source_text).number()) return false;
+    if (literal_zero(*c->expr, source_text)) return true;
+    // (a string whose number sqlite's and mysql's casts read from its
+    // leading characters: '0x10', 'abc')
+    const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+    return l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+           target_arithmetic_facts(source).integer_text_cast == IntegerTextCast::LeadingDigits &&
+           numeric_cast_of_string_is_zero(literal_span_text(l->literal, source_text));
+  }
+  const auto* f = std::get_if<Expr::Function>(&under.v);
+  if (f == nullptr) return false;
+  const FunctionCall& call = *f->call;
+  const std::string_view name = bare_name_text(call.name, source_text);
+  if (call.args.size() != 1 || call.wildcard || call.over.has_value() || call.within_group.has_value() ||
+      call.args.begin()[0].name || call.args.begin()[0].variadic ||
+      !(ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
+        ascii_iequals(name, "avg") || ascii_iequals(name, "total")))
+    return false;
+  // (an argument past the stack's reach is no zero the text shows)
+  const StackGuard guard;
+  return guard.ok() && shown_zero(source, target, call.args.begin()[0].value, source_text);
+}
+
 const DataType* truncating_cast_type(Dialect source, Dialect target) {
   static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
   return target_arithmetic_facts(source).integer_division_of_any_number && target_arithmetic_facts(target).integer_cast_truncates
@@ -680,12 +766,22 @@ const DataType* float_division_left_cast(Dialect source, Dialect target, const E
 bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& e, const Expr& operand,
                           SourceText source_text) {
   // (most operations are no division of a call)
-  if (e.op.code != opcode::Divide || !std::holds_alternative<Expr::Function>(under_signs(operand).v) ||
+  const auto* cast = std::get_if<Expr::Cast>(&operand.v);
+  if (e.op.code != opcode::Divide ||
+      (cast == nullptr && !std::holds_alternative<Expr::Function>(under_signs(operand).v) &&
+       !std::holds_alternative<Expr::Case>(operand.v)) ||
       source == target || integer_quotient(source, e.op) != Quotient::Truncated ||
       (target_arithmetic_facts(target).truncated_division != TruncatedDivision::Slash &&
        target_arithmetic_facts(target).truncated_division != TruncatedDivision::SlashSlash))
     return false;
   const Expr& other = &operand == e.left.get() ? *e.right : *e.left;
+  // (the other operand an integer, or a CASE this casts to one)
+  const bool other_integer =
+      visibly_integer(source, other, source_text) || integer_case_taken(source, target, other, source_text);
+  if (cast != nullptr) return least_bigint_kept_decimal(source, target, *cast, source_text) && other_integer;
+  if (std::holds_alternative<Expr::Case>(operand.v))
+    return integer_case_taken(source, target, operand, source_text) && !visibly_integer(target, operand, source_text) &&
+           other_integer;
   // the target's reading of the text written: the integer casts of a
   // source of one integer type are the target's BIGINT (IntegerAsBigint),
   // whose SUM postgres makes a numeric, though a SUM of the tree's INTEGER
@@ -695,7 +791,7 @@ bool integer_operand_cast(Dialect source, Dialect target, const Expr::BinaryOp& 
                              target_arithmetic_facts(target).integer_sum == IntegerSum::BelowBigint &&
                              ascii_iequals(bare_name_text(call->call->name, source_text), "sum");
   return visibly_integer(source, operand, source_text) &&
-         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && visibly_integer(source, other, source_text);
+         (sum_of_bigint || !visibly_integer(target, operand, source_text)) && other_integer;
 }
 
 bool float_cast_operation(const Expr::BinaryOp& e) {
@@ -739,8 +835,12 @@ std::optional<DivisionForm> division_for_target(Dialect source, Dialect target, 
       return std::nullopt;
     return form;
   }
-  if (!visibly_integer(source, *e.left, source_text) || !visibly_integer(source, *e.right, source_text))
-    return std::nullopt;
+  // (a CASE whose integer taken the target's BIGINT of it writes,
+  // integer_operand_cast, is one)
+  const auto integer = [&](const Expr& operand) {
+    return visibly_integer(source, operand, source_text) || integer_case_taken(source, target, operand, source_text);
+  };
+  if (!integer(*e.left) || !integer(*e.right)) return std::nullopt;
   return form;
 }
 

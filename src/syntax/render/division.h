@@ -166,12 +166,18 @@ inline bool divides(OperatorCode op) {
 }
 // Whether `e` is a literal zero: 0, 0.0, 0e0.
 bool literal_zero(const Expr& e, SourceText source);
+// Whether `source`'s engine computes `e` to be zero (or NULL): a literal
+// zero, its cast to a number type, a string literal whose cast to one reads
+// zero there (sqlite's CAST('0x10' AS REAL) is 0.0), or SUM, MIN, MAX, AVG
+// or TOTAL of one of them, under signs.
+bool shown_zero(Dialect source, Dialect target, const Expr& e, SourceText source_text);
 // Whether the divisor `right` of `op`, read in `source`, is written as
 // NULLIF(right, 0) for `target`.
 inline bool zero_divisor_written_null(Dialect source, Dialect target, OperatorCode op, const Expr& right,
                                       SourceText source_text) {
   return divides(op) && target_arithmetic_facts(source).zero_division == ZeroDivision::Null &&
-         target_arithmetic_facts(target).zero_division == ZeroDivision::NotNull && literal_zero(right, source_text);
+         target_arithmetic_facts(target).zero_division == ZeroDivision::NotNull &&
+         shown_zero(source, target, right, source_text);
 }
 
 // sqlite's cast to DECIMAL or NUMERIC gives the NUMERIC affinity, which
@@ -198,6 +204,15 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
 // or NUMERIC, where `target`'s rounds it (so is sqlite's 0 of a string no
 // number leads, cast_string_number).
 bool decimal_cast_kept_for_bigint(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// Whether such a cast `e` of -9223372036854775808 is written as `target`'s
+// DECIMAL of it, which holds it and keeps its negation (sqlite's float)
+// where a BIGINT would overflow: an integer in the source, a fraction's
+// type in the target, whose division of it is cast to BIGINT
+// (integer_operand_cast).
+bool least_bigint_kept_decimal(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
+// Whether the operand of the cast `e` is -9223372036854775808, whose digits
+// alone are a float.
+bool least_bigint_operand(const Expr::Cast& e, SourceText source_text);
 
 // mysql's quotient of two exact numbers as a column of the result is a
 // DECIMAL of the dividend's scale plus div_precision_increment's digits (7 /

@@ -595,8 +595,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // a CASE or COALESCE whose branch taken the text shows, made text by each
   // engine as that branch alone: that branch's row, where no call writes it
   // (which would not be written of the whole)
-  if (const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
-      taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
+  const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
+  // (a NULL taken, of any cast, is NULL made text in every engine)
+  if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
+  if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))
       return !float_literal_text_alike(source, target, *taken, source_text);
@@ -646,7 +648,6 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   // (of a CASE or COALESCE, the branch taken where the text shows it)
-  const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
   const Expr& shown = taken != nullptr ? *taken : operand;
   if (literal_text_alike(shown, source_text)) return false;
   // a float's cast of such a literal (CAST(2.5 AS FLOAT4) || ''): its float's text is the literal's

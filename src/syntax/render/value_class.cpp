@@ -107,8 +107,12 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
                 d != nullptr && d->precision ? static_cast<int16_t>(d->scale.value_or(0)) : int16_t{-1});
     }
     // sqlite's NUMERIC affinity keeps a number as it is, and makes one of
-    // what it reads otherwise (BOOLEAN, DECIMAL, STRING alike)
-    case WordClass::Numeric: return operand.number() ? operand : of(ValueKind::Unknown);
+    // what it reads otherwise (BOOLEAN, DECIMAL, STRING alike); its NULL is
+    // taken as its INTEGER's, which other engines write it as
+    // (DecimalOfInteger)
+    case WordClass::Numeric:
+      if (operand.is(ValueKind::Null)) return of(ValueKind::Integer);
+      return operand.number() ? operand : of(ValueKind::Unknown);
     case WordClass::Text: return of(ValueKind::Text);
     case WordClass::Bytes: return of(ValueKind::Bytes);
     case WordClass::Boolean: return of(ValueKind::Boolean);
@@ -308,6 +312,7 @@ ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth
       e.v, [&](const Expr::Literal& l) { return literal_class(dialect, l.literal, source); },
       [&](const Expr::Cast& c) {
         if (c.try_cast) return of(ValueKind::Unknown);
+        if (const std::optional<ValueClass> n = numeric_of_string(dialect, c, source)) return *n;
         const ValueClass t = type_class(dialect, *c.data_type, class_at(dialect, *c.expr, source, depth, guard), source);
         // a type word the engine reads as an integer (duckdb's TINYINT)
         return integer && !t.is(ValueKind::Integer) ? of(ValueKind::Integer) : t;
@@ -589,6 +594,22 @@ bool wide_constant_exact_in_target(Dialect source, Dialect target, const Expr::B
   if (c->d == LEAST) return c->exact == LEAST_128;
   if (!std::isfinite(c->d) || std::fabs(c->d) >= 0x1p127) return false;
   return static_cast<__int128>(c->d) == c->exact && static_cast<double>(static_cast<__int128>(c->d)) == c->d;
+}
+
+std::optional<ValueClass> numeric_of_string(Dialect dialect, const Expr::Cast& c, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&c.expr->v);
+  // (a type of the tree's DECIMAL, or a name of the affinity, written as
+  // the target's NUMERIC: not mysql's SIGNED, an integer type in the tree)
+  if (l == nullptr || !std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ||
+      type_word_class(dialect, *c.data_type, source).kind != WordClass::Numeric ||
+      !numeric_type(dialect, *c.data_type, source))
+    return std::nullopt;
+  const std::string_view text = literal_span_text(l->literal, source);
+  const std::optional<StringNumber> n = string_number(dialect, l->literal, text);
+  // (its cast of another string is the number that leads it, 0 where none)
+  if (!n) return numeric_cast_of_string_is_zero(text) ? std::optional(of(ValueKind::Integer, 8)) : std::nullopt;
+  if (!n->fraction || whole_string_of_numeric_cast(dialect, *c.expr, source)) return of(ValueKind::Integer, 8);
+  return of(ValueKind::Float, 8);
 }
 
 }  // namespace korvel

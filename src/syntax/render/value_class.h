@@ -59,6 +59,12 @@ struct ValueClass {
 // depth (a long chain's class past it is Unknown), under the stack guard.
 ValueClass value_class(Dialect dialect, const Expr& e, SourceText source);
 
+// sqlite's NUMERIC affinity of a string literal that spells a number is
+// that number: an integer where it is a whole one ('7', '1e3'), else its
+// float ('2.5' is the REAL 2.5); nothing for another string (which it keeps
+// as text) or cast (value_class's class of the cast).
+std::optional<ValueClass> numeric_of_string(Dialect dialect, const Expr::Cast& c, SourceText source);
+
 // Whether `e` is a CASE, COALESCE, IFNULL or NULLIF: a form whose value is
 // one of its branches'.
 bool branching_form(const Expr& e, SourceText source);

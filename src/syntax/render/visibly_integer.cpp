@@ -261,6 +261,42 @@ std::optional<std::string> whole_string_of_numeric_cast(Dialect dialect, const E
   return std::to_string(static_cast<int64_t>(v));
 }
 
+namespace {
+
+// Whether zeros lead the string literal `text` (past blanks and a sign)
+// that no digit, point or exponent follows ('0x10', ' 0abc'): a number of
+// 0 where sqlite reads the leading one.
+bool zero_leads_alone(std::string_view text) {
+  if (text.size() < 2) return false;
+  const std::string_view d = text.substr(1, text.size() - 2);
+  size_t i = d.find_first_not_of(' ');
+  if (i != std::string_view::npos && (d[i] == '-' || d[i] == '+')) ++i;
+  const size_t end = i < d.size() ? d.find_first_not_of('0', i) : i;
+  if (i >= d.size() || end == i) return false;
+  if (end == std::string_view::npos) return true;
+  const char c = d[end];
+  return !(c >= '1' && c <= '9') && c != '.' && c != 'e' && c != 'E';
+}
+
+// Whether no number leads the string literal `text` where sqlite reads one
+// (past blanks and a sign, no digit, nor a point before one: 'abc', 'inf',
+// '-x', ''), whose NUMERIC it makes 0.
+bool no_leading_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
+  if (d.empty()) return true;
+  const bool digit = d.front() >= '0' && d.front() <= '9';
+  return !digit && !(d.front() == '.' && d.size() > 1 && d[1] >= '0' && d[1] <= '9');
+}
+
+}  // namespace
+
+bool numeric_cast_of_string_is_zero(std::string_view text) {
+  return no_leading_number(text) || zero_leads_alone(text);
+}
+
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
@@ -295,6 +331,12 @@ bool integer_boolean(Dialect dialect, const Expr& e) {
 bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) {
   if (target_arithmetic_facts(dialect).boolean_text == BooleanText::Number && shows_boolean(e)) return true;
   if (whole_string_of_numeric_cast(dialect, e, source)) return true;
+  // (and its 0 of a string no number leads, or a zero alone: 'abc', '0x10')
+  if (const auto* s = std::get_if<Expr::Literal>(&e.v);
+      s != nullptr && types_by_affinity(dialect) && std::holds_alternative<LiteralKind::String>(s->literal.kind.v) &&
+      !string_number(dialect, s->literal, literal_span_text(s->literal, source)) &&
+      numeric_cast_of_string_is_zero(literal_span_text(s->literal, source)))
+    return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
   const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
   const auto* l = std::get_if<Expr::Literal>(&digits.v);
@@ -424,9 +466,11 @@ bool link_holds(Dialect dialect, const Expr& e, SourceText source, const StackGu
         if (c.try_cast) return false;
         if (is_integer_type(dialect, *c.data_type, source)) return true;
         // sqlite's DECIMAL of an integer is the integer (decimal_cast_kept_for_bigint),
-        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY)
+        // and so is a cast to any name of its NUMERIC affinity (STRING, MONEY);
+        // its NULL is taken as its INTEGER's (value_class.h)
         return target_arithmetic_facts(dialect).decimal_casts_keep_value && numeric_type(dialect, *c.data_type, source) &&
-               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source));
+               (integer_at(dialect, *c.expr, source, guard) || integer_of_numeric_cast(dialect, *c.expr, source) ||
+                is_null_literal(*c.expr));
       },
       [&](const Expr::UnaryOp& u) {
         return u.op == UnaryOperator::Minus || u.op == UnaryOperator::Plus || u.op == UnaryOperator::BitwiseNot;

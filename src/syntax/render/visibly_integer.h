@@ -148,6 +148,10 @@ bool is_unresolved_string(Dialect dialect, const Expr& e, SourceText source);
 // An operand under its signs.
 const Expr& under_signs(const Expr& e);
 bool is_null_literal(const Expr& e);
+// Whether sqlite's cast to NUMERIC of the string literal `text` (its
+// quotes with it) is 0: no number leads it ('abc', 'inf'), or a zero no
+// fraction's point or exponent follows ('0x10').
+bool numeric_cast_of_string_is_zero(std::string_view text);
 // A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL);
 // but a TRY_CAST, which may give NULL), never NULL in sqlite, whose casts
 // make a value of every literal: a COALESCE's value where it is an argument.
