@@ -156,6 +156,10 @@ bool met_before(size_t size) {
   return size / 2 <= seen;
 }
 
+// A kept result no larger than this share of a str the heap serves is held
+// beside it (new_str); a larger one is made in (str_room).
+constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
+
 // The room a str asks for when it needs `want` bytes: from the size large
 // buffers are mapped at on, enough for its block to be mapped, unless the
 // heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
@@ -165,7 +169,13 @@ size_t str_room(size_t want) {
   // kept mapped, where there is one, rather than let it go for the heap:
   // such an estimate mostly comes of a text far shorter, a result the
   // heap's block would be cut to and, dropped, its pages given back.
-  if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
+  // So is one the kept result is not short of (more than a share of it):
+  // that result is the last of a size first met, mapped for it, and let
+  // go for the heap its pages would be unmapped and the next str of its
+  // size made in heap pages new to the process, faulted in and zeroed
+  // again, where the kept result's are resident and written before.
+  if (result_kept() && (want >= HEAP_SERVED_MAX / 2 || kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE))
+    return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -289,10 +299,6 @@ bool small_text(const void* text, size_t bytes) {
   const uintptr_t at = reinterpret_cast<uintptr_t>(text);
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
-
-// A kept result no larger than this share of a str the heap serves is held
-// beside it (new_str).
-constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
 
 // The length new_str makes the kept result at when it is to keep its own.
 constexpr size_t OWN_LENGTH = SIZE_MAX;
