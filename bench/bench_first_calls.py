@@ -198,7 +198,7 @@ def main() -> None:
     print(r.stdout.strip() or r.stderr.strip()[-300:])
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
     print("%-52s" % "workload" + "".join(
-        "%48s" % ("%s first / second / median / worst (faults 1st/2nd)" % label) for label, _ in builds))
+        "%58s" % ("%s first / second / median / worst (faults 1st/2nd)" % label) for label, _ in builds))
     for name in args.workload or list(WORKLOADS):
         runs = {label: [] for label, _ in builds}
         for _ in range(args.rounds):
@@ -221,10 +221,10 @@ def main() -> None:
                 second_faults = statistics.median(x["later_faults"][0] for x in runs[label] if x["later"])
                 median = statistics.median(statistics.median(x) for x in later)
                 worst = statistics.median(max(x) for x in later)
-                cells += "%48s" % (("%s / %s / %s / %s (%%.0f/%%.0f)" % (ms, ms, ms, ms)) % (
+                cells += "%58s" % (("%s / %s / %s / %s (%%.0f/%%.0f)" % (ms, ms, ms, ms)) % (
                     first, second, median, worst, faults, second_faults))
             else:
-                cells += "%48s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
+                cells += "%58s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
         print("%-52s%s" % (name, cells))
         sys.stdout.flush()
 
