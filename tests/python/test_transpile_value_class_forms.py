@@ -251,6 +251,10 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+    # duckdb's IN of a boolean and an integer is of one type, an integer: '.5' is 1 there, equal to TRUE; sqlite's
+    # string is unequal to every number
+    ("duckdb", "sqlite", "SELECT '.5' IN (TRUE, 7)", STRING_NUMBER, "`'.5' IN (TRUE, 7)` at bytes 7..24"),
+    ("duckdb", "sqlite", "SELECT '1' IN (7, FALSE, TRUE)", STRING_NUMBER, "`'1' IN (7, FALSE, TRUE)` at bytes 7..30"),
     # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
