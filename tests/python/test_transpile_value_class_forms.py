@@ -210,6 +210,12 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
      "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
      "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
+    # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
+     "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
+     "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
+     "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -486,6 +486,19 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 
 }  // namespace
 
+bool bytes_beside_plain_strings(Dialect source, const Expr& operand, SourceText source_text) {
+  if (!branching_form(operand, source_text) || nullif_form(operand, source_text)) return false;
+  bool bytes = false;
+  const bool plain = every_branch(operand, [&](const Expr& b) {
+    if (null_literal(b)) return true;
+    if (const Literal* l = string_literal(b))
+      return span_text(l->meta.span, source_text).find('\\') == std::string_view::npos;
+    bytes = bytes || value_class(source, b, source_text).is(ValueKind::Bytes);
+    return value_class(source, b, source_text).is(ValueKind::Bytes);
+  });
+  return plain && bytes;
+}
+
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
   if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
