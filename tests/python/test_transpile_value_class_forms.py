@@ -10,6 +10,7 @@ from helpers import transpile_refusal, transpiled
 from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows_on, tool
 
 
+NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
 
@@ -216,6 +217,8 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
      "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
      "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # as an operand of arithmetic both read the NULLIF's string as its number
+    ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
@@ -261,6 +264,9 @@ REFUSED = [
     # string is unequal to every number
     ("duckdb", "sqlite", "SELECT '.5' IN (TRUE, 7)", STRING_NUMBER, "`'.5' IN (TRUE, 7)` at bytes 7..24"),
     ("duckdb", "sqlite", "SELECT '1' IN (7, FALSE, TRUE)", STRING_NUMBER, "`'1' IN (7, FALSE, TRUE)` at bytes 7..30"),
+    # duckdb's and sqlite's NULLIF of a string and a number is the string, postgres's of the number's type
+    ("duckdb", "postgres", "SELECT NULLIF('7', -3)", NULLIF_TYPED, "`NULLIF('7', -3)` at bytes 7..22"),
+    ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5)", NULLIF_TYPED, "`NULLIF('123.4', 2.5)` at bytes 7..27"),
     # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
