@@ -243,6 +243,12 @@ REFUSED = [
      "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
+    # is a numeric, its CASE a REAL ('123.4')
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END` at bytes 7..62"),
+    ("duckdb", "postgres", "SELECT COALESCE(CAST(123.4 AS REAL), -1e1) || ''", TEXT,
+     "`COALESCE(CAST(123.4 AS REAL), -1e1)` at bytes 7..42"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),

@@ -611,6 +611,20 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
   // (a NULL taken, of any cast, is NULL made text in every engine)
   if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
+  // a 4-byte float taken, which the source widens to the double of another
+  // branch (duckdb's CASE of CAST(123.4 AS FLOAT) and 1e1 is the double
+  // '123.4000015258789') and the target keeps (postgres's 1e1 is a numeric,
+  // its CASE a REAL, '123.4')
+  const auto float_of = [&](Dialect d, const Expr& e, uint8_t width) {
+    const ValueClass c = value_class(d, e, source_text);
+    return c.is(ValueKind::Float) && c.width == width;
+  };
+  if (taken != nullptr && float_of(source, *taken, 4) && float_of(target, *taken, 4) &&
+      any_branch(operand, [&](const Expr& b) {
+        return std::holds_alternative<Expr::Literal>(under_signs(b).v) && float_of(source, b, 8) &&
+               !value_class(target, b, source_text).is(ValueKind::Float);
+      }))
+    return true;
   if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))
