@@ -619,7 +619,15 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
     const ValueClass c = value_class(d, e, source_text);
     return c.is(ValueKind::Float) && c.width == width;
   };
-  if (taken != nullptr && float_of(source, *taken, 4) && float_of(target, *taken, 4) &&
+  // (but a float's cast of a fraction it holds exactly, whose shortest
+  // digits are the literal's in both: 0.5)
+  const auto exact_fraction = [&](const Expr& e) {
+    const auto* l = std::get_if<Expr::Literal>(&under_float_casts(source, e, source_text).v);
+    const std::optional<double> x =
+        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), false) : std::nullopt;
+    return x && static_cast<double>(static_cast<float>(*x)) == *x && std::trunc(*x) != *x;
+  };
+  if (taken != nullptr && float_of(source, *taken, 4) && float_of(target, *taken, 4) && !exact_fraction(*taken) &&
       any_branch(operand, [&](const Expr& b) {
         return std::holds_alternative<Expr::Literal>(under_signs(b).v) && float_of(source, b, 8) &&
                !value_class(target, b, source_text).is(ValueKind::Float);
