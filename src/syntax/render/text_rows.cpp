@@ -486,8 +486,10 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 
 }  // namespace
 
-bool bytes_beside_plain_strings(Dialect source, const Expr& operand, SourceText source_text) {
-  if (!branching_form(operand, source_text) || nullif_form(operand, source_text)) return false;
+bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (target_type_facts(source).bytes_text != BytesText::Raw || target_type_facts(target).bytes_text != BytesText::Hex ||
+      !branching_form(operand, source_text) || nullif_form(operand, source_text))
+    return false;
   bool bytes = false;
   const bool plain = every_branch(operand, [&](const Expr& b) {
     if (null_literal(b)) return true;
