@@ -210,6 +210,12 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
      "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
      "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    # duckdb's cast of a float to text compared with an IN list reads the number back; sqlite's keeps the cast's
+    # TEXT affinity, which makes each item its text: the float's 15 digits and a point ('2.5', '10.0'), alike here
+    ("duckdb", "sqlite", "SELECT CAST(2.5e0 AS character(3)) IN (2.5, 7), CAST(1e1 AS char(3)) IN (1e1, 7), "
+     "CAST(-2.5e0 AS char varying(3)) IN (2.5, 7)",
+     "SELECT CAST(2.5e0 AS CHARACTER(3)) IN (2.5, 7), CAST(1e1 AS CHARACTER(3)) IN (1e1, 7), "
+     "CAST(-2.5e0 AS CHARACTER VARYING(3)) IN (2.5, 7)"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -94,15 +95,27 @@ struct ShownText {
   bool text_affinity = false;
 };
 
+// sqlite's text of a REAL: its 15 significant digits, a point and a digit
+// after it at least (2.5, 10.0); nothing of a value those digits do not
+// give back, or that sqlite writes with an exponent (1.0e+20).
+std::optional<std::string> sqlite_float_text(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  const std::string text(buffer);
+  if (text.find_first_of("eEni") != std::string::npos || std::strtod(buffer, nullptr) != value) return std::nullopt;
+  return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
 // sqlite's text of the number literal `n` made text (its REAL's 15
 // significant digits, a point and a digit after it at least): 7, -2.5,
-// 100.0 of 100.00; nothing of a float literal's (1e1) or past 15 digits.
+// 100.0 of 100.00, 10.0 of a float's 1e1; nothing past 15 digits.
 std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
   // (an integer's digits where no literal spells it: TRUE's 1)
   if (!n.spelled)
     return n.scale == 0 && std::fabs(n.value) < 1e15 ? std::optional(std::to_string(static_cast<int64_t>(n.value)))
                                                      : std::nullopt;
   std::string_view d = span_text(n.literal, source);
+  if (n.scale < 0 && n.digits <= 15) return sqlite_float_text(n.value);
   if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
   std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
   while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
@@ -245,6 +258,10 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     std::string characters = n->value < 0 ? "-" : "";
     characters += span_text(n->literal, text);
     t.characters = std::move(characters);
+  } else if (n->scale < 0 && target_reading_facts(source).character_casts_keep_string) {
+    // (a float's text is each engine's own; sqlite's, which only its
+    // comparison of characters reads: 2.5e0 is '2.5' there)
+    t.characters = sqlite_float_text(n->value);
   }
   t.number = n->value;
   t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
