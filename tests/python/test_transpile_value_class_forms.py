@@ -216,6 +216,14 @@ WRITTEN = [
      "CAST(-2.5e0 AS char varying(3)) IN (2.5, 7)",
      "SELECT CAST(2.5e0 AS CHARACTER(3)) IN (2.5, 7), CAST(1e1 AS CHARACTER(3)) IN (1e1, 7), "
      "CAST(-2.5e0 AS CHARACTER VARYING(3)) IN (2.5, 7)"),
+    # postgres's CASE or COALESCE of a NUMERIC(p, s) beside integers or numerics is its unbounded numeric, which
+    # keeps each value's scale: the text of the cast taken ('0.10', '1.01', '3'), sqlite's printf of its scale
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || '', "
+     "CASE WHEN 1 > 0 THEN CAST(1.005 AS decimal(5,2)) ELSE 3000000000 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(2.5 AS numeric(3,0)) ELSE 1e1 END || ''",
+     "SELECT printf('%.2f', COALESCE(NULL, CAST(ROUND(0.1, 2) AS DECIMAL(5, 2)), 2)) || '', "
+     "printf('%.2f', CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 3000000000 END) || '', "
+     "printf('%.0f', CASE WHEN 1 > 0 THEN CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) ELSE 1e1 END) || ''"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
