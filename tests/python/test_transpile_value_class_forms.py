@@ -224,6 +224,13 @@ WRITTEN = [
      "SELECT printf('%.2f', COALESCE(NULL, CAST(ROUND(0.1, 2) AS DECIMAL(5, 2)), 2)) || '', "
      "printf('%.2f', CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 3000000000 END) || '', "
      "printf('%.0f', CASE WHEN 1 > 0 THEN CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) ELSE 1e1 END) || ''"),
+    # sqlite's TRUE and 1 < 2 are the integers 1 and 1 ordered beside a fraction; duckdb's binder orders no boolean
+    # beside a float or a decimal, its integer of one as the number
+    ("sqlite", "duckdb", "SELECT CAST(2.345 AS signed) BETWEEN TRUE AND 10, 0.5 NOT BETWEEN FALSE AND 1 < 2, "
+     "TRUE < CAST(0.5 AS REAL), 2.5 = TRUE, 2 > TRUE",
+     "SELECT CAST(2.345 AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS BIGINT) AND 10, "
+     "0.5 NOT BETWEEN CAST(FALSE AS BIGINT) AND CAST(1 < 2 AS BIGINT), "
+     "CAST(TRUE AS BIGINT) < CAST(0.5 AS DOUBLE PRECISION), 2.5 = TRUE, 2 > TRUE"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

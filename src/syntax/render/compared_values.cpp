@@ -12,6 +12,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/type_word_class.h"
@@ -663,6 +664,15 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
     }
   };
   return holds(order) == holds(apart);
+}
+
+bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                                     bool ordered, SourceText source_text) {
+  if (!ordered || target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
+      !target_arithmetic_facts(target).orders_no_boolean_beside_fraction || !shows_boolean(operand))
+    return false;
+  const ValueClass c = value_class(source, other, source_text);
+  return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 
 bool written_once(const Expr& e, SourceText text) {

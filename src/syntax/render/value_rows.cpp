@@ -390,6 +390,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (t.bytes_never_equal_text && s.strings_take_operand_type && string_literal(operand) != nullptr &&
       value_class(source, other, source_text).is(ValueKind::Bytes)) [[unlikely]]
     return ComparandCast::Bytes;
+  if (boolean_ordered_beside_fraction(source, target, operand, other, ordered, source_text)) [[unlikely]]
+    return ComparandCast::Integer;
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
