@@ -231,6 +231,13 @@ WRITTEN = [
      "SELECT CAST(2.345 AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS BIGINT) AND 10, "
      "0.5 NOT BETWEEN CAST(FALSE AS BIGINT) AND CAST(1 < 2 AS BIGINT), "
      "CAST(TRUE AS BIGINT) < CAST(0.5 AS DOUBLE PRECISION), 2.5 = TRUE, 2 > TRUE"),
+    # sqlite's bytes are never equal to text and after every one; duckdb and postgres compare the string's bytes,
+    # alike where those bytes give the same truth (and NULL's cast is NULL in both)
+    ("sqlite", "duckdb", "SELECT CAST('007' AS longblob) <> 'abc', X'4142' < '7', '7' < X'4142', "
+     "CAST(NULL AS tinyblob) <> '7'",
+     "SELECT CAST('007' AS BYTEA) <> 'abc', X'4142' < '7', '7' < X'4142', CAST(NULL AS BYTEA) <> '7'"),
+    ("sqlite", "postgres", "SELECT CAST('007' AS longblob) <> 'abc', CAST(NULL AS tinyblob) <> '7'",
+     "SELECT CAST('007' AS BYTEA) <> 'abc', CAST(NULL AS BYTEA) <> '7'"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

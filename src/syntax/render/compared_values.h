@@ -34,8 +34,9 @@ namespace korvel {
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text);
 
-// Whether the comparison `op` of the cast of a string literal to bytes
-// `bytes` (the left operand where `bytes_left`) with the string literal
+// Whether the comparison `op` of the cast of a string literal to bytes, or
+// the hex literal of bytes, `bytes` (the left operand where `bytes_left`;
+// NULL's cast is NULL in both) with the string literal
 // `text` has the same truth where the bytes are compared with the string's
 // (duckdb, postgres) as where a blob is after every text (sqlite): CAST('A'
 // AS BLOB) <> 'B' is true in both. False where the text does not show both.
