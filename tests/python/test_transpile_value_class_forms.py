@@ -238,6 +238,13 @@ WRITTEN = [
      "SELECT CAST('007' AS BYTEA) <> 'abc', X'4142' < '7', '7' < X'4142', CAST(NULL AS BYTEA) <> '7'"),
     ("sqlite", "postgres", "SELECT CAST('007' AS longblob) <> 'abc', CAST(NULL AS tinyblob) <> '7'",
      "SELECT CAST('007' AS BYTEA) <> 'abc', CAST(NULL AS BYTEA) <> '7'"),
+    # a cast to a float of a number every float keeps, or to an integer of a float literal of a whole number, is
+    # that number in each engine: sqlite's number before every string, duckdb's BETWEEN decided by its bound 10
+    # (each string once in the statement, which duckdb computes once)
+    ("sqlite", "duckdb", "SELECT CAST(128 AS double) BETWEEN 'abc' AND 10, CAST(1e2 AS bigint unsigned) BETWEEN "
+     "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
+     "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
+     "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),

@@ -464,11 +464,24 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
         const std::string number(d.substr(1, d.size() - 2));
         n = ShownNumber{std::strtod(number.c_str(), nullptr), 0, 15, number.size(), digits->meta.span, false};
       }
+      // (a float literal of a whole number, which every engine's cast to
+      // an integer keeps: CAST(1e2 AS INTEGER) is 100)
+      if (n && n->scale < 0 && n->value == std::floor(n->value) && std::fabs(n->value) < 1e15) n->scale = 0;
       if (n && n->scale == 0) {
         c.number = n;
         c.affinity = true;
         return c;
       }
+    }
+    // a cast to a float of a number a 4-byte float holds, which a float of
+    // every width keeps (CAST(128 AS DOUBLE), CAST(2.5 AS REAL)): compared
+    // as a float's, of REAL affinity in sqlite
+    std::optional<ShownNumber> n = kind == WordClass::Float ? shown_number(*cast->expr, text) : std::nullopt;
+    if (n && static_cast<double>(static_cast<float>(n->value)) == n->value) {
+      n->scale = -1;
+      c.number = n;
+      c.affinity = true;
+      return c;
     }
   }
   c.text = shown_text(source, e, text);
