@@ -152,15 +152,34 @@ class PostgresError(Exception):
 
 
 def postgres_batch(statements: list[str]) -> list:
-    """The rows of each statement (a list of tuples), or a PostgresError, in one psql run: each query's rows
-    are its JSON, which keeps numbers, strings and booleans apart."""
+    """The rows of each statement (a list of tuples), or a PostgresError: each query's rows are its JSON, which
+    keeps numbers, strings and booleans apart. json_agg embeds a json or jsonb column as a JSON value, not as
+    the text the engine gives for it, so a statement with such a column is read again with it cast to text."""
+    out, types = postgres_batch_once(statements)
+    again = [i for i, t in enumerate(types) if any(w in ("json", "jsonb") for w in t)]
+    if again:
+        texts, _ = postgres_batch_once([statements[i] for i in again],
+                                       [[w in ("json", "jsonb") for w in types[i]] for i in again])
+        for i, rows in zip(again, texts):
+            out[i] = rows
+    return out
+
+
+def postgres_batch_once(statements: list[str], as_text: list | None = None) -> tuple[list, list]:
+    """The rows of each statement and its columns' types, in one psql run; as_text names, by position, the
+    columns read as their text."""
     script = []
     for i, sql in enumerate(statements):
         script.append("\\echo @@%d" % i)
-        script.append("SELECT json_agg(q)::text FROM (%s) AS q;" % sql.rstrip("; \n"))
+        body = sql.rstrip("; \n")
+        if as_text is not None:
+            names = ["c%d" % k for k in range(len(as_text[i]))]
+            cols = ", ".join("%s::text AS %s" % (n, n) if t else n for n, t in zip(names, as_text[i]))
+            body = "SELECT %s FROM (%s) AS q(%s)" % (cols, body, ", ".join(names))
+        script.append("SELECT json_agg(q)::text FROM (%s) AS q;" % body)
         # the columns' types: JSON writes a real (4 bytes) in its shortest digits, 2.8 of 2.79999995
         script.append("\\echo @@types%d" % i)
-        script.append("%s \\gdesc" % sql.rstrip("; \n"))
+        script.append("%s \\gdesc" % body)
     # an error follows the marker of its statement on the one stream
     r = subprocess.run(["psql", "-X", "-A", "-t", "-q", "-v", "ON_ERROR_STOP=0", "-v", "VERBOSITY=terse"],
                        input="\n".join(script) + "\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
@@ -206,7 +225,7 @@ def postgres_batch(statements: list[str]) -> list:
             out.append([tuple(float32(v) if k in reals else float64(v) if k in doubles
                               else int(v) if k in oids and isinstance(v, str) else v
                               for k, v in enumerate(row)) for row in rows])
-    return out
+    return out, [types.get(i, []) for i in range(len(statements))]
 
 
 def float64(v):

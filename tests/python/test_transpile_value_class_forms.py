@@ -10,6 +10,7 @@ from helpers import transpile_refusal, transpiled
 from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows_on, tool
 
 
+NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
 
@@ -245,6 +246,14 @@ WRITTEN = [
      "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
      "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
      "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
+    # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
+    # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
+     "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
+     "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
+     "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # as an operand of arithmetic both read the NULLIF's string as its number
+    ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
@@ -269,6 +278,12 @@ REFUSED = [
      "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
+    # is a numeric, its CASE a REAL ('123.4')
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END` at bytes 7..62"),
+    ("duckdb", "postgres", "SELECT COALESCE(CAST(123.4 AS REAL), -1e1) || ''", TEXT,
+     "`COALESCE(CAST(123.4 AS REAL), -1e1)` at bytes 7..42"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),
@@ -286,6 +301,13 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
+    # duckdb's IN of a boolean and an integer is of one type, an integer: '.5' is 1 there, equal to TRUE; sqlite's
+    # string is unequal to every number
+    ("duckdb", "sqlite", "SELECT '.5' IN (TRUE, 7)", STRING_NUMBER, "`'.5' IN (TRUE, 7)` at bytes 7..24"),
+    ("duckdb", "sqlite", "SELECT '1' IN (7, FALSE, TRUE)", STRING_NUMBER, "`'1' IN (7, FALSE, TRUE)` at bytes 7..30"),
+    # duckdb's and sqlite's NULLIF of a string and a number is the string, postgres's of the number's type
+    ("duckdb", "postgres", "SELECT NULLIF('7', -3)", NULLIF_TYPED, "`NULLIF('7', -3)` at bytes 7..22"),
+    ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5)", NULLIF_TYPED, "`NULLIF('123.4', 2.5)` at bytes 7..27"),
     # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "

@@ -64,3 +64,13 @@ def test_a_divisor_the_cast_rounds_to_zero_divides_by_zero(node, source, zero):
     item = {"node": node, "sql": "", "family": "arithmetic", "form": "7 / x", "word": "", "word_type": "",
             "kind": "fraction", "partner": "integer"}
     assert (product.documented(item, source, "sqlite") == "division by zero") == zero
+
+
+# a json or jsonb column is read as the text postgres gives for it (json_agg alone embeds it as a JSON value:
+# '1e3' the number 1000), every other column as before: a real by its 4-byte float, a boolean as True
+def test_postgres_reads_a_json_column_as_its_text(postgres_runs):
+    if not postgres_runs:
+        pytest.skip("no PostgreSQL server (PGHOST)")
+    rows = run.postgres_batch(["SELECT CAST('1e3' AS json), CAST(2.8 AS real), CAST('true' AS jsonb), TRUE",
+                               "SELECT CAST('{\"b\": 1, \"a\": 2}' AS jsonb)", "SELECT 7"])
+    assert rows == [[("1e3", run.float32(2.8), "true", True)], [('{"a": 2, "b": 1}',)], [(7,)]]

@@ -20,6 +20,7 @@
 #include "syntax/render/facts/readings.h"
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/text_number_rows.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
@@ -283,11 +284,20 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   if (call.over && call.quantifier == SetQuantifier::Distinct &&
       target_lacks(ctx, &TargetStatementFacts::lacks_distinct_window_aggregates))
     return refuse_lacking("DISTINCT in a window's aggregate", call.meta.span, ctx, out);
-  if (call.args.size() != 2 || !operation_may_be_refused(*ctx.options.source, ctx.options.dialect,
-                                                         OperatorCode{opcode::Eq})) [[likely]]
+  if (call.args.size() != 2) [[likely]]
     return std::nullopt;
-  if (const std::optional<Refusal> r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source))
+  // (a select item's NULLIF, whose value is the result as it is)
+  const auto* item = out.select_item != nullptr ? std::get_if<Expr::Function>(&out.select_item->v) : nullptr;
+  std::optional<Refusal> r;
+  if (item != nullptr && &*item->call == &call &&
+      nullif_of_string_typed_otherwise(*ctx.options.source, ctx.options.dialect, *out.select_item, ctx.source))
       [[unlikely]]
+    r = Refusal::NullifOfStringTyped;
+  else if (!operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::Eq})) [[likely]]
+    return std::nullopt;
+  else
+    r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source);
+  if (r) [[unlikely]]
     return out.fail(RenderFailure{
         refusal_text(*r, {dialect_name(ctx.options.dialect), refused_text(ctx.source, call.meta.span)}),
         call.meta.span, RENDER_FAILURE_UNSUPPORTED});

@@ -322,7 +322,9 @@ bool TextOperandMeaningPrinter::BytesAsHexText(const Expr& operand, const Render
 }
 
 bool TextOperandMeaningWhen::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx) {
-  return bytes_text_between(operand, ctx, BytesText::Raw, BytesText::Hex);
+  return bytes_text_between(operand, ctx, BytesText::Raw, BytesText::Hex) ||
+         bytes_beside_plain_strings(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand),
+                                    ctx.source);
 }
 // the text the bytes spell in UTF-8 (bytes that spell none fail there, as
 // sqlite's text of them is no text)

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "syntax/ast/spine.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/chain.h"
 #include "syntax/render/compared_values.h"
@@ -23,6 +24,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/string_spelling.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
@@ -322,6 +324,14 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return in_alike(e, ctx) ? std::nullopt : r;
+  // a string among a boolean and an integer, which the source reads as the
+  // predicate's one type, an integer (duckdb's '.5' IN (TRUE, 7) is true,
+  // '.5' rounded to 1), though the string beside the boolean alone is no
+  // number: no row above asks it
+  if (target_arithmetic_facts(*ctx.options.source).predicate_booleans_beside_integers_numbers &&
+      value_row_parts::string_literal(*e.expr) != nullptr && !in_alike(e, ctx))
+    for (const Expr& item : e.items->list)
+      if (shows_boolean(item)) return Refusal::StringBesideNumber;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {

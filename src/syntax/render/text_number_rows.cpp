@@ -384,4 +384,13 @@ std::optional<bool> string_truth_value(Dialect source, Dialect target, std::stri
   return leading_double(quoted.substr(1, quoted.size() - 2)) != 0;
 }
 
+bool nullif_of_string_typed_otherwise(Dialect source, Dialect target, const Expr& e, SourceText text) {
+  if (target_arithmetic_facts(source).strings_take_operand_type ||
+      !target_arithmetic_facts(target).strings_take_operand_type || !nullif_form(e, text))
+    return false;
+  const FunctionCall& call = *std::get<Expr::Function>(e.v).call;
+  return call.args.size() == 2 && string_literal(call.args[0].value) != nullptr &&
+         value_class(source, call.args[1].value, text).number();
+}
+
 }  // namespace korvel

@@ -45,6 +45,13 @@ std::optional<Refusal> string_beside_truth_refusal(Dialect source, Dialect targe
 // is false, '7' true. Nothing otherwise.
 std::optional<bool> string_truth_value(Dialect source, Dialect target, std::string_view quoted);
 
+// Whether the NULLIF `e` of a string literal and a number the tree shows
+// is, as a select item, of the string in the source (duckdb's and sqlite's
+// NULLIF('7', -3) is the text '7') and of the number's type in the target
+// (postgres's the integer 7): an operand of another form reads the number
+// in both (NULLIF('123.4', 2.5) / 2).
+bool nullif_of_string_typed_otherwise(Dialect source, Dialect target, const Expr& e, SourceText text);
+
 // Whether the remainder `e` is by 0, NULL in both engines.
 bool remainder_by_zero(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText text);
 

@@ -486,6 +486,21 @@ bool float_branch_of_fifteen_digits(Dialect source, Dialect target, const Expr& 
 
 }  // namespace
 
+bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (target_type_facts(source).bytes_text != BytesText::Raw || target_type_facts(target).bytes_text != BytesText::Hex ||
+      !branching_form(operand, source_text) || nullif_form(operand, source_text))
+    return false;
+  bool bytes = false;
+  const bool plain = every_branch(operand, [&](const Expr& b) {
+    if (null_literal(b)) return true;
+    if (const Literal* l = string_literal(b))
+      return span_text(l->meta.span, source_text).find('\\') == std::string_view::npos;
+    bytes = bytes || value_class(source, b, source_text).is(ValueKind::Bytes);
+    return value_class(source, b, source_text).is(ValueKind::Bytes);
+  });
+  return plain && bytes;
+}
+
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
   if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
@@ -598,6 +613,28 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
   // (a NULL taken, of any cast, is NULL made text in every engine)
   if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
+  // a 4-byte float taken, which the source widens to the double of another
+  // branch (duckdb's CASE of CAST(123.4 AS FLOAT) and 1e1 is the double
+  // '123.4000015258789') and the target keeps (postgres's 1e1 is a numeric,
+  // its CASE a REAL, '123.4')
+  const auto float_of = [&](Dialect d, const Expr& e, uint8_t width) {
+    const ValueClass c = value_class(d, e, source_text);
+    return c.is(ValueKind::Float) && c.width == width;
+  };
+  // (but a float's cast of a fraction it holds exactly, whose shortest
+  // digits are the literal's in both: 0.5)
+  const auto exact_fraction = [&](const Expr& e) {
+    const auto* l = std::get_if<Expr::Literal>(&under_float_casts(source, e, source_text).v);
+    const std::optional<double> x =
+        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), false) : std::nullopt;
+    return x && static_cast<double>(static_cast<float>(*x)) == *x && std::trunc(*x) != *x;
+  };
+  if (taken != nullptr && float_of(source, *taken, 4) && float_of(target, *taken, 4) && !exact_fraction(*taken) &&
+      any_branch(operand, [&](const Expr& b) {
+        return std::holds_alternative<Expr::Literal>(under_signs(b).v) && float_of(source, b, 8) &&
+               !value_class(target, b, source_text).is(ValueKind::Float);
+      }))
+    return true;
   if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))

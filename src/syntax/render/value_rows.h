@@ -195,6 +195,14 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
 // literal or of NULL, whose text each engine writes alike (2.5).
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
+// literal of no backslash, and bytes in one branch at least, from a source
+// whose text of bytes is the bytes for a target that writes their hex
+// digits: sqlite's CASE gives the branch taken as it is, whose text is the
+// bytes' or the string; postgres's reads the literal as the bytes it spells
+// (BYTEA), whose convert_from is the string again.
+bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 // Whether the value of a cast, found by its type or its operand (`of`),
 // reaches the result of the select item `item` only as NULL, or only as
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
