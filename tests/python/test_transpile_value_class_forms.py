@@ -211,6 +211,41 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT CAST('inf' AS numeric) || '', CAST('abc' AS DECIMAL(5,2)) / 2, "
      "COUNT(CAST('0x10' AS long)), 5 / CAST('0x10' AS string)",
      "SELECT CAST(0 AS BIGINT) || '', CAST(0 AS BIGINT) / 2, COUNT(CAST(0 AS BIGINT)), 5 / NULLIF(CAST(0 AS BIGINT), 0)"),
+    # duckdb's cast of a float to text compared with an IN list reads the number back; sqlite's keeps the cast's
+    # TEXT affinity, which makes each item its text: the float's 15 digits and a point ('2.5', '10.0'), alike here
+    ("duckdb", "sqlite", "SELECT CAST(2.5e0 AS character(3)) IN (2.5, 7), CAST(1e1 AS char(3)) IN (1e1, 7), "
+     "CAST(-2.5e0 AS char varying(3)) IN (2.5, 7)",
+     "SELECT CAST(2.5e0 AS CHARACTER(3)) IN (2.5, 7), CAST(1e1 AS CHARACTER(3)) IN (1e1, 7), "
+     "CAST(-2.5e0 AS CHARACTER VARYING(3)) IN (2.5, 7)"),
+    # postgres's CASE or COALESCE of a NUMERIC(p, s) beside integers or numerics is its unbounded numeric, which
+    # keeps each value's scale: the text of the cast taken ('0.10', '1.01', '3'), sqlite's printf of its scale
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || '', "
+     "CASE WHEN 1 > 0 THEN CAST(1.005 AS decimal(5,2)) ELSE 3000000000 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(2.5 AS numeric(3,0)) ELSE 1e1 END || ''",
+     "SELECT printf('%.2f', COALESCE(NULL, CAST(ROUND(0.1, 2) AS DECIMAL(5, 2)), 2)) || '', "
+     "printf('%.2f', CASE WHEN 1 > 0 THEN CAST(ROUND(1.005, 2) AS DECIMAL(5, 2)) ELSE 3000000000 END) || '', "
+     "printf('%.0f', CASE WHEN 1 > 0 THEN CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) ELSE 1e1 END) || ''"),
+    # sqlite's TRUE and 1 < 2 are the integers 1 and 1 ordered beside a fraction; duckdb's binder orders no boolean
+    # beside a float or a decimal, its integer of one as the number
+    ("sqlite", "duckdb", "SELECT CAST(2.345 AS signed) BETWEEN TRUE AND 10, 0.5 NOT BETWEEN FALSE AND 1 < 2, "
+     "TRUE < CAST(0.5 AS REAL), 2.5 = TRUE, 2 > TRUE",
+     "SELECT CAST(2.345 AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS BIGINT) AND 10, "
+     "0.5 NOT BETWEEN CAST(FALSE AS BIGINT) AND CAST(1 < 2 AS BIGINT), "
+     "CAST(TRUE AS BIGINT) < CAST(0.5 AS DOUBLE PRECISION), 2.5 = TRUE, 2 > TRUE"),
+    # sqlite's bytes are never equal to text and after every one; duckdb and postgres compare the string's bytes,
+    # alike where those bytes give the same truth (and NULL's cast is NULL in both)
+    ("sqlite", "duckdb", "SELECT CAST('007' AS longblob) <> 'abc', X'4142' < '7', '7' < X'4142', "
+     "CAST(NULL AS tinyblob) <> '7'",
+     "SELECT CAST('007' AS BYTEA) <> 'abc', X'4142' < '7', '7' < X'4142', CAST(NULL AS BYTEA) <> '7'"),
+    ("sqlite", "postgres", "SELECT CAST('007' AS longblob) <> 'abc', CAST(NULL AS tinyblob) <> '7'",
+     "SELECT CAST('007' AS BYTEA) <> 'abc', CAST(NULL AS BYTEA) <> '7'"),
+    # a cast to a float of a number every float keeps, or to an integer of a float literal of a whole number, is
+    # that number in each engine: sqlite's number before every string, duckdb's BETWEEN decided by its bound 10
+    # (each string once in the statement, which duckdb computes once)
+    ("sqlite", "duckdb", "SELECT CAST(128 AS double) BETWEEN 'abc' AND 10, CAST(1e2 AS bigint unsigned) BETWEEN "
+     "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
+     "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
+     "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "

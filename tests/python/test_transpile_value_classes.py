@@ -776,10 +776,8 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT AVG(CAST(-1 AS DECIMAL(5,2))) || ''", TEXT,
      "`AVG(CAST(-1 AS DECIMAL(5,2)))` at bytes 7..36"),
     ("duckdb", "postgres", "SELECT AVG(2.345) || ''", TEXT, "`AVG(2.345)` at bytes 7..17"),
-    # a branch made text where both engines give the branch taken its own text: postgres's '0.10' and '10' (its
-    # numeric), sqlite's '0.1' and '10.0'; and the mirror, sqlite's '0.1' of its NUMERIC affinity, postgres's '0.10'
-    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2) || ''", TEXT,
-     "`COALESCE(NULL, CAST(0.1 AS NUMERIC(5,2)), 2)` at bytes 7..51"),
+    # a branch made text where both engines give the branch taken its own text: postgres's '10' (its numeric),
+    # sqlite's '10.0'; and the mirror, sqlite's '0.1' of its NUMERIC affinity, postgres's '0.10'
     ("postgres", "sqlite", "SELECT COALESCE(NULL, 1e1, 1e1) || ''", TEXT, "`COALESCE(NULL, 1e1, 1e1)` at bytes 7..31"),
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(0.1 AS DEC(5,2)) ELSE 0 END` at bytes 7..60"),

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/meta_of.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/reading_facts.h"
 #include "syntax/render/type_word_class.h"
@@ -94,15 +96,27 @@ struct ShownText {
   bool text_affinity = false;
 };
 
+// sqlite's text of a REAL: its 15 significant digits, a point and a digit
+// after it at least (2.5, 10.0); nothing of a value those digits do not
+// give back, or that sqlite writes with an exponent (1.0e+20).
+std::optional<std::string> sqlite_float_text(double value) {
+  char buffer[40];
+  std::snprintf(buffer, sizeof buffer, "%.15g", value);
+  const std::string text(buffer);
+  if (text.find_first_of("eEni") != std::string::npos || std::strtod(buffer, nullptr) != value) return std::nullopt;
+  return text.find('.') == std::string::npos ? text + ".0" : text;
+}
+
 // sqlite's text of the number literal `n` made text (its REAL's 15
 // significant digits, a point and a digit after it at least): 7, -2.5,
-// 100.0 of 100.00; nothing of a float literal's (1e1) or past 15 digits.
+// 100.0 of 100.00, 10.0 of a float's 1e1; nothing past 15 digits.
 std::optional<std::string> sqlite_number_text(const ShownNumber& n, SourceText source) {
   // (an integer's digits where no literal spells it: TRUE's 1)
   if (!n.spelled)
     return n.scale == 0 && std::fabs(n.value) < 1e15 ? std::optional(std::to_string(static_cast<int64_t>(n.value)))
                                                      : std::nullopt;
   std::string_view d = span_text(n.literal, source);
+  if (n.scale < 0 && n.digits <= 15) return sqlite_float_text(n.value);
   if (n.scale < 0 || n.digits > 15 || d.empty()) return std::nullopt;
   std::string_view whole = d.substr(0, n.scale == 0 ? d.size() : d.find('.'));
   while (whole.size() > 1 && whole.front() == '0') whole.remove_prefix(1);
@@ -245,6 +259,10 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     std::string characters = n->value < 0 ? "-" : "";
     characters += span_text(n->literal, text);
     t.characters = std::move(characters);
+  } else if (n->scale < 0 && target_reading_facts(source).character_casts_keep_string) {
+    // (a float's text is each engine's own; sqlite's, which only its
+    // comparison of characters reads: 2.5e0 is '2.5' there)
+    t.characters = sqlite_float_text(n->value);
   }
   t.number = n->value;
   t.decimals = n->scale < 0 ? (n->value == std::floor(n->value) ? 0 : -1) : n->scale;
@@ -446,11 +464,24 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
         const std::string number(d.substr(1, d.size() - 2));
         n = ShownNumber{std::strtod(number.c_str(), nullptr), 0, 15, number.size(), digits->meta.span, false};
       }
+      // (a float literal of a whole number, which every engine's cast to
+      // an integer keeps: CAST(1e2 AS INTEGER) is 100)
+      if (n && n->scale < 0 && n->value == std::floor(n->value) && std::fabs(n->value) < 1e15) n->scale = 0;
       if (n && n->scale == 0) {
         c.number = n;
         c.affinity = true;
         return c;
       }
+    }
+    // a cast to a float of a number a 4-byte float holds, which a float of
+    // every width keeps (CAST(128 AS DOUBLE), CAST(2.5 AS REAL)): compared
+    // as a float's, of REAL affinity in sqlite
+    std::optional<ShownNumber> n = kind == WordClass::Float ? shown_number(*cast->expr, text) : std::nullopt;
+    if (n && static_cast<double>(static_cast<float>(n->value)) == n->value) {
+      n->scale = -1;
+      c.number = n;
+      c.affinity = true;
+      return c;
     }
   }
   c.text = shown_text(source, e, text);
@@ -607,10 +638,29 @@ namespace {
 
 // The characters of the string literal `e` (under a cast to bytes where
 // `bytes`) that both engines read as those bytes: no quote, backslash or
-// character past ASCII among them; nothing otherwise.
-std::optional<std::string_view> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
+// character past ASCII among them; of bytes, a hex literal's too (X'4142'
+// is 'AB'); nothing otherwise.
+std::optional<std::string> plain_string_bytes(const Expr& e, bool bytes, SourceText source_text) {
   const Expr* at = &e;
   if (bytes) {
+    const auto* l = std::get_if<Expr::Literal>(&e.v);
+    const auto* bits = l != nullptr ? std::get_if<LiteralKind::BitString>(&l->literal.kind.v) : nullptr;
+    if (bits != nullptr && bits->radix == BitStringRadix::Hex) {
+      const std::string_view text = span_text(l->literal.meta.span, source_text);
+      const size_t open = text.find('\'');
+      if (open == std::string_view::npos || text.size() < open + 2 || text.back() != '\'') return std::nullopt;
+      const std::string_view digits = text.substr(open + 1, text.size() - open - 2);
+      if (digits.size() % 2 != 0) return std::nullopt;
+      std::string out;
+      for (size_t i = 0; i < digits.size(); i += 2) {
+        char pair[3] = {digits[i], digits[i + 1], '\0'};
+        char* end = nullptr;
+        const unsigned long v = std::strtoul(pair, &end, 16);
+        if (end != pair + 2 || v >= 0x80) return std::nullopt;
+        out.push_back(static_cast<char>(v));
+      }
+      return out;
+    }
     const auto* cast = std::get_if<Expr::Cast>(&e.v);
     if (cast == nullptr) return std::nullopt;
     at = cast->expr.get();
@@ -621,15 +671,17 @@ std::optional<std::string_view> plain_string_bytes(const Expr& e, bool bytes, So
   const std::string_view body = text.substr(1, text.size() - 2);
   for (char c : body)
     if (c == '\'' || c == '\\' || static_cast<unsigned char>(c) >= 0x80) return std::nullopt;
-  return body;
+  return std::string(body);
 }
 
 }  // namespace
 
 bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
                           SourceText source_text) {
-  const std::optional<std::string_view> a = plain_string_bytes(bytes, true, source_text);
-  const std::optional<std::string_view> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
+  // (a NULL cast to bytes is NULL beside any text in both)
+  if (const auto* cast = std::get_if<Expr::Cast>(&bytes.v); cast != nullptr && null_literal(*cast->expr)) return true;
+  const std::optional<std::string> a = plain_string_bytes(bytes, true, source_text);
+  const std::optional<std::string> b = a ? plain_string_bytes(text, false, source_text) : std::nullopt;
   if (!b) return false;
   // the source's order of the bytes, and the target's of a blob after the text
   const int order = bytes_left ? a->compare(*b) : b->compare(*a);
@@ -646,6 +698,15 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
     }
   };
   return holds(order) == holds(apart);
+}
+
+bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                                     bool ordered, SourceText source_text) {
+  if (!ordered || target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
+      !target_arithmetic_facts(target).orders_no_boolean_beside_fraction || !shows_boolean(operand))
+    return false;
+  const ValueClass c = value_class(source, other, source_text);
+  return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 
 bool written_once(const Expr& e, SourceText text) {

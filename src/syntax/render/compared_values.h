@@ -34,13 +34,22 @@ namespace korvel {
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text);
 
-// Whether the comparison `op` of the cast of a string literal to bytes
-// `bytes` (the left operand where `bytes_left`) with the string literal
+// Whether the comparison `op` of the cast of a string literal to bytes, or
+// the hex literal of bytes, `bytes` (the left operand where `bytes_left`;
+// NULL's cast is NULL in both) with the string literal
 // `text` has the same truth where the bytes are compared with the string's
 // (duckdb, postgres) as where a blob is after every text (sqlite): CAST('A'
 // AS BLOB) <> 'B' is true in both. False where the text does not show both.
 bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, const Expr& text,
                           SourceText source_text);
+
+// Whether `operand` is a boolean of a source whose booleans are the
+// integers 1 and 0 (sqlite: TRUE, 1 < 2), ordered beside `other`, a float or
+// a decimal there, in a target whose binder orders no boolean beside one
+// (duckdb): its INTEGER of it orders the source's number
+// (ComparandCast::Integer, value_rows.h).
+bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
+                                     bool ordered, SourceText source_text);
 
 // Whether the text of `e` is nowhere else in the statement's: duckdb
 // computes an expression a statement holds twice once, ahead of what holds

@@ -384,9 +384,32 @@ std::optional<int32_t> branches_decimal_scale(Dialect source, Dialect target, co
 
 }  // namespace
 
+namespace {
+
+// The scale of the branch taken of `operand` where the source's engine makes
+// the branches its unbounded DECIMAL (postgres's CASE of a NUMERIC(5, 2) and
+// an integer), which keeps each value's scale: the text of the branch taken
+// is that cast's own, where the target gives each branch as it is; nothing
+// for another form, or a branch taken of no DECIMAL cast.
+std::optional<int32_t> taken_decimal_scale(Dialect source, Dialect target, const Expr& operand,
+                                           SourceText source_text) {
+  const std::optional<DecimalDefault>& decimal = target_type_facts(source).default_decimal;
+  if (!decimal || !decimal->unbounded || !decimal_cast_rounds(source) || !decimal_cast_keeps(target) ||
+      target_arithmetic_facts(source).branches_keep_their_class ||
+      !target_arithmetic_facts(target).branches_keep_their_class || !branching_form(operand, source_text) ||
+      nullif_form(operand, source_text) || !value_class(source, operand, source_text).is(ValueKind::Decimal))
+    return std::nullopt;
+  const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr || decimal_cast(*taken) == nullptr) return std::nullopt;
+  return decimal_text_scale(source, target, *taken);
+}
+
+}  // namespace
+
 std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
                                                    SourceText source_text) {
-  const std::optional<int32_t> common = branches_decimal_scale(source, target, operand, source_text);
+  std::optional<int32_t> common = branches_decimal_scale(source, target, operand, source_text);
+  if (!common) common = taken_decimal_scale(source, target, operand, source_text);
   const Expr* taken = common ? taken_branch(operand, source_text) : nullptr;
   if (taken == nullptr) return std::nullopt;
   const int32_t scale = *common;

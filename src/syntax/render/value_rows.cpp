@@ -390,6 +390,8 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
   if (t.bytes_never_equal_text && s.strings_take_operand_type && string_literal(operand) != nullptr &&
       value_class(source, other, source_text).is(ValueKind::Bytes)) [[unlikely]]
     return ComparandCast::Bytes;
+  if (boolean_ordered_beside_fraction(source, target, operand, other, ordered, source_text)) [[unlikely]]
+    return ComparandCast::Integer;
   if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
@@ -892,7 +894,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
           return Refusal::BooleanBesideString;
         }
         // sqlite's x'41' = 'A' is 0, bytes and text of two storage classes
-        if (value_class(source, other, source_text).is(ValueKind::Bytes)) return Refusal::BytesBesideString;
+        if (value_class(source, other, source_text).is(ValueKind::Bytes) &&
+            !bytes_compared_alike(e.op, side == 1, other, one, source_text))
+          return Refusal::BytesBesideString;
         if (string_literal(other) == nullptr && value_class(source, other, source_text).number() &&
             !string_read_by_affinity(source, one, other, source_text) &&
             !compared_alike(source, target, one, other, ordered, source_text) &&

@@ -160,6 +160,11 @@ struct TargetArithmeticFacts {
   // (TRUE, 7) compares 7 with 1 and with 7, where '7' = TRUE reads the
   // string as a boolean)
   bool predicate_booleans_beside_integers_numbers;
+  // the binder orders no boolean beside a float or a decimal, where it
+  // does beside an integer (duckdb: 2.5 > TRUE is "Cannot compare values of
+  // type DECIMAL(2,1) and type BOOLEAN", 2.5 BETWEEN TRUE AND 10 likewise):
+  // its integer of the boolean is ordered as the number
+  bool orders_no_boolean_beside_fraction;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;

@@ -504,6 +504,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.boolean_strings = BooleanStrings::Words;
   f.decided_predicate_passes_failing_casts = true;
   f.predicate_booleans_beside_integers_numbers = true;
+  f.orders_no_boolean_beside_fraction = true;
   f.drop_routine_without_arguments = true;
   f.explain_reads_analyze_and_format_only = true;
   f.time_takes_no_precision = true;
