@@ -1,0 +1,278 @@
+// Operands made text written otherwise for another dialect: a DECIMAL's
+// text by its scale, a float's by the digits both engines write, bytes as
+// the target's text of them, a padded CHAR trimmed (cast_operands.h).
+#include "syntax/render/cast_operands.h"
+#include "syntax/render/text_operand_rows.h"
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include "syntax/render/boolean_text.h"
+#include "syntax/render/division.h"
+#include "syntax/render/literal.h"
+#include "syntax/render/expr_parens.h"
+#include "syntax/render/nodes.h"
+#include "syntax/match.h"
+#include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
+#include "syntax/render/value_class.h"
+#include "syntax/render/value_rows.h"
+#include "syntax/render/value_row_parts.h"
+#include "syntax/vocab/ascii.h"
+#include "syntax/render/visibly_integer.h"
+#include "syntax/render/facts/arithmetic_facts.h"
+#include "syntax/render/facts/engine.h"
+#include "syntax/render/facts/reading_facts.h"
+#include "syntax/render/facts/type_facts.h"
+#include "syntax/render/target_forms.h"
+#include "syntax/render/refusals.h"
+#include "syntax/render/written_parens.h"
+#include "syntax/render/facts/meanings.h"
+#include "syntax/render/cast_targets.h"
+#include "syntax/render/types.h"
+#include "syntax/meta_of.h"
+#include "syntax/vocab/ascii.h"
+
+namespace korvel {
+
+bool TextOperandMeaningWhen::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  return decimal_text_scale(*ctx.options.source, ctx.options.dialect, written).has_value() ||
+         decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source).has_value();
+}
+// The scale's digits by the target's printf of a number the tree shows (of
+// a cast, or of the branches the source makes one DECIMAL of), else a
+// refusal naming the scale (division.h)
+bool TextOperandMeaningPrinter::DecimalAsFixedText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const std::optional<int32_t> cast_scale = decimal_text_scale(*ctx.options.source, ctx.options.dialect, written);
+  const int32_t scale =
+      cast_scale ? *cast_scale : *decimal_branches_text_scale(*ctx.options.source, ctx.options.dialect, written, ctx.source);
+  const std::string digits = std::to_string(scale);
+  if (cast_scale && !decimal_text_by_printf(*std::get_if<Expr::Cast>(&written.v), scale, ctx.source)) {
+    const Span span = written_span(ctx.source, written);
+    return out.fail(RenderFailure{refusal_text(Refusal::NoDecimalText, {dialect_name(ctx.options.dialect), digits,
+                                                                        refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  out.put("printf('%.");
+  out.put(digits);
+  out.put("f', ");
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
+  return out.put(')');
+}
+
+bool render_comparand(const Expr& operand, ComparandCast cast, const RenderContext& ctx, RenderOut& out) {
+  static const DataType INTEGER_TYPE{DataType::Integer{IntegerSpelling::Integer, std::nullopt, Meta{}}};
+  static const DataType REAL_TYPE{DataType::Real{Meta{}}};
+  static const DataType TEXT_TYPE{DataType::Text{TextSpelling::Text, std::nullopt, Meta{}}};
+  static const DataType BLOB_TYPE{DataType::Blob{BlobSpelling::Blob, Meta{}}};
+  if (cast == ComparandCast::None) return render_substituted_operand(operand, ctx, out);
+  if (cast == ComparandCast::Trimmed) {
+    out.put("rtrim(");
+    KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+    return out.put(", ' ')");
+  }
+  out.put("CAST(");
+  // (made text, the source's text of it: sqlite's 1e1 is '10.0' beside
+  // text, postgres's numeric's '10')
+  const std::optional<TextOperandMeaning> text_row =
+      cast == ComparandCast::Text ? text_operand_meaning(operand, ctx) : std::nullopt;
+  if (text_row) KORVEL_RENDER_TRY(render_text_operand(*text_row, operand, ctx, out));
+  else KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
+                                     : cast == ComparandCast::Real  ? REAL_TYPE
+                                     : cast == ComparandCast::Bytes ? BLOB_TYPE
+                                                                    : TEXT_TYPE,
+                                     ctx, out));
+  return out.put(')');
+}
+
+bool TextOperandMeaningWhen::FractionDecimalText(const Expr& operand, const RenderContext& ctx) {
+  return target_type_facts(ctx.options.dialect).fraction_decimal_text_by_pattern &&
+         target_facts(*ctx.options.source).has_engine &&
+         fraction_decimal_text_differs(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand));
+}
+// The target's text of the DECIMAL(p, p), the 0 before the point put in
+// where the source writes one (the target writes none), else taken out;
+// NULL stays NULL
+bool TextOperandMeaningPrinter::FractionDecimalText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("regexp_replace(CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(target_type_facts(ctx.options.dialect).fraction_decimal_text_without_zero
+                     ? " AS VARCHAR), '^(-?)\\.', '\\10.')"
+                     : " AS VARCHAR), '^(-?)0\\.', '\\1.')");
+}
+
+bool TextOperandMeaningWhen::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx) {
+  return float_text_by_fifteen_digits(*ctx.options.source, ctx.options.dialect,
+                                      written_operand(ctx.features(), operand), ctx.source);
+}
+// The float's 15 significant digits by the target's call (FifteenDigitText),
+// a point and a zero put where they have none (before an exponent, or at
+// the end), and its infinity in sqlite's word; NULL stays NULL
+bool TextOperandMeaningPrinter::FloatAsFifteenDigits(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const bool printf = target_arithmetic_facts(ctx.options.dialect).fifteen_digit_text == FifteenDigitText::Printf;
+  // a cast to the source's float is written as the target's double already
+  const auto* cast = std::get_if<Expr::Cast>(&written.v);
+  const bool double_cast =
+      cast == nullptr || type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind != WordClass::Float;
+  out.put(printf ? "replace(regexp_replace(printf('%.15g', " : "replace(regexp_replace(CAST(CAST(CAST(");
+  if (double_cast) out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
+  if (double_cast) out.put(" AS DOUBLE PRECISION)");
+  out.put(printf ? ")" : " AS NUMERIC) AS DOUBLE PRECISION) AS TEXT)");
+  // (postgres's 'Infinity' less 'inity' is sqlite's 'Inf')
+  return out.put(printf ? ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inf', 'Inf')"
+                        : ", '^(-?[0-9]+)(e|$)', '\\1.0\\2'), 'inity', '')");
+}
+
+bool cast_makes_text(const DataType& type, const RenderContext& ctx) {
+  if (makes_text(type)) return true;
+  const auto* named = std::get_if<DataType::UserDefined>(&type.v);
+  return named != nullptr && ctx.options.source &&
+         (string_word_of_text(*ctx.options.source, *named, ctx.resolver) ||
+          type_word_class(*ctx.options.source, type, ctx.source).kind == WordClass::Text);
+}
+
+namespace {
+
+// Whether `operand` is of bytes, made text by its parent, where the source's
+// engine writes bytes as text in the form `from` and the target's in `to`.
+bool bytes_text_between(const Expr& operand, const RenderContext& ctx, BytesText from, BytesText to) {
+  return target_type_facts(*ctx.options.source).bytes_text == from &&
+         target_type_facts(ctx.options.dialect).bytes_text == to &&
+         value_class(*ctx.options.source, written_operand(ctx.features(), operand), ctx.source).is(ValueKind::Bytes);
+}
+
+}  // namespace
+
+bool TextOperandMeaningWhen::BytesAsHexText(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Raw) ||
+         bytes_text_between(operand, ctx, BytesText::Hex, BytesText::Escaped);
+}
+// '\x' and the target's hex digits of the bytes, in lower case; NULL stays
+// NULL. sqlite's hex of NULL is '': there the digits are of its quote of
+// the bytes (X'4142', and NULL of NULL), the operand written once
+bool TextOperandMeaningPrinter::BytesAsHexText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const bool quoted = target_type_facts(ctx.options.dialect).bytes_text == BytesText::Raw;
+  out.put(quoted ? "nullif(lower(replace(replace(quote(" : "('\\x' || lower(hex(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(quoted ? "), 'X''', '\\x'), '''', '')), 'null')" : ")))");
+}
+
+bool TextOperandMeaningWhen::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx) {
+  return bytes_text_between(operand, ctx, BytesText::Raw, BytesText::Hex) ||
+         bytes_beside_plain_strings(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand),
+                                    ctx.source);
+}
+// the text the bytes spell in UTF-8 (bytes that spell none fail there, as
+// sqlite's text of them is no text)
+bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("convert_from(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", 'UTF8')");
+}
+
+namespace {
+
+// Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
+bool padded_char_cast(const Expr& e, const RenderContext& ctx) {
+  if (value_row_parts::bare_padded_char_cast(*ctx.options.source, ctx.options.dialect, e, ctx.source)) return true;
+  const auto* cast = std::get_if<Expr::Cast>(&e.v);
+  const std::optional<DataType::Character> c =
+      cast != nullptr ? character_meaning(*ctx.options.source, *cast->data_type, ctx.source) : std::nullopt;
+  if (!c) return false;
+  const std::optional<StringCut> cut = string_cast_cut(*ctx.options.source, ctx.options.dialect, *c);
+  return cut && cut->padded;
+}
+
+}  // namespace
+
+// such a cast, or a CASE or COALESCE of one whose other branches are
+// string literals or NULLs, which the source's engine gives the CHAR's
+// type too (postgres: its text of CASE WHEN c THEN CAST('t' AS CHAR(3))
+// ELSE 'abc' END is 't')
+bool TextOperandMeaningWhen::PaddedCharAsText(const Expr& operand, const RenderContext& ctx) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  if (padded_char_cast(written, ctx)) return true;
+  if (!branching_form(written, ctx.source)) return false;
+  bool padded = false;
+  const bool other = any_branch(written, [&](const Expr& branch) {
+    if (padded_char_cast(branch, ctx)) {
+      padded = true;
+      return false;
+    }
+    const auto* l = std::get_if<Expr::Literal>(&branch.v);
+    return l == nullptr || (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+                            !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v));
+  });
+  return padded && !other;
+}
+// the padded cast (StringCutAsSubstr) with its trailing blanks dropped, as
+// the source's text of the CHAR(n) is; NULL stays NULL
+bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("rtrim(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  return out.put(", ' ')");
+}
+
+namespace {
+
+// Whether the text of a float `operand` made text by a cast differs in the
+// result where the source reads text as its number wherever a number is
+// taken (mysql: CAST(1e2 AS CHAR) / 2 is 50 of '100' or of '100.0'): where
+// the select item is the cast, or MIN or MAX of it, but of a cast to
+// CHAR(n) that cuts a whole number's '100.0' to the source's '100'.
+bool float_text_seen(const Expr& operand, const RenderContext& ctx, const RenderOut& out) {
+  if (!target_arithmetic_facts(*ctx.options.source).reads_strings_as_leading_double) return true;
+  const Expr* item = out.select_item;
+  if (const auto* f = item != nullptr ? std::get_if<Expr::Function>(&item->v) : nullptr) {
+    const FunctionCall& call = *f->call;
+    const std::string_view name = bare_name_text(call.name, ctx.source);
+    if (call.args.size() == 1 && !call.wildcard && (ascii_iequals(name, "min") || ascii_iequals(name, "max")))
+      item = &call.args[0].value;
+  }
+  const auto* cast = item != nullptr ? std::get_if<Expr::Cast>(&item->v) : nullptr;
+  if (cast == nullptr || cast->expr.get() != &operand) return false;
+  const std::optional<DataType::Character> c = character_meaning(*ctx.options.source, *cast->data_type, ctx.source);
+  const Expr* number = &operand;
+  bool negative = false;
+  while (const auto* u = std::get_if<Expr::UnaryOp>(&number->v)) {
+    if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) break;
+    negative = negative != (u->op == UnaryOperator::Minus);
+    number = u->expr.get();
+  }
+  const auto* l = std::get_if<Expr::Literal>(&number->v);
+  if (!c || !c->size || l == nullptr) return true;
+  const std::optional<double> x =
+      value_row_parts::literal_double(l->literal, value_row_parts::span_text(l->literal.meta.span, ctx.source), false);
+  if (!x || *x != std::trunc(*x) || std::fabs(*x) >= 1e15) return true;
+  const size_t digits = std::to_string(static_cast<int64_t>(*x)).size() + (negative && *x != 0 ? 1 : 0);
+  return *c->size > digits;
+}
+
+}  // namespace
+
+std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  if (!ctx.for_other_dialect()) return std::nullopt;
+  const Expr& written = written_operand(ctx.features(), operand);
+  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex)) [[unlikely]] {
+    const Span span = written_span(ctx.source, written);
+    return out.fail(RenderFailure{refusal_text(Refusal::BytesTextOtherwise,
+                                               {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                  span, RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
+      cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out))
+    return std::nullopt;
+  const Span span = written_span(ctx.source, written);
+  return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,
+                                             {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+}  // namespace korvel
