@@ -35,69 +35,6 @@
 
 namespace korvel {
 
-std::optional<TextOperandMeaning> text_operand_meaning(const Expr& operand, const RenderContext& ctx) {
-  if (!ctx.for_other_dialect()) return std::nullopt;
-#define KORVEL_TEXT_OPERAND_MEANING_ASK_(name, ...) \
-  if (TextOperandMeaningWhen::name(operand, ctx)) return TextOperandMeaning::name;
-  KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_ASK_)
-#undef KORVEL_TEXT_OPERAND_MEANING_ASK_
-  return std::nullopt;
-}
-
-bool render_text_operand(TextOperandMeaning row, const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  switch (row) {
-#define KORVEL_TEXT_OPERAND_MEANING_WRITE_(name, ...)                                     \
-  case TextOperandMeaning::name:                                                          \
-    return write_substitution(&operand, MeaningFamily::TextOperand, row, out,             \
-                              [&] { return TextOperandMeaningPrinter::name(operand, ctx, out); });
-    KORVEL_TEXT_OPERAND_MEANINGS(KORVEL_TEXT_OPERAND_MEANING_WRITE_)
-#undef KORVEL_TEXT_OPERAND_MEANING_WRITE_
-  }
-  return false;
-}
-
-namespace {
-// Whether the tree shows `e` to be a boolean in the source's engine: a
-// comparison, TRUE (shows_boolean), or a CASE, COALESCE, IFNULL or NULLIF
-// whose every branch is a boolean or NULL (CASE WHEN c THEN TRUE END); a
-// cast of one to BOOLEAN too, which is the same 1 or 0 in an engine that
-// writes a boolean as a number (sqlite's BOOLEAN is a name of its NUMERIC
-// affinity).
-bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx) {
-  const Expr& e = written_operand(ctx.features(), operand);
-  if (shows_boolean(e)) return true;
-  if (const auto* c = std::get_if<Expr::Cast>(&e.v);
-      c != nullptr && !c->try_cast && std::holds_alternative<DataType::Boolean>(c->data_type->v) &&
-      target_arithmetic_facts(*ctx.options.source).boolean_text == BooleanText::Number)
-    return shows_boolean(written_operand(ctx.features(), *c->expr));
-  if (!branching_form(e, ctx.source)) return false;
-  if (value_class(*ctx.options.source, e, ctx.source).is(ValueKind::Boolean)) return true;
-  // (where the source's booleans are integers its class of them is
-  // Integer: COALESCE(NULL, FALSE, TRUE), of branches every one a boolean
-  // the tree shows or NULL, one at least a boolean; NULLIF's value is its
-  // first argument's)
-  if (nullif_form(e, ctx.source) || target_arithmetic_facts(*ctx.options.source).boolean_text != BooleanText::Number)
-    return false;
-  bool boolean = false;
-  return value_row_parts::every_branch(e, [&](const Expr& branch) {
-           const Expr& b = written_operand(ctx.features(), branch);
-           boolean = boolean || shows_boolean(b);
-           return shows_boolean(b) || value_row_parts::null_literal(b);
-         }) &&
-         boolean;
-}
-}  // namespace
-
-bool TextOperandMeaningWhen::BooleanAsNumber(const Expr& operand, const RenderContext& ctx) {
-  return boolean_text_written_as_number(*ctx.options.source, ctx.options.dialect) &&
-         shown_boolean_operand(operand, ctx);
-}
-bool TextOperandMeaningPrinter::BooleanAsNumber(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(" AS INTEGER)");
-}
-
 // The printer's part of each call meaning row (facts/meanings.h): nothing,
 // and nothing written, where the row does not apply. `recorded`: the node
 // the row's record names (the cast, or its operand), where one is kept
@@ -151,17 +88,6 @@ std::optional<bool> render_cast_as_call(const Expr::Cast& e, const Expr* node, c
 std::optional<bool> render_operand_as_call(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   return render_call_meaning<CallPlace::Operand>(e, nullptr, ctx, out);
-}
-
-bool TextOperandMeaningWhen::BooleanAsWord(const Expr& operand, const RenderContext& ctx) {
-  return boolean_text_written_as_word(*ctx.options.source, ctx.options.dialect) &&
-         shown_boolean_operand(operand, ctx);
-}
-// The operand once, NULL kept: the target's CASE of 1 and 0.
-bool TextOperandMeaningPrinter::BooleanAsWord(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
-  out.put("CASE ");
-  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
-  return out.put(" WHEN 1 THEN 'true' WHEN 0 THEN 'false' END");
 }
 
 // a boolean cast to the source's type of its output letters, the letters

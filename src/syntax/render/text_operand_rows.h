@@ -20,4 +20,8 @@ struct TextOperandMeaningPrinter {
 #undef KORVEL_TEXT_OPERAND_MEANING_PRINTER_
 };
 
+// Whether the tree shows `operand` to be a boolean in the source's engine
+// (text_operands.cpp).
+bool shown_boolean_operand(const Expr& operand, const RenderContext& ctx);
+
 }  // namespace korvel
