@@ -129,7 +129,7 @@ def quotes_a_construct(message: str, sql: str, source: str) -> bool:
         ends.append(ends[-1] - 1)
     # a name of several parts, or a list the tree holds no node for (a column definition list): from its first
     # part's start to its last one's end
-    parted = " has no names of " in message or " definition list " in message
+    parted = any(words in message for words in (" has no names of ", " definition list ", " of a qualified name"))
     named = parted and any(s in starts for s, _ in spans) and any(e in ends for _, e in spans)
     return (any((a, b) in spans for a in starts for b in ends)
             or f" has no {text.upper()}: " in message or named)

@@ -593,8 +593,14 @@ def test_a_comment_after_the_sample_moves_no_refusal(comment):
 
 
 # A list the tree holds no node for is quoted from its first item to its last,
-# with the parentheses around them: the form check takes it as one construct.
-@pytest.mark.parametrize("sql", ["SELECT * FROM f(5) AS (a int, b int)", "SELECT * FROM f(5) AS x( a int,b int )"])
-def test_a_column_definition_list_is_quoted_as_one_construct(sql):
-    message = refusal(sql, "postgres", "sqlite")
+# with the parentheses around them, and a qualified name from its first part
+# to its last: the form check takes either as one construct.
+@pytest.mark.parametrize("sql, target", [
+    ("SELECT * FROM f(5) AS (a int, b int)", "sqlite"),
+    ("SELECT * FROM f(5) AS x( a int,b int )", "sqlite"),
+    # a name of two parts, its parts the tree's nodes
+    ("SET custom.my_guc = 1", "duckdb"),
+])
+def test_a_list_or_a_qualified_name_is_quoted_as_one_construct(sql, target):
+    message = refusal(sql, "postgres", target)
     assert refusal_form.quotes_a_construct(message, sql, "postgres")
