@@ -143,8 +143,18 @@ def postgres_available() -> bool:
     """Whether psql reaches a server the environment names (PGHOST)."""
     if not os.environ.get("PGHOST") or shutil.which("psql") is None:
         return False
-    r = subprocess.run(["psql", "-X", "-A", "-t", "-c", "SELECT 1"], capture_output=True, text=True, timeout=20)
+    try:
+        r = subprocess.run(["psql", "-X", "-A", "-t", "-c", "SELECT 1"], capture_output=True, text=True, timeout=20,
+                           env=psql_env())
+    except subprocess.TimeoutExpired:  # a server that does not answer is no server to judge by
+        return False
     return r.returncode == 0 and r.stdout.strip() == "1"
+
+
+def psql_env() -> dict:
+    """This process's environment without a sanitizer's preload: psql is a plain program, and under the
+    sanitized test run's LD_PRELOAD it can print its rows and then not exit."""
+    return {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
 
 
 class PostgresError(Exception):
@@ -183,7 +193,7 @@ def postgres_batch_once(statements: list[str], as_text: list | None = None) -> t
     # an error follows the marker of its statement on the one stream
     r = subprocess.run(["psql", "-X", "-A", "-t", "-q", "-v", "ON_ERROR_STOP=0", "-v", "VERBOSITY=terse"],
                        input="\n".join(script) + "\n", stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
-                       timeout=600)
+                       timeout=600, env=psql_env())
     texts: dict[int, list[str]] = collections.defaultdict(list)
     types: dict[int, list[str]] = collections.defaultdict(list)
     errors: dict[int, str] = {}

@@ -29,7 +29,7 @@ def postgres_script_rows(statements, postgres_runs):
     script += [s + ";" for s in statements[:-1]]
     script += ["\\echo @@rows", statements[-1] + ";", "ROLLBACK;"]
     r = subprocess.run(["psql", "-X", "-A", "-t", "-q", "-v", "ON_ERROR_STOP=1"], input="\n".join(script) + "\n",
-                       capture_output=True, text=True, timeout=60)
+                       capture_output=True, text=True, timeout=60, env=tool.psql_env())
     assert r.returncode == 0, r.stderr
     return [tuple(line.split("|")) for line in r.stdout.split("@@rows", 1)[1].split()]
 
