@@ -21,6 +21,7 @@
 #include "syntax/render/refusals.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/text_number_rows.h"
+#include "syntax/render/nullif_rows.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"

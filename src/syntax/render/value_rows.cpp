@@ -180,21 +180,6 @@ std::optional<Refusal> shift_refusal(Dialect source, Dialect target, const Expr:
   return std::nullopt;
 }
 
-// Whether `one` may be text where `other` is a number, in the engine that
-// compares them as text: the source's class of `one`, or the target's
-// where the target gives each branch as it is (duckdb's CASE WHEN c THEN
-// '7' ELSE 2 END is the integer 7, sqlite's the text '7').
-bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
-  // (a cast is written as the target's type of the source's class: sqlite's
-  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
-  if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
-      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
-    return false;
-  // (a string literal is compared as text beside text in every engine,
-  // whatever number its digits spell)
-  return string_literal(other) == nullptr && value_class(source, other, text).number();
-}
-
 // The class sqlite's affinity gives the cast `e` in a comparison (the
 // cast's type's, type_word_class.h), Unknown for another form or engine.
 WordClass affinity_of_cast(Dialect source, const Expr& e, SourceText text) {
@@ -217,27 +202,6 @@ bool string_read_by_affinity(Dialect source, const Expr& one, const Expr& other,
     case WordClass::Float: return plain_number_string(span_text(l->meta.span, text));
     default: return false;
   }
-}
-
-// Whether a string literal of `text` reads as no number in an engine
-// whose cast of a string to a number refuses what it cannot read (duckdb,
-// postgres): no digit, sign or point leads it, nor inf or nan ('abc',
-// 'true', ''). Such a branch is never the one taken where the source
-// gives a value.
-bool spells_no_number(std::string_view text) {
-  if (text.size() < 2) return false;
-  std::string_view d = text.substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  if (d.empty()) return true;
-  const char c = d.front();
-  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
-  const auto starts = [&](std::string_view w) {
-    if (d.size() < w.size()) return false;
-    for (size_t i = 0; i < w.size(); ++i)
-      if ((d[i] | 0x20) != w[i]) return false;
-    return true;
-  };
-  return !starts("inf") && !starts("nan");
 }
 
 // The cast of the CASE, COALESCE or IFNULL `e` (its one level of branches)
@@ -296,6 +260,33 @@ bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText t
 }
 
 }  // namespace
+
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text) {
+  // (a cast is written as the target's type of the source's class: sqlite's
+  // STRING of 256, an integer, is the target's BIGINT, not duckdb's STRING)
+  if (string_literal(one) == nullptr && !value_class(source, one, text).may_be(ValueKind::Text) &&
+      (std::holds_alternative<Expr::Cast>(one.v) || !value_class(target, one, text).may_be(ValueKind::Text)))
+    return false;
+  // (a string literal is compared as text beside text in every engine,
+  // whatever number its digits spell)
+  return string_literal(other) == nullptr && value_class(source, other, text).number();
+}
+
+bool spells_no_number(std::string_view text) {
+  if (text.size() < 2) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  if (d.empty()) return true;
+  const char c = d.front();
+  if ((c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.') return false;
+  const auto starts = [&](std::string_view w) {
+    if (d.size() < w.size()) return false;
+    for (size_t i = 0; i < w.size(); ++i)
+      if ((d[i] | 0x20) != w[i]) return false;
+    return true;
+  };
+  return !starts("inf") && !starts("nan");
+}
 
 namespace {
 
@@ -620,135 +611,6 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
     if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
     if (source_never && text_truth_differs(target, one, source_text)) return Refusal::BooleanBesideString;
-  }
-  return std::nullopt;
-}
-
-namespace {
-
-// Whether the number `other`, a literal under signs and casts, is 1 or more
-// away from the number the string literal `one` spells: no rounding or cut
-// of a cast makes them equal, and every engine's rule finds them unequal
-// (NULLIF(CAST(-1 AS INT2), '7')). A truth value is 1 or 0 there, and a
-// cast of a string that spells no number 0 (or an error). `one` may be a
-// cast of a literal to text, of the literal's number (CAST(0.1 AS VARCHAR)).
-// A string's number beside those literal_double reads, where `source`'s cast
-// of a string to a number reads it (duckdb: '0x10' is 16 as an integer,
-// 'inf' the infinity as a float; its cast to the other's type reads that or
-// fails): nothing for another string or engine.
-std::optional<double> number_read_whole(Dialect source, const Literal& l, SourceText source_text) {
-  const std::string_view text = span_text(l.meta.span, source_text);
-  if (target_arithmetic_facts(source).integer_text_cast != IntegerTextCast::AnyNumber ||
-      !std::holds_alternative<LiteralKind::String>(l.kind.v) || text.size() < 3)
-    return std::nullopt;
-  std::string_view d = text.substr(1, text.size() - 2);
-  const bool negative = !d.empty() && d.front() == '-';
-  if (!d.empty() && (d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
-  if (ascii_iequals(d, "inf") || ascii_iequals(d, "infinity"))
-    return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
-  if (negative || d.size() < 3 || d.size() > 15 || d[0] != '0' || (d[1] != 'x' && d[1] != 'X') ||
-      d.find_first_not_of("0123456789abcdefABCDEF", 2) != std::string_view::npos)
-    return std::nullopt;
-  double v = 0;
-  for (char c : d.substr(2)) v = v * 16 + (c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10);
-  return v;
-}
-
-bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&one.v);
-  const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
-  const auto* sign = under != nullptr ? std::get_if<Expr::UnaryOp>(&under->v) : nullptr;
-  const bool below_zero = sign != nullptr && sign->op == UnaryOperator::Minus;
-  if (below_zero) under = sign->expr.get();
-  const auto* shown = under != nullptr ? std::get_if<Expr::Literal>(&under->v) : nullptr;
-  // (NULL equals nothing; the source's cast of a string to the number's
-  // type reads blanks around it, CAST(' 7 ' AS VARCHAR) beside -3)
-  if (shown != nullptr && std::holds_alternative<LiteralKind::Null>(shown->literal.kind.v)) return true;
-  const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
-  std::optional<double> y =
-      s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
-  if (!y && s != nullptr) y = number_read_whole(source, *s, source_text);
-  if (!y) return false;
-  if (shown != nullptr && below_zero) y = -*y;
-  const Expr* at = &other;
-  bool negative = false;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
-        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
-      negative = negative != (u->op == UnaryOperator::Minus);
-      at = u->expr.get();
-    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      at = c->expr.get();
-    } else {
-      break;
-    }
-  }
-  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - *y) >= 1; };
-  if (shows_boolean(*at)) return apart(0) && apart(1);
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
-  if (l == nullptr) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
-  if (at != &other && string_literal(*at) != nullptr && spells_no_number(text)) return apart(0);
-  const std::optional<double> x = literal_double(l->literal, text, false);
-  if (!x) return false;
-  // (the text of a cast beside a whole number, which duckdb reads as the
-  // integer it rounds to: '2.5' is 3, unequal to 2)
-  const double number = negative ? -*x : *x;
-  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(*y) != number);
-}
-
-// Whether `e` is a cast to a character type of a length the source's cast
-// may cut the text to: of an operand written longer than the length.
-bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
-  const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  if (cast == nullptr || target_reading_facts(source).character_cast_cut == CharacterCastCut::None) return false;
-  const std::optional<DataType::Character> c = character_meaning(source, *cast->data_type, source_text);
-  const Span written = span_of(*cast->expr);
-  return c && c->size && (is_unknown(written) || written.end - written.start > *c->size);
-}
-
-}  // namespace
-
-std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
-  if (call.args.size() != 2 || call.name.size() != 1 || !engines_differ(source, target) ||
-      !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
-    return std::nullopt;
-  const Expr& a = call.args[0].value;
-  const Expr& b = call.args[1].value;
-  if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, a, b, source_text)) return r;
-  // a string literal beside a number, which NULLIF compares as `=` does but
-  // with no cast of either (sqlite's NULLIF(7, '7') is 7, the text unequal
-  // to every number; duckdb's and postgres's NULL, the string read as the
-  // number's type), unless the values shown compare alike in both
-  if (target_arithmetic_facts(source).text_never_equals_number ==
-      target_arithmetic_facts(target).text_never_equals_number)
-    return std::nullopt;
-  for (int side = 0; side < 2; ++side) {
-    const Expr& one = side == 0 ? a : b;
-    const Expr& other = side == 0 ? b : a;
-    // text and a number the tree shows, which mysql compares as doubles and
-    // sqlite's NULLIF finds unequal: alike where mysql's are unequal too
-    // (NULLIF(CAST(-2147483649 AS CHAR(3)), 3000000000), '-21' in both)
-    if (const std::optional<bool> equal = shown_text_equals_number(source, one, other, source_text)) {
-      if (*equal) return Refusal::StringBesideNumber;
-      continue;
-    }
-    // (of a string that spells no number the source's rule is an error, or
-    // the README's difference of mysql's doubles)
-    const Literal* l = string_literal(one);
-    if (l != nullptr && !spells_no_number(span_text(l->meta.span, source_text)) && string_literal(other) == nullptr &&
-        value_class(source, other, source_text).number() && !shown_apart(source, one, other, source_text) &&
-        !compared_alike(source, target, one, other, false, source_text))
-      return Refusal::StringBesideNumber;
-    // text of another form (a cast to a text type) beside a number, which
-    // duckdb reads as the number's type and sqlite's NULLIF finds unequal
-    // to every number, its arguments of no affinity: duckdb's
-    // NULLIF(CAST(0.1 AS VARCHAR), 0) is NULL ('0.1' the integer 0),
-    // sqlite's '0.1'; unless the values shown are apart, the source's cast
-    // keeping the whole text (mysql's CAST(1234 AS CHAR(3)) is '123')
-    if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
-        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text)))
-      return Refusal::StringBesideNumber;
   }
   return std::nullopt;
 }

@@ -140,10 +140,23 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 // CAST('t' AS VARCHAR) = TRUE is true in duckdb, 0 in sqlite
 // (TextBesideBoolean; BooleanBesideString the other way). And of a NULLIF
 // `call`, which compares its arguments so: NULLIF(CAST('t' AS VARCHAR),
-// TRUE) is NULL in duckdb, 't' in sqlite. Nothing otherwise.
+// TRUE) is NULL in duckdb, 't' in sqlite (nullif_rows.h). Nothing
+// otherwise.
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
                                                    SourceText source_text);
-std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+
+// Whether `one` may be text where `other` is a number, in the engine that
+// compares them as text: the source's class of `one`, or the target's
+// where the target gives each branch as it is (duckdb's CASE WHEN c THEN
+// '7' ELSE 2 END is the integer 7, sqlite's the text '7').
+bool text_beside_number(Dialect source, Dialect target, const Expr& one, const Expr& other, SourceText text);
+
+// Whether a string literal of `text` reads as no number in an engine
+// whose cast of a string to a number refuses what it cannot read (duckdb,
+// postgres): no digit, sign or point leads it, nor inf or nan ('abc',
+// 'true', ''). Such a branch is never the one taken where the source
+// gives a value.
+bool spells_no_number(std::string_view text);
 
 // The refusal of `e` taken as a truth value (NOT's operand, a WHERE, HAVING
 // or WHEN condition) likewise: duckdb's CAST('yes' AS VARCHAR) is true

@@ -1,0 +1,22 @@
+// The value-class row of NULLIF, which compares its two arguments as `=`
+// does but casts neither: where the engines find them equal otherwise, the
+// call is refused in the refusals' form (value_rows.h).
+#pragma once
+#include <optional>
+
+#include "syntax/ast/query_types.h"
+#include "syntax/dialect/registry.h"
+#include "syntax/render/refusals.h"
+#include "syntax/vocab/source_text.h"
+
+namespace korvel {
+
+// The refusal of the NULLIF `call` where the target's engine finds its
+// arguments equal and the source's does not, or the other way: text beside
+// a truth value (TextBesideBoolean, BooleanBesideString), a string or text
+// beside a number (StringBesideNumber: sqlite's NULLIF(7, '7') is 7, duckdb's
+// NULL), unless the values the tree shows compare alike in both. Nothing for
+// another call.
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+
+}  // namespace korvel
