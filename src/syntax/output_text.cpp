@@ -74,7 +74,13 @@ void OutputText::grow(size_t n) {
   size_t used = size();
   if (storage_ != nullptr) {
     size_t cap = 0;
-    begin_ = storage_->grow(used, begin_ == NO_BLOCK_YET && reserve_ > used + n ? reserve_ : used + n, cap);
+    const bool first = begin_ == NO_BLOCK_YET;
+    begin_ = storage_->grow(used, first && reserve_ > used + n ? reserve_ : used + n, cap);
+    // The first block, asked at the estimate, may be given in part, and the
+    // part may be short of this very write (a long text written ahead of
+    // the rest, into a block offered a few pages at a time): it is asked
+    // again for what the write needs.
+    if (first && cap < used + n) begin_ = storage_->grow(used, used + n, cap);
     cur_ = begin_ + used;
     end_ = begin_ + cap;
     // (a block short of what was asked would let the writes run past its

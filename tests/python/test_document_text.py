@@ -769,6 +769,32 @@ def test_small_estimate_outgrowing_its_first_huge_page(order, call, sql):
     assert int(run.stdout) > 4 << 20
 
 
+# The next result is made in the last one mapped for it alone, dropped, at
+# that one's own length, which may be short of the first text written into
+# it: format writes a long cast chain ahead of the rest, in one piece. A
+# select list rendered first (its size new to the fresh process: mapped,
+# then dropped) leaves a kept result far shorter than that piece.
+SHORT_KEPT_THEN_LONG_PIECE = r"""
+import sys
+import korvel
+
+links = int(sys.argv[1])
+dropped = korvel.render_sql("SELECT " + ", ".join("c%d" % i for i in range(20_000)))
+del dropped
+assert korvel.format("SELECT a" + "::INT" * links, "postgres") == "SELECT\n  a" + "::INT" * links
+print("done")
+"""
+
+
+@pytest.mark.parametrize("links", [50_000, 150_000])
+def test_kept_result_shorter_than_the_first_piece_written(links):
+    import subprocess
+
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", SHORT_KEPT_THEN_LONG_PIECE, str(links)],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0 and run.stdout.strip() == "done", run.stderr[-2000:]
+
+
 # A node under RETURNING is checked as any other: a literal's span moved
 # past the source's end is refused, in every statement that returns rows.
 @pytest.mark.parametrize("sql", [

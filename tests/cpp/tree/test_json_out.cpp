@@ -131,6 +131,22 @@ TEST(JsonOut, CallersStorageKeepsTheTextAcrossGrowth) {
   }
 }
 
+// A first block given in part, short of the first write itself (a long
+// text written before anything else): the writer asks again at once rather
+// than write past the block's end.
+TEST(OutputText, FirstBlockGivenShortOfTheFirstWrite) {
+  for (size_t first_part : {1, 16, 99, 100, 101}) {
+    const std::string text(100, 'x');
+    test::VectorStorage storage;
+    storage.first_part = first_part;
+    OutputText out(1 << 20, &storage);
+    out.put(text);
+    out.put('!');
+    (void)out.take(true, 0);
+    EXPECT_EQ(storage.text, text + "!") << first_part;
+  }
+}
+
 // A node's meta repeats the text of the span written before it when the
 // spans are equal: through the growth of a storage that moves every time,
 // for a first span of zeros, for long numbers and after take().
