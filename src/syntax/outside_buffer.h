@@ -59,7 +59,9 @@ inline constexpr size_t HUGE_ASKED_AFTER = size_t(64) << 10;
 // size (a machine that hands out fresh huge pages dearly), unless the
 // page after it, tried too in a range of 64 MB more, did not (tried only
 // now and then while the last such page was dear too); every mapping
-// tries anew. What small
+// tries anew, but for a while after a trial that lost, which the
+// mappings after it rest from (their small pages' cost a growing multiple
+// of what it lost, up to 64 times). What small
 // pages cost is measured once by the process, on a few pages of its own.
 // Returns the end of the huge pages faulted in, or 0 where the range asks
 // for no huge pages; `saved`, where given, is what the last page tried cost
