@@ -256,6 +256,7 @@ bool resting(size_t n) {
 // (`lost`, ns; nothing where they paid), small pages costing `small` a huge
 // page's size.
 void note_trial(int64_t lost, int64_t small) {
+  if (small <= 0) return;
   if (lost <= 0) {
     rest_times.store(rest_times.load(std::memory_order_relaxed) / 4, std::memory_order_relaxed);
     return;
@@ -413,6 +414,8 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
   const int64_t small = static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed));
   saved += small - static_cast<int64_t>(cost);
   if (saved >= 0) return true;
+  // (its huge pages turned dear: the mappings after it rest as after a trial)
+  note_trial(-saved, small);
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 #else

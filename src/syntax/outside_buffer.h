@@ -77,7 +77,8 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = 
 // to `saved` what it cost less than its small pages would (ns; less than
 // nothing where it cost more), and says whether the range's huge pages
 // have cost no more than small ones so far; where they have not, the
-// range's advice is taken back (the rest of it takes small pages). A writer
+// range's advice is taken back (the rest of it takes small pages) and the
+// mappings after it rest as after a trial that lost. A writer
 // that faults its huge pages in this way a page ahead learns as it goes
 // when the system's warm huge pages run out, and loses at most what its
 // cheap ones saved.
