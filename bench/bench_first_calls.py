@@ -64,6 +64,9 @@ WORKLOADS = {
     "parse, 1 MB TPC-H script": ("parse_tpch", 1 << 20, 4, 0),
     "parse, 129 MB CJK document, first call": ("parse_cjk", 63_500, 0, 0),
     "parse, 32 MB CJK document, every one kept": ("parse_cjk", 15_700, 8, -1),
+    # where fresh huge pages are dear now and then, a trial that loses has
+    # the mappings after it rest from trying: the median over many calls
+    "parse, 32 MB CJK document, every one kept, 24 calls": ("parse_cjk", 15_700, 24, -1),
     "tokenize, 128 MB CJK token list, every one kept": ("tokenize_cjk", 165_000, 4, -1),
     # one short statement: what a first call pays beyond its work (the
     # thread's stack bounds, tables made at first use, code not yet run)

@@ -193,10 +193,10 @@ uint64_t time_first_writes(uintptr_t from, uintptr_t to) {
 // than their small pages would have, the page tried counted: the system's
 // warm huge pages may run out within a mapping, and a dear page now and
 // then among cheap ones is paid for by them. Every mapping tries, the
-// process's first too, whatever the one before found: whether the system's
-// free huge pages are warm changes as processes give memory back, and a
-// trial costs at most one dear page more than small pages would (two in a
-// mapping far larger).
+// process's first too, whatever the one before found, but for a rest after
+// a trial that lost (resting): whether the system's free huge pages are
+// warm changes as processes give memory back, and a trial costs at most one
+// dear page more than small pages would (two in a mapping far larger).
 // The range past a dear first huge page that has the page after it tried
 // as well: 32 huge pages, which would repay a second dear one where the
 // system's huge pages are cheap but for its first (where every one is dear,
@@ -226,6 +226,46 @@ bool second_trial_due() {
 void note_second_trial(bool paid) {
   second_trials_dear.store(!paid, std::memory_order_relaxed);
   dear_firsts_untried.store(0, std::memory_order_relaxed);
+}
+
+// Where a mapping's trial found fresh huge pages dear (the system compacting
+// its memory to make each one), the mappings after it take small pages
+// untried for a while: a caller that keeps its large results maps afresh on
+// every call, and paid a dear page (5-14 ms) on each where its small pages
+// cost about as much as a call's work. They rest until they have mapped the
+// bytes whose small pages cost what the trial lost, REST_FIRST times over,
+// twice as long after each dear trial up to REST_MOST times, so that trials
+// cost a small share of those pages' cost; a trial that pays cuts that
+// multiple to a quarter (the system's huge pages turn
+// cheap for a while, then dear again, where other processes compact and
+// give back memory). Where huge pages are cheap no trial loses and none
+// rests.
+constexpr unsigned REST_FIRST = 4, REST_MOST = 64;
+std::atomic<uint64_t> rest_bytes{0};  // what mappings may map untried still
+std::atomic<unsigned> rest_times{0};  // the last rest's multiple of its trial's loss
+
+// Whether a mapping of `n` bytes rests from trying (counted against the rest).
+bool resting(size_t n) {
+  const uint64_t left = rest_bytes.load(std::memory_order_relaxed);
+  if (left == 0) return false;
+  rest_bytes.store(left > n ? left - n : 0, std::memory_order_relaxed);
+  return true;
+}
+
+// Notes a trial's outcome: what its pages cost more than their small pages
+// (`lost`, ns; nothing where they paid), small pages costing `small` a huge
+// page's size.
+void note_trial(int64_t lost, int64_t small) {
+  if (small <= 0) return;
+  if (lost <= 0) {
+    rest_times.store(rest_times.load(std::memory_order_relaxed) / 4, std::memory_order_relaxed);
+    return;
+  }
+  const unsigned last = rest_times.load(std::memory_order_relaxed);
+  const unsigned times = std::clamp(2 * last, REST_FIRST, REST_MOST);
+  rest_times.store(times, std::memory_order_relaxed);
+  const uint64_t pages = (static_cast<uint64_t>(lost) + static_cast<uint64_t>(small) - 1) / static_cast<uint64_t>(small);
+  rest_bytes.store(pages * times * HUGE_PAGE, std::memory_order_relaxed);
 }
 
 // What small pages cost now, measured where the process has not.
@@ -269,17 +309,29 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
   const uintptr_t first = (reinterpret_cast<uintptr_t>(p) + written + page - 1) / page * page;
   const int64_t small = static_cast<int64_t>(small_page_cost_measured());
   if (small == 0) return 0;
-  auto take_back = [&] {
+  auto small_pages = [&] {
     madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
     return uintptr_t{0};
   };
+  if (resting(to - from)) return small_pages();
+  int64_t lost = 0;  // what the pages tried cost more than their small pages
+  // (after a trial that did not pay)
+  auto take_back = [&] {
+    note_trial(lost, small);
+    return small_pages();
+  };
   // What the huge page at `at` saved against its small pages, faulted in
   // now (ns; less than nothing where it cost more).
-  auto paid_at = [&](uintptr_t at) { return small - static_cast<int64_t>(time_first_writes(at, at + HUGE_PAGE)); };
+  auto paid_at = [&](uintptr_t at) {
+    const int64_t paid = small - static_cast<int64_t>(time_first_writes(at, at + HUGE_PAGE));
+    lost -= std::min<int64_t>(paid, 0);
+    return paid;
+  };
   // Whether the pages tried have paid: they cost no more than their small
   // pages.
   auto pays = [](int64_t paid) { return paid >= 0; };
   auto kept = [&](int64_t paid, uintptr_t end) {
+    note_trial(0, small);
     if (saved != nullptr) *saved = paid;
     return end;
   };
@@ -315,6 +367,7 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved) {
     if (collapse_made(own)) {
       const int64_t paid = small - static_cast<int64_t>(now_ns() - t0);
       if (pays(paid)) return kept(paid, own + HUGE_PAGE);
+      lost -= paid;
       return second_trial_due() ? judged_on_next(own) : take_back();
     }
     // (a system that makes none at once: tried on the page after it)
@@ -361,6 +414,8 @@ bool fault_in_huge_page(void* p, size_t n, uintptr_t at, int64_t& saved) {
   const int64_t small = static_cast<int64_t>(small_page_cost.load(std::memory_order_relaxed));
   saved += small - static_cast<int64_t>(cost);
   if (saved >= 0) return true;
+  // (its huge pages turned dear: the mappings after it rest as after a trial)
+  note_trial(-saved, small);
   const auto [from, to] = whole_pages(p, n);
   madvise(reinterpret_cast<void*>(from), to - from, MADV_NOHUGEPAGE);
 #else

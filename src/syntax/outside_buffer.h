@@ -59,7 +59,9 @@ inline constexpr size_t HUGE_ASKED_AFTER = size_t(64) << 10;
 // size (a machine that hands out fresh huge pages dearly), unless the
 // page after it, tried too in a range of 64 MB more, did not (tried only
 // now and then while the last such page was dear too); every mapping
-// tries anew. What small
+// tries anew, but for a while after a trial that lost, which the
+// mappings after it rest from (their small pages' cost a growing multiple
+// of what it lost, up to 64 times). What small
 // pages cost is measured once by the process, on a few pages of its own.
 // Returns the end of the huge pages faulted in, or 0 where the range asks
 // for no huge pages; `saved`, where given, is what the last page tried cost
@@ -75,7 +77,8 @@ uintptr_t advise_huge_range(void* p, size_t n, size_t written, int64_t* saved = 
 // to `saved` what it cost less than its small pages would (ns; less than
 // nothing where it cost more), and says whether the range's huge pages
 // have cost no more than small ones so far; where they have not, the
-// range's advice is taken back (the rest of it takes small pages). A writer
+// range's advice is taken back (the rest of it takes small pages) and the
+// mappings after it rest as after a trial that lost. A writer
 // that faults its huge pages in this way a page ahead learns as it goes
 // when the system's warm huge pages run out, and loses at most what its
 // cheap ones saved.
