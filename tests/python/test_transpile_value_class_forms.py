@@ -246,6 +246,12 @@ WRITTEN = [
      "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
      "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
      "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
+    # ... and of sqlite's 8-byte float of a number of any digits, of an integer of a fraction below one half (which
+    # sqlite's cast truncates and duckdb's rounds to one integer), of a string of digits between blanks
+    ("sqlite", "duckdb", "SELECT CAST(99999999999999999999 AS double) BETWEEN 'abc' AND 10, CAST(123.4 AS uint256) "
+     "BETWEEN 'xyz' AND 10, CAST(-9.4 AS int) IN ('def', -9), CAST(' 7 ' AS point) IN ('pqr', 7)",
+     "SELECT CAST(99999999999999999999e0 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(123.4 AS BIGINT) BETWEEN "
+     "'xyz' AND 10, CAST(-9.4 AS BIGINT) IN ('def', -9), CAST(' 7 ' AS BIGINT) IN ('pqr', 7)"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
