@@ -11,6 +11,7 @@ from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
 
@@ -252,6 +253,12 @@ WRITTEN = [
      "BETWEEN 'xyz' AND 10, CAST(-9.4 AS int) IN ('def', -9), CAST(' 7 ' AS point) IN ('pqr', 7)",
      "SELECT CAST(99999999999999999999e0 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(123.4 AS BIGINT) BETWEEN "
      "'xyz' AND 10, CAST(-9.4 AS BIGINT) IN ('def', -9), CAST(' 7 ' AS BIGINT) IN ('pqr', 7)"),
+    # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
+    # value is NULL, 0 or 1 whatever the number
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
+     "AND 0, CAST(2.555 AS numeric(3,2)) OR 1, SUM(CAST(2.555 AS numeric(3,2)) * NULL)",
+     "SELECT CAST(9223372036854775808 AS NUMERIC(5, 2)) % NULL, CAST(99999999999999999999e0 AS NUMERIC) AND 0, "
+     "CAST(2.555 AS NUMERIC(3, 2)) OR 1, SUM(CAST(2.555 AS NUMERIC(3, 2)) * NULL)"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
@@ -318,6 +325,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
      "taken as it is", "`CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2` at bytes 7..58"),
+    # ... and the rounding seen by a comparison beside an OR that 0 does not decide: 2.56 in duckdb, 2.555 in sqlite
+    ("sqlite", "duckdb", "SELECT CAST(2.555 AS numeric(3,2)) = 2.56 OR 0", ROUNDED,
+     "`CAST(2.555 AS numeric(3,2))` at bytes 7..34"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

@@ -854,9 +854,23 @@ bool compares(OperatorCode op) {
 }
 }  // namespace
 
-bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+namespace {
+
+// A literal an AND beside it makes false, or an OR true, whatever the other
+// operand: FALSE or 0, TRUE or 1.
+bool deciding_literal(const Expr& e, bool truth, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
+  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+         span_text(l->literal.meta.span, source_text) == (truth ? "1" : "0");
+}
+
+// cast_value_unseen, or where `folded` cast_value_folded_away.
+bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text, bool folded) {
   // (down the item's forms that keep a NULL, without recursion: `null`, an
-  // operation beside NULL above; `counted`, COUNT's argument)
+  // operation beside NULL above, or one its other operand decides;
+  // `counted`, COUNT's argument)
   struct Place {
     const Expr* e;
     bool null;
@@ -872,16 +886,21 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     const Expr* next = nullptr;
     if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
       if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
-        return at.null || at.counted || null_literal(*c->expr);
+        return at.null || (!folded && at.counted) || null_literal(*c->expr);
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
-      if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
-      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
+      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL;
+      // folded, an AND beside FALSE is false, an OR beside TRUE true)
+      const bool decided = folded && (b->op.code == opcode::And || b->op.code == opcode::Or);
+      if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded) && !decided) || count + 2 > MOST) continue;
+      const bool truth = b->op.code == opcode::Or;
+      const bool null = at.null || (decided ? deciding_literal(*b->left, truth, source_text) ||
+                                                          deciding_literal(*b->right, truth, source_text)
+                                            : null_literal(*b->left) || null_literal(*b->right));
       places[count++] = {b->left.get(), null, false};
       places[count++] = {b->right.get(), null, false};
       continue;
@@ -889,7 +908,7 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
       const FunctionCall& call = *f->call;
       if (call.args.size() != 1 || call.wildcard) continue;
       const std::string_view name = bare_name_text(call.name, source_text);
-      if (ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
+      if (!folded && ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
         places[count++] = {&call.args.begin()[0].value, at.null, true};
         continue;
       }
@@ -900,6 +919,16 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     if (next != nullptr) places[count++] = {next, at.null, at.counted};
   }
   return false;
+}
+
+}  // namespace
+
+bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+  return cast_value_hidden(item, of, source_text, false);
+}
+
+bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text) {
+  return cast_value_hidden(item, of, source_text, true);
 }
 
 }  // namespace korvel

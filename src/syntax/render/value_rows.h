@@ -227,6 +227,12 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
+// ... and whether it reaches it not at all in an engine that folds such an
+// item ahead of the cast (folds_decided_operations, arithmetic_facts.h):
+// under arithmetic beside NULL, an AND beside FALSE or 0, an OR beside TRUE
+// or 1 (CAST(1e20 AS DECIMAL(3,0)) % NULL, CAST(1e20 AS DECIMAL) AND 0);
+// not a comparison's operand, nor COUNT's, whose cast is computed.
+bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
 
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word

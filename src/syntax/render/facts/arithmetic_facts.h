@@ -155,6 +155,12 @@ struct TargetArithmeticFacts {
   // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
   // it is read
   bool decided_predicate_passes_failing_casts;
+  // an operation of constants beside NULL, an AND beside FALSE or an OR
+  // beside TRUE, is folded to its value ahead of its other operand's
+  // failing cast (duckdb: CAST(1e20 AS DECIMAL(3,0)) % NULL is NULL,
+  // CAST(1e20 AS DECIMAL(3,0)) AND 0 false), where postgres raises the cast
+  // as it plans the statement
+  bool folds_decided_operations;
   // the value and the items of IN or BETWEEN are of one type, a boolean
   // beside an integer taken as its number (duckdb: CAST('7' AS VARCHAR) IN
   // (TRUE, 7) compares 7 with 1 and with 7, where '7' = TRUE reads the

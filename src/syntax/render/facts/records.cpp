@@ -503,6 +503,7 @@ constexpr DialectFacts DUCKDB_FACTS = [] {
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::Words;
   f.decided_predicate_passes_failing_casts = true;
+  f.folds_decided_operations = true;
   f.predicate_booleans_beside_integers_numbers = true;
   f.orders_no_boolean_beside_fraction = true;
   f.drop_routine_without_arguments = true;
