@@ -56,13 +56,11 @@ REFUSAL_ROWS = [
     # the span is the whole division, each operand's parentheses with it
     ("mysql", "duckdb", "SELECT 1 + ((a) DIV (b)) FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV (b)` at bytes 12..23"),
-    # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both
-    ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM t",
+    # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both (a NULLIF under a
+    # sign is not written as postgres's BIGINT of it: test_transpile_value_class_forms.py writes the others)
+    ("sqlite", "postgres", "SELECT 1 + 7 / -NULLIF(7, 2.5)",
      "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
-     "`NULLIF(count(*), AVG(3.5)) / 2` at bytes 7..37"),
-    ("sqlite", "postgres", "SELECT 1 + 7 / NULLIF(7, 2.5)",
-     "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
-     "`7 / NULLIF(7, 2.5)` at bytes 11..29"),
+     "`7 / -NULLIF(7, 2.5)` at bytes 11..30"),
     # past 64 bits sqlite reads a float (1e20): the exact number of the source has no spelling there
     *[(source, "sqlite", "SELECT 9223372036854775808 + 1",
        "sqlite reads an integer past 64 bits as a float, not the exact number: `9223372036854775808` at bytes 7..26")

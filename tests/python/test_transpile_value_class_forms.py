@@ -265,6 +265,15 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
      "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
      "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # sqlite's NULLIF of an integer and a fraction is the integer, postgres's a numeric: its BIGINT of the NULLIF is
+    # the integer again, divided as one
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(4294967297 AS signed integer), 2.5) / 2, 1 + 7 / NULLIF(2, 2.5), "
+     "NULLIF(CAST(NULL AS uint32), 2.5) / 2",
+     "SELECT CAST(NULLIF(CAST(4294967297 AS BIGINT), 2.5) AS BIGINT) / 2, 1 + 7 / CAST(NULLIF(2, 2.5) AS BIGINT), "
+     "CAST(NULLIF(CAST(NULL AS BIGINT), 2.5) AS BIGINT) / 2"),
+    ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) t",
+     "SELECT CAST(NULLIF(count(*), AVG(3.5)) AS BIGINT) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) "
+     "AS t"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

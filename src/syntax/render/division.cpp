@@ -126,9 +126,12 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
       ascii_iequals(bare_name_text(dividend->call->name, source_text), "nullif") &&
       shown_zero(source, target, dividend->call->args.begin()[0].value, source_text))
     return false;
-  return (integer_nullif_of_fraction(source, *e.left, source_text) &&
-          visibly_integer(source, *e.right, source_text)) ||
-         (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
+  // (but where the NULLIF is written as the target's BIGINT of it, which
+  // is the source's integer: integer_operand_cast)
+  return (integer_nullif_of_fraction(source, *e.left, source_text) && visibly_integer(source, *e.right, source_text) &&
+          !integer_operand_cast(source, target, e, *e.left, source_text)) ||
+         (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text) &&
+          !integer_operand_cast(source, target, e, *e.right, source_text));
 }
 
 bool branch_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
