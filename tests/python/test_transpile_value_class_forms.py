@@ -274,6 +274,14 @@ WRITTEN = [
     ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) t",
      "SELECT CAST(NULLIF(count(*), AVG(3.5)) AS BIGINT) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) "
      "AS t"),
+    # sqlite's boolean branch is its integer beside a float or a decimal, which duckdb's binder mixes with no
+    # boolean: its INTEGER of the boolean, whose number the CASE gives where it is taken
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS short) ELSE TRUE END = 1, "
+     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN 1 < 0 END, COALESCE(NULL, TRUE, 2.5) / 2, COALESCE(NULL, TRUE, 2.5) || ''",
+     "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) END = 1, "
+     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN CAST(1 < 0 AS INTEGER) END, "
+     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS BIGINT) // 2, "
+     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS INTEGER) || ''"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

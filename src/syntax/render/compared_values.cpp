@@ -748,6 +748,38 @@ bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr&
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 
+namespace {
+
+// Whether a boolean `branch` of a source of integer booleans may need the
+// target's INTEGER of it beside another branch (boolean_branch_beside_fraction).
+bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch) {
+  return target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
+         target_arithmetic_facts(target).orders_no_boolean_beside_fraction && shows_boolean(branch);
+}
+
+}  // namespace
+
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                    SourceText source_text) {
+  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
+  const auto fraction = [&](const Expr& other) {
+    return &other != &branch && value_class(source, other, source_text).may_be_fraction();
+  };
+  for (const WhenClause& w : form.when_clauses)
+    if (fraction(*w.result)) return true;
+  return form.else_result && fraction(*form.else_result);
+}
+
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
+                                    SourceText source_text) {
+  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
+  const std::string_view name = bare_name_text(form.name, source_text);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
+  for (const FunctionArg& arg : form.args)
+    if (&arg.value != &branch && value_class(source, arg.value, source_text).may_be_fraction()) return true;
+  return false;
+}
+
 bool written_once(const Expr& e, SourceText text) {
   // (a document's escaped source is not searched)
   const std::string_view written = span_text(span_of(e), text);

@@ -51,6 +51,17 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text);
 
+// Whether `branch`, a branch of the CASE `form` or an argument of the
+// COALESCE or IFNULL `form`, is a boolean of a source whose booleans are the integers 1
+// and 0, beside a branch that may be a fraction there, in a target whose
+// binder takes no boolean beside a float or a decimal (duckdb: CASE WHEN c
+// THEN 1.5 ELSE TRUE END is "Cannot mix values of type BOOLEAN and
+// DECIMAL(2,1)"): its INTEGER of the boolean is the source's number.
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                    SourceText source_text);
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
+                                    SourceText source_text);
+
 // Whether the text of `e` is nowhere else in the statement's: duckdb
 // computes an expression a statement holds twice once, ahead of what holds
 // it, and so raises its failing cast though what holds it is decided (7 IN

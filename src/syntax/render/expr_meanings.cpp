@@ -13,6 +13,7 @@
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -508,6 +509,74 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
 }
 
 // FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
+namespace {
+
+// A branch of `form`, as the target's INTEGER of it where it is a boolean
+// beside a fraction (BooleanBranchAsInteger).
+template <class Form>
+bool render_branch_of_integer_booleans(const Form& form, const Expr& branch, const MeaningWriter& p) {
+  if (!boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, form, branch, p.ctx.source))
+    return render_substituted_operand(branch, p.ctx, p.out);
+  p.out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(branch, p.ctx, p.out));
+  return p.out.put(" AS INTEGER)");
+}
+
+}  // namespace
+
+bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const RenderContext& ctx) {
+  const CaseExpr& c = *e.case_;
+  for (const WhenClause& w : c.when_clauses)
+    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, c, *w.result, ctx.source)) return true;
+  return c.else_result &&
+         boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, c, *c.else_result, ctx.source);
+}
+bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const MeaningWriter& p) {
+  const CaseExpr& c = *e.case_;
+  p.out.put("CASE");
+  if (c.operand) {
+    p.out.put(' ');
+    KORVEL_RENDER_TRY(render_substituted_operand(*c.operand, p.ctx, p.out));
+  }
+  for (const WhenClause& w : c.when_clauses) {
+    p.out.put(" WHEN ");
+    // (a condition as the CASE writes one, refused where the target takes
+    // its truth otherwise)
+    const size_t start = p.out.written().size();
+    KORVEL_RENDER_TRY(c.operand ? render_expr(*w.condition, p.ctx, p.out) : render_condition(*w.condition, p.ctx, p.out));
+    if (p.out.substitutions != nullptr) p.out.substitutions->operand(w.condition.get(), start, p.out.written().size());
+    p.out.put(" THEN ");
+    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(c, *w.result, p));
+  }
+  if (c.else_result) {
+    p.out.put(" ELSE ");
+    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(c, *c.else_result, p));
+  }
+  return p.out.put(" END");
+}
+
+// (a COALESCE or IFNULL of positional arguments alone)
+bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
+  const FunctionCall& call = *e.call;
+  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return false;
+  for (const FunctionArg& arg : call.args)
+    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return true;
+  return false;
+}
+bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+  p.out.put("COALESCE(");
+  bool first = true;
+  for (const FunctionArg& arg : e.call->args) {
+    if (!first) p.out.put(", ");
+    first = false;
+    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(*e.call, arg.value, p));
+  }
+  return p.out.put(')');
+}
+
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
   return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
 }

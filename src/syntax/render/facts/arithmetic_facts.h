@@ -169,7 +169,9 @@ struct TargetArithmeticFacts {
   // the binder orders no boolean beside a float or a decimal, where it
   // does beside an integer (duckdb: 2.5 > TRUE is "Cannot compare values of
   // type DECIMAL(2,1) and type BOOLEAN", 2.5 BETWEEN TRUE AND 10 likewise):
-  // its integer of the boolean is ordered as the number
+  // its integer of the boolean is ordered as the number; nor does it take
+  // one beside them as a branch of a CASE or COALESCE ("Cannot mix values of
+  // type BOOLEAN and DECIMAL(2,1) in CASE expression")
   bool orders_no_boolean_beside_fraction;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)

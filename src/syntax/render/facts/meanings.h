@@ -442,6 +442,17 @@ enum class PrefixMeaning : uint8_t {
     "mysql's '-7' BETWEEN TRUE AND 10, CAST(7 AS SIGNED) BETWEEN '7' AND 10", \
     "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
+  X(BooleanBranchAsInteger, Case, \
+    "sqlite's CASE WHEN c THEN 1.5 ELSE TRUE END, CASE WHEN c THEN CAST(x AS REAL) ELSE 1 < 2 END", \
+    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb)", \
+    "the source's boolean is its integer 1 or 0, each branch given as it is; the target's binder takes no boolean " \
+    "beside a float or a decimal (\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), its INTEGER of the " \
+    "boolean beside them is the source's number (render/compared_values.h)") \
+  X(BooleanArgumentAsInteger, Function, \
+    "sqlite's COALESCE(NULL, 1.5, TRUE), IFNULL(CAST(NULL AS REAL), 1 < 2)", \
+    "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
+    "(duckdb)", \
+    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
