@@ -685,6 +685,10 @@ MEANING_ROW_CASES = {
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
     "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
                          "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
+    "IntegerBranchesAsText": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS xml) ELSE 'abc' END || '', "
+                              "COALESCE(NULL, 7, '007') || ''",
+                              "SELECT CASE WHEN 1 > 0 THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '', "
+                              "COALESCE(NULL, CAST(7 AS TEXT), '007') || ''"),
     "BytesAsUtf8Text": ("sqlite", "postgres", "SELECT CAST('A' AS BLOB) || '', CAST(CAST(NULL AS BLOB) AS TEXT)",
                         "SELECT convert_from(CAST('A' AS BYTEA), 'UTF8') || '', "
                         "CAST(convert_from(CAST(NULL AS BYTEA), 'UTF8') AS TEXT)"),

@@ -282,6 +282,17 @@ WRITTEN = [
      "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN CAST(1 < 0 AS INTEGER) END, "
      "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS BIGINT) // 2, "
      "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS INTEGER) || ''"),
+    # sqlite's CASE and COALESCE of integers and strings give the branch taken as it is; duckdb's and postgres's take
+    # the strings as integers ('abc' fails, '007' is 7): the target's text of each integer branch
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN 7 ELSE '007' END || '', COALESCE(NULL, CAST(65536 AS name), "
+     "'abc') || ''",
+     "SELECT CASE WHEN 1 < 0 THEN CAST(7 AS TEXT) ELSE '007' END || '', COALESCE(NULL, CAST(CAST(65536 AS BIGINT) AS "
+     "TEXT), 'abc') || ''"),
+    ("sqlite", "postgres", "SELECT CAST(CASE WHEN 1 < 0 THEN 7 ELSE '1e3' END AS TEXT), "
+     "COALESCE(NULL, CAST(NULL AS INT), '2.50') || 'x', CASE WHEN 1 > 0 THEN CAST(65535 AS name) ELSE 'abc' END || ''",
+     "SELECT CAST(CASE WHEN 1 < 0 THEN CAST(7 AS TEXT) ELSE '1e3' END AS TEXT), "
+     "COALESCE(NULL, CAST(CAST(NULL AS BIGINT) AS TEXT), '2.50') || 'x', "
+     "CASE WHEN 1 > 0 THEN CAST(CAST(65535 AS BIGINT) AS TEXT) ELSE 'abc' END || ''"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

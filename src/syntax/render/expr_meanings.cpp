@@ -27,6 +27,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/walk/literal_text.h"
@@ -509,20 +510,14 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
 }
 
 // FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
-namespace {
-
-// A branch of `form`, as the target's INTEGER of it where it is a boolean
-// beside a fraction (BooleanBranchAsInteger).
-template <class Form>
-bool render_branch_of_integer_booleans(const Form& form, const Expr& branch, const MeaningWriter& p) {
-  if (!boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, form, branch, p.ctx.source))
-    return render_substituted_operand(branch, p.ctx, p.out);
-  p.out.put("CAST(");
-  KORVEL_RENDER_TRY(render_substituted_operand(branch, p.ctx, p.out));
-  return p.out.put(" AS INTEGER)");
+bool plain_coalesce(const FunctionCall& call, SourceText source) {
+  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
+  const std::string_view name = bare_name_text(call.name, source);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return false;
+  return true;
 }
-
-}  // namespace
 
 bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const RenderContext& ctx) {
   const CaseExpr& c = *e.case_;
@@ -533,48 +528,34 @@ bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const Re
 }
 bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const MeaningWriter& p) {
   const CaseExpr& c = *e.case_;
-  p.out.put("CASE");
-  if (c.operand) {
-    p.out.put(' ');
-    KORVEL_RENDER_TRY(render_substituted_operand(*c.operand, p.ctx, p.out));
-  }
-  for (const WhenClause& w : c.when_clauses) {
-    p.out.put(" WHEN ");
-    // (a condition as the CASE writes one, refused where the target takes
-    // its truth otherwise)
-    const size_t start = p.out.written().size();
-    KORVEL_RENDER_TRY(c.operand ? render_expr(*w.condition, p.ctx, p.out) : render_condition(*w.condition, p.ctx, p.out));
-    if (p.out.substitutions != nullptr) p.out.substitutions->operand(w.condition.get(), start, p.out.written().size());
-    p.out.put(" THEN ");
-    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(c, *w.result, p));
-  }
-  if (c.else_result) {
-    p.out.put(" ELSE ");
-    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(c, *c.else_result, p));
-  }
-  return p.out.put(" END");
+  return render_case_casting(
+      c,
+      [&](const Expr& b) {
+        return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, c, b, p.ctx.source)
+                   ? std::string_view("INTEGER")
+                   : std::string_view();
+      },
+      p);
 }
 
-// (a COALESCE or IFNULL of positional arguments alone)
 bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
   const FunctionCall& call = *e.call;
-  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
-  for (const FunctionArg& arg : call.args)
-    if (arg.name || arg.variadic) return false;
+  // (most calls are no COALESCE: the facts first)
   for (const FunctionArg& arg : call.args)
     if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      return true;
+      return plain_coalesce(call, ctx.source);
   return false;
 }
 bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
-  p.out.put("COALESCE(");
-  bool first = true;
-  for (const FunctionArg& arg : e.call->args) {
-    if (!first) p.out.put(", ");
-    first = false;
-    KORVEL_RENDER_TRY(render_branch_of_integer_booleans(*e.call, arg.value, p));
-  }
-  return p.out.put(')');
+  const FunctionCall& call = *e.call;
+  return render_coalesce_casting(
+      call,
+      [&](const Expr& b) {
+        return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, call, b, p.ctx.source)
+                   ? std::string_view("INTEGER")
+                   : std::string_view();
+      },
+      p);
 }
 
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {

@@ -683,7 +683,13 @@ enum class CallMeaning : uint8_t {
     "string literals", \
     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite), rtrim of the CASE", \
     "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
-    "keeps the string, written padded, and its rtrim drops them")
+    "keeps the string, written padded, and its rtrim drops them") \
+  X(IntegerBranchesAsText, \
+    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || ''", \
+    "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
+    "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
+    "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
+    "same digits, and beside text the strings stay as they are")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
