@@ -293,6 +293,11 @@ WRITTEN = [
      "SELECT CAST(CASE WHEN 1 < 0 THEN CAST(7 AS TEXT) ELSE '1e3' END AS TEXT), "
      "COALESCE(NULL, CAST(CAST(NULL AS BIGINT) AS TEXT), '2.50') || 'x', "
      "CASE WHEN 1 > 0 THEN CAST(CAST(65535 AS BIGINT) AS TEXT) ELSE 'abc' END || ''"),
+    # a COALESCE stops at a cast of a comparison of literals, never NULL: its integer is compared in both, the
+    # string after it never taken
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(1 < 2 AS integral), 'abc') = 7, "
+     "COALESCE(NULL, CAST(1 = 2 AS integral), '7') < 7",
+     "SELECT COALESCE(NULL, CAST(1 < 2 AS BIGINT), 'abc') = 7, COALESCE(NULL, CAST(1 = 2 AS BIGINT), '7') < 7"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

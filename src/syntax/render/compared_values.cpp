@@ -527,6 +527,14 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
   return c;
 }
 
+bool compares_values(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return true;
+    default: return false;
+  }
+}
+
 Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order::Greater ? Order::Less : o; }
 
 // The order `engine` finds of the predicate's value `a` against its item
@@ -664,11 +672,17 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
     }
     return !c->case_->else_result.has_value() || alike(*c->case_->else_result);
   }
-  // a COALESCE's arguments up to one never NULL
+  // a COALESCE's arguments up to one never NULL (or a comparison of two
+  // such, its truth: CAST(1 < 2 AS INTEGER))
+  const auto never_null = [&](const Expr& e) {
+    if (never_null_literal(e)) return true;
+    const auto* b = std::get_if<Expr::BinaryOp>(&under_casts_and_signs(e).v);
+    return b != nullptr && compares_values(b->op) && never_null_literal(*b->left) && never_null_literal(*b->right);
+  };
   for (const FunctionArg& arg : std::get<Expr::Function>(one.v).call->args) {
     if (null_literal(arg.value)) continue;
     if (!alike(arg.value)) return false;
-    if (never_null_literal(arg.value)) return true;
+    if (never_null(arg.value)) return true;
   }
   return true;
 }
