@@ -298,6 +298,13 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(1 < 2 AS integral), 'abc') = 7, "
      "COALESCE(NULL, CAST(1 = 2 AS integral), '7') < 7",
      "SELECT COALESCE(NULL, CAST(1 < 2 AS BIGINT), 'abc') = 7, COALESCE(NULL, CAST(1 = 2 AS BIGINT), '7') < 7"),
+    # ... and of an integer it shows within 2^53, which the float holds exactly: the target's BIGINT of the CASE
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2, "
+     "CASE WHEN 1 > 0 THEN CAST(0.1 AS int unsigned) ELSE 1e1 END / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS DOUBLE PRECISION) END AS BIGINT) // 2, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(0.1 AS BIGINT) ELSE 1e1 END AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT 7 / CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS REAL) END",
+     "SELECT 7 / CAST(CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS DOUBLE PRECISION) END AS BIGINT)"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
@@ -354,10 +361,11 @@ REFUSED = [
     # duckdb's and sqlite's NULLIF of a string and a number is the string, postgres's of the number's type
     ("duckdb", "postgres", "SELECT NULLIF('7', -3)", NULLIF_TYPED, "`NULLIF('7', -3)` at bytes 7..22"),
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5)", NULLIF_TYPED, "`NULLIF('123.4', 2.5)` at bytes 7..27"),
-    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
+    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only,
+    # of an integer the text does not show)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 + 0 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
-     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2` at bytes 7..58"),
+     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 + 0 ELSE CAST(2 AS REAL) END / 2` at bytes 7..62"),
     # ... and the rounding seen by a comparison beside an OR that 0 does not decide: 2.56 in duckdb, 2.555 in sqlite
     ("sqlite", "duckdb", "SELECT CAST(2.555 AS numeric(3,2)) = 2.56 OR 0", ROUNDED,
      "`CAST(2.555 AS numeric(3,2))` at bytes 7..34"),

@@ -695,9 +695,9 @@ REMAINDER = "takes the remainder of a fraction otherwise than the source engine 
 
 REFUSED = [
     # sqlite 0, the text unchanged 0.1948; the branches' double, which keeps an integer within 53 bits only, has
-    # no BIGINT of the branch taken
-    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77` at bytes 7..62"),
+    # no BIGINT of the branch taken where the text does not show its integer (a BIGINT of one it shows is written)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 + 0 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 + 0 END / 77` at bytes 7..66"),
     # sqlite's NULLIF is its first argument's integer; postgres's the common type of both: under a sign it is not
     # written as postgres's BIGINT of it
     ("sqlite", "postgres", "SELECT -NULLIF(53, AVG(80)) / -71", NULLIF, "`-NULLIF(53, AVG(80)) / -71` at bytes 7..33"),

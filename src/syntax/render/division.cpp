@@ -163,10 +163,23 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
   // (the branch taken is written as the target's integer of it)
   const Expr* taken = taken_branch(operand, source_text);
   if (taken == nullptr || !visibly_integer(source, *taken, source_text)) return false;
+  // (beside a float, an integer the text shows within 2^53, which the
+  // float holds exactly: CASE WHEN 1 > 0 THEN CAST(0.1 AS INT) ELSE 1e1 END)
+  const bool exact_in_float = [&] {
+    const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+    if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+      return false;
+    const std::string digits(literal_span_text(l->literal, source_text));
+    char* end = nullptr;
+    const double v = std::strtod(digits.c_str(), &end);
+    return end == digits.c_str() + digits.size() && std::fabs(v) < 9007199254740992.0;
+  }();
   return !any_branch(operand, [&](const Expr& branch) {
     if (&branch == taken) return false;
     const ValueClass c = value_class(target, branch, source_text);
-    return c.may_be(ValueKind::Float) || c.is(ValueKind::Unknown);
+    return (c.may_be(ValueKind::Float) && !exact_in_float) || c.is(ValueKind::Unknown);
   });
 }
 
