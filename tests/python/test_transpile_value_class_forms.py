@@ -305,6 +305,11 @@ WRITTEN = [
      "CAST(CASE WHEN 1 > 0 THEN CAST(0.1 AS BIGINT) ELSE 1e1 END AS BIGINT) // 2"),
     ("sqlite", "postgres", "SELECT 7 / CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS REAL) END",
      "SELECT 7 / CAST(CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS DOUBLE PRECISION) END AS BIGINT)"),
+    # an AND beside sqlite's NUMERIC of 0, an OR beside its NUMERIC of 1, decided by it in both: the string's truth
+    # is not taken
+    ("sqlite", "duckdb", "SELECT CAST(0 AS numeric(38,10)) AND 'abc', CAST(1 AS decimal) OR 'xyz', "
+     "'pqr' AND CAST(FALSE AS numeric)",
+     "SELECT CAST(0 AS BIGINT) AND 'abc', CAST(1 AS BIGINT) OR 'xyz', 'pqr' AND CAST(FALSE AS BIGINT)"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

@@ -503,11 +503,16 @@ bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
 }
 
 // ... or a cast of such a literal to a type of an integer's class, which
-// keeps its number in every engine (CAST(FALSE AS INT2) is 0).
+// keeps its number in every engine (CAST(FALSE AS INT2) is 0); or to a name
+// of sqlite's NUMERIC affinity, which keeps an integer of 18 digits as it is
+// (CAST(0 AS NUMERIC(38,10)) is 0, written as the target's BIGINT of it).
 bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast) return literal_truth(e, truth, source_text);
-  return type_word_class(source, *c->data_type, source_text).kind == WordClass::Integer &&
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+  return (kind == WordClass::Integer ||
+          (kind == WordClass::Numeric && l != nullptr && span_text(l->literal.meta.span, source_text).size() <= 18)) &&
          literal_truth(*c->expr, truth, source_text);
 }
 
