@@ -310,6 +310,10 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(0 AS numeric(38,10)) AND 'abc', CAST(1 AS decimal) OR 'xyz', "
      "'pqr' AND CAST(FALSE AS numeric)",
      "SELECT CAST(0 AS BIGINT) AND 'abc', CAST(1 AS BIGINT) OR 'xyz', 'pqr' AND CAST(FALSE AS BIGINT)"),
+    # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'):
+    # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
+    ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS bpchar(3)) <> TRUE, TRUE = CAST(CAST(FALSE AS INTEGER) AS TEXT)"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

@@ -605,7 +605,7 @@ const RefusedOperationsTable refused_operations_table;
 }  // namespace
 
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
-                                                   SourceText source_text) {
+                                                   SourceText source_text, bool equality) {
   const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
   if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
@@ -615,7 +615,18 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
     const Expr& one = side == 0 ? a : b;
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
     if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
-    if (source_never && text_truth_differs(target, one, source_text)) return Refusal::BooleanBesideString;
+    if (source_never && text_truth_differs(target, one, source_text)) {
+      // (but of `=` or `<>` the text of a truth value, sqlite's '1' or '0'
+      // beside the boolean its TEXT affinity makes the same text, the
+      // target's, which it reads back as the boolean: CAST(1 < 2 AS TEXT)
+      // <> TRUE is false in both)
+      const auto* cast = std::get_if<Expr::Cast>(&one.v);
+      if (equality && cast != nullptr && !cast->try_cast &&
+          target_arithmetic_facts(target).boolean_strings == BooleanStrings::Words &&
+          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text && shows_boolean(*cast->expr))
+        continue;
+      return Refusal::BooleanBesideString;
+    }
   }
   return std::nullopt;
 }
@@ -728,7 +739,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
               !bytes_compared_alike(e.op, side == 0, one, other, source_text))
             return Refusal::BytesBesideStringApart;
         }
-      if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
+      if (std::optional<Refusal> r =
+              text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text,
+                                          e.op.code == opcode::Eq || e.op.code == opcode::NotEq))
         return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;

@@ -141,9 +141,10 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 // (TextBesideBoolean; BooleanBesideString the other way). And of a NULLIF
 // `call`, which compares its arguments so: NULLIF(CAST('t' AS VARCHAR),
 // TRUE) is NULL in duckdb, 't' in sqlite (nullif_rows.h). Nothing
-// otherwise.
+// otherwise; `equality` of `=` and `<>`, where a truth value made text
+// beside a boolean compares alike (CAST(1 < 2 AS TEXT) <> TRUE).
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
-                                                   SourceText source_text);
+                                                   SourceText source_text, bool equality = false);
 
 // Whether `one` may be text where `other` is a number, in the engine that
 // compares them as text: the source's class of `one`, or the target's
