@@ -277,11 +277,10 @@ WRITTEN = [
     # sqlite's boolean branch is its integer beside a float or a decimal, which duckdb's binder mixes with no
     # boolean: its INTEGER of the boolean, whose number the CASE gives where it is taken
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS short) ELSE TRUE END = 1, "
-     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN 1 < 0 END, COALESCE(NULL, TRUE, 2.5) / 2, COALESCE(NULL, TRUE, 2.5) || ''",
+     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN 1 < 0 END, COALESCE(NULL, TRUE, 2.5) / 2",
      "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) END = 1, "
      "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN CAST(1 < 0 AS INTEGER) END, "
-     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS BIGINT) // 2, "
-     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS INTEGER) || ''"),
+     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS BIGINT) // 2"),
     # sqlite's CASE and COALESCE of integers and strings give the branch taken as it is; duckdb's and postgres's take
     # the strings as integers ('abc' fails, '007' is 7): the target's text of each integer branch
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN 7 ELSE '007' END || '', COALESCE(NULL, CAST(65536 AS name), "

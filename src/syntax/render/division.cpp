@@ -192,7 +192,12 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
     return false;
   const ValueClass left = value_class(source, *e.left, source_text);
   const ValueClass right = value_class(source, *e.right, source_text);
-  if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
+  // (a boolean branch is sqlite's integer 1 or 0, beside a fraction too)
+  const bool booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
+  const auto integer = [&](const ValueClass& c) {
+    return c.may_be(ValueKind::Integer) || (booleans && c.is(ValueKind::Several) && c.may_be(ValueKind::Boolean));
+  };
+  if (!integer(left) || !integer(right)) return false;
   // a form whose branch taken the text shows to be a fraction: a fraction's
   // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose

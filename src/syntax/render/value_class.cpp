@@ -162,11 +162,7 @@ class Branches {
     if (!differ_ && one_.kind != ValueKind::Several) return one_;
     const unsigned numbers = bit(ValueKind::Integer) | bit(ValueKind::Decimal) | bit(ValueKind::Float);
     if (mask_ & bit(ValueKind::Unknown)) return of(ValueKind::Unknown);
-    // (a boolean beside numbers in an engine that gives each branch as it
-    // is, sqlite, whose boolean is its integer 1 or 0: an integer branch)
-    const bool integer_boolean = keep_ && (mask_ & numbers) != 0 && (mask_ & bit(ValueKind::Boolean)) != 0;
-    const auto branches =
-        static_cast<uint16_t>(integer_boolean ? (mask_ & ~bit(ValueKind::Boolean)) | bit(ValueKind::Integer) : mask_);
+    const auto branches = static_cast<uint16_t>(mask_);
     if (keep_) return ValueClass{ValueKind::Several, 0, -1, branches};
     if ((mask_ & ~numbers) != 0) return of(ValueKind::Unknown);
     // (a float of 8 bytes beside integers and decimals makes every engine's
