@@ -755,10 +755,13 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
 
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text) {
-  if (!ordered || target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
-      !target_arithmetic_facts(target).orders_no_boolean_beside_fraction || !shows_boolean(operand))
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
+      !(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction)) ||
+      !shows_boolean(operand))
     return false;
   const ValueClass c = value_class(source, other, source_text);
+  if (t.compares_no_boolean_beside_number) return c.number() && !shows_boolean(other);
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 

@@ -47,7 +47,9 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
 // integers 1 and 0 (sqlite: TRUE, 1 < 2), ordered beside `other`, a float or
 // a decimal there, in a target whose binder orders no boolean beside one
 // (duckdb): its INTEGER of it orders the source's number
-// (ComparandCast::Integer, value_rows.h).
+// (ComparandCast::Integer, value_rows.h); or compared in any way beside a
+// number in a target that compares no boolean with one (postgres: 7 = TRUE
+// is "operator does not exist: integer = boolean").
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text);
 

@@ -155,6 +155,12 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   if (text_row) KORVEL_RENDER_TRY(render_text_operand(*text_row, operand, ctx, out));
   else KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");
+  // (a boolean's integer as the target's INTEGER where that is the one
+  // integer type it casts a boolean to: postgres's CAST(TRUE AS BIGINT) is
+  // "cannot cast type boolean to bigint")
+  if (cast == ComparandCast::Integer && target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
+      shows_boolean(written_operand(ctx.features(), operand)))
+    return out.put("INTEGER)");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
                                      : cast == ComparandCast::Bytes ? BLOB_TYPE

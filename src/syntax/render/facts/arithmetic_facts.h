@@ -173,6 +173,10 @@ struct TargetArithmeticFacts {
   // one beside them as a branch of a CASE or COALESCE ("Cannot mix values of
   // type BOOLEAN and DECIMAL(2,1) in CASE expression")
   bool orders_no_boolean_beside_fraction;
+  // ... and compares no boolean with a number of any class, by any
+  // comparison (postgres: 7 = TRUE is "operator does not exist: integer =
+  // boolean"): its INTEGER of the boolean is compared as the number
+  bool compares_no_boolean_beside_number;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;
