@@ -236,10 +236,10 @@ WRITTEN = [
     # ... and postgres's compares no boolean with a number at all: its INTEGER of the boolean, the one integer type
     # it casts a boolean to
     ("sqlite", "postgres", "SELECT 7 < TRUE, CAST(NULL AS unknown) < TRUE, 2.5 > FALSE, (1 < 2) = 1, "
-     "7 BETWEEN FALSE AND TRUE, 1 IN (TRUE, 2), (1 < 2) = TRUE",
+     "7 BETWEEN FALSE AND TRUE, 1 IN (TRUE, 2), (1 < 2) = TRUE, CAST(NULL AS boolean) < TRUE",
      "SELECT 7 < CAST(TRUE AS INTEGER), CAST(NULL AS BIGINT) < CAST(TRUE AS INTEGER), 2.5 > CAST(FALSE AS INTEGER), "
      "CAST(1 < 2 AS INTEGER) = 1, 7 BETWEEN CAST(FALSE AS INTEGER) AND CAST(TRUE AS INTEGER), "
-     "1 IN (CAST(TRUE AS INTEGER), 2), (1 < 2) = TRUE"),
+     "1 IN (CAST(TRUE AS INTEGER), 2), (1 < 2) = TRUE, CAST(NULL AS BOOLEAN) < TRUE"),
     # sqlite's bytes are never equal to text and after every one; duckdb and postgres compare the string's bytes,
     # alike where those bytes give the same truth (and NULL's cast is NULL in both)
     ("sqlite", "duckdb", "SELECT CAST('007' AS longblob) <> 'abc', X'4142' < '7', '7' < X'4142', "

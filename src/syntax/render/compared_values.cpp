@@ -761,7 +761,11 @@ bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr&
       !shows_boolean(operand))
     return false;
   const ValueClass c = value_class(source, other, source_text);
-  if (t.compares_no_boolean_beside_number) return c.number() && !shows_boolean(other);
+  // (not a cast to BOOLEAN, which the target's text keeps a boolean)
+  const auto* cast = std::get_if<Expr::Cast>(&other.v);
+  if (t.compares_no_boolean_beside_number)
+    return c.number() && !shows_boolean(other) &&
+           !(cast != nullptr && std::holds_alternative<DataType::Boolean>(cast->data_type->v));
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
 }
 
