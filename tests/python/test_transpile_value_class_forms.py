@@ -316,6 +316,10 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(0 AS numeric(38,10)) AND 'abc', CAST(1 AS decimal) OR 'xyz', "
      "'pqr' AND CAST(FALSE AS numeric)",
      "SELECT CAST(0 AS BIGINT) AND 'abc', CAST(1 AS BIGINT) OR 'xyz', 'pqr' AND CAST(FALSE AS BIGINT)"),
+    # ... and beside an integer's cast of a fraction below one half, which sqlite truncates and duckdb rounds to one
+    # integer
+    ("sqlite", "duckdb", "SELECT CAST(0.1 AS int unsigned) AND '7', CAST(1.4 AS int) OR 'abc'",
+     "SELECT CAST(0.1 AS BIGINT) AND '7', CAST(1.4 AS BIGINT) OR 'abc'"),
     # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'):
     # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
     ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",

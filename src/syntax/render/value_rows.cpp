@@ -511,6 +511,17 @@ bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_te
   if (c == nullptr || c->try_cast) return literal_truth(e, truth, source_text);
   const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
   const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+  // (an integer's cast of a decimal literal of a fraction below one half,
+  // which truncated and rounded are one integer: CAST(0.1 AS INT) is 0)
+  if (kind == WordClass::Integer && l != nullptr && (std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                                                     std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))) {
+    const std::string digits(span_text(l->literal.meta.span, source_text));
+    char* end = nullptr;
+    const double v = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || std::fabs(v - std::trunc(v)) >= 0.5 || std::fabs(v) >= 1e15)
+      return false;
+    return (std::trunc(v) != 0) == truth;
+  }
   return (kind == WordClass::Integer ||
           (kind == WordClass::Numeric && l != nullptr && span_text(l->literal.meta.span, source_text).size() <= 18)) &&
          literal_truth(*c->expr, truth, source_text);
