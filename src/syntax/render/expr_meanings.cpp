@@ -519,6 +519,21 @@ bool plain_coalesce(const FunctionCall& call, SourceText source) {
   return true;
 }
 
+namespace {
+
+// The type a branch of `form` is cast to: the target's INTEGER of a boolean
+// beside a fraction (BooleanBranchAsInteger), none of another.
+template <class Form>
+auto integer_of_booleans(const Form& form, const MeaningWriter& p) {
+  return [&form, &p](const Expr& b) {
+    return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, form, b, p.ctx.source)
+               ? std::string_view("INTEGER")
+               : std::string_view();
+  };
+}
+
+}  // namespace
+
 bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const RenderContext& ctx) {
   const CaseExpr& c = *e.case_;
   for (const WhenClause& w : c.when_clauses)
@@ -527,15 +542,7 @@ bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const Re
          boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, c, *c.else_result, ctx.source);
 }
 bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const MeaningWriter& p) {
-  const CaseExpr& c = *e.case_;
-  return render_case_casting(
-      c,
-      [&](const Expr& b) {
-        return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, c, b, p.ctx.source)
-                   ? std::string_view("INTEGER")
-                   : std::string_view();
-      },
-      p);
+  return render_case_casting(*e.case_, integer_of_booleans(*e.case_, p), p);
 }
 
 bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
@@ -547,15 +554,7 @@ bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, co
   return false;
 }
 bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
-  const FunctionCall& call = *e.call;
-  return render_coalesce_casting(
-      call,
-      [&](const Expr& b) {
-        return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, call, b, p.ctx.source)
-                   ? std::string_view("INTEGER")
-                   : std::string_view();
-      },
-      p);
+  return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
 }
 
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
