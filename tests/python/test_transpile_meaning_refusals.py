@@ -56,13 +56,19 @@ REFUSAL_ROWS = [
     # the span is the whole division, each operand's parentheses with it
     ("mysql", "duckdb", "SELECT 1 + ((a) DIV (b)) FROM t",
      "duckdb has no spelling of an integer division of operands not visibly integer: `(a) DIV (b)` at bytes 12..23"),
-    # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both
-    ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM t",
+    # sqlite's NULLIF is its first argument, an integer, where postgres's is the fraction of both (a NULLIF under a
+    # sign is not written as postgres's BIGINT of it: test_transpile_value_class_forms.py writes the others)
+    ("sqlite", "postgres", "SELECT 1 + 7 / -NULLIF(7, 2.5)",
      "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
-     "`NULLIF(count(*), AVG(3.5)) / 2` at bytes 7..37"),
-    ("sqlite", "postgres", "SELECT 1 + 7 / NULLIF(7, 2.5)",
-     "postgres has no integer division of a NULLIF of an integer and a fraction, which its NULLIF makes a fraction: "
-     "`7 / NULLIF(7, 2.5)` at bytes 11..29"),
+     "`7 / -NULLIF(7, 2.5)` at bytes 11..30"),
+    # sqlite's boolean branch beside a fraction, divided or made text where it is not taken: duckdb's CASE of the
+    # integer of it is a fraction (0.5, '1.0')
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN 1.5 ELSE TRUE END / 2",
+     "duckdb takes the branches of an integer and a fraction as one fraction, where the source engine divides the "
+     "branch taken as it is: `CASE WHEN 1 < 0 THEN 1.5 ELSE TRUE END / 2` at bytes 7..49"),
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN 1.5 ELSE TRUE END || ''",
+     "duckdb writes the text of the number otherwise than the source engine: "
+     "`CASE WHEN 1 < 0 THEN 1.5 ELSE TRUE END` at bytes 7..45"),
     # past 64 bits sqlite reads a float (1e20): the exact number of the source has no spelling there
     *[(source, "sqlite", "SELECT 9223372036854775808 + 1",
        "sqlite reads an integer past 64 bits as a float, not the exact number: `9223372036854775808` at bytes 7..26")

@@ -615,6 +615,12 @@ MEANING_ROW_CASES = {
                                 "SELECT 5 BETWEEN CAST('2' AS INTEGER) AND CAST('10' AS INTEGER), "
                                 "CAST('12' AS INTEGER) BETWEEN 2 AND 10"),
     "EmptyListAsTruth": ("sqlite", "duckdb", "SELECT x IN (), x NOT IN () FROM t", "SELECT FALSE, TRUE FROM t"),
+    "BooleanBranchAsInteger": ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS short) ELSE TRUE END = 7",
+                               "SELECT CASE WHEN 1 > 0 THEN CAST(1.005 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) "
+                               "END = 7"),
+    "BooleanArgumentAsInteger": ("sqlite", "duckdb", "SELECT IFNULL(CAST(NULL AS REAL), 1 < 2), COALESCE(NULL, 1.5, TRUE)",
+                                 "SELECT COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)), "
+                                 "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER))"),
     "IntervalAsProduct": ("mysql", "duckdb", "SELECT d + INTERVAL (a+1) DAY FROM t",
                           "SELECT d + ((a + 1) * INTERVAL '1' DAY) FROM t"),
     "QuotientDigits": ("mysql", "sqlite", "SELECT 7 / 3 AS q, 7 / 3 * 3, 7.50 / SUM(2)",
@@ -679,6 +685,10 @@ MEANING_ROW_CASES = {
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),
     "PaddedCharAsText": ("postgres", "sqlite", "SELECT CAST(7 AS CHAR(3)) || ''",
                          "SELECT rtrim(substr(CAST(7 AS CHARACTER(3)) || '   ', 1, 3), ' ') || ''"),
+    "IntegerBranchesAsText": ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('-7' AS xml) ELSE 'abc' END || '', "
+                              "COALESCE(NULL, 7, '007') || ''",
+                              "SELECT CASE WHEN 1 > 0 THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '', "
+                              "COALESCE(NULL, CAST(7 AS TEXT), '007') || ''"),
     "BytesAsUtf8Text": ("sqlite", "postgres", "SELECT CAST('A' AS BLOB) || '', CAST(CAST(NULL AS BLOB) AS TEXT)",
                         "SELECT convert_from(CAST('A' AS BYTEA), 'UTF8') || '', "
                         "CAST(convert_from(CAST(NULL AS BYTEA), 'UTF8') AS TEXT)"),

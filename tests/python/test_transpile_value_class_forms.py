@@ -11,6 +11,7 @@ from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
 
@@ -232,6 +233,13 @@ WRITTEN = [
      "SELECT CAST(2.345 AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS BIGINT) AND 10, "
      "0.5 NOT BETWEEN CAST(FALSE AS BIGINT) AND CAST(1 < 2 AS BIGINT), "
      "CAST(TRUE AS BIGINT) < CAST(0.5 AS DOUBLE PRECISION), 2.5 = TRUE, 2 > TRUE"),
+    # ... and postgres's compares no boolean with a number at all: its INTEGER of the boolean, the one integer type
+    # it casts a boolean to
+    ("sqlite", "postgres", "SELECT 7 < TRUE, CAST(NULL AS unknown) < TRUE, 2.5 > FALSE, (1 < 2) = 1, "
+     "7 BETWEEN FALSE AND TRUE, 1 IN (TRUE, 2), (1 < 2) = TRUE, CAST(NULL AS boolean) < TRUE",
+     "SELECT 7 < CAST(TRUE AS INTEGER), CAST(NULL AS BIGINT) < CAST(TRUE AS INTEGER), 2.5 > CAST(FALSE AS INTEGER), "
+     "CAST(1 < 2 AS INTEGER) = 1, 7 BETWEEN CAST(FALSE AS INTEGER) AND CAST(TRUE AS INTEGER), "
+     "1 IN (CAST(TRUE AS INTEGER), 2), (1 < 2) = TRUE, CAST(NULL AS BOOLEAN) < TRUE"),
     # sqlite's bytes are never equal to text and after every one; duckdb and postgres compare the string's bytes,
     # alike where those bytes give the same truth (and NULL's cast is NULL in both)
     ("sqlite", "duckdb", "SELECT CAST('007' AS longblob) <> 'abc', X'4142' < '7', '7' < X'4142', "
@@ -246,12 +254,76 @@ WRITTEN = [
      "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
      "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
      "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
+    # ... and of sqlite's 8-byte float of a number of any digits, of an integer of a fraction below one half (which
+    # sqlite's cast truncates and duckdb's rounds to one integer), of a string of digits between blanks
+    ("sqlite", "duckdb", "SELECT CAST(99999999999999999999 AS double) BETWEEN 'abc' AND 10, CAST(123.4 AS uint256) "
+     "BETWEEN 'xyz' AND 10, CAST(-9.4 AS int) IN ('def', -9), CAST(' 7 ' AS point) IN ('pqr', 7)",
+     "SELECT CAST(99999999999999999999e0 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(123.4 AS BIGINT) BETWEEN "
+     "'xyz' AND 10, CAST(-9.4 AS BIGINT) IN ('def', -9), CAST(' 7 ' AS BIGINT) IN ('pqr', 7)"),
+    # a DECIMAL's cast whose rounding duckdb folds away beside NULL, FALSE under AND or TRUE under OR, as sqlite's
+    # value is NULL, 0 or 1 whatever the number
+    ("sqlite", "duckdb", "SELECT CAST(9223372036854775808 AS dec(5,2)) % NULL, CAST(99999999999999999999 AS decimal) "
+     "AND 0, CAST(2.555 AS numeric(3,2)) OR 1, SUM(CAST(2.555 AS numeric(3,2)) * NULL)",
+     "SELECT CAST(9223372036854775808 AS NUMERIC(5, 2)) % NULL, CAST(99999999999999999999e0 AS NUMERIC) AND 0, "
+     "CAST(2.555 AS NUMERIC(3, 2)) OR 1, SUM(CAST(2.555 AS NUMERIC(3, 2)) * NULL)"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
      "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
      "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
      "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # sqlite's NULLIF of an integer and a fraction is the integer, postgres's a numeric: its BIGINT of the NULLIF is
+    # the integer again, divided as one
+    ("sqlite", "postgres", "SELECT NULLIF(CAST(4294967297 AS signed integer), 2.5) / 2, 1 + 7 / NULLIF(2, 2.5), "
+     "NULLIF(CAST(NULL AS uint32), 2.5) / 2",
+     "SELECT CAST(NULLIF(CAST(4294967297 AS BIGINT), 2.5) AS BIGINT) / 2, 1 + 7 / CAST(NULLIF(2, 2.5) AS BIGINT), "
+     "CAST(NULLIF(CAST(NULL AS BIGINT), 2.5) AS BIGINT) / 2"),
+    ("sqlite", "postgres", "SELECT NULLIF(count(*), AVG(3.5)) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) t",
+     "SELECT CAST(NULLIF(count(*), AVG(3.5)) AS BIGINT) / 2 FROM (SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) "
+     "AS t"),
+    # sqlite's boolean branch is its integer beside a float or a decimal, which duckdb's binder mixes with no
+    # boolean: its INTEGER of the boolean, whose number the CASE gives where it is taken
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS short) ELSE TRUE END = 1, "
+     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN 1 < 0 END, COALESCE(NULL, TRUE, 2.5) / 2",
+     "SELECT CASE WHEN 1 < 0 THEN CAST(0.5 AS DOUBLE PRECISION) ELSE CAST(TRUE AS INTEGER) END = 1, "
+     "CASE 1 WHEN 2 THEN 1.5 WHEN 1 THEN CAST(1 < 0 AS INTEGER) END, "
+     "CAST(COALESCE(NULL, CAST(TRUE AS INTEGER), 2.5) AS BIGINT) // 2"),
+    # sqlite's CASE and COALESCE of integers and strings give the branch taken as it is; duckdb's and postgres's take
+    # the strings as integers ('abc' fails, '007' is 7): the target's text of each integer branch
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN 7 ELSE '007' END || '', COALESCE(NULL, CAST(65536 AS name), "
+     "'abc') || ''",
+     "SELECT CASE WHEN 1 < 0 THEN CAST(7 AS TEXT) ELSE '007' END || '', COALESCE(NULL, CAST(CAST(65536 AS BIGINT) AS "
+     "TEXT), 'abc') || ''"),
+    ("sqlite", "postgres", "SELECT CAST(CASE WHEN 1 < 0 THEN 7 ELSE '1e3' END AS TEXT), "
+     "COALESCE(NULL, CAST(NULL AS INT), '2.50') || 'x', CASE WHEN 1 > 0 THEN CAST(65535 AS name) ELSE 'abc' END || ''",
+     "SELECT CAST(CASE WHEN 1 < 0 THEN CAST(7 AS TEXT) ELSE '1e3' END AS TEXT), "
+     "COALESCE(NULL, CAST(CAST(NULL AS BIGINT) AS TEXT), '2.50') || 'x', "
+     "CASE WHEN 1 > 0 THEN CAST(CAST(65535 AS BIGINT) AS TEXT) ELSE 'abc' END || ''"),
+    # a COALESCE stops at a cast of a comparison of literals, never NULL: its integer is compared in both, the
+    # string after it never taken
+    ("sqlite", "duckdb", "SELECT COALESCE(NULL, CAST(1 < 2 AS integral), 'abc') = 7, "
+     "COALESCE(NULL, CAST(1 = 2 AS integral), '7') < 7",
+     "SELECT COALESCE(NULL, CAST(1 < 2 AS BIGINT), 'abc') = 7, COALESCE(NULL, CAST(1 = 2 AS BIGINT), '7') < 7"),
+    # ... and of an integer it shows within 2^53, which the float holds exactly: the target's BIGINT of the CASE
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2, "
+     "CASE WHEN 1 > 0 THEN CAST(0.1 AS int unsigned) ELSE 1e1 END / 2",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS DOUBLE PRECISION) END AS BIGINT) // 2, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(0.1 AS BIGINT) ELSE 1e1 END AS BIGINT) // 2"),
+    ("sqlite", "postgres", "SELECT 7 / CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS REAL) END",
+     "SELECT 7 / CAST(CASE WHEN 1 > 0 THEN -2 ELSE CAST(2 AS DOUBLE PRECISION) END AS BIGINT)"),
+    # an AND beside sqlite's NUMERIC of 0, an OR beside its NUMERIC of 1, decided by it in both: the string's truth
+    # is not taken
+    ("sqlite", "duckdb", "SELECT CAST(0 AS numeric(38,10)) AND 'abc', CAST(1 AS decimal) OR 'xyz', "
+     "'pqr' AND CAST(FALSE AS numeric)",
+     "SELECT CAST(0 AS BIGINT) AND 'abc', CAST(1 AS BIGINT) OR 'xyz', 'pqr' AND CAST(FALSE AS BIGINT)"),
+    # ... and beside an integer's cast of a fraction below one half, which sqlite truncates and duckdb rounds to one
+    # integer
+    ("sqlite", "duckdb", "SELECT CAST(0.1 AS int unsigned) AND '7', CAST(1.4 AS int) OR 'abc'",
+     "SELECT CAST(0.1 AS BIGINT) AND '7', CAST(1.4 AS BIGINT) OR 'abc'"),
+    # sqlite's text of a truth value beside a boolean, which its TEXT affinity makes the same text ('1' or '0'):
+    # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
+    ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",
+     "SELECT CAST(CAST(1 < 2 AS INTEGER) AS bpchar(3)) <> TRUE, TRUE = CAST(CAST(FALSE AS INTEGER) AS TEXT)"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
@@ -308,10 +380,14 @@ REFUSED = [
     # duckdb's and sqlite's NULLIF of a string and a number is the string, postgres's of the number's type
     ("duckdb", "postgres", "SELECT NULLIF('7', -3)", NULLIF_TYPED, "`NULLIF('7', -3)` at bytes 7..22"),
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5)", NULLIF_TYPED, "`NULLIF('123.4', 2.5)` at bytes 7..27"),
-    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only)
-    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2",
+    # sqlite's CASE of an integer taken beside a float, which duckdb takes as one float (exact within 53 bits only,
+    # of an integer the text does not show)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN 7 + 0 ELSE CAST(2 AS REAL) END / 2",
      "takes the branches of an integer and a fraction as one fraction, where the source engine divides the branch "
-     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 ELSE CAST(2 AS REAL) END / 2` at bytes 7..58"),
+     "taken as it is", "`CASE WHEN 1 > 0 THEN 7 + 0 ELSE CAST(2 AS REAL) END / 2` at bytes 7..62"),
+    # ... and the rounding seen by a comparison beside an OR that 0 does not decide: 2.56 in duckdb, 2.555 in sqlite
+    ("sqlite", "duckdb", "SELECT CAST(2.555 AS numeric(3,2)) = 2.56 OR 0", ROUNDED,
+     "`CAST(2.555 AS numeric(3,2))` at bytes 7..34"),
     # postgres's cast to OID of an operand whose integer the text does not show, which it wraps where negative
     ("postgres", "duckdb", "SELECT CAST(-7 + 0 AS oid)", WRAP, "`CAST(-7 + 0 AS oid)` at bytes 7..26"),
     ("postgres", "sqlite", "SELECT CAST(CAST('-7' AS int4) AS oid)", WRAP,

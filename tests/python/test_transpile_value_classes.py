@@ -307,6 +307,10 @@ WRITTEN = [
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
+    # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
+    # operation too, whose BIGINT is the integer again
+    ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71, NULLIF(53, AVG(80)) / -71",
+     "SELECT CAST(NULLIF(53, 2 * AVG(80)) AS BIGINT) / -71, CAST(NULLIF(53, AVG(80)) AS BIGINT) / -71"),
 ]
 
 
@@ -691,13 +695,12 @@ REMAINDER = "takes the remainder of a fraction otherwise than the source engine 
 
 REFUSED = [
     # sqlite 0, the text unchanged 0.1948; the branches' double, which keeps an integer within 53 bits only, has
-    # no BIGINT of the branch taken
-    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77", BRANCHES,
-     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 END / 77` at bytes 7..62"),
-    # sqlite's NULLIF is its first argument's integer; postgres's the common type of both, a fraction inside an
-    # operation too
-    ("sqlite", "postgres", "SELECT NULLIF(53, 2 * AVG(80)) / -71", NULLIF, "`NULLIF(53, 2 * AVG(80)) / -71` at bytes 7..36"),
-    ("sqlite", "postgres", "SELECT NULLIF(53, AVG(80)) / -71", NULLIF, "`NULLIF(53, AVG(80)) / -71` at bytes 7..32"),
+    # no BIGINT of the branch taken where the text does not show its integer (a BIGINT of one it shows is written)
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 + 0 END / 77", BRANCHES,
+     "`CASE WHEN 1 = 0 THEN CAST(1.5 AS REAL) ELSE 15 + 0 END / 77` at bytes 7..66"),
+    # sqlite's NULLIF is its first argument's integer; postgres's the common type of both: under a sign it is not
+    # written as postgres's BIGINT of it
+    ("sqlite", "postgres", "SELECT -NULLIF(53, AVG(80)) / -71", NULLIF, "`-NULLIF(53, AVG(80)) / -71` at bytes 7..33"),
     # booleans against text: sqlite 0, the others true
     ("sqlite", "duckdb", "SELECT TRUE = 'true'", BOOLEAN, "`TRUE = 'true'` at bytes 7..20"),
     ("sqlite", "postgres", "SELECT FALSE = 'f'", BOOLEAN, "`FALSE = 'f'` at bytes 7..18"),

@@ -77,6 +77,28 @@ std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
   return n;
 }
 
+// The double of a number literal under its signs, of any digits (past the
+// 15 shown_number keeps); nothing of another form.
+std::optional<ShownNumber> double_of_literal(const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                       !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+    return std::nullopt;
+  const std::string digits(span_text(l->literal.meta.span, source));
+  char* end = nullptr;
+  const double value = std::strtod(digits.c_str(), &end);
+  if (digits.empty() || end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
+  // (the signs' parity)
+  bool negative = false;
+  for (const Expr* at = &e; at != &under_signs(e);) {
+    const auto& u = std::get<Expr::UnaryOp>(at->v);
+    negative = negative != (u.op == UnaryOperator::Minus);
+    at = u.expr.get();
+  }
+  return ShownNumber{negative ? -value : value, -1, 15, digits.size(), l->literal.meta.span, false};
+}
+
 // A text whose characters or number the tree shows: a string literal (of no
 // affinity, read by each engine's rule of literals), or a cast of a literal
 // to a text type, made text within the type's length.
@@ -460,13 +482,27 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
       std::optional<ShownNumber> n = shown_number(*cast->expr, text);
       const Literal* digits = n ? nullptr : string_literal(*cast->expr);
       const std::string_view d = digits != nullptr ? span_text(digits->meta.span, text) : std::string_view{};
-      if (digits != nullptr && digits_only_string(d) && d.size() <= 17) {
-        const std::string number(d.substr(1, d.size() - 2));
+      // (without the blanks around the digits, which every engine's cast
+      // skips: ' 7 ')
+      std::string_view body = d.size() >= 2 ? d.substr(1, d.size() - 2) : std::string_view{};
+      while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+      while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
+      std::string number = "'" + std::string(body) + "'";
+      if (digits != nullptr && digits_only_string(number) && number.size() <= 17) {
+        number = number.substr(1, number.size() - 2);
         n = ShownNumber{std::strtod(number.c_str(), nullptr), 0, 15, number.size(), digits->meta.span, false};
       }
       // (a float literal of a whole number, which every engine's cast to
-      // an integer keeps: CAST(1e2 AS INTEGER) is 100)
+      // an integer keeps: CAST(1e2 AS INTEGER) is 100; a decimal's of a
+      // fraction below one half, which truncated and rounded are one
+      // integer: CAST(123.4 AS INTEGER) is 123)
       if (n && n->scale < 0 && n->value == std::floor(n->value) && std::fabs(n->value) < 1e15) n->scale = 0;
+      if (n && kind == WordClass::Integer && n->scale > 0 && std::fabs(n->value - std::trunc(n->value)) < 0.5 &&
+          std::fabs(n->value) < 1e15) {
+        n->value = std::trunc(n->value);
+        n->scale = 0;
+        n->spelled = false;
+      }
       if (n && n->scale == 0) {
         c.number = n;
         c.affinity = true;
@@ -477,7 +513,10 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
     // every width keeps (CAST(128 AS DOUBLE), CAST(2.5 AS REAL)): compared
     // as a float's, of REAL affinity in sqlite
     std::optional<ShownNumber> n = kind == WordClass::Float ? shown_number(*cast->expr, text) : std::nullopt;
-    if (n && static_cast<double>(static_cast<float>(n->value)) == n->value) {
+    // (sqlite's every float is its 8-byte one, whose double of any number
+    // literal the target's DOUBLE is too: CAST(99999999999999999999 AS REAL))
+    if (!n && kind == WordClass::Float && types_by_affinity(source)) n = double_of_literal(*cast->expr, text);
+    if (n && (static_cast<double>(static_cast<float>(n->value)) == n->value || types_by_affinity(source))) {
       n->scale = -1;
       c.number = n;
       c.affinity = true;
@@ -486,6 +525,14 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
   }
   c.text = shown_text(source, e, text);
   return c;
+}
+
+bool compares_values(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return true;
+    default: return false;
+  }
 }
 
 Order reversed(Order o) { return o == Order::Less ? Order::Greater : o == Order::Greater ? Order::Less : o; }
@@ -625,11 +672,17 @@ bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr&
     }
     return !c->case_->else_result.has_value() || alike(*c->case_->else_result);
   }
-  // a COALESCE's arguments up to one never NULL
+  // a COALESCE's arguments up to one never NULL (or a comparison of two
+  // such, its truth: CAST(1 < 2 AS INTEGER))
+  const auto never_null = [&](const Expr& e) {
+    if (never_null_literal(e)) return true;
+    const auto* b = std::get_if<Expr::BinaryOp>(&under_casts_and_signs(e).v);
+    return b != nullptr && compares_values(b->op) && never_null_literal(*b->left) && never_null_literal(*b->right);
+  };
   for (const FunctionArg& arg : std::get<Expr::Function>(one.v).call->args) {
     if (null_literal(arg.value)) continue;
     if (!alike(arg.value)) return false;
-    if (never_null_literal(arg.value)) return true;
+    if (never_null(arg.value)) return true;
   }
   return true;
 }
@@ -702,11 +755,50 @@ bool bytes_compared_alike(OperatorCode op, bool bytes_left, const Expr& bytes, c
 
 bool boolean_ordered_beside_fraction(Dialect source, Dialect target, const Expr& operand, const Expr& other,
                                      bool ordered, SourceText source_text) {
-  if (!ordered || target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
-      !target_arithmetic_facts(target).orders_no_boolean_beside_fraction || !shows_boolean(operand))
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (target_arithmetic_facts(source).boolean_text != BooleanText::Number ||
+      !(t.compares_no_boolean_beside_number || (ordered && t.orders_no_boolean_beside_fraction)) ||
+      !shows_boolean(operand))
     return false;
   const ValueClass c = value_class(source, other, source_text);
+  // (not a cast to BOOLEAN, which the target's text keeps a boolean)
+  const auto* cast = std::get_if<Expr::Cast>(&other.v);
+  if (t.compares_no_boolean_beside_number)
+    return c.number() && !shows_boolean(other) &&
+           !(cast != nullptr && std::holds_alternative<DataType::Boolean>(cast->data_type->v));
   return c.is(ValueKind::Float) || c.is(ValueKind::Decimal);
+}
+
+namespace {
+
+// Whether a boolean `branch` of a source of integer booleans may need the
+// target's INTEGER of it beside another branch (boolean_branch_beside_fraction).
+bool boolean_branch_unmixed(Dialect source, Dialect target, const Expr& branch) {
+  return target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
+         target_arithmetic_facts(target).orders_no_boolean_beside_fraction && shows_boolean(branch);
+}
+
+}  // namespace
+
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                    SourceText source_text) {
+  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
+  const auto fraction = [&](const Expr& other) {
+    return &other != &branch && value_class(source, other, source_text).may_be_fraction();
+  };
+  for (const WhenClause& w : form.when_clauses)
+    if (fraction(*w.result)) return true;
+  return form.else_result && fraction(*form.else_result);
+}
+
+bool boolean_branch_beside_fraction(Dialect source, Dialect target, const FunctionCall& form, const Expr& branch,
+                                    SourceText source_text) {
+  if (!boolean_branch_unmixed(source, target, branch)) [[likely]] return false;
+  const std::string_view name = bare_name_text(form.name, source_text);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
+  for (const FunctionArg& arg : form.args)
+    if (&arg.value != &branch && value_class(source, arg.value, source_text).may_be_fraction()) return true;
+  return false;
 }
 
 bool written_once(const Expr& e, SourceText text) {

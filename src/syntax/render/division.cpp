@@ -126,9 +126,12 @@ bool nullif_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
       ascii_iequals(bare_name_text(dividend->call->name, source_text), "nullif") &&
       shown_zero(source, target, dividend->call->args.begin()[0].value, source_text))
     return false;
-  return (integer_nullif_of_fraction(source, *e.left, source_text) &&
-          visibly_integer(source, *e.right, source_text)) ||
-         (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text));
+  // (but where the NULLIF is written as the target's BIGINT of it, which
+  // is the source's integer: integer_operand_cast)
+  return (integer_nullif_of_fraction(source, *e.left, source_text) && visibly_integer(source, *e.right, source_text) &&
+          !integer_operand_cast(source, target, e, *e.left, source_text)) ||
+         (integer_nullif_of_fraction(source, *e.right, source_text) && visibly_integer(source, *e.left, source_text) &&
+          !integer_operand_cast(source, target, e, *e.right, source_text));
 }
 
 bool branch_division_fractional(Dialect source, Dialect target, const Expr::BinaryOp& e, SourceText source_text) {
@@ -160,10 +163,23 @@ bool integer_case_taken(Dialect source, Dialect target, const Expr& operand, Sou
   // (the branch taken is written as the target's integer of it)
   const Expr* taken = taken_branch(operand, source_text);
   if (taken == nullptr || !visibly_integer(source, *taken, source_text)) return false;
+  // (beside a float, an integer the text shows within 2^53, which the
+  // float holds exactly: CASE WHEN 1 > 0 THEN CAST(0.1 AS INT) ELSE 1e1 END)
+  const bool exact_in_float = [&] {
+    const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*taken).v);
+    if (l == nullptr || (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) &&
+                         !std::holds_alternative<LiteralKind::Float>(l->literal.kind.v)))
+      return false;
+    const std::string digits(literal_span_text(l->literal, source_text));
+    char* end = nullptr;
+    const double v = std::strtod(digits.c_str(), &end);
+    return end == digits.c_str() + digits.size() && std::fabs(v) < 9007199254740992.0;
+  }();
   return !any_branch(operand, [&](const Expr& branch) {
     if (&branch == taken) return false;
     const ValueClass c = value_class(target, branch, source_text);
-    return c.may_be(ValueKind::Float) || c.is(ValueKind::Unknown);
+    return (c.may_be(ValueKind::Float) && !exact_in_float) || c.is(ValueKind::Unknown);
   });
 }
 
@@ -176,7 +192,12 @@ bool branch_division_unspelt(Dialect source, Dialect target, const Expr::BinaryO
     return false;
   const ValueClass left = value_class(source, *e.left, source_text);
   const ValueClass right = value_class(source, *e.right, source_text);
-  if (!left.may_be(ValueKind::Integer) || !right.may_be(ValueKind::Integer)) return false;
+  // (a boolean branch is sqlite's integer 1 or 0, beside a fraction too)
+  const bool booleans = target_arithmetic_facts(source).boolean_text == BooleanText::Number;
+  const auto integer = [&](const ValueClass& c) {
+    return c.may_be(ValueKind::Integer) || (booleans && c.is(ValueKind::Several) && c.may_be(ValueKind::Boolean));
+  };
+  if (!integer(left) || !integer(right)) return false;
   // a form whose branch taken the text shows to be a fraction: a fraction's
   // division in both (CASE WHEN 1 > 0 THEN CAST(' 7 ' AS REAL) ELSE 2 END / 2);
   // a COALESCE visibly an integer, of a cast of a literal, or a CASE whose

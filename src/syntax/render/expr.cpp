@@ -289,9 +289,15 @@ struct ExprPrinter {
       if (!name.parts.empty() && opens_query(name.parts[0], name.parts.size() == 1, ctx))
         return refuse_query_word(name.parts[0], e.meta, ctx, out);
     }
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
     return render_function_call(*e.call, ctx, out);
   }
-  bool operator()(const Expr::Case& e) { return render_case(*e.case_, ctx, out); }
+  bool operator()(const Expr::Case& e) {
+    if (ctx.for_other_dialect()) [[unlikely]]
+      if (std::optional<bool> written = write_expression_meaning(e)) return *written;
+    return render_case(*e.case_, ctx, out);
+  }
   bool operator()(const Expr::Extract& e) { return render_extract(*e.extract, ctx, out); }
   bool operator()(const Expr::Cast& e) {
     if (ctx.for_other_dialect()) [[unlikely]] {

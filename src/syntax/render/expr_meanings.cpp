@@ -13,6 +13,7 @@
 #include "syntax/render/compared_values.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_access.h"
+#include "syntax/render/expr_operators.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
@@ -26,6 +27,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/walk/literal_text.h"
@@ -508,6 +510,53 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
 }
 
 // FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
+bool plain_coalesce(const FunctionCall& call, SourceText source) {
+  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
+  const std::string_view name = bare_name_text(call.name, source);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return false;
+  return true;
+}
+
+namespace {
+
+// The type a branch of `form` is cast to: the target's INTEGER of a boolean
+// beside a fraction (BooleanBranchAsInteger), none of another.
+template <class Form>
+auto integer_of_booleans(const Form& form, const MeaningWriter& p) {
+  return [&form, &p](const Expr& b) {
+    return boolean_branch_beside_fraction(*p.ctx.options.source, p.ctx.options.dialect, form, b, p.ctx.source)
+               ? std::string_view("INTEGER")
+               : std::string_view();
+  };
+}
+
+}  // namespace
+
+bool ExpressionMeaningWhen::BooleanBranchAsInteger(const Expr::Case& e, const RenderContext& ctx) {
+  const CaseExpr& c = *e.case_;
+  for (const WhenClause& w : c.when_clauses)
+    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, c, *w.result, ctx.source)) return true;
+  return c.else_result &&
+         boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, c, *c.else_result, ctx.source);
+}
+bool ExpressionMeaningPrinter::BooleanBranchAsInteger(const Expr::Case& e, const MeaningWriter& p) {
+  return render_case_casting(*e.case_, integer_of_booleans(*e.case_, p), p);
+}
+
+bool ExpressionMeaningWhen::BooleanArgumentAsInteger(const Expr::Function& e, const RenderContext& ctx) {
+  const FunctionCall& call = *e.call;
+  // (most calls are no COALESCE: the facts first)
+  for (const FunctionArg& arg : call.args)
+    if (boolean_branch_beside_fraction(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
+      return plain_coalesce(call, ctx.source);
+  return false;
+}
+bool ExpressionMeaningPrinter::BooleanArgumentAsInteger(const Expr::Function& e, const MeaningWriter& p) {
+  return render_coalesce_casting(*e.call, integer_of_booleans(*e.call, p), p);
+}
+
 bool ExpressionMeaningWhen::EmptyListAsTruth(const Expr::InList& e, const RenderContext& ctx) {
   return e.items->list.empty() && empty_in_list_written_as_truth(*ctx.options.source, ctx.options.dialect);
 }

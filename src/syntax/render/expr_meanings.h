@@ -29,6 +29,58 @@ struct ExpressionMeaningPrinter {
 #undef KORVEL_EXPRESSION_MEANING_PRINTER_
 };
 
+// A branch of a CASE or an argument of a COALESCE, written as it stands or,
+// where `cast_to(branch)` names a type, as the target's cast of it to that
+// type (BooleanBranchAsInteger; IntegerBranchesAsText, text_operands.cpp).
+template <class CastTo>
+bool render_branch_casting(const Expr& branch, const CastTo& cast_to, const MeaningWriter& p) {
+  const std::string_view type = cast_to(branch);
+  if (type.empty()) return render_substituted_operand(branch, p.ctx, p.out);
+  p.out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(branch, p.ctx, p.out));
+  p.out.put(" AS ");
+  p.out.put(type);
+  return p.out.put(')');
+}
+// ... the CASE `c` so, each condition as a CASE writes one
+template <class CastTo>
+bool render_case_casting(const CaseExpr& c, const CastTo& cast_to, const MeaningWriter& p) {
+  p.out.put("CASE");
+  if (c.operand) {
+    p.out.put(' ');
+    KORVEL_RENDER_TRY(render_substituted_operand(*c.operand, p.ctx, p.out));
+  }
+  for (const WhenClause& w : c.when_clauses) {
+    p.out.put(" WHEN ");
+    const size_t start = p.out.written().size();
+    KORVEL_RENDER_TRY(c.operand ? render_expr(*w.condition, p.ctx, p.out) : render_condition(*w.condition, p.ctx, p.out));
+    if (p.out.substitutions != nullptr) p.out.substitutions->operand(w.condition.get(), start, p.out.written().size());
+    p.out.put(" THEN ");
+    KORVEL_RENDER_TRY(render_branch_casting(*w.result, cast_to, p));
+  }
+  if (c.else_result) {
+    p.out.put(" ELSE ");
+    KORVEL_RENDER_TRY(render_branch_casting(*c.else_result, cast_to, p));
+  }
+  return p.out.put(" END");
+}
+// ... and the COALESCE or IFNULL `call` so, as a COALESCE (the one value of
+// the two)
+template <class CastTo>
+bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, const MeaningWriter& p) {
+  p.out.put("COALESCE(");
+  bool first = true;
+  for (const FunctionArg& arg : call.args) {
+    if (!first) p.out.put(", ");
+    first = false;
+    KORVEL_RENDER_TRY(render_branch_casting(arg.value, cast_to, p));
+  }
+  return p.out.put(')');
+}
+// Whether the COALESCE or IFNULL `call` is of positional arguments alone,
+// which render_coalesce_casting writes.
+bool plain_coalesce(const FunctionCall& call, SourceText source);
+
 // An expression a literal meaning row of Compared Both writes for another
 // dialect (facts/meanings.h), as the expression printer meets it: an
 // interval expression or a sign's operation, and whether the form takes its

@@ -11,6 +11,7 @@
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/literal.h"
+#include "syntax/render/expr_meanings.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/nodes.h"
 #include "syntax/match.h"
@@ -154,6 +155,12 @@ bool render_comparand(const Expr& operand, ComparandCast cast, const RenderConte
   if (text_row) KORVEL_RENDER_TRY(render_text_operand(*text_row, operand, ctx, out));
   else KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   out.put(" AS ");
+  // (a boolean's integer as the target's INTEGER where that is the one
+  // integer type it casts a boolean to: postgres's CAST(TRUE AS BIGINT) is
+  // "cannot cast type boolean to bigint")
+  if (cast == ComparandCast::Integer && target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
+      shows_boolean(written_operand(ctx.features(), operand)))
+    return out.put("INTEGER)");
   KORVEL_RENDER_TRY(render_cast_type(cast == ComparandCast::Integer ? INTEGER_TYPE
                                      : cast == ComparandCast::Real  ? REAL_TYPE
                                      : cast == ComparandCast::Bytes ? BLOB_TYPE
@@ -294,6 +301,50 @@ bool TextOperandMeaningPrinter::PaddedCharAsText(const Expr& operand, const Rend
 
 namespace {
 
+// Whether `branch` is an integer sqlite's CASE gives as it is, whose text the
+// target writes alike: of the source's class, not a boolean's
+bool integer_branch(const Expr& branch, const RenderContext& ctx) {
+  return value_class(*ctx.options.source, branch, ctx.source).is(ValueKind::Integer);
+}
+
+}  // namespace
+
+// a CASE, COALESCE or IFNULL of integers and string literals (and NULLs),
+// one of each at least, of a source that gives each branch as it is, for a
+// target that takes the strings as the integers' type
+bool TextOperandMeaningWhen::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  if (!target_arithmetic_facts(source).branches_keep_their_class ||
+      target_arithmetic_facts(ctx.options.dialect).branches_keep_their_class ||
+      !target_facts(ctx.options.dialect).has_engine || restricted_cast_targets(ctx.options.dialect))
+    return false;
+  const Expr& written = written_operand(ctx.features(), operand);
+  const auto* call = std::get_if<Expr::Function>(&written.v);
+  if (!std::holds_alternative<Expr::Case>(written.v) && (call == nullptr || !plain_coalesce(*call->call, ctx.source)))
+    return false;
+  bool strings = false, integers = false;
+  const bool others = any_branch(written, [&](const Expr& b) {
+    if (value_row_parts::null_literal(b)) return false;
+    if (value_row_parts::string_literal(b) != nullptr) return !(strings = true);
+    if (integer_branch(b, ctx)) return !(integers = true);
+    return true;
+  });
+  return !others && strings && integers;
+}
+// each integer branch as the target's TEXT of it
+bool TextOperandMeaningPrinter::IntegerBranchesAsText(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  const MeaningWriter p{ctx, out};
+  const auto cast_to = [&](const Expr& b) {
+    return !value_row_parts::null_literal(b) && value_row_parts::string_literal(b) == nullptr ? std::string_view("TEXT")
+                                                                                             : std::string_view();
+  };
+  if (const auto* c = std::get_if<Expr::Case>(&written.v)) return render_case_casting(*c->case_, cast_to, p);
+  return render_coalesce_casting(*std::get<Expr::Function>(written.v).call, cast_to, p);
+}
+
+namespace {
+
 // Whether the text of a float `operand` made text by a cast differs in the
 // result where the source reads text as its number wherever a number is
 // taken (mysql: CAST(1e2 AS CHAR) / 2 is 50 of '100' or of '100.0'): where
@@ -339,7 +390,8 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
                                   span, RENDER_FAILURE_UNSUPPORTED});
   }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
-      cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out))
+      cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out) ||
+      TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx))
     return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,

@@ -380,6 +380,10 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
         branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
         return false;
       });
+    // (sqlite's boolean is its integer 1 or 0, whose text is '1' or '0')
+    if (d == source && target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
+        (branches & (1u << static_cast<unsigned>(ValueKind::Boolean))) != 0)
+      branches |= INTEGER;
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
   // of decimals of several scales (DECIMAL(3,0) and 2.5): the one engine
@@ -653,7 +657,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // target's text is of the branches' common type
   if (branching_form(operand, source_text)) {
     const ValueClass c = value_class(source, operand, source_text);
-    if (c.is(ValueKind::Several) && (c.may_be(ValueKind::Integer) || c.may_be(ValueKind::Decimal)) &&
+    // (a boolean branch sqlite's integer 1 or 0, whose text is '1' or '0')
+    if (c.is(ValueKind::Several) &&
+        (c.may_be(ValueKind::Integer) || c.may_be(ValueKind::Decimal) ||
+         (c.may_be(ValueKind::Boolean) && target_arithmetic_facts(source).boolean_text == BooleanText::Number)) &&
         float_branch_of_fifteen_digits(source, target, operand, source_text))
       return true;
   }

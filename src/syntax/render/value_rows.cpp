@@ -503,11 +503,27 @@ bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
 }
 
 // ... or a cast of such a literal to a type of an integer's class, which
-// keeps its number in every engine (CAST(FALSE AS INT2) is 0).
+// keeps its number in every engine (CAST(FALSE AS INT2) is 0); or to a name
+// of sqlite's NUMERIC affinity, which keeps an integer of 18 digits as it is
+// (CAST(0 AS NUMERIC(38,10)) is 0, written as the target's BIGINT of it).
 bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
   const auto* c = std::get_if<Expr::Cast>(&e.v);
   if (c == nullptr || c->try_cast) return literal_truth(e, truth, source_text);
-  return type_word_class(source, *c->data_type, source_text).kind == WordClass::Integer &&
+  const WordClass kind = type_word_class(source, *c->data_type, source_text).kind;
+  const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+  // (an integer's cast of a decimal literal of a fraction below one half,
+  // which truncated and rounded are one integer: CAST(0.1 AS INT) is 0)
+  if (kind == WordClass::Integer && l != nullptr && (std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v) ||
+                                                     std::holds_alternative<LiteralKind::Float>(l->literal.kind.v))) {
+    const std::string digits(span_text(l->literal.meta.span, source_text));
+    char* end = nullptr;
+    const double v = std::strtod(digits.c_str(), &end);
+    if (end != digits.c_str() + digits.size() || std::fabs(v - std::trunc(v)) >= 0.5 || std::fabs(v) >= 1e15)
+      return false;
+    return (std::trunc(v) != 0) == truth;
+  }
+  return (kind == WordClass::Integer ||
+          (kind == WordClass::Numeric && l != nullptr && span_text(l->literal.meta.span, source_text).size() <= 18)) &&
          literal_truth(*c->expr, truth, source_text);
 }
 
@@ -600,7 +616,7 @@ const RefusedOperationsTable refused_operations_table;
 }  // namespace
 
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
-                                                   SourceText source_text) {
+                                                   SourceText source_text, bool equality) {
   const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
   if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
@@ -610,7 +626,18 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
     const Expr& one = side == 0 ? a : b;
     if (!shows_boolean(side == 0 ? b : a) || string_literal(one) != nullptr) continue;
     if (!source_never && text_truth_differs(source, one, source_text)) return Refusal::TextBesideBoolean;
-    if (source_never && text_truth_differs(target, one, source_text)) return Refusal::BooleanBesideString;
+    if (source_never && text_truth_differs(target, one, source_text)) {
+      // (but of `=` or `<>` the text of a truth value, sqlite's '1' or '0'
+      // beside the boolean its TEXT affinity makes the same text, the
+      // target's, which it reads back as the boolean: CAST(1 < 2 AS TEXT)
+      // <> TRUE is false in both)
+      const auto* cast = std::get_if<Expr::Cast>(&one.v);
+      if (equality && cast != nullptr && !cast->try_cast &&
+          target_arithmetic_facts(target).boolean_strings == BooleanStrings::Words &&
+          type_word_class(source, *cast->data_type, source_text).kind == WordClass::Text && shows_boolean(*cast->expr))
+        continue;
+      return Refusal::BooleanBesideString;
+    }
   }
   return std::nullopt;
 }
@@ -723,7 +750,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
               !bytes_compared_alike(e.op, side == 0, one, other, source_text))
             return Refusal::BytesBesideStringApart;
         }
-      if (std::optional<Refusal> r = text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text))
+      if (std::optional<Refusal> r =
+              text_beside_boolean_refusal(source, target, *e.left, *e.right, source_text,
+                                          e.op.code == opcode::Eq || e.op.code == opcode::NotEq))
         return r;
       // duckdb's and postgres's '1' = 1 reads the string as the number
       const bool ordered = e.op.code != opcode::Eq && e.op.code != opcode::NotEq;
@@ -854,9 +883,23 @@ bool compares(OperatorCode op) {
 }
 }  // namespace
 
-bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+namespace {
+
+// A literal an AND beside it makes false, or an OR true, whatever the other
+// operand: FALSE or 0, TRUE or 1.
+bool deciding_literal(const Expr& e, bool truth, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
+  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+         span_text(l->literal.meta.span, source_text) == (truth ? "1" : "0");
+}
+
+// cast_value_unseen, or where `folded` cast_value_folded_away.
+bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text, bool folded) {
   // (down the item's forms that keep a NULL, without recursion: `null`, an
-  // operation beside NULL above; `counted`, COUNT's argument)
+  // operation beside NULL above, or one its other operand decides;
+  // `counted`, COUNT's argument)
   struct Place {
     const Expr* e;
     bool null;
@@ -872,16 +915,21 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     const Expr* next = nullptr;
     if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
       if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
-        return at.null || at.counted || null_literal(*c->expr);
+        return at.null || (!folded && at.counted) || null_literal(*c->expr);
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
-      if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
-      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
+      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL;
+      // folded, an AND beside FALSE is false, an OR beside TRUE true)
+      const bool decided = folded && (b->op.code == opcode::And || b->op.code == opcode::Or);
+      if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded) && !decided) || count + 2 > MOST) continue;
+      const bool truth = b->op.code == opcode::Or;
+      const bool null = at.null || (decided ? deciding_literal(*b->left, truth, source_text) ||
+                                                          deciding_literal(*b->right, truth, source_text)
+                                            : null_literal(*b->left) || null_literal(*b->right));
       places[count++] = {b->left.get(), null, false};
       places[count++] = {b->right.get(), null, false};
       continue;
@@ -889,7 +937,7 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
       const FunctionCall& call = *f->call;
       if (call.args.size() != 1 || call.wildcard) continue;
       const std::string_view name = bare_name_text(call.name, source_text);
-      if (ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
+      if (!folded && ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
         places[count++] = {&call.args.begin()[0].value, at.null, true};
         continue;
       }
@@ -900,6 +948,16 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     if (next != nullptr) places[count++] = {next, at.null, at.counted};
   }
   return false;
+}
+
+}  // namespace
+
+bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
+  return cast_value_hidden(item, of, source_text, false);
+}
+
+bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text) {
+  return cast_value_hidden(item, of, source_text, true);
 }
 
 }  // namespace korvel

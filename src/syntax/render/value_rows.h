@@ -141,9 +141,10 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
 // (TextBesideBoolean; BooleanBesideString the other way). And of a NULLIF
 // `call`, which compares its arguments so: NULLIF(CAST('t' AS VARCHAR),
 // TRUE) is NULL in duckdb, 't' in sqlite (nullif_rows.h). Nothing
-// otherwise.
+// otherwise; `equality` of `=` and `<>`, where a truth value made text
+// beside a boolean compares alike (CAST(1 < 2 AS TEXT) <> TRUE).
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
-                                                   SourceText source_text);
+                                                   SourceText source_text, bool equality = false);
 
 // Whether `one` may be text where `other` is a number, in the engine that
 // compares them as text: the source's class of `one`, or the target's
@@ -227,6 +228,12 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
+// ... and whether it reaches it not at all in an engine that folds such an
+// item ahead of the cast (folds_decided_operations, arithmetic_facts.h):
+// under arithmetic beside NULL, an AND beside FALSE or 0, an OR beside TRUE
+// or 1 (CAST(1e20 AS DECIMAL(3,0)) % NULL, CAST(1e20 AS DECIMAL) AND 0);
+// not a comparison's operand, nor COUNT's, whose cast is computed.
+bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
 
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word

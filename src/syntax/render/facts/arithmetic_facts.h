@@ -155,6 +155,12 @@ struct TargetArithmeticFacts {
   // true, 12 BETWEEN 'abc' AND 10 false), where postgres's literal fails as
   // it is read
   bool decided_predicate_passes_failing_casts;
+  // an operation of constants beside NULL, an AND beside FALSE or an OR
+  // beside TRUE, is folded to its value ahead of its other operand's
+  // failing cast (duckdb: CAST(1e20 AS DECIMAL(3,0)) % NULL is NULL,
+  // CAST(1e20 AS DECIMAL(3,0)) AND 0 false), where postgres raises the cast
+  // as it plans the statement
+  bool folds_decided_operations;
   // the value and the items of IN or BETWEEN are of one type, a boolean
   // beside an integer taken as its number (duckdb: CAST('7' AS VARCHAR) IN
   // (TRUE, 7) compares 7 with 1 and with 7, where '7' = TRUE reads the
@@ -163,8 +169,14 @@ struct TargetArithmeticFacts {
   // the binder orders no boolean beside a float or a decimal, where it
   // does beside an integer (duckdb: 2.5 > TRUE is "Cannot compare values of
   // type DECIMAL(2,1) and type BOOLEAN", 2.5 BETWEEN TRUE AND 10 likewise):
-  // its integer of the boolean is ordered as the number
+  // its integer of the boolean is ordered as the number; nor does it take
+  // one beside them as a branch of a CASE or COALESCE ("Cannot mix values of
+  // type BOOLEAN and DECIMAL(2,1) in CASE expression")
   bool orders_no_boolean_beside_fraction;
+  // ... and compares no boolean with a number of any class, by any
+  // comparison (postgres: 7 = TRUE is "operator does not exist: integer =
+  // boolean"): its INTEGER of the boolean is compared as the number
+  bool compares_no_boolean_beside_number;
   // the integer division truncates its quotient toward zero whatever the
   // operands (mysql: 7.5 DIV 2 is 3)
   bool integer_division_of_any_number;

@@ -442,6 +442,17 @@ enum class PrefixMeaning : uint8_t {
     "mysql's '-7' BETWEEN TRUE AND 10, CAST(7 AS SIGNED) BETWEEN '7' AND 10", \
     "CAST('-7' AS REAL) BETWEEN TRUE AND 10, CAST(7 AS INTEGER) BETWEEN CAST('7' AS REAL) AND 10 (sqlite)", \
     "each bound is compared with the value likewise") \
+  X(BooleanBranchAsInteger, Case, \
+    "sqlite's CASE WHEN c THEN 1.5 ELSE TRUE END, CASE WHEN c THEN CAST(x AS REAL) ELSE 1 < 2 END", \
+    "CASE WHEN c THEN 1.5 ELSE CAST(TRUE AS INTEGER) END (duckdb)", \
+    "the source's boolean is its integer 1 or 0, each branch given as it is; the target's binder takes no boolean " \
+    "beside a float or a decimal (\"Cannot mix values of type BOOLEAN and DECIMAL(2,1)\"), its INTEGER of the " \
+    "boolean beside them is the source's number (render/compared_values.h)") \
+  X(BooleanArgumentAsInteger, Function, \
+    "sqlite's COALESCE(NULL, 1.5, TRUE), IFNULL(CAST(NULL AS REAL), 1 < 2)", \
+    "COALESCE(NULL, 1.5, CAST(TRUE AS INTEGER)), COALESCE(CAST(NULL AS DOUBLE PRECISION), CAST(1 < 2 AS INTEGER)) " \
+    "(duckdb)", \
+    "likewise of the arguments of a COALESCE or an IFNULL, the one value of the two calls") \
   X(EmptyListAsTruth, InList, \
     "sqlite's x IN (), x NOT IN ()", "FALSE, TRUE (the targets whose lists are never empty)", \
     "sqlite's engine gives false and true for any x, NULL too: the target's truth value is that value") \
@@ -672,7 +683,13 @@ enum class CallMeaning : uint8_t {
     "string literals", \
     "rtrim(substr(CAST(7 AS CHAR(3)) || '   ', 1, 3), ' ') || '' (duckdb, sqlite), rtrim of the CASE", \
     "postgres pads a CHAR(n) with blanks and drops its trailing blanks where it is made text; the target's cast " \
-    "keeps the string, written padded, and its rtrim drops them")
+    "keeps the string, written padded, and its rtrim drops them") \
+  X(IntegerBranchesAsText, \
+    "sqlite's CASE WHEN c THEN CAST('-7' AS NAME) ELSE 'abc' END || '', COALESCE(NULL, 7, '007') || ''", \
+    "CASE WHEN c THEN CAST(CAST('-7' AS BIGINT) AS TEXT) ELSE 'abc' END || '' (postgres, duckdb)", \
+    "sqlite gives the branch taken as it is, the integer's digits or the string; the target takes a string literal " \
+    "beside an integer branch as an integer ('abc' fails, '007' is 7): its text of each integer branch is the " \
+    "same digits, and beside text the strings stay as they are")
 // clang-format on
 
 enum class TextOperandMeaning : uint8_t {
