@@ -487,7 +487,8 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
       std::string_view body = d.size() >= 2 ? d.substr(1, d.size() - 2) : std::string_view{};
       while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
       while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-      std::string number = "'" + std::string(body) + "'";
+      std::string number(body.size() + 2, '\'');
+      body.copy(number.data() + 1, body.size());
       if (digits != nullptr && digits_only_string(number) && number.size() <= 17) {
         number = number.substr(1, number.size() - 2);
         n = ShownNumber{std::strtod(number.c_str(), nullptr), 0, 15, number.size(), digits->meta.span, false};

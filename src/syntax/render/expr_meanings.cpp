@@ -27,6 +27,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/value_class.h"
 #include "syntax/render/visibly_integer.h"
 #include "syntax/dialect/precedence.h"
 #include "syntax/vocab/ascii.h"
@@ -507,16 +508,6 @@ bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, c
   if (high != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.high, high, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.high, power, "", p));
   return close_p(p.ctx, p.out);
-}
-
-// FALSE for sqlite's `x IN ()`, TRUE for `x NOT IN ()`
-bool plain_coalesce(const FunctionCall& call, SourceText source) {
-  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
-  const std::string_view name = bare_name_text(call.name, source);
-  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
-  for (const FunctionArg& arg : call.args)
-    if (arg.name || arg.variadic) return false;
-  return true;
 }
 
 namespace {

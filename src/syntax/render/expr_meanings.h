@@ -77,9 +77,6 @@ bool render_coalesce_casting(const FunctionCall& call, const CastTo& cast_to, co
   }
   return p.out.put(')');
 }
-// Whether the COALESCE or IFNULL `call` is of positional arguments alone,
-// which render_coalesce_casting writes.
-bool plain_coalesce(const FunctionCall& call, SourceText source);
 
 // An expression a literal meaning row of Compared Both writes for another
 // dialect (facts/meanings.h), as the expression printer meets it: an

@@ -290,6 +290,15 @@ bool nullif_form(const Expr& e, SourceText source) {
   return f != nullptr && ascii_iequals(bare_name(f->call->name, source), "nullif");
 }
 
+bool plain_coalesce(const FunctionCall& call, SourceText source) {
+  if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
+  const std::string_view name = bare_name_text(call.name, source);
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return false;
+  for (const FunctionArg& arg : call.args)
+    if (arg.name || arg.variadic) return false;
+  return true;
+}
+
 namespace {
 
 ValueClass class_at(Dialect dialect, const Expr& e, SourceText source, int depth, const StackGuard& guard) {

@@ -70,6 +70,10 @@ std::optional<ValueClass> numeric_of_string(Dialect dialect, const Expr::Cast& c
 bool branching_form(const Expr& e, SourceText source);
 // ... and whether it is a NULLIF, whose second argument is no branch.
 bool nullif_form(const Expr& e, SourceText source);
+// Whether the COALESCE or IFNULL `call` is of positional arguments alone
+// (no DISTINCT, FILTER, OVER or ORDER BY), which render_coalesce_casting
+// writes.
+bool plain_coalesce(const FunctionCall& call, SourceText source);
 
 // Whether `f` holds for a result of the CASE, COALESCE, IFNULL or NULLIF
 // `e` (an argument of the call).
