@@ -83,3 +83,89 @@ def test_results_across_the_size_bands(char, call, order):
                          capture_output=True, text=True, timeout=900)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout) > 8
+
+
+FIRST_WRITE_LONG = r"""
+import json, sys
+import korvel
+
+# Each step a call of a statement that names one long quoted name: the
+# whole text is nearly that one name, written at once as the text's first
+# write, longer than a str kept from the call before at its own length, or
+# than the first small pages of a str mapped afresh.
+char = sys.argv[1]
+steps = [(step.split(":")[0], int(step.split(":")[1]), step.endswith(":held")) for step in sys.argv[2:]]
+held, deep_length = [], {}
+for call, n, hold in steps:
+    name = "b" * (n // 2) + char + "b" * (n - n // 2 - 1)
+    sql = 'SELECT "' + name + '"'
+    if call == "deep":
+        # nested past the caller's stack: written from the deep-stack thread
+        sql = "SELECT " + "f(" * 4000 + '"' + name + '"' + ")" * 4000
+        result = korvel.parse(sql, "postgres", recursion_limit=4010)
+        # (too deep for the json module: its head, and its length whole)
+        head = '{"dialect":"postgres","source":%s,"symbols":["f",%s],' % (
+            json.dumps(sql, ensure_ascii=False), json.dumps(name, ensure_ascii=False))
+        assert result.startswith(head), (call, n, result[:200])
+        assert len(result) == deep_length.setdefault(n, len(result)), (call, n, len(result))
+    elif call == "parse":
+        result = korvel.parse(sql, "postgres")
+        document = json.loads(result)
+        assert (document["source"], document["symbols"]) == (sql, [name])
+    elif call == "tokenize":
+        result = korvel.tokenize(sql, "postgres")
+        end = 7 + len(name.encode("utf-8")) + 2
+        expected = ('{"source":%s,"dialect":"postgres","tokens":[{"kind":"Keyword","keyword":"select",'
+                    '"span":{"start":0,"end":6},"text":"SELECT"},{"kind":"QuotedIdent","span":{"start":7,"end":%d},'
+                    '"text":%s}]}') % (json.dumps(sql, ensure_ascii=False), end,
+                                       json.dumps(sql[7:], ensure_ascii=False))
+        assert result == expected, (call, n, len(result), len(expected))
+    elif call == "transpile":
+        result = korvel.transpile(sql, "postgres", "mysql")
+        assert result == "SELECT `" + name + "`", (call, n, len(result))
+    elif call == "format":
+        # (the name past the line's length on a line of its own)
+        result = korvel.format(sql, "postgres")
+        assert result == 'SELECT\n  "' + name + '"', (call, n, len(result))
+    else:
+        result = korvel.render_sql(sql, "postgres")
+        assert result == sql, (call, n, len(result))
+    if hold:
+        held.append((result, len(result)))
+    del result
+for result, length in held:
+    assert len(result) == length
+print(len(steps))
+"""
+
+
+@pytest.mark.parametrize(
+    "steps",
+    [
+        # a short result kept, then texts longer than it written at once
+        pytest.param(["parse:40000", "format:100000", "render_sql:1000000", "tokenize:300000", "format:3000000"],
+                     id="kept-then-longer"),
+        # the same sizes the other way, and some held while the next is made
+        pytest.param(["format:3000000:held", "parse:40000", "render_sql:100000", "transpile:1000000:held",
+                      "format:300000", "tokenize:3000000"], id="down-and-up-held"),
+        # a fresh process's first result one long name
+        pytest.param(["render_sql:9000000", "format:9000000"], id="first-call"),
+        # results from the deep-stack thread between them
+        pytest.param(["deep:40000", "format:100000", "deep:300000:held", "render_sql:1000000", "deep:40000",
+                      "transpile:300000", "deep:300000"], id="nested-between"),
+    ],
+)
+@pytest.mark.parametrize(
+    "char",
+    [
+        pytest.param("b", id="ascii"),
+        pytest.param("\u00e9", id="one-byte-wide"),
+        pytest.param("\u5496", id="two-bytes-wide"),
+        pytest.param("\U0001f600", id="four-bytes-wide"),
+    ],
+)
+def test_a_first_write_longer_than_the_first_block(char, steps):
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", FIRST_WRITE_LONG, char, *steps],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout) == len(steps)
