@@ -9,8 +9,8 @@ holds must never be written again. The sizes run up and down across the
 sizes the choices turn on (an eighth of a megabyte, where large buffers are
 mapped; about 15.5, 31 and 32 MB, where the heap stops serving a str and
 the allocator maps every block), as texts and as their documents, which are
-about twice as long; each runs in a fresh process, where no size was met
-before."""
+about twice as long, or each size twice in a row; each runs in a fresh
+process, where no size was met before."""
 
 import subprocess
 import sys
@@ -27,7 +27,13 @@ KB, MB = 1 << 10, 1 << 20
 THRESHOLDS = [128 * KB, 15 * MB + MB // 2, 31 * MB, 32 * MB]
 SIZES = sorted({int(t * f) for t in THRESHOLDS for f in (0.49, 0.51, 0.99, 1.01)})
 char, call, order = sys.argv[1], sys.argv[2], sys.argv[3]
-sizes = SIZES + SIZES[::-1] if order == "up-down" else SIZES[1::2] + SIZES[-2::-2]
+if order == "up-down":
+    sizes = SIZES + SIZES[::-1]
+elif order == "twice":
+    # each size first met, then again: the second made in the first's str
+    sizes = [n for n in SIZES for _ in range(2)]
+else:
+    sizes = SIZES[1::2] + SIZES[-2::-2]
 if len(char.encode("utf-8")) > 1:
     # (a wide text's str is its width times its characters: sizes in bytes)
     sizes = [n // len(char.encode("utf-8")) for n in sizes]
@@ -67,7 +73,7 @@ print(len(sizes))
 """
 
 
-@pytest.mark.parametrize("order", ["up-down", "crossing"])
+@pytest.mark.parametrize("order", ["up-down", "crossing", "twice"])
 @pytest.mark.parametrize("call", ["render_sql", "transpile", "tokenize"])
 @pytest.mark.parametrize(
     "char",
@@ -169,3 +175,43 @@ def test_a_first_write_longer_than_the_first_block(char, steps):
                          capture_output=True, text=True, timeout=300)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout) == len(steps)
+
+
+SAME_SIZE_AGAIN = r"""
+import sys
+import korvel
+
+# a document of some 3.5 MB from an estimate a few times its text: the first
+# is mapped for its size, first met; the next are made in it while dropped
+literal = "'abc" + sys.argv[1] + "'"
+sql = "SELECT " + "f(" * 4000 + "1" + (", " + literal + ")") * 4000
+
+
+def made():
+    return korvel.parse(sql, "postgres", recursion_limit=4010)
+
+
+first = made()
+expected = (first + ".")[:-1]  # a copy of its own, which leaves the first unhashed
+del first
+held = []
+for i in range(6):
+    result = made()
+    assert result == expected, (i, len(result), len(expected))
+    # (the third and the sixth held while the next is made)
+    if i % 3 == 2:
+        held.append(result)
+    del result
+for result in held:
+    assert result == expected
+print(len(expected))
+"""
+
+
+@pytest.mark.parametrize("char", ["x", "\u00e9", "\u5496", "\U0001f600"], ids=["ascii", "one-byte-wide",
+                                                                              "two-bytes-wide", "four-bytes-wide"])
+def test_results_of_one_size_again_and_again(char):
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", SAME_SIZE_AGAIN, char],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout) > 3_000_000

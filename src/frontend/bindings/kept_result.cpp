@@ -102,10 +102,14 @@ bool well_formed(PyObject* entry) { return entry != nullptr && PyTuple_Check(ent
 
 }  // namespace
 
-bool result_kept() {
+bool result_kept(Py_UCS4 maxchar) {
   PyObject* state = nullptr;
   PyObject* entry = kept_entry(state);
   if (!well_formed(entry)) return false;
+  if (maxchar != ANY_RESULT_KIND && PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) != maxchar) {
+    if (PyErr_Occurred()) PyErr_Clear();
+    return false;
+  }
   // (one the caller still holds cannot be made in)
   return str_only_ours(PyTuple_GetItem(entry, 0));
 }

@@ -23,9 +23,11 @@ bool str_holds_only_its_text(PyObject* str, size_t text_at);
 // Keeps a result of the kind of `maxchar`, made in a block mapped for it,
 // in place of the one kept before, whatever its text's length.
 void keep_result(PyObject* str, Py_UCS4 maxchar);
+// Stands for a result of any kind (result_kept).
+constexpr Py_UCS4 ANY_RESULT_KIND = 0;
 // Whether this thread keeps a result a str can be made in: one the caller
-// has dropped.
-bool result_kept();
+// has dropped, of the kind of `maxchar` (or of any kind).
+bool result_kept(Py_UCS4 maxchar = ANY_RESULT_KIND);
 // The bytes of the kept result's text (0 where there is none).
 size_t kept_result_bytes();
 // The kept result of the kind of `maxchar` (a new reference, the only
