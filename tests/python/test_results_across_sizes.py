@@ -17,6 +17,14 @@ import sys
 
 import pytest
 
+# one character of each width a str holds, the rest of each text ASCII
+CHARS = [
+    pytest.param("x", id="ascii"),
+    pytest.param("\u00e9", id="one-byte-wide"),
+    pytest.param("\u5496", id="two-bytes-wide"),
+    pytest.param("\U0001f600", id="four-bytes-wide"),
+]
+
 ACROSS_SIZES = r"""
 import json, sys
 import korvel
@@ -75,15 +83,7 @@ print(len(sizes))
 
 @pytest.mark.parametrize("order", ["up-down", "crossing", "twice"])
 @pytest.mark.parametrize("call", ["render_sql", "transpile", "tokenize"])
-@pytest.mark.parametrize(
-    "char",
-    [
-        pytest.param("x", id="ascii"),
-        pytest.param("\u00e9", id="one-byte-wide"),
-        pytest.param("\u5496", id="two-bytes-wide"),
-        pytest.param("\U0001f600", id="four-bytes-wide"),
-    ],
-)
+@pytest.mark.parametrize("char", CHARS)
 def test_results_across_the_size_bands(char, call, order):
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", ACROSS_SIZES, char, call, order],
                          capture_output=True, text=True, timeout=900)
@@ -155,21 +155,13 @@ print(len(steps))
         pytest.param(["format:3000000:held", "parse:40000", "render_sql:100000", "transpile:1000000:held",
                       "format:300000", "tokenize:3000000"], id="down-and-up-held"),
         # a fresh process's first result one long name
-        pytest.param(["render_sql:9000000", "format:9000000"], id="first-call"),
+        pytest.param(["format:3000000", "render_sql:9000000", "format:9000000"], id="first-call"),
         # results from the deep-stack thread between them
         pytest.param(["deep:40000", "format:100000", "deep:300000:held", "render_sql:1000000", "deep:40000",
                       "transpile:300000", "deep:300000"], id="nested-between"),
     ],
 )
-@pytest.mark.parametrize(
-    "char",
-    [
-        pytest.param("b", id="ascii"),
-        pytest.param("\u00e9", id="one-byte-wide"),
-        pytest.param("\u5496", id="two-bytes-wide"),
-        pytest.param("\U0001f600", id="four-bytes-wide"),
-    ],
-)
+@pytest.mark.parametrize("char", CHARS)
 def test_a_first_write_longer_than_the_first_block(char, steps):
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", FIRST_WRITE_LONG, char, *steps],
                          capture_output=True, text=True, timeout=300)
@@ -208,10 +200,48 @@ print(len(expected))
 """
 
 
-@pytest.mark.parametrize("char", ["x", "\u00e9", "\u5496", "\U0001f600"], ids=["ascii", "one-byte-wide",
-                                                                              "two-bytes-wide", "four-bytes-wide"])
+@pytest.mark.parametrize("char", CHARS)
 def test_results_of_one_size_again_and_again(char):
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", SAME_SIZE_AGAIN, char],
                          capture_output=True, text=True, timeout=300)
     assert run.returncode == 0, run.stderr[-2000:]
     assert int(run.stdout) > 3_000_000
+
+
+UTF8_KEPT = r"""
+import json, sys
+import korvel
+
+# A result mostly ASCII but for one wide character, its UTF-8 no longer
+# than its str's units: a later one of its length made in its block is
+# written in place, never resized.
+char, n = sys.argv[1], int(sys.argv[2])
+
+
+def sql(fill):
+    return "SELECT '" + char + fill * n + "'"
+
+
+first = korvel.render_sql(sql("a"), "postgres")
+# read by the module, the str keeps its UTF-8 (by a call that fails, whose
+# result is not kept in its place)
+try:
+    korvel.render_document(first, "postgres")
+except korvel.KorvelError:
+    pass
+del first
+second = korvel.render_sql(sql("b"), "postgres")
+assert second == sql("b")
+assert second.encode("utf-8") == sql("b").encode("utf-8")
+assert json.loads(korvel.tokenize(second, "postgres"))["source"] == sql("b")
+print(len(second))
+"""
+
+
+@pytest.mark.parametrize("n", [200_000, 4_000_000])
+@pytest.mark.parametrize("char", CHARS[1:])
+def test_a_result_read_back_is_not_written_over(char, n):
+    run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", UTF8_KEPT, char, str(n)],
+                         capture_output=True, text=True, timeout=300)
+    assert run.returncode == 0, run.stderr[-2000:]
+    assert int(run.stdout) == n + 10

@@ -388,7 +388,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, maxchar);
+      if (always_mapped(room)) keep_result(str, maxchar, compact_data_offset);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -844,7 +844,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (mapped_) keep_result(str_, maxchar_);
+  if (mapped_) keep_result(str_, maxchar_, new_str_text_offset(maxchar_));
   PyObject* out = str_;
   str_ = nullptr;
   return out;
