@@ -548,8 +548,12 @@ void StrStorage::drop() {
 
 void StrStorage::note_heap_outgrown() {
   release_free_heap_pages();
-  if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
-    heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
+  // (never one short of the size large buffers are mapped at: a text far
+  // past a short estimate, as a huge indentation's, would have every short
+  // text after it mapped)
+  const size_t from = std::max(first_want_, MAPPED_BUFFER_MIN);
+  if (from < heap_outgrown_from.load(std::memory_order_relaxed))
+    heap_outgrown_from.store(from, std::memory_order_relaxed);
 }
 
 size_t StrStorage::mapped_bytes() const {
