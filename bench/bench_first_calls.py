@@ -9,8 +9,11 @@ small pages. Each workload runs in a fresh process (pinned to one core with
 --cpu) and times each of its calls: the first call of the process, and the
 calls after it, with every result dropped, the last three kept, or every
 one kept. A row prints, per build, the first call's milliseconds, the
-median and the worst of the later calls and the first call's page faults,
-each the median over --rounds processes, the builds alternating.
+second call's, the median and the worst of the later calls, and the page
+faults of the first and second calls, each the median over --rounds
+processes, the builds alternating. The second call is a column of its own:
+a result placed anew on it (the first call's block let go, the next one made
+in pages new to the process) is paid once, which the median hides.
 
     PYTHONPATH=python python bench/bench_first_calls.py [--cpu N] [--rounds 5]
     python bench/bench_first_calls.py --cpu 3 --module old=../old/python --module new=python
@@ -152,7 +155,7 @@ def run_one(name: str) -> None:
             if keep > 0 and len(kept) > keep:
                 del kept[0]
         del result
-    print(json.dumps({"first": times[0], "later": times[1:], "faults": faults[0]}))
+    print(json.dumps({"first": times[0], "later": times[1:], "faults": faults[0], "later_faults": faults[1:]}))
 
 
 def machine_figures() -> str:
@@ -197,7 +200,8 @@ def main() -> None:
     r = run_child(__file__, ["--machine"], None, args.cpu)
     print(r.stdout.strip() or r.stderr.strip()[-300:])
     builds = [tuple(m.split("=", 1)) for m in args.module] if args.module else [("this", None)]
-    print("%-52s" % "workload" + "".join("%36s" % ("%s first / median / worst (faults)" % label) for label, _ in builds))
+    print("%-52s" % "workload" + "".join(
+        "%58s" % ("%s first / second / median / worst (faults 1st/2nd)" % label) for label, _ in builds))
     for name in args.workload or list(WORKLOADS):
         runs = {label: [] for label, _ in builds}
         for _ in range(args.rounds):
@@ -216,11 +220,14 @@ def main() -> None:
             faults = statistics.median(x["faults"] for x in runs[label])
             later = [x["later"] for x in runs[label] if x["later"]]
             if later:
+                second = statistics.median(x[0] for x in later)
+                second_faults = statistics.median(x["later_faults"][0] for x in runs[label] if x["later"])
                 median = statistics.median(statistics.median(x) for x in later)
                 worst = statistics.median(max(x) for x in later)
-                cells += "%36s" % (("%s / %s / %s (%%.0f)" % (ms, ms, ms)) % (first, median, worst, faults))
+                cells += "%58s" % (("%s / %s / %s / %s (%%.0f/%%.0f)" % (ms, ms, ms, ms)) % (
+                    first, second, median, worst, faults, second_faults))
             else:
-                cells += "%36s" % (("%s / - / - (%%.0f)" % ms) % (first, faults))
+                cells += "%58s" % (("%s / - / - / - (%%.0f)" % ms) % (first, faults))
         print("%-52s%s" % (name, cells))
         sys.stdout.flush()
 

@@ -18,11 +18,11 @@ size_t hash_offset = 0;
 // that large is made in it: resized, its block is remapped, pages and all,
 // where a new str would be pages mapped afresh, faulted in and zeroed by
 // the system on every call. It is written into only while the module holds
-// the one reference to it and its hash was never taken (nor, then, was it
-// interned): no one else can see it, and nothing cached of its text
-// outlives the text. At most one str per thread, that of the last such
-// result: what stays resident once results are dropped is bounded by the
-// largest of them.
+// the one reference to it, its hash was never taken (nor, then, was it
+// interned) and it keeps no UTF-8 of its text: no one else can see it, and
+// nothing cached of its text outlives the text. At most one str per
+// thread, that of the last such result: what stays resident once results
+// are dropped is bounded by the largest of them.
 constexpr const char* KEPT_RESULT_KEY = "korvel.kept_result";
 
 Py_hash_t cached_hash(PyObject* str) {
@@ -80,10 +80,10 @@ void probe_hash_field() {
 
 // (one cut short of what the heap serves came of an estimate past it,
 // which the next call of its size meets again, and would map afresh)
-void keep_result(PyObject* str, Py_UCS4 maxchar) {
+void keep_result(PyObject* str, Py_UCS4 maxchar, size_t text_at) {
   PyObject* state = hash_offset != 0 ? PyThreadState_GetDict() : nullptr;
   if (state == nullptr) return;
-  PyObject* entry = Py_BuildValue("(Ok)", str, static_cast<unsigned long>(maxchar));
+  PyObject* entry = Py_BuildValue("(Okn)", str, static_cast<unsigned long>(maxchar), static_cast<Py_ssize_t>(text_at));
   if (entry == nullptr || PyDict_SetItemString(state, KEPT_RESULT_KEY, entry) < 0) PyErr_Clear();
   Py_XDECREF(entry);
 }
@@ -97,17 +97,35 @@ PyObject* kept_entry(PyObject*& state) {
   return state != nullptr ? PyDict_GetItemString(state, KEPT_RESULT_KEY) : nullptr;
 }
 
-// Whether the entry is a pair of a str and its kind, as the module makes it.
-bool well_formed(PyObject* entry) { return entry != nullptr && PyTuple_Check(entry) && PyTuple_Size(entry) == 2; }
+// Whether the entry is a str, its kind and where its text starts, as the
+// module makes it.
+bool well_formed(PyObject* entry) { return entry != nullptr && PyTuple_Check(entry) && PyTuple_Size(entry) == 3; }
+
+// Whether the entry's str may be written over: the caller has dropped it,
+// and it holds no copy of its text in another form. A str wider than ASCII
+// keeps its UTF-8 once asked for it (a short one the caller passed back to
+// the module, which reads it so): written over, the str would read as its
+// new text and hand out its old one's UTF-8.
+bool free_to_write_over(PyObject* entry) {
+  const size_t text_at = PyLong_AsSize_t(PyTuple_GetItem(entry, 2));
+  if (PyErr_Occurred()) {
+    PyErr_Clear();
+    return false;
+  }
+  return str_holds_only_its_text(PyTuple_GetItem(entry, 0), text_at);
+}
 
 }  // namespace
 
-bool result_kept() {
+bool result_kept(Py_UCS4 maxchar) {
   PyObject* state = nullptr;
   PyObject* entry = kept_entry(state);
   if (!well_formed(entry)) return false;
-  // (one the caller still holds cannot be made in)
-  return str_only_ours(PyTuple_GetItem(entry, 0));
+  if (maxchar != ANY_RESULT_KIND && PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) != maxchar) {
+    if (PyErr_Occurred()) PyErr_Clear();
+    return false;
+  }
+  return free_to_write_over(entry);
 }
 
 size_t kept_result_bytes() {
@@ -126,9 +144,8 @@ PyObject* take_kept_result(Py_UCS4 maxchar) {
   if (entry == nullptr) return nullptr;
   PyObject* taken = nullptr;
   if (well_formed(entry) && PyLong_AsUnsignedLong(PyTuple_GetItem(entry, 1)) == maxchar) {
-    PyObject* str = PyTuple_GetItem(entry, 0);
     // (the entry holds one reference; anyone else's is one more)
-    if (str_only_ours(str)) taken = Py_NewRef(str);
+    if (free_to_write_over(entry)) taken = Py_NewRef(PyTuple_GetItem(entry, 0));
   }
   if (PyDict_DelItemString(state, KEPT_RESULT_KEY) < 0) PyErr_Clear();
   return taken;

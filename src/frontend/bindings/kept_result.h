@@ -21,15 +21,20 @@ bool str_only_ours(PyObject* str);
 bool str_holds_only_its_text(PyObject* str, size_t text_at);
 
 // Keeps a result of the kind of `maxchar`, made in a block mapped for it,
-// in place of the one kept before, whatever its text's length.
-void keep_result(PyObject* str, Py_UCS4 maxchar);
+// its text `text_at` bytes from its address (new_str_text_offset), in
+// place of the one kept before, whatever its text's length.
+void keep_result(PyObject* str, Py_UCS4 maxchar, size_t text_at);
+// Stands for a result of any kind (result_kept).
+constexpr Py_UCS4 ANY_RESULT_KIND = 0;
 // Whether this thread keeps a result a str can be made in: one the caller
-// has dropped.
-bool result_kept();
+// has dropped, of the kind of `maxchar` (or of any kind), that
+// take_kept_result would take.
+bool result_kept(Py_UCS4 maxchar = ANY_RESULT_KIND);
 // The bytes of the kept result's text (0 where there is none).
 size_t kept_result_bytes();
 // The kept result of the kind of `maxchar` (a new reference, the only
-// one), where the caller has dropped it and never hashed it; else null.
+// one), where the caller has dropped it and never hashed it nor had its
+// UTF-8 kept in it; else null.
 // Once looked at, no result is kept: one that cannot be made in is let go
 // before a new str is made, so that the two never stand side by side.
 PyObject* take_kept_result(Py_UCS4 maxchar);

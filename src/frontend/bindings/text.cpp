@@ -156,16 +156,29 @@ bool met_before(size_t size) {
   return size / 2 <= seen;
 }
 
-// The room a str asks for when it needs `want` bytes: from the size large
-// buffers are mapped at on, enough for its block to be mapped, unless the
-// heap serves it (a size met before, no larger than HEAP_SERVED_MAX).
-size_t str_room(size_t want) {
+// A kept result no larger than this share of a str the heap serves is held
+// beside it (new_str); a larger one is made in (str_room).
+constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
+
+// The room a str of the kind of `maxchar` asks for when it needs `want`
+// bytes: from the size large buffers are mapped at on, enough for its block
+// to be mapped, unless the heap serves it (a size met before, no larger than
+// HEAP_SERVED_MAX).
+size_t str_room(size_t want, Py_UCS4 maxchar) {
   if (!OUTSIDE_BUFFERS_MAPPED || want < MAPPED_BUFFER_MIN || want >= ALWAYS_MAPPED_MIN) return want;
   // An estimate near the heap's cap (one cut to it) is made in the result
   // kept mapped, where there is one, rather than let it go for the heap:
   // such an estimate mostly comes of a text far shorter, a result the
   // heap's block would be cut to and, dropped, its pages given back.
+  // So is one the kept result is not short of (more than a share of it):
+  // that result is the last of a size first met, mapped for it, and let
+  // go for the heap its pages would be unmapped and the next str of its
+  // size made in heap pages new to the process, faulted in and zeroed
+  // again, where the kept result's are resident and written before.
+  // (one of another kind cannot be made in: a str mapped afresh instead
+  // would be mapped on every call of results of two kinds in turn)
   if (want >= HEAP_SERVED_MAX / 2 && result_kept()) return ALWAYS_MAPPED_MIN;
+  if (result_kept(maxchar) && kept_result_bytes() > want / KEPT_BESIDE_HEAP_SHARE) return ALWAYS_MAPPED_MIN;
   return want <= HEAP_SERVED_MAX && met_before(want) ? want : ALWAYS_MAPPED_MIN;
 }
 
@@ -290,10 +303,6 @@ bool small_text(const void* text, size_t bytes) {
   return bytes <= SIZE_MAX - at && at + bytes <= (at / HUGE_PAGE + 2) * HUGE_PAGE;
 }
 
-// A kept result no larger than this share of a str the heap serves is held
-// beside it (new_str).
-constexpr size_t KEPT_BESIDE_HEAP_SHARE = 4;
-
 // The length new_str makes the kept result at when it is to keep its own.
 constexpr size_t OWN_LENGTH = SIZE_MAX;
 
@@ -344,7 +353,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
   const Py_UCS4 maxchar = shape.width == 1 ? 0xFF : shape.width == 2 ? 0xFFFF : 0x10FFFF;
   const size_t overhead = compact_data_offset + shape.width;  // fields and final zero
   const size_t bytes = shape.length * shape.width + overhead;
-  size_t room = str_room(bytes);
+  size_t room = str_room(bytes, maxchar);
   if (room == bytes) let_heap_serve(bytes);
   // A str the heap does not serve, short of the size the allocator always
   // maps, is made that large and cut to its text once decoded: made at its
@@ -379,7 +388,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
     advise_huge_range(str, units * shape.width + overhead, compact_data_offset);
   if (decode_utf8_into(s, n, out, shape.length, shape.width)) {
     if (units == shape.length || PyUnicode_Resize(&str, static_cast<Py_ssize_t>(shape.length)) == 0) {
-      if (always_mapped(room)) keep_result(str, maxchar);
+      if (always_mapped(room)) keep_result(str, maxchar, compact_data_offset);
       return str;
     }
     std::memset(out, 0, units * shape.width);
@@ -393,7 +402,7 @@ PyObject* str_from_utf8(const char* data, size_t n) {
 }
 
 // Whether str_from_utf8 makes the str of `bytes` bytes in mapped pages.
-bool str_mapped(size_t bytes) { return always_mapped(str_room(bytes)); }
+bool str_mapped(size_t bytes) { return always_mapped(str_room(bytes, ANY_RESULT_KIND)); }
 
 // Finds where a compact str keeps its text, from a decoded one of each
 // width, and keeps it only if a str made by PyUnicode_New and filled there
@@ -539,8 +548,12 @@ void StrStorage::drop() {
 
 void StrStorage::note_heap_outgrown() {
   release_free_heap_pages();
-  if (first_want_ < heap_outgrown_from.load(std::memory_order_relaxed))
-    heap_outgrown_from.store(first_want_, std::memory_order_relaxed);
+  // (never one short of the size large buffers are mapped at: a text far
+  // past a short estimate, as a huge indentation's, would have every short
+  // text after it mapped)
+  const size_t from = std::max(first_want_, MAPPED_BUFFER_MIN);
+  if (from < heap_outgrown_from.load(std::memory_order_relaxed))
+    heap_outgrown_from.store(from, std::memory_order_relaxed);
 }
 
 size_t StrStorage::mapped_bytes() const {
@@ -605,7 +618,7 @@ char* StrStorage::grow(size_t used, size_t min_capacity, size_t& capacity) {
   if (str_ == nullptr && want <= SIZE_MAX / width_) want *= width_;
   if (str_ == nullptr && want > FIRST_MAPPED_MAX) want = FIRST_MAPPED_MAX;
   if (str_ == nullptr && want > HEAP_SERVED_MAX && want <= 2 * HEAP_SERVED_MAX) want = HEAP_SERVED_MAX;
-  size_t room = str_room(want);
+  size_t room = str_room(want, maxchar_);
   if (str_ == nullptr) {
     first_want_ = want;
     // An estimate as large as one whose text outgrew the heap before starts
@@ -835,7 +848,7 @@ PyObject* StrStorage::release() {
 
 PyObject* StrStorage::hand_out() {
   note_handed_out();
-  if (mapped_) keep_result(str_, maxchar_);
+  if (mapped_) keep_result(str_, maxchar_, new_str_text_offset(maxchar_));
   PyObject* out = str_;
   str_ = nullptr;
   return out;
@@ -900,7 +913,7 @@ PyObject* str_from_text(std::string_view text) {
   }
   StrStorage storage;  // made once, at the text's size or mapped, and cut to it
   // (made in the kept result at the text's length)
-  char* data = storage.start(str_room(text.size()), text.size(), text.size());
+  char* data = storage.start(str_room(text.size(), 127), text.size(), text.size());
   storage.finish(text.size(), copy_ascii(data, text.data(), text.size()));
   return storage.release();
 }
