@@ -96,9 +96,17 @@ def test_an_error_in_the_last_statement_costs_its_script_success():
     assert faults(parse(body + "SELECT (; ")) <= 2 * faults(parse(body)) + SLACK
 
 
+# Peaks are read in small pages: a huge page counts its 2 MB whole however
+# little of it a call touches, and whether one is granted at all depends on
+# the machine's state, not on the call.
+NO_HUGE_PAGES = """
+import ctypes
+ctypes.CDLL(None).prctl(41, 1, 0, 0, 0)  # PR_SET_THP_DISABLE
+"""
+
 # A fresh process's peak (its pools not yet grown) above what it held
 # before the call, in bytes.
-PEAK = """
+PEAK = NO_HUGE_PAGES + """
 import sys, korvel
 def status(key):
     with open("/proc/self/status") as f:
@@ -143,7 +151,7 @@ def test_a_refusal_still_names_a_later_parse_error(where):
 
 # A fresh process's peak above what it held before one parse, and the
 # document's length.
-DOCUMENT_PEAK = """
+DOCUMENT_PEAK = NO_HUGE_PAGES + """
 import sys, korvel
 def status(key):
     with open("/proc/self/status") as f:
@@ -189,7 +197,7 @@ def test_trivia_take_little_beside_their_document(unit, recovering):
     assert (large_peak - large) - (small_peak - small) <= (large - small) // 40 + (2 << 20)
 
 
-CALL_PEAK = """
+CALL_PEAK = NO_HUGE_PAGES + """
 import sys, korvel
 def status(key):
     with open("/proc/self/status") as f:
