@@ -68,6 +68,11 @@ WRITTEN = [
      "COALESCE(NULL, CAST('7' AS unknown), 2) = 7, CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 2 END / 2",
      "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7, "
      "CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 2 END // 2"),
+    # ... beside a numeric, the numeric of the string (7, 0.5), sqlite's NUMERIC of it, not its TEXT ('007')
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST('007' AS unknown), 1e1), "
+     "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS unknown) ELSE CAST(2 AS numeric(3,0)) END",
+     "SELECT COALESCE(NULL, CAST('007' AS NUMERIC), 1e1), "
+     "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS NUMERIC) ELSE CAST(2 AS DECIMAL(3, 0)) END"),
     # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",

@@ -330,14 +330,16 @@ namespace {
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
 bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect() &&
-      unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      [[unlikely]] {
-    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
-    const bool ok = render_arg(arg, ctx, out);
-    out.unknown_as_integer = outer;
-    return ok;
-  }
+  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
+    if (const UnknownReading reading =
+            unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
+      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
+      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
+      const bool ok = render_arg(arg, ctx, out);
+      out.unknown_as_integer = outer;
+      out.unknown_as_numeric = numeric;
+      return ok;
+    }
   return render_arg(arg, ctx, out);
 }
 
@@ -453,13 +455,16 @@ namespace {
 // to the other branches' integers with its type as the target's integer
 // (unknown_branch_of_integers, value_rows.h).
 bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() &&
-      unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) [[unlikely]] {
-    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
-    const bool ok = render_expr(branch, ctx, out);
-    out.unknown_as_integer = outer;
-    return ok;
-  }
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (const UnknownReading reading =
+            unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) {
+      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
+      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
+      const bool ok = render_expr(branch, ctx, out);
+      out.unknown_as_integer = outer;
+      out.unknown_as_numeric = numeric;
+      return ok;
+    }
   return render_expr(branch, ctx, out);
 }
 

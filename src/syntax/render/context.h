@@ -402,6 +402,8 @@ class RenderOut {
   // unknown_branch_of_integers), written as the target's integer type; null
   // elsewhere.
   const void* unknown_as_integer = nullptr;
+  // ... written as the target's NUMERIC instead, beside a decimal
+  bool unknown_as_numeric = false;
 
   // The cast to text of a boolean under NOT about to be written as the
   // target's own text of it, whose truth is the boolean's (value_rows.h,

@@ -292,41 +292,46 @@ namespace {
 
 // Whether `branch` is a cast of a plain integer string to the source's type
 // of unknown beside the branches `each` calls its function with (all but
-// NULLs integers): the source resolves it to their type.
+// NULLs integers): the source resolves it to their type. Beside exact
+// numbers of which one is a decimal, for a target of types by affinity, a
+// string of a plain number is that decimal's value, its NUMERIC's.
 template <class EachOther>
-bool unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
-                            SourceText source_text) {
+UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
+                                      SourceText source_text) {
   if (!std::holds_alternative<Expr::Cast>(branch.v) || !target_arithmetic_facts(source).strings_take_operand_type ||
       target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
       !engines_differ(source, target))
-    return false;
+    return UnknownNotRead;
   const Literal* l = operand_string_literal(source, branch, source_text);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
-  if (!plain_integer_string(text)) return false;
+  const bool integer_text = plain_integer_string(text);
+  if (!integer_text && !plain_number_string(text)) return UnknownNotRead;
   // (the narrowest width of the others, within which the string's number is
   // that type's; past it the source fails)
   int width = 8;
-  bool integer = true, any = false;
+  bool integer = true, exact = true, any = false;
   each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
+    exact = exact && (c.is(ValueKind::Integer) || c.is(ValueKind::Decimal));
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
   });
-  if (!any || !integer) return false;
+  if (any && !integer && exact && types_by_affinity(target)) return UnknownAsNumeric;
+  if (!any || !integer || !integer_text) return UnknownNotRead;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
   // (18 digits at most, within an int64: the least negative is left out)
-  return std::strtoll(std::string(d).c_str(), nullptr, 10) < most;
+  return std::strtoll(std::string(d).c_str(), nullptr, 10) < most ? UnknownAsInteger : UnknownNotRead;
 }
 
 }  // namespace
 
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text) {
+UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                          SourceText source_text) {
   const auto each = [&](const auto& f) {
     for (const WhenClause& w : form.when_clauses) f(*w.result);
     if (form.else_result) f(*form.else_result);
@@ -334,11 +339,11 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   return unknown_among_integers(source, target, branch, each, source_text);
 }
 
-bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                                  SourceText source_text) {
-  if (call.args.size() < 2 || call.name.size() != 1) return false;
+UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                            SourceText source_text) {
+  if (call.args.size() < 2 || call.name.size() != 1) return UnknownNotRead;
   const std::string_view name = bare_name_text(call.name, source_text);
-  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return false;
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return UnknownNotRead;
   const auto each = [&](const auto& f) {
     for (const FunctionArg& a : call.args) f(a.value);
   };

@@ -243,14 +243,18 @@ const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const 
 // CASE WHEN c THEN CAST('7' AS unknown) ELSE 3000000000 END is the bigint
 // 7, sqlite's cast to TEXT the text '7'. A string of a plain integer
 // within the narrowest of their widths (another fails in the source); its
-// type is written as the target's INTEGER.
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text);
+// type is written as the target's INTEGER. Beside exact numbers one of
+// which is a decimal, a string of a plain number for a target of types by
+// affinity, written as its NUMERIC (postgres's COALESCE(NULL, CAST('007' AS
+// unknown), 1e1) is the numeric 7).
+enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric };
+UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                          SourceText source_text);
 // ... and whether the argument `arg` of the COALESCE or NULLIF `call` is
 // one likewise: postgres's NULLIF(CAST('-7' AS unknown), 3000000000) is the
 // bigint -7 (its `=` resolves the unknown to the other's type), sqlite's
 // and duckdb's of TEXT the text '-7'.
-bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                                  SourceText source_text);
+UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                            SourceText source_text);
 
 }  // namespace korvel
