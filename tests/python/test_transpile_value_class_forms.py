@@ -73,6 +73,12 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS unknown) ELSE CAST(2 AS numeric(3,0)) END",
      "SELECT COALESCE(NULL, CAST('007' AS NUMERIC), 1e1), "
      "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS NUMERIC) ELSE CAST(2 AS DECIMAL(3, 0)) END"),
+    # postgres's unbounded NUMERIC holds an infinity, which sqlite's NUMERIC affinity keeps as the text 'inf' (0 in a
+    # comparison): its float's infinity, 9e999
+    ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) = 2, CAST('-Infinity' AS decimal) < 7, "
+     "COALESCE(NULL, CAST('inf' AS dec), 2.5) > 7, AVG(CAST('inf' AS DECIMAL))",
+     "SELECT CAST(9e999 AS DECIMAL) = 2, CAST(-9e999 AS DECIMAL) < 7, "
+     "COALESCE(NULL, CAST(9e999 AS DECIMAL), 2.5) > 7, AVG(CAST(9e999 AS DECIMAL))"),
     # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
@@ -296,6 +302,8 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
+    # ... made text, 'Infinity' (sqlite's 'Inf')
+    ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

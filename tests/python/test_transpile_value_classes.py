@@ -750,8 +750,8 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) + 1", CAST_NUMBER, "`CAST('yes' AS signed)` at bytes 7..28"),
     ("duckdb", "postgres", "SELECT CAST('yes' AS signed) * NULL", CAST_NUMBER,
      "`CAST('yes' AS signed)` at bytes 7..28"),
-    # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
-    ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
+    # postgres's NUMERIC holds a NaN, sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0, and has no NaN
+    ("postgres", "sqlite", "SELECT AVG(CAST('nan' AS DECIMAL))", CAST_NUMBER, "`CAST('nan' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),

@@ -182,6 +182,16 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
       if (numeric_cast_of_string_is_zero(span_text(l->meta.span, source_text))) return std::string("0");
     }
   }
+  // (an unbounded NUMERIC's infinity, postgres's CAST('inf' AS NUMERIC),
+  // which the NUMERIC affinity keeps as text: the float's infinity, 9e999)
+  if (const Literal* l = string_literal(*e.expr); l != nullptr && types_by_affinity(target) &&
+      !types_by_affinity(source) && std::holds_alternative<DataType::Decimal>(e.data_type->v) &&
+      !std::get<DataType::Decimal>(e.data_type->v).precision) [[unlikely]] {
+    const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+    if (const std::optional<bool> negative = infinity_word(span_text(l->meta.span, source_text));
+        negative && read && read->unbounded)
+      return std::string(*negative ? "-9e999" : "9e999");
+  }
   if (s == IntegerTextCast::DigitsOnly && t != IntegerTextCast::Unknown && t != s) [[unlikely]] {
     bool integer = false;
     const std::string_view text = unplain_number_string(source, e, source_text, integer);
@@ -270,8 +280,11 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
     // string the target's NUMERIC affinity keeps as text, which its
     // arithmetic reads as 0
+    // (an infinity word is written as the target's infinity, where
+    // cast_string_number gives it)
     if (string != nullptr && types_by_affinity(target) && !types_by_affinity(source) &&
-        infinity_or_nan_string(span_text(string->meta.span, source_text))) {
+        infinity_or_nan_string(span_text(string->meta.span, source_text)) &&
+        !cast_string_number(source, target, e, source_text)) {
       const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
       if (read && read->unbounded) return Refusal::NumberOfString;
     }

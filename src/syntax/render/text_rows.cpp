@@ -607,6 +607,11 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       decimal_branches_text_scale(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
+  // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
+  // 'inf' in duckdb, 'Inf' in sqlite)
+  if (!types_by_affinity(source) && infinity_under(operand, source_text) &&
+      value_class(source, operand, source_text).fraction())
+    return true;
   // a CASE or COALESCE whose branch taken the text shows, made text by each
   // engine as that branch alone: that branch's row, where no call writes it
   // (which would not be written of the whole)
