@@ -11,6 +11,7 @@ from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
 
@@ -79,6 +80,9 @@ WRITTEN = [
      "COALESCE(NULL, CAST('inf' AS dec), 2.5) > 7, AVG(CAST('inf' AS DECIMAL))",
      "SELECT CAST(9e999 AS DECIMAL) = 2, CAST(-9e999 AS DECIMAL) < 7, "
      "COALESCE(NULL, CAST(9e999 AS DECIMAL), 2.5) > 7, AVG(CAST(9e999 AS DECIMAL))"),
+    # ... and an infinity times a number other than 0, or plus one, is that infinity in every engine
+    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * -2, CAST('-inf' AS numeric) + 7",
+     "SELECT CAST(9e999 AS DOUBLE PRECISION) * -2, CAST(-9e999 AS DECIMAL) + 7"),
     # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
@@ -304,6 +308,13 @@ REFUSED = [
      "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
+    # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)
+    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * 0", NO_NUMBER_OF_INFINITY,
+     "`CAST('inf' AS float8) * 0` at bytes 7..32"),
+    ("postgres", "sqlite", "SELECT CAST('-inf' AS numeric) - CAST('-inf' AS numeric)", NO_NUMBER_OF_INFINITY,
+     "`CAST('-inf' AS numeric) - CAST('-inf' AS numeric)` at bytes 7..56"),
+    ("duckdb", "sqlite", "SELECT CAST('inf' AS DOUBLE) * 0", NO_NUMBER_OF_INFINITY,
+     "`CAST('inf' AS DOUBLE) * 0` at bytes 7..32"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

@@ -95,6 +95,31 @@ const Literal* operand_string_literal(Dialect source, const Expr& e, SourceText 
   return string_literal(*c->expr);
 }
 
+// Whether the arithmetic `e` may give no number (NaN) of an operand whose
+// string the source's cast reads as an infinity: times anything but a
+// number literal other than 0, plus, less or divided by anything but a
+// number literal, a remainder of any.
+bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) {
+  const auto infinity = [&](const Expr& x) {
+    const Literal* l = string_literal(under_casts_and_signs(x));
+    if (l == nullptr || !value_class(source, x, text).fraction()) return false;
+    const std::string_view s = span_text(l->meta.span, text);
+    for (size_t i = 0; i + 2 < s.size(); ++i)
+      if (ascii_iequals(s.substr(i, 3), "inf")) return true;
+    return false;
+  };
+  for (int side = 0; side < 2; ++side) {
+    if (!infinity(side == 0 ? *e.left : *e.right)) continue;
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(side == 0 ? *e.right : *e.left).v);
+    const std::optional<double> other =
+        l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)
+            ? literal_double(l->literal, span_text(l->literal.meta.span, text), false)
+            : std::nullopt;
+    if (e.op.code == opcode::Multiply ? !other || *other == 0 : !other || e.op.code == opcode::Modulo) return true;
+  }
+  return false;
+}
+
 bool bit_operation(OperatorCode op) {
   switch (op.code) {
     case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
@@ -682,6 +707,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if ((null_literal(*e.left) || null_literal(*e.right)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;
+  if (is_arithmetic(e.op) && !bit_operation(e.op) && t.no_number_is_null && !s.no_number_is_null &&
+      may_be_no_number(source, e, source_text)) [[unlikely]]
+    return Refusal::NoNumberOfInfinity;
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)
