@@ -11,6 +11,7 @@ from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+NO_MONEY = "has no type of the values of postgres's built-in type"
 NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
@@ -122,6 +123,12 @@ WRITTEN = [
     # a cast compared with NULL reaches the item, or a WHERE, only as NULL: sqlite's MONEY as it stands
     ("postgres", "sqlite", "SELECT CAST(0 AS money) < NULL", "SELECT CAST(0 AS money) < NULL"),
     ("postgres", "sqlite", "SELECT 1 WHERE CAST(-1 AS money) = NULL", "SELECT 1 WHERE CAST(-1 AS money) = NULL"),
+    # ... compared with a string, as it stands where the values shown give the truth alike with whole cents (postgres
+    # rounds 1.5e-7 to 0.00) and without; divided by one, postgres's money / money is a double (613566756.5714285)
+    ("postgres", "sqlite", "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
+     "CAST(7 AS money) = '7', CAST(4294967296 AS money) / '7'",
+     "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
+     "CAST(7 AS money) = '7', CAST(4294967296 AS REAL) / '7'"),
     # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
     ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
      "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
@@ -306,6 +313,9 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
+    # postgres's MONEY of 1.5e-7 is 0.00, equal to '0'; sqlite's NUMERIC affinity keeps the number
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS money) = '0'", NO_MONEY, "`money` at bytes 22..27"),
+    ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)

@@ -354,3 +354,76 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 }
 
 }  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The number of a literal under signs, the cast's operand, or of a string
+// of a plain decimal number without blanks or an exponent (what postgres's
+// money input and sqlite's NUMERIC affinity read alike): nothing past 10^13,
+// where a double's cents are no longer exact.
+std::optional<double> cents_value(const Expr& e, SourceText text, bool string) {
+  const Expr& at = string ? e : under_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&at.v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) != string) return std::nullopt;
+  const std::string_view spelt = span_text(l->literal.meta.span, text);
+  if (string && spelt.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  std::optional<double> v = literal_double(l->literal, spelt, false);
+  if (!v || std::fabs(*v) >= 1e13) return std::nullopt;
+  if (&at != &e)
+    for (const Expr* s = &e; s != &at; s = std::get<Expr::UnaryOp>(s->v).expr.get())
+      if (std::get<Expr::UnaryOp>(s->v).op == UnaryOperator::Minus) *v = -*v;
+  return v;
+}
+
+int order_of_values(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, const Expr& other, bool left,
+                           SourceText text) {
+  const std::optional<double> x = cents_value(*cast.expr, text, false);
+  const std::optional<double> y = cents_value(other, text, true);
+  if (!x || !y) return OwnTypeUse::None;
+  // (of whole numbers, whose cents are exact)
+  if (b.op.code == opcode::Divide)
+    return left && *y != 0 && std::trunc(*x) == *x && std::trunc(*y) == *y ? OwnTypeUse::Divided : OwnTypeUse::None;
+  switch (b.op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: break;
+    default: return OwnTypeUse::None;
+  }
+  // the source's values are of whole cents, rounded: alike where either
+  // cent next to each number gives the order of the numbers
+  const int order = order_of_values(*x, *y);
+  for (const double cx : {std::floor(*x * 100) / 100, std::ceil(*x * 100) / 100})
+    for (const double cy : {std::floor(*y * 100) / 100, std::ceil(*y * 100) / 100})
+      if (order_of_values(cx, cy) != order) return OwnTypeUse::None;
+  return OwnTypeUse::Compared;
+}
+
+}  // namespace
+
+OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text) {
+  constexpr size_t MOST = 32;
+  const Expr* places[MOST];
+  size_t count = 0;
+  if (item != nullptr) places[count++] = item;
+  while (count > 0) {
+    const Expr& e = *places[--count];
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Not) places[count++] = u->expr.get();
+      continue;
+    }
+    const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+    if (b == nullptr) continue;
+    for (int side = 0; side < 2; ++side) {
+      const auto* c = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
+      if (c != nullptr && !c->try_cast && static_cast<const void*>(c->data_type.get()) == of)
+        return own_type_use_of(*b, *c, side == 0 ? *b->right : *b->left, side == 0, source_text);
+    }
+    if (count + 2 > MOST) continue;
+    places[count++] = b->left.get();
+    places[count++] = b->right.get();
+  }
+  return OwnTypeUse::None;
+}
+
+}  // namespace korvel

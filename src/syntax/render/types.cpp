@@ -794,8 +794,16 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
     // (written as it stands where the target reads any name as a type and
     // the cast's value does not reach the result: CAST(NULL AS MONEY))
     if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect) &&
-        !(types_by_affinity(ctx.options.dialect) && cast_value_unseen(p.out.select_item, &type, ctx.source)))
-      return refuse_builtin_type(*named, p);
+        !(types_by_affinity(ctx.options.dialect) && cast_value_unseen(p.out.select_item, &type, ctx.source))) {
+      // (compared with a string whose truth the cents do not change, as
+      // it stands; divided by one, the source's double quotient, REAL)
+      const OwnTypeUse use = types_by_affinity(ctx.options.dialect)
+                                 ? own_type_value_use(p.out.select_item, &type, ctx.source)
+                                 : OwnTypeUse::None;
+      if (use == OwnTypeUse::None) return refuse_builtin_type(*named, p);
+      if (use == OwnTypeUse::Divided) return p.out.put("REAL");
+      return std::nullopt;
+    }
     // a target of types by affinity reads STRING (and postgres's XML) as
     // its NUMERIC (other targets read it as their own text type, or a name
     // of none)

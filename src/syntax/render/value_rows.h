@@ -228,6 +228,15 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 // `item` is null.
 bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
 
+// How the item `item` takes the cast whose type is `of`, a type of the
+// source's own the target has not (postgres's MONEY, of cents, a NUMERIC
+// affinity in sqlite): Compared with a string of a plain number, where the
+// values the tree shows give the truth alike with the cents and without
+// (CAST(256 AS money) <> '7'); Divided by one, the source's money / money a
+// double, of numbers of whole cents; else None.
+enum class OwnTypeUse : uint8_t { None, Compared, Divided };
+OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text);
+
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word
 // and reads back as that truth, and the target's writes as its integer's
