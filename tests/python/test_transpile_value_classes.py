@@ -408,6 +408,9 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+    # postgres's string beside the float is of the float's type, sqlite's arithmetic reads its number (1, 3.5)
+    ("postgres", "sqlite", "SELECT CAST('7' AS float4) / '7', CAST('7' AS float4) / ' 2 ', '14' / CAST(7 AS float4)",
+     "SELECT CAST('7' AS REAL) / '7', CAST('7' AS REAL) / ' 2 ', '14' / CAST(7 AS REAL)"),
     # a NULLIF of two numbers the text shows to differ is its first (its second a string of a plain number too)
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.5e0 AS float4), -3) / 2, NULLIF(CAST(255 AS float4), '7') / 2, "
      "NULLIF(NULLIF(CAST(-32769 AS float4), 3000000000), 1) / 2",
@@ -805,6 +808,7 @@ REFUSED = [
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
     ("duckdb", "sqlite", "SELECT CAST(7 AS REAL) / 2.5", FLOAT_WIDTH, "`CAST(7 AS REAL) / 2.5` at bytes 7..28"),
     ("duckdb", "sqlite", "SELECT 7 / CAST(3 AS REAL)", FLOAT_WIDTH, "`7 / CAST(3 AS REAL)` at bytes 7..26"),
+    ("postgres", "sqlite", "SELECT CAST('7' AS float4) / '3'", FLOAT_WIDTH, "`CAST('7' AS float4) / '3'` at bytes 7..32"),
     # 123.4 is no 4-byte float's number: duckdb's quotient is its REAL's, 4.11333e-08 of 123.400002
     ("duckdb", "sqlite", "SELECT CAST(123.4 AS float4) / 3000000000", FLOAT_WIDTH,
      "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),
