@@ -115,6 +115,12 @@ WRITTEN = [
     # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),
+    # a number made text whole compared with `=` or `<>` with a string of no number, or of another: unequal in every
+    # engine, whatever digits each writes ('0.00000015' in postgres, '1.5e-07' in duckdb and sqlite)
+    ("postgres", "duckdb", "SELECT 1 WHERE CAST(1.5e-7 AS bpchar) = '7'",
+     "SELECT 1 WHERE rtrim(CAST(1.5e-7 AS bpchar), ' ') = '7'"),
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) <> 'abc', NOT CAST(1e2 AS varchar) = '1e3'",
+     "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', NOT CAST(1e2 AS CHARACTER VARYING) = '1e3'"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -316,6 +322,8 @@ REFUSED = [
     # postgres's MONEY of 1.5e-7 is 0.00, equal to '0'; sqlite's NUMERIC affinity keeps the number
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS money) = '0'", NO_MONEY, "`money` at bytes 22..27"),
     ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
+    # ... compared with a string of its own number, which one engine's text of it may be
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) = '1.5e-07'", TEXT, "`1.5e-7` at bytes 12..18"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)

@@ -632,6 +632,8 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
+    # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
+    ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
     # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):
     # 'abc' is 0 there, the other string's number too; a number made text differs from the other in each engine
     ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",

@@ -396,6 +396,9 @@ class RenderOut {
   // that refuse a cast's type or text ask whether the cast's value reaches
   // the result (value_rows.h, cast_value_unseen); null outside an item.
   const Expr* select_item = nullptr;
+  // ... the WHERE condition being written, whose truth alone reaches the
+  // result; null outside one
+  const Expr* condition = nullptr;
 
   // The type of unknown of the CASE branch being written that the source
   // resolves to the other branches' integers (value_rows.h,
