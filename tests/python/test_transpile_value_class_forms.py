@@ -121,6 +121,11 @@ WRITTEN = [
      "SELECT 1 WHERE rtrim(CAST(1.5e-7 AS bpchar), ' ') = '7'"),
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) <> 'abc', NOT CAST(1e2 AS varchar) = '1e3'",
      "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', NOT CAST(1e2 AS CHARACTER VARYING) = '1e3'"),
+    # a string of a plain fraction taken beside a double literal: postgres's numeric of it and duckdb's double write
+    # the same digits ('0.5', '-0.25'; not '2.50', whose double is '2.5')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', "
+     "CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -324,6 +329,9 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
     # ... compared with a string of its own number, which one engine's text of it may be
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) = '1.5e-07'", TEXT, "`1.5e-7` at bytes 12..18"),
+    # postgres's numeric of '2.50' beside 1e1 is '2.50', duckdb's double '2.5'
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END` at bytes 7..47"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)

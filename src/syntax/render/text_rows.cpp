@@ -600,6 +600,24 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
 
 namespace {
 
+// Whether the string literal `e`, the number of a decimal in one engine's
+// common type of a CASE and of a double in the other's, has the same text
+// in both: a plain fraction ('.5', '-0.25') of up to 15 significant digits
+// whose last is no 0, from 10^-4 to 10^15, which the decimal writes with a
+// 0 before the point and the double in its shortest digits, the same
+// digits (not '2.50', 2.5 there, nor '7', '7.0').
+bool string_fraction_text_alike(const Expr& e, SourceText source) {
+  const Literal* l = string_literal(e);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source) : std::string_view{};
+  if (!plain_number_string(text) || text.find_first_of("eE") != std::string_view::npos) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (d.find('.') == std::string_view::npos || d.back() == '0' || d.back() == '.') return false;
+  const double v = std::fabs(std::strtod(std::string(d).c_str(), nullptr));
+  return v >= 1e-4 && v < 1e15;
+}
+
 bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
@@ -771,6 +789,7 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // engine's common type is not its decimal's of the other: '0.0' and '0')
   if (!branching_form(operand, source_text)) return exponent_literal(operand);
   if (taken == nullptr || exponent_literal(*taken)) return any_branch(operand, exponent_literal);
+  if (string_fraction_text_alike(*taken, source_text)) return false;
   const Dialect floats = a.is(ValueKind::Float) ? source : target;
   // (the source's double of a DECIMAL branch, whose cast the target writes
   // through its ROUND, a float: 7 is '7.0' in both)
