@@ -632,6 +632,11 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
+    # an integer of 19 or 20 digits made text is unequal to 'abc' and to 7 in each engine (sqlite's text of the one
+    # past 64 bits is its float's, '9.22337203685478e+18')
+    ("SELECT CAST(9223372036854775807 AS CHAR) IN ('abc', 7), CAST(9223372036854775808 AS CHAR) IN ('abc', 7)",
+     "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), CAST(9223372036854775808 AS CHARACTER) IN ('abc', 7)",
+     [(0, 0)]),
     # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
     ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
     # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):

@@ -77,6 +77,14 @@ std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
   return n;
 }
 
+// Whether the signs above a number literal make it negative.
+bool shown_number_negative(const Expr& e) {
+  bool negative = false;
+  for (const Expr* at = &e; const auto* u = std::get_if<Expr::UnaryOp>(&at->v); at = u->expr.get())
+    negative = negative != (u->op == UnaryOperator::Minus);
+  return negative;
+}
+
 // A text whose characters or number the tree shows: a string literal (of no
 // affinity, read by each engine's rule of literals), or a cast of a literal
 // to a text type, made text within the type's length.
@@ -245,7 +253,18 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     return t;
   }
   const std::optional<ShownNumber> n = shown_number(*c->expr, text);
-  if (!n) return std::nullopt;
+  if (!n) {
+    // an integer literal of 16 to 20 digits made text whole: its number,
+    // past every number literal of the 15 digits compared with it, but not
+    // its characters (sqlite's of one past 64 bits are its float's)
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
+    const std::string_view digits = l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)
+                                        ? span_text(l->literal.meta.span, text)
+                                        : std::string_view{};
+    if (length != 0 || digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
+    t.number = std::strtod(std::string(digits).c_str(), nullptr) * (shown_number_negative(*c->expr) ? -1 : 1);
+    return t;
+  }
   if (length != 0 && n->written > length) {
     // (of a number's digits as written, a sign with them)
     if (n->scale < 0) return std::nullopt;
