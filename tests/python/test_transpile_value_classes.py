@@ -637,6 +637,12 @@ MYSQL_COMPARED = [
     ("SELECT CAST(9223372036854775807 AS CHAR) IN ('abc', 7), CAST(9223372036854775808 AS CHAR) IN ('abc', 7)",
      "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), CAST(9223372036854775808 AS CHARACTER) IN ('abc', 7)",
      [(0, 0)]),
+    # mysql's text of a truth is its 1 or 0, compared with TRUE, the integer 1, as a double; 't' is 0 there
+    ("SELECT CAST(1 < 2 AS CHAR(3)) < TRUE, CAST(1 < 2 AS CHAR(3)) = TRUE, CAST('t' AS CHAR(3)) <> TRUE",
+     "SELECT CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) < TRUE, "
+     "CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) = TRUE, "
+     "CAST(substr(CAST('t' AS CHARACTER(3)), 1, 3) AS REAL) <> TRUE",
+     [(0, 1, 1)]),
     # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
     ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
     # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):

@@ -633,6 +633,9 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
                                                    SourceText source_text) {
   const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
   if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
+  // (a source whose text of a truth is its 1 or 0 compares it with TRUE as
+  // a number with text, mysql's: the rows of those)
+  if (!source_never && target_arithmetic_facts(source).boolean_text == BooleanText::Number) return std::nullopt;
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
   // TRUE): duckdb reads its word as a boolean (false), sqlite compares
   // it with the integer 1, which no text equals (1)
