@@ -126,6 +126,9 @@ WRITTEN = [
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', "
      "CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''"),
+    # an integer literal past 64 bits made text: its digits (sqlite's float of it writes '1.84467440737096e+19')
+    ("postgres", "sqlite", "SELECT CAST(18446744073709551616 AS text), CAST(99999999999999999999 AS varchar) || ''",
+     "SELECT CAST('18446744073709551616' AS TEXT), CAST('99999999999999999999' AS CHARACTER VARYING) || ''"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),

@@ -632,10 +632,11 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
-    # an integer of 19 or 20 digits made text is unequal to 'abc' and to 7 in each engine (sqlite's text of the one
-    # past 64 bits is its float's, '9.22337203685478e+18')
+    # an integer of 19 or 20 digits made text is unequal to 'abc' and to 7 in each engine (the one past 64 bits,
+    # sqlite's float, written as the string of its digits)
     ("SELECT CAST(9223372036854775807 AS CHAR) IN ('abc', 7), CAST(9223372036854775808 AS CHAR) IN ('abc', 7)",
-     "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), CAST(9223372036854775808 AS CHARACTER) IN ('abc', 7)",
+     "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), "
+     "CAST('9223372036854775808' AS CHARACTER) IN ('abc', 7)",
      [(0, 0)]),
     # mysql's text of a truth is its 1 or 0, compared with TRUE, the integer 1, as a double; 't' is 0 there
     ("SELECT CAST(1 < 2 AS CHAR(3)) < TRUE, CAST(1 < 2 AS CHAR(3)) = TRUE, CAST('t' AS CHAR(3)) <> TRUE",
@@ -643,6 +644,9 @@ MYSQL_COMPARED = [
      "CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) = TRUE, "
      "CAST(substr(CAST('t' AS CHARACTER(3)), 1, 3) AS REAL) <> TRUE",
      [(0, 1, 1)]),
+    # mysql's text of an integer past 64 bits is its digits, cut to '184' (sqlite's float of it '1.8'), 184 <= 10 false
+    ("SELECT CAST(18446744073709551616 AS CHAR(3)) BETWEEN NULL AND 10",
+     "SELECT CAST(substr(CAST('18446744073709551616' AS CHARACTER(3)), 1, 3) AS REAL) BETWEEN NULL AND 10", [(0,)]),
     # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
     ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
     # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):

@@ -167,6 +167,20 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
   }
   if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
+    // an integer literal past 64 bits, the target's float, whose text has
+    // the float's digits: the string of its digits, the source's text
+    if (const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+        l != nullptr && ctx.for_other_dialect() && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+        span_is_copyable(ctx.source, l->literal.meta.span)) {
+      const Span s = l->literal.meta.span;
+      const std::string_view digits = ctx.source.substr(s.start, s.end - s.start);
+      if (wide_integer_past_64_bits(*ctx.options.source, ctx.options.dialect, digits))
+        return write_substitution(e.expr.get(), MeaningFamily::Literal, LiteralMeaning::WideInteger, out, [&] {
+          out.put('\'');
+          out.put(digits);
+          return out.put('\'');
+        });
+    }
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     // (a boolean's text under NOT, the target's own: its truth is the boolean's)
     if (out.text_as_truth == &e) [[unlikely]]
