@@ -82,8 +82,8 @@ WRITTEN = [
      "SELECT CAST(9e999 AS DECIMAL) = 2, CAST(-9e999 AS DECIMAL) < 7, "
      "COALESCE(NULL, CAST(9e999 AS DECIMAL), 2.5) > 7, AVG(CAST(9e999 AS DECIMAL))"),
     # ... and an infinity times a number other than 0, or plus one, is that infinity in every engine
-    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * -2, CAST('-inf' AS numeric) + 7",
-     "SELECT CAST(9e999 AS DOUBLE PRECISION) * -2, CAST(-9e999 AS DECIMAL) + 7"),
+    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * -2, CAST('-inf' AS numeric) + 7, CAST('inf' AS float4) + '7'",
+     "SELECT CAST(9e999 AS DOUBLE PRECISION) * -2, CAST(-9e999 AS DECIMAL) + 7, CAST(9e999 AS REAL) + '7'"),
     # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",

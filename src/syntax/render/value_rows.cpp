@@ -96,10 +96,13 @@ const Literal* operand_string_literal(Dialect source, const Expr& e, SourceText 
 }
 
 // Whether the arithmetic `e` may give no number (NaN) of an operand whose
-// string the source's cast reads as an infinity: times anything but a
-// number literal other than 0, plus, less or divided by anything but a
-// number literal, a remainder of any.
+// string the source's cast reads as an infinity (duckdb's, postgres's; not
+// mysql's, which reads 0): times anything but a number other than 0, plus,
+// less or divided by anything but a number (a literal, or a string of a
+// plain one), a remainder of any.
 bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) {
+  const IntegerTextCast cast = target_arithmetic_facts(source).integer_text_cast;
+  if (cast != IntegerTextCast::AnyNumber && cast != IntegerTextCast::DigitsOnly) return false;
   const auto infinity = [&](const Expr& x) {
     const Literal* l = string_literal(under_casts_and_signs(x));
     if (l == nullptr || !value_class(source, x, text).fraction()) return false;
@@ -111,9 +114,10 @@ bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) 
   for (int side = 0; side < 2; ++side) {
     if (!infinity(side == 0 ? *e.left : *e.right)) continue;
     const auto* l = std::get_if<Expr::Literal>(&under_signs(side == 0 ? *e.right : *e.left).v);
+    const std::string_view spelt = l != nullptr ? span_text(l->literal.meta.span, text) : std::string_view{};
     const std::optional<double> other =
-        l != nullptr && !std::holds_alternative<LiteralKind::String>(l->literal.kind.v)
-            ? literal_double(l->literal, span_text(l->literal.meta.span, text), false)
+        l != nullptr && (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) || plain_number_string(spelt))
+            ? literal_double(l->literal, spelt, true)
             : std::nullopt;
     if (e.op.code == opcode::Multiply ? !other || *other == 0 : !other || e.op.code == opcode::Modulo) return true;
   }
