@@ -112,6 +112,9 @@ WRITTEN = [
     # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
     ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
      "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),
+    # ... and so is NULLIF's second argument, compared by its `=` (NULL, the bytes of '7')
+    ("postgres", "sqlite", "SELECT NULLIF(CAST('7' AS bytea), '7'), NULLIF(CAST('7' AS bytea), '8')",
+     "SELECT NULLIF(CAST('7' AS BLOB), CAST('7' AS BLOB)), NULLIF(CAST('7' AS BLOB), CAST('8' AS BLOB))"),
     # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),

@@ -330,6 +330,16 @@ namespace {
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
 bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
+  // NULLIF's second argument, compared with its first by `=`: a string the
+  // source reads as bytes beside bytes (postgres's NULLIF(CAST('7' AS
+  // bytea), '7') is NULL) written as the target's bytes, as in `=`
+  if (call.args.size() == 2 && &arg == &call.args.begin()[1] && ctx.for_other_dialect() &&
+      std::holds_alternative<Expr::Literal>(arg.value.v) && call.name.size() == 1 &&
+      ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) [[unlikely]]
+    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
+                       ctx.source) == ComparandCast::Bytes)
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
   if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
     if (const UnknownReading reading =
             unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
