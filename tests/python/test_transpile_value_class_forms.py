@@ -132,6 +132,11 @@ WRITTEN = [
     # an integer literal past 64 bits made text: its digits (sqlite's float of it writes '1.84467440737096e+19')
     ("postgres", "sqlite", "SELECT CAST(18446744073709551616 AS text), CAST(99999999999999999999 AS varchar) || ''",
      "SELECT CAST('18446744073709551616' AS TEXT), CAST('99999999999999999999' AS CHARACTER VARYING) || ''"),
+    # a CASE of a DECIMAL of scale 0 and an integer made text: its digits alone in both ('7', '8')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS numeric(3,0)) ELSE 2 END || '', "
+     "COALESCE(CAST(' 7.5 ' AS numeric(3,0)), 2) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS NUMERIC(3, 0)) ELSE 2 END || '', "
+     "COALESCE(CAST(' 7.5 ' AS NUMERIC(3, 0)), 2) || ''"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),

@@ -365,6 +365,9 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     const bool written = !nullif && d == target && target_arithmetic_facts(target).branches_keep_their_class &&
                          value_class(source, operand, source_text).is(ValueKind::Float);
     unsigned branches = written ? 0 : value_class(d, operand, source_text).branches;
+    // (a DECIMAL of scale 0 is written as an integer is: CAST(' 7 ' AS
+    // NUMERIC(3,0)) beside 2 is '7' in both)
+    bool whole_decimal = false, scaled = false;
     if (!nullif)
       any_branch(*at, [&](const Expr& branch) {
         // (a string literal is text where each branch keeps its own, of
@@ -377,9 +380,16 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
           return false;
         }
         const ValueClass c = value_class(d, branch, source_text);
+        if (c.is(ValueKind::Decimal) && c.scale == 0) {
+          whole_decimal = true;
+          branches |= INTEGER;
+          return false;
+        }
+        scaled = scaled || c.may_be(ValueKind::Decimal);
         branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
         return false;
       });
+    if (whole_decimal && !scaled && !written) branches &= ~(1u << static_cast<unsigned>(ValueKind::Decimal));
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
   // of decimals of several scales (DECIMAL(3,0) and 2.5): the one engine
