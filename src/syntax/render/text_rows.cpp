@@ -365,8 +365,9 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     const bool written = !nullif && d == target && target_arithmetic_facts(target).branches_keep_their_class &&
                          value_class(source, operand, source_text).is(ValueKind::Float);
     unsigned branches = written ? 0 : value_class(d, operand, source_text).branches;
-    // (a DECIMAL of scale 0 is written as an integer is: CAST(' 7 ' AS
-    // NUMERIC(3,0)) beside 2 is '7' in both)
+    // (a DECIMAL of scale 0 of a literal is written as an integer is, where
+    // neither engine's is an affinity: CAST(' 7 ' AS NUMERIC(3,0)) beside 2
+    // is '7' in both)
     bool whole_decimal = false, scaled = false;
     if (!nullif)
       any_branch(*at, [&](const Expr& branch) {
@@ -380,7 +381,10 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
           return false;
         }
         const ValueClass c = value_class(d, branch, source_text);
-        if (c.is(ValueKind::Decimal) && c.scale == 0) {
+        const auto* whole = cast != nullptr ? std::get_if<Expr::Literal>(&under_signs(*cast->expr).v) : nullptr;
+        if (c.is(ValueKind::Decimal) && c.scale == 0 && !types_by_affinity(source) && !types_by_affinity(target) &&
+            whole != nullptr && !std::holds_alternative<LiteralKind::Boolean>(whole->literal.kind.v) &&
+            !std::holds_alternative<LiteralKind::Null>(whole->literal.kind.v)) {
           whole_decimal = true;
           branches |= INTEGER;
           return false;
