@@ -641,7 +641,8 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
   // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
   // 'inf' in duckdb, 'Inf' in sqlite)
-  if (!types_by_affinity(source) && infinity_under(operand, source_text) &&
+  if (!types_by_affinity(source) && target_arithmetic_facts(source).float_text != FloatText::Unknown &&
+      target_arithmetic_facts(target).float_text != FloatText::Unknown && infinity_under(operand, source_text) &&
       value_class(source, operand, source_text).fraction())
     return true;
   // a CASE or COALESCE whose branch taken the text shows, made text by each
