@@ -407,6 +407,9 @@ class RenderOut {
   const void* unknown_as_integer = nullptr;
   // ... written as the target's NUMERIC instead, beside a decimal
   bool unknown_as_numeric = false;
+  // The UNSIGNED type of the cast being written whose operand the tree
+  // shows within a signed 64-bit integer (cast_operands.cpp); null elsewhere.
+  const void* unsigned_within_signed = nullptr;
 
   // The cast to text of a boolean under NOT about to be written as the
   // target's own text of it, whose truth is the boolean's (value_rows.h,

@@ -836,8 +836,12 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;
   // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
-  // UNSIGNED wraps around
+  // UNSIGNED wraps around; of a value the tree shows from 0 below 2^63, the
+  // cast of SIGNED's type is the same number
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
+  if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign &&
+      p.out.unsigned_within_signed == &type)
+    return render_data_type(DataType{DataType::BigInt{std::nullopt, t->meta}}, ctx, p.out);
   if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign) {
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
