@@ -137,6 +137,12 @@ WRITTEN = [
      "COALESCE(CAST(' 7.5 ' AS numeric(3,0)), 2) || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS NUMERIC(3, 0)) ELSE 2 END || '', "
      "COALESCE(CAST(' 7.5 ' AS NUMERIC(3, 0)), 2) || ''"),
+    # postgres's NUMERIC of no precision of a number the text shows keeps its digits and their scale: duckdb's
+    # DECIMAL of that precision and scale, a digit before the point at least ('0.5', '2.50')
+    ("postgres", "duckdb", "SELECT -CAST('100' AS numeric), CAST('.5' AS dec) || '', CAST('2.50' AS numeric) || '', "
+     "CAST(12345678901234567890123 AS numeric) + 1",
+     "SELECT -CAST('100' AS NUMERIC(3, 0)), CAST('.5' AS NUMERIC(2, 1)) || '', CAST('2.50' AS NUMERIC(3, 2)) || '', "
+     "CAST(12345678901234567890123 AS NUMERIC(23, 0)) + 1"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -343,6 +349,9 @@ REFUSED = [
     # postgres's numeric of '2.50' beside 1e1 is '2.50', duckdb's double '2.5'
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END` at bytes 7..47"),
+    # postgres's NUMERIC of no precision as a CASE branch: duckdb makes the branches' widest DECIMAL ('-129.0')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END || ''",
+     "has no DECIMAL of unbounded precision, which postgres's is", "`decimal` at bytes 41..48"),
     # ... made text, 'Infinity' (sqlite's 'Inf')
     ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
     # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)

@@ -271,6 +271,14 @@ struct QueryHoles {
 // every recursive printer makes before it goes one level deeper. The text is
 // a string of its own, unless the output is made for the one text of a call:
 // then it is the thread's pooled buffer or the caller's storage.
+// The digits of the number a cast's operand shows (cast_operands.cpp): its
+// precision (0 where it shows none) and scale, and the cast's type.
+struct ShownDigits {
+  int32_t precision = 0;
+  int32_t scale = 0;
+  const void* type = nullptr;
+};
+
 class RenderOut {
  public:
   RenderOut() : text_(0, nullptr, OutputText::Backing::Own) {}
@@ -407,6 +415,9 @@ class RenderOut {
   const void* unknown_as_integer = nullptr;
   // ... written as the target's NUMERIC instead, beside a decimal
   bool unknown_as_numeric = false;
+  // The DECIMAL of no precision of the cast being written, and the digits of
+  // the number the tree shows its operand to be (cast_operands.cpp).
+  ShownDigits decimal_of_digits;
   // The UNSIGNED type of the cast being written whose operand the tree
   // shows within a signed 64-bit integer (cast_operands.cpp); null elsewhere.
   const void* unsigned_within_signed = nullptr;

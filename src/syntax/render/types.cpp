@@ -650,6 +650,10 @@ std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, Typ
   if (!meant || meant == read) return std::nullopt;
   if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
   if (!read) return std::nullopt;
+  // (of a number the tree shows, the precision and scale of its digits)
+  if (p.out.decimal_of_digits.type == &type)
+    return render_name_with_precision_scale(p.decimal_name(*t), p.out.decimal_of_digits.precision,
+                                            p.out.decimal_of_digits.scale, p.out);
   RenderOut written;
   render_name_with_precision_scale(p.decimal_name(*t), t->precision, t->scale, written);
   std::string message = refusal_text(Refusal::NoUnboundedDecimal,
