@@ -777,29 +777,23 @@ ShownDigits shown_decimal_digits(const Expr& e, SourceText source) {
 // which duckdb's binder takes with no DECIMAL); not a branch, of which duckdb makes
 // the branches' widest DECIMAL ('-129.0' beside 2.5).
 bool cast_value_taken_alone(const Expr* item, const Expr::Cast& c, SourceText source) {
-  constexpr size_t MOST = 32;
-  const Expr* places[MOST];
-  size_t count = 0;
-  if (item != nullptr) places[count++] = item;
-  while (count > 0) {
-    const Expr& e = *places[--count];
+  return walk_item(item, [&](const Expr& e, const auto& push) {
     if (const auto* x = std::get_if<Expr::Cast>(&e.v)) {
       if (x == &c) return true;
-      places[count++] = x->expr.get();
+      push(x->expr.get());
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
-      places[count++] = u->expr.get();
+      push(u->expr.get());
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      const bool strings = is_arithmetic(b->op) && (value_row_parts::string_literal(*b->left) != nullptr ||
-                                                    value_row_parts::string_literal(*b->right) != nullptr);
-      if (count + 2 > MOST || strings) continue;
-      places[count++] = b->left.get();
-      places[count++] = b->right.get();
+      if (!is_arithmetic(b->op) || (value_row_parts::string_literal(*b->left) == nullptr &&
+                                    value_row_parts::string_literal(*b->right) == nullptr)) {
+        push(b->left.get());
+        push(b->right.get());
+      }
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && !branching_form(e, source)) {
-      for (const FunctionArg& a : f->call->args)
-        if (count < MOST) places[count++] = &a.value;
+      for (const FunctionArg& a : f->call->args) push(&a.value);
     }
-  }
-  return false;
+    return false;
+  });
 }
 
 }  // namespace

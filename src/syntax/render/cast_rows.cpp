@@ -402,28 +402,26 @@ OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, cons
 }  // namespace
 
 OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text) {
-  constexpr size_t MOST = 32;
-  const Expr* places[MOST];
-  size_t count = 0;
-  if (item != nullptr) places[count++] = item;
-  while (count > 0) {
-    const Expr& e = *places[--count];
+  OwnTypeUse use = OwnTypeUse::None;
+  walk_item(item, [&](const Expr& e, const auto& push) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
-      if (u->op == UnaryOperator::Not) places[count++] = u->expr.get();
-      continue;
+      if (u->op == UnaryOperator::Not) push(u->expr.get());
+      return false;
     }
     const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
-    if (b == nullptr) continue;
+    if (b == nullptr) return false;
     for (int side = 0; side < 2; ++side) {
       const auto* c = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
-      if (c != nullptr && !c->try_cast && static_cast<const void*>(c->data_type.get()) == of)
-        return own_type_use_of(*b, *c, side == 0 ? *b->right : *b->left, side == 0, source_text);
+      if (c != nullptr && !c->try_cast && static_cast<const void*>(c->data_type.get()) == of) {
+        use = own_type_use_of(*b, *c, side == 0 ? *b->right : *b->left, side == 0, source_text);
+        return true;
+      }
     }
-    if (count + 2 > MOST) continue;
-    places[count++] = b->left.get();
-    places[count++] = b->right.get();
-  }
-  return OwnTypeUse::None;
+    push(b->left.get());
+    push(b->right.get());
+    return false;
+  });
+  return use;
 }
 
 }  // namespace korvel

@@ -237,6 +237,22 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
 enum class OwnTypeUse : uint8_t { None, Compared, Divided };
 OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text);
 
+// Walks down from `item` (a bounded stack, no recursion): `down(e, push)`
+// pushes the expressions below `e` to visit, and ends the walk with true.
+template <class Down>
+bool walk_item(const Expr* item, Down down) {
+  constexpr size_t MOST = 32;
+  const Expr* places[MOST];
+  size_t count = 0;
+  const auto push = [&](const Expr* e) {
+    if (count < MOST) places[count++] = e;
+  };
+  if (item != nullptr) push(item);
+  while (count > 0)
+    if (down(*places[--count], push)) return true;
+  return false;
+}
+
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word
 // and reads back as that truth, and the target's writes as its integer's
