@@ -361,6 +361,17 @@ def _wide_integer(node) -> bool:
     return any(_wide_integer(n) for n in node[1:] if isinstance(n, tuple))
 
 
+def _holds(node, test) -> bool:
+    """Whether the node or one below it passes the test."""
+    if not isinstance(node, tuple):
+        return False
+    return test(node) or any(_holds(n, test) for n in node[1:] if isinstance(n, tuple))
+
+
+def _integer_past_53_bits(node) -> bool:
+    return _holds(node, lambda n: n[:2] == ("lit", "int") and abs(int(n[2])) > 2 ** 53)
+
+
 def _kind_after_cast(it) -> str:
     """x's kind as its cast makes it: a number of a digit string cast to a number's type (sqlite's NUMERIC
     affinity of '007' is 7)."""
@@ -392,6 +403,16 @@ DOCUMENTED = {
     "COALESCE of mixed types":
         lambda it, s, t: "sqlite" in (s, t) and it["family"] in ("coalesce", "case")
         and _both(dict(it, kind=_kind_after_cast(it)), STRINGY, NUMBERS),
+    "COALESCE of mixed types: a string beside a NULL of a number's type":
+        lambda it, s, t: "sqlite" in (s, t) and it["family"] in ("coalesce", "case") and it["kind"] == "null"
+        and word_class(it["word_type"]).split(" ")[0] in ("integer", "float4", "float8", "decimal", "numeric")
+        and it["partner"] in STRINGY,
+    "postgres's literal with an exponent is an exact numeric, duckdb's a double: a remainder past 2^53":
+        lambda it, s, t: {s, t} == {"postgres", "duckdb"} and it["form"] == "x % y"
+        and _holds(it["node"], lambda n: n[:2] == ("lit", "dbl")) and _integer_past_53_bits(it["node"]),
+    "a quotient of a NULLIF of a BIGINT past 2^53: mysql's DECIMAL of four more digits":
+        lambda it, s, t: s == "mysql" and it["family"] == "nullif" and "/" in it["form"]
+        and _integer_past_53_bits(it["node"]),
     "a 4-byte float for sqlite keeps its name":
         lambda it, s, t: t == "sqlite" and it["word_type"] in FOUR_BYTE_FLOATS,
     "division by zero":

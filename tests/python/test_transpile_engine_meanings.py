@@ -6,6 +6,7 @@ run here, its documented rule is cited beside the rows.
 
 import json
 import pathlib
+import sqlite3
 
 import pytest
 
@@ -785,6 +786,15 @@ def test_an_unsigned_cast_is_refused_for_sqlite():
     assert transpile_refusal("SELECT CAST(-1 AS UNSIGNED)", "mysql", "sqlite") == (
         "sqlite has no unsigned integer type, and CAST(-1 AS UNSIGNED) wraps around to 18446744073709551615 in "
         "mysql: `UNSIGNED` at bytes 18..26")
+
+
+# ... but of a value the text shows from 0 below 2^63 (an integer literal, a string of digits, a truth value),
+# which the UNSIGNED keeps as the SIGNED's BIGINT does: 3.5000, 8 and 1 in mysql
+def test_an_unsigned_cast_of_a_value_within_a_signed_integer_is_the_signed_one():
+    text = "SELECT ROUND(CAST(7 AS BIGINT) / CAST(2 AS REAL), 4), CAST('007' AS BIGINT) + 1, CAST(TRUE AS BIGINT)"
+    assert transpiled("SELECT CAST(7 AS UNSIGNED) / 2, CAST('007' AS UNSIGNED INTEGER) + 1, CAST(TRUE AS UNSIGNED)",
+                      "mysql", "sqlite") == text
+    assert sqlite3.connect(":memory:").execute(text).fetchall() == [(3.5, 8, 1)]
 
 
 # ---- set operations sqlite groups from left to right -------------------------------------------------

@@ -11,6 +11,8 @@ from test_transpile_value_classes import OTHER_NUMBER, STRING_NUMBER, TEXT, rows
 
 
 NULLIF_TYPED = "gives the NULLIF of a string and a number the number's type, where the source engine keeps the string"
+NO_MONEY = "has no type of the values of postgres's built-in type"
+NO_NUMBER_OF_INFINITY = "gives NULL where the source engine's arithmetic of an infinity gives no number (NaN)"
 ROUNDED = "rounds the number to the scale, where the source engine's cast keeps it"
 WRAP = "does not wrap a negative integer around as postgres's cast to OID does (CAST(-1 AS oid) is 4294967295)"
 
@@ -69,6 +71,20 @@ WRITTEN = [
      "COALESCE(NULL, CAST('7' AS unknown), 2) = 7, CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 2 END / 2",
      "SELECT NULLIF(CAST('-7' AS INTEGER), 3000000000), COALESCE(NULL, CAST('7' AS INTEGER), 2) = 7, "
      "CASE WHEN 1 > 0 THEN CAST('7' AS INTEGER) ELSE 2 END // 2"),
+    # ... beside a numeric, the numeric of the string (7, 0.5), sqlite's NUMERIC of it, not its TEXT ('007')
+    ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST('007' AS unknown), 1e1), "
+     "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS unknown) ELSE CAST(2 AS numeric(3,0)) END",
+     "SELECT COALESCE(NULL, CAST('007' AS NUMERIC), 1e1), "
+     "CASE WHEN 1 > 0 THEN CAST(' .5 ' AS NUMERIC) ELSE CAST(2 AS DECIMAL(3, 0)) END"),
+    # postgres's unbounded NUMERIC holds an infinity, which sqlite's NUMERIC affinity keeps as the text 'inf' (0 in a
+    # comparison): its float's infinity, 9e999
+    ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) = 2, CAST('-Infinity' AS decimal) < 7, "
+     "COALESCE(NULL, CAST('inf' AS dec), 2.5) > 7, AVG(CAST('inf' AS DECIMAL))",
+     "SELECT CAST(9e999 AS DECIMAL) = 2, CAST(-9e999 AS DECIMAL) < 7, "
+     "COALESCE(NULL, CAST(9e999 AS DECIMAL), 2.5) > 7, AVG(CAST(9e999 AS DECIMAL))"),
+    # ... and an infinity times a number other than 0, or plus one, is that infinity in every engine
+    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * -2, CAST('-inf' AS numeric) + 7, CAST('inf' AS float4) + '7'",
+     "SELECT CAST(9e999 AS DOUBLE PRECISION) * -2, CAST(-9e999 AS DECIMAL) + 7, CAST(9e999 AS REAL) + '7'"),
     # a literal of 19 digits within 64 bits is a BIGINT in every engine, and -9223372036854775808 is one literal,
     # the least BIGINT: postgres divides the integers (0, -4611686018427387903), duckdb's `/` would give a double
     ("postgres", "duckdb", "SELECT 7 / -9223372036854775808, -9223372036854775807 / 2",
@@ -97,9 +113,37 @@ WRITTEN = [
     # postgres's literal beside bytea is bytes, compared byte by byte (true, true); sqlite's text is below all bytes
     ("postgres", "sqlite", "SELECT CAST('123.4' AS bytea) < '7', CAST('a' AS bytea) IN ('a', 'b')",
      "SELECT CAST('123.4' AS BLOB) < CAST('7' AS BLOB), CAST('a' AS BLOB) IN (CAST('a' AS BLOB), CAST('b' AS BLOB))"),
+    # ... and so is NULLIF's second argument, compared by its `=` (NULL, the bytes of '7')
+    ("postgres", "sqlite", "SELECT NULLIF(CAST('7' AS bytea), '7'), NULLIF(CAST('7' AS bytea), '8')",
+     "SELECT NULLIF(CAST('7' AS BLOB), CAST('7' AS BLOB)), NULLIF(CAST('7' AS BLOB), CAST('8' AS BLOB))"),
     # a CASE of a DOUBLE PRECISION and 2.5 is a double in postgres and duckdb: the branch taken's text alike
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float8) ELSE 2.5 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS DOUBLE PRECISION) ELSE 2.5 END || ''"),
+    # a number made text whole compared with `=` or `<>` with a string of no number, or of another: unequal in every
+    # engine, whatever digits each writes ('0.00000015' in postgres, '1.5e-07' in duckdb and sqlite)
+    ("postgres", "duckdb", "SELECT 1 WHERE CAST(1.5e-7 AS bpchar) = '7'",
+     "SELECT 1 WHERE rtrim(CAST(1.5e-7 AS bpchar), ' ') = '7'"),
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) <> 'abc', NOT CAST(1e2 AS varchar) = '1e3'",
+     "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', NOT CAST(1e2 AS CHARACTER VARYING) = '1e3'"),
+    # a string of a plain fraction taken beside a double literal: postgres's numeric of it and duckdb's double write
+    # the same digits ('0.5', '-0.25'; not '2.50', whose double is '2.5')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', "
+     "CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN ' -0.25 ' ELSE 1e1 END || ''"),
+    # an integer literal past 64 bits made text: its digits (sqlite's float of it writes '1.84467440737096e+19')
+    ("postgres", "sqlite", "SELECT CAST(18446744073709551616 AS text), CAST(99999999999999999999 AS varchar) || ''",
+     "SELECT CAST('18446744073709551616' AS TEXT), CAST('99999999999999999999' AS CHARACTER VARYING) || ''"),
+    # a CASE of a DECIMAL of scale 0 and an integer made text: its digits alone in both ('7', '8')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS numeric(3,0)) ELSE 2 END || '', "
+     "COALESCE(CAST(' 7.5 ' AS numeric(3,0)), 2) || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS NUMERIC(3, 0)) ELSE 2 END || '', "
+     "COALESCE(CAST(' 7.5 ' AS NUMERIC(3, 0)), 2) || ''"),
+    # postgres's NUMERIC of no precision of a number the text shows keeps its digits and their scale: duckdb's
+    # DECIMAL of that precision and scale, a digit before the point at least ('0.5', '2.50')
+    ("postgres", "duckdb", "SELECT -CAST('100' AS numeric), CAST('.5' AS dec) || '', CAST('2.50' AS numeric) || '', "
+     "CAST(12345678901234567890123 AS numeric) + 1",
+     "SELECT -CAST('100' AS NUMERIC(3, 0)), CAST('.5' AS NUMERIC(2, 1)) || '', CAST('2.50' AS NUMERIC(3, 2)) || '', "
+     "CAST(12345678901234567890123 AS NUMERIC(23, 0)) + 1"),
     # a double past 15 digits made text: the shortest digits in postgres and duckdb alike ('9.223372036854776e+18')
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(9223372036854775808 AS float8), 0) || ''",
      "SELECT COALESCE(NULL, CAST(9223372036854775808 AS DOUBLE PRECISION), 0) || ''"),
@@ -108,6 +152,12 @@ WRITTEN = [
     # a cast compared with NULL reaches the item, or a WHERE, only as NULL: sqlite's MONEY as it stands
     ("postgres", "sqlite", "SELECT CAST(0 AS money) < NULL", "SELECT CAST(0 AS money) < NULL"),
     ("postgres", "sqlite", "SELECT 1 WHERE CAST(-1 AS money) = NULL", "SELECT 1 WHERE CAST(-1 AS money) = NULL"),
+    # ... compared with a string, as it stands where the values shown give the truth alike with whole cents (postgres
+    # rounds 1.5e-7 to 0.00) and without; divided by one, postgres's money / money is a double (613566756.5714285)
+    ("postgres", "sqlite", "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
+     "CAST(7 AS money) = '7', CAST(4294967296 AS money) / '7'",
+     "SELECT CAST(-128 AS money) <> '7', '7' < CAST(-256 AS money), CAST(1.5e-7 AS money) <> '7', "
+     "CAST(7 AS money) = '7', CAST(4294967296 AS REAL) / '7'"),
     # an operation beside NULL is NULL in every engine: the remainder of a fraction as it stands
     ("postgres", "sqlite", "SELECT CAST(-7.5 AS dec) % NULL, NULL % CAST(0.5 AS decimal)",
      "SELECT CAST(-7.5 AS DECIMAL) % NULL, NULL % CAST(0.5 AS DECIMAL)"),
@@ -363,6 +413,26 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
+    # postgres's MONEY of 1.5e-7 is 0.00, equal to '0'; sqlite's NUMERIC affinity keeps the number
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS money) = '0'", NO_MONEY, "`money` at bytes 22..27"),
+    ("postgres", "sqlite", "SELECT CAST(1.005 AS money) = '1.01'", NO_MONEY, "`money` at bytes 21..26"),
+    # ... compared with a string of its own number, which one engine's text of it may be
+    ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) = '1.5e-07'", TEXT, "`1.5e-7` at bytes 12..18"),
+    # postgres's numeric of '2.50' beside 1e1 is '2.50', duckdb's double '2.5'
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN '2.50' ELSE 1e1 END` at bytes 7..47"),
+    # postgres's NUMERIC of no precision as a CASE branch: duckdb makes the branches' widest DECIMAL ('-129.0')
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(-129 AS decimal) ELSE 2.5 END || ''",
+     "has no DECIMAL of unbounded precision, which postgres's is", "`decimal` at bytes 41..48"),
+    # ... made text, 'Infinity' (sqlite's 'Inf')
+    ("postgres", "sqlite", "SELECT CAST('inf' AS numeric) || ''", TEXT, "`CAST('inf' AS numeric)` at bytes 7..29"),
+    # an infinity times 0, or less an infinity, is NaN in postgres and duckdb, NULL in sqlite (which has no NaN)
+    ("postgres", "sqlite", "SELECT CAST('inf' AS float8) * 0", NO_NUMBER_OF_INFINITY,
+     "`CAST('inf' AS float8) * 0` at bytes 7..32"),
+    ("postgres", "sqlite", "SELECT CAST('-inf' AS numeric) - CAST('-inf' AS numeric)", NO_NUMBER_OF_INFINITY,
+     "`CAST('-inf' AS numeric) - CAST('-inf' AS numeric)` at bytes 7..56"),
+    ("duckdb", "sqlite", "SELECT CAST('inf' AS DOUBLE) * 0", NO_NUMBER_OF_INFINITY,
+     "`CAST('inf' AS DOUBLE) * 0` at bytes 7..32"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

@@ -412,6 +412,9 @@ WRITTEN += [
      "CASE WHEN 1 > 0 THEN CAST('2.5' AS FLOAT(24)) ELSE '7' END / CAST(2 AS REAL)"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float4) ELSE 'abc' END / 2",
      "SELECT CASE WHEN 1 > 0 THEN CAST(1 < 2 AS REAL) ELSE 'abc' END / CAST(2 AS REAL)"),
+    # postgres's string beside the float is of the float's type, sqlite's arithmetic reads its number (1, 3.5)
+    ("postgres", "sqlite", "SELECT CAST('7' AS float4) / '7', CAST('7' AS float4) / ' 2 ', '14' / CAST(7 AS float4)",
+     "SELECT CAST('7' AS REAL) / '7', CAST('7' AS REAL) / ' 2 ', '14' / CAST(7 AS REAL)"),
     # a NULLIF of two numbers the text shows to differ is its first (its second a string of a plain number too)
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(2.5e0 AS float4), -3) / 2, NULLIF(CAST(255 AS float4), '7') / 2, "
      "NULLIF(NULLIF(CAST(-32769 AS float4), 3000000000), 1) / 2",
@@ -633,6 +636,23 @@ MYSQL_COMPARED = [
      "SELECT CAST(CAST('7.5' AS CHARACTER) AS REAL) IN (NULL, 7.5), CAST(CAST(8 AS CHARACTER) AS REAL) IN (7, 9), "
      "CAST('-7' AS BIGINT) BETWEEN CAST('-8' AS REAL) AND 10, CAST('-7' AS REAL) BETWEEN TRUE AND 10",
      [(1, 0, 1, 0)]),
+    # an integer of 19 or 20 digits made text is unequal to 'abc' and to 7 in each engine (the one past 64 bits,
+    # sqlite's float, written as the string of its digits)
+    ("SELECT CAST(9223372036854775807 AS CHAR) IN ('abc', 7), CAST(9223372036854775808 AS CHAR) IN ('abc', 7)",
+     "SELECT CAST(9223372036854775807 AS CHARACTER) IN ('abc', 7), "
+     "CAST('9223372036854775808' AS CHARACTER) IN ('abc', 7)",
+     [(0, 0)]),
+    # mysql's text of a truth is its 1 or 0, compared with TRUE, the integer 1, as a double; 't' is 0 there
+    ("SELECT CAST(1 < 2 AS CHAR(3)) < TRUE, CAST(1 < 2 AS CHAR(3)) = TRUE, CAST('t' AS CHAR(3)) <> TRUE",
+     "SELECT CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) < TRUE, "
+     "CAST(substr(CAST(1 < 2 AS CHARACTER(3)), 1, 3) AS REAL) = TRUE, "
+     "CAST(substr(CAST('t' AS CHARACTER(3)), 1, 3) AS REAL) <> TRUE",
+     [(0, 1, 1)]),
+    # mysql's text of an integer past 64 bits is its digits, cut to '184' (sqlite's float of it '1.8'), 184 <= 10 false
+    ("SELECT CAST(18446744073709551616 AS CHAR(3)) BETWEEN NULL AND 10",
+     "SELECT CAST(substr(CAST('18446744073709551616' AS CHARACTER(3)), 1, 3) AS REAL) BETWEEN NULL AND 10", [(0,)]),
+    # a WHERE of a number made text takes the truth of its text's number, the number's in both ('100', '100.0')
+    ("SELECT 1 WHERE CAST(1e2 AS CHAR)", "SELECT 1 WHERE CAST(1e2 AS CHARACTER)", [(1,)]),
     # a BETWEEN of a string among numbers compares all three as doubles ("applied to all the three arguments"):
     # 'abc' is 0 there, the other string's number too; a number made text differs from the other in each engine
     ("SELECT '123.4' BETWEEN 'abc' AND 10, CAST(127 AS CHAR) IN ('7', 7), CAST(2.5 AS CHAR) IN ('abc', 7)",
@@ -753,8 +773,8 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT CAST('yes' AS signed) + 1", CAST_NUMBER, "`CAST('yes' AS signed)` at bytes 7..28"),
     ("duckdb", "postgres", "SELECT CAST('yes' AS signed) * NULL", CAST_NUMBER,
      "`CAST('yes' AS signed)` at bytes 7..28"),
-    # postgres's NUMERIC holds an infinity ('Infinity'), sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0
-    ("postgres", "sqlite", "SELECT AVG(CAST('inf' AS DECIMAL))", CAST_NUMBER, "`CAST('inf' AS DECIMAL)` at bytes 11..33"),
+    # postgres's NUMERIC holds a NaN, sqlite's NUMERIC affinity keeps the text, whose AVG is 0.0, and has no NaN
+    ("postgres", "sqlite", "SELECT AVG(CAST('nan' AS DECIMAL))", CAST_NUMBER, "`CAST('nan' AS DECIMAL)` at bytes 11..33"),
     # sqlite's 6 >> -3 is 48, duckdb's CAST(6 AS BIGINT) >> -3 0; sqlite's 6 << -3 0, postgres's
     # -4611686018427387904
     ("sqlite", "duckdb", "SELECT 6 >> -3", SHIFT, "`6 >> -3` at bytes 7..14"),
@@ -808,6 +828,7 @@ REFUSED = [
     # a division of floats in another width: duckdb's 4-byte quotient, postgres's 8-byte one, sqlite's 8 bytes
     ("duckdb", "sqlite", "SELECT CAST(7 AS REAL) / 2.5", FLOAT_WIDTH, "`CAST(7 AS REAL) / 2.5` at bytes 7..28"),
     ("duckdb", "sqlite", "SELECT 7 / CAST(3 AS REAL)", FLOAT_WIDTH, "`7 / CAST(3 AS REAL)` at bytes 7..26"),
+    ("postgres", "sqlite", "SELECT CAST('7' AS float4) / '3'", FLOAT_WIDTH, "`CAST('7' AS float4) / '3'` at bytes 7..32"),
     # 123.4 is no 4-byte float's number: duckdb's quotient is its REAL's, 4.11333e-08 of 123.400002
     ("duckdb", "sqlite", "SELECT CAST(123.4 AS float4) / 3000000000", FLOAT_WIDTH,
      "`CAST(123.4 AS float4) / 3000000000` at bytes 7..41"),

@@ -330,14 +330,26 @@ namespace {
 // type of unknown that resolves to the other arguments' integers with its
 // type as the target's integer (unknown_argument_of_integers, value_rows.h).
 bool render_call_arg(const FunctionCall& call, const FunctionArg& arg, const RenderContext& ctx, RenderOut& out) {
-  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect() &&
-      unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source))
-      [[unlikely]] {
-    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
-    const bool ok = render_arg(arg, ctx, out);
-    out.unknown_as_integer = outer;
-    return ok;
-  }
+  // NULLIF's second argument, compared with its first by `=`: a string the
+  // source reads as bytes beside bytes (postgres's NULLIF(CAST('7' AS
+  // bytea), '7') is NULL) written as the target's bytes, as in `=`
+  if (call.args.size() == 2 && &arg == &call.args.begin()[1] && ctx.for_other_dialect() &&
+      std::holds_alternative<Expr::Literal>(arg.value.v) && call.name.size() == 1 &&
+      ascii_iequals(bare_name_text(call.name, ctx.source), "nullif")) [[unlikely]]
+    if (comparand_cast(*ctx.options.source, ctx.options.dialect, arg.value, call.args.begin()[0].value, false,
+                       ctx.source) == ComparandCast::Bytes)
+      return write_substitution(&arg.value, MeaningFamily::Operand, OperandMeaning::RightComparedAsSource, out,
+                                [&] { return render_comparand(arg.value, ComparandCast::Bytes, ctx, out); });
+  if (std::holds_alternative<Expr::Cast>(arg.value.v) && ctx.for_other_dialect()) [[unlikely]]
+    if (const UnknownReading reading =
+            unknown_argument_of_integers(*ctx.options.source, ctx.options.dialect, call, arg.value, ctx.source)) {
+      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(arg.value.v).data_type.get());
+      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
+      const bool ok = render_arg(arg, ctx, out);
+      out.unknown_as_integer = outer;
+      out.unknown_as_numeric = numeric;
+      return ok;
+    }
   return render_arg(arg, ctx, out);
 }
 
@@ -453,13 +465,16 @@ namespace {
 // to the other branches' integers with its type as the target's integer
 // (unknown_branch_of_integers, value_rows.h).
 bool render_case_branch(const CaseExpr& expr, const Expr& branch, const RenderContext& ctx, RenderOut& out) {
-  if (ctx.for_other_dialect() &&
-      unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) [[unlikely]] {
-    const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
-    const bool ok = render_expr(branch, ctx, out);
-    out.unknown_as_integer = outer;
-    return ok;
-  }
+  if (ctx.for_other_dialect()) [[unlikely]]
+    if (const UnknownReading reading =
+            unknown_branch_of_integers(*ctx.options.source, ctx.options.dialect, expr, branch, ctx.source)) {
+      const void* outer = std::exchange(out.unknown_as_integer, std::get<Expr::Cast>(branch.v).data_type.get());
+      const bool numeric = std::exchange(out.unknown_as_numeric, reading == UnknownAsNumeric);
+      const bool ok = render_expr(branch, ctx, out);
+      out.unknown_as_integer = outer;
+      out.unknown_as_numeric = numeric;
+      return ok;
+    }
   return render_expr(branch, ctx, out);
 }
 

@@ -172,6 +172,20 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     if (std::optional<bool> written = render_bytes_cast_literal_meaning(e, ctx, out)) return *written;
   }
   if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
+    // an integer literal past 64 bits, the target's float, whose text has
+    // the float's digits: the string of its digits, the source's text
+    if (const auto* l = std::get_if<Expr::Literal>(&e.expr->v);
+        l != nullptr && ctx.for_other_dialect() && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+        span_is_copyable(ctx.source, l->literal.meta.span)) {
+      const Span s = l->literal.meta.span;
+      const std::string_view digits = ctx.source.substr(s.start, s.end - s.start);
+      if (wide_integer_past_64_bits(*ctx.options.source, ctx.options.dialect, digits))
+        return write_substitution(e.expr.get(), MeaningFamily::Literal, LiteralMeaning::WideInteger, out, [&] {
+          out.put('\'');
+          out.put(digits);
+          return out.put('\'');
+        });
+    }
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     // (a boolean's text under NOT, the target's own: its truth is the boolean's)
     if (out.text_as_truth == &e) [[unlikely]]
@@ -716,7 +730,103 @@ bool affinity_number_type(const Expr::Cast& e, const RenderContext& ctx) {
   return meant && numeric_affinity_only(*meant);
 }
 
+namespace {
+
+// Whether `e` is a value the tree shows to be a whole number from 0 below
+// 2^63, which an UNSIGNED keeps as a signed integer does: an integer
+// literal or a string of plain digits of up to 18 digits under no minus, a
+// truth value, NULL.
+bool shown_unsigned_in_signed(const Expr& e, SourceText source) {
+  if (shows_boolean(e) || value_row_parts::null_literal(e)) return true;
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  const std::string_view text = value_row_parts::span_text(l->literal.meta.span, source);
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
+    return value_row_parts::plain_integer_string(text) && text.find('-') == std::string_view::npos;
+  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) && !text.empty() && text.size() <= 18 &&
+         text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// The digits of the number the tree shows `e` to be, as the source's
+// NUMERIC of no precision keeps them (its scale the written one): an
+// integer or decimal literal under a minus, or a string of a plain number
+// without an exponent; -1 precision where it shows none.
+ShownDigits shown_decimal_digits(const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&under_signs(e).v);
+  if (l == nullptr) return {};
+  std::string_view text = value_row_parts::span_text(l->literal.meta.span, source);
+  if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) {
+    if (&under_signs(e) != &e || !value_row_parts::plain_number_string(text)) return {};
+    text = text.substr(1, text.size() - 2);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    if (!text.empty() && (text.front() == '-' || text.front() == '+')) text.remove_prefix(1);
+  } else if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
+             !std::holds_alternative<LiteralKind::Decimal>(l->literal.kind.v)) {
+    return {};
+  }
+  if (text.empty() || text.find_first_not_of("0123456789.") != std::string_view::npos) return {};
+  const size_t point = text.find('.');
+  std::string_view whole = text.substr(0, point);
+  while (!whole.empty() && whole.front() == '0') whole.remove_prefix(1);
+  const int32_t scale = point == std::string_view::npos ? 0 : static_cast<int32_t>(text.size() - point - 1);
+  // (a digit before the point at least: duckdb's DECIMAL(1, 1) writes .5)
+  const int32_t precision = std::max<int32_t>(static_cast<int32_t>(whole.size()), 1) + scale;
+  if (precision > 38) return {};
+  return {precision, scale};
+}
+
+// Whether the cast `c` stands in the item `item` where its value alone is
+// taken: the item itself, or under signs, casts, calls that are no CASE,
+// COALESCE or NULLIF and operations (arithmetic beside no string literal,
+// which duckdb's binder takes with no DECIMAL); not a branch, of which duckdb makes
+// the branches' widest DECIMAL ('-129.0' beside 2.5).
+bool cast_value_taken_alone(const Expr* item, const Expr::Cast& c, SourceText source) {
+  return walk_item(item, [&](const Expr& e, const auto& push) {
+    if (const auto* x = std::get_if<Expr::Cast>(&e.v)) {
+      if (x == &c) return true;
+      push(x->expr.get());
+    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      push(u->expr.get());
+    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      if (!is_arithmetic(b->op) || (value_row_parts::string_literal(*b->left) == nullptr &&
+                                    value_row_parts::string_literal(*b->right) == nullptr)) {
+        push(b->left.get());
+        push(b->right.get());
+      }
+    } else if (const auto* f = std::get_if<Expr::Function>(&e.v); f != nullptr && !branching_form(e, source)) {
+      for (const FunctionArg& a : f->call->args) push(&a.value);
+    }
+    return false;
+  });
+}
+
+}  // namespace
+
 bool render_type_of_cast(const Expr::Cast& e, const RenderContext& ctx, RenderOut& out) {
+  // postgres's NUMERIC of no precision of a number the tree shows, for a
+  // target whose DECIMAL has a precision: the precision and scale of its
+  // digits, which keep its value and text (types.cpp, DecimalDefault)
+  if (const auto* d = ctx.for_other_dialect() ? std::get_if<DataType::Decimal>(&e.data_type->v) : nullptr;
+      d != nullptr && !d->precision && !e.try_cast) [[unlikely]] {
+    const ShownDigits digits = shown_decimal_digits(*e.expr, ctx.source);
+    if (digits.precision > 0 && cast_value_taken_alone(out.select_item, e, ctx.source)) {
+      const ShownDigits outer = std::exchange(out.decimal_of_digits, digits);
+      out.decimal_of_digits.type = e.data_type.get();
+      const bool ok = render_cast_type(*e.data_type, ctx, out);
+      out.decimal_of_digits = outer;
+      return ok;
+    }
+  }
+  // mysql's UNSIGNED of a value the tree shows within a signed 64-bit
+  // integer (types.cpp, BuiltinName)
+  if (ctx.for_other_dialect() && std::holds_alternative<DataType::NumericModifier>(e.data_type->v) &&
+      !e.try_cast && shown_unsigned_in_signed(*e.expr, ctx.source)) [[unlikely]] {
+    const void* outer = std::exchange(out.unsigned_within_signed, e.data_type.get());
+    const bool ok = render_cast_type(*e.data_type, ctx, out);
+    out.unsigned_within_signed = outer;
+    return ok;
+  }
   // the engines' casts of a boolean to INTEGER are 1 or 0 alike, and the
   // target's wider word of the source's integer (sqlite's INT is 8 bytes) is
   // no cast of a boolean there (postgres: "cannot cast type boolean to

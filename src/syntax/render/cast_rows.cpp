@@ -182,6 +182,16 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
       if (numeric_cast_of_string_is_zero(span_text(l->meta.span, source_text))) return std::string("0");
     }
   }
+  // (an unbounded NUMERIC's infinity, postgres's CAST('inf' AS NUMERIC),
+  // which the NUMERIC affinity keeps as text: the float's infinity, 9e999)
+  if (const Literal* l = string_literal(*e.expr); l != nullptr && types_by_affinity(target) &&
+      !types_by_affinity(source) && std::holds_alternative<DataType::Decimal>(e.data_type->v) &&
+      !std::get<DataType::Decimal>(e.data_type->v).precision) [[unlikely]] {
+    const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
+    if (const std::optional<bool> negative = infinity_word(span_text(l->meta.span, source_text));
+        negative && read && read->unbounded)
+      return std::string(*negative ? "-9e999" : "9e999");
+  }
   if (s == IntegerTextCast::DigitsOnly && t != IntegerTextCast::Unknown && t != s) [[unlikely]] {
     bool integer = false;
     const std::string_view text = unplain_number_string(source, e, source_text, integer);
@@ -270,8 +280,11 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
     // an infinity or NaN of an unbounded NUMERIC (postgres's 'inf'), a
     // string the target's NUMERIC affinity keeps as text, which its
     // arithmetic reads as 0
+    // (an infinity word is written as the target's infinity, where
+    // cast_string_number gives it)
     if (string != nullptr && types_by_affinity(target) && !types_by_affinity(source) &&
-        infinity_or_nan_string(span_text(string->meta.span, source_text))) {
+        infinity_or_nan_string(span_text(string->meta.span, source_text)) &&
+        !cast_string_number(source, target, e, source_text)) {
       const std::optional<DecimalDefault>& read = target_type_facts(source).default_decimal;
       if (read && read->unbounded) return Refusal::NumberOfString;
     }
@@ -338,6 +351,77 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
   // the number the source's cast reads, written for it (StringAsCastNumber)
   if (cast_string_number(source, target, e, source_text)) return std::nullopt;
   return Refusal::NumberOfString;
+}
+
+}  // namespace korvel
+
+namespace korvel {
+namespace {
+
+// The number of a literal under signs, the cast's operand, or of a string
+// of a plain decimal number without blanks or an exponent (what postgres's
+// money input and sqlite's NUMERIC affinity read alike): nothing past 10^13,
+// where a double's cents are no longer exact.
+std::optional<double> cents_value(const Expr& e, SourceText text, bool string) {
+  const Expr& at = string ? e : under_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&at.v);
+  if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v) != string) return std::nullopt;
+  const std::string_view spelt = span_text(l->literal.meta.span, text);
+  if (string && spelt.find_first_of("eE") != std::string_view::npos) return std::nullopt;
+  std::optional<double> v = literal_double(l->literal, spelt, false);
+  if (!v || std::fabs(*v) >= 1e13) return std::nullopt;
+  if (&at != &e)
+    for (const Expr* s = &e; s != &at; s = std::get<Expr::UnaryOp>(s->v).expr.get())
+      if (std::get<Expr::UnaryOp>(s->v).op == UnaryOperator::Minus) *v = -*v;
+  return v;
+}
+
+int order_of_values(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
+
+OwnTypeUse own_type_use_of(const Expr::BinaryOp& b, const Expr::Cast& cast, const Expr& other, bool left,
+                           SourceText text) {
+  const std::optional<double> x = cents_value(*cast.expr, text, false);
+  const std::optional<double> y = cents_value(other, text, true);
+  if (!x || !y) return OwnTypeUse::None;
+  // (of whole numbers, whose cents are exact)
+  if (b.op.code == opcode::Divide)
+    return left && *y != 0 && std::trunc(*x) == *x && std::trunc(*y) == *y ? OwnTypeUse::Divided : OwnTypeUse::None;
+  switch (b.op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq: break;
+    default: return OwnTypeUse::None;
+  }
+  // the source's values are of whole cents, rounded: alike where either
+  // cent next to each number gives the order of the numbers
+  const int order = order_of_values(*x, *y);
+  for (const double cx : {std::floor(*x * 100) / 100, std::ceil(*x * 100) / 100})
+    for (const double cy : {std::floor(*y * 100) / 100, std::ceil(*y * 100) / 100})
+      if (order_of_values(cx, cy) != order) return OwnTypeUse::None;
+  return OwnTypeUse::Compared;
+}
+
+}  // namespace
+
+OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text) {
+  OwnTypeUse use = OwnTypeUse::None;
+  walk_item(item, [&](const Expr& e, const auto& push) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
+      if (u->op == UnaryOperator::Not) push(u->expr.get());
+      return false;
+    }
+    const auto* b = std::get_if<Expr::BinaryOp>(&e.v);
+    if (b == nullptr) return false;
+    for (int side = 0; side < 2; ++side) {
+      const auto* c = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
+      if (c != nullptr && !c->try_cast && static_cast<const void*>(c->data_type.get()) == of) {
+        use = own_type_use_of(*b, *c, side == 0 ? *b->right : *b->left, side == 0, source_text);
+        return true;
+      }
+    }
+    push(b->left.get());
+    push(b->right.get());
+    return false;
+  });
+  return use;
 }
 
 }  // namespace korvel

@@ -77,6 +77,14 @@ std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
   return n;
 }
 
+// Whether the signs above a number literal make it negative.
+bool shown_number_negative(const Expr& e) {
+  bool negative = false;
+  for (const Expr* at = &e; const auto* u = std::get_if<Expr::UnaryOp>(&at->v); at = u->expr.get())
+    negative = negative != (u->op == UnaryOperator::Minus);
+  return negative;
+}
+
 // The double of a number literal under its signs, of any digits (past the
 // 15 shown_number keeps); nothing of another form.
 std::optional<ShownNumber> double_of_literal(const Expr& e, SourceText source) {
@@ -89,14 +97,7 @@ std::optional<ShownNumber> double_of_literal(const Expr& e, SourceText source) {
   char* end = nullptr;
   const double value = std::strtod(digits.c_str(), &end);
   if (digits.empty() || end != digits.c_str() + digits.size() || !std::isfinite(value)) return std::nullopt;
-  // (the signs' parity)
-  bool negative = false;
-  for (const Expr* at = &e; at != &under_signs(e);) {
-    const auto& u = std::get<Expr::UnaryOp>(at->v);
-    negative = negative != (u.op == UnaryOperator::Minus);
-    at = u.expr.get();
-  }
-  return ShownNumber{negative ? -value : value, -1, 15, digits.size(), l->literal.meta.span, false};
+  return ShownNumber{shown_number_negative(e) ? -value : value, -1, 15, digits.size(), l->literal.meta.span, false};
 }
 
 // A text whose characters or number the tree shows: a string literal (of no
@@ -267,7 +268,18 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     return t;
   }
   const std::optional<ShownNumber> n = shown_number(*c->expr, text);
-  if (!n) return std::nullopt;
+  if (!n) {
+    // an integer literal of 16 to 20 digits made text whole: its number,
+    // past every number literal of the 15 digits compared with it, but not
+    // its characters (sqlite's of one past 64 bits are its float's)
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(*c->expr).v);
+    const std::string_view digits = l != nullptr && std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)
+                                        ? span_text(l->literal.meta.span, text)
+                                        : std::string_view{};
+    if (length != 0 || digits.size() < 16 || digits.size() > 20 || digits.front() == '0') return std::nullopt;
+    t.number = std::strtod(std::string(digits).c_str(), nullptr) * (shown_number_negative(*c->expr) ? -1 : 1);
+    return t;
+  }
   if (length != 0 && n->written > length) {
     // (of a number's digits as written, a sign with them)
     if (n->scale < 0) return std::nullopt;

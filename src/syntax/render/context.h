@@ -271,6 +271,14 @@ struct QueryHoles {
 // every recursive printer makes before it goes one level deeper. The text is
 // a string of its own, unless the output is made for the one text of a call:
 // then it is the thread's pooled buffer or the caller's storage.
+// The digits of the number a cast's operand shows (cast_operands.cpp): its
+// precision (0 where it shows none) and scale, and the cast's type.
+struct ShownDigits {
+  int32_t precision = 0;
+  int32_t scale = 0;
+  const void* type = nullptr;
+};
+
 class RenderOut {
  public:
   RenderOut() : text_(0, nullptr, OutputText::Backing::Own) {}
@@ -396,12 +404,23 @@ class RenderOut {
   // that refuse a cast's type or text ask whether the cast's value reaches
   // the result (value_rows.h, cast_value_unseen); null outside an item.
   const Expr* select_item = nullptr;
+  // ... the WHERE condition being written, whose truth alone reaches the
+  // result; null outside one
+  const Expr* condition = nullptr;
 
   // The type of unknown of the CASE branch being written that the source
   // resolves to the other branches' integers (value_rows.h,
   // unknown_branch_of_integers), written as the target's integer type; null
   // elsewhere.
   const void* unknown_as_integer = nullptr;
+  // ... written as the target's NUMERIC instead, beside a decimal
+  bool unknown_as_numeric = false;
+  // The DECIMAL of no precision of the cast being written, and the digits of
+  // the number the tree shows its operand to be (cast_operands.cpp).
+  ShownDigits decimal_of_digits;
+  // The UNSIGNED type of the cast being written whose operand the tree
+  // shows within a signed 64-bit integer (cast_operands.cpp); null elsewhere.
+  const void* unsigned_within_signed = nullptr;
 
   // The cast to text of a boolean under NOT about to be written as the
   // target's own text of it, whose truth is the boolean's (value_rows.h,

@@ -797,8 +797,21 @@ bool float_division_otherwise(Dialect source, Dialect target, const Expr::Binary
   if (casts.left != nullptr || casts.right != nullptr) return false;
   // numbers the text shows whose quotient a 4-byte float holds, as it holds
   // them: each width's quotient is that number (7 / CAST(' 7 ' AS REAL))
-  const std::optional<double> a = shown_number(source, *e.left, source_text);
-  const std::optional<double> b = a ? shown_number(source, *e.right, source_text) : std::nullopt;
+  // (a string of a plain number beside the float, which the source reads
+  // as the float's type and the target's arithmetic as its number:
+  // CAST('7' AS float4) / '7')
+  const auto number = [&](const Expr& x) -> std::optional<double> {
+    const Literal* l = value_row_parts::string_literal(x);
+    if (l == nullptr) return shown_number(source, x, source_text);
+    const std::string_view spelt = value_row_parts::span_text(l->meta.span, source_text);
+    if (!target_arithmetic_facts(source).strings_take_operand_type ||
+        !target_arithmetic_facts(target).arithmetic_reads_digit_strings ||
+        !value_row_parts::plain_number_string(spelt))
+      return std::nullopt;
+    return value_row_parts::literal_double(*l, spelt, true);
+  };
+  const std::optional<double> a = number(*e.left);
+  const std::optional<double> b = a ? number(*e.right) : std::nullopt;
   return !(b && *b != 0 && exact_in_four_bytes(*a) && exact_in_four_bytes(*b) && exact_in_four_bytes(*a / *b));
 }
 

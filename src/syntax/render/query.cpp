@@ -156,8 +156,10 @@ bool render_select_clauses(const Select& s, const RenderContext& ctx, RenderOut&
     // reaches it only as NULL is unseen, as in a select item)
     const Expr* const item = out.select_item;
     out.select_item = &*s.selection;
+    const Expr* const condition = std::exchange(out.condition, &*s.selection);
     const bool written = render_condition(*s.selection, ctx, out);
     out.select_item = item;
+    out.condition = condition;
     KORVEL_RENDER_TRY(written);
   }
   if (s.connect_by) {

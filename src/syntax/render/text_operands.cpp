@@ -361,6 +361,9 @@ bool float_text_seen(const Expr& operand, const RenderContext& ctx, const Render
   }
   const auto* cast = item != nullptr ? std::get_if<Expr::Cast>(&item->v) : nullptr;
   if (cast == nullptr || cast->expr.get() != &operand) return false;
+  // (a WHERE of the text takes its truth, the number's in both: the text
+  // of a number reads back as that number)
+  if (item == out.condition) return false;
   const std::optional<DataType::Character> c = character_meaning(*ctx.options.source, *cast->data_type, ctx.source);
   const Expr* number = &operand;
   bool negative = false;
@@ -378,6 +381,45 @@ bool float_text_seen(const Expr& operand, const RenderContext& ctx, const Render
   return *c->size > digits;
 }
 
+// Whether the text of the number literal `operand`, made text whole by a
+// cast of no length, reaches the result only compared with `=` or `<>`
+// with a string that spells no number or another one: unequal in every
+// engine, whatever its digits (postgres's CAST(1.5e-7 AS bpchar) = '7',
+// '0.00000015' there, '1.5e-07' in duckdb).
+bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, const RenderOut& out) {
+  const Expr* item = out.select_item;
+  for (int depth = 0; item != nullptr && depth < 8; ++depth) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&item->v);
+    if (u == nullptr || u->op != UnaryOperator::Not) break;
+    item = u->expr.get();
+  }
+  const auto* b = item != nullptr ? std::get_if<Expr::BinaryOp>(&item->v) : nullptr;
+  if (b == nullptr || (b->op.code != opcode::Eq && b->op.code != opcode::NotEq)) return false;
+  const auto* number = std::get_if<Expr::Literal>(&under_signs(operand).v);
+  const std::optional<double> x =
+      number != nullptr && !std::holds_alternative<LiteralKind::String>(number->literal.kind.v)
+          ? value_row_parts::literal_double(number->literal,
+                                            value_row_parts::span_text(number->literal.meta.span, ctx.source), false)
+          : std::nullopt;
+  if (!x) return false;
+  for (int side = 0; side < 2; ++side) {
+    const auto* cast = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
+    if (cast == nullptr || cast->expr.get() != &operand) continue;
+    const Meta* type = meta_of(*cast->data_type);
+    const Literal* s = value_row_parts::string_literal(side == 0 ? *b->right : *b->left);
+    if (type == nullptr || s == nullptr ||
+        value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos)
+      return false;
+    const std::optional<double> y =
+        value_row_parts::literal_double(*s, value_row_parts::span_text(s->meta.span, ctx.source), true);
+    // (a string of the number's value, in any digits, may be one engine's
+    // text of it; the sign of a negative one is under the cast)
+    return !y || (std::fabs(*y) != std::fabs(*x) && std::fabs(*y - *x) > 1e-9 * std::fabs(*x) &&
+                  std::fabs(*y + *x) > 1e-9 * std::fabs(*x));
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
@@ -391,7 +433,7 @@ std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext
   }
   if (!float_text_otherwise(*ctx.options.source, ctx.options.dialect, written, ctx.source) ||
       cast_value_unseen(out.select_item, &operand, ctx.source) || !float_text_seen(operand, ctx, out) ||
-      TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx))
+      TextOperandMeaningWhen::IntegerBranchesAsText(operand, ctx) || float_text_compared_apart(operand, ctx, out))
     return std::nullopt;
   const Span span = written_span(ctx.source, written);
   return out.fail(RenderFailure{refusal_text(Refusal::FloatTextOtherwise,

@@ -365,6 +365,10 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     const bool written = !nullif && d == target && target_arithmetic_facts(target).branches_keep_their_class &&
                          value_class(source, operand, source_text).is(ValueKind::Float);
     unsigned branches = written ? 0 : value_class(d, operand, source_text).branches;
+    // (a DECIMAL of scale 0 of a literal is written as an integer is, where
+    // neither engine's is an affinity: CAST(' 7 ' AS NUMERIC(3,0)) beside 2
+    // is '7' in both)
+    bool whole_decimal = false, scaled = false;
     if (!nullif)
       any_branch(*at, [&](const Expr& branch) {
         // (a string literal is text where each branch keeps its own, of
@@ -377,6 +381,15 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
           return false;
         }
         const ValueClass c = value_class(d, branch, source_text);
+        const auto* whole = cast != nullptr ? std::get_if<Expr::Literal>(&under_signs(*cast->expr).v) : nullptr;
+        if (c.is(ValueKind::Decimal) && c.scale == 0 && !types_by_affinity(source) && !types_by_affinity(target) &&
+            whole != nullptr && !std::holds_alternative<LiteralKind::Boolean>(whole->literal.kind.v) &&
+            !std::holds_alternative<LiteralKind::Null>(whole->literal.kind.v)) {
+          whole_decimal = true;
+          branches |= INTEGER;
+          return false;
+        }
+        scaled = scaled || c.may_be(ValueKind::Decimal);
         branches |= c.is(ValueKind::Several) ? c.branches : 1u << static_cast<unsigned>(c.kind);
         return false;
       });
@@ -384,6 +397,7 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
     if (d == source && target_arithmetic_facts(source).boolean_text == BooleanText::Number &&
         (branches & (1u << static_cast<unsigned>(ValueKind::Boolean))) != 0)
       branches |= INTEGER;
+    if (whole_decimal && !scaled && !written) branches &= ~(1u << static_cast<unsigned>(ValueKind::Decimal));
     if ((branches & INTEGER) != 0 && (branches & FRACTION) != 0) return true;
   }
   // of decimals of several scales (DECIMAL(3,0) and 2.5): the one engine
@@ -604,6 +618,24 @@ bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, S
 
 namespace {
 
+// Whether the string literal `e`, the number of a decimal in one engine's
+// common type of a CASE and of a double in the other's, has the same text
+// in both: a plain fraction ('.5', '-0.25') of up to 15 significant digits
+// whose last is no 0, from 10^-4 to 10^15, which the decimal writes with a
+// 0 before the point and the double in its shortest digits, the same
+// digits (not '2.50', 2.5 there, nor '7', '7.0').
+bool string_fraction_text_alike(const Expr& e, SourceText source) {
+  const Literal* l = string_literal(e);
+  const std::string_view text = l != nullptr ? span_text(l->meta.span, source) : std::string_view{};
+  if (!plain_number_string(text) || text.find_first_of("eE") != std::string_view::npos) return false;
+  std::string_view d = text.substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  if (d.find('.') == std::string_view::npos || d.back() == '0' || d.back() == '.') return false;
+  const double v = std::fabs(std::strtod(std::string(d).c_str(), nullptr));
+  return v >= 1e-4 && v < 1e15;
+}
+
 bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, SourceText source_text, bool branches) {
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
@@ -611,6 +643,12 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       decimal_branches_text_scale(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
+  // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
+  // 'inf' in duckdb, 'Inf' in sqlite)
+  if (!types_by_affinity(source) && target_arithmetic_facts(source).float_text != FloatText::Unknown &&
+      target_arithmetic_facts(target).float_text != FloatText::Unknown && infinity_under(operand, source_text) &&
+      value_class(source, operand, source_text).fraction())
+    return true;
   // a CASE or COALESCE whose branch taken the text shows, made text by each
   // engine as that branch alone: that branch's row, where no call writes it
   // (which would not be written of the whole)
@@ -773,6 +811,7 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // engine's common type is not its decimal's of the other: '0.0' and '0')
   if (!branching_form(operand, source_text)) return exponent_literal(operand);
   if (taken == nullptr || exponent_literal(*taken)) return any_branch(operand, exponent_literal);
+  if (string_fraction_text_alike(*taken, source_text)) return false;
   const Dialect floats = a.is(ValueKind::Float) ? source : target;
   // (the source's double of a DECIMAL branch, whose cast the target writes
   // through its ROUND, a float: 7 is '7.0' in both)

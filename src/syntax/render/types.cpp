@@ -650,6 +650,8 @@ std::optional<bool> TypeMeaningPrinter::DecimalDefault(const DataType& type, Typ
   if (!meant || meant == read) return std::nullopt;
   if (!meant->unbounded) return render_name_with_precision_scale(p.decimal_name(*t), meant->precision, meant->scale, p.out);
   if (!read) return std::nullopt;
+  if (const ShownDigits& d = p.out.decimal_of_digits; d.type == &type)  // (of a number the tree shows: its digits')
+    return render_name_with_precision_scale(p.decimal_name(*t), d.precision, d.scale, p.out);
   RenderOut written;
   render_name_with_precision_scale(p.decimal_name(*t), t->precision, t->scale, written);
   std::string message = refusal_text(Refusal::NoUnboundedDecimal,
@@ -790,12 +792,18 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   if (const auto* named = std::get_if<DataType::UserDefined>(&type.v)) {
     // (the type of unknown a CASE resolves to its branches' integers)
     if (&type == p.out.unknown_as_integer) [[unlikely]]
-      return p.out.put("INTEGER");
+      return p.out.put(p.out.unknown_as_numeric ? "NUMERIC" : "INTEGER");
     // (written as it stands where the target reads any name as a type and
     // the cast's value does not reach the result: CAST(NULL AS MONEY))
     if (own_type_lacked(*ctx.options.source, *named, ctx.resolver, ctx.options.dialect) &&
-        !(types_by_affinity(ctx.options.dialect) && cast_value_unseen(p.out.select_item, &type, ctx.source)))
-      return refuse_builtin_type(*named, p);
+        !(types_by_affinity(ctx.options.dialect) && cast_value_unseen(p.out.select_item, &type, ctx.source))) {
+      // (compared with a string the cents do not decide, as it stands;
+      // divided by one, the source's double quotient: REAL)
+      const OwnTypeUse use = types_by_affinity(ctx.options.dialect)
+                                 ? own_type_value_use(p.out.select_item, &type, ctx.source) : OwnTypeUse::None;
+      if (use == OwnTypeUse::None) return refuse_builtin_type(*named, p);
+      return use == OwnTypeUse::Divided ? std::optional<bool>(p.out.put("REAL")) : std::nullopt;
+    }
     // a target of types by affinity reads STRING (and postgres's XML) as
     // its NUMERIC (other targets read it as their own text type, or a name
     // of none)
@@ -828,9 +836,12 @@ std::optional<bool> TypeMeaningPrinter::BuiltinName(const DataType& type, TypePr
   std::optional<DataType> meant = builtin_meaning(*ctx.options.source, *t);
   if (!meant) return std::nullopt;
   // sqlite has no unsigned integer: its INTEGER keeps the sign that mysql's
-  // UNSIGNED wraps around
+  // UNSIGNED wraps around; of a value the tree shows from 0 below 2^63, the
+  // cast of SIGNED's type is the same number
   const auto* fixed = std::get_if<DataType::FixedWidthInt>(&meant->v);
   if (fixed != nullptr && !fixed->signed_ && target_type_facts(ctx.options.dialect).integers_keep_sign) {
+    if (p.out.unsigned_within_signed == &type)
+      return render_data_type(DataType{DataType::BigInt{std::nullopt, t->meta}}, ctx, p.out);
     std::string message = refusal_text(Refusal::NoUnsignedType,
                                        {dialect_name(ctx.options.dialect), type_source_text(ctx, t->meta.span, "UNSIGNED")});
     return p.out.fail(RenderFailure{std::move(message), t->meta.span, RENDER_FAILURE_UNSUPPORTED});

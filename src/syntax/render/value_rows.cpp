@@ -95,6 +95,35 @@ const Literal* operand_string_literal(Dialect source, const Expr& e, SourceText 
   return string_literal(*c->expr);
 }
 
+// Whether the arithmetic `e` may give no number (NaN) of an operand whose
+// string the source's cast reads as an infinity (duckdb's, postgres's; not
+// mysql's, which reads 0): times anything but a number other than 0, plus,
+// less or divided by anything but a number (a literal, or a string of a
+// plain one), a remainder of any.
+bool may_be_no_number(Dialect source, const Expr::BinaryOp& e, SourceText text) {
+  const IntegerTextCast cast = target_arithmetic_facts(source).integer_text_cast;
+  if (cast != IntegerTextCast::AnyNumber && cast != IntegerTextCast::DigitsOnly) return false;
+  const auto infinity = [&](const Expr& x) {
+    const Literal* l = string_literal(under_casts_and_signs(x));
+    if (l == nullptr || !value_class(source, x, text).fraction()) return false;
+    const std::string_view s = span_text(l->meta.span, text);
+    for (size_t i = 0; i + 2 < s.size(); ++i)
+      if (ascii_iequals(s.substr(i, 3), "inf")) return true;
+    return false;
+  };
+  for (int side = 0; side < 2; ++side) {
+    if (!infinity(side == 0 ? *e.left : *e.right)) continue;
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(side == 0 ? *e.right : *e.left).v);
+    const std::string_view spelt = l != nullptr ? span_text(l->literal.meta.span, text) : std::string_view{};
+    const std::optional<double> other =
+        l != nullptr && (!std::holds_alternative<LiteralKind::String>(l->literal.kind.v) || plain_number_string(spelt))
+            ? literal_double(l->literal, spelt, true)
+            : std::nullopt;
+    if (e.op.code == opcode::Multiply ? !other || *other == 0 : !other || e.op.code == opcode::Modulo) return true;
+  }
+  return false;
+}
+
 bool bit_operation(OperatorCode op) {
   switch (op.code) {
     case opcode::BitwiseAnd: case opcode::BitwiseOr: case opcode::BitwiseXor: case opcode::BitwiseShiftLeft:
@@ -292,41 +321,46 @@ namespace {
 
 // Whether `branch` is a cast of a plain integer string to the source's type
 // of unknown beside the branches `each` calls its function with (all but
-// NULLs integers): the source resolves it to their type.
+// NULLs integers): the source resolves it to their type. Beside exact
+// numbers of which one is a decimal, for a target of types by affinity, a
+// string of a plain number is that decimal's value, its NUMERIC's.
 template <class EachOther>
-bool unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
-                            SourceText source_text) {
+UnknownReading unknown_among_integers(Dialect source, Dialect target, const Expr& branch, EachOther each,
+                                      SourceText source_text) {
   if (!std::holds_alternative<Expr::Cast>(branch.v) || !target_arithmetic_facts(source).strings_take_operand_type ||
       target_arithmetic_facts(target).strings_take_operand_type || target_type_facts(target).restricted_cast_targets ||
       !engines_differ(source, target))
-    return false;
+    return UnknownNotRead;
   const Literal* l = operand_string_literal(source, branch, source_text);
   const std::string_view text = l != nullptr ? span_text(l->meta.span, source_text) : std::string_view{};
-  if (!plain_integer_string(text)) return false;
+  const bool integer_text = plain_integer_string(text);
+  if (!integer_text && !plain_number_string(text)) return UnknownNotRead;
   // (the narrowest width of the others, within which the string's number is
   // that type's; past it the source fails)
   int width = 8;
-  bool integer = true, any = false;
+  bool integer = true, exact = true, any = false;
   each([&](const Expr& b) {
     if (&b == &branch || null_literal(b)) return;
     const ValueClass c = value_class(source, b, source_text);
     integer = integer && c.is(ValueKind::Integer);
+    exact = exact && (c.is(ValueKind::Integer) || c.is(ValueKind::Decimal));
     width = std::min<int>(width, c.width == 0 ? 4 : c.width);
     any = true;
   });
-  if (!any || !integer) return false;
+  if (any && !integer && exact && types_by_affinity(target)) return UnknownAsNumeric;
+  if (!any || !integer || !integer_text) return UnknownNotRead;
   const int64_t most = width >= 8 ? INT64_MAX : width >= 4 ? INT32_MAX : INT16_MAX;
   std::string_view d = text.substr(1, text.size() - 2);
   while (!d.empty() && (d.front() == ' ' || d.front() == '-' || d.front() == '+')) d.remove_prefix(1);
   while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
   // (18 digits at most, within an int64: the least negative is left out)
-  return std::strtoll(std::string(d).c_str(), nullptr, 10) < most;
+  return std::strtoll(std::string(d).c_str(), nullptr, 10) < most ? UnknownAsInteger : UnknownNotRead;
 }
 
 }  // namespace
 
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text) {
+UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                          SourceText source_text) {
   const auto each = [&](const auto& f) {
     for (const WhenClause& w : form.when_clauses) f(*w.result);
     if (form.else_result) f(*form.else_result);
@@ -334,11 +368,11 @@ bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& 
   return unknown_among_integers(source, target, branch, each, source_text);
 }
 
-bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                                  SourceText source_text) {
-  if (call.args.size() < 2 || call.name.size() != 1) return false;
+UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                            SourceText source_text) {
+  if (call.args.size() < 2 || call.name.size() != 1) return UnknownNotRead;
   const std::string_view name = bare_name_text(call.name, source_text);
-  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return false;
+  if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "nullif")) return UnknownNotRead;
   const auto each = [&](const auto& f) {
     for (const FunctionArg& a : call.args) f(a.value);
   };
@@ -619,6 +653,9 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
                                                    SourceText source_text, bool equality) {
   const bool source_never = target_arithmetic_facts(source).text_never_equals_number;
   if (source_never == target_arithmetic_facts(target).text_never_equals_number) return std::nullopt;
+  // (a source whose text of a truth is its 1 or 0 compares it with TRUE as
+  // a number with text, mysql's: the rows of those)
+  if (!source_never && target_arithmetic_facts(source).boolean_text == BooleanText::Number) return std::nullopt;
   // text the tree shows beside a truth value (CAST('t' AS CHAR(3)) <>
   // TRUE): duckdb reads its word as a boolean (false), sqlite compares
   // it with the integer 1, which no text equals (1)
@@ -704,6 +741,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   if ((null_literal(*e.left) || null_literal(*e.right)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;
+  if (is_arithmetic(e.op) && !bit_operation(e.op) && t.no_number_is_null && !s.no_number_is_null &&
+      may_be_no_number(source, e, source_text)) [[unlikely]]
+    return Refusal::NoNumberOfInfinity;
   // mysql's bit operators take a negative number as its unsigned two's
   // complement (-1 >> 1 is 9223372036854775807), the others' as the signed
   // integer (-1)

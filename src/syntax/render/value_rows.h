@@ -235,6 +235,31 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
 // not a comparison's operand, nor COUNT's, whose cast is computed.
 bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
 
+// How the item `item` takes the cast whose type is `of`, a type of the
+// source's own the target has not (postgres's MONEY, of cents, a NUMERIC
+// affinity in sqlite): Compared with a string of a plain number, where the
+// values the tree shows give the truth alike with the cents and without
+// (CAST(256 AS money) <> '7'); Divided by one, the source's money / money a
+// double, of numbers of whole cents; else None.
+enum class OwnTypeUse : uint8_t { None, Compared, Divided };
+OwnTypeUse own_type_value_use(const Expr* item, const void* of, SourceText source_text);
+
+// Walks down from `item` (a bounded stack, no recursion): `down(e, push)`
+// pushes the expressions below `e` to visit, and ends the walk with true.
+template <class Down>
+bool walk_item(const Expr* item, Down down) {
+  constexpr size_t MOST = 32;
+  const Expr* places[MOST];
+  size_t count = 0;
+  const auto push = [&](const Expr* e) {
+    if (count < MOST) places[count++] = e;
+  };
+  if (item != nullptr) push(item);
+  while (count > 0)
+    if (down(*places[--count], push)) return true;
+  return false;
+}
+
 // The cast `e` is, under NOT, where it makes text of TRUE or FALSE, which
 // the source's engine writes as its word
 // and reads back as that truth, and the target's writes as its integer's
@@ -250,14 +275,18 @@ const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const 
 // CASE WHEN c THEN CAST('7' AS unknown) ELSE 3000000000 END is the bigint
 // 7, sqlite's cast to TEXT the text '7'. A string of a plain integer
 // within the narrowest of their widths (another fails in the source); its
-// type is written as the target's INTEGER.
-bool unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
-                                SourceText source_text);
+// type is written as the target's INTEGER. Beside exact numbers one of
+// which is a decimal, a string of a plain number for a target of types by
+// affinity, written as its NUMERIC (postgres's COALESCE(NULL, CAST('007' AS
+// unknown), 1e1) is the numeric 7).
+enum UnknownReading : uint8_t { UnknownNotRead, UnknownAsInteger, UnknownAsNumeric };
+UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const CaseExpr& form, const Expr& branch,
+                                          SourceText source_text);
 // ... and whether the argument `arg` of the COALESCE or NULLIF `call` is
 // one likewise: postgres's NULLIF(CAST('-7' AS unknown), 3000000000) is the
 // bigint -7 (its `=` resolves the unknown to the other's type), sqlite's
 // and duckdb's of TEXT the text '-7'.
-bool unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
-                                  SourceText source_text);
+UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
+                                            SourceText source_text);
 
 }  // namespace korvel

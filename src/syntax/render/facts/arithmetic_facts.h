@@ -128,6 +128,9 @@ struct TargetArithmeticFacts {
   // `%` takes no float ("operator does not exist: double precision %
   // integer": postgres, whose remainder is of integers and numerics)
   bool remainder_of_no_float;
+  // a result that is no number is NULL (sqlite: 9e999 * 0, 9e999 - 9e999),
+  // where the others give their NaN
+  bool no_number_is_null;
   // the bit operators take integers alone (postgres: "operator does not
   // exist: double precision & integer"; duckdb's binder finds no `&` of a
   // DOUBLE or a DECIMAL), where sqlite's take a float's integer, truncated

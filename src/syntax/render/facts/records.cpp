@@ -323,6 +323,7 @@ constexpr DialectFacts MYSQL_FACTS = [] {
 constexpr DialectFacts SQLITE_FACTS = [] {
   DialectFacts f = engine_facts();
   f.names_ignore_case = true;
+  f.no_number_is_null = true;
   f.set_column_unqualified = true;
   f.rounds_float_to_digits = true;
   f.casts_by_affinity = true;
