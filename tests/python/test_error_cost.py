@@ -26,10 +26,18 @@ INSERT = "INSERT INTO t (a) VALUES (1); "
 RETURNING = "INSERT INTO t (a) VALUES (1) RETURNING a; "
 
 
+# Faults and peaks are counted in small pages: a huge page is one fault and
+# counts its 2 MB whole however little of it a call touches, and whether one
+# is granted at all depends on the machine's state, not on the call.
+NO_HUGE_PAGES = """
+import ctypes
+ctypes.CDLL(None).prctl(41, 1, 0, 0, 0)  # PR_SET_THP_DISABLE
+"""
+
 # The fewest minor page faults of a call after two warm ones, counted in a
 # fresh process: a count taken after other tests depends on the heap they
 # left behind.
-FAULTS = """
+FAULTS = NO_HUGE_PAGES + """
 import json, resource, sys, korvel
 sql = sys.stdin.read()
 function, args = getattr(korvel, sys.argv[1]), json.loads(sys.argv[2])
@@ -95,14 +103,6 @@ def test_an_error_in_the_last_statement_costs_its_script_success():
     body = STMT * (SIZE // 8 // len(STMT))
     assert faults(parse(body + "SELECT (; ")) <= 2 * faults(parse(body)) + SLACK
 
-
-# Peaks are read in small pages: a huge page counts its 2 MB whole however
-# little of it a call touches, and whether one is granted at all depends on
-# the machine's state, not on the call.
-NO_HUGE_PAGES = """
-import ctypes
-ctypes.CDLL(None).prctl(41, 1, 0, 0, 0)  # PR_SET_THP_DISABLE
-"""
 
 # A fresh process's peak (its pools not yet grown) above what it held
 # before the call, in bytes.

@@ -540,6 +540,11 @@ void StrStorage::drop() {
   if (data_ != nullptr) {
     const size_t dirty = finished_ || abandoned_ ? std::max(used_, dirty_) : capacity_;
     std::memset(data_, 0, std::min(dirty, capacity_));
+    // A block mapped for the str alone is kept as a dropped result is: the
+    // next call's text is made in its pages, not in pages mapped and
+    // faulted in afresh (an error after a long token mapped its estimate
+    // on every call where huge pages are not to be had).
+    if (mapped_) keep_result(str_, maxchar_, new_str_text_offset(maxchar_));
   }
   Py_CLEAR(str_);
   data_ = nullptr;
