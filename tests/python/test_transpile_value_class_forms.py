@@ -54,6 +54,13 @@ WRITTEN = [
     # (its own text of the integer, not the word, whose number is 0) of the same truth
     ("duckdb", "sqlite", "SELECT NOT CAST(TRUE AS string), NOT CAST(FALSE AS VARCHAR), NOT NOT CAST(TRUE AS string)",
      "SELECT NOT CAST(TRUE AS TEXT), NOT CAST(FALSE AS CHARACTER VARYING), NOT NOT CAST(TRUE AS TEXT)"),
+    # ... and so as AND's or OR's operand or a condition, of a comparison too (its text '1' or '0' there)
+    ("duckdb", "sqlite", "SELECT CAST(TRUE AS nvarchar) AND TRUE, CAST(1 < 2 AS bpchar(3)) OR FALSE, "
+     "2.5 AND CAST(1 > 2 AS VARCHAR), NOT CAST(1 < 2 AS VARCHAR)",
+     "SELECT CAST(TRUE AS TEXT) AND TRUE, CAST(1 < 2 AS TEXT) OR FALSE, 2.5 AND CAST(1 > 2 AS CHARACTER VARYING), "
+     "NOT CAST(1 < 2 AS CHARACTER VARYING)"),
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST(TRUE AS string(3)) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END",
+     "SELECT 1 WHERE CAST(TRUE AS TEXT) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END"),
     # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",

@@ -169,9 +169,8 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   if (cast_makes_text(*e.data_type, ctx)) [[unlikely]] {
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     // (a boolean's text under NOT, the target's own: its truth is the boolean's)
-    if (out.text_as_truth == &e) [[unlikely]]
-      out.text_as_truth = nullptr;
-    else if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
+    if (out.take_text_as_truth(&e)) [[unlikely]] {
+    } else if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
   }
   if (ctx.for_other_dialect()) [[unlikely]] {

@@ -205,10 +205,7 @@ struct ExprPrinter {
     }
     if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> refused = refuse_prefix_for_target(e, ctx, out)) return *refused;
-      if (e.op == UnaryOperator::Not)
-        if (const Expr::Cast* kept =
-                boolean_text_truth_kept(*ctx.options.source, ctx.options.dialect, *e.expr, ctx.source))
-          out.text_as_truth = kept;
+      if (e.op == UnaryOperator::Not) KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.expr, ctx, out));
     }
     if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;

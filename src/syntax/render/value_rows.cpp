@@ -647,8 +647,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // whose truth of text is a number's)
     const bool settled = literal_truth(*e.left, e.op.code == opcode::Or, source_text) ||
                          literal_truth(*e.right, e.op.code == opcode::Or, source_text);
+    // (a boolean made text is written as the target's own text of it,
+    // whose number's truth is the boolean's: boolean_text_truth_kept)
     if (text_truth_otherwise(source, target) && !settled &&
-        (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
+        ((text_truth_differs(source, *e.left, source_text) &&
+          boolean_text_truth_kept(source, target, *e.left, source_text) == nullptr) ||
+         (text_truth_differs(source, *e.right, source_text) &&
+          boolean_text_truth_kept(source, target, *e.right, source_text) == nullptr)))
       return Refusal::TextAsNumberTruth;
     // (CAST(0.1 AS DECIMAL(3,0)) AND '7': false in both, the target raising
     // no failing cast of the string the other operand decides)
@@ -810,7 +815,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 
 std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
+  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text) &&
+      boolean_text_truth_kept(source, target, e, source_text) == nullptr) [[unlikely]]
     return Refusal::TextAsNumberTruth;
   if (std::optional<Refusal> r = string_truth_refusal(source, target, e, source_text)) return r;
   if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
@@ -820,10 +826,9 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
 }
 
 const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
-  // (TRUE or FALSE: a comparison's cast is written by the rows of a cast)
+  // (TRUE, FALSE or a comparison, whose text is the target's 1 or 0 there)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  const auto* l = cast != nullptr ? std::get_if<Expr::Literal>(&cast->expr->v) : nullptr;
-  if (l == nullptr || cast->try_cast || !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) ||
+  if (cast == nullptr || cast->try_cast || !shows_boolean(*cast->expr) ||
       !boolean_text_written_as_word(source, target) || !text_truth_otherwise(source, target) ||
       !value_class(source, e, source_text).is(ValueKind::Text))
     return nullptr;
