@@ -47,6 +47,27 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS DOUBLE), '7.0') || ''",
      "SELECT COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.5') || '', "
      "COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.0') || ''"),
+    # duckdb's CASE and COALESCE of a double beside integers, decimals, strings or booleans is a double ('7.0' of
+    # '7' or of 7, '1.0' of TRUE); sqlite's the branch taken as it is ('7', '1'): its cast to REAL is the double
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7') || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST(1e1 AS oid) ELSE 1e1 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float(24)) ELSE -3 END || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7') AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(5, 2)) ELSE 1e1 END AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1e1 AS BIGINT) ELSE 1e1 END AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1 < 2 AS FLOAT(24)) ELSE -3 END AS REAL) || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(CASE WHEN 1 > 0 THEN ' 7 ' ELSE 2.5e0 END AS VARCHAR), "
+     "COALESCE(NULL, CAST('7' AS dec), 1e1) || '', CASE WHEN 1 > 0 THEN 7 ELSE 2e0 END || ''",
+     "SELECT CAST(CAST(CASE WHEN 1 > 0 THEN ' 7 ' ELSE 2.5e0 END AS REAL) AS CHARACTER VARYING), "
+     "CAST(COALESCE(NULL, CAST(ROUND('7', 3) AS DECIMAL(18, 3)), 1e1) AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2e0 END AS REAL) || ''"),
+    # duckdb's and postgres's CASE of a double beside an integer is a double in both: the same text of 1e20 or 7.5
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(99999999999999999999 AS double) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7.5 AS double) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(-9223372036854775808 AS double) ELSE '7' END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(99999999999999999999 AS DOUBLE PRECISION) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7.5 AS DOUBLE PRECISION) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(-9223372036854775808 AS DOUBLE PRECISION) ELSE '7' END || ''"),
     # ... of '7' the same text in both
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
@@ -279,10 +300,7 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT AVG(CAST(9223372036854775807 AS dec(38,10))) || ''", TEXT,
      "`AVG(CAST(9223372036854775807 AS dec(38,10)))` at bytes 7..51"),
     ("duckdb", "sqlite", "SELECT MAX(CAST(1e20 AS DOUBLE)) || ''", TEXT, "`MAX(CAST(1e20 AS DOUBLE))` at bytes 7..32"),
-    # duckdb's COALESCE of a double and '7' is the double 7.0 ('7.0'), sqlite's the string '7'; postgres's double's
-    # text of '7.0' is '7'
-    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7') || ''", TEXT,
-     "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
+    # postgres's double's text of '7.0' is '7', sqlite's string's '7.0'
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
     # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
@@ -298,6 +316,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT CAST(1e1 AS decimal) || ''", TEXT, "`CAST(1e1 AS decimal)` at bytes 7..27"),
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(1e1 AS decimal) ELSE 0 END` at bytes 7..59"),
+    # ... but where the whole number is taken, duckdb's '3.0', postgres's '3'; and the double of 1e20, sqlite's
+    # '1.0e+20', duckdb's '1e+20'
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN 3 ELSE CAST(99999999999999999999 AS float8) END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN 3 ELSE CAST(99999999999999999999 AS float8) END` at bytes 7..75"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END` at bytes 7..43"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

@@ -903,8 +903,6 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT COALESCE(1e20, 2.5) || ''", TEXT, "`COALESCE(1e20, 2.5)` at bytes 7..26"),
     ("duckdb", "sqlite", "SELECT CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END || '' FROM (SELECT 1 AS a)",
      TEXT, "`CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END` at bytes 7..62"),
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
     # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
     # ('128'), and its text of a double has no point ('-129'); and the mirror

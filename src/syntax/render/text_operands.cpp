@@ -249,6 +249,19 @@ bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const Rende
   return out.put(", 'UTF8')");
 }
 
+bool TextOperandMeaningWhen::BranchesAsDouble(const Expr& operand, const RenderContext& ctx) {
+  return branches_as_one_double(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand),
+                                ctx.source);
+}
+// The form once, cast to the target's double
+bool TextOperandMeaningPrinter::BranchesAsDouble(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, 8, Meta{}), ctx, out));
+  return out.put(')');
+}
+
 namespace {
 
 // Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).

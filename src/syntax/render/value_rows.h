@@ -208,6 +208,17 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
 // literal or of NULL, whose text each engine writes alike (2.5).
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the CASE, COALESCE or IFNULL `operand` is a double of the
+// source's engine, which gives the branches one type (duckdb's CASE WHEN c
+// THEN CAST(7 AS BIGINT) ELSE 1e1 END is 7.0, '7.0' made text), for a
+// target that gives the branch taken as it is (sqlite's 7, '7'), where the
+// text shows the number of the branch taken, whose double both write alike
+// (a whole number below 1e15 of two engines that write '7.0', below 2^24
+// of a form of a 4-byte float; a fraction of up to 15 digits from 1e-4 of
+// a double; TRUE or a comparison): written there as the target's double of
+// the form (BranchesAsDouble).
+bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 // Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
 // literal of no backslash, and bytes in one branch at least, from a source
 // whose text of bytes is the bytes for a target that writes their hex

@@ -657,6 +657,12 @@ enum class CallMeaning : uint8_t {
     "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
     "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
     "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero") \
+  X(BranchesAsDouble, \
+    "duckdb's CASE WHEN c THEN CAST(7 AS BIGINT) ELSE 1e1 END || '', COALESCE(NULL, CAST(1 < 2 AS DOUBLE), 'abc') " \
+    "|| '' ('7.0', '1.0')", \
+    "CAST(CASE WHEN c THEN CAST(7 AS BIGINT) ELSE 1e1 END AS REAL) || '' (sqlite)", \
+    "duckdb and postgres give a CASE or COALESCE one type of all branches, a double beside a double; sqlite the " \
+    "branch taken as it is, whose integer's text has no '.0' (its cast to REAL is the double)") \
   X(BytesAsHexText, \
     "postgres's CAST(CAST('true' AS BYTEA) AS TEXT), CAST('A' AS BYTEA) || '' ('\\x74727565', '\\x41')", \
     "('\\x' || lower(hex(x))) (duckdb); nullif(lower(replace(replace(quote(x), 'X''', '\\x'), '''', '')), " \
