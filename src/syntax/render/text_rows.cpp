@@ -518,18 +518,16 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
   const ValueClass own = value_class(source, operand, source_text);
   if (!own.is(ValueKind::Float) || !float_of_width(target, 8, Meta{})) return false;
   // (not where the branch taken is written as the double's text already: a
-  // float there beside a double, a DECIMAL(p, s)'s cast through the
-  // target's ROUND (or of a fraction), a string of the digits of its
-  // double, '7.5', '7.0')
-  // (a cast's type written as the target's word of the source's class; of
-  // a form of a 4-byte float, the cast of a literal, whose text the rows of
-  // a float find)
+  // float there, a DECIMAL's cast through the target's ROUND of the digits
+  // of its double, a string of them, '7.5', '7.0')
+  // (a cast's type written as the target's word of the source's class: a
+  // float's of a number literal, whose text the rows of a float find)
   const Expr* at = taken_branch(operand, source_text);
   if (at == nullptr || string_text_alike(*at, source_text)) return false;
   const ValueClass there =
       value_class(std::holds_alternative<Expr::Cast>(under_signs(*at).v) ? source : target, *at, source_text);
-  if (there.is(ValueKind::Float) &&
-      (own.width == 8 || std::holds_alternative<Expr::Literal>(under_float_casts(source, *at, source_text).v)))
+  if (const Expr& inner = under_float_casts(source, *at, source_text);
+      there.is(ValueKind::Float) && std::holds_alternative<Expr::Literal>(inner.v) && string_literal(inner) == nullptr)
     return false;
   if (const Literal* l = string_literal(*at)) {
     const std::string_view quoted = span_text(l->meta.span, source_text);
@@ -538,14 +536,10 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
         quoted == "'" + std::to_string(static_cast<int64_t>(*x)) + ".0'")
       return false;
   }
-  if (const auto* cast = std::get_if<Expr::Cast>(&under_signs(*at).v);
-      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text)) {
-    const auto* d = std::get_if<DataType::Decimal>(&cast->data_type->v);
-    const auto* l = std::get_if<Expr::Literal>(&under_signs(*cast->expr).v);
-    const std::optional<double> x =
-        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
-    if ((d != nullptr && d->precision) || !x || *x != std::trunc(*x)) return false;
-  }
+  if (const auto* cast = std::get_if<Expr::Cast>(&at->v);
+      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text) &&
+      decimal_cast_text_alike(*at, source_text, s.float_text == t.float_text))
+    return false;
   // the number of the branch taken, under signs, casts and the branch taken
   // of a form below; whole where a cast to no float's type may round it
   bool rounds = false;
