@@ -82,6 +82,10 @@ WRITTEN = [
      "NOT CAST(1 < 2 AS CHARACTER VARYING)"),
     ("duckdb", "sqlite", "SELECT 1 WHERE CAST(TRUE AS string(3)) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END",
      "SELECT 1 WHERE CAST(TRUE AS TEXT) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END"),
+    # a cast AND's false literal or OR's true one decides is not computed where duckdb decides the predicate first:
+    # false or true in both, whatever the target's cast makes of the string
+    ("duckdb", "sqlite", "SELECT CAST('t' AS int4) AND 0, TRUE OR CAST('yes' AS int4), CAST('true' AS datetime) AND 0",
+     "SELECT CAST('t' AS INTEGER) AND 0, TRUE OR CAST('yes' AS INTEGER), CAST('true' AS TIMESTAMP) AND 0"),
     # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",

@@ -312,7 +312,8 @@ struct ExprPrinter {
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
         (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver) ||
          (named_numeric_affinity_only(*ctx.options.source, *e.data_type, ctx.resolver) &&
-          !is_null_literal(written_operand(ctx.features(), *e.expr))))) [[unlikely]] {
+          !is_null_literal(written_operand(ctx.features(), *e.expr)) &&
+          !cast_value_unseen(out.select_item, e.expr.get(), ctx.source)))) [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
       return out.fail(RenderFailure{

@@ -884,6 +884,15 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
+      // (AND beside a false literal, OR beside a true one, decides without
+      // the other operand: CAST('t' AS INT4) AND 0 is false in every engine
+      // whose cast it does not raise)
+      const bool decides = b->op.code == opcode::Or;
+      if ((b->op.code == opcode::And || decides) && count + 1 <= MOST) {
+        if (literal_truth(*b->right, decides, source_text)) places[count++] = {b->left.get(), true, false};
+        else if (literal_truth(*b->left, decides, source_text)) places[count++] = {b->right.get(), true, false};
+        continue;
+      }
       // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
       if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
       const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);

@@ -232,7 +232,8 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
 // operation or a comparison NULL, under signs, casts, arithmetic and SUM,
 // MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
-// CAST(-1 AS MONEY) = NULL in a WHERE); or COUNT's argument
+// CAST(-1 AS MONEY) = NULL in a WHERE), or beside AND's false literal or
+// OR's true one, which decide it (CAST('t' AS INT4) AND 0); or COUNT's argument
 // under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
 // engine). Another form may take the cast's type for other values
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
