@@ -278,6 +278,12 @@ WRITTEN = [
      "'xyz' AND 10, CAST(2.5 AS REAL) IN ('2.5', 7)",
      "SELECT CAST(128 AS DOUBLE PRECISION) BETWEEN 'abc' AND 10, CAST(1e2 AS BIGINT) BETWEEN 'xyz' AND 10, "
      "CAST(2.5 AS DOUBLE PRECISION) IN ('2.5', 7)"),
+    # ... and to a DECIMAL of a whole number, which every DECIMAL keeps: duckdb's IN decided by its item 7, its
+    # BETWEEN by its bound 10; sqlite's number before every string
+    ("duckdb", "sqlite", "SELECT CAST('007' AS numeric(5,2)) IN ('abc', 7), CAST(4294967296 AS decimal(38,10)) BETWEEN "
+     "'uvw' AND 10, CAST(127 AS dec(3,0)) BETWEEN 'xyz' AND 10",
+     "SELECT CAST(ROUND('007', 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(4294967296 AS DECIMAL(38, 10)) BETWEEN "
+     "'uvw' AND 10, CAST(127 AS DECIMAL(3, 0)) BETWEEN 'xyz' AND 10"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
