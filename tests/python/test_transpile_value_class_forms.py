@@ -290,6 +290,10 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
      "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
      "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # duckdb's bytes made text are their characters, postgres's hex digits: of NULL, or a CASE that gives it, NULL
+    ("duckdb", "postgres", "SELECT CAST(NULL AS varbinary) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS binary) ELSE 'abc' "
+     "END || ''",
+     "SELECT CAST(NULL AS BYTEA) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS BYTEA) ELSE 'abc' END || ''"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0

@@ -345,7 +345,10 @@ bool float_text_seen(const Expr& operand, const RenderContext& ctx, const Render
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
-  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex)) [[unlikely]] {
+  // (NULL, or a CASE or COALESCE that gives it, is NULL made text in both)
+  const Expr* taken = branching_form(written, ctx.source) ? taken_branch(written, ctx.source) : &written;
+  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex) &&
+      !(taken != nullptr && is_null_literal(under_casts_and_signs(*taken)))) [[unlikely]] {
     const Span span = written_span(ctx.source, written);
     return out.fail(RenderFailure{refusal_text(Refusal::BytesTextOtherwise,
                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
