@@ -290,6 +290,9 @@ WRITTEN = [
      "COALESCE(NULL, CAST(NULL AS blob), 'abc') || ''",
      "SELECT convert_from(CASE WHEN 1 > 0 THEN CAST('.5' AS BYTEA) ELSE '7' END, 'UTF8') || '', "
      "convert_from(COALESCE(NULL, CAST(NULL AS BYTEA), 'abc'), 'UTF8') || ''"),
+    # duckdb's BIT of a string is its every bit whatever the length; postgres's BIT is BIT(1), its BIT(3) padded
+    ("duckdb", "postgres", "SELECT CAST('100' AS bit), CAST('1' AS BIT(3)), CAST(NULL AS BIT)",
+     "SELECT CAST('100' AS BIT VARYING), CAST('1' AS BIT VARYING), CAST(NULL AS BIT VARYING)"),
     # duckdb's bytes made text are their characters, postgres's hex digits: of NULL, or a CASE that gives it, NULL
     ("duckdb", "postgres", "SELECT CAST(NULL AS varbinary) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS binary) ELSE 'abc' "
      "END || ''",

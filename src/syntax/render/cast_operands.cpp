@@ -606,6 +606,17 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
       to == BitOfInteger::Unknown)
     return std::nullopt;
   const int bytes = integer_bytes(*ctx.options.source, *e.expr, ctx.source);
+  // (a string's bits, every one in the source's BIT of any length, duckdb's
+  // bit string, as many as the length in the target's, BIT being BIT(1):
+  // its BIT VARYING keeps them all)
+  const ValueClass of = value_class(*ctx.options.source, *e.expr, ctx.source);
+  if (from == BitOfInteger::EveryBit && (of.is(ValueKind::Text) || of.is(ValueKind::Null))) {
+    out.put("CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(" AS BIT VARYING)");
+  }
   if (from == BitOfInteger::LastBits) {
     // (of at most 32, which every integer of both engines has)
     const uint32_t count = bit->size.value_or(1);

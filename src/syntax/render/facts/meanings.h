@@ -591,10 +591,12 @@ enum class PredicateMeaning : uint8_t {
     "digits: the number the source's cast reads written as the operand is the source's") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
-    "CAST(65535 AS BIT), every bit of the integer's width", \
-    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)) (postgres)", \
-    "duckdb's cast gives every bit of the integer's width whatever the length; postgres's BIT is BIT(1), of the " \
-    "integer's last bit: the target's bits of as many as the source's, of an integer whose width the text shows") \
+    "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \
+    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)), " \
+    "CAST('100' AS BIT VARYING) (postgres)", \
+    "duckdb's cast gives every bit of the integer's width, or of the string, whatever the length; postgres's BIT " \
+    "is BIT(1), of the integer's last bit: the target's bits of as many as the source's, of an integer whose " \
+    "width the text shows") \
   X(BooleanLetters, Cast, \
     "postgres's CAST(1 < 2 AS name), CAST(FALSE AS name) ('t', 'f')", \
     "CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END (duckdb, sqlite)", \
