@@ -609,8 +609,11 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
   // (a string's bits, every one in the source's BIT of any length, duckdb's
   // bit string, as many as the length in the target's, BIT being BIT(1):
   // its BIT VARYING keeps them all)
-  const ValueClass of = value_class(*ctx.options.source, *e.expr, ctx.source);
-  if (from == BitOfInteger::EveryBit && (of.is(ValueKind::Text) || of.is(ValueKind::Null))) {
+  // (of a string literal of bits, not the empty one, which the rows of an
+  // empty bit string judge)
+  const Literal* bits = value_row_parts::string_literal(*e.expr);
+  if (from == BitOfInteger::EveryBit &&
+      ((bits != nullptr && bits->meta.span.end - bits->meta.span.start > 2) || is_null_literal(*e.expr))) {
     out.put("CAST(");
     const size_t start = out.written().size();
     KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
