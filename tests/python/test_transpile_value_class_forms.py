@@ -339,6 +339,10 @@ REFUSED = [
      "`CASE WHEN 1 > 0 THEN 3 ELSE CAST(99999999999999999999 AS float8) END` at bytes 7..75"),
     ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END` at bytes 7..43"),
+    # duckdb's remainder of its double 1e1 and an integer past 53 bits is of the doubles (0.0), postgres's of numerics
+    # (9), and it has none of a float
+    ("duckdb", "postgres", "SELECT 99999999999999999999 % 1e1", "has no remainder of a float",
+     "`99999999999999999999 % 1e1` at bytes 7..33"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

@@ -779,6 +779,22 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // DOUBLE PRECISION, its 2.5 postgres's numeric
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+    // (the source's float the target reads as an exact number, beside an
+    // integer no double holds, which the source's remainder of the doubles
+    // rounds: duckdb's CAST(99999999999999999999 AS UHUGEINT) % 1e1 is 0.0,
+    // postgres's of its numeric 1e1 9; of 2^64 both 6)
+    for (int side = 0; side < 2; ++side) {
+      const Expr& other = under_casts_and_signs(side == 0 ? *e.right : *e.left);
+      const auto* l = std::get_if<Expr::Literal>(&other.v);
+      const std::string_view digits = l != nullptr ? span_text(l->literal.meta.span, source_text) : std::string_view{};
+      if (!value_class(source, side == 0 ? *e.left : *e.right, source_text).is(ValueKind::Float) || l == nullptr ||
+          !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || digits.size() <= 15 ||
+          digits.size() > 40)
+        continue;
+      char held[48];
+      std::snprintf(held, sizeof held, "%.0f", std::strtod(std::string(digits).c_str(), nullptr));
+      if (digits != held) return Refusal::RemainderOfFloat;
+    }
   }
   if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
       !remainder_by_zero(source, target, e, source_text)) {
