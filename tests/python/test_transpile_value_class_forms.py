@@ -37,6 +37,14 @@ WRITTEN = [
      "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(20, 0)), "
      "CAST(round(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)), CAST(round(CAST(4.5 AS REAL)) AS NUMERIC(20, 0)), "
      "CAST(round(CAST(3.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0))"),
+    # duckdb's and postgres's casts of a DECIMAL to an integer round half away from zero (3, -3, 4), sqlite's
+    # truncate: its ROUND first; a double's, which duckdb rounds half to even (2), as it stands
+    ("duckdb", "sqlite", "SELECT CAST(2.5 AS short) BETWEEN 2.5 AND 10, CAST(-2.5 AS INTEGER), CAST(2.5 + 1 AS int4), "
+     "CAST(2.5e0 AS INTEGER)",
+     "SELECT CAST(ROUND(2.5, 0) AS SMALLINT) BETWEEN 2.5 AND 10, CAST(ROUND(-2.5, 0) AS INTEGER), "
+     "CAST(ROUND(2.5 + 1, 0) AS INTEGER), CAST(2.5e0 AS INTEGER)"),
+    ("postgres", "sqlite", "SELECT CAST(2.5 AS int2), CAST(-0.5e0 AS INTEGER)",
+     "SELECT CAST(ROUND(2.5, 0) AS SMALLINT), CAST(ROUND(-0.5e0, 0) AS INTEGER)"),
     # NULLIF of a string and a number the engines find unequal alike: 3 in both
     ("postgres", "sqlite", "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS INT2), '7')",
      "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS SMALLINT), '7')"),

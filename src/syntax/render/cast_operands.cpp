@@ -226,11 +226,32 @@ std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, cons
   return out.put("')");
 }
 
-// a number a DECIMAL's cast truncates, rounded to its scale first (division.h)
+namespace {
+
+// The engines whose cast to DECIMAL rounds to the scale (duckdb, postgres,
+// mysql) round a DECIMAL's cast to an integer too, half away from zero
+// (CAST(2.5 AS INTEGER) is 3; not a double's, which duckdb's and postgres's
+// round half to even): 0, where the source's class of the operand is a
+// DECIMAL the text does not show to be whole, for a target whose cast to an
+// integer truncates (sqlite's 2); nothing otherwise.
+std::optional<int32_t> integer_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
+                                             SourceText source_text) {
+  if (e.try_cast || !target_arithmetic_facts(source).decimal_casts_round ||
+      !target_arithmetic_facts(target).integer_cast_truncates ||
+      type_word_class(source, *e.data_type, source_text).kind != WordClass::Integer ||
+      !value_class(source, *e.expr, source_text).is(ValueKind::Decimal) || visibly_integer(source, *e.expr, source_text))
+    return std::nullopt;
+  return 0;
+}
+
+}  // namespace
+
+// a number a DECIMAL's cast truncates, rounded to its scale first (division.h);
+// a DECIMAL an integer's cast truncates, rounded to 0 digits
 std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, const Expr* recorded,
                                                            const RenderContext& ctx, RenderOut& out) {
-  const std::optional<int32_t> scale =
-      decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  std::optional<int32_t> scale = decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!scale) scale = integer_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (!scale) return std::nullopt;
   // the operand, the row's own node, written the ordinary way inside
   out.put("ROUND(");

@@ -541,9 +541,10 @@ enum class PredicateMeaning : uint8_t {
     "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
     "the target reads no path of a semi-structured value; its call gives the same string of the same path") \
   X(DecimalCastRounded, Operand, \
-    "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
-    "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
-    "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
+    "CAST(2.5 AS DECIMAL(3, 0)), CAST(2.5 AS INTEGER) where the source's engine rounds (postgres, duckdb, ...)", \
+    "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)), CAST(ROUND(2.5, 0) AS INTEGER) (sqlite)", \
+    "the target's cast drops the digits past the scale, of an integer every one; its ROUND to the scale first " \
+    "gives the source's rounding") \
   X(RealThroughDouble, Operand, \
     "duckdb's 12345678::FLOAT::DECIMAL(18,2) (12345678.00)", \
     "CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2) (postgres)", \
