@@ -358,6 +358,7 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   // float, text_otherwise_at's rows of floats; a float word the target has
   // not is written as its float)
   if (const ValueClass there = value_class(target, *at, source_text);
+      !target_arithmetic_facts(target).branches_keep_their_class &&
       value_class(source, *at, source_text).is(ValueKind::Float) &&
       (there.is(ValueKind::Float) || there.is(ValueKind::Unknown)))
     return false;
@@ -537,18 +538,30 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
       return false;
   }
   if (const auto* cast = std::get_if<Expr::Cast>(&at->v);
-      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text) &&
-      decimal_cast_text_alike(*at, source_text, s.float_text == t.float_text))
-    return false;
+      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text)) {
+    // (of the source's default scale, a fraction's: '2.5' of DECIMAL(18, 3))
+    const auto* d = std::get_if<DataType::Decimal>(&cast->data_type->v);
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(*cast->expr).v);
+    const std::optional<double> x =
+        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+    if (decimal_cast_text_alike(*at, source_text, s.float_text == t.float_text) ||
+        (d != nullptr && !d->precision && x && *x != std::trunc(*x)))
+      return false;
+  }
   // the number of the branch taken, under signs, casts and the branch taken
-  // of a form below; whole where a cast to no float's type may round it
+  // of a form below: rounded to the scale of a DECIMAL's cast the target
+  // writes through its ROUND (half away from zero in both), else whole
+  // where a cast to no float's type may round it
   bool rounds = false;
+  std::optional<int32_t> scale;
   for (int depth = 0; at != nullptr && depth < 16; ++depth) {
     if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
         u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
       at = u->expr.get();
     } else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) {
-      rounds = rounds || type_word_class(source, *c->data_type, source_text).kind != WordClass::Float;
+      const std::optional<int32_t> rounded = scale ? std::nullopt : decimal_cast_rounding(source, target, *c, source_text);
+      if (rounded) scale = rounded;
+      else rounds = rounds || type_word_class(source, *c->data_type, source_text).kind != WordClass::Float;
       at = c->expr.get();
     } else if (branching_form(*at, source_text)) {
       at = taken_branch(*at, source_text);
@@ -563,8 +576,9 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   const std::optional<double> x =
       l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
-  if (!x || !std::isfinite(*x)) return false;
-  const double v = std::fabs(*x);
+  if (!x || !std::isfinite(*x) || (scale && (*scale < 0 || *scale > 15))) return false;
+  const double unit = scale ? std::pow(10.0, *scale) : 1;
+  const double v = std::fabs(scale ? std::round(*x * unit) / unit : *x);
   if (v == std::floor(v)) return v < (own.width == 8 ? 1e15 : 16777216) && s.float_text == t.float_text;
   // (a fraction of up to 15 digits, from 1e-4: the digits alike)
   return !rounds && own.width == 8 && v >= 1e-4 && v < 1e15 && shortest_digits(v, false) <= 15;

@@ -782,8 +782,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // (the source's float the target reads as an exact number, beside an
     // integer no double holds, which the source's remainder of the doubles
     // rounds: duckdb's CAST(99999999999999999999 AS UHUGEINT) % 1e1 is 0.0,
-    // postgres's of its numeric 1e1 9; of 2^64 both 6)
-    for (int side = 0; side < 2; ++side) {
+    // postgres's of its numeric 1e1 9; of 2^64 both 6; sqlite's of the
+    // integer parts, as it stands)
+    for (int side = 0; side < 2 && !s.remainder_of_integers; ++side) {
       const Expr& other = under_casts_and_signs(side == 0 ? *e.right : *e.left);
       const auto* l = std::get_if<Expr::Literal>(&other.v);
       const std::string_view digits = l != nullptr ? span_text(l->literal.meta.span, source_text) : std::string_view{};
@@ -882,6 +883,7 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     const Expr* e;
     bool null;
     bool counted;
+    bool decided = false;  // beside AND's false literal or OR's true one
   };
   constexpr size_t MOST = 32;
   Place places[MOST];
@@ -892,8 +894,10 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
     const Expr& e = *at.e;
     const Expr* next = nullptr;
     if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      // (a decided cast of text is text where the target's AND takes a
+      // truth value only: postgres's AND of a VARCHAR fails)
       if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
-        return at.null || at.counted || null_literal(*c->expr);
+        return at.null || at.counted || null_literal(*c->expr) || (at.decided && !makes_text(*c->data_type));
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
@@ -905,15 +909,15 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
       // whose cast it does not raise)
       const bool decides = b->op.code == opcode::Or;
       if ((b->op.code == opcode::And || decides) && count + 1 <= MOST) {
-        if (literal_truth(*b->right, decides, source_text)) places[count++] = {b->left.get(), true, false};
-        else if (literal_truth(*b->left, decides, source_text)) places[count++] = {b->right.get(), true, false};
+        if (literal_truth(*b->right, decides, source_text)) places[count++] = {b->left.get(), false, false, true};
+        else if (literal_truth(*b->left, decides, source_text)) places[count++] = {b->right.get(), false, false, true};
         continue;
       }
       // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
       if ((!is_arithmetic(b->op) && !compares(b->op)) || count + 2 > MOST) continue;
       const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
-      places[count++] = {b->left.get(), null, false};
-      places[count++] = {b->right.get(), null, false};
+      places[count++] = {b->left.get(), null, false, at.decided};
+      places[count++] = {b->right.get(), null, false, at.decided};
       continue;
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
       const FunctionCall& call = *f->call;
@@ -927,7 +931,7 @@ bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text)
           ascii_iequals(name, "avg"))
         next = &call.args.begin()[0].value;
     }
-    if (next != nullptr) places[count++] = {next, at.null, at.counted};
+    if (next != nullptr) places[count++] = {next, at.null, at.counted, at.decided};
   }
   return false;
 }
