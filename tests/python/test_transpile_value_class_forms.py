@@ -49,7 +49,7 @@ WRITTEN = [
     ("postgres", "sqlite", "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS INT2), '7')",
      "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS SMALLINT), '7')"),
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 < 2 AS dec), '7')",
-     "SELECT NULLIF(CAST(ROUND(1 < 2, 3) AS DECIMAL(18, 3)), '7')"),
+     "SELECT NULLIF(CAST(1 < 2 AS DECIMAL(18, 3)), '7')"),
     # a string branch beside a NULL double whose text duckdb's double writes as the string ('7.5', '7.0')
     ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.5') || '', "
      "COALESCE(NULL, CAST(NULL AS DOUBLE), '7.0') || ''",
