@@ -680,6 +680,8 @@ MEANING_ROW_CASES = {
                              "SELECT CAST(replace(regexp_replace(CAST(CAST(CAST(CAST(CAST(x AS DOUBLE PRECISION) / 3 "
                              "AS DOUBLE PRECISION) AS NUMERIC) AS DOUBLE PRECISION) AS TEXT), '^(-?[0-9]+)(e|$)', "
                              "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
+    "BranchesAsDouble": ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5e0 END || ''",
+                         "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5e0 END AS REAL) || ''"),
     "BytesAsHexText": ("postgres", "duckdb", "SELECT CAST('true' AS BYTEA) || '', CAST(CAST(NULL AS BYTEA) AS TEXT)",
                        "SELECT ('\\x' || lower(hex(CAST('true' AS BYTEA)))) || '', "
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),

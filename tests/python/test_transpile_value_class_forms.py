@@ -40,16 +40,45 @@ WRITTEN = [
      "SELECT CAST(round(CAST(2.5e0 AS DOUBLE PRECISION)) AS NUMERIC(20, 0)), "
      "CAST(round(CAST(2.5 AS DOUBLE PRECISION)) AS NUMERIC(39, 0)), CAST(round(CAST(4.5 AS REAL)) AS NUMERIC(20, 0)), "
      "CAST(round(CAST(3.5e0 AS DOUBLE PRECISION)) AS NUMERIC(39, 0))"),
+    # duckdb's and postgres's casts of a DECIMAL to an integer round half away from zero (3, -3, 4), sqlite's
+    # truncate: its ROUND first; a double's, which duckdb rounds half to even (2), as it stands
+    ("duckdb", "sqlite", "SELECT CAST(2.5 AS short) BETWEEN 2.5 AND 10, CAST(-2.5 AS INTEGER), CAST(2.5 + 1 AS int4), "
+     "CAST(2.5e0 AS INTEGER)",
+     "SELECT CAST(ROUND(2.5, 0) AS SMALLINT) BETWEEN 2.5 AND 10, CAST(ROUND(-2.5, 0) AS INTEGER), "
+     "CAST(ROUND(2.5 + 1, 0) AS INTEGER), CAST(2.5e0 AS INTEGER)"),
+    ("postgres", "sqlite", "SELECT CAST(2.5 AS int2), CAST(-0.5e0 AS INTEGER)",
+     "SELECT CAST(ROUND(2.5, 0) AS SMALLINT), CAST(ROUND(-0.5e0, 0) AS INTEGER)"),
     # NULLIF of a string and a number the engines find unequal alike: 3 in both
     ("postgres", "sqlite", "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS INT2), '7')",
      "SELECT NULLIF(7, '8') / 2, NULLIF(CAST(-1 AS SMALLINT), '7')"),
     ("duckdb", "sqlite", "SELECT NULLIF(CAST(1 < 2 AS dec), '7')",
-     "SELECT NULLIF(CAST(ROUND(1 < 2, 3) AS DECIMAL(18, 3)), '7')"),
+     "SELECT NULLIF(CAST(1 < 2 AS DECIMAL(18, 3)), '7')"),
     # a string branch beside a NULL double whose text duckdb's double writes as the string ('7.5', '7.0')
     ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.5') || '', "
      "COALESCE(NULL, CAST(NULL AS DOUBLE), '7.0') || ''",
      "SELECT COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.5') || '', "
      "COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7.0') || ''"),
+    # duckdb's CASE and COALESCE of a double beside integers, decimals, strings or booleans is a double ('7.0' of
+    # '7' or of 7, '1.0' of TRUE); sqlite's the branch taken as it is ('7', '1'): its cast to REAL is the double
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7') || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || '', CASE WHEN 1 > 0 THEN CAST(1e1 AS oid) ELSE 1e1 "
+     "END || '', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS float(24)) ELSE -3 END || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS DOUBLE PRECISION), '7') AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(7 AS DECIMAL(5, 2)) ELSE 1e1 END AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1e1 AS BIGINT) ELSE 1e1 END AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1 < 2 AS FLOAT(24)) ELSE -3 END AS REAL) || ''"),
+    ("duckdb", "sqlite", "SELECT CAST(CASE WHEN 1 > 0 THEN ' 7 ' ELSE 2.5e0 END AS VARCHAR), "
+     "COALESCE(NULL, CAST('7' AS dec), 1e1) || '', CASE WHEN 1 > 0 THEN 7 ELSE 2e0 END || ''",
+     "SELECT CAST(CAST(CASE WHEN 1 > 0 THEN ' 7 ' ELSE 2.5e0 END AS REAL) AS CHARACTER VARYING), "
+     "CAST(COALESCE(NULL, CAST(ROUND('7', 3) AS DECIMAL(18, 3)), 1e1) AS REAL) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2e0 END AS REAL) || ''"),
+    # duckdb's and postgres's CASE of a double beside an integer is a double in both: the same text of 1e20 or 7.5
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(99999999999999999999 AS double) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7.5 AS double) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(-9223372036854775808 AS double) ELSE '7' END || ''",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(99999999999999999999 AS DOUBLE PRECISION) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(7.5 AS DOUBLE PRECISION) ELSE 3 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(-9223372036854775808 AS DOUBLE PRECISION) ELSE '7' END || ''"),
     # ... of '7' the same text in both
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''",
      "SELECT CASE WHEN 1 > 0 THEN '7' ELSE 2 END || ''"),
@@ -57,6 +86,17 @@ WRITTEN = [
     # (its own text of the integer, not the word, whose number is 0) of the same truth
     ("duckdb", "sqlite", "SELECT NOT CAST(TRUE AS string), NOT CAST(FALSE AS VARCHAR), NOT NOT CAST(TRUE AS string)",
      "SELECT NOT CAST(TRUE AS TEXT), NOT CAST(FALSE AS CHARACTER VARYING), NOT NOT CAST(TRUE AS TEXT)"),
+    # ... and so as AND's or OR's operand or a condition, of a comparison too (its text '1' or '0' there)
+    ("duckdb", "sqlite", "SELECT CAST(TRUE AS nvarchar) AND TRUE, CAST(1 < 2 AS bpchar(3)) OR FALSE, "
+     "2.5 AND CAST(1 > 2 AS VARCHAR), NOT CAST(1 < 2 AS VARCHAR)",
+     "SELECT CAST(TRUE AS TEXT) AND TRUE, CAST(1 < 2 AS TEXT) OR FALSE, 2.5 AND CAST(1 > 2 AS CHARACTER VARYING), "
+     "NOT CAST(1 < 2 AS CHARACTER VARYING)"),
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST(TRUE AS string(3)) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END",
+     "SELECT 1 WHERE CAST(TRUE AS TEXT) AND CASE WHEN CAST(1 = 1 AS TEXT) THEN TRUE END"),
+    # a cast AND's false literal or OR's true one decides is not computed where duckdb decides the predicate first:
+    # false or true in both, whatever the target's cast makes of the string
+    ("duckdb", "sqlite", "SELECT CAST('t' AS int4) AND 0, TRUE OR CAST('yes' AS int4), CAST('true' AS datetime) AND 0",
+     "SELECT CAST('t' AS INTEGER) AND 0, TRUE OR CAST('yes' AS INTEGER), CAST('true' AS TIMESTAMP) AND 0"),
     # postgres's cast to unknown of a CASE branch takes the other branches' integer type (7, the quotient -3)
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST('7' AS unknown) ELSE 3000000000 END, "
      "CASE 1 WHEN 1 THEN CAST('-7' AS unknown) ELSE CAST(2 AS int8) END / 2",
@@ -316,6 +356,12 @@ WRITTEN = [
      "AND 0, CAST(2.555 AS numeric(3,2)) OR 1, SUM(CAST(2.555 AS numeric(3,2)) * NULL)",
      "SELECT CAST(9223372036854775808 AS NUMERIC(5, 2)) % NULL, CAST(99999999999999999999e0 AS NUMERIC) AND 0, "
      "CAST(2.555 AS NUMERIC(3, 2)) OR 1, SUM(CAST(2.555 AS NUMERIC(3, 2)) * NULL)"),
+    # ... and to a DECIMAL of a whole number, which every DECIMAL keeps: duckdb's IN decided by its item 7, its
+    # BETWEEN by its bound 10; sqlite's number before every string
+    ("duckdb", "sqlite", "SELECT CAST('007' AS numeric(5,2)) IN ('abc', 7), CAST(4294967296 AS decimal(38,10)) BETWEEN "
+     "'uvw' AND 10, CAST(127 AS dec(3,0)) BETWEEN 'xyz' AND 10",
+     "SELECT CAST(ROUND('007', 2) AS DECIMAL(5, 2)) IN ('abc', 7), CAST(4294967296 AS DECIMAL(38, 10)) BETWEEN "
+     "'uvw' AND 10, CAST(127 AS DECIMAL(3, 0)) BETWEEN 'xyz' AND 10"),
     # sqlite's CASE and COALESCE give the branch taken as it is, bytes or text, made text as the bytes themselves;
     # postgres's are bytes (BYTEA), the string literal read as the bytes it spells, whose text is its hex digits
     ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('.5' AS longblob) ELSE '7' END || '', "
@@ -374,6 +420,13 @@ WRITTEN = [
     # duckdb reads the text written back as the boolean, of the same truth by `=` and `<>`
     ("sqlite", "duckdb", "SELECT CAST(1 < 2 AS bpchar(3)) <> TRUE, TRUE = CAST(FALSE AS TEXT)",
      "SELECT CAST(CAST(1 < 2 AS INTEGER) AS bpchar(3)) <> TRUE, TRUE = CAST(CAST(FALSE AS INTEGER) AS TEXT)"),
+    # duckdb's BIT of a string is its every bit whatever the length; postgres's BIT is BIT(1), its BIT(3) padded
+    ("duckdb", "postgres", "SELECT CAST('100' AS bit), CAST('1' AS BIT(3)), CAST(NULL AS BIT)",
+     "SELECT CAST('100' AS BIT VARYING), CAST('1' AS BIT VARYING), CAST(NULL AS BIT VARYING)"),
+    # duckdb's bytes made text are their characters, postgres's hex digits: of NULL, or a CASE that gives it, NULL
+    ("duckdb", "postgres", "SELECT CAST(NULL AS varbinary) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS binary) ELSE 'abc' "
+     "END || ''",
+     "SELECT CAST(NULL AS BYTEA) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS BYTEA) ELSE 'abc' END || ''"),
     # as an operand of arithmetic both read the NULLIF's string as its number
     ("sqlite", "postgres", "SELECT NULLIF('123.4', 2.5) / 2", "SELECT NULLIF('123.4', 2.5) / 2"),
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
@@ -394,10 +447,7 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT AVG(CAST(9223372036854775807 AS dec(38,10))) || ''", TEXT,
      "`AVG(CAST(9223372036854775807 AS dec(38,10)))` at bytes 7..51"),
     ("duckdb", "sqlite", "SELECT MAX(CAST(1e20 AS DOUBLE)) || ''", TEXT, "`MAX(CAST(1e20 AS DOUBLE))` at bytes 7..32"),
-    # duckdb's COALESCE of a double and '7' is the double 7.0 ('7.0'), sqlite's the string '7'; postgres's double's
-    # text of '7.0' is '7'
-    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7') || ''", TEXT,
-     "`COALESCE(NULL, CAST(NULL AS float8), '7')` at bytes 7..48"),
+    # postgres's double's text of '7.0' is '7', sqlite's string's '7.0'
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
     # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
@@ -433,6 +483,16 @@ REFUSED = [
      "`CAST('-inf' AS numeric) - CAST('-inf' AS numeric)` at bytes 7..56"),
     ("duckdb", "sqlite", "SELECT CAST('inf' AS DOUBLE) * 0", NO_NUMBER_OF_INFINITY,
      "`CAST('inf' AS DOUBLE) * 0` at bytes 7..32"),
+    # ... but where the whole number is taken, duckdb's '3.0', postgres's '3'; and the double of 1e20, sqlite's
+    # '1.0e+20', duckdb's '1e+20'
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN 3 ELSE CAST(99999999999999999999 AS float8) END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN 3 ELSE CAST(99999999999999999999 AS float8) END` at bytes 7..75"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN 1e20 ELSE 2 END` at bytes 7..43"),
+    # duckdb's remainder of its double 1e1 and an integer past 53 bits is of the doubles (0.0), postgres's of numerics
+    # (9), and it has none of a float
+    ("duckdb", "postgres", "SELECT 99999999999999999999 % 1e1", "has no remainder of a float",
+     "`99999999999999999999 % 1e1` at bytes 7..33"),
     # postgres's cast to unknown is the literal, which the division reads as a numeric (Infinity); sqlite's text
     # 'inf' is 0
     ("postgres", "sqlite", "SELECT CAST('inf' AS unknown) / 2.5", OTHER_NUMBER,

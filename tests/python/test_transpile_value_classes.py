@@ -289,10 +289,12 @@ WRITTEN = [
      "AS DECIMAL(18, 3)), 2.5)) || '', CAST(printf('%.2f', COALESCE(CAST(ROUND(2.345, 2) AS DECIMAL(5, 2)), '7')) AS "
      "CHARACTER VARYING), printf('%.3f', CASE WHEN 1 > 0 THEN CAST(ROUND(-2.675, 2) AS DECIMAL(5, 2)) ELSE CAST(1 AS "
      "DECIMAL(5, 3)) END) || ''"),
-    # duckdb's DECIMAL of a truth value is 1 or 0 at the scale ('0', '1.0'); sqlite's ROUND of one a float ('0.0')
-    ("duckdb", "sqlite", "SELECT CAST(FALSE AS DECIMAL(3,0)) || '', CAST(TRUE AS DECIMAL(3,1)) || ''",
-     "SELECT printf('%.0f', CAST(ROUND(FALSE, 0) AS DECIMAL(3, 0))) || '', printf('%.1f', CAST(ROUND(TRUE, 1) AS "
-     "DECIMAL(3, 1))) || ''"),
+    # duckdb's DECIMAL of a truth value is 1 or 0 at the scale ('0', '1.0', '1'); sqlite's cast keeps the integer
+    # (no ROUND, whose float's text is '1.0'), its printf writes the scale
+    ("duckdb", "sqlite", "SELECT CAST(FALSE AS DECIMAL(3,0)) || '', CAST(TRUE AS DECIMAL(3,1)) || '', "
+     "CAST(1 < 2 AS decimal(3,0)) || ''",
+     "SELECT printf('%.0f', CAST(FALSE AS DECIMAL(3, 0))) || '', printf('%.1f', CAST(TRUE AS DECIMAL(3, 1))) || '', "
+     "CAST(1 < 2 AS DECIMAL(3, 0)) || ''"),
     # duckdb's DOUBLE of a DECIMAL branch beside a double, sqlite's ROUND of it: the same text of a number of few
     # digits ('7.0' of ' 7 ', '2.5' of its DECIMAL(18,3) of '2.5')
     ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS DECIMAL(5,2)), 1e1) || '', COALESCE(NULL, CAST('2.5' AS "
@@ -927,8 +929,6 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT COALESCE(1e20, 2.5) || ''", TEXT, "`COALESCE(1e20, 2.5)` at bytes 7..26"),
     ("duckdb", "sqlite", "SELECT CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END || '' FROM (SELECT 1 AS a)",
      TEXT, "`CASE WHEN a > 0 THEN CAST(1.5 AS DEC(5,2)) ELSE 2.5 END` at bytes 7..62"),
-    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST(7 AS NUMERIC(5,2)) ELSE 1e1 END` at bytes 7..64"),
     # duckdb's CASE and COALESCE of two types of numbers is of their common type, whose text has its digits
     # ('128.0' of DECIMAL(3,0) beside 2.5, '-129.0' and '10.0' of a double); postgres's numeric keeps each value's
     # ('128'), and its text of a double has no point ('-129'); and the mirror

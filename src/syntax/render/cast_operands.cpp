@@ -188,9 +188,8 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
     }
     if (std::optional<bool> refused = refuse_text_operand(*e.expr, ctx, out)) return *refused;
     // (a boolean's text under NOT, the target's own: its truth is the boolean's)
-    if (out.text_as_truth == &e) [[unlikely]]
-      out.text_as_truth = nullptr;
-    else if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
+    if (out.take_text_as_truth(&e)) [[unlikely]] {
+    } else if (std::optional<TextOperandMeaning> row = text_operand_meaning(*e.expr, ctx))
       return render_text_operand(*row, *e.expr, ctx, out);
   }
   if (ctx.for_other_dialect()) [[unlikely]] {
@@ -246,11 +245,32 @@ std::optional<bool> CallMeaningPrinter::JsonPathAsCall(const Expr::Cast& e, cons
   return out.put("')");
 }
 
-// a number a DECIMAL's cast truncates, rounded to its scale first (division.h)
+namespace {
+
+// The engines whose cast to DECIMAL rounds to the scale (duckdb, postgres,
+// mysql) round a DECIMAL's cast to an integer too, half away from zero
+// (CAST(2.5 AS INTEGER) is 3; not a double's, which duckdb's and postgres's
+// round half to even): 0, where the source's class of the operand is a
+// DECIMAL the text does not show to be whole, for a target whose cast to an
+// integer truncates (sqlite's 2); nothing otherwise.
+std::optional<int32_t> integer_cast_rounding(Dialect source, Dialect target, const Expr::Cast& e,
+                                             SourceText source_text) {
+  if (e.try_cast || !target_arithmetic_facts(source).decimal_casts_round ||
+      !target_arithmetic_facts(target).integer_cast_truncates ||
+      type_word_class(source, *e.data_type, source_text).kind != WordClass::Integer ||
+      !value_class(source, *e.expr, source_text).is(ValueKind::Decimal) || visibly_integer(source, *e.expr, source_text))
+    return std::nullopt;
+  return 0;
+}
+
+}  // namespace
+
+// a number a DECIMAL's cast truncates, rounded to its scale first (division.h);
+// a DECIMAL an integer's cast truncates, rounded to 0 digits
 std::optional<bool> CallMeaningPrinter::DecimalCastRounded(const Expr::Cast& e, const Expr* recorded,
                                                            const RenderContext& ctx, RenderOut& out) {
-  const std::optional<int32_t> scale =
-      decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  std::optional<int32_t> scale = decimal_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (!scale) scale = integer_cast_rounding(*ctx.options.source, ctx.options.dialect, e, ctx.source);
   if (!scale) return std::nullopt;
   // the operand, the row's own node, written the ordinary way inside
   out.put("ROUND(");
@@ -626,6 +646,20 @@ std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const E
       to == BitOfInteger::Unknown)
     return std::nullopt;
   const int bytes = integer_bytes(*ctx.options.source, *e.expr, ctx.source);
+  // (a string's bits, every one in the source's BIT of any length, duckdb's
+  // bit string, as many as the length in the target's, BIT being BIT(1):
+  // its BIT VARYING keeps them all)
+  // (of a string literal of bits, not the empty one, which the rows of an
+  // empty bit string judge)
+  const Literal* bits = value_row_parts::string_literal(*e.expr);
+  if (from == BitOfInteger::EveryBit &&
+      ((bits != nullptr && bits->meta.span.end - bits->meta.span.start > 2) || is_null_literal(*e.expr))) {
+    out.put("CAST(");
+    const size_t start = out.written().size();
+    KORVEL_RENDER_TRY(render_cast_operand(e, ctx, out));
+    note_operand(recorded, *e.expr, start, out);
+    return out.put(" AS BIT VARYING)");
+  }
   if (from == BitOfInteger::LastBits) {
     // (of at most 32, which every integer of both engines has)
     const uint32_t count = bit->size.value_or(1);

@@ -13,6 +13,7 @@
 // not from the operand's text. A link whose printer does not call for its
 // operand exactly once is printed the ordinary way.
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -123,7 +124,9 @@ bool render_chain(const E& root, RenderOut& out, Print print, Render render, InL
     if (head.size() == out.row_opened_at) link.row_opened_at = 0;  // it starts the row as well
     link.held_operand = operand;
     link.select_item = out.select_item;
+    std::copy(std::begin(out.text_as_truth), std::end(out.text_as_truth), link.text_as_truth);
     const bool ok = print(*cur, link);
+    std::copy(std::begin(link.text_as_truth), std::end(link.text_as_truth), out.text_as_truth);
     if (!ok) {
       if (std::optional<RenderFailure> failure = link.take_failure()) return out.fail(std::move(*failure));
       return false;

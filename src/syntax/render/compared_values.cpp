@@ -490,7 +490,9 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
   if ((c.number = shown_number(e, text))) return c;
   if (const auto* cast = std::get_if<Expr::Cast>(&e.v); cast != nullptr && !cast->try_cast) {
     const WordClass kind = type_word_class(source, *cast->data_type, text).kind;
-    if (kind == WordClass::Integer || kind == WordClass::Numeric) {
+    // (a DECIMAL's too, which keeps a whole number within its precision,
+    // or fails in the source: CAST('007' AS NUMERIC(5,2)) is 7)
+    if (kind == WordClass::Integer || kind == WordClass::Numeric || kind == WordClass::Decimal) {
       std::optional<ShownNumber> n = shown_number(*cast->expr, text);
       const Literal* digits = n ? nullptr : string_literal(*cast->expr);
       const std::string_view d = digits != nullptr ? span_text(digits->meta.span, text) : std::string_view{};

@@ -422,10 +422,22 @@ class RenderOut {
   // shows within a signed 64-bit integer (cast_operands.cpp); null elsewhere.
   const void* unsigned_within_signed = nullptr;
 
-  // The cast to text of a boolean under NOT about to be written as the
-  // target's own text of it, whose truth is the boolean's (value_rows.h,
-  // boolean_text_truth_kept); cleared by the cast; null elsewhere.
-  const void* text_as_truth = nullptr;
+  // The casts to text of a boolean taken as a truth value (under NOT, an
+  // operand of AND or OR, a condition) about to be written as the target's
+  // own text of them, whose truth is the boolean's (value_rows.h,
+  // boolean_text_truth_kept); each cleared by its cast; null elsewhere. A
+  // few at once: a chain's link may be printed before its held operand.
+  const void* text_as_truth[4] = {};
+  bool keep_text_as_truth(const void* cast) {
+    for (const void*& slot : text_as_truth)
+      if (slot == nullptr || slot == cast) return slot = cast, true;
+    return false;
+  }
+  bool take_text_as_truth(const void* cast) {
+    for (const void*& slot : text_as_truth)
+      if (slot == cast) return slot = nullptr, true;
+    return false;
+  }
 
   const std::optional<RenderFailure>& failure() const { return failure_; }
   std::optional<RenderFailure> take_failure() { return std::move(failure_); }

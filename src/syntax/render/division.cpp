@@ -9,6 +9,7 @@
 #include "syntax/ast/call.h"
 #include "syntax/ast/expr_payloads.h"
 #include "syntax/match.h"
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
@@ -81,7 +82,9 @@ std::optional<int32_t> decimal_cast_rounding(Dialect source, Dialect target, con
     if (!meant || meant->unbounded) return std::nullopt;
     scale = meant->scale;
   }
-  if (visibly_integer(source, *e.expr, source_text)) return std::nullopt;
+  // (nor a boolean's, 1 or 0 in every engine: sqlite's ROUND would make
+  // it the float 1.0)
+  if (visibly_integer(source, *e.expr, source_text) || shows_boolean(*e.expr)) return std::nullopt;
   return scale;
 }
 

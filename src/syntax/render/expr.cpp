@@ -205,10 +205,7 @@ struct ExprPrinter {
     }
     if ((e.op == UnaryOperator::Not || e.op == UnaryOperator::Plus) && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> refused = refuse_prefix_for_target(e, ctx, out)) return *refused;
-      if (e.op == UnaryOperator::Not)
-        if (const Expr::Cast* kept =
-                boolean_text_truth_kept(*ctx.options.source, ctx.options.dialect, *e.expr, ctx.source))
-          out.text_as_truth = kept;
+      if (e.op == UnaryOperator::Not) KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.expr, ctx, out));
     }
     if (e.op == UnaryOperator::Minus && ctx.for_other_dialect()) [[unlikely]] {
       if (std::optional<bool> written = write_literal_meaning({&e, own_parens})) return *written;
@@ -321,7 +318,8 @@ struct ExprPrinter {
     if (ctx.options.source && target_facts(ctx.options.dialect).casts_by_affinity &&
         (numeric_affinity_only(*e.data_type) || json_value_word(*ctx.options.source, *e.data_type, ctx.resolver) ||
          (named_numeric_affinity_only(*ctx.options.source, *e.data_type, ctx.resolver) &&
-          !is_null_literal(written_operand(ctx.features(), *e.expr))))) [[unlikely]] {
+          !is_null_literal(written_operand(ctx.features(), *e.expr)) &&
+          !cast_value_unseen(out.select_item, e.expr.get(), ctx.source)))) [[unlikely]] {
       RenderOut type;
       KORVEL_RENDER_TRY(render_data_type(*e.data_type, ctx, type));
       return out.fail(RenderFailure{

@@ -369,6 +369,8 @@ bool render_left_operand(const Expr::BinaryOp& e, const LinkOperator& lo, const 
       if (std::optional<bool> written = render_comparand_literal_meaning(*e.left, ctx, out)) return *written;
     } else if (logical(lo.w.op) && std::holds_alternative<Expr::Literal>(e.left->v)) {
       if (std::optional<bool> written = render_truth_literal_meaning(*e.left, ctx, out)) return *written;
+    } else if (logical(lo.w.op)) {
+      KORVEL_RENDER_TRY(keep_boolean_text_truth(*e.left, ctx, out));
     }
   }
   if (source_hex_is_bytes(ctx)) [[unlikely]] {
@@ -413,6 +415,8 @@ bool render_right_operand(const Expr::BinaryOp& e, const LinkOperator& lo, size_
   }
   if (ctx.for_other_dialect() && logical(w.op) && std::holds_alternative<Expr::Literal>(right.v)) [[unlikely]] {
     if (std::optional<bool> written = render_truth_literal_meaning(right, ctx, out)) return *written;
+  } else if (ctx.for_other_dialect() && logical(w.op)) [[unlikely]] {
+    KORVEL_RENDER_TRY(keep_boolean_text_truth(right, ctx, out));
   }
   if (ctx.for_other_dialect() && operand_meaning_applies<OperandSide::Right>(e, w, ctx)) [[unlikely]]
     return write_operand_meaning<OperandSide::Right>(e, w, ctx, out, recorded);

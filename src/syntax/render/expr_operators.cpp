@@ -315,9 +315,21 @@ std::optional<bool> refuse_prefix_for_target(const Expr::UnaryOp& e, const Rende
 
 std::optional<bool> refuse_condition_for_target(const Expr& expr, const RenderContext& ctx, RenderOut& out) {
   const std::optional<Refusal> refusal = condition_refusal(*ctx.options.source, ctx.options.dialect, expr, ctx.source);
-  if (!refusal) [[likely]] return std::nullopt;
+  if (!refusal) [[likely]] {
+    if (!keep_boolean_text_truth(expr, ctx, out)) return false;
+    return std::nullopt;
+  }
   const Span span = written_span(ctx.source, expr);
   return out.fail(RenderFailure{refusal_text(*refusal, {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
+                                span, RENDER_FAILURE_UNSUPPORTED});
+}
+
+bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut& out) {
+  const Expr::Cast* kept = boolean_text_truth_kept(*ctx.options.source, ctx.options.dialect, e, ctx.source);
+  if (kept == nullptr || out.keep_text_as_truth(kept)) [[likely]] return true;
+  const Span span = written_span(ctx.source, e);
+  return out.fail(RenderFailure{refusal_text(Refusal::TextAsNumberTruth,
+                                             {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),
                                 span, RENDER_FAILURE_UNSUPPORTED});
 }
 

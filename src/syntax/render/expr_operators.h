@@ -54,6 +54,12 @@ inline bool render_condition(const Expr& expr, const RenderContext& ctx, RenderO
   return render_expr(expr, ctx, out);
 }
 
+// Where `e` is a boolean made text taken as a truth value (NOT's operand,
+// AND's or OR's, a condition) that the target's own text keeps
+// (value_rows.h, boolean_text_truth_kept): marks its cast to be written
+// so; false, with a failure, where too many are marked at once.
+bool keep_boolean_text_truth(const Expr& e, const RenderContext& ctx, RenderOut& out);
+
 // The refusal of a prefix operation `e` whose value the target computes
 // otherwise (value_rows.h: sqlite's NOT 'true', postgres's +'3'), quoting
 // it; nothing where the target gives the source's value.

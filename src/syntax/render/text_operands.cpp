@@ -256,6 +256,19 @@ bool TextOperandMeaningPrinter::BytesAsUtf8Text(const Expr& operand, const Rende
   return out.put(", 'UTF8')");
 }
 
+bool TextOperandMeaningWhen::BranchesAsDouble(const Expr& operand, const RenderContext& ctx) {
+  return branches_as_one_double(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand),
+                                ctx.source);
+}
+// The form once, cast to the target's double
+bool TextOperandMeaningPrinter::BranchesAsDouble(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, 8, Meta{}), ctx, out));
+  return out.put(')');
+}
+
 namespace {
 
 // Whether `e` is a cast to CHAR(n) the target writes padded (StringCutAsSubstr).
@@ -425,7 +438,10 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
 std::optional<bool> refuse_text_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
   if (!ctx.for_other_dialect()) return std::nullopt;
   const Expr& written = written_operand(ctx.features(), operand);
-  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex)) [[unlikely]] {
+  // (NULL, or a CASE or COALESCE that gives it, is NULL made text in both)
+  const Expr* taken = branching_form(written, ctx.source) ? taken_branch(written, ctx.source) : &written;
+  if (bytes_text_between(operand, ctx, BytesText::Escaped, BytesText::Hex) &&
+      !(taken != nullptr && is_null_literal(under_casts_and_signs(*taken)))) [[unlikely]] {
     const Span span = written_span(ctx.source, written);
     return out.fail(RenderFailure{refusal_text(Refusal::BytesTextOtherwise,
                                                {dialect_name(ctx.options.dialect), refused_text(ctx.source, span)}),

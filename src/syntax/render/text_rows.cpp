@@ -7,11 +7,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
 #include "syntax/render/facts/engine.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/target_forms.h"
+#include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
@@ -352,6 +354,14 @@ bool branch_text_otherwise(Dialect source, Dialect target, const Expr& operand, 
   while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) at = u->expr.get();
   if (!branching_form(*at, source_text) || integer_branch_text_kept(source) == integer_branch_text_kept(target))
     return false;
+  // (a float in both engines, whichever branch is taken: the text of its
+  // float, text_otherwise_at's rows of floats; a float word the target has
+  // not is written as its float)
+  if (const ValueClass there = value_class(target, *at, source_text);
+      !target_arithmetic_facts(target).branches_keep_their_class &&
+      value_class(source, *at, source_text).is(ValueKind::Float) &&
+      (there.is(ValueKind::Float) || there.is(ValueKind::Unknown)))
+    return false;
   constexpr unsigned INTEGER = 1u << static_cast<unsigned>(ValueKind::Integer);
   constexpr unsigned FRACTION =
       (1u << static_cast<unsigned>(ValueKind::Decimal)) | (1u << static_cast<unsigned>(ValueKind::Float));
@@ -519,6 +529,79 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
   return plain && bytes;
 }
 
+bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (s.branches_keep_their_class || !t.branches_keep_their_class || !branching_form(operand, source_text))
+    return false;
+  const ValueClass own = value_class(source, operand, source_text);
+  if (!own.is(ValueKind::Float) || !float_of_width(target, 8, Meta{})) return false;
+  // (not where the branch taken is written as the double's text already: a
+  // float there, a DECIMAL's cast through the target's ROUND of the digits
+  // of its double, a string of them, '7.5', '7.0')
+  // (a cast's type written as the target's word of the source's class: a
+  // float's of a number literal, whose text the rows of a float find)
+  const Expr* at = taken_branch(operand, source_text);
+  if (at == nullptr || string_text_alike(*at, source_text)) return false;
+  const ValueClass there =
+      value_class(std::holds_alternative<Expr::Cast>(under_signs(*at).v) ? source : target, *at, source_text);
+  if (const Expr& inner = under_float_casts(source, *at, source_text);
+      there.is(ValueKind::Float) && std::holds_alternative<Expr::Literal>(inner.v) && string_literal(inner) == nullptr)
+    return false;
+  if (const Literal* l = string_literal(*at)) {
+    const std::string_view quoted = span_text(l->meta.span, source_text);
+    const std::optional<double> x = literal_double(*l, quoted, false);
+    if (x && *x == std::trunc(*x) && std::fabs(*x) < 1e15 &&
+        quoted == "'" + std::to_string(static_cast<int64_t>(*x)) + ".0'")
+      return false;
+  }
+  if (const auto* cast = std::get_if<Expr::Cast>(&at->v);
+      cast != nullptr && decimal_cast_rounding(source, target, *cast, source_text)) {
+    // (of the source's default scale, a fraction's: '2.5' of DECIMAL(18, 3))
+    const auto* d = std::get_if<DataType::Decimal>(&cast->data_type->v);
+    const auto* l = std::get_if<Expr::Literal>(&under_signs(*cast->expr).v);
+    const std::optional<double> x =
+        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+    if (decimal_cast_text_alike(*at, source_text, s.float_text == t.float_text) ||
+        (d != nullptr && !d->precision && x && *x != std::trunc(*x)))
+      return false;
+  }
+  // the number of the branch taken, under signs, casts and the branch taken
+  // of a form below: rounded to the scale of a DECIMAL's cast the target
+  // writes through its ROUND (half away from zero in both), else whole
+  // where a cast to no float's type may round it
+  bool rounds = false;
+  std::optional<int32_t> scale;
+  for (int depth = 0; at != nullptr && depth < 16; ++depth) {
+    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+        u != nullptr && (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus)) {
+      at = u->expr.get();
+    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v); c != nullptr && !c->try_cast) {
+      const std::optional<int32_t> rounded = scale ? std::nullopt : decimal_cast_rounding(source, target, *c, source_text);
+      if (rounded) scale = rounded;
+      else rounds = rounds || type_word_class(source, *c->data_type, source_text).kind != WordClass::Float;
+      at = c->expr.get();
+    } else if (branching_form(*at, source_text)) {
+      at = taken_branch(*at, source_text);
+    } else {
+      break;
+    }
+  }
+  if (at == nullptr || null_literal(*at)) return false;
+  // (TRUE, FALSE or a comparison: 1.0 or 0.0, '1.0' in both; a whole
+  // number a 4-byte float holds too, of a form of one)
+  if (shows_boolean(*at)) return s.float_text == t.float_text;
+  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  const std::optional<double> x =
+      l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+  if (!x || !std::isfinite(*x) || (scale && (*scale < 0 || *scale > 15))) return false;
+  const double unit = scale ? std::pow(10.0, *scale) : 1;
+  const double v = std::fabs(scale ? std::round(*x * unit) / unit : *x);
+  if (v == std::floor(v)) return v < (own.width == 8 ? 1e15 : 16777216) && s.float_text == t.float_text;
+  // (a fraction of up to 15 digits, from 1e-4: the digits alike)
+  return !rounds && own.width == 8 && v >= 1e-4 && v < 1e15 && shortest_digits(v, false) <= 15;
+}
+
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
   if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
@@ -640,7 +723,8 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (!engines_differ(source, target)) return false;
   // (written in the target's call of the source's text)
   if (float_text_by_fifteen_digits(source, target, operand, source_text) ||
-      decimal_branches_text_scale(source, target, operand, source_text))
+      decimal_branches_text_scale(source, target, operand, source_text) ||
+      branches_as_one_double(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
   // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
@@ -766,8 +850,10 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
     return !decimal_cast_text_alike(*taken, source_text, true,
                                     meant && !meant->unbounded ? meant->scale : -1);
   }
+  // (of a CASE or COALESCE, the float of the branch taken: both engines'
+  // common type of the branches is a float there)
   if (a.is(ValueKind::Float) && b.is(ValueKind::Float))
-    return !float_literal_text_alike(source, target, operand, source_text) &&
+    return !float_literal_text_alike(source, target, shown, source_text) &&
            (s.float_text != t.float_text || float_text_of_exponent(source, shown, source_text));
   // 1e2: postgres's numeric, the others' double (a plain decimal literal,
   // sqlite's float and the others' decimal, is the README's difference)

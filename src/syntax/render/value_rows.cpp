@@ -711,8 +711,13 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // whose truth of text is a number's)
     const bool settled = literal_truth(*e.left, e.op.code == opcode::Or, source_text) ||
                          literal_truth(*e.right, e.op.code == opcode::Or, source_text);
+    // (a boolean made text is written as the target's own text of it,
+    // whose number's truth is the boolean's: boolean_text_truth_kept)
     if (text_truth_otherwise(source, target) && !settled &&
-        (text_truth_differs(source, *e.left, source_text) || text_truth_differs(source, *e.right, source_text)))
+        ((text_truth_differs(source, *e.left, source_text) &&
+          boolean_text_truth_kept(source, target, *e.left, source_text) == nullptr) ||
+         (text_truth_differs(source, *e.right, source_text) &&
+          boolean_text_truth_kept(source, target, *e.right, source_text) == nullptr)))
       return Refusal::TextAsNumberTruth;
     // (CAST(0.1 AS DECIMAL(3,0)) AND '7': false in both, the target raising
     // no failing cast of the string the other operand decides)
@@ -843,6 +848,23 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // DOUBLE PRECISION, its 2.5 postgres's numeric
     for (const Expr* operand : {e.left.get(), e.right.get()})
       if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+    // (the source's float the target reads as an exact number, beside an
+    // integer no double holds, which the source's remainder of the doubles
+    // rounds: duckdb's CAST(99999999999999999999 AS UHUGEINT) % 1e1 is 0.0,
+    // postgres's of its numeric 1e1 9; of 2^64 both 6; sqlite's of the
+    // integer parts, as it stands)
+    for (int side = 0; side < 2 && !s.remainder_of_integers; ++side) {
+      const Expr& other = under_casts_and_signs(side == 0 ? *e.right : *e.left);
+      const auto* l = std::get_if<Expr::Literal>(&other.v);
+      const std::string_view digits = l != nullptr ? span_text(l->literal.meta.span, source_text) : std::string_view{};
+      if (!value_class(source, side == 0 ? *e.left : *e.right, source_text).is(ValueKind::Float) || l == nullptr ||
+          !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) || digits.size() <= 15 ||
+          digits.size() > 40)
+        continue;
+      char held[48];
+      std::snprintf(held, sizeof held, "%.0f", std::strtod(std::string(digits).c_str(), nullptr));
+      if (digits != held) return Refusal::RemainderOfFloat;
+    }
   }
   if (e.op.code == opcode::Modulo && s.remainder_of_integers != t.remainder_of_integers &&
       !remainder_by_zero(source, target, e, source_text)) {
@@ -879,7 +901,8 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
 
 std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   if (!engines_differ(source, target)) return std::nullopt;
-  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text)) [[unlikely]]
+  if (text_truth_otherwise(source, target) && text_truth_differs(source, e, source_text) &&
+      boolean_text_truth_kept(source, target, e, source_text) == nullptr) [[unlikely]]
     return Refusal::TextAsNumberTruth;
   if (std::optional<Refusal> r = string_truth_refusal(source, target, e, source_text)) return r;
   if (string_literal(e) != nullptr && target_arithmetic_facts(source).arithmetic_reads_digit_strings &&
@@ -889,10 +912,9 @@ std::optional<Refusal> condition_refusal(Dialect source, Dialect target, const E
 }
 
 const Expr::Cast* boolean_text_truth_kept(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
-  // (TRUE or FALSE: a comparison's cast is written by the rows of a cast)
+  // (TRUE, FALSE or a comparison, whose text is the target's 1 or 0 there)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
-  const auto* l = cast != nullptr ? std::get_if<Expr::Literal>(&cast->expr->v) : nullptr;
-  if (l == nullptr || cast->try_cast || !std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) ||
+  if (cast == nullptr || cast->try_cast || !shows_boolean(*cast->expr) ||
       !boolean_text_written_as_word(source, target) || !text_truth_otherwise(source, target) ||
       !value_class(source, e, source_text).is(ValueKind::Text))
     return nullptr;
@@ -944,6 +966,7 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
     const Expr* e;
     bool null;
     bool counted;
+    bool decided = false;  // beside AND's false literal or OR's true one
   };
   constexpr size_t MOST = 32;
   Place places[MOST];
@@ -954,24 +977,42 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
     const Expr& e = *at.e;
     const Expr* next = nullptr;
     if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
+      // (a decided cast of text is text where the target's AND takes a
+      // truth value only: postgres's AND of a VARCHAR fails)
       if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
-        return at.null || (!folded && at.counted) || null_literal(*c->expr);
+        return at.null || (!folded && at.counted) || null_literal(*c->expr) ||
+               (at.decided && !makes_text(*c->data_type));
       next = c->expr.get();
     } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
       if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
     } else if (at.counted) {
       continue;
     } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL;
-      // folded, an AND beside FALSE is false, an OR beside TRUE true)
-      const bool decided = folded && (b->op.code == opcode::And || b->op.code == opcode::Or);
-      if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded) && !decided) || count + 2 > MOST) continue;
+      const bool logic = b->op.code == opcode::And || b->op.code == opcode::Or;
       const bool truth = b->op.code == opcode::Or;
-      const bool null = at.null || (decided ? deciding_literal(*b->left, truth, source_text) ||
-                                                          deciding_literal(*b->right, truth, source_text)
-                                            : null_literal(*b->left) || null_literal(*b->right));
-      places[count++] = {b->left.get(), null, false};
-      places[count++] = {b->right.get(), null, false};
+      if (logic && folded) {
+        // (folded, an AND beside FALSE is false, an OR beside TRUE true)
+        if (count + 2 > MOST) continue;
+        const bool null = at.null || deciding_literal(*b->left, truth, source_text) ||
+                          deciding_literal(*b->right, truth, source_text);
+        places[count++] = {b->left.get(), null, false, at.decided};
+        places[count++] = {b->right.get(), null, false, at.decided};
+        continue;
+      }
+      // (AND beside a false literal, OR beside a true one, decides without
+      // the other operand: CAST('t' AS INT4) AND 0 is false in every engine
+      // whose cast it does not raise)
+      if (logic) {
+        if (count + 1 > MOST) continue;
+        if (literal_truth(*b->right, truth, source_text)) places[count++] = {b->left.get(), at.null, false, true};
+        else if (literal_truth(*b->left, truth, source_text)) places[count++] = {b->right.get(), at.null, false, true};
+        continue;
+      }
+      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
+      if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded)) || count + 2 > MOST) continue;
+      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
+      places[count++] = {b->left.get(), null, false, at.decided};
+      places[count++] = {b->right.get(), null, false, at.decided};
       continue;
     } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
       const FunctionCall& call = *f->call;
@@ -985,7 +1026,7 @@ bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text,
           ascii_iequals(name, "avg"))
         next = &call.args.begin()[0].value;
     }
-    if (next != nullptr) places[count++] = {next, at.null, at.counted};
+    if (next != nullptr) places[count++] = {next, at.null, at.counted, at.decided};
   }
   return false;
 }

@@ -209,6 +209,17 @@ bool fraction_decimal_text_differs(Dialect source, Dialect target, const Expr& o
 // literal or of NULL, whose text each engine writes alike (2.5).
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether the CASE, COALESCE or IFNULL `operand` is a double of the
+// source's engine, which gives the branches one type (duckdb's CASE WHEN c
+// THEN CAST(7 AS BIGINT) ELSE 1e1 END is 7.0, '7.0' made text), for a
+// target that gives the branch taken as it is (sqlite's 7, '7'), where the
+// text shows the number of the branch taken, whose double both write alike
+// (a whole number below 1e15 of two engines that write '7.0', below 2^24
+// of a form of a 4-byte float; a fraction of up to 15 digits from 1e-4 of
+// a double; TRUE or a comparison): written there as the target's double of
+// the form (BranchesAsDouble).
+bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+
 // Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
 // literal of no backslash, and bytes in one branch at least, from a source
 // whose text of bytes is the bytes for a target that writes their hex
@@ -222,7 +233,8 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 // whether it is NULL: a cast of NULL, or one beside a NULL that makes an
 // operation or a comparison NULL, under signs, casts, arithmetic and SUM,
 // MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
-// CAST(-1 AS MONEY) = NULL in a WHERE); or COUNT's argument
+// CAST(-1 AS MONEY) = NULL in a WHERE), or beside AND's false literal or
+// OR's true one, which decide it (CAST('t' AS INT4) AND 0); or COUNT's argument
 // under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
 // engine). Another form may take the cast's type for other values
 // (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where

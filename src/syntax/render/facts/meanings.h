@@ -552,9 +552,10 @@ enum class PredicateMeaning : uint8_t {
     "snowflake's v:a.b::string", "json_extract_string(v, '$.a.b') (duckdb)", \
     "the target reads no path of a semi-structured value; its call gives the same string of the same path") \
   X(DecimalCastRounded, Operand, \
-    "CAST(2.5 AS DECIMAL(3, 0)) where the source's engine rounds (postgres, duckdb, ...)", \
-    "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)) (sqlite)", \
-    "the target's cast drops the digits past the scale; its ROUND to the scale first gives the source's rounding") \
+    "CAST(2.5 AS DECIMAL(3, 0)), CAST(2.5 AS INTEGER) where the source's engine rounds (postgres, duckdb, ...)", \
+    "CAST(ROUND(2.5, 0) AS DECIMAL(3, 0)), CAST(ROUND(2.5, 0) AS INTEGER) (sqlite)", \
+    "the target's cast drops the digits past the scale, of an integer every one; its ROUND to the scale first " \
+    "gives the source's rounding") \
   X(RealThroughDouble, Operand, \
     "duckdb's 12345678::FLOAT::DECIMAL(18,2) (12345678.00)", \
     "CAST(12345678::REAL AS DOUBLE PRECISION)::NUMERIC(18, 2) (postgres)", \
@@ -602,10 +603,12 @@ enum class PredicateMeaning : uint8_t {
     "digits: the number the source's cast reads written as the operand is the source's") \
   X(IntegerBits, Cast, \
     "postgres's CAST(65535 AS BIT), CAST(5 AS BIT(4)), the integer's last bits ('1', '0101'); duckdb's " \
-    "CAST(65535 AS BIT), every bit of the integer's width", \
-    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)) (postgres)", \
-    "duckdb's cast gives every bit of the integer's width whatever the length; postgres's BIT is BIT(1), of the " \
-    "integer's last bit: the target's bits of as many as the source's, of an integer whose width the text shows") \
+    "CAST(65535 AS BIT), every bit of the integer's width; its CAST('100' AS BIT), every bit of the string", \
+    "CAST(right(CAST(CAST(65535 AS BIT) AS VARCHAR), 1) AS BIT) (duckdb); CAST(65535 AS BIT(32)), " \
+    "CAST('100' AS BIT VARYING) (postgres)", \
+    "duckdb's cast gives every bit of the integer's width, or of the string, whatever the length; postgres's BIT " \
+    "is BIT(1), of the integer's last bit: the target's bits of as many as the source's, of an integer whose " \
+    "width the text shows") \
   X(BooleanLetters, Cast, \
     "postgres's CAST(1 < 2 AS name), CAST(FALSE AS name) ('t', 'f')", \
     "CASE 1 < 2 WHEN TRUE THEN 't' WHEN FALSE THEN 'f' END (duckdb, sqlite)", \
@@ -668,6 +671,12 @@ enum class CallMeaning : uint8_t {
     "sqlite writes a float in 15 significant digits with a point and a zero where they have none; duckdb's and " \
     "postgres's text of a double is its shortest digits ('100' in postgres, '1e+20' in duckdb). duckdb's printf " \
     "writes the 15 digits, postgres's cast of a double to NUMERIC keeps them, and the pattern puts the point's zero") \
+  X(BranchesAsDouble, \
+    "duckdb's CASE WHEN c THEN CAST(7 AS BIGINT) ELSE 1e1 END || '', COALESCE(NULL, CAST(1 < 2 AS DOUBLE), 'abc') " \
+    "|| '' ('7.0', '1.0')", \
+    "CAST(CASE WHEN c THEN CAST(7 AS BIGINT) ELSE 1e1 END AS REAL) || '' (sqlite)", \
+    "duckdb and postgres give a CASE or COALESCE one type of all branches, a double beside a double; sqlite the " \
+    "branch taken as it is, whose integer's text has no '.0' (its cast to REAL is the double)") \
   X(BytesAsHexText, \
     "postgres's CAST(CAST('true' AS BYTEA) AS TEXT), CAST('A' AS BYTEA) || '' ('\\x74727565', '\\x41')", \
     "('\\x' || lower(hex(x))) (duckdb); nullif(lower(replace(replace(quote(x), 'X''', '\\x'), '''', '')), " \
