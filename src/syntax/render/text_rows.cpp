@@ -560,10 +560,12 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
     // (of the source's default scale, a fraction's: '2.5' of DECIMAL(18, 3))
     const auto* d = std::get_if<DataType::Decimal>(&cast->data_type->v);
     const auto* l = std::get_if<Expr::Literal>(&under_signs(*cast->expr).v);
-    const std::optional<double> x =
-        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+    bool fraction = false;
+    if (l != nullptr)
+      if (const std::optional<double> x = literal_double(l->literal, span_text(l->literal.meta.span, source_text), true))
+        fraction = *x != std::trunc(*x);
     if (decimal_cast_text_alike(*at, source_text, s.float_text == t.float_text) ||
-        (d != nullptr && !d->precision && x && *x != std::trunc(*x)))
+        (d != nullptr && !d->precision && fraction))
       return false;
   }
   // the number of the branch taken, under signs, casts and the branch taken
