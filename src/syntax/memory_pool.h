@@ -4,6 +4,8 @@
 // detail, not state: what is handed out is uninitialised storage (or an
 // empty string), so nothing observable carries over from one call to the
 // next. Each pool is capped; memory above the cap is given back at once.
+// What a thread keeps when it ends is left to the process, within the same
+// caps, for the next thread whose own pool has none.
 #pragma once
 #include <cstddef>
 #include <string>
