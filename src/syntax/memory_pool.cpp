@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <mutex>
+#include <type_traits>
 #include <utility>
 
 #include "syntax/outside_buffer.h"
@@ -24,50 +26,34 @@ void free_block(void* block, size_t size) {
   }
 }
 
-// The arena blocks one thread keeps: a small unordered set, searched best-fit.
-struct BlockPool {
-  explicit BlockPool(void (*release)(void*, size_t)) : release(release) {}
-
+// A small unordered set of blocks, searched best-fit.
+struct BlockSet {
   static constexpr size_t SLOTS = 128;
-  void (*release)(void*, size_t);  // how a block kept here is given back
-  void* blocks[SLOTS];
-  size_t sizes[SLOTS];
+  void* blocks[SLOTS] = {};
+  size_t sizes[SLOTS] = {};
   size_t count = 0;
   size_t bytes = 0;
-
-  bool closed = false;  // the thread is ending: keep nothing more
-
-  // Gives back every block kept.
-  void clear() {
-    for (size_t i = 0; i < count; ++i) release(blocks[i], sizes[i]);
-    count = 0;
-    bytes = 0;
-  }
-
-  ~BlockPool() {
-    clear();
-    closed = true;
-  }
 };
 
-// The output buffer one thread keeps.
-struct OutputSlot {
-  std::string buffer;
-  bool closed = false;
-
-  ~OutputSlot() {
-    std::string().swap(buffer);
-    closed = true;
-  }
+// What the threads that ended left of one kind of block, for a thread whose
+// own pool has none large enough to take before it asks for fresh memory: a
+// caller that runs each call on a thread of its own (or on a pool of
+// threads that come and go) would otherwise fault in all of a large call's
+// memory afresh every time. Capped as a thread's pool is. Never destroyed
+// (nothing to destroy): a thread may end while the process exits.
+struct LeftBlocks {
+  std::mutex lock;
+  std::atomic<bool> any{false};  // read without the lock: a thread's first calls ask only where it holds
+  BlockSet set;
 };
+static_assert(std::is_trivially_destructible_v<LeftBlocks>);
 
-thread_local BlockPool block_pool(&free_block);
-thread_local BlockPool list_pool(&free_outside_buffer);
-thread_local OutputSlot output_slot;
+constinit LeftBlocks left_arena_blocks;
+constinit LeftBlocks left_list_buffers;
 
-// The pool's block at least `min_size` large, the smallest such one or the
+// The set's block at least `min_size` large, the smallest such one or the
 // largest of all; null when none is that large.
-void* take_from(BlockPool& p, size_t min_size, size_t& size, bool largest) {
+void* take_from(BlockSet& p, size_t min_size, size_t& size, bool largest) {
   size_t best = p.count;
   for (size_t i = 0; i < p.count; ++i) {
     if (p.sizes[i] < min_size) continue;
@@ -83,15 +69,99 @@ void* take_from(BlockPool& p, size_t min_size, size_t& size, bool largest) {
   return b;
 }
 
-void give_back_to(BlockPool& p, void* block, size_t size, size_t cap) {
-  if (p.closed || p.count == BlockPool::SLOTS || p.bytes + size > cap) {
-    p.release(block, size);
-    return;
-  }
+// Whether the set keeps the block (it has a slot for it, within `cap`).
+bool keep_in(BlockSet& p, void* block, size_t size, size_t cap) {
+  if (p.count == BlockSet::SLOTS || p.bytes + size > cap) return false;
   p.blocks[p.count] = block;
   p.sizes[p.count] = size;
   ++p.count;
   p.bytes += size;
+  return true;
+}
+
+// The blocks one thread keeps, left to the process's set of their kind when
+// the thread ends.
+struct BlockPool {
+  BlockPool(void (*release)(void*, size_t), size_t cap, LeftBlocks& left) : release(release), cap(cap), left(left) {}
+
+  void (*release)(void*, size_t);  // how a block kept here is given back
+  size_t cap;
+  LeftBlocks& left;
+  BlockSet set;
+
+  bool closed = false;  // the thread is ending: keep nothing more
+
+  // Gives back every block kept.
+  void clear() {
+    for (size_t i = 0; i < set.count; ++i) release(set.blocks[i], set.sizes[i]);
+    set.count = 0;
+    set.bytes = 0;
+  }
+
+  ~BlockPool() {
+    if (set.count != 0) {
+      std::lock_guard<std::mutex> hold(left.lock);
+      for (size_t i = 0; i < set.count; ++i) {
+        if (!keep_in(left.set, set.blocks[i], set.sizes[i], cap)) release(set.blocks[i], set.sizes[i]);
+      }
+      left.any.store(left.set.count != 0, std::memory_order_relaxed);
+      set.count = 0;
+      set.bytes = 0;
+    }
+    closed = true;
+  }
+};
+
+// The output buffer one thread keeps.
+struct OutputSlot {
+  std::string buffer;
+  bool closed = false;
+
+  ~OutputSlot();
+};
+
+// The output buffer the threads that ended left (the largest). Never
+// destroyed: a thread may end while the process exits.
+struct LeftOutput {
+  std::mutex lock;
+  std::atomic<bool> any{false};
+  std::string buffer;
+};
+
+LeftOutput& left_output() {
+  static LeftOutput* const left = new LeftOutput;
+  return *left;
+}
+
+OutputSlot::~OutputSlot() {
+  if (buffer.capacity() > std::string().capacity()) {
+    LeftOutput& left = left_output();
+    std::lock_guard<std::mutex> hold(left.lock);
+    if (buffer.capacity() > left.buffer.capacity()) left.buffer.swap(buffer);
+    left.any.store(true, std::memory_order_relaxed);
+  }
+  std::string().swap(buffer);
+  closed = true;
+}
+
+thread_local BlockPool block_pool(&free_block, ARENA_POOL_CAP, left_arena_blocks);
+thread_local BlockPool list_pool(&free_outside_buffer, LIST_POOL_CAP, left_list_buffers);
+thread_local OutputSlot output_slot;
+
+// The thread's block at least `min_size` large (see take_from), else one
+// ended threads left.
+void* take_pooled(BlockPool& p, size_t min_size, size_t& size, bool largest) {
+  if (void* b = take_from(p.set, min_size, size, largest)) return b;
+  LeftBlocks& left = p.left;
+  if (!left.any.load(std::memory_order_relaxed)) return nullptr;
+  std::lock_guard<std::mutex> hold(left.lock);
+  void* b = take_from(left.set, min_size, size, largest);
+  left.any.store(left.set.count != 0, std::memory_order_relaxed);
+  return b;
+}
+
+void give_back_to(BlockPool& p, void* block, size_t size) {
+  if (p.closed || !keep_in(p.set, block, size, p.cap)) p.release(block, size);
 }
 
 size_t page_rounded(size_t size) {
@@ -109,6 +179,14 @@ size_t mapped_length(size_t size) {
 }
 
 }  // namespace
+
+namespace memory_pool_detail {
+namespace {
+std::mutex left_shelves_lock;
+}  // namespace
+void lock_left_shelves() { left_shelves_lock.lock(); }
+void unlock_left_shelves() { left_shelves_lock.unlock(); }
+}  // namespace memory_pool_detail
 
 void collapse_huge_page(uintptr_t at) {
 #if defined(__linux__)
@@ -551,18 +629,18 @@ void* allocate_block(size_t& size) {
   return size >= MAPPED_BLOCK_MIN ? allocate_outside_buffer(size) : std::malloc(size);
 }
 
-void* take_pooled_block(size_t min_size, size_t& size) { return take_from(block_pool, min_size, size, false); }
+void* take_pooled_block(size_t min_size, size_t& size) { return take_pooled(block_pool, min_size, size, false); }
 
-void give_back_block(void* block, size_t size) { give_back_to(block_pool, block, size, ARENA_POOL_CAP); }
+void give_back_block(void* block, size_t size) { give_back_to(block_pool, block, size); }
 
 void release_pooled_blocks() {
   block_pool.clear();
   list_pool.clear();
 }
 
-void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_from(list_pool, min_size, size, true); }
+void* take_pooled_list_buffer(size_t min_size, size_t& size) { return take_pooled(list_pool, min_size, size, true); }
 
-void give_back_list_buffer(void* buffer, size_t size) { give_back_to(list_pool, buffer, size, LIST_POOL_CAP); }
+void give_back_list_buffer(void* buffer, size_t size) { give_back_to(list_pool, buffer, size); }
 
 // (the slot's address is taken once a call: each naming of a thread's
 // variable from a shared library may be a call of its own)
@@ -572,6 +650,14 @@ std::string take_output_buffer() {
   std::string s = std::move(slot.buffer);
   slot.buffer = std::string();
   s.clear();
+  if (s.capacity() <= slot.buffer.capacity()) {
+    LeftOutput& left = left_output();
+    if (left.any.load(std::memory_order_relaxed)) {
+      std::lock_guard<std::mutex> hold(left.lock);
+      s.swap(left.buffer);
+      left.any.store(false, std::memory_order_relaxed);
+    }
+  }
   return s;
 }
 

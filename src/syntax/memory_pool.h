@@ -4,6 +4,8 @@
 // detail, not state: what is handed out is uninitialised storage (or an
 // empty string), so nothing observable carries over from one call to the
 // next. Each pool is capped; memory above the cap is given back at once.
+// What a thread keeps when it ends is left to the process, within the same
+// caps, for the next thread whose own pool has none.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -57,42 +59,62 @@ inline constexpr size_t VECTOR_POOL_CAP = size_t(32) << 20;
 
 namespace memory_pool_detail {
 template <class T>
+struct VectorShelf;
+template <class T>
+void leave_shelf(VectorShelf<T>& shelf);
+
+template <class T>
 struct VectorShelf {
   static constexpr size_t SLOTS = 4;
   std::vector<T> kept[SLOTS];
   size_t count = 0;
   bool closed = false;  // the thread is ending: keep nothing more
-  ~VectorShelf() { closed = true; }
+  ~VectorShelf() {
+    closed = true;
+    leave_shelf(*this);
+  }
 };
 template <class T>
 VectorShelf<T>& vector_shelf() {
   thread_local VectorShelf<T> shelf;
   return shelf;
 }
-}  // namespace memory_pool_detail
 
-// An empty vector with the largest capacity the thread kept for T, if any.
+// What the threads that ended left on their shelves for T, for a thread
+// whose own shelf is empty (as the arena's blocks, memory_pool.cpp). Never
+// destroyed: a thread may end while the process exits. One lock serves
+// every T's; whether it holds any is read without it first.
 template <class T>
-std::vector<T> take_pooled_vector() {
-  auto& shelf = memory_pool_detail::vector_shelf<T>();
-  if (shelf.closed || shelf.count == 0) return {};
+struct LeftShelf {
+  VectorShelf<T> shelf;
+  bool any = false;  // read and written by __atomic_* alone
+};
+template <class T>
+LeftShelf<T>& left_shelf() {
+  static LeftShelf<T>* const left = new LeftShelf<T>;
+  return *left;
+}
+void lock_left_shelves();
+void unlock_left_shelves();
+
+// The largest vector on the shelf, if any.
+template <class T>
+std::vector<T> take_from_shelf(VectorShelf<T>& shelf) {
+  if (shelf.count == 0) return {};
   std::vector<T> v = std::move(shelf.kept[--shelf.count]);
   shelf.kept[shelf.count] = std::vector<T>();
   return v;
 }
 
-// Keeps `v`'s storage (emptied) for a later call, unless the shelf is full
-// of larger ones or `v` is above the cap; otherwise `v` keeps it and frees it.
+// Keeps `v`'s storage (emptied) on the shelf, unless it is full of larger
+// ones or `v` is above the cap; otherwise `v` keeps it.
 template <class T>
-void give_back_vector(std::vector<T>&& v) {
-  // a vector that never took storage keeps the thread's shelf untouched
-  if (v.capacity() == 0) return;
-  auto& shelf = memory_pool_detail::vector_shelf<T>();
-  if (shelf.closed || v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
+void shelve(VectorShelf<T>& shelf, std::vector<T>&& v) {
+  if (v.capacity() > VECTOR_POOL_CAP / sizeof(T)) return;
   v.clear();
   // The shelf stays sorted by capacity, the largest last (taken first).
   size_t i = shelf.count;
-  if (i == memory_pool_detail::VectorShelf<T>::SLOTS) {
+  if (i == VectorShelf<T>::SLOTS) {
     if (v.capacity() <= shelf.kept[0].capacity()) return;
     for (size_t j = 1; j < i; ++j) shelf.kept[j - 1] = std::move(shelf.kept[j]);
     --i;
@@ -104,6 +126,44 @@ void give_back_vector(std::vector<T>&& v) {
   }
   shelf.kept[i] = std::move(v);
   ++shelf.count;
+}
+
+template <class T>
+void leave_shelf(VectorShelf<T>& shelf) {
+  if (shelf.count == 0) return;
+  LeftShelf<T>& left = left_shelf<T>();
+  lock_left_shelves();
+  while (shelf.count != 0) shelve(left.shelf, take_from_shelf(shelf));
+  __atomic_store_n(&left.any, left.shelf.count != 0, __ATOMIC_RELAXED);
+  unlock_left_shelves();
+}
+}  // namespace memory_pool_detail
+
+// An empty vector with the largest capacity the thread kept for T, if any,
+// else the largest one ended threads left.
+template <class T>
+std::vector<T> take_pooled_vector() {
+  auto& shelf = memory_pool_detail::vector_shelf<T>();
+  if (shelf.closed) return {};
+  if (shelf.count != 0) return memory_pool_detail::take_from_shelf(shelf);
+  auto& left = memory_pool_detail::left_shelf<T>();
+  if (!__atomic_load_n(&left.any, __ATOMIC_RELAXED)) return {};
+  memory_pool_detail::lock_left_shelves();
+  std::vector<T> v = memory_pool_detail::take_from_shelf(left.shelf);
+  __atomic_store_n(&left.any, left.shelf.count != 0, __ATOMIC_RELAXED);
+  memory_pool_detail::unlock_left_shelves();
+  return v;
+}
+
+// Keeps `v`'s storage (emptied) for a later call, unless the shelf is full
+// of larger ones or `v` is above the cap; otherwise `v` keeps it and frees it.
+template <class T>
+void give_back_vector(std::vector<T>&& v) {
+  // a vector that never took storage keeps the thread's shelf untouched
+  if (v.capacity() == 0) return;
+  auto& shelf = memory_pool_detail::vector_shelf<T>();
+  if (shelf.closed) return;
+  memory_pool_detail::shelve(shelf, std::move(v));
 }
 
 // A vector that starts in the storage the thread's shelf kept for T and

@@ -7,11 +7,13 @@
 #include <cstdint>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "syntax/arena.h"
 #include "syntax/json/writer.h"
 #include "syntax/memory_pool.h"
+#include "syntax/outside_buffer.h"
 #include "syntax/vocab/json_escape.h"
 #include "vector_storage.h"
 
@@ -277,6 +279,11 @@ TEST(ArenaPool, LongListBuffersServeTheNextLongList) {
   EXPECT_EQ(second_len, 50000u);
 }
 
+// An element type of the tests' own, whose shelves no other code fills.
+struct Word {
+  uint64_t value;
+};
+
 // Working vectors go back to the thread's shelf: the largest is handed out
 // first, emptied; a full shelf keeps the largest ones; one above the cap is
 // freed. Run on a thread of its own, whose shelf starts empty.
@@ -286,22 +293,77 @@ TEST(VectorPool, LargestIsHandedOutFirstAndTheCapHolds) {
   size_t above_cap = 1;
   std::thread([&] {
     for (size_t n : {100, 5000, 10, 700, 30, 2000}) {
-      std::vector<uint64_t> v(n, 7);
+      std::vector<Word> v(n, Word{7});
       give_back_vector(std::move(v));
     }
     for (int i = 0; i < 5; ++i) {
-      std::vector<uint64_t> v = take_pooled_vector<uint64_t>();
+      std::vector<Word> v = take_pooled_vector<Word>();
       emptied = emptied && v.empty();
       taken.push_back(v.capacity());
     }
-    std::vector<uint64_t> huge;
-    huge.reserve(VECTOR_POOL_CAP / sizeof(uint64_t) + 1);
+    std::vector<Word> huge;
+    huge.reserve(VECTOR_POOL_CAP / sizeof(Word) + 1);
     give_back_vector(std::move(huge));
-    above_cap = take_pooled_vector<uint64_t>().capacity();
+    above_cap = take_pooled_vector<Word>().capacity();
   }).join();
   EXPECT_TRUE(emptied);
   EXPECT_EQ(taken, (std::vector<size_t>{5000, 2000, 700, 100, 0}));
   EXPECT_EQ(above_cap, 0u);
+}
+
+// What a thread kept when it ended (its arena blocks, list buffers, output
+// buffer and working vectors) serves the next thread that has none, once:
+// a caller that runs each call on a thread of its own does not fault in a
+// large call's memory afresh every time.
+struct Probe {
+  uint64_t value[2];
+};
+
+TEST(MemoryPool, AnEndedThreadsMemoryServesTheNextThread) {
+  constexpr size_t BLOCK = size_t(4) << 20;
+  void* block = nullptr;
+  void* list = nullptr;
+  const Probe* vector = nullptr;
+  std::thread([&] {
+    size_t size = BLOCK;
+    block = allocate_block(size);
+    give_back_block(block, size);
+    size = BLOCK;
+    list = allocate_outside_buffer(size);
+    give_back_list_buffer(list, size);
+    std::string out;
+    out.reserve(BLOCK);
+    give_back_output_buffer(std::move(out));
+    std::vector<Probe> v(5000);
+    vector = v.data();
+    give_back_vector(std::move(v));
+  }).join();
+  bool block_again = false, list_again = false;
+  size_t out_capacity = 0;
+  const Probe* vector_again = nullptr;
+  bool taken_once = false;
+  std::thread([&] {
+    // (blocks other threads of this process left may come first: the
+    // smallest that fits, or the largest list buffer)
+    std::vector<std::pair<void*, size_t>> blocks, lists;
+    for (size_t size = 0; void* b = take_pooled_block(BLOCK, size);) blocks.emplace_back(b, size);
+    for (size_t size = 0; void* b = take_pooled_list_buffer(BLOCK, size);) lists.emplace_back(b, size);
+    for (auto [b, size] : blocks) block_again = block_again || b == block;
+    for (auto [b, size] : lists) list_again = list_again || b == list;
+    out_capacity = take_output_buffer().capacity();
+    std::vector<Probe> v = take_pooled_vector<Probe>();
+    vector_again = v.data();
+    // the next thread finds none of it: each was taken, not copied
+    std::thread([&] { taken_once = take_pooled_vector<Probe>().capacity() == 0; }).join();
+    give_back_vector(std::move(v));
+    for (auto [b, size] : blocks) give_back_block(b, size);
+    for (auto [b, size] : lists) give_back_list_buffer(b, size);
+  }).join();
+  EXPECT_TRUE(block_again);
+  EXPECT_TRUE(list_again);
+  EXPECT_GE(out_capacity, BLOCK);
+  EXPECT_EQ(vector_again, vector);
+  EXPECT_TRUE(taken_once);
 }
 
 }  // namespace
