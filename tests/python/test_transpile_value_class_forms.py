@@ -432,6 +432,19 @@ WRITTEN = [
     # sqlite's 9223372036854775807 is its one integer, and so is its SUM: 7 / it is 0
     ("sqlite", "duckdb", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 // SUM(9223372036854775807)"),
     ("sqlite", "postgres", "SELECT 7 / SUM(9223372036854775807)", "SELECT 7 / CAST(SUM(9223372036854775807) AS BIGINT)"),
+    # an operand the text shows is NULL makes the operation, the comparison or NULLIF NULL in every engine, whatever
+    # the other operand's number, width or class: postgres's cast of '0x10' reads 16 (duckdb's folds it away), a
+    # CASE's NULL branch taken, a NULL beside a string; a typed NULL beside the decimal a COALESCE gives keeps its text
+    ("duckdb", "postgres", "SELECT CAST('0x10' AS float8) / NULL, CAST('0x10' AS float8) - NULL",
+     "SELECT CAST('0x10' AS DOUBLE PRECISION) / CAST(NULL AS DOUBLE PRECISION), "
+     "CAST('0x10' AS DOUBLE PRECISION) - NULL"),
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS real) ELSE '7' END / 2, "
+     "NULLIF(CAST(NULL AS float4), '7') / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS REAL) ELSE '7' END / CAST(2 AS REAL), "
+     "NULLIF(CAST(NULL AS REAL), '7') / CAST(2 AS REAL)"),
+    ("sqlite", "duckdb", "SELECT CAST(NULL AS float8) < 'abc'", "SELECT CAST(NULL AS DOUBLE PRECISION) < 'abc'"),
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS int16), 2.5) || ''",
+     "SELECT COALESCE(NULL, CAST(NULL AS SMALLINT), 2.5) || ''"),
 ]
 
 

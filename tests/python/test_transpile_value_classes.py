@@ -1139,6 +1139,9 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      "SELECT NULLIF(substr(CAST('1e3' AS CHARACTER(3)), 1, 3), -3) / CAST(2 AS REAL)", ("n", "500")),
     ("mysql", "sqlite", "SELECT NULLIF(CAST('0x10' AS REAL), '7')", "SELECT NULLIF(CAST('0x10' AS REAL), '7')",
      ("n", "0")),
+    # ... and NULLIF of a NULL, of any cast, is NULL in both
+    ("mysql", "sqlite", "SELECT NULLIF(CAST(NULL AS CHAR(3)), -3)",
+     "SELECT NULLIF(substr(CAST(NULL AS CHARACTER(3)), 1, 3), -3)", None),
     # a remainder by a string no number leads is NULL in both (mysql's and sqlite's 'abc' is 0)
     ("mysql", "sqlite", "SELECT CAST(123.4 AS FLOAT) % 'abc'", "SELECT CAST(123.4 AS FLOAT) % 'abc'", None),
     # TRUE and FALSE are 1 and 0, whose text CONCAT and a cast write: the target's integer of the boolean

@@ -151,14 +151,17 @@ bool render_cast_operand(const Expr::Cast& e, const RenderContext& ctx, RenderOu
   if (ctx.for_other_dialect()) [[unlikely]] {
     if (const std::optional<Refusal> refusal =
             cast_refusal(*ctx.options.source, ctx.options.dialect, e, ctx.source);
-        refusal && !(*refusal == Refusal::NumberOfString && types_by_affinity(ctx.options.dialect) &&
+        refusal && !(*refusal == Refusal::NumberOfString &&
+                     (types_by_affinity(ctx.options.dialect) ||
+                      cast_reads_string(*ctx.options.source, ctx.options.dialect, e, ctx.source)) &&
                      cast_value_unseen(out.select_item, e.expr.get(), ctx.source)) &&
         !(*refusal == Refusal::DecimalCastOfFraction &&
           target_arithmetic_facts(ctx.options.dialect).folds_decided_operations &&
           cast_value_folded_away(out.select_item, e.expr.get(), ctx.source))) {
       // (a string's number that reaches the result only as NULL, or as
       // whether it is NULL, is read alike by a target whose casts fail on
-      // no string: CAST('yes' AS INTEGER) * NULL; a rounded number the
+      // no string, or reads that one: CAST('yes' AS INTEGER) * NULL,
+      // postgres's CAST('0x10' AS float8) / NULL; a rounded number the
       // target folds away, by none of its values: CAST(2.555 AS
       // DECIMAL(3,2)) * NULL)
       const Span span = written_span(ctx.source, e);

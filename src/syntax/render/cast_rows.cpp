@@ -248,6 +248,13 @@ std::optional<std::string> cast_string_number(Dialect source, Dialect target, co
   return number == "-" ? std::string("0") : number;
 }
 
+bool cast_reads_string(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text) {
+  bool integer = false;
+  const std::string_view text = unplain_number_string(source, e, source_text, integer);
+  return !text.empty() && !integer && target_arithmetic_facts(target).integer_text_cast == IntegerTextCast::DigitsOnly &&
+         (infinity_word(text) || strtod_float_string(text, IntegerTextCast::DigitsOnly));
+}
+
 namespace {
 
 // Whether the string literal `text` spells an infinity or NaN: 'inf',

@@ -668,7 +668,11 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
   bool integers = true;
   int scale = 0;
   any_branch(e, [&](const Expr& branch) {
-    const ValueClass c = value_class(dialect, branch, text);
+    ValueClass c = value_class(dialect, branch, text);
+    // (a NULL branch not taken, cast to a word `dialect` does not read, is
+    // written as its word of the source's class: CAST(NULL AS int16),
+    // SMALLINT)
+    if (c.is(ValueKind::Unknown) && is_null_literal(under_casts_and_signs(branch))) c = value_class(source, branch, text);
     if (&branch == &taken || c.is(ValueKind::Null) || c.is(ValueKind::Integer)) return false;
     integers = false;
     if (c.is(ValueKind::Decimal) && c.scale >= 0) scale = std::max<int>(scale, c.scale);

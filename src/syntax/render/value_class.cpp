@@ -470,6 +470,13 @@ const Expr* taken_branch(const Expr& e, SourceText source) {
   return nullptr;
 }
 
+bool shown_null(const Expr& e, SourceText source) {
+  if (is_null_literal(under_casts_and_signs(e))) return true;
+  const Expr* taken = nullif_form(e, source) ? &std::get<Expr::Function>(e.v).call->args[0].value
+                                              : taken_branch(e, source);
+  return taken != nullptr && is_null_literal(under_casts_and_signs(*taken));
+}
+
 std::optional<int64_t> small_integer_value(const Expr& e, SourceText source) {
   const Expr* at = &e;
   bool negative = false;

@@ -98,6 +98,10 @@ bool any_branch(const Expr& e, F&& f) {
 // cast of one, under signs), after NULLs. Null for another form or where
 // the text does not show it.
 const Expr* taken_branch(const Expr& e, SourceText source);
+// Whether the text shows `e` is NULL: NULL under casts and signs, or a
+// CASE, COALESCE or IFNULL whose branch taken (taken_branch) is one, or a
+// NULLIF of one.
+bool shown_null(const Expr& e, SourceText source);
 
 // Whether the condition `e`, a comparison of two integer literals (1 > 0)
 // or TRUE or FALSE, holds; nothing for another form.

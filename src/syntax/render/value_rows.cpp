@@ -742,8 +742,15 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     return std::nullopt;
   }
   // (beside NULL, an operation and a comparison are NULL in every engine:
-  // CAST(-7.5 AS DECIMAL) % NULL; but the % of a float a target has none of)
-  if ((null_literal(*e.left) || null_literal(*e.right)) &&
+  // CAST(-7.5 AS DECIMAL) % NULL, CAST(NULL AS REAL) < 'abc', a CASE whose
+  // branch taken is NULL; but the % of a float a target has none of, and a
+  // string beside a typed NULL the target reads as that type: postgres's
+  // CAST(NULL AS REAL) < 'abc' fails)
+  const auto null_beside = [&](const Expr& one, const Expr& other) {
+    return null_literal(one) || (shown_null(one, source_text) &&
+                                 !(t.strings_take_operand_type && string_literal(other) != nullptr));
+  };
+  if ((null_beside(*e.left, *e.right) || null_beside(*e.right, *e.left)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;
   if (is_arithmetic(e.op) && !bit_operation(e.op) && t.no_number_is_null && !s.no_number_is_null &&

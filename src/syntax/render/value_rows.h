@@ -178,6 +178,10 @@ std::optional<Refusal> cast_refusal(Dialect source, Dialect target, const Expr::
 // StringAsCastNumber. Nothing otherwise.
 std::optional<std::string> cast_string_number(Dialect source, Dialect target, const Expr::Cast& e,
                                               SourceText source_text);
+// Whether `target`'s cast `e` of a string literal that is no plain number
+// reads a number of it, where an engine's cast fails on others: postgres's
+// cast to a float reads '0x10' (16) and 'inf' by C's strtod.
+bool cast_reads_string(Dialect source, Dialect target, const Expr::Cast& e, SourceText source_text);
 
 // Whether `operand`, made text (a cast to a character type, `||`), is a
 // float whose text the target writes otherwise, or a number that is a float
