@@ -964,6 +964,11 @@ REFUSED = [
     ("duckdb", "sqlite", "SELECT 170141183460469231731687303715884105727 - 1",
      "reads an integer past 64 bits as a float, not the exact number",
      "`170141183460469231731687303715884105727` at bytes 7..46"),
+    # a NULL of a type is of that type to the target's binder, which fails on text beside a number (duckdb), or reads
+    # the string beside it as that type (postgres: 'abc' is no REAL); sqlite's NULL is NULL beside anything
+    ("sqlite", "duckdb", "SELECT CAST(NULL AS TEXT) < 2.5", STRING_NUMBER, "`CAST(NULL AS TEXT) < 2.5` at bytes 7..31"),
+    ("sqlite", "postgres", "SELECT CAST(NULL AS float8) < 'abc'", STRING_NUMBER,
+     "`CAST(NULL AS float8) < 'abc'` at bytes 7..35"),
 ]
 
 

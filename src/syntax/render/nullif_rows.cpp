@@ -123,16 +123,10 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
       target_arithmetic_facts(target).text_never_equals_number)
     return std::nullopt;
   // (NULLIF of NULL is NULL, and of a value beside NULL that value, in every
-  // engine: NULLIF(CAST(NULL AS CHAR(3)), -3); but a string beside a typed
-  // NULL a target reads as that type)
-  for (int side = 0; side < 2; ++side) {
-    const Expr& one = side == 0 ? a : b;
-    const Expr& other = side == 0 ? b : a;
-    if (shown_null(one, source_text) &&
-        (is_null_literal(one) || string_literal(other) == nullptr ||
-         !target_arithmetic_facts(target).strings_take_operand_type))
-      return std::nullopt;
-  }
+  // engine: NULLIF(CAST(NULL AS CHAR(3)), -3); duckdb's NULLIF('abc',
+  // CAST(NULL AS INTEGER)) reads the string as the integer)
+  if (null_operand(source, target, a, b, false, source_text) || null_operand(source, target, b, a, false, source_text))
+    return std::nullopt;
   for (int side = 0; side < 2; ++side) {
     const Expr& one = side == 0 ? a : b;
     const Expr& other = side == 0 ? b : a;

@@ -679,6 +679,20 @@ std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect targe
   return std::nullopt;
 }
 
+bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& other, bool compared,
+                  SourceText source_text) {
+  if (null_literal(one)) return true;
+  if (!shown_null(one, source_text)) return false;
+  // (a typed NULL is of its type to a target's binder, which fails on text
+  // beside a number, and on a string beside a number but in a comparison
+  // that reads the string as the number's type: duckdb's CAST(NULL AS
+  // TEXT) < 2.5 and CAST(NULL AS BIGINT) * 'abc'; sqlite's binds nothing)
+  if (types_by_affinity(target)) return true;
+  if (!value_class(source, one, source_text).number()) return false;
+  if (string_literal(other) != nullptr) return compared && !target_arithmetic_facts(target).strings_take_operand_type;
+  return value_class(source, other, source_text).number();
+}
+
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
@@ -743,14 +757,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
   }
   // (beside NULL, an operation and a comparison are NULL in every engine:
   // CAST(-7.5 AS DECIMAL) % NULL, CAST(NULL AS REAL) < 'abc', a CASE whose
-  // branch taken is NULL; but the % of a float a target has none of, and a
-  // string beside a typed NULL the target reads as that type: postgres's
-  // CAST(NULL AS REAL) < 'abc' fails)
-  const auto null_beside = [&](const Expr& one, const Expr& other) {
-    return null_literal(one) || (shown_null(one, source_text) &&
-                                 !(t.strings_take_operand_type && string_literal(other) != nullptr));
-  };
-  if ((null_beside(*e.left, *e.right) || null_beside(*e.right, *e.left)) &&
+  // branch taken is NULL; but the % of a float a target has none of)
+  if ((null_operand(source, target, *e.left, *e.right, compares, source_text) ||
+       null_operand(source, target, *e.right, *e.left, compares, source_text)) &&
       !(e.op.code == opcode::Modulo && t.remainder_of_no_float))
     return std::nullopt;
   if (is_arithmetic(e.op) && !bit_operation(e.op) && t.no_number_is_null && !s.no_number_is_null &&
@@ -941,6 +950,7 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
     return Refusal::StringUnderPlus;
   return std::nullopt;
 }
+
 
 namespace {
 bool compares(OperatorCode op) {
