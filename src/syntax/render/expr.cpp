@@ -15,6 +15,7 @@
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
 #include "syntax/render/literal.h"
+#include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/expr_parens.h"
 #include "syntax/render/expr_access.h"

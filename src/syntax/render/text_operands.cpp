@@ -17,6 +17,7 @@
 #include "syntax/match.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/value_row_parts.h"

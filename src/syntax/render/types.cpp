@@ -23,6 +23,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
 #include "syntax/render/types.h"
+#include "syntax/render/unseen_casts.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/walk/literal_text.h"
 #include "syntax/dialect/scan_features.h"

@@ -525,19 +525,9 @@ bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text) {
   return cast != nullptr && shows_boolean(value) && (word == nullptr || word->value);
 }
 
-// Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
-// 0 for false, TRUE or an integer literal but 0 for true (under no sign).
-bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr) return false;
-  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
-  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
-  const std::string_view text = span_text(l->literal.meta.span, source_text);
-  return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
-}
-
-// ... or a cast of such a literal to a type of an integer's class, which
-// keeps its number in every engine (CAST(FALSE AS INT2) is 0); or to a name
+// Whether `e` is such a literal (literal_truth, value_rows.h), or a cast of
+// one to a type of an integer's class, which keeps its number in every
+// engine (CAST(FALSE AS INT2) is 0); or to a name
 // of sqlite's NUMERIC affinity, which keeps an integer of 18 digits as it is
 // (CAST(0 AS NUMERIC(38,10)) is 0, written as the target's BIGINT of it).
 bool shown_truth(Dialect source, const Expr& e, bool truth, SourceText source_text) {
@@ -648,6 +638,15 @@ struct RefusedOperationsTable {
 const RefusedOperationsTable refused_operations_table;
 
 }  // namespace
+
+bool literal_truth(const Expr& e, bool truth, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr) return false;
+  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
+  if (!std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return false;
+  const std::string_view text = span_text(l->literal.meta.span, source_text);
+  return !text.empty() && (text.find_first_not_of('0') != std::string_view::npos) == truth;
+}
 
 std::optional<Refusal> text_beside_boolean_refusal(Dialect source, Dialect target, const Expr& a, const Expr& b,
                                                    SourceText source_text, bool equality) {
@@ -951,111 +950,5 @@ std::optional<Refusal> prefix_refusal(Dialect source, Dialect target, const Expr
   return std::nullopt;
 }
 
-
-namespace {
-bool compares(OperatorCode op) {
-  switch (op.code) {
-    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
-      return true;
-    default: return false;
-  }
-}
-}  // namespace
-
-namespace {
-
-// A literal an AND beside it makes false, or an OR true, whatever the other
-// operand: FALSE or 0, TRUE or 1.
-bool deciding_literal(const Expr& e, bool truth, SourceText source_text) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr) return false;
-  if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) return b->value == truth;
-  return std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v) &&
-         span_text(l->literal.meta.span, source_text) == (truth ? "1" : "0");
-}
-
-// cast_value_unseen, or where `folded` cast_value_folded_away.
-bool cast_value_hidden(const Expr* item, const void* of, SourceText source_text, bool folded) {
-  // (down the item's forms that keep a NULL, without recursion: `null`, an
-  // operation beside NULL above, or one its other operand decides;
-  // `counted`, COUNT's argument)
-  struct Place {
-    const Expr* e;
-    bool null;
-    bool counted;
-    bool decided = false;  // beside AND's false literal or OR's true one
-  };
-  constexpr size_t MOST = 32;
-  Place places[MOST];
-  size_t count = 0;
-  if (item != nullptr) places[count++] = {item, false, false};
-  while (count > 0) {
-    const Place at = places[--count];
-    const Expr& e = *at.e;
-    const Expr* next = nullptr;
-    if (const auto* c = std::get_if<Expr::Cast>(&e.v)) {
-      // (a decided cast of text is text where the target's AND takes a
-      // truth value only: postgres's AND of a VARCHAR fails)
-      if (static_cast<const void*>(c->data_type.get()) == of || static_cast<const void*>(c->expr.get()) == of)
-        return at.null || (!folded && at.counted) || null_literal(*c->expr) ||
-               (at.decided && !makes_text(*c->data_type));
-      next = c->expr.get();
-    } else if (const auto* u = std::get_if<Expr::UnaryOp>(&e.v)) {
-      if (u->op == UnaryOperator::Minus || u->op == UnaryOperator::Plus) next = u->expr.get();
-    } else if (at.counted) {
-      continue;
-    } else if (const auto* b = std::get_if<Expr::BinaryOp>(&e.v)) {
-      const bool logic = b->op.code == opcode::And || b->op.code == opcode::Or;
-      const bool truth = b->op.code == opcode::Or;
-      if (logic && folded) {
-        // (folded, an AND beside FALSE is false, an OR beside TRUE true)
-        if (count + 2 > MOST) continue;
-        const bool null = at.null || deciding_literal(*b->left, truth, source_text) ||
-                          deciding_literal(*b->right, truth, source_text);
-        places[count++] = {b->left.get(), null, false, at.decided};
-        places[count++] = {b->right.get(), null, false, at.decided};
-        continue;
-      }
-      // (AND beside a false literal, OR beside a true one, decides without
-      // the other operand: CAST('t' AS INT4) AND 0 is false in every engine
-      // whose cast it does not raise)
-      if (logic) {
-        if (count + 1 > MOST) continue;
-        if (literal_truth(*b->right, truth, source_text)) places[count++] = {b->left.get(), at.null, false, true};
-        else if (literal_truth(*b->left, truth, source_text)) places[count++] = {b->right.get(), at.null, false, true};
-        continue;
-      }
-      // (a comparison beside NULL is NULL too: CAST(-1 AS MONEY) = NULL)
-      if ((!is_arithmetic(b->op) && !(compares(b->op) && !folded)) || count + 2 > MOST) continue;
-      const bool null = at.null || null_literal(*b->left) || null_literal(*b->right);
-      places[count++] = {b->left.get(), null, false, at.decided};
-      places[count++] = {b->right.get(), null, false, at.decided};
-      continue;
-    } else if (const auto* f = std::get_if<Expr::Function>(&e.v)) {
-      const FunctionCall& call = *f->call;
-      if (call.args.size() != 1 || call.wildcard) continue;
-      const std::string_view name = bare_name_text(call.name, source_text);
-      if (!folded && ascii_iequals(name, "count") && call.quantifier != SetQuantifier::Distinct) {
-        places[count++] = {&call.args.begin()[0].value, at.null, true};
-        continue;
-      }
-      if (ascii_iequals(name, "sum") || ascii_iequals(name, "min") || ascii_iequals(name, "max") ||
-          ascii_iequals(name, "avg"))
-        next = &call.args.begin()[0].value;
-    }
-    if (next != nullptr) places[count++] = {next, at.null, at.counted, at.decided};
-  }
-  return false;
-}
-
-}  // namespace
-
-bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text) {
-  return cast_value_hidden(item, of, source_text, false);
-}
-
-bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text) {
-  return cast_value_hidden(item, of, source_text, true);
-}
 
 }  // namespace korvel

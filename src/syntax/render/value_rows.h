@@ -241,25 +241,6 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
 // (BYTEA), whose convert_from is the string again.
 bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
-// Whether the value of a cast, found by its type or its operand (`of`),
-// reaches the result of the select item `item` only as NULL, or only as
-// whether it is NULL: a cast of NULL, or one beside a NULL that makes an
-// operation or a comparison NULL, under signs, casts, arithmetic and SUM,
-// MIN, MAX or AVG (SUM(CAST(NULL AS MONEY)), CAST(7 AS MONEY) * NULL,
-// CAST(-1 AS MONEY) = NULL in a WHERE), or beside AND's false literal or
-// OR's true one, which decide it (CAST('t' AS INT4) AND 0); or COUNT's argument
-// under casts and signs alone (COUNT(CAST(1e20 AS NAME)) is 1 in every
-// engine). Another form may take the cast's type for other values
-// (postgres's COALESCE(CAST(NULL AS MONEY), 5) is '$5.00'). False where
-// `item` is null.
-bool cast_value_unseen(const Expr* item, const void* of, SourceText source_text);
-// ... and whether it reaches it not at all in an engine that folds such an
-// item ahead of the cast (folds_decided_operations, arithmetic_facts.h):
-// under arithmetic beside NULL, an AND beside FALSE or 0, an OR beside TRUE
-// or 1 (CAST(1e20 AS DECIMAL(3,0)) % NULL, CAST(1e20 AS DECIMAL) AND 0);
-// not a comparison's operand, nor COUNT's, whose cast is computed.
-bool cast_value_folded_away(const Expr* item, const void* of, SourceText source_text);
-
 // How the item `item` takes the cast whose type is `of`, a type of the
 // source's own the target has not (postgres's MONEY, of cents, a NUMERIC
 // affinity in sqlite): Compared with a string of a plain number, where the
@@ -313,5 +294,9 @@ UnknownReading unknown_branch_of_integers(Dialect source, Dialect target, const 
 // and duckdb's of TEXT the text '-7'.
 UnknownReading unknown_argument_of_integers(Dialect source, Dialect target, const FunctionCall& call, const Expr& arg,
                                             SourceText source_text);
+
+// Whether `e` is a literal whose truth is `truth` in every engine: FALSE or
+// 0 for false, TRUE or an integer literal but 0 for true (under no sign).
+bool literal_truth(const Expr& e, bool truth, SourceText source_text);
 
 }  // namespace korvel
