@@ -543,8 +543,15 @@ void StrStorage::drop() {
     // A block mapped for the str alone is kept as a dropped result is: the
     // next call's text is made in its pages, not in pages mapped and
     // faulted in afresh (an error after a long token mapped its estimate
-    // on every call where huge pages are not to be had).
-    if (mapped_) keep_result(str_, maxchar_, new_str_text_offset(maxchar_));
+    // on every call where huge pages are not to be had). It is kept at the
+    // length that was written: the next str made in it at that length
+    // clears no more than that when it too is dropped (a failing call's
+    // estimate runs far past the source it wrote).
+    const size_t units = std::max<size_t>((std::min(dirty, capacity_) + width_ - 1) / width_, 1);
+    if (mapped_ && (units * width_ >= capacity_ || PyUnicode_Resize(&str_, static_cast<Py_ssize_t>(units)) == 0))
+      keep_result(str_, maxchar_, new_str_text_offset(maxchar_));
+    else if (mapped_)
+      PyErr_Clear();  // (the str is as it was, and freed below)
   }
   Py_CLEAR(str_);
   data_ = nullptr;
