@@ -165,6 +165,9 @@ WRITTEN = [
      "SELECT 1 WHERE rtrim(CAST(1.5e-7 AS bpchar), ' ') = '7'"),
     ("postgres", "sqlite", "SELECT CAST(1.5e-7 AS text) <> 'abc', NOT CAST(1e2 AS varchar) = '1e3'",
      "SELECT CAST(1.5e-7 AS TEXT) <> 'abc', NOT CAST(1e2 AS CHARACTER VARYING) = '1e3'"),
+    # ... of a length neither engine's cast cuts the text to ('1e+20' in duckdb, '1.0e+20' in sqlite)
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS varchar(3)) <> '7', (SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7')",
+     "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', (SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7')"),
     # a string of a plain fraction taken beside a double literal: postgres's numeric of it and duckdb's double write
     # the same digits ('0.5', '-0.25'; not '2.50', whose double is '2.5')
     ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN '.5' ELSE 1e1 END || '', "

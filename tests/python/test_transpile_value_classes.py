@@ -301,11 +301,45 @@ WRITTEN = [
      "DECIMAL), 1e1) || ''",
      "SELECT COALESCE(NULL, CAST(ROUND(' 7 ', 2) AS DECIMAL(5, 2)), 1e1) || '', COALESCE(NULL, CAST(ROUND('2.5', 3) "
      "AS DECIMAL(18, 3)), 1e1) || ''"),
+    # sqlite's CASE gives the branch taken as it is, whose float's text is sqlite's ('100.0' of its NUMERIC affinity,
+    # '1.0e+20', '0.0' of 'true'): the target's call of that text around the double of its common type of the
+    # branches (duckdb's DECIMAL(12,2), '100.00'; postgres's double, '0')
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(100.0 AS dec(5,2)) ELSE 0 END || '', "
+     "CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END || '', COALESCE(NULL, CAST(1 < 2 AS float(53)), -3) || ''",
+     "SELECT " + DUCKDB_FLOAT_TEXT.format(
+         "CAST(CASE WHEN 1 > 0 THEN CAST(100.0 AS NUMERIC(5, 2)) ELSE 0 END AS DOUBLE PRECISION)") + " || '', "
+     + DUCKDB_FLOAT_TEXT.format(
+         "CAST(CASE WHEN 1 > 0 THEN CAST(1e20 AS DOUBLE PRECISION) ELSE -3 END AS DOUBLE PRECISION)") + " || '', "
+     + DUCKDB_FLOAT_TEXT.format("CAST(COALESCE(NULL, CAST(1 < 2 AS FLOAT(53)), -3) AS DOUBLE PRECISION)") + " || ''"),
+    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST('true' AS double precision) ELSE '7' END || '', "
+     "CASE WHEN 1 > 0 THEN CAST('0' AS double precision) ELSE '7' END || '', CAST(1 < 2 AS REAL) || ''",
+     "SELECT " + POSTGRES_FLOAT_TEXT.format(
+         "CAST(CASE WHEN 1 > 0 THEN CAST(0 AS DOUBLE PRECISION) ELSE '7' END AS DOUBLE PRECISION)") + " || '', "
+     + POSTGRES_FLOAT_TEXT.format(
+         "CAST(CASE WHEN 1 > 0 THEN CAST('0' AS DOUBLE PRECISION) ELSE '7' END AS DOUBLE PRECISION)") + " || '', "
+     + POSTGRES_FLOAT_TEXT.format("CAST(CAST(1 < 2 AS INTEGER) AS DOUBLE PRECISION)") + " || ''"),
+    # a comparison of literals is never NULL: the COALESCE's branch taken, whose double duckdb's common type and
+    # sqlite's cast of the form write alike ('1.0'); a literal of an exponent by its digits at duckdb's default
+    # scale (0, '0.0'); a DECIMAL of a truth value at the common scale by printf ('1.0')
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(1 < 2 AS double precision), 'abc') || '', "
+     "COALESCE(NULL, CAST(1 < 2 AS float), 3000000000) || '', COALESCE(NULL, CAST(1.5e-7 AS numeric), 1e1) || '', "
+     "CASE WHEN 1 > 0 THEN CAST(1 < 2 AS dec(3,0)) ELSE 2.5 END || ''",
+     "SELECT CAST(COALESCE(NULL, CAST(1 < 2 AS DOUBLE PRECISION), 'abc') AS REAL) || '', "
+     "CAST(COALESCE(NULL, CAST(1 < 2 AS FLOAT), 3000000000) AS REAL) || '', "
+     "COALESCE(NULL, CAST(ROUND(1.5e-7, 3) AS DECIMAL(18, 3)), 1e1) || '', "
+     "printf('%.1f', CASE WHEN 1 > 0 THEN CAST(1 < 2 AS DECIMAL(3, 0)) ELSE 2.5 END) || ''"),
+    # the DECIMAL of a string with blanks taken beside an integer: its own text in both ('7.0000000000')
+    *[(source, target, "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS decimal(38,10)) ELSE -3 END || ''",
+       "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS NUMERIC(38, 10)) ELSE -3 END || ''")
+      for source, target in (("duckdb", "postgres"), ("postgres", "duckdb"))],
     # a double of more than 15 digits: duckdb's and postgres's text is its shortest digits that read back
     ("duckdb", "postgres", "SELECT CAST(9223372036854775808 AS DOUBLE) || '', COALESCE(NULL, CAST(18446744073709551616 "
      "AS FLOAT4), 2) || '', CAST(0.12345678901234567891 AS DOUBLE) || ''",
      "SELECT CAST(9223372036854775808 AS DOUBLE PRECISION) || '', COALESCE(NULL, CAST(18446744073709551616 AS REAL), "
      "2) || '', CAST(0.12345678901234567891 AS DOUBLE PRECISION) || ''"),
+    # sqlite's float of a boolean is 1.0 or 0.0; postgres casts a boolean to no float: through its INTEGER
+    ("sqlite", "postgres", "SELECT -CAST(FALSE AS float4), CAST(1 < 2 AS double) + 1",
+     "SELECT -CAST(CAST(FALSE AS INTEGER) AS DOUBLE PRECISION), CAST(CAST(1 < 2 AS INTEGER) AS DOUBLE PRECISION) + 1"),
     # the engines' casts of a boolean to INTEGER are 1 alike, under any integer name of sqlite's
     ("sqlite", "postgres", "SELECT CAST(TRUE AS INT32) + 1, AVG(CAST(FALSE AS BIGINT))",
      "SELECT CAST(CAST(TRUE AS INTEGER) AS BIGINT) + 1, AVG(CAST(CAST(FALSE AS INTEGER) AS BIGINT))"),
@@ -812,9 +846,14 @@ REFUSED = [
      "`CASE WHEN 1 > 0 THEN CAST(0.00001 AS numeric(5,5)) ELSE 1e1 END` at bytes 7..70"),
     ("duckdb", "sqlite", "SELECT COALESCE(CAST(1.1234567890123456 AS numeric(17,16)), 1e1) || ''", TEXT,
      "`COALESCE(CAST(1.1234567890123456 AS numeric(17,16)), 1e1)` at bytes 7..64"),
-    # sqlite's float beside an integer branch: '1.0e+20' of the float, '-3' of the integer
-    ("sqlite", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST(1e20 AS REAL) ELSE -3 END` at bytes 7..58"),
+    # sqlite's float beside an integer branch, of a branch taken the text does not show: '1.0e+20' of the float,
+    # '-3' of the integer
+    ("sqlite", "postgres", "SELECT CASE WHEN 2 > 1 + 0 THEN CAST(1e20 AS REAL) ELSE -3 END || ''", TEXT,
+     "`CASE WHEN 2 > 1 + 0 THEN CAST(1e20 AS REAL) ELSE -3 END` at bytes 7..62"),
+    # the branch taken a float whose text the target's common DECIMAL writes otherwise ('100.00'), beside a string
+    # of no number, which a target's common type may not read (postgres's double fails on it)
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(100.0 AS dec(5,2)) ELSE 'x' END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(100.0 AS dec(5,2)) ELSE 'x' END` at bytes 7..64"),
     ("duckdb", "postgres", "SELECT CAST(7 AS REAL) || ''", TEXT, "`CAST(7 AS REAL)` at bytes 7..22"),
     ("postgres", "sqlite", "SELECT CAST(CAST(7 AS REAL) AS VARCHAR)", TEXT, "`CAST(7 AS REAL)` at bytes 12..27"),
     # past a double's range: sqlite's 1e-400 is 0, postgres's the exact number; postgres's 1e400 exact, duckdb's inf

@@ -707,14 +707,16 @@ std::optional<bool> CallMeaningPrinter::NumericOfFloat(const Expr::Cast& e, cons
 }
 
 // sqlite's integer of a boolean, by a name but INTEGER's (which the
-// target's INTEGER is, render_type_of_cast): the target's INTEGER of the
-// boolean, then its type of the source's integer (TargetTypeFacts)
+// target's INTEGER is, render_type_of_cast), or its float of one (1.0): the
+// target's INTEGER of the boolean, then its type of the source's number
+// (TargetTypeFacts; postgres casts a boolean to no float)
 std::optional<bool> CallMeaningPrinter::BooleanThroughInteger(const Expr::Cast& e, const Expr* recorded,
                                                               const RenderContext& ctx, RenderOut& out) {
+  const WordClass word = type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind;
   if (!target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only ||
       !target_type_facts(*ctx.options.source).one_integer_type ||
       std::holds_alternative<DataType::Integer>(e.data_type->v) || numeric_affinity_only(*e.data_type) ||
-      type_word_class(*ctx.options.source, *e.data_type, ctx.source).kind != WordClass::Integer ||
+      (word != WordClass::Integer && word != WordClass::Float) ||
       !shows_boolean(written_operand(ctx.features(), *e.expr)))
     return std::nullopt;
   return cast_as(e, *e.data_type, recorded, ctx, out, true);

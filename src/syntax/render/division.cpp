@@ -430,6 +430,28 @@ std::optional<int32_t> taken_decimal_scale(Dialect source, Dialect target, const
 
 }  // namespace
 
+std::optional<std::string> plain_digits_of_exponent(std::string_view text) {
+  const size_t e = text.find_first_of("eE");
+  if (e == std::string_view::npos) return std::nullopt;
+  const std::string_view mantissa = text.substr(0, e);
+  std::string_view power = text.substr(e + 1);
+  const bool negative = !power.empty() && power.front() == '-';
+  if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
+  if (power.empty() || power.size() > 2 || !small_integer_text(power)) return std::nullopt;
+  const int exponent = (negative ? -1 : 1) * std::stoi(std::string(power));
+  const size_t point = mantissa.find('.');
+  const std::string digits = std::string(mantissa.substr(0, point)) +
+                             std::string(point == std::string_view::npos ? "" : mantissa.substr(point + 1));
+  const int at = int(point == std::string_view::npos ? mantissa.size() : point) + exponent;
+  std::string plain;
+  if (at <= 0) plain = "0." + std::string(size_t(-at), '0') + digits;
+  else if (size_t(at) >= digits.size()) plain = digits + std::string(size_t(at) - digits.size(), '0');
+  else plain = digits.substr(0, size_t(at)) + "." + digits.substr(size_t(at));
+  while (plain.find('.') != std::string::npos && (plain.back() == '0' || plain.back() == '.')) plain.pop_back();
+  while (plain.size() > 1 && plain.front() == '0' && plain[1] != '.') plain.erase(0, 1);
+  return plain;
+}
+
 std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
                                                    SourceText source_text) {
   std::optional<int32_t> common = branches_decimal_scale(source, target, operand, source_text);
@@ -448,23 +470,10 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
   const auto digits_fit = [&](const Literal& l, int32_t own) {
     std::string_view text = literal_span_text(l, source_text);
     const bool string = std::holds_alternative<LiteralKind::String>(l.kind.v);
-    const size_t e = string ? std::string_view::npos : text.find_first_of("eE");
-    if (e != std::string_view::npos) {
-      const std::string_view mantissa = text.substr(0, e);
-      std::string_view power = text.substr(e + 1);
-      const bool negative = !power.empty() && power.front() == '-';
-      if (!power.empty() && (power.front() == '-' || power.front() == '+')) power.remove_prefix(1);
-      if (power.empty() || power.size() > 2 || !small_integer_text(power)) return false;
-      const int exponent = (negative ? -1 : 1) * std::stoi(std::string(power));
-      const size_t point = mantissa.find('.');
-      const std::string digits = std::string(mantissa.substr(0, point)) +
-                                 std::string(point == std::string_view::npos ? "" : mantissa.substr(point + 1));
-      const int at = int(point == std::string_view::npos ? mantissa.size() : point) + exponent;
-      if (at <= 0) plain = "0." + std::string(size_t(-at), '0') + digits;
-      else if (size_t(at) >= digits.size()) plain = digits + std::string(size_t(at) - digits.size(), '0');
-      else plain = digits.substr(0, size_t(at)) + "." + digits.substr(size_t(at));
-      while (plain.find('.') != std::string::npos && (plain.back() == '0' || plain.back() == '.')) plain.pop_back();
-      while (plain.size() > 1 && plain.front() == '0' && plain[1] != '.') plain.erase(0, 1);
+    if (!string && text.find_first_of("eE") != std::string_view::npos) {
+      const std::optional<std::string> written = plain_digits_of_exponent(text);
+      if (!written) return false;
+      plain = *written;
       text = plain;
       if (const size_t p = text.find('.'); p != std::string_view::npos && int32_t(text.size() - p - 1) > own)
         return false;
@@ -490,8 +499,12 @@ std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect targe
                ? std::optional<int32_t>(scale)
                : std::nullopt;
   // a cast of such a literal (a string under no sign), whose ROUND to its
-  // own scale the cast is written with; NULL's printf is '0.00'
+  // own scale the cast is written with; NULL's printf is '0.00'; of a
+  // comparison of literals, its 1 or 0
   const auto* cast = std::get_if<Expr::Cast>(&taken->v);
+  if (cast != nullptr && decimal_cast(*taken) != nullptr && shows_boolean(*cast->expr) &&
+      never_null_literal(*cast->expr) && scale <= 14)
+    return scale;
   const auto* l = cast != nullptr && decimal_cast(*taken) != nullptr
                       ? std::get_if<Expr::Literal>(&under_signs(*cast->expr).v)
                       : nullptr;

@@ -24,6 +24,7 @@
 // two columns is written as it stands.
 #pragma once
 #include <optional>
+#include <string>
 
 #include "syntax/ast/query_types.h"
 #include "syntax/dialect/registry.h"
@@ -257,6 +258,10 @@ bool decimal_text_by_printf(const Expr::Cast& e, int32_t scale, SourceText sourc
 // common one. Nothing for another form.
 std::optional<int32_t> decimal_branches_text_scale(Dialect source, Dialect target, const Expr& operand,
                                                    SourceText source_text);
+// The plain digits of the number literal `text` of an exponent ('1.5e-7'
+// is '0.00000015', '2.5e2' '250'), of no trailing zero after the point;
+// nothing for a text of no exponent or of one past two digits.
+std::optional<std::string> plain_digits_of_exponent(std::string_view text);
 // ... and whether that DECIMAL has a scale the text of the branch taken
 // shows no such call of (refused: the branch taken not shown, or a cast of
 // a number whose digits those rows do not write).

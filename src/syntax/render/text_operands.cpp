@@ -419,10 +419,14 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
   for (int side = 0; side < 2; ++side) {
     const auto* cast = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
     if (cast == nullptr || cast->expr.get() != &operand) continue;
+    // (of a length but where neither engine's cast cuts the text to it:
+    // duckdb's and sqlite's keep '1e+20' and '1.0e+20' whole)
     const Meta* type = meta_of(*cast->data_type);
     const Literal* s = value_row_parts::string_literal(side == 0 ? *b->right : *b->left);
     if (type == nullptr || s == nullptr ||
-        value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos)
+        (value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos &&
+         (target_reading_facts(*ctx.options.source).character_casts_cut ||
+          target_reading_facts(ctx.options.dialect).character_casts_cut)))
       return false;
     const std::optional<double> y =
         value_row_parts::literal_double(*s, value_row_parts::span_text(s->meta.span, ctx.source), true);

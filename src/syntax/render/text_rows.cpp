@@ -18,6 +18,7 @@
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_row_parts.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 
 namespace korvel {
@@ -288,6 +289,10 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike,
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
   }
+  // (a literal of an exponent by its digits: 1.5e-7 of DECIMAL(18, 3) is 0)
+  const std::optional<std::string> plain =
+      std::holds_alternative<LiteralKind::String>(l->literal.kind.v) ? std::nullopt : plain_digits_of_exponent(text);
+  if (plain) text = *plain;
   const size_t point = text.find('.');
   std::string whole(text.substr(0, point));
   std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
@@ -307,9 +312,10 @@ bool decimal_cast_text_alike(const Expr& e, SourceText source, bool whole_alike,
   const size_t first = digits.find_first_not_of('0');
   // (below 1e-4 sqlite's text of the double is of an exponent, '1.0e-05'
   // where duckdb's is '1e-05'; of at most 15 digits it is below 1e15,
-  // where sqlite's takes an exponent too)
-  return (whole_alike || digits.back() != '0') && first != std::string::npos && digits.size() - first <= 15 &&
-         first + scale < digits.size() + 4;
+  // where sqlite's takes an exponent too; 0 is '0.0', of a negative number
+  // too: a decimal has no -0, sqlite writes none)
+  if (first == std::string::npos) return whole_alike;
+  return (whole_alike || digits.back() != '0') && digits.size() - first <= 15 && first + scale < digits.size() + 4;
 }
 
 // The scale of a decimal `c`, the branch `e` in `dialect`: its own, or of a
@@ -604,6 +610,50 @@ bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand,
   return !rounds && own.width == 8 && v >= 1e-4 && v < 1e15 && shortest_digits(v, false) <= 15;
 }
 
+namespace {
+
+// Whether the target's text of the CASE, COALESCE or IFNULL `e`, whose
+// branch taken the source gives as it is (a float of the shortest digits
+// of the literal `taken`), is the text of that float: but where the
+// target's common type of the branches is the DECIMAL `taken` is cast to
+// (sqlite's NUMERIC affinity keeps a float, duckdb's DECIMAL(5,2) writes
+// '100.00'; another name of that affinity is written as the target's double).
+bool taken_float_text_alike(Dialect source, Dialect target, const Expr& e, const Expr& taken, SourceText text) {
+  const auto* cast = std::get_if<Expr::Cast>(&under_signs(taken).v);
+  if (cast != nullptr && std::holds_alternative<DataType::Decimal>(cast->data_type->v) &&
+      value_class(target, e, text).is(ValueKind::Decimal))
+    return false;
+  return float_literal_text_alike(source, target, taken, text);
+}
+
+// Whether `operand` is a CASE, COALESCE or IFNULL of a source that gives
+// the branch taken as it is, where the text shows that branch, a float
+// whose text the target's call of the source's writes (sqlite's CASE WHEN
+// 1 > 0 THEN CAST(100.0 AS NUMERIC(5,2)) ELSE 0 END || '' is '100.0',
+// duckdb's common DECIMAL(12,2) '100.00'): the target's common type holds
+// its number, a fraction's of branches of numbers, NULLs or strings of a
+// number (postgres reads another string beside a double as an error); but
+// where that type's text of it is the source's (taken_float_text_alike).
+bool taken_float_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  if (!target_arithmetic_facts(source).branches_keep_their_class || !branching_form(operand, source_text) ||
+      nullif_form(operand, source_text) || !value_class(target, operand, source_text).fraction())
+    return false;
+  // (bytes cast to a float are each engine's own: duckdb casts none)
+  const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr || branching_form(*taken, source_text) ||
+      value_class(source, under_casts_and_signs(*taken), source_text).is(ValueKind::Bytes) ||
+      !float_text_by_fifteen_digits(source, target, *taken, source_text) ||
+      taken_float_text_alike(source, target, operand, *taken, source_text))
+    return false;
+  return !any_branch(operand, [&](const Expr& b) {
+    if (null_literal(b) || value_class(target, b, source_text).number()) return false;
+    const Literal* l = string_literal(b);
+    return l == nullptr || !literal_double(*l, span_text(l->meta.span, source_text), true);
+  });
+}
+
+}  // namespace
+
 bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
   const FifteenDigitText call = target_arithmetic_facts(target).fifteen_digit_text;
   if (target_arithmetic_facts(source).fifteen_digit_text != FifteenDigitText::Own ||
@@ -618,7 +668,8 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
   if (const Expr* argument = average_argument(operand, source_text); argument != nullptr &&
                                                         !value_class(source, *argument, source_text).number())
     return false;
-  return value_class(source, operand, source_text).is(ValueKind::Float);
+  return value_class(source, operand, source_text).is(ValueKind::Float) ||
+         taken_float_by_fifteen_digits(source, target, operand, source_text);
 }
 
 namespace {
@@ -655,12 +706,15 @@ bool text_of_taken_branch(Dialect dialect, Dialect source, const Expr& e, const 
     else if (const auto* u = std::get_if<Expr::UnaryOp>(&inner->v)) inner = u->expr.get();
     else break;
   }
+  // (a comparison of literals is TRUE or FALSE; a string's blanks around
+  // its number are read by every engine's cast)
   if (inner != &taken) {
     const auto* l = std::get_if<Expr::Literal>(&inner->v);
-    if (l == nullptr || (std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v) &&
-                         !value_class(source, taken, text).is(ValueKind::Float)))
-      return false;
-    if (std::holds_alternative<LiteralKind::String>(l->literal.kind.v) && !literal_number(*inner, text, false))
+    const bool truth = l == nullptr ? shows_boolean(*inner) && never_null_literal(*inner)
+                                    : std::holds_alternative<LiteralKind::Boolean>(l->literal.kind.v);
+    if ((l == nullptr && !truth) || (truth && !value_class(source, taken, text).is(ValueKind::Float))) return false;
+    if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v) &&
+        !literal_double(l->literal, span_text(l->literal.meta.span, text), true))
       return false;
   }
   if (target_arithmetic_facts(dialect).branches_keep_their_class) return true;
@@ -770,7 +824,7 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))
-      return !float_literal_text_alike(source, target, *taken, source_text);
+      return !taken_float_text_alike(source, target, operand, *taken, source_text);
     // (a DECIMAL's scale written by a call of the branch alone, but where
     // the literal has the scale's digits: '2.345' of DECIMAL(18, 3))
     if (const auto* cast = std::get_if<Expr::Cast>(&taken->v);

@@ -579,8 +579,18 @@ bool visibly_integer(Dialect dialect, const Expr& e, SourceText source, const St
 }
 
 bool never_null_literal(const Expr& e) {
-  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(e).v);
-  return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+  const auto value = [](const Expr& x) {
+    const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(x).v);
+    return l != nullptr && !std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
+  };
+  const Expr& at = under_casts_and_signs(e);
+  const auto* b = std::get_if<Expr::BinaryOp>(&at.v);
+  if (b == nullptr) return value(at);
+  switch (b->op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+      return value(*b->left) && value(*b->right);
+    default: return false;
+  }
 }
 
 bool integer_kept_by_numeric_cast(Dialect dialect, const Expr& operand, SourceText source) {

@@ -153,8 +153,10 @@ bool is_null_literal(const Expr& e);
 // fraction's point or exponent follows ('0x10').
 bool numeric_cast_of_string_is_zero(std::string_view text);
 // A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL);
-// but a TRY_CAST, which may give NULL), never NULL in sqlite, whose casts
-// make a value of every literal: a COALESCE's value where it is an argument.
+// but a TRY_CAST, which may give NULL), or a comparison of two such, whose
+// truth is never NULL (CAST(1 < 2 AS REAL)): never NULL in sqlite, whose
+// casts make a value of every literal, a COALESCE's value where it is an
+// argument.
 bool never_null_literal(const Expr& e);
 
 // Whether `type` is a DECIMAL or NUMERIC of the tree, or a name `dialect`'s
