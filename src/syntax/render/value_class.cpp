@@ -34,11 +34,6 @@ std::string_view span_text(Span s, SourceText source) {
   return source.substr(s.start, s.end - s.start);
 }
 
-std::string_view bare_name(const ObjectName& name, SourceText source) {
-  if (name.size() != 1 || name.begin()[0].quote != QuoteStyle::None) return {};
-  return span_text(name.begin()[0].meta.span, source);
-}
-
 ValueClass literal_class(Dialect dialect, const Literal& l, SourceText source) {
   const TargetFacts& engine = target_facts(dialect);
   const TargetReadingFacts& reading = target_reading_facts(dialect);
@@ -238,7 +233,7 @@ ValueClass aggregate_class(Dialect dialect, std::string_view name, const ValueCl
 
 ValueClass function_class(Dialect dialect, const FunctionCall& call, SourceText source, int depth,
                           const StackGuard& guard) {
-  const std::string_view name = bare_name(call.name, source);
+  const std::string_view name = bare_name_text(call.name, source);
   if (name.empty() || call.within_group.has_value()) return of(ValueKind::Unknown);
   if (ascii_iequals(name, "avg")) {
     // a fraction in every engine: postgres's numeric of integers and
@@ -281,13 +276,13 @@ bool branching_form(const Expr& e, SourceText source) {
   if (std::holds_alternative<Expr::Case>(e.v)) return true;
   const auto* f = std::get_if<Expr::Function>(&e.v);
   if (f == nullptr) return false;
-  const std::string_view name = bare_name(f->call->name, source);
+  const std::string_view name = bare_name_text(f->call->name, source);
   return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
 
 bool nullif_form(const Expr& e, SourceText source) {
   const auto* f = std::get_if<Expr::Function>(&e.v);
-  return f != nullptr && ascii_iequals(bare_name(f->call->name, source), "nullif");
+  return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "nullif");
 }
 
 bool plain_coalesce(const FunctionCall& call, SourceText source) {
@@ -413,7 +408,7 @@ bool may_show_float_width(const Expr& e, SourceText source) {
     return true;
   const auto* f = std::get_if<Expr::Function>(&at->v);
   if (f == nullptr || f->call->within_group.has_value()) return false;
-  const std::string_view name = bare_name(f->call->name, source);
+  const std::string_view name = bare_name_text(f->call->name, source);
   return ascii_iequals(name, "coalesce") || ascii_iequals(name, "ifnull") || ascii_iequals(name, "nullif");
 }
 
@@ -460,7 +455,7 @@ const Expr* taken_branch(const Expr& e, SourceText source) {
   }
   const auto* f = std::get_if<Expr::Function>(&e.v);
   if (f == nullptr || f->call->wildcard || f->call->over.has_value() || f->call->within_group.has_value()) return nullptr;
-  const std::string_view name = bare_name(f->call->name, source);
+  const std::string_view name = bare_name_text(f->call->name, source);
   if (!ascii_iequals(name, "coalesce") && !ascii_iequals(name, "ifnull")) return nullptr;
   for (const FunctionArg& arg : f->call->args) {
     if (arg.name || arg.variadic) return nullptr;
