@@ -53,6 +53,8 @@ std::optional<double> number_read_whole(Dialect source, const Literal& l, Source
   return v;
 }
 
+bool number_apart(double y, const Expr& other, SourceText source_text, const Expr::Literal* shown = nullptr);
+
 bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText source_text) {
   const auto* cast = std::get_if<Expr::Cast>(&one.v);
   const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
@@ -63,12 +65,22 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
   // (NULL equals nothing; the source's cast of a string to the number's
   // type reads blanks around it, CAST(' 7 ' AS VARCHAR) beside -3)
   if (shown != nullptr && std::holds_alternative<LiteralKind::Null>(shown->literal.kind.v)) return true;
+  // (the text of a truth value is its integer's where the source reads it
+  // as a number, 1 or 0: sqlite's CAST(1 < 2 AS TEXT) is '1'; a word
+  // elsewhere, whose cast to the number fails in the source)
+  if (under != nullptr && !below_zero && shows_boolean(*under))
+    return number_apart(0, other, source_text) && number_apart(1, other, source_text);
   const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
   std::optional<double> y =
       s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
   if (!y && s != nullptr) y = number_read_whole(source, *s, source_text);
   if (!y) return false;
   if (shown != nullptr && below_zero) y = -*y;
+  return number_apart(*y, other, source_text, shown);
+}
+
+// ... the number `y` so, `shown` the literal it was read of under a cast.
+bool number_apart(double y, const Expr& other, SourceText source_text, const Expr::Literal* shown) {
   const Expr* at = &other;
   bool negative = false;
   for (int depth = 0; depth < 8; ++depth) {
@@ -82,7 +94,7 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
       break;
     }
   }
-  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - *y) >= 1; };
+  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - y) >= 1; };
   if (shows_boolean(*at)) return apart(0) && apart(1);
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr) return false;
@@ -93,7 +105,7 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
   // (the text of a cast beside a whole number, which duckdb reads as the
   // integer it rounds to: '2.5' is 3, unequal to 2)
   const double number = negative ? -*x : *x;
-  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(*y) != number);
+  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(y) != number);
 }
 
 // Whether `e` is a cast to a character type of a length the source's cast
