@@ -242,7 +242,9 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') return std::nullopt;
     t.literal = true;
-    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    const std::string_view characters = quoted.substr(1, quoted.size() - 2);
+    read_characters(characters, t);
+    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
     return t;
   }
   const auto* c = std::get_if<Expr::Cast>(&e.v);
@@ -269,6 +271,16 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   if (null_literal(*c->expr)) {
     t.null = true;
     return t;
+  }
+  // (TRUE or FALSE made text where the engine's booleans are the integers:
+  // '1' or '0')
+  if (const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+      l != nullptr && target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
+    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
+      t.characters = b->value ? "1" : "0";
+      read_characters(*t.characters, t);
+      return t;
+    }
   }
   const std::optional<ShownNumber> n = shown_number(*c->expr, text);
   if (!n) {
@@ -592,6 +604,18 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
     const Order o = f.text_never_equals_number ? Order::Greater : Order::Error;
     return a.some_number ? reversed(o) : o;
   }
+  // two texts of characters no collation or padding tells apart (digits,
+  // a sign, a point) are equal where their characters are, in an engine
+  // that compares them as text though a number is among the items (sqlite,
+  // mysql; duckdb's and postgres's '07' IN ('7', 1) compare integers)
+  if (a.text && b.text && !ordered && (f.text_never_equals_number || f.compares_text_with_number_as_doubles)) {
+    const auto plain = [](const ShownText& x) {
+      return !x.null && x.characters && !x.characters->empty() &&
+             x.characters->find_first_not_of("0123456789+-.") == std::string::npos;
+    };
+    if (!plain(*a.text) || !plain(*b.text)) return Order::Unknown;
+    return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+  }
   const bool flip = b.text.has_value();
   const Comparand& t = flip ? b : a;
   const Comparand& n = flip ? a : b;
@@ -752,10 +776,11 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
 // but its failure is the one truth the target gives.
 bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Expr* const* items, size_t count,
                      bool between, SourceText text) {
-  // (mysql converts every argument by one rule where they are of several
-  // types: a string beside a number is its double beside every item)
-  if (count > MOST_ITEMS || target_arithmetic_facts(source).compares_text_with_number_as_doubles ||
-      target_arithmetic_facts(target).compares_text_with_number_as_doubles)
+  // (mysql converts a BETWEEN's arguments by one rule where they are of
+  // several types: a string beside a number is its double beside both
+  // bounds; its IN compares each item as `=` does)
+  if (count > MOST_ITEMS || (between && (target_arithmetic_facts(source).compares_text_with_number_as_doubles ||
+                                         target_arithmetic_facts(target).compares_text_with_number_as_doubles)))
     return false;
   const Comparand v = comparand(source, value, text);
   const bool value_once = v.number || written_once(value, text);
