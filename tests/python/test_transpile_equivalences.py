@@ -234,6 +234,9 @@ def test_transpile_takes_the_two_readings_as_one(source, target, sql, text):
 # spelling there, how the engine was asked and what it said).
 DUCKDB_WORDS = [
     ("tinyint", "mysql", "TINYINT", "TINYINT"),
+    ("int1", "mysql", "TINYINT", "TINYINT"),
+    ("timestamp_us", "mysql", "DATETIME", "TIMESTAMP"),
+    ("guid", "postgres", "UUID", "UUID"),
     ("double", "mysql", "DOUBLE", "DOUBLE"),
     ("datetime", "mysql", "DATETIME", "TIMESTAMP"),
     ("blob", "mysql", "BLOB", "BLOB"),

@@ -318,7 +318,7 @@ def test_a_mysql_shift_keeps_its_64_bits(postgres_runs):
 @pytest.mark.parametrize("word, meant", [
     ("FLOAT4", "FLOAT"), ("REAL", "FLOAT"), ("FLOAT8", "DOUBLE"), ("DOUBLE", "DOUBLE"),
     ("INT2", "SMALLINT"), ("INT4", "INTEGER"), ("INT8", "BIGINT"), ("SHORT", "SMALLINT"), ("INTEGRAL", "INTEGER"),
-    ("OID", "BIGINT"), ("BPCHAR", "VARCHAR"),
+    ("OID", "BIGINT"), ("BPCHAR", "VARCHAR"), ("INT1", "TINYINT"), ("TIMESTAMP_US", "TIMESTAMP"), ("GUID", "UUID"),
 ])
 def test_duckdb_means_the_word_so(word, meant):
     duckdb = pytest.importorskip("duckdb")

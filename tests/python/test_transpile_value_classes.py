@@ -650,6 +650,37 @@ COMPARED = [
     # duckdb's -7 is below TRUE's 1, sqlite's text '-7' above 10: false in both, by another bound each
     ("duckdb", "sqlite", "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS VARCHAR) IN (TRUE, 7)",
      "SELECT '-7' BETWEEN TRUE AND 10, '12' BETWEEN TRUE AND 10, CAST('7' AS CHARACTER VARYING) IN (TRUE, 7)"),
+    # a number the tree does not show (duckdb's CAST('0x10' AS INTEGER) 16, sqlite's 0; 123.4 as a 4-byte float)
+    # is before a string that spells no number in sqlite, and fails beside it in duckdb: a BETWEEN of it false in
+    # both wherever duckdb gives a value, whatever the other bound does
+    ("duckdb", "sqlite", "SELECT CAST('123.4' AS real) BETWEEN 'abc' AND 10, CAST('2.5' AS int1) BETWEEN 'x' AND 1, "
+     "CAST('0x10' AS int4) BETWEEN 'abc' AND 10",
+     "SELECT CAST('123.4' AS REAL) BETWEEN 'abc' AND 10, CAST(3 AS TINYINT) BETWEEN 'x' AND 1, "
+     "CAST(16 AS INTEGER) BETWEEN 'abc' AND 10"),
+    # duckdb gives IN's value and items one type: '1e3' a DECIMAL(11,1) beside 2.5 and 7 (beside 2.5 alone it
+    # fails), a text beside 1e1 a DOUBLE; sqlite's text is none of the numbers
+    ("duckdb", "sqlite", "SELECT '1e3' IN (2.5, 7), CAST('1e3' AS char varying) IN (2.5, 7), "
+     "CAST(1e2 AS varchar(3)) IN (2.5, 7), CAST(9223372036854775808 AS nvarchar) IN (1e1, 7), '2.55' IN (2.6, 7.25)",
+     "SELECT '1e3' IN (2.5, 7), CAST('1e3' AS CHARACTER VARYING) IN (2.5, 7), "
+     "CAST(1e2 AS CHARACTER VARYING(3)) IN (2.5, 7), CAST('9223372036854775808' AS TEXT) IN (1e1, 7), "
+     "'2.55' IN (2.6, 7.25)"),
+    # duckdb's int1 is its TINYINT: a CASE of it beside a string compares the integer taken
+    ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN CAST(-128 AS int1) ELSE 'abc' END = 7, "
+     "CASE WHEN 1 > 0 THEN CAST('100' AS int1) ELSE '7' END = 7",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(-128 AS TINYINT) ELSE 'abc' END AS INTEGER) = 7, "
+     "CAST(CASE WHEN 1 > 0 THEN CAST('100' AS TINYINT) ELSE '7' END AS INTEGER) = 7"),
+    # duckdb's COALESCE of text beside an integer is cast to the integer's type, ' 7 ' read as 7; 'abc', which
+    # spells no number, is never taken where duckdb gives a value
+    ("duckdb", "sqlite", "SELECT COALESCE(NULL, CAST(' 7 ' AS string(3)), 'abc') = 7",
+     "SELECT CAST(COALESCE(NULL, CAST(' 7 ' AS TEXT), 'abc') AS INTEGER) = 7"),
+    # the text of a truth value is 1 or 0, apart from 3000000000 in both engines' NULLIF
+    ("sqlite", "duckdb", "SELECT NULLIF(CAST(1 < 2 AS national character), 3000000000)",
+     "SELECT NULLIF(CAST(CAST(1 < 2 AS INTEGER) AS CHAR), 3000000000)"),
+    # duckdb's text of 1e20 is '1e+20', sqlite's '1.0e+20': neither is '7', a string of another number
+    ("duckdb", "sqlite", "SELECT CAST(1e20 AS varchar(3)) <> '7', CAST(1e20 AS nchar(3)) = '7'",
+     "SELECT CAST(1e20 AS CHARACTER VARYING(3)) <> '7', CAST(1e20 AS CHARACTER(3)) = '7'"),
+    ("duckdb", "sqlite", "SELECT 1 WHERE CAST(1e20 AS nchar(3)) = '7'",
+     "SELECT 1 WHERE CAST(1e20 AS CHARACTER(3)) = '7'"),
 ]
 
 
@@ -703,6 +734,11 @@ MYSQL_COMPARED = [
      "AND 10, CAST(CAST(7 AS CHARACTER) AS REAL) NOT BETWEEN CAST('abc' AS REAL) AND 10, "
      "5 BETWEEN CAST('abc' AS REAL) AND CAST('10' AS REAL)",
      [(1, 1, 0, 1)]),
+    # mysql's text of FALSE is '0', neither the text '7' nor the double 7; sqlite's TEXT affinity makes 7 '7'
+    ("SELECT CAST(FALSE AS CHAR) IN ('7', 7), CAST(TRUE AS CHAR) IN ('1', 7), CAST(TRUE AS CHAR) IN ('7', 1)",
+     "SELECT CAST(FALSE AS CHARACTER) IN ('7', 7), CAST(TRUE AS CHARACTER) IN ('1', 7), "
+     "CAST(TRUE AS CHARACTER) IN ('7', 1)",
+     [(0, 1, 1)]),
     # mysql cuts the text to the type's length, as the text written for sqlite does: '327', '0x1' (its number 0)
     ("SELECT CAST(32767 AS CHAR(3)) IN ('abc', 7), CAST('0x10' AS CHAR(3)) IN ('abc', 7)",
      "SELECT substr(CAST(32767 AS CHARACTER(3)), 1, 3) IN ('abc', 7), "
@@ -906,6 +942,9 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '3' IN (3, 4)", STRING_NUMBER, "`'3' IN (3, 4)` at bytes 7..20"),
     ("sqlite", "duckdb", "SELECT '3' BETWEEN 2 AND 10", STRING_NUMBER, "`'3' BETWEEN 2 AND 10` at bytes 7..27"),
     ("sqlite", "postgres", "SELECT 3 NOT IN (1, '3')", STRING_NUMBER, "`3 NOT IN (1, '3')` at bytes 7..24"),
+    # duckdb's one type of '2.55', 2.6 and 7 is a DECIMAL(11,1), of which '2.55' is 2.6 (true); sqlite's text is
+    # unequal to every number
+    ("duckdb", "sqlite", "SELECT '2.55' IN (2.6, 7)", STRING_NUMBER, "`'2.55' IN (2.6, 7)` at bytes 7..25"),
     # the branch a WHEN shown true leaves, or one of an unknown condition: sqlite's '7' of no affinity is never 7
     ("sqlite", "duckdb", "SELECT CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7", STRING_NUMBER,
      "`CASE WHEN 1 < 0 THEN CAST(0 AS INT) ELSE '7' END = 7` at bytes 7..59"),
@@ -1206,6 +1245,9 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "postgres", "SELECT 7 / SUM(8388608)",
      "SELECT ROUND(CAST(7 / CAST(SUM(8388608) AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0")),
     ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 / 3 AS NUMERIC), 6)", ("n", "2.5")),
+    # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
+    ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
+     "SELECT NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL)", ("n", "0")),
 ])
 def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
     assert transpiled(sql, source, target) == text
@@ -1245,6 +1287,9 @@ mysql_rule = load_tool("mysql_rule")
     (("bin", "<<", ("lit", "int", "9223372036854775807"), ("lit", "int", "2")), ("n", "18446744073709551612")),
     (("nullif", ("cast", ("neg", ("lit", "int", "2147483649")), "CHAR(3)"), ("lit", "int", "3000000000")),
      ("s", "-21")),
+    (("in", ("cast", ("lit", "bool", "FALSE"), "CHAR"), ("lit", "str", "7"), ("lit", "int", "7")), ("n", "0")),
+    (("bin", "/", ("nullif", ("cast", ("lit", "str", "inf"), "DECIMAL(5,2)"), ("lit", "str", "7")), ("lit", "int", "2")),
+     ("n", "0")),
 ])
 def test_mysqls_documented_rules_give_the_values_the_rows_keep(node, value):
     # (tools/mysql_rule.py, the judge of the product sweep's mysql sources)

@@ -17,7 +17,8 @@ WRITTEN = [
     ('duckdb', 'postgres', 'SELECT CAST(a AS FLOAT)::DECIMAL, [1]::TINYINT[] FROM t', 'SELECT CAST(CAST(a AS REAL) AS DOUBLE PRECISION)::NUMERIC(18, 3), ARRAY[1]::SMALLINT[] FROM t'),
     ('mysql', 'duckdb', 'SELECT CAST(a AS UNSIGNED), CAST(b AS SIGNED), CAST(c AS CHAR) FROM t', 'SELECT CAST(a AS UInt64), CAST(b AS BIGINT), CAST(c AS CHAR) FROM t'),
     ('bigquery', 'duckdb', 'SELECT CAST(a AS INT64), CAST(b AS FLOAT64) FROM t', 'SELECT CAST(a AS BIGINT), CAST(b AS DOUBLE PRECISION) FROM t'),
-    ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', '!sqlite reads the name differently: `tinyint` at bytes 17..24'),
+    # duckdb's tinyint, in any case, read back as sqlite's TINYINT, the type each engine means by it
+    ('duckdb', 'sqlite', 'SELECT CAST(c AS tinyint)', 'SELECT CAST(c AS TINYINT)'),
     ('duckdb', 'bigquery', 'SELECT CAST(200 AS TINYINT)', 'SELECT CAST(200 AS TINYINT)'),
     # expression rows: postfix links of a chain, a row within a text operand's row of the same node, rows in rows
     ('postgres', 'sqlite', 'SELECT ((a + b) IS UNKNOWN) IS NOT UNKNOWN, POSITION((x IS UNKNOWN)::TEXT IN y) FROM t', "SELECT a + b IS NULL IS NOT NULL, instr(y, CAST(CASE x IS NULL WHEN 1 THEN 'true' WHEN 0 THEN 'false' END AS TEXT)) FROM t"),
@@ -47,8 +48,9 @@ WRITTEN = [
     ('sqlite', 'duckdb', "SELECT +'7' * 2, - +'7', 7 / + +2, (+a) IS NULL, CAST(+b AS TEXT), +x || 'y' FROM t", "SELECT 7 * 2, -7, 7 // 2, a IS NULL, CAST(b AS TEXT), x || 'y' FROM t"),
     ('sqlite', 'postgres', "SELECT 1 + +(a + b) * 2, + - 1, +(x IS NULL) = y, +'2' % +'3' FROM t", 'SELECT 1 + (a + b) * 2, -1, (x IS NULL) = y, 2 % 3 FROM t'),
     # statement form rows: a set operation written inside the subquery of its rows, compared there as any query is
-    # (a type the target reads otherwise inside it is refused), and such a subquery within another's
-    ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT CAST(c AS tinyint) FROM t', '!sqlite reads the name differently: `tinyint` at bytes 51..58'),
+    # (a join the target reads otherwise inside it is refused), and such a subquery within another's
+    ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT CAST(c AS tinyint) FROM t', 'SELECT 1 UNION SELECT * FROM (SELECT 2 INTERSECT SELECT CAST(c AS TINYINT) FROM t)'),
+    ('duckdb', 'sqlite', 'SELECT 1 UNION SELECT 2 INTERSECT SELECT c FROM t POSITIONAL JOIN u', '!sqlite reads the table differently, in its alias: `t` at bytes 48..49'),
     ('duckdb', 'sqlite', 'SELECT 1 UNION ALL (SELECT 2 UNION SELECT 3 INTERSECT SELECT x FROM t) ORDER BY 1', 'SELECT 1 UNION ALL SELECT * FROM (SELECT 2 UNION SELECT * FROM (SELECT 3 INTERSECT SELECT x FROM t)) ORDER BY 1 NULLS LAST'),
     # an UPDATE whose SET columns lose the table's qualifier: each member, the columns' names and values, the other
     # assignments whole, compared where written (rows within them too); a qualifier of another table is refused
@@ -61,9 +63,10 @@ WRITTEN = [
     # a value, or a member, that the target does not read is refused where it was written
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = v:a', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 19..22'),
     ('snowflake', 'duckdb', 'UPDATE o SET o.d = 1 WHERE v:a = 1', '!duckdb reads the `:` path as a name with an alias: `v:a` at bytes 27..30'),
-    # a query whose ORDER BY ALL is written as positions: its other members compared where written (a type the target
-    # reads otherwise in its select list is refused), in a subquery and with a WITH and a LIMIT
-    ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', '!sqlite reads the name differently: `tinyint` at bytes 20..27'),
+    # a query whose ORDER BY ALL is written as positions: its other members compared where written (a join the target
+    # reads otherwise is refused), in a subquery and with a WITH and a LIMIT
+    ('duckdb', 'sqlite', 'SELECT a, CAST(c AS tinyint) FROM t ORDER BY ALL', 'SELECT a, CAST(c AS TINYINT) FROM t ORDER BY 1 NULLS LAST, 2 NULLS LAST'),
+    ('duckdb', 'sqlite', 'SELECT a, c FROM t POSITIONAL JOIN u ORDER BY ALL', '!sqlite reads the table differently, in its alias: `t` at bytes 17..18'),
     ('duckdb', 'postgres', 'WITH w AS (SELECT 1 AS a) SELECT a, a / 0 FROM w WHERE a IN (SELECT b FROM u ORDER BY ALL DESC) ORDER BY ALL LIMIT 2 OFFSET 1', 'WITH w AS (SELECT 1 AS a) SELECT a, a / CAST(0 AS DOUBLE PRECISION) FROM w WHERE a IN (SELECT b FROM u ORDER BY 1 DESC NULLS LAST) ORDER BY 1, 2 LIMIT 2 OFFSET 1'),
 ]
 

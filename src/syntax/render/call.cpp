@@ -297,7 +297,8 @@ std::optional<bool> refuse_call(const FunctionCall& call, const RenderContext& c
   else if (!operation_may_be_refused(*ctx.options.source, ctx.options.dialect, OperatorCode{opcode::Eq})) [[likely]]
     return std::nullopt;
   else
-    r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source);
+    r = nullif_refusal(*ctx.options.source, ctx.options.dialect, call, ctx.source,
+                       item != nullptr && &*item->call == &call);
   if (r) [[unlikely]]
     return out.fail(RenderFailure{
         refusal_text(*r, {dialect_name(ctx.options.dialect), refused_text(ctx.source, call.meta.span)}),

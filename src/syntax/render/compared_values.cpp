@@ -2,6 +2,8 @@
 // values the tree shows (compared_values.h).
 #include "syntax/render/compared_values.h"
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,6 +42,7 @@ struct ShownNumber {
   size_t written = 0;  // its characters, a minus sign with them
   Span literal{};      // the literal's, under the signs
   bool spelled = true;  // `literal` spells it (not a boolean's 1, a string's cast)
+  bool wide = false;    // of a predicate's one integer type past INTEGER's (predicate_type)
 };
 
 std::optional<ShownNumber> shown_number(const Expr& e, SourceText source) {
@@ -239,7 +242,9 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
     const std::string_view quoted = span_text(l->meta.span, text);
     if (quoted.size() < 2 || quoted.front() != '\'' || quoted.back() != '\'') return std::nullopt;
     t.literal = true;
-    read_characters(quoted.substr(1, quoted.size() - 2), t);
+    const std::string_view characters = quoted.substr(1, quoted.size() - 2);
+    read_characters(characters, t);
+    if (characters.find('\'') == std::string_view::npos) t.characters = std::string(characters);
     return t;
   }
   const auto* c = std::get_if<Expr::Cast>(&e.v);
@@ -266,6 +271,16 @@ std::optional<ShownText> shown_text(Dialect source, const Expr& e, SourceText te
   if (null_literal(*c->expr)) {
     t.null = true;
     return t;
+  }
+  // (TRUE or FALSE made text where the engine's booleans are the integers:
+  // '1' or '0')
+  if (const auto* l = std::get_if<Expr::Literal>(&c->expr->v);
+      l != nullptr && target_arithmetic_facts(source).boolean_text == BooleanText::Number) {
+    if (const auto* b = std::get_if<LiteralKind::Boolean>(&l->literal.kind.v)) {
+      t.characters = b->value ? "1" : "0";
+      read_characters(*t.characters, t);
+      return t;
+    }
   }
   const std::optional<ShownNumber> n = shown_number(*c->expr, text);
   if (!n) {
@@ -329,7 +344,8 @@ Order number_order(double x, int decimals, const ShownNumber& n, bool branch, bo
   // (the source's IN list may be of a wider type than the item's: not its
   // error there)
   const Order past = of_target ? Order::Error : Order::Unknown;
-  if (!branch && n.scale == 0 && std::fabs(x) >= (std::fabs(n.value) < 2147483648.0 ? 2147483648.0 : 9.2e18))
+  if (!branch && n.scale == 0 &&
+      std::fabs(x) >= (std::fabs(n.value) < 2147483648.0 && !n.wide ? 2147483648.0 : 9.2e18))
     return past;
   if (!branch && !strict && n.scale > 0 && std::fabs(x) >= std::pow(10.0, n.digits - n.scale)) return past;
   return o;
@@ -472,6 +488,10 @@ struct Comparand {
   bool null = false;
   bool boolean = false;
   bool affinity = false;  // the cast's: sqlite applies it to a text beside it
+  // a cast of a literal (but NULL) to a type of a number's class, whose
+  // number the tree does not show (CAST('0x10' AS INTEGER): 16 in duckdb,
+  // 0 in sqlite), but that it is one
+  bool some_number = false;
 };
 
 Comparand comparand(Dialect source, const Expr& e, SourceText text) {
@@ -537,6 +557,12 @@ Comparand comparand(Dialect source, const Expr& e, SourceText text) {
       c.affinity = true;
       return c;
     }
+    if ((kind == WordClass::Integer || kind == WordClass::Numeric || kind == WordClass::Decimal ||
+         kind == WordClass::Float) &&
+        std::holds_alternative<Expr::Literal>(under_signs(*cast->expr).v) && !null_literal(under_signs(*cast->expr))) {
+      c.some_number = c.affinity = true;
+      return c;
+    }
   }
   c.text = shown_text(source, e, text);
   return c;
@@ -566,6 +592,30 @@ Order comparand_order(Dialect engine, const Comparand& a, Comparand b, bool orde
     if (b.text) b.text->text_affinity = false;
   }
   if (a.number && b.number) return order_of(a.number->value, b.number->value);
+  if (a.some_number || b.some_number) {
+    // a number the tree does not show beside a text that spells none: after
+    // every number in sqlite (the cast's numeric affinity makes no number of
+    // 'abc', '0x10' or 'inf'), a failing cast in duckdb and postgres
+    const Comparand& t = a.some_number ? b : a;
+    if (!t.text || t.text->null ||
+        !(t.text->no_number || (f.text_never_equals_number && (t.text->hex || t.text->word))))
+      return Order::Unknown;
+    if (f.compares_text_with_number_as_doubles) return Order::Unknown;
+    const Order o = f.text_never_equals_number ? Order::Greater : Order::Error;
+    return a.some_number ? reversed(o) : o;
+  }
+  // two texts of characters no collation or padding tells apart (digits,
+  // a sign, a point) are equal where their characters are, in an engine
+  // that compares them as text though a number is among the items (sqlite,
+  // mysql; duckdb's and postgres's '07' IN ('7', 1) compare integers)
+  if (a.text && b.text && !ordered && (f.text_never_equals_number || f.compares_text_with_number_as_doubles)) {
+    const auto plain = [](const ShownText& x) {
+      return !x.null && x.characters && !x.characters->empty() &&
+             x.characters->find_first_not_of("0123456789+-.") == std::string::npos;
+    };
+    if (!plain(*a.text) || !plain(*b.text)) return Order::Unknown;
+    return *a.text->characters == *b.text->characters ? Order::Equal : Order::Unequal;
+  }
   const bool flip = b.text.has_value();
   const Comparand& t = flip ? b : a;
   const Comparand& n = flip ? a : b;
@@ -602,21 +652,76 @@ Truth truth_of(Order o, bool low, bool high) {
 constexpr size_t MOST_ITEMS = 16;
 
 
-// The truth `engine` gives of IN (any item equal) or of BETWEEN (both
+// The truths an engine may give of IN or BETWEEN, a bit each: of
+// comparisons the tree does not decide, each it may give.
+namespace may {
+inline constexpr uint8_t FALSE_ = 1, TRUE_ = 2, NULL_ = 4, ERROR = 8;
+}
+// ... and of one comparison, a bit each: an error raised whatever decides
+// the predicate (BLOCKED), or one a comparison that decides it passes.
+namespace comparison {
+inline constexpr uint8_t FALSE_ = 1, TRUE_ = 2, NULL_ = 4, BLOCKED = 8, PASSED = 16;
+}
+
+// The predicate's one type of numbers where the engine gives its value and
+// items one (duckdb: '1e3' IN (2.5, 7) casts '1e3' to DECIMAL(11,1), where
+// '1e3' = 2.5 fails of DECIMAL(2,1); '2' IN (1.5, 3e0) to DOUBLE): each
+// number literal's scale and digits made those of the type, the widest of
+// them (a float's a DOUBLE, a decimal's DECIMAL of the most whole digits,
+// an INTEGER's 10, a BIGINT's 19, and the most decimals). Nothing where a
+// number is no literal (a cast's type is not shown).
+void predicate_type(Comparand& value, Comparand* items, size_t count) {
+  bool floats = false, wide = false;
+  int scale = 0, whole = 0;
+  const auto each = [&](auto f) {
+    f(value);
+    for (size_t i = 0; i < count; ++i) f(items[i]);
+  };
+  bool shown = true;
+  each([&](const Comparand& c) {
+    if (!c.number) return;
+    const ShownNumber& n = *c.number;
+    shown = shown && n.spelled && !c.boolean;
+    if (n.scale < 0) floats = true;
+    const bool past_integer = n.scale == 0 && std::fabs(n.value) >= 2147483648.0;
+    wide = wide || past_integer;
+    scale = std::max(scale, std::max(n.scale, 0));
+    whole = std::max(whole, n.scale > 0 ? n.digits - n.scale : past_integer ? 19 : 10);
+  });
+  if (!shown || (!floats && scale > 0 && whole + scale > 38)) return;
+  each([&](Comparand& c) {
+    if (!c.number) return;
+    ShownNumber& n = *c.number;
+    if (floats) {
+      n.scale = -1;
+    } else if (scale > 0) {
+      n.scale = scale;
+      n.digits = whole + scale;
+    } else {
+      n.wide = wide;
+    }
+  });
+}
+
+// The truths `engine` may give of IN (any item equal) or of BETWEEN (both
 // bounds holding) over the comparands the tree shows: decided by one
 // comparison where the others' failures are not raised (`once[i]`: the
-// failure of item i's comparison is of texts written once).
-Truth predicate_truth(Dialect engine, const Comparand& value, const Comparand* items, const bool* once, size_t count,
-                      bool between, bool of_target, SourceText text) {
+// failure of item i's comparison is of texts written once); of a
+// comparison the tree does not decide, each truth it may have (and its
+// failure, but in an engine whose comparisons never fail: sqlite's).
+uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown, const bool* once, size_t count,
+                         bool between, bool of_target, SourceText text) {
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
+  Comparand items[MOST_ITEMS];
+  for (size_t i = 0; i < count; ++i) items[i] = shown[i];
+  if (f.predicate_booleans_beside_integers_numbers) predicate_type(value, items, count);
   bool integers = value.number && !value.boolean && value.number->scale == 0;
   for (size_t i = 0; i < count; ++i)
     integers = integers || (items[i].number && !items[i].boolean && items[i].number->scale == 0);
   const bool booleans_as_numbers = f.predicate_booleans_beside_integers_numbers && integers;
-  const Truth decides = between ? Truth::False : Truth::True;
-  // (`blocked`: a failure raised whatever decides; `unknown` takes one
-  // that may be, of a text written twice)
-  bool decided = false, blocked = false, failed = false, unknown = false, null = false;
+  namespace c = comparison;
+  uint8_t each[MOST_ITEMS];
+  size_t combinations = 1;
   for (size_t i = 0; i < count; ++i) {
     Truth t = Truth::Null;
     if (!value.null && !items[i].null) {
@@ -626,28 +731,56 @@ Truth predicate_truth(Dialect engine, const Comparand& value, const Comparand* i
       t = null_text && o != Order::Error && o != Order::Unknown ? Truth::Null
                                                                   : truth_of(o, between && i == 0, between && i == 1);
     }
-    decided = decided || t == decides;
-    failed = failed || t == Truth::Error;
-    unknown = unknown || t == Truth::Unknown;
-    null = null || t == Truth::Null;
-    blocked = blocked || (t == Truth::Error && !(f.decided_predicate_passes_failing_casts && once[i]));
-    unknown = unknown || (t == Truth::Error && f.decided_predicate_passes_failing_casts && !once[i]);
+    const bool passes = f.decided_predicate_passes_failing_casts;
+    switch (t) {
+      case Truth::False: each[i] = c::FALSE_; break;
+      case Truth::True: each[i] = c::TRUE_; break;
+      case Truth::Null: each[i] = c::NULL_; break;
+      // (a text written twice is computed ahead, and may fail so)
+      case Truth::Error: each[i] = !passes ? c::BLOCKED : once[i] ? c::PASSED : c::PASSED | c::BLOCKED; break;
+      case Truth::Unknown:
+        each[i] = c::FALSE_ | c::TRUE_ | (f.text_never_equals_number ? 0 : c::BLOCKED);
+        break;
+    }
+    combinations *= static_cast<size_t>(std::popcount(each[i]));
+    if (combinations > 4096) return may::FALSE_ | may::TRUE_ | may::NULL_ | may::ERROR;
   }
-  if (decided && !blocked && !unknown) return decides;
-  if (unknown) return Truth::Unknown;
-  if (failed) return Truth::Error;
-  if (null) return Truth::Null;
-  return between ? Truth::True : Truth::False;
+  const uint8_t decides = between ? c::FALSE_ : c::TRUE_;
+  uint8_t truths = 0;
+  for (size_t k = 0; k < combinations; ++k) {
+    bool decided = false, blocked = false, failed = false, null = false;
+    size_t rest = k;
+    for (size_t i = 0; i < count; ++i) {
+      // (the combination's choice among the truths comparison i may give)
+      const size_t n = static_cast<size_t>(std::popcount(each[i]));
+      size_t pick = rest % n;
+      rest /= n;
+      uint8_t t = each[i];
+      while (pick-- > 0) t = static_cast<uint8_t>(t & (t - 1));
+      t = static_cast<uint8_t>(t & -t);
+      decided = decided || t == decides;
+      blocked = blocked || t == c::BLOCKED;
+      failed = failed || t == c::BLOCKED || t == c::PASSED;
+      null = null || t == c::NULL_;
+    }
+    if (decided && !blocked) truths |= between ? may::FALSE_ : may::TRUE_;
+    else if (failed) truths |= may::ERROR;
+    else if (null) truths |= may::NULL_;
+    else truths |= between ? may::TRUE_ : may::FALSE_;
+  }
+  return truths;
 }
 
 // Whether the IN or BETWEEN of `value` over `items` has the same truth in
-// both engines, or none in the source.
+// both engines, or none in the source: every truth the source may give
+// but its failure is the one truth the target gives.
 bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Expr* const* items, size_t count,
                      bool between, SourceText text) {
-  // (mysql converts every argument by one rule where they are of several
-  // types: a string beside a number is its double beside every item)
-  if (count > MOST_ITEMS || target_arithmetic_facts(source).compares_text_with_number_as_doubles ||
-      target_arithmetic_facts(target).compares_text_with_number_as_doubles)
+  // (mysql converts a BETWEEN's arguments by one rule where they are of
+  // several types: a string beside a number is its double beside both
+  // bounds; its IN compares each item as `=` does)
+  if (count > MOST_ITEMS || (between && (target_arithmetic_facts(source).compares_text_with_number_as_doubles ||
+                                         target_arithmetic_facts(target).compares_text_with_number_as_doubles)))
     return false;
   const Comparand v = comparand(source, value, text);
   const bool value_once = v.number || written_once(value, text);
@@ -657,9 +790,9 @@ bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Ex
     shown[i] = comparand(source, *items[i], text);
     once[i] = value_once && (shown[i].number || written_once(*items[i], text));
   }
-  const Truth s = predicate_truth(source, v, shown, once, count, between, false, text);
-  if (s == Truth::Error) return true;  // the source gives no value to keep
-  return s != Truth::Unknown && predicate_truth(target, v, shown, once, count, between, true, text) == s;
+  const uint8_t s = predicate_truths(source, v, shown, once, count, between, false, text) & ~may::ERROR;
+  if (s == 0) return true;  // the source gives no value to keep
+  return std::popcount(s) == 1 && predicate_truths(target, v, shown, once, count, between, true, text) == s;
 }
 
 }  // namespace

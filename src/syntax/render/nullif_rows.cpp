@@ -53,7 +53,9 @@ std::optional<double> number_read_whole(Dialect source, const Literal& l, Source
   return v;
 }
 
-bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText source_text) {
+bool number_apart(double y, const Expr& other, SourceText source_text, const Expr::Literal* shown = nullptr);
+
+bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText source_text, bool truths = false) {
   const auto* cast = std::get_if<Expr::Cast>(&one.v);
   const Expr* under = cast != nullptr && !cast->try_cast ? cast->expr.get() : nullptr;
   const auto* sign = under != nullptr ? std::get_if<Expr::UnaryOp>(&under->v) : nullptr;
@@ -63,12 +65,22 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
   // (NULL equals nothing; the source's cast of a string to the number's
   // type reads blanks around it, CAST(' 7 ' AS VARCHAR) beside -3)
   if (shown != nullptr && std::holds_alternative<LiteralKind::Null>(shown->literal.kind.v)) return true;
+  // (`truths`: the text of a truth value is its integer's where the source
+  // reads it as a number, 1 or 0: sqlite's CAST(1 < 2 AS TEXT) is '1'; a
+  // word elsewhere, whose cast to the number fails in the source)
+  if (truths && under != nullptr && !below_zero && shown == nullptr && shows_boolean(*under))
+    return number_apart(0, other, source_text) && number_apart(1, other, source_text);
   const Literal* s = shown != nullptr ? &shown->literal : string_literal(one);
   std::optional<double> y =
       s != nullptr ? literal_double(*s, span_text(s->meta.span, source_text), shown != nullptr) : std::nullopt;
   if (!y && s != nullptr) y = number_read_whole(source, *s, source_text);
   if (!y) return false;
   if (shown != nullptr && below_zero) y = -*y;
+  return number_apart(*y, other, source_text, shown);
+}
+
+// ... the number `y` so, `shown` the literal it was read of under a cast.
+bool number_apart(double y, const Expr& other, SourceText source_text, const Expr::Literal* shown) {
   const Expr* at = &other;
   bool negative = false;
   for (int depth = 0; depth < 8; ++depth) {
@@ -82,7 +94,7 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
       break;
     }
   }
-  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - *y) >= 1; };
+  const auto apart = [&](double x) { return std::fabs((negative ? -x : x) - y) >= 1; };
   if (shows_boolean(*at)) return apart(0) && apart(1);
   const auto* l = std::get_if<Expr::Literal>(&at->v);
   if (l == nullptr) return false;
@@ -93,7 +105,7 @@ bool shown_apart(Dialect source, const Expr& one, const Expr& other, SourceText 
   // (the text of a cast beside a whole number, which duckdb reads as the
   // integer it rounds to: '2.5' is 3, unequal to 2)
   const double number = negative ? -*x : *x;
-  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(*y) != number);
+  return apart(*x) || (shown != nullptr && number == std::trunc(number) && std::round(y) != number);
 }
 
 // Whether `e` is a cast to a character type of a length the source's cast
@@ -108,7 +120,8 @@ bool cast_may_cut(Dialect source, const Expr& e, SourceText source_text) {
 
 }  // namespace
 
-std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text) {
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
+                                      bool selected) {
   if (call.args.size() != 2 || call.name.size() != 1 || !engines_differ(source, target) ||
       !ascii_iequals(bare_name_text(call.name, source_text), "nullif"))
     return std::nullopt;
@@ -150,8 +163,11 @@ std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const Func
     // NULLIF(CAST(0.1 AS VARCHAR), 0) is NULL ('0.1' the integer 0),
     // sqlite's '0.1'; unless the values shown are apart, the source's cast
     // keeping the whole text (mysql's CAST(1234 AS CHAR(3)) is '123')
+    // (a text of a truth value, where the NULLIF's value is the result as it
+    // is, for a target whose binder compares text with a number)
+    const bool truths = selected && target_arithmetic_facts(target).integer_text_cast != IntegerTextCast::DigitsOnly;
     if (l == nullptr && text_beside_number(source, target, one, other, source_text) &&
-        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text)))
+        (cast_may_cut(source, one, source_text) || !shown_apart(source, one, other, source_text, truths)))
       return Refusal::StringBesideNumber;
   }
   return std::nullopt;

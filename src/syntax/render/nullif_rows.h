@@ -16,7 +16,9 @@ namespace korvel {
 // a truth value (TextBesideBoolean, BooleanBesideString), a string or text
 // beside a number (StringBesideNumber: sqlite's NULLIF(7, '7') is 7, duckdb's
 // NULL), unless the values the tree shows compare alike in both. Nothing for
-// another call.
-std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text);
+// another call. `selected`: the NULLIF is a select item, whose value is the
+// result as it is (not an operand the target may not bind its text in).
+std::optional<Refusal> nullif_refusal(Dialect source, Dialect target, const FunctionCall& call, SourceText source_text,
+                                      bool selected = false);
 
 }  // namespace korvel

@@ -263,9 +263,19 @@ std::optional<bool> shown_text_equals_number(Dialect source, const Expr& one, co
     const Literal* s = string_literal(*c->expr);
     const std::string_view written = s != nullptr ? span_text(s->meta.span, text) : std::string_view{};
     if (null_literal(*c->expr)) return false;
-    if ((kind != WordClass::Integer && kind != WordClass::Float) || written.size() < 2) return std::nullopt;
+    const auto* decimal = std::get_if<DataType::Decimal>(&c->data_type->v);
+    if ((kind != WordClass::Integer && kind != WordClass::Float && decimal == nullptr) || written.size() < 2)
+      return std::nullopt;
     std::string_view body = written.substr(1, written.size() - 2);
     double n = leading_double(body);
+    // (a DECIMAL's of a leading number it keeps, within its digits and of
+    // no more decimals: CAST('inf' AS DECIMAL(5,2)) is 0.00)
+    if (decimal != nullptr) {
+      const double unit = std::pow(10.0, decimal->scale.value_or(0));
+      if (n * unit != std::trunc(n * unit) ||
+          std::fabs(n) >= std::pow(10.0, decimal->precision.value_or(10) - decimal->scale.value_or(0)))
+        return std::nullopt;
+    }
     if (kind == WordClass::Integer) {
       while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
       size_t end = !body.empty() && (body.front() == '-' || body.front() == '+') ? 1 : 0;

@@ -419,14 +419,14 @@ bool float_text_compared_apart(const Expr& operand, const RenderContext& ctx, co
   for (int side = 0; side < 2; ++side) {
     const auto* cast = std::get_if<Expr::Cast>(&(side == 0 ? *b->left : *b->right).v);
     if (cast == nullptr || cast->expr.get() != &operand) continue;
-    // (of a length but where neither engine's cast cuts the text to it:
-    // duckdb's and sqlite's keep '1e+20' and '1.0e+20' whole)
     const Meta* type = meta_of(*cast->data_type);
     const Literal* s = value_row_parts::string_literal(side == 0 ? *b->right : *b->left);
+    // (a length cuts no text where both engines' casts keep the whole
+    // string: duckdb's and sqlite's CAST(1e20 AS VARCHAR(3)) = '7')
+    const bool kept = target_reading_facts(*ctx.options.source).character_casts_keep_string &&
+                      target_reading_facts(ctx.options.dialect).character_casts_keep_string;
     if (type == nullptr || s == nullptr ||
-        (value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos &&
-         (target_reading_facts(*ctx.options.source).character_casts_cut ||
-          target_reading_facts(ctx.options.dialect).character_casts_cut)))
+        (!kept && value_row_parts::span_text(type->span, ctx.source).find('(') != std::string_view::npos))
       return false;
     const std::optional<double> y =
         value_row_parts::literal_double(*s, value_row_parts::span_text(s->meta.span, ctx.source), true);

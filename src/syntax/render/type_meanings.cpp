@@ -47,6 +47,7 @@ DataType builtin_type(BuiltinType b, Meta meta) {
     case BuiltinType::UInt32: return fixed_width(false, FixedIntWidth::W32, meta);
     case BuiltinType::UInt64: return fixed_width(false, FixedIntWidth::W64, meta);
     case BuiltinType::UInt128: return fixed_width(false, FixedIntWidth::W128, meta);
+    case BuiltinType::Uuid: return DataType{DataType::Uuid{meta}};
   }
   return DataType{DataType::TinyInt{std::nullopt, meta}};
 }

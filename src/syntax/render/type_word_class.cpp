@@ -73,6 +73,7 @@ TypeWordClass builtin_class(Dialect dialect, BuiltinType b) {
     case BuiltinType::UInt8: case BuiltinType::UInt16: case BuiltinType::UInt32: case BuiltinType::UInt64:
     case BuiltinType::UInt128:
       return of(WordClass::Integer);
+    case BuiltinType::Uuid: return of(WordClass::Unknown);
   }
   return of(WordClass::Unknown);
 }

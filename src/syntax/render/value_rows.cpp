@@ -277,12 +277,15 @@ bool text_of_plain_integer(Dialect source, const Expr& e, SourceText text) {
 }
 
 // Whether each branch of the CASE, COALESCE or IFNULL `e` is NULL, a string
-// of digits alone or text of them (text_of_plain_integer).
-bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text) {
+// of digits alone or text of them (text_of_plain_integer); or, `or_none`, a
+// string that spells no number, whose cast to the integer fails in the
+// source: never the branch taken where it gives a value.
+bool text_branches_of_plain_integers(Dialect source, const Expr& e, SourceText text, bool or_none = false) {
   if (!branching_form(e, text) || nullif_form(e, text)) return false;
   const auto plain = [&](const Expr& b) {
     const Literal* l = string_literal(b);
-    return null_literal(b) || (l != nullptr && plain_integer_string(span_text(l->meta.span, text))) ||
+    const std::string_view digits = l != nullptr ? span_text(l->meta.span, text) : std::string_view{};
+    return null_literal(b) || (l != nullptr && (plain_integer_string(digits) || (or_none && spells_no_number(digits)))) ||
            text_of_plain_integer(source, b, text);
   };
   return every_branch(e, plain);
@@ -457,8 +460,13 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     const ValueClass own = value_class(source, operand, source_text);
     // a CASE of text beside an integer: duckdb casts its text to the
     // integer's type, of digits alone in each branch
+    // (a branch that spells no number among them, where the form as it
+    // stands compares otherwise: COALESCE(NULL, CAST(' 7 ' AS VARCHAR),
+    // 'abc') = 7)
     if (own.is(ValueKind::Text) && value_class(source, other, source_text).is(ValueKind::Integer) &&
-        text_branches_of_plain_integers(source, operand, source_text))
+        (text_branches_of_plain_integers(source, operand, source_text) ||
+         (text_branches_of_plain_integers(source, operand, source_text, true) &&
+          !compared_alike(source, target, operand, other, ordered, source_text))))
       return ComparandCast::Integer;
     return branches_cast(source, operand, own, source_text);
   }

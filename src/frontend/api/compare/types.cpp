@@ -80,10 +80,14 @@ bool Comparer::same_type(const DataType& a_type, const DataType& b_type) {
     a_meant.reset();
   // (postgres's OID, written as the target's name of its integer, is that
   // type: duckdb's UINT32; sqlite's INT16, an 8-byte integer, is no name of
-  // duckdb's)
-  const bool both_names_meant = a_meant && b_meant && std::holds_alternative<DataType::UserDefined>(a_type.v) &&
-                                std::holds_alternative<DataType::FixedWidthInt>(a_meant->v) && a_.dialect &&
-                                target_type_facts(*a_.dialect).unsigned_word_wraps;
+  // duckdb's; and a name each engine means one type by, of two words or
+  // cases, but of those integers: duckdb's int1 or tinyint read back as
+  // sqlite's TINYINT)
+  const bool fixed_width = a_meant && std::holds_alternative<DataType::FixedWidthInt>(a_meant->v);
+  const bool both_names_meant =
+      a_meant && b_meant && std::holds_alternative<DataType::UserDefined>(a_type.v) &&
+      ((fixed_width && a_.dialect && target_type_facts(*a_.dialect).unsigned_word_wraps) ||
+       (!fixed_width && std::holds_alternative<DataType::UserDefined>(b_type.v)));
   if ((!a_meant && !b_meant) ||
       (a_type.v.index() == b_type.v.index() && (!a_meant || b_meant) && !both_names_meant))
     return same_meant_type(a_type, b_type, a_type, b_type);

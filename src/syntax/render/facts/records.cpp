@@ -35,8 +35,10 @@ struct DialectFacts : TargetFacts, TargetStatementFacts, TargetReadingFacts, Tar
 constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     // typeof(CAST(NULL AS word))
     {"tinyint", BuiltinType::TinyInt},    // TINYINT
+    {"int1", BuiltinType::TinyInt},       // TINYINT
     {"double", BuiltinType::Double},      // DOUBLE
     {"datetime", BuiltinType::Datetime},  // TIMESTAMP
+    {"timestamp_us", BuiltinType::Datetime},  // TIMESTAMP
     {"blob", BuiltinType::Blob},          // BLOB
     {"int16", BuiltinType::Int16},        // SMALLINT
     {"int32", BuiltinType::Int32},        // INTEGER
@@ -70,6 +72,8 @@ constexpr TypeWordMeaning DUCKDB_TYPE_WORDS[] = {
     {"oid", BuiltinType::BigInt},         // BIGINT (CAST(-1 AS oid) is -1)
     // its BPCHAR, which pads nothing (CAST('ab  ' AS bpchar) || 'x' is 'ab  x')
     {"bpchar", BuiltinType::Text},        // VARCHAR
+    // its other name of its UUID
+    {"guid", BuiltinType::Uuid},          // UUID
 };
 // postgres and redshift: their names of the integers and floats by their
 // bytes (postgres's pg_typeof; redshift's numeric types page). Its BPCHAR

@@ -18,7 +18,7 @@ namespace korvel {
 // reads the word as a user-defined name (type_meanings.cpp builds them).
 enum class BuiltinType : uint8_t {
   TinyInt, SmallInt, MediumInt, Integer, BigInt, Real, Double, Datetime, Blob, TinyBlob, MediumBlob, LongBlob, TinyText, MediumText, LongText,
-  Text, Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128,
+  Text, Int8, Int16, Int32, Int64, Int128, UInt8, UInt16, UInt32, UInt64, UInt128, Uuid,
 };
 struct TypeWordMeaning {
   std::string_view word;  // lower case
