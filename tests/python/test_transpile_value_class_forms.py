@@ -426,6 +426,9 @@ WRITTEN = [
     # duckdb's BIT of a string is its every bit whatever the length; postgres's BIT is BIT(1), its BIT(3) padded
     ("duckdb", "postgres", "SELECT CAST('100' AS bit), CAST('1' AS BIT(3)), CAST(NULL AS BIT)",
      "SELECT CAST('100' AS BIT VARYING), CAST('1' AS BIT VARYING), CAST(NULL AS BIT VARYING)"),
+    # ... and of the empty string one zero bit, '0', where postgres's BIT VARYING of it holds none
+    ("duckdb", "postgres", "SELECT CAST('' AS bit varying) || '', CAST('' AS BIT) = CAST('0' AS BIT)",
+     "SELECT CAST('0' AS BIT VARYING) || '', CAST('0' AS BIT VARYING) = CAST('0' AS BIT VARYING)"),
     # duckdb's bytes made text are their characters, postgres's hex digits: of NULL, or a CASE that gives it, NULL
     ("duckdb", "postgres", "SELECT CAST(NULL AS varbinary) || '', CASE WHEN 1 > 0 THEN CAST(NULL AS binary) ELSE 'abc' "
      "END || ''",
