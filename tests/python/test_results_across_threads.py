@@ -24,6 +24,10 @@ import ctypes, resource, sys, threading
 ctypes.CDLL(None).prctl(41, 1, 0, 0, 0)  # PR_SET_THP_DISABLE
 import korvel
 
+# (under AddressSanitizer no result is mapped for itself, and none is kept)
+if "libasan" in open("/proc/self/maps").read():
+    print("unmapped")
+    sys.exit(0)
 n = 2 << 20
 sql = "SELECT '" + "x" * n + "'"
 
@@ -41,8 +45,8 @@ def on_thread(run):
 
 
 def made():
-    # (a copy's length, not the str's hash, which would keep it from being
-    # made in again)
+    # (its length and ends looked at, not its hash, which would keep it
+    # from being made in again)
     result = korvel.tokenize(sql, "postgres")
     length = len(result)
     assert result.startswith('{"source":"SELECT \'xxx') and result.endswith('"}]}'), result[-80:]
@@ -71,6 +75,8 @@ def test_an_ended_threads_result_serves_the_next_thread_once():
     run = subprocess.run([sys.executable, "-X", "faulthandler", "-c", LEFT_ONCE], capture_output=True, text=True,
                          timeout=300)
     assert run.returncode == 0, run.stderr[-2000:]
+    if run.stdout.strip() == "unmapped":
+        pytest.skip("a sanitizer build keeps no result")
     taken, not_left, pages = (int(x) for x in run.stdout.split())
     assert taken < pages // 8, (taken, not_left, pages)
     assert not_left > pages // 2, (taken, not_left, pages)
