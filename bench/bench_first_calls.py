@@ -83,6 +83,9 @@ WORKLOADS = {
     "parse, f(f(...)) of 4,000 levels, 180 KB": ("parse_deep", 4_000, 4, 0),
     # the same from a caller that starts a thread of 256 KB for each call
     "parse, f(f(...)) of 4,000 levels, a fresh 256 KB thread a call": ("parse_deep_thread", 4_000, 4, 0),
+    # and of 64 KB, where the call leaves at once, and of 64 MB, which holds it
+    "parse, f(f(...)) of 4,000 levels, a fresh 64 KB thread a call": ("parse_deep_thread_64k", 4_000, 4, 0),
+    "parse, f(f(...)) of 4,000 levels, a fresh 64 MB thread a call": ("parse_deep_thread_64m", 4_000, 4, 0),
 }
 
 
@@ -138,6 +141,10 @@ def run_one(name: str) -> None:
         "parse_deep": lambda: korvel.parse(text, "postgres", recursion_limit=count + 10),
         "parse_deep_thread": lambda: on_fresh_thread(
             256 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
+        "parse_deep_thread_64k": lambda: on_fresh_thread(
+            64 << 10, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
+        "parse_deep_thread_64m": lambda: on_fresh_thread(
+            64 << 20, lambda: korvel.parse(text, "postgres", recursion_limit=count + 10)),
         "format_cjk": lambda: korvel.format(text, "postgres"),
         "transpile_cjk": lambda: korvel.transpile(text, "postgres", "duckdb"),
     }[function]

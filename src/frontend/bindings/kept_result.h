@@ -1,6 +1,7 @@
 // The str of the last large result a thread handed out in a block mapped
 // for it alone, kept for the next call to be made in once the caller has
-// dropped it (text.cpp makes and keeps them).
+// dropped it (text.cpp makes and keeps them), and left, when its thread
+// ends, to the next thread that keeps none.
 #pragma once
 #include <cstddef>
 
