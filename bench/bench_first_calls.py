@@ -86,6 +86,19 @@ WORKLOADS = {
     # and of 64 KB, where the call leaves at once, and of 64 MB, which holds it
     "parse, f(f(...)) of 4,000 levels, a fresh 64 KB thread a call": ("parse_deep_thread_64k", 4_000, 4, 0),
     "parse, f(f(...)) of 4,000 levels, a fresh 64 MB thread a call": ("parse_deep_thread_64m", 4_000, 4, 0),
+    # huge pages that turn cheap after the first call (as where other
+    # processes give memory back): the calls after a dear page need not
+    # all take small pages
+    "parse, 64 MB, last three kept, huge pages freed": ("parse", 32_000, 8, 3),
+    "tokenize, 223 MB, last three kept, huge pages freed": ("tokenize", 264_000, 4, 3),
+}
+
+# Before each call after the first, these workloads fault in and give back
+# this many MB of huge pages, so that the system holds free ones for the
+# call's result.
+HUGE_PAGES_FREED_BETWEEN = {
+    "parse, 64 MB, last three kept, huge pages freed": 160,
+    "tokenize, 223 MB, last three kept, huge pages freed": 300,
 }
 
 
@@ -120,6 +133,19 @@ def on_fresh_thread(size: int, call):
     return out[0]
 
 
+def free_huge_pages(mb: int) -> None:
+    """Faults in `mb` MB of huge pages (where the system lends them) and gives them back."""
+    libc = ctypes.CDLL(ctypes.util.find_library("c"), use_errno=True)
+    libc.madvise.argtypes = [ctypes.c_void_p, ctypes.c_size_t, ctypes.c_int]
+    size = mb << 20
+    m = mmap.mmap(-1, size, flags=mmap.MAP_PRIVATE | mmap.MAP_ANONYMOUS)
+    base = ctypes.addressof(ctypes.c_char.from_buffer(m))
+    libc.madvise(base, size, 14)  # MADV_HUGEPAGE
+    ctypes.memset(base, 1, size)
+    del base
+    m.close()
+
+
 def run_one(name: str) -> None:
     import korvel
 
@@ -151,7 +177,9 @@ def run_one(name: str) -> None:
     kept: list = []
     times = []
     faults = []
-    for _ in range(1 + later):
+    for i in range(1 + later):
+        if i > 0 and name in HUGE_PAGES_FREED_BETWEEN:
+            free_huge_pages(HUGE_PAGES_FREED_BETWEEN[name])
         before = resource.getrusage(resource.RUSAGE_SELF).ru_minflt
         start = time.perf_counter()
         result = call()

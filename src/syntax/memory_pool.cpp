@@ -323,10 +323,16 @@ std::atomic<uint64_t> rest_bytes{0};  // what mappings may map untried still
 std::atomic<unsigned> rest_times{0};  // the last rest's multiple of its trial's loss
 
 // Whether a mapping of `n` bytes rests from trying (counted against the rest).
+// One larger than what is left of the rest tries all the same: its trial, a
+// page or two, costs a smaller share of its small pages than the rest allows
+// the mappings it covers. Rested whole, each result of 200 MB a caller kept
+// took small pages, twice the time of its huge ones, after a single page of
+// the one before turned dear (a rest of a few megabytes), where huge pages
+// were cheap again.
 bool resting(size_t n) {
   const uint64_t left = rest_bytes.load(std::memory_order_relaxed);
-  if (left == 0) return false;
-  rest_bytes.store(left > n ? left - n : 0, std::memory_order_relaxed);
+  if (left < n) return false;
+  rest_bytes.store(left - n, std::memory_order_relaxed);
   return true;
 }
 
@@ -336,6 +342,8 @@ bool resting(size_t n) {
 void note_trial(int64_t lost, int64_t small) {
   if (small <= 0) return;
   if (lost <= 0) {
+    // (what is left of a rest a larger mapping outran ends: huge pages pay again)
+    rest_bytes.store(0, std::memory_order_relaxed);
     rest_times.store(rest_times.load(std::memory_order_relaxed) / 4, std::memory_order_relaxed);
     return;
   }
