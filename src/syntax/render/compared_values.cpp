@@ -711,6 +711,8 @@ void predicate_type(Comparand& value, Comparand* items, size_t count) {
 // failure, but in an engine whose comparisons never fail: sqlite's).
 uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown, const bool* once, size_t count,
                          bool between, bool of_target, SourceText text) {
+  // (the caller passes no more comparands than the arrays below hold)
+  if (count > MOST_ITEMS) return may::FALSE_ | may::TRUE_ | may::NULL_ | may::ERROR;
   const TargetArithmeticFacts& f = target_arithmetic_facts(engine);
   Comparand items[MOST_ITEMS];
   for (size_t i = 0; i < count; ++i) items[i] = shown[i];
@@ -722,7 +724,9 @@ uint8_t predicate_truths(Dialect engine, Comparand value, const Comparand* shown
   namespace c = comparison;
   uint8_t each[MOST_ITEMS];
   size_t combinations = 1;
-  for (size_t i = 0; i < count; ++i) {
+  // (bounded twice over, as the compiler otherwise takes the stores below
+  // for a run past the array)
+  for (size_t i = 0; i < count && i < MOST_ITEMS; ++i) {
     Truth t = Truth::Null;
     if (!value.null && !items[i].null) {
       const Order o =
