@@ -753,16 +753,12 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '0.5' % 2", REMAINDER, "`'0.5' % 2` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
      "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
-    ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
-    # a name of sqlite's NUMERIC affinity keeps the fraction, whose remainder is of the integer parts there (0.0,
-    # 2.0), of the numbers in the others (0.345, 2.5); so does postgres's unbounded NUMERIC (sqlite 0.0)
-    ("sqlite", "postgres", "SELECT CAST(2.345 AS IMAGE) % 2", REMAINDER, "`CAST(2.345 AS IMAGE) % 2` at bytes 7..31"),
-    ("sqlite", "duckdb", "SELECT CAST(2.5 AS LONG) % -3", REMAINDER, "`CAST(2.5 AS LONG) % -3` at bytes 7..29"),
+    # sqlite's remainder by a fraction of less than 1 is by the integer 0, NULL (postgres: an error); the
+    # remainder of postgres's unbounded NUMERIC is of the numbers (0.345), sqlite's of the integer parts (0.0)
+    ("sqlite", "postgres", "SELECT 7 % 0.5", REMAINDER, "`7 % 0.5` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT CAST(2.345 AS DECIMAL) % 2", REMAINDER,
      "`CAST(2.345 AS DECIMAL) % 2` at bytes 7..33"),
     # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
-    ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
-     "`CAST(7 AS REAL) % 2` at bytes 7..26"),
     ("duckdb", "postgres", "SELECT 15 % CAST(2 AS REAL)", "has no remainder of a float",
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0

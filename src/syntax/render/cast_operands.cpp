@@ -563,6 +563,34 @@ std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& 
   return whole_string_of_numeric_cast(source, *e.expr, source_text);
 }
 
+// The integer sqlite's NUMERIC affinity makes of the bytes literal `e`
+// (X'3132'): of the text its bytes are, read as a string's, 0 where no
+// number leads ('AB') and the integer of digits alone ('12'); nothing for
+// another form or text (a fraction's, which it makes a REAL).
+std::optional<std::string> numeric_of_bytes(Dialect source, const Expr& e, SourceText source_text) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr || !types_by_affinity(source) || !value_class(source, e, source_text).is(ValueKind::Bytes))
+    return std::nullopt;
+  const std::string_view hex = value_row_parts::span_text(l->literal.meta.span, source_text);
+  if (hex.size() < 3 || (hex[0] != 'x' && hex[0] != 'X') || hex[1] != '\'' || hex.back() != '\'' || hex.size() % 2 == 0)
+    return std::nullopt;
+  std::string text = "'";
+  for (size_t i = 2; i + 2 < hex.size(); i += 2) {
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    const char byte = static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1]));
+    // (a quote or a byte past ASCII is no text the string rules read alike)
+    if (byte == '\'' || byte == '\0' || static_cast<unsigned char>(byte) >= 0x80) return std::nullopt;
+    text += byte;
+  }
+  text += '\'';
+  if (numeric_cast_of_string_is_zero(text)) return std::string("0");
+  if (!value_row_parts::plain_integer_string(text) || text.size() > 20) return std::nullopt;
+  std::string_view d = std::string_view(text).substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  return std::string(d);
+}
+
 // The cast `e`'s operand cast to `type` instead, the operand recorded;
 // where `through_integer`, the target's INTEGER of the operand first (of a
 // boolean, for a target that casts one to its INTEGER alone of its integer
@@ -592,7 +620,9 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
-  if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
+  std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source);
+  if (!whole) whole = numeric_of_bytes(source, *e.expr, ctx.source);
+  if (whole) {
     out.put("CAST(");
     out.put(*whole);
     out.put(" AS ");

@@ -692,6 +692,26 @@ bool null_operand(Dialect source, Dialect target, const Expr& one, const Expr& o
   return value_class(source, other, source_text).number();
 }
 
+bool remainder_operand_truncated(Dialect source, Dialect target, const Expr::BinaryOp& e, bool right,
+                                 SourceText source_text) {
+  if (e.op.code != opcode::Modulo || !target_arithmetic_facts(source).remainder_of_integers ||
+      target_arithmetic_facts(target).remainder_of_integers || !engines_differ(source, target))
+    return false;
+  const Expr& operand = right ? *e.right : *e.left;
+  // (beside a NULL the remainder is NULL in every engine, written as it stands)
+  if (string_literal(operand) != nullptr || !value_class(source, operand, source_text).fraction() ||
+      shown_null(right ? *e.left : *e.right, source_text))
+    return false;
+  // the divisor's number where the text shows it; of a dividend, by one of
+  // less than 1 the remainder is NULL in both, written as it stands
+  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*e.right).v);
+  const std::optional<double> v =
+      l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)
+          ? std::nullopt
+          : literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
+  return right ? v && std::fabs(*v) >= 1 : !v || std::fabs(*v) >= 1;
+}
+
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
                                          SourceText source_text) {
   // (only arithmetic, comparisons, AND, OR and || are refused here: LIKE, ... leave at once)
@@ -862,7 +882,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+      if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFloat;
     // (the source's float the target reads as an exact number, beside an
     // integer no double holds, which the source's remainder of the doubles
     // rounds: duckdb's CAST(99999999999999999999 AS UHUGEINT) % 1e1 is 0.0,
@@ -887,7 +909,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (shown_not_whole(source, *operand, source_text)) return Refusal::RemainderOfFraction;
+      if (shown_not_whole(source, *operand, source_text) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFraction;
   }
   // (mysql's arithmetic reads a string's number as sqlite's does)
   if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {

@@ -337,6 +337,10 @@ bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) 
       !string_number(dialect, s->literal, literal_span_text(s->literal, source)) &&
       numeric_cast_of_string_is_zero(literal_span_text(s->literal, source)))
     return true;
+  // (and the number of a blob's text, X'4142': written as its integer)
+  if (const auto* b = std::get_if<Expr::Literal>(&e.v);
+      b != nullptr && types_by_affinity(dialect) && std::holds_alternative<LiteralKind::BitString>(b->literal.kind.v))
+    return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
   const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
   const auto* l = std::get_if<Expr::Literal>(&digits.v);

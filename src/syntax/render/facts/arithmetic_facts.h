@@ -186,6 +186,10 @@ struct TargetArithmeticFacts {
   // a cast to INTEGER truncates any number toward zero (sqlite: CAST(7.5 /
   // 2 AS INTEGER) is 3); duckdb's and postgres's casts round
   bool integer_cast_truncates;
+  // +, - or * of two integers past 64 bits is the operation of their
+  // doubles, a float (sqlite: 9223372036854775807 * 2 is the REAL
+  // 1.8446744073709552e+19), where the others' overflow is an error
+  bool integer_overflow_is_float;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;

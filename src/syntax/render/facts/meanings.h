@@ -319,6 +319,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 1500000000 * 2 (3000000000)", "CAST(1500000000 AS BIGINT) * 2 (postgres, duckdb)", \
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
+  X(OverflowAsFloat, Left, \
+    "sqlite's 9223372036854775807 * 2, CAST(9223372036854775807 AS DECIMAL) * 3000000000 (a REAL past 64 bits)", \
+    "CAST(9223372036854775807 AS DOUBLE PRECISION) * 2 (postgres, duckdb)", \
+    "the source's integer +, - or * past 64 bits is the operation of the integers' doubles; the target's BIGINT " \
+    "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
     "zero: 0, -2, 3)", \
@@ -328,6 +333,14 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(RightBitsOfFloat, Right, \
     "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
+  X(LeftRemainderOfFraction, Left, \
+    "sqlite's 7.5 % 2, CAST(0.1 AS SIGNED) % 3000000000 (its % takes its operands' integers toward zero: 1.0, 0.0)", \
+    "TRUNC(7.5) % 2 (duckdb, postgres), CAST(TRUNC(CAST(7 AS DOUBLE PRECISION)) AS NUMERIC) % 2 (postgres)", \
+    "the target's % takes the numbers (1.5); its TRUNC of the fraction is the integer the source's engine takes, " \
+    "a fraction still, and postgres's NUMERIC of a double's, whose % it has (render/value_rows.h)") \
+  X(RightRemainderOfFraction, Right, \
+    "sqlite's 7 % 2.5 (1.0)", "7 % TRUNC(2.5) (duckdb, postgres)", \
+    "the divisor likewise, where the text shows it 1 or more away from 0 (sqlite's remainder by 0 is NULL)") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
     "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
