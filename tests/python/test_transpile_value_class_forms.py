@@ -463,7 +463,7 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(X'4142' AS varbinary) < NULL", "SELECT CAST(0 AS BIGINT) < NULL"),
     ("sqlite", "duckdb", "SELECT COUNT(CAST(X'41' AS bytea))", "SELECT COUNT(CAST(0 AS BIGINT))"),
     ("sqlite", "duckdb", "SELECT CAST(X'3132' AS STRING) / 5", "SELECT CAST(12 AS BIGINT) // 5"),
-    ("sqlite", "postgres", "SELECT CAST(X'4142' AS STRING) || ''", "SELECT CAST(0 AS BIGINT) || ''"),
+    ("sqlite", "duckdb", "SELECT CAST(X'4142' AS STRING) || ''", "SELECT CAST(0 AS BIGINT) || ''"),
 ]
 
 

@@ -566,10 +566,12 @@ std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& 
 // The integer sqlite's NUMERIC affinity makes of the bytes literal `e`
 // (X'3132'): of the text its bytes are, read as a string's, 0 where no
 // number leads ('AB') and the integer of digits alone ('12'); nothing for
-// another form or text (a fraction's, which it makes a REAL).
-std::optional<std::string> numeric_of_bytes(Dialect source, const Expr& e, SourceText source_text) {
+// another form or text (a fraction's, which it makes a REAL), or for a
+// target that reads the literal as no bytes (postgres's bit string, refused).
+std::optional<std::string> numeric_of_bytes(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr || !types_by_affinity(source) || !value_class(source, e, source_text).is(ValueKind::Bytes))
+  if (l == nullptr || !types_by_affinity(source) || !reads_hex_as_bytes(target) ||
+      !value_class(source, e, source_text).is(ValueKind::Bytes))
     return std::nullopt;
   const std::string_view hex = value_row_parts::span_text(l->literal.meta.span, source_text);
   if (hex.size() < 3 || (hex[0] != 'x' && hex[0] != 'X') || hex[1] != '\'' || hex.back() != '\'' || hex.size() % 2 == 0)
@@ -621,7 +623,7 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source);
-  if (!whole) whole = numeric_of_bytes(source, *e.expr, ctx.source);
+  if (!whole) whole = numeric_of_bytes(source, ctx.options.dialect, *e.expr, ctx.source);
   if (whole) {
     out.put("CAST(");
     out.put(*whole);

@@ -111,9 +111,7 @@ ValueClass type_class(Dialect dialect, const DataType& t, const ValueClass& oper
     // taken as its INTEGER's, which other engines write it as
     // (DecimalOfInteger)
     case WordClass::Numeric:
-      // (and of bytes, the number of their text, written as its integer:
-      // CAST(X'4142' AS STRING) is 0)
-      if (operand.is(ValueKind::Null) || operand.is(ValueKind::Bytes)) return of(ValueKind::Integer);
+      if (operand.is(ValueKind::Null)) return of(ValueKind::Integer);
       return operand.number() ? operand : of(ValueKind::Unknown);
     case WordClass::Text: return of(ValueKind::Text);
     case WordClass::Bytes: return of(ValueKind::Bytes);

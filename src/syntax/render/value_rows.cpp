@@ -698,18 +698,26 @@ bool remainder_operand_truncated(Dialect source, Dialect target, const Expr::Bin
       target_arithmetic_facts(target).remainder_of_integers || !engines_differ(source, target))
     return false;
   const Expr& operand = right ? *e.right : *e.left;
-  // (beside a NULL the remainder is NULL in every engine, written as it stands)
+  const Expr& other = right ? *e.left : *e.right;
+  // (beside a NULL the remainder is NULL in every engine, written as it
+  // stands; beside text the target takes no remainder)
   if (string_literal(operand) != nullptr || !value_class(source, operand, source_text).fraction() ||
-      shown_null(right ? *e.left : *e.right, source_text))
+      shown_null(other, source_text) || string_literal(other) != nullptr ||
+      !value_class(source, other, source_text).number())
     return false;
-  // the divisor's number where the text shows it; of a dividend, by one of
-  // less than 1 the remainder is NULL in both, written as it stands
-  const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(*e.right).v);
-  const std::optional<double> v =
-      l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)
-          ? std::nullopt
-          : literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
-  return right ? v && std::fabs(*v) >= 1 : !v || std::fabs(*v) >= 1;
+  // each operand's number where the text shows it: a divisor of 1 or more
+  // away from 0 (by less the remainder is NULL, written as it stands), a
+  // dividend within 10^15, whose integer the source's takes and postgres's
+  // NUMERIC of a double holds (past 2^63 sqlite's is its largest)
+  const auto shown = [&](const Expr& x) -> std::optional<double> {
+    const auto* l = std::get_if<Expr::Literal>(&under_casts_and_signs(x).v);
+    if (l == nullptr || std::holds_alternative<LiteralKind::String>(l->literal.kind.v)) return std::nullopt;
+    return literal_double(l->literal, span_text(l->literal.meta.span, source_text), false);
+  };
+  const std::optional<double> divisor = shown(*e.right);
+  const std::optional<double> dividend = shown(*e.left);
+  if ((divisor && std::fabs(*divisor) < 1) || (dividend && std::fabs(*dividend) >= 1e15)) return false;
+  return !right || divisor.has_value();
 }
 
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,
