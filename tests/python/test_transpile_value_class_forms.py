@@ -464,6 +464,8 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT COUNT(CAST(X'41' AS bytea))", "SELECT COUNT(CAST(0 AS BIGINT))"),
     ("sqlite", "duckdb", "SELECT CAST(X'3132' AS STRING) / 5", "SELECT CAST(12 AS BIGINT) // 5"),
     ("sqlite", "duckdb", "SELECT CAST(X'4142' AS STRING) || ''", "SELECT CAST(0 AS BIGINT) || ''"),
+    # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
+    ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
 
 

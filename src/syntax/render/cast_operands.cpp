@@ -642,6 +642,12 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
           cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
+  // (a NULL that is the WHERE condition, for a target whose truth test
+  // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
+  static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  if (out.condition != nullptr && std::get_if<Expr::Cast>(&out.condition->v) == &e && is_null_literal(*e.expr) &&
+      target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only)
+    return cast_as(e, BOOLEAN_TYPE, recorded, ctx, out);
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));

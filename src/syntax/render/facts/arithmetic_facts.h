@@ -190,6 +190,10 @@ struct TargetArithmeticFacts {
   // doubles, a float (sqlite: 9223372036854775807 * 2 is the REAL
   // 1.8446744073709552e+19), where the others' overflow is an error
   bool integer_overflow_is_float;
+  // a truth test (WHERE) takes a boolean alone (postgres: "argument of
+  // WHERE must be type boolean, not type bigint"), where the others take a
+  // number's truth too
+  bool truth_of_booleans_only;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;

@@ -268,6 +268,7 @@ constexpr DialectFacts POSTGRES_FACTS = [] {
   f.bits_of_integers_only = true;
   f.boolean_text = BooleanText::Word;
   f.boolean_strings = BooleanStrings::WordPrefixes;
+  f.truth_of_booleans_only = true;
   f.compares_no_boolean_beside_number = true;
   f.set_column_unqualified = true;
   f.set_qualifier_is_field = true;
