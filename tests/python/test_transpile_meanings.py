@@ -585,6 +585,12 @@ MEANING_ROW_CASES = {
                         "SELECT CAST(9223372036854775807 AS DOUBLE PRECISION) * 2, 9223372036854775807 - 1"),
     "LeftRemainderOfFraction": ("sqlite", "postgres", "SELECT 7.5 % 2, CAST(7 AS REAL) % 2",
                                 "SELECT TRUNC(7.5) % 2, CAST(TRUNC(CAST(7 AS DOUBLE PRECISION)) AS NUMERIC) % 2"),
+    "LeftDecimalBesideString": ("duckdb", "postgres", "SELECT CAST(0.3 AS DECIMAL(5,2)) % '0.1', 2.5 - '7'",
+                                "SELECT 0.299999999999999988897769753748434595763683319091796875 % "
+                                "0.1000000000000000055511151231257827021181583404541015625, "
+                                "CAST(2.5 AS DOUBLE PRECISION) - '7'"),
+    "RightDecimalBesideString": ("duckdb", "postgres", "SELECT '7' - 2.5, '7' % 2.5",
+                                 "SELECT '7' - CAST(2.5 AS DOUBLE PRECISION), 7 % 2.5"),
     "RightRemainderOfFraction": ("sqlite", "duckdb", "SELECT 7 % 2.5, 7 % -1.5", "SELECT 7 % TRUNC(2.5), 7 % TRUNC(-1.5)"),
     "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),

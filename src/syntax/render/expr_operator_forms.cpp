@@ -8,6 +8,7 @@
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/decimal_beside_string.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
@@ -25,6 +26,7 @@
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -255,8 +257,13 @@ namespace {
 // TRUNC(operand), the operand recorded as the row's: of a float for a
 // target whose % takes none, its NUMERIC of the TRUNC
 bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  // (a cast the source means as a float is the target's float: sqlite's
+  // DOUBLE, a name postgres reads otherwise)
+  const auto* cast = std::get_if<Expr::Cast>(&under_signs(operand).v);
   const bool numeric = target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
-                       value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float);
+                       (value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float) ||
+                        (cast != nullptr &&
+                         value_class(*ctx.options.source, under_signs(operand), ctx.source).is(ValueKind::Float)));
   out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(numeric ? ") AS NUMERIC)" : ")");
@@ -278,6 +285,43 @@ bool OperandMeaningWhen::RightRemainderOfFraction(const Expr::BinaryOp& e, const
 bool OperandMeaningPrinter::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                      const RenderContext& ctx, RenderOut& out) {
   return truncated_remainder_operand(*e.right, ctx, out);
+}
+
+namespace {
+// the operand of a DECIMAL beside a string (decimal_beside_string.h): the
+// target's double of the decimal, or the exact number of the operand's
+// double, the operand recorded as the row's
+bool decimal_beside_string_operand(const Expr::BinaryOp& e, bool right, const RenderContext& ctx, RenderOut& out) {
+  const Expr& operand = right ? *e.right : *e.left;
+  if (std::optional<std::string> digits = double_digits_operand(*ctx.options.source, e, right, ctx.source);
+      digits && e.op.code == opcode::Modulo)
+    return out.put(*digits);
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(DOUBLE_TYPE, ctx, out));
+  return out.put(')');
+}
+}  // namespace
+
+bool OperandMeaningWhen::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx) {
+  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, false, ctx.source) !=
+         DecimalBesideString::AsWritten;
+}
+bool OperandMeaningPrinter::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  return decimal_beside_string_operand(e, false, ctx, out);
+}
+bool OperandMeaningWhen::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx) {
+  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, true, ctx.source) !=
+         DecimalBesideString::AsWritten;
+}
+bool OperandMeaningPrinter::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                     const RenderContext& ctx, RenderOut& out) {
+  return decimal_beside_string_operand(e, true, ctx, out);
 }
 
 bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {

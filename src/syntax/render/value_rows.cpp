@@ -701,9 +701,19 @@ bool remainder_operand_truncated(Dialect source, Dialect target, const Expr::Bin
   const Expr& other = right ? *e.left : *e.right;
   // (beside a NULL the remainder is NULL in every engine, written as it
   // stands; beside text the target takes no remainder)
+  // (nor where an operand is a cast whose value the target reads
+  // otherwise: of a fraction to an integer, which the target rounds, the
+  // README's difference; of bytes, which it casts to no number)
+  const auto read_otherwise = [&](const Expr& x) {
+    const auto* c = std::get_if<Expr::Cast>(&under_signs(x).v);
+    if (c == nullptr) return false;
+    const ValueClass of = value_class(source, *c->expr, source_text);
+    return of.is(ValueKind::Bytes) ||
+           (of.fraction() && value_class(source, under_signs(x), source_text).is(ValueKind::Integer));
+  };
   if (string_literal(operand) != nullptr || !value_class(source, operand, source_text).fraction() ||
       shown_null(other, source_text) || string_literal(other) != nullptr ||
-      !value_class(source, other, source_text).number())
+      !value_class(source, other, source_text).number() || read_otherwise(operand) || read_otherwise(other))
     return false;
   // each operand's number where the text shows it: a divisor of 1 or more
   // away from 0 (by less the remainder is NULL, written as it stands), a

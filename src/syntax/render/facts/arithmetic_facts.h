@@ -194,6 +194,11 @@ struct TargetArithmeticFacts {
   // WHERE must be type boolean, not type bigint"), where the others take a
   // number's truth too
   bool truth_of_booleans_only;
+  // a DECIMAL beside a string literal in +, - or % is taken with it as
+  // DOUBLEs (duckdb: typeof(CAST(7 AS DECIMAL(5, 2)) - '7') is DOUBLE, and
+  // CAST(0.3 AS DECIMAL(5, 2)) % '0.1' is 0.09999999999999998), where an
+  // integer takes the string as its own type (decimal_beside_string.h)
+  bool decimal_beside_string_is_double;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;

@@ -341,6 +341,20 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(RightRemainderOfFraction, Right, \
     "sqlite's 7 % 2.5 (1.0)", "7 % TRUNC(2.5) (duckdb, postgres)", \
     "the divisor likewise, where the text shows it 1 or more away from 0 (sqlite's remainder by 0 is NULL)") \
+  X(LeftDecimalBesideString, Left, \
+    "duckdb's CAST(9223372036854775807 AS DECIMAL(38, 10)) - '7', CAST(0.3 AS DECIMAL(5, 2)) % '0.1' (DOUBLEs: " \
+    "9.223372036854776e+18, 0.09999999999999998)", \
+    "CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION) - '7', " \
+    "0.299999999999999988897769753748434595763683319091796875 % 0.1000000000000000055511151231257827021181583404541015625 " \
+    "(postgres)", \
+    "the source's binder takes a DECIMAL beside a string as two DOUBLEs; postgres takes the string as the decimal's " \
+    "numeric, and has no remainder of a float: its double of the decimal, and of a remainder the exact numbers of " \
+    "the two doubles, whose remainder is the source's double (render/decimal_beside_string.h)") \
+  X(RightDecimalBesideString, Right, \
+    "duckdb's '7' - CAST(2.5 AS DECIMAL(5, 2)), CAST(123.4 AS DECIMAL(18, 3)) % '7'", \
+    "'7' - CAST(CAST(2.5 AS NUMERIC(5, 2)) AS DOUBLE PRECISION), " \
+    "123.400000000000005684341886080801486968994140625 % 7 (postgres)", \
+    "the right operand likewise") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
     "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
