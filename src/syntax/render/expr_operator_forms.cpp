@@ -24,6 +24,7 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
 #include "syntax/render/visibly_integer.h"
@@ -263,7 +264,7 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
   const bool numeric = target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
                        (value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float) ||
                         (cast != nullptr &&
-                         value_class(*ctx.options.source, under_signs(operand), ctx.source).is(ValueKind::Float)));
+                         type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float));
   out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
   KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
   return out.put(numeric ? ") AS NUMERIC)" : ")");
