@@ -1157,12 +1157,15 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "duckdb", "SELECT CAST(1e2 AS CHAR(3))", "SELECT substr(CAST(1e2 AS CHAR(3)), 1, 3)", ("s", "100")),
     ("mysql", "sqlite", "SELECT 7 / CAST(1e2 AS CHAR)", "SELECT 7 / CAST(CAST(1e2 AS CHARACTER) AS REAL)",
      ("n", "0.07")),
-    # its quotient of exact numbers as a column: postgres's ROUND of the NUMERIC of its double quotient
-    ("mysql", "postgres", "SELECT 7 / 20000",
-     "SELECT ROUND(CAST(7 / CAST(20000 AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0.0004")),
+    # its quotient of exact numbers as a column: postgres's ROUND of its quotient of the dividend's NUMERIC of the
+    # digits, which keeps them past 2^53 (4611686018427387903.5000; a NULLIF is of its first argument's type)
+    ("mysql", "postgres", "SELECT 7 / 20000", "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / 20000, 4)", ("n", "0.0004")),
     ("mysql", "postgres", "SELECT 7 / SUM(8388608)",
-     "SELECT ROUND(CAST(7 / CAST(SUM(8388608) AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0")),
-    ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 / 3 AS NUMERIC), 6)", ("n", "2.5")),
+     "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / SUM(8388608), 4)", ("n", "0")),
+    ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 AS NUMERIC(1000, 6)) / 3, 6)", ("n", "2.5")),
+    ("mysql", "postgres", "SELECT NULLIF(CAST(9223372036854775807 AS SIGNED), 2.5) / 2",
+     "SELECT ROUND(CAST(NULLIF(CAST(9223372036854775807 AS BIGINT), 2.5) AS NUMERIC(1000, 4)) / 2, 4)",
+     ("n", "4.61168602e+18")),
 ])
 def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
     assert transpiled(sql, source, target) == text

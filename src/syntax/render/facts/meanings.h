@@ -492,7 +492,8 @@ enum class PrefixMeaning : uint8_t {
     "the target's interval literal takes a constant only; its number times one of the field is as many of it") \
   X(QuotientDigits, BinaryOp, \
     "mysql's SELECT 7 / 3 (2.3333), 7 / SUM(2147483647) (0.0000), 7.50 / 3 (2.500000), a column of the result", \
-    "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite)", \
+    "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite); " \
+    "ROUND(CAST(7 AS NUMERIC(1000, 4)) / 3, 4) (postgres, whose quotient of the NUMERIC keeps the digits past 2^53)", \
     "mysql's quotient of two exact numbers is a DECIMAL of the dividend's scale plus div_precision_increment's 4 " \
     "digits, rounded half away from zero; the target's ROUND of its float quotient rounds the decimal digits so. " \
     "The select list asks the row of its items alone: a quotient another operation takes keeps 9 digits") \
