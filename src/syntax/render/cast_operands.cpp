@@ -564,33 +564,11 @@ std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& 
 }
 
 // The integer sqlite's NUMERIC affinity makes of the bytes literal `e`
-// (X'3132'): of the text its bytes are, read as a string's, 0 where no
-// number leads ('AB') and the integer of digits alone ('12'); nothing for
-// another form or text (a fraction's, which it makes a REAL), or for a
-// target that reads the literal as no bytes (postgres's bit string, refused).
+// (numeric_of_bytes_literal), for a target that reads the literal as bytes
+// (not postgres's bit string, refused).
 std::optional<std::string> numeric_of_bytes(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
-  const auto* l = std::get_if<Expr::Literal>(&e.v);
-  if (l == nullptr || !types_by_affinity(source) || !reads_hex_as_bytes(target) ||
-      !value_class(source, e, source_text).is(ValueKind::Bytes))
-    return std::nullopt;
-  const std::string_view hex = value_row_parts::span_text(l->literal.meta.span, source_text);
-  if (hex.size() < 3 || (hex[0] != 'x' && hex[0] != 'X') || hex[1] != '\'' || hex.back() != '\'' || hex.size() % 2 == 0)
-    return std::nullopt;
-  std::string text = "'";
-  for (size_t i = 2; i + 2 < hex.size(); i += 2) {
-    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
-    const char byte = static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1]));
-    // (a quote or a byte past ASCII is no text the string rules read alike)
-    if (byte == '\'' || byte == '\0' || static_cast<unsigned char>(byte) >= 0x80) return std::nullopt;
-    text += byte;
-  }
-  text += '\'';
-  if (numeric_cast_of_string_is_zero(text)) return std::string("0");
-  if (!value_row_parts::plain_integer_string(text) || text.size() > 20) return std::nullopt;
-  std::string_view d = std::string_view(text).substr(1, text.size() - 2);
-  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
-  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
-  return std::string(d);
+  if (!reads_hex_as_bytes(target)) return std::nullopt;
+  return numeric_of_bytes_literal(source, e, source_text);
 }
 
 // The cast `e`'s operand cast to `type` instead, the operand recorded;

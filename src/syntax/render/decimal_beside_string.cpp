@@ -131,7 +131,7 @@ DecimalBesideString decimal_beside_string(Dialect source, Dialect target, const 
                                           SourceText source_text) {
   if ((e.op.code != opcode::Plus && e.op.code != opcode::Minus && e.op.code != opcode::Modulo) ||
       !target_arithmetic_facts(source).decimal_beside_string_is_double ||
-      target_arithmetic_facts(target).decimal_beside_string_is_double || !engines_differ(source, target))
+      !target_arithmetic_facts(target).strings_take_operand_type || !engines_differ(source, target))
     return DecimalBesideString::AsWritten;
   const Expr& operand = right ? *e.right : *e.left;
   const Expr& other = right ? *e.left : *e.right;

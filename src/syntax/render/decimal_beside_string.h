@@ -19,7 +19,8 @@
 namespace korvel {
 
 // What the target writes for the operand of `e` (its right one where
-// `right`) of such an operation.
+// `right`) of such an operation, for a target whose string literal takes
+// the number's type beside it (postgres).
 enum class DecimalBesideString : uint8_t {
   AsWritten,  // the operand as it stands
   Double,     // the decimal cast to the target's double (+, -)

@@ -172,22 +172,17 @@ namespace {
 // engine makes an integer of (sqlite's CAST(9223372036854775807 AS
 // DECIMAL)); nothing for another form or past 64 bits.
 std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
-  const Expr* at = &e;
-  bool negative = false;
-  for (int depth = 0; depth < 8; ++depth) {
-    if (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
-      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return std::nullopt;
-      negative ^= u->op == UnaryOperator::Minus;
-      at = u->expr.get();
-    } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      if (c->try_cast || !value_class(dialect, *at, source).is(ValueKind::Integer)) return std::nullopt;
-      at = c->expr.get();
-    } else {
-      break;
-    }
-  }
-  const auto* l = std::get_if<Expr::Literal>(&at->v);
+  const Expr& inner = under_casts_and_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&inner.v);
   if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  // (the signs' parity above the literal, each cast there one to an integer)
+  bool negative = false;
+  for (const Expr* at = &e; at != &inner;) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+    if (u == nullptr && !value_class(dialect, *at, source).is(ValueKind::Integer)) return std::nullopt;
+    negative ^= u != nullptr && u->op == UnaryOperator::Minus;
+    at = u != nullptr ? u->expr.get() : std::get<Expr::Cast>(at->v).expr.get();
+  }
   const Span s = l->literal.meta.span;
   if (is_unknown(s) || s.end > source.size() || s.end - s.start > 19) return std::nullopt;
   __int128 v = 0;
