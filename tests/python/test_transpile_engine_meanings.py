@@ -605,7 +605,7 @@ def test_the_target_engine_gives_mysqls_bytes(sql, text, rows, target):
     ("duckdb", "SELECT 65 / 2, 2 / 5, 7 // 2"),
     ("sqlite", "SELECT ROUND(65 / CAST(2 AS REAL), 4), 2 / CAST(5 AS REAL), 7 / 2"),
     ("postgres",
-     "SELECT ROUND(CAST(65 / CAST(2 AS DOUBLE PRECISION) AS NUMERIC), 4), 2 / CAST(5 AS DOUBLE PRECISION), 7 / 2"),
+     "SELECT ROUND(CAST(65 AS NUMERIC(1000, 4)) / 2, 4), 2 / CAST(5 AS DOUBLE PRECISION), 7 / 2"),
 ])
 def test_the_target_engine_divides_mysqls_literals_as_their_numbers(target, text):
     assert transpiled("SELECT 0x41 / 2, 2 / b'101', b'111' DIV 2", "mysql", target) == text

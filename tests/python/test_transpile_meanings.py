@@ -581,6 +581,17 @@ MEANING_ROW_CASES = {
                             "SELECT 7 // NULLIF(0, 0), 7 % NULLIF(-0, 0), 7.5 / NULLIF(0.0, 0)"),
     "ShiftedAsBigint": ("sqlite", "duckdb", "SELECT 1 << 62, x >> 1 FROM t", "SELECT CAST(1 AS BIGINT) << 62, x >> 1 FROM t"),
     "WidenedAsBigint": ("sqlite", "postgres", "SELECT 1500000000 * 2, 2 * 3", "SELECT CAST(1500000000 AS BIGINT) * 2, 2 * 3"),
+    "OverflowAsFloat": ("sqlite", "postgres", "SELECT 9223372036854775807 * 2, 9223372036854775807 - 1",
+                        "SELECT CAST(9223372036854775807 AS DOUBLE PRECISION) * 2, 9223372036854775807 - 1"),
+    "LeftRemainderOfFraction": ("sqlite", "postgres", "SELECT 7.5 % 2, CAST(7 AS REAL) % 2",
+                                "SELECT TRUNC(7.5) % 2, CAST(TRUNC(CAST(7 AS DOUBLE PRECISION)) AS NUMERIC) % 2"),
+    "LeftDecimalBesideString": ("duckdb", "postgres", "SELECT CAST(0.3 AS DECIMAL(5,2)) % '0.1', 2.5 - '7'",
+                                "SELECT 0.299999999999999988897769753748434595763683319091796875 % "
+                                "0.1000000000000000055511151231257827021181583404541015625, "
+                                "CAST(2.5 AS DOUBLE PRECISION) - '7'"),
+    "RightDecimalBesideString": ("duckdb", "postgres", "SELECT '7' - 2.5, '7' % 2.5",
+                                 "SELECT '7' - CAST(2.5 AS DOUBLE PRECISION), 7 % 2.5"),
+    "RightRemainderOfFraction": ("sqlite", "duckdb", "SELECT 7 % 2.5, 7 % -1.5", "SELECT 7 % TRUNC(2.5), 7 % TRUNC(-1.5)"),
     "OperandAsFloat": ("duckdb", "postgres", "SELECT CAST(7 AS REAL) * 0.1, x * 0.1 FROM t",
                        "SELECT CAST(7 AS REAL) * CAST(0.1 AS REAL), x * 0.1 FROM t"),
     "LeftBitsOfFloat": ("sqlite", "duckdb", "SELECT -2.5 | 0, 7.9 >> 1",

@@ -451,6 +451,40 @@ WRITTEN = [
     ("sqlite", "duckdb", "SELECT CAST(NULL AS float8) < 'abc'", "SELECT CAST(NULL AS DOUBLE PRECISION) < 'abc'"),
     ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS int16), 2.5) || ''",
      "SELECT COALESCE(NULL, CAST(NULL AS SMALLINT), 2.5) || ''"),
+    # sqlite's % takes its operands' integers toward zero, a REAL of a REAL's (1.0, 0.0, 2.0, 0.0); a name of its
+    # NUMERIC affinity keeps the fraction: the target's TRUNC of each fraction, postgres's NUMERIC of a float's
+    ("sqlite", "duckdb", "SELECT 7.5 % 2, 7 % 2.5, CAST(2.5 AS LONG) % -3, CAST(0.1 AS signed) % 3000000000",
+     "SELECT TRUNC(7.5) % 2, 7 % TRUNC(2.5), TRUNC(CAST(2.5 AS DOUBLE PRECISION)) % -3, "
+     "TRUNC(CAST(0.1 AS DOUBLE PRECISION)) % 3000000000"),
+    ("sqlite", "postgres", "SELECT CAST(2.345 AS IMAGE) % 2", "SELECT TRUNC(CAST(2.345 AS NUMERIC)) % 2"),
+    ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "SELECT CAST(TRUNC(CAST(7 AS DOUBLE PRECISION)) AS NUMERIC) % 2"),
+    ("sqlite", "postgres", "SELECT (-7.5 % 2) / 2", "SELECT TRUNC(-7.5) % 2 / 2"),
+    # sqlite's integer product past 64 bits is the product of the doubles (2.7670116110564327e+28)
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775807 AS decimal) * 3000000000",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 3000000000"),
+    ("sqlite", "duckdb", "SELECT -9223372036854775807 - 2", "SELECT CAST(-9223372036854775807 AS DOUBLE PRECISION) - 2"),
+    ("sqlite", "postgres", "SELECT CAST(9223372036854775807 AS INTEGER) * 2",
+     "SELECT CAST(CAST(9223372036854775807 AS BIGINT) AS DOUBLE PRECISION) * 2"),
+    # sqlite's NUMERIC affinity reads a blob's bytes as text: 0 of 'AB', 12 of '12'
+    ("sqlite", "duckdb", "SELECT CAST(X'4142' AS varbinary) < NULL", "SELECT CAST(0 AS BIGINT) < NULL"),
+    ("sqlite", "duckdb", "SELECT COUNT(CAST(X'41' AS bytea))", "SELECT COUNT(CAST(0 AS BIGINT))"),
+    ("sqlite", "duckdb", "SELECT CAST(X'3132' AS STRING) / 5", "SELECT CAST(12 AS BIGINT) // 5"),
+    ("sqlite", "duckdb", "SELECT CAST(X'4142' AS STRING) || ''", "SELECT CAST(0 AS BIGINT) || ''"),
+    # duckdb takes a DECIMAL beside a string as two DOUBLEs (2^63 there): postgres's double of the decimal, and of
+    # a remainder, which it has of no float, the exact numbers of the two doubles (1.0, 0.09999999999999998)
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775807 AS decimal(38,10)) % '7'", "SELECT 9223372036854775808 % 7"),
+    ("duckdb", "postgres", "SELECT CAST(0.3 AS DECIMAL(5,2)) % '0.1'",
+     "SELECT 0.299999999999999988897769753748434595763683319091796875 % "
+     "0.1000000000000000055511151231257827021181583404541015625"),
+    ("duckdb", "postgres", "SELECT CAST(-2.345 AS DECIMAL(5,2)) % '2'",
+     "SELECT -2.350000000000000088817841970012523233890533447265625 % 2"),
+    ("duckdb", "postgres", "SELECT CAST(9223372036854775807 AS decimal(38,10)) - '7'",
+     "SELECT CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION) - '7'"),
+    ("duckdb", "postgres", "SELECT '7' + CAST(9223372036854775807 AS decimal(38,10))",
+     "SELECT '7' + CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION)"),
+    ("duckdb", "postgres", "SELECT CAST(NULL AS decimal(5,2)) + '7'", "SELECT CAST(NULL AS NUMERIC(5, 2)) + '7'"),
+    # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
+    ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
 
 

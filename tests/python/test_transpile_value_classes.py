@@ -823,16 +823,12 @@ REFUSED = [
     ("sqlite", "duckdb", "SELECT '0.5' % 2", REMAINDER, "`'0.5' % 2` at bytes 7..16"),
     ("postgres", "sqlite", "SELECT CAST(1.5 AS DECIMAL(5,2)) % 2", REMAINDER,
      "`CAST(1.5 AS DECIMAL(5,2)) % 2` at bytes 7..36"),
-    ("sqlite", "duckdb", "SELECT 7.5 % 2", REMAINDER, "`7.5 % 2` at bytes 7..14"),
-    # a name of sqlite's NUMERIC affinity keeps the fraction, whose remainder is of the integer parts there (0.0,
-    # 2.0), of the numbers in the others (0.345, 2.5); so does postgres's unbounded NUMERIC (sqlite 0.0)
-    ("sqlite", "postgres", "SELECT CAST(2.345 AS IMAGE) % 2", REMAINDER, "`CAST(2.345 AS IMAGE) % 2` at bytes 7..31"),
-    ("sqlite", "duckdb", "SELECT CAST(2.5 AS LONG) % -3", REMAINDER, "`CAST(2.5 AS LONG) % -3` at bytes 7..29"),
+    # sqlite's remainder by a fraction of less than 1 is by the integer 0, NULL (postgres: an error); the
+    # remainder of postgres's unbounded NUMERIC is of the numbers (0.345), sqlite's of the integer parts (0.0)
+    ("sqlite", "postgres", "SELECT 7 % 0.5", REMAINDER, "`7 % 0.5` at bytes 7..14"),
     ("postgres", "sqlite", "SELECT CAST(2.345 AS DECIMAL) % 2", REMAINDER,
      "`CAST(2.345 AS DECIMAL) % 2` at bytes 7..33"),
     # postgres takes no float in a remainder (its 2.5 is a numeric, which it takes)
-    ("sqlite", "postgres", "SELECT CAST(7 AS REAL) % 2", "has no remainder of a float",
-     "`CAST(7 AS REAL) % 2` at bytes 7..26"),
     ("duckdb", "postgres", "SELECT 15 % CAST(2 AS REAL)", "has no remainder of a float",
      "`15 % CAST(2 AS REAL)` at bytes 7..27"),
     # duckdb's '.5' * 2 is 2 (the string made the integer's type), sqlite's 1.0
@@ -1239,12 +1235,15 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "duckdb", "SELECT CAST(1e2 AS CHAR(3))", "SELECT substr(CAST(1e2 AS CHAR(3)), 1, 3)", ("s", "100")),
     ("mysql", "sqlite", "SELECT 7 / CAST(1e2 AS CHAR)", "SELECT 7 / CAST(CAST(1e2 AS CHARACTER) AS REAL)",
      ("n", "0.07")),
-    # its quotient of exact numbers as a column: postgres's ROUND of the NUMERIC of its double quotient
-    ("mysql", "postgres", "SELECT 7 / 20000",
-     "SELECT ROUND(CAST(7 / CAST(20000 AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0.0004")),
+    # its quotient of exact numbers as a column: postgres's ROUND of its quotient of the dividend's NUMERIC of the
+    # digits, which keeps them past 2^53 (4611686018427387903.5000; a NULLIF is of its first argument's type)
+    ("mysql", "postgres", "SELECT 7 / 20000", "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / 20000, 4)", ("n", "0.0004")),
     ("mysql", "postgres", "SELECT 7 / SUM(8388608)",
-     "SELECT ROUND(CAST(7 / CAST(SUM(8388608) AS DOUBLE PRECISION) AS NUMERIC), 4)", ("n", "0")),
-    ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 / 3 AS NUMERIC), 6)", ("n", "2.5")),
+     "SELECT ROUND(CAST(7 AS NUMERIC(1000, 4)) / SUM(8388608), 4)", ("n", "0")),
+    ("mysql", "postgres", "SELECT 7.50 / 3", "SELECT ROUND(CAST(7.50 AS NUMERIC(1000, 6)) / 3, 6)", ("n", "2.5")),
+    ("mysql", "postgres", "SELECT NULLIF(CAST(9223372036854775807 AS SIGNED), 2.5) / 2",
+     "SELECT ROUND(CAST(NULLIF(CAST(9223372036854775807 AS BIGINT), 2.5) AS NUMERIC(1000, 4)) / 2, 4)",
+     ("n", "4.61168602e+18")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL)", ("n", "0")),

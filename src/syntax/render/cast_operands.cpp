@@ -563,6 +563,14 @@ std::optional<std::string> whole_numeric_cast(Dialect source, const Expr::Cast& 
   return whole_string_of_numeric_cast(source, *e.expr, source_text);
 }
 
+// The integer sqlite's NUMERIC affinity makes of the bytes literal `e`
+// (numeric_of_bytes_literal), for a target that reads the literal as bytes
+// (not postgres's bit string, refused).
+std::optional<std::string> numeric_of_bytes(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  if (!reads_hex_as_bytes(target)) return std::nullopt;
+  return numeric_of_bytes_literal(source, e, source_text);
+}
+
 // The cast `e`'s operand cast to `type` instead, the operand recorded;
 // where `through_integer`, the target's INTEGER of the operand first (of a
 // boolean, for a target that casts one to its INTEGER alone of its integer
@@ -592,7 +600,9 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
   // it, else that DECIMAL, which keeps its negation (sqlite's float)
   if (!decimal_cast_kept_for_bigint(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
   if (least_bigint_kept_decimal(source, ctx.options.dialect, e, ctx.source)) return std::nullopt;
-  if (std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source)) {
+  std::optional<std::string> whole = whole_numeric_cast(source, e, ctx.source);
+  if (!whole) whole = numeric_of_bytes(source, ctx.options.dialect, *e.expr, ctx.source);
+  if (whole) {
     out.put("CAST(");
     out.put(*whole);
     out.put(" AS ");
@@ -610,6 +620,12 @@ std::optional<bool> CallMeaningPrinter::DecimalOfInteger(const Expr::Cast& e, co
           cast_string_number(source, ctx.options.dialect, e, ctx.source) != std::optional<std::string>("0"))))
       return std::nullopt;
   }
+  // (a NULL that is the WHERE condition, for a target whose truth test
+  // takes a boolean alone: its BOOLEAN's NULL, false there as in the source)
+  static const DataType BOOLEAN_TYPE{DataType::Boolean{BooleanSpelling::Boolean, Meta{}}};
+  if (out.condition != nullptr && std::get_if<Expr::Cast>(&out.condition->v) == &e && is_null_literal(*e.expr) &&
+      target_arithmetic_facts(ctx.options.dialect).truth_of_booleans_only)
+    return cast_as(e, BOOLEAN_TYPE, recorded, ctx, out);
   return cast_as(e, BIGINT_TYPE, recorded, ctx, out,
                  target_type_facts(ctx.options.dialect).boolean_casts_to_integer_only &&
                      shows_boolean(written_operand(ctx.features(), *e.expr)));

@@ -261,6 +261,10 @@ namespace {
 // one such argument its scale. Nothing for a float, a string, a column.
 std::optional<int32_t> exact_scale(Dialect dialect, const Expr& e, SourceText source_text) {
   const Expr* at = &under_signs(e);
+  // (a NULLIF is of its first argument's type, where the engine's is: mysql's)
+  for (int depth = 0; depth < 8 && !target_arithmetic_facts(dialect).nullif_common_type && nullif_form(*at, source_text);
+       ++depth)
+    at = &under_signs(std::get<Expr::Function>(at->v).call->args.begin()[0].value);
   if (const auto* f = std::get_if<Expr::Function>(&at->v)) {
     const FunctionCall& call = *f->call;
     const std::string_view name = bare_name_text(call.name, source_text);

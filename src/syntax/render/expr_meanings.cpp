@@ -20,6 +20,7 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/facts/type_facts.h"
 #include "syntax/render/jsonb_text.h"
+#include "syntax/render/literal.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/nodes.h"
 #include "syntax/render/refusals.h"
@@ -273,6 +274,23 @@ bool ExpressionMeaningPrinter::JsonbAsText(const Expr::Cast& e, const MeaningWri
   return p.out.put('\'');
 }
 
+namespace {
+// An operand of the quotient written apart, as the division writes it: a
+// literal by its rows (mysql's 0x41 is 65 there), else the ordinary way.
+bool quotient_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const size_t start = out.written().size();
+  const Expr& in_place = written_operand(ctx.features(), operand);
+  if (std::holds_alternative<Expr::Literal>(in_place.v))
+    if (std::optional<bool> written = render_operand_literal_meaning(in_place, true, ctx, out)) {
+      record_in_place(operand, in_place, start, ctx.features(), out);
+      return *written;
+    }
+  bool written = false;
+  KORVEL_RENDER_TRY(put_hex_number(operand, OperatorCode{opcode::Divide}, ctx, out, written));
+  return written || render_substituted_operand(operand, ctx, out);
+}
+}  // namespace
+
 // `ROUND(a / b, n)` for mysql's quotient of exact numbers as a column
 bool ExpressionMeaningWhen::QuotientDigits(const Expr::BinaryOp& e, const RenderContext& ctx) {
   return ctx.for_other_dialect() &&
@@ -283,6 +301,23 @@ bool ExpressionMeaningPrinter::QuotientDigits(const Expr::BinaryOp& e, const Mea
       exact_quotient_item_digits(*p.ctx.options.source, p.ctx.options.dialect, e, p.ctx.source);
   // (of a NUMERIC where the target rounds no float to digits: postgres)
   const bool numeric = !target_arithmetic_facts(p.ctx.options.dialect).rounds_float_to_digits;
+  // ... its quotient of the dividend's NUMERIC of the digits, whose
+  // quotient keeps them past 2^53 too (4611686018427387903.5000 of
+  // 9223372036854775807 / 2; its double's NUMERIC keeps 15 significant
+  // digits); but of a divisor the text shows is 0, NULL in the source, its
+  // division of that NULLIF
+  if (numeric && !zero_divisor_written_null(*p.ctx.options.source, p.ctx.options.dialect, e.op, *e.right,
+                                            p.ctx.source)) {
+    p.out.put("ROUND(CAST(");
+    KORVEL_RENDER_TRY(quotient_operand(*e.left, p.ctx, p.out));
+    p.out.put(" AS NUMERIC(1000, ");
+    p.out.put(std::to_string(digits.value_or(0)));
+    p.out.put(")) / ");
+    KORVEL_RENDER_TRY(quotient_operand(*e.right, p.ctx, p.out));
+    p.out.put(", ");
+    p.out.put(std::to_string(digits.value_or(0)));
+    return p.out.put(')');
+  }
   p.out.put(numeric ? "ROUND(CAST(" : "ROUND(");
   // (the division the ordinary way, its operands the row's)
   KORVEL_RENDER_TRY(p(e));

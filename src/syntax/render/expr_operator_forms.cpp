@@ -8,6 +8,7 @@
 #include "syntax/render/cast_operands.h"
 #include "syntax/render/cast_targets.h"
 #include "syntax/render/chain.h"
+#include "syntax/render/decimal_beside_string.h"
 #include "syntax/render/division.h"
 #include "syntax/render/expr_operator_forms.h"
 #include "syntax/render/expr_operators.h"
@@ -23,8 +24,10 @@
 #include "syntax/render/facts/spellings.h"
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
+#include "syntax/render/type_word_class.h"
 #include "syntax/render/value_class.h"
 #include "syntax/render/value_rows.h"
+#include "syntax/render/visibly_integer.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/vocab/scans_apart.h"
 #include "syntax/walk/literal_text.h"
@@ -164,6 +167,61 @@ bool OperandMeaningPrinter::WidenedAsBigint(const Expr::BinaryOp& e, const Writt
 }
 
 namespace {
+// The integer `e` is in `dialect`'s engine where the text shows it: an
+// integer literal of up to 19 digits under signs, or one under casts the
+// engine makes an integer of (sqlite's CAST(9223372036854775807 AS
+// DECIMAL)); nothing for another form or past 64 bits.
+std::optional<__int128> shown_integer(Dialect dialect, const Expr& e, SourceText source) {
+  const Expr& inner = under_casts_and_signs(e);
+  const auto* l = std::get_if<Expr::Literal>(&inner.v);
+  if (l == nullptr || !std::holds_alternative<LiteralKind::Integer>(l->literal.kind.v)) return std::nullopt;
+  // (the signs' parity above the literal, each cast there one to an integer)
+  bool negative = false;
+  for (const Expr* at = &e; at != &inner;) {
+    const auto* u = std::get_if<Expr::UnaryOp>(&at->v);
+    if (u == nullptr && !value_class(dialect, *at, source).is(ValueKind::Integer)) return std::nullopt;
+    negative ^= u != nullptr && u->op == UnaryOperator::Minus;
+    at = u != nullptr ? u->expr.get() : std::get<Expr::Cast>(at->v).expr.get();
+  }
+  const Span s = l->literal.meta.span;
+  if (is_unknown(s) || s.end > source.size() || s.end - s.start > 19) return std::nullopt;
+  __int128 v = 0;
+  for (const char c : source.substr(s.start, s.end - s.start)) {
+    if (c < '0' || c > '9') return std::nullopt;
+    v = v * 10 + (c - '0');
+  }
+  if (v > INT64_MAX) return std::nullopt;
+  return negative ? -v : v;
+}
+}  // namespace
+
+// +, - or * of two integers the text shows whose exact value is past 64
+// bits, from a source whose engine makes it the operation of their doubles
+// (arithmetic_facts.h)
+bool OperandMeaningWhen::OverflowAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  if ((e.op.code != opcode::Plus && e.op.code != opcode::Minus && e.op.code != opcode::Multiply) ||
+      !target_arithmetic_facts(source).integer_overflow_is_float ||
+      target_arithmetic_facts(ctx.options.dialect).integer_overflow_is_float)
+    return false;
+  const std::optional<__int128> a = shown_integer(source, *e.left, ctx.source);
+  const std::optional<__int128> b = a ? shown_integer(source, *e.right, ctx.source) : std::nullopt;
+  if (!b) return false;
+  // (of two operands within 64 bits the product is within 127)
+  const __int128 v = e.op.code == opcode::Plus ? *a + *b : e.op.code == opcode::Minus ? *a - *b : *a * *b;
+  return v > INT64_MAX || v < INT64_MIN;
+}
+bool OperandMeaningPrinter::OverflowAsFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx,
+                                            RenderOut& out) {
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(*e.left, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(DOUBLE_TYPE, ctx, out));
+  return out.put(')');
+}
+
+namespace {
 // (out of line: the rows' tests are flattened into every operation's)
 [[gnu::noinline]] bool shows_fraction(const Expr& operand, const RenderContext& ctx) {
   const TargetArithmeticFacts& s = target_arithmetic_facts(*ctx.options.source);
@@ -190,6 +248,77 @@ bool truncated_as_bigint(const Expr& operand, const RenderContext& ctx, RenderOu
   return out.put(") AS BIGINT)");
 }
 }  // namespace
+
+namespace {
+// TRUNC(operand), the operand recorded as the row's: of a float for a
+// target whose % takes none, its NUMERIC of the TRUNC
+bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  // (a cast the source means as a float is the target's float: sqlite's
+  // DOUBLE, a name postgres reads otherwise)
+  const auto* cast = std::get_if<Expr::Cast>(&under_signs(operand).v);
+  const bool numeric = target_arithmetic_facts(ctx.options.dialect).remainder_of_no_float &&
+                       (value_class(ctx.options.dialect, operand, ctx.source).may_be(ValueKind::Float) ||
+                        (cast != nullptr &&
+                         type_word_class(*ctx.options.source, *cast->data_type, ctx.source).kind == WordClass::Float));
+  out.put(numeric ? "CAST(TRUNC(" : "TRUNC(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  return out.put(numeric ? ") AS NUMERIC)" : ")");
+}
+}  // namespace
+
+bool OperandMeaningWhen::LeftRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx) {
+  return remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, false, ctx.source);
+}
+bool OperandMeaningPrinter::LeftRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  return truncated_remainder_operand(*e.left, ctx, out);
+}
+bool OperandMeaningWhen::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx) {
+  return remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, true, ctx.source);
+}
+bool OperandMeaningPrinter::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                     const RenderContext& ctx, RenderOut& out) {
+  return truncated_remainder_operand(*e.right, ctx, out);
+}
+
+namespace {
+// the operand of a DECIMAL beside a string (decimal_beside_string.h): the
+// target's double of the decimal, or the exact number of the operand's
+// double, the operand recorded as the row's
+bool decimal_beside_string_operand(const Expr::BinaryOp& e, bool right, const RenderContext& ctx, RenderOut& out) {
+  const Expr& operand = right ? *e.right : *e.left;
+  if (std::optional<std::string> digits = double_digits_operand(*ctx.options.source, e, right, ctx.source);
+      digits && e.op.code == opcode::Modulo)
+    return out.put(*digits);
+  static const DataType DOUBLE_TYPE{DataType::Double{DoubleSpelling::DoublePrecision, Meta{}}};
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(operand, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(DOUBLE_TYPE, ctx, out));
+  return out.put(')');
+}
+}  // namespace
+
+bool OperandMeaningWhen::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                 const RenderContext& ctx) {
+  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, false, ctx.source) !=
+         DecimalBesideString::AsWritten;
+}
+bool OperandMeaningPrinter::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                    const RenderContext& ctx, RenderOut& out) {
+  return decimal_beside_string_operand(e, false, ctx, out);
+}
+bool OperandMeaningWhen::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                  const RenderContext& ctx) {
+  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, true, ctx.source) !=
+         DecimalBesideString::AsWritten;
+}
+bool OperandMeaningPrinter::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
+                                                     const RenderContext& ctx, RenderOut& out) {
+  return decimal_beside_string_operand(e, true, ctx, out);
+}
 
 bool OperandMeaningWhen::LeftBitsOfFloat(const Expr::BinaryOp& e, const WrittenOperator&, const RenderContext& ctx) {
   return float_of_bits<OperandSide::Left>(e, ctx);

@@ -870,7 +870,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // the target's class of the text written: sqlite's REAL is postgres's
     // DOUBLE PRECISION, its 2.5 postgres's numeric
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (value_class(target, *operand, source_text).may_be(ValueKind::Float)) return Refusal::RemainderOfFloat;
+      if (value_class(target, *operand, source_text).may_be(ValueKind::Float) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFloat;
     // (the source's float the target reads as an exact number, beside an
     // integer no double holds, which the source's remainder of the doubles
     // rounds: duckdb's CAST(99999999999999999999 AS UHUGEINT) % 1e1 is 0.0,
@@ -895,7 +897,9 @@ std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const E
     // 1.5; of a whole number, or one the text does not show (a column, a
     // CASE), the README's difference stands
     for (const Expr* operand : {e.left.get(), e.right.get()})
-      if (shown_not_whole(source, *operand, source_text)) return Refusal::RemainderOfFraction;
+      if (shown_not_whole(source, *operand, source_text) &&
+          !remainder_operand_truncated(source, target, e, operand == e.right.get(), source_text))
+        return Refusal::RemainderOfFraction;
   }
   // (mysql's arithmetic reads a string's number as sqlite's does)
   if (is_arithmetic(e.op) && s.arithmetic_reads_digit_strings && t.arithmetic_binds_no_strings) {

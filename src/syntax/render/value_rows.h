@@ -54,6 +54,15 @@
 
 namespace korvel {
 
+// Whether the operand of the remainder `e` (its right one where `right`)
+// is written truncated toward zero (TRUNC), from a source whose `%` takes
+// its operands' integer parts (sqlite: 7.5 % 2 is 1.0) for a target whose
+// takes the numbers: an operand of a fraction's class, a divisor one the
+// text shows to be 1 or more away from 0 (of less, sqlite's NULL of a
+// remainder by 0 stays refused).
+bool remainder_operand_truncated(Dialect source, Dialect target, const Expr::BinaryOp& e, bool right,
+                                 SourceText source_text);
+
 // The refusal of the operation `e` read in `source` and written for
 // `target`, where its value differs there; nothing otherwise.
 std::optional<Refusal> operation_refusal(Dialect source, Dialect target, const Expr::BinaryOp& e,

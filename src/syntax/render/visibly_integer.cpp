@@ -17,6 +17,7 @@
 #include "syntax/render/target_forms.h"
 #include "syntax/render/type_meanings.h"
 #include "syntax/render/type_word_class.h"
+#include "syntax/render/value_row_parts.h"
 #include "syntax/stack_guard.h"
 #include "syntax/vocab/ascii.h"
 #include "syntax/ast/binary_operator.h"
@@ -297,6 +298,30 @@ bool numeric_cast_of_string_is_zero(std::string_view text) {
   return no_leading_number(text) || zero_leads_alone(text);
 }
 
+std::optional<std::string> numeric_of_bytes_literal(Dialect dialect, const Expr& e, SourceText source) {
+  const auto* l = std::get_if<Expr::Literal>(&e.v);
+  if (l == nullptr || !types_by_affinity(dialect) || !std::holds_alternative<LiteralKind::BitString>(l->literal.kind.v))
+    return std::nullopt;
+  const std::string_view hex = literal_span_text(l->literal, source);
+  if (hex.size() < 3 || (hex[0] != 'x' && hex[0] != 'X') || hex[1] != '\'' || hex.back() != '\'' || hex.size() % 2 == 0)
+    return std::nullopt;
+  std::string text = "'";
+  for (size_t i = 2; i + 2 < hex.size(); i += 2) {
+    const auto digit = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+    const char byte = static_cast<char>(digit(hex[i]) * 16 + digit(hex[i + 1]));
+    // (a quote or a byte past ASCII is no text the string rules read alike)
+    if (byte == '\'' || byte == '\0' || static_cast<unsigned char>(byte) >= 0x80) return std::nullopt;
+    text += byte;
+  }
+  text += '\'';
+  if (numeric_cast_of_string_is_zero(text)) return std::string("0");
+  if (!value_row_parts::plain_integer_string(text) || text.size() > 20) return std::nullopt;
+  std::string_view d = std::string_view(text).substr(1, text.size() - 2);
+  while (!d.empty() && d.front() == ' ') d.remove_prefix(1);
+  while (!d.empty() && d.back() == ' ') d.remove_suffix(1);
+  return std::string(d);
+}
+
 bool is_null_literal(const Expr& e) {
   const auto* l = std::get_if<Expr::Literal>(&e.v);
   return l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v);
@@ -337,6 +362,8 @@ bool integer_of_numeric_cast(Dialect dialect, const Expr& e, SourceText source) 
       !string_number(dialect, s->literal, literal_span_text(s->literal, source)) &&
       numeric_cast_of_string_is_zero(literal_span_text(s->literal, source)))
     return true;
+  // (and the number of a blob's text, X'4142': written as its integer)
+  if (numeric_of_bytes_literal(dialect, e, source)) return true;
   const auto* minus = std::get_if<Expr::UnaryOp>(&e.v);
   const Expr& digits = minus != nullptr && minus->op == UnaryOperator::Minus ? *minus->expr : e;
   const auto* l = std::get_if<Expr::Literal>(&digits.v);

@@ -152,6 +152,12 @@ bool is_null_literal(const Expr& e);
 // quotes with it) is 0: no number leads it ('abc', 'inf'), or a zero no
 // fraction's point or exponent follows ('0x10').
 bool numeric_cast_of_string_is_zero(std::string_view text);
+// The integer sqlite's NUMERIC affinity makes of the bytes literal `e`
+// (X'3132'): of the text its bytes are, read as a string's, 0 where no
+// number leads ('AB') and the integer of digits alone ('12'); nothing for
+// another form or text (a fraction's, which it makes a REAL; a byte past
+// ASCII).
+std::optional<std::string> numeric_of_bytes_literal(Dialect dialect, const Expr& e, SourceText source);
 // A literal other than NULL under signs and casts (CAST(FALSE AS DECIMAL);
 // but a TRY_CAST, which may give NULL), or a comparison of two such, whose
 // truth is never NULL (CAST(1 < 2 AS REAL)): never NULL in sqlite, whose

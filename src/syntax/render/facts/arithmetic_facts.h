@@ -186,6 +186,19 @@ struct TargetArithmeticFacts {
   // a cast to INTEGER truncates any number toward zero (sqlite: CAST(7.5 /
   // 2 AS INTEGER) is 3); duckdb's and postgres's casts round
   bool integer_cast_truncates;
+  // +, - or * of two integers past 64 bits is the operation of their
+  // doubles, a float (sqlite: 9223372036854775807 * 2 is the REAL
+  // 1.8446744073709552e+19), where the others' overflow is an error
+  bool integer_overflow_is_float;
+  // a truth test (WHERE) takes a boolean alone (postgres: "argument of
+  // WHERE must be type boolean, not type bigint"), where the others take a
+  // number's truth too
+  bool truth_of_booleans_only;
+  // a DECIMAL beside a string literal in +, - or % is taken with it as
+  // DOUBLEs (duckdb: typeof(CAST(7 AS DECIMAL(5, 2)) - '7') is DOUBLE, and
+  // CAST(0.3 AS DECIMAL(5, 2)) % '0.1' is 0.09999999999999998), where an
+  // integer takes the string as its own type (decimal_beside_string.h)
+  bool decimal_beside_string_is_double;
 
   BooleanText boolean_text;
   BooleanStrings boolean_strings;

@@ -319,6 +319,11 @@ enum class OperatorPlace : uint8_t { Apart, Link };
     "sqlite's and mysql's 1500000000 * 2 (3000000000)", "CAST(1500000000 AS BIGINT) * 2 (postgres, duckdb)", \
     "the source's integer literals are 64 bits wide; the target's are 4-byte integers whose product overflows, " \
     "its BIGINT of the left one makes the operation one of BIGINTs") \
+  X(OverflowAsFloat, Left, \
+    "sqlite's 9223372036854775807 * 2, CAST(9223372036854775807 AS DECIMAL) * 3000000000 (a REAL past 64 bits)", \
+    "CAST(9223372036854775807 AS DOUBLE PRECISION) * 2 (postgres, duckdb)", \
+    "the source's integer +, - or * past 64 bits is the operation of the integers' doubles; the target's BIGINT " \
+    "overflows there, its double of the left one makes the operation the source's of doubles") \
   X(LeftBitsOfFloat, Left, \
     "sqlite's CAST(2.345 AS STRING) & -3, -2.5 | 0, 7.9 >> 1 (its bit operators take a float's integer toward " \
     "zero: 0, -2, 3)", \
@@ -328,6 +333,28 @@ enum class OperatorPlace : uint8_t { Apart, Link };
   X(RightBitsOfFloat, Right, \
     "sqlite's 7 & 2.5", "7 & CAST(TRUNC(2.5) AS BIGINT) (duckdb, postgres)", \
     "the right operand of `&` and `|` likewise (a shift's count is the shift rows')") \
+  X(LeftRemainderOfFraction, Left, \
+    "sqlite's 7.5 % 2, CAST(0.1 AS SIGNED) % 3000000000 (its % takes its operands' integers toward zero: 1.0, 0.0)", \
+    "TRUNC(7.5) % 2 (duckdb, postgres), CAST(TRUNC(CAST(7 AS DOUBLE PRECISION)) AS NUMERIC) % 2 (postgres)", \
+    "the target's % takes the numbers (1.5); its TRUNC of the fraction is the integer the source's engine takes, " \
+    "a fraction still, and postgres's NUMERIC of a double's, whose % it has (render/value_rows.h)") \
+  X(RightRemainderOfFraction, Right, \
+    "sqlite's 7 % 2.5 (1.0)", "7 % TRUNC(2.5) (duckdb, postgres)", \
+    "the divisor likewise, where the text shows it 1 or more away from 0 (sqlite's remainder by 0 is NULL)") \
+  X(LeftDecimalBesideString, Left, \
+    "duckdb's CAST(9223372036854775807 AS DECIMAL(38, 10)) - '7', CAST(0.3 AS DECIMAL(5, 2)) % '0.1' (DOUBLEs: " \
+    "9.223372036854776e+18, 0.09999999999999998)", \
+    "CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION) - '7', " \
+    "0.299999999999999988897769753748434595763683319091796875 % 0.1000000000000000055511151231257827021181583404541015625 " \
+    "(postgres)", \
+    "the source's binder takes a DECIMAL beside a string as two DOUBLEs; postgres takes the string as the decimal's " \
+    "numeric, and has no remainder of a float: its double of the decimal, and of a remainder the exact numbers of " \
+    "the two doubles, whose remainder is the source's double (render/decimal_beside_string.h)") \
+  X(RightDecimalBesideString, Right, \
+    "duckdb's '7' - CAST(2.5 AS DECIMAL(5, 2)), CAST(123.4 AS DECIMAL(18, 3)) % '7'", \
+    "'7' - CAST(CAST(2.5 AS NUMERIC(5, 2)) AS DOUBLE PRECISION), " \
+    "123.400000000000005684341886080801486968994140625 % 7 (postgres)", \
+    "the right operand likewise") \
   X(DividendAsReal, Left, \
     "duckdb's 15 / CAST(2 AS REAL) (7.5, a REAL), x / CAST(3 AS REAL) of a column", \
     "CAST(15 AS REAL) / CAST(2 AS REAL), CAST(x AS REAL) / CAST(3 AS REAL) (postgres)", \
@@ -465,7 +492,8 @@ enum class PrefixMeaning : uint8_t {
     "the target's interval literal takes a constant only; its number times one of the field is as many of it") \
   X(QuotientDigits, BinaryOp, \
     "mysql's SELECT 7 / 3 (2.3333), 7 / SUM(2147483647) (0.0000), 7.50 / 3 (2.500000), a column of the result", \
-    "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite)", \
+    "ROUND(7 / CAST(3 AS REAL), 4), ROUND(7.50 / CAST(3 AS REAL), 6) (sqlite); " \
+    "ROUND(CAST(7 AS NUMERIC(1000, 4)) / 3, 4) (postgres, whose quotient of the NUMERIC keeps the digits past 2^53)", \
     "mysql's quotient of two exact numbers is a DECIMAL of the dividend's scale plus div_precision_increment's 4 " \
     "digits, rounded half away from zero; the target's ROUND of its float quotient rounds the decimal digits so. " \
     "The select list asks the row of its items alone: a quotient another operation takes keeps 9 digits") \
