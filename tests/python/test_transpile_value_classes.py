@@ -1246,7 +1246,7 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
      ("n", "4.61168602e+18")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
-     "SELECT NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL)", ("n", "0")),
+     "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),
 ])
 def test_a_source_without_an_engine_here_keeps_its_documented_value(source, target, sql, text, value, postgres_runs):
     assert transpiled(sql, source, target) == text

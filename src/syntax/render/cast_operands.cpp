@@ -660,18 +660,18 @@ int integer_bytes(Dialect dialect, const Expr& e, SourceText source) {
 std::optional<bool> CallMeaningPrinter::IntegerBits(const Expr::Cast& e, const Expr* recorded,
                                                     const RenderContext& ctx, RenderOut& out) {
   const auto* bit = std::get_if<DataType::Bit>(&e.data_type->v);
+  const BitOfInteger from = target_type_facts(*ctx.options.source).bit_of_integer;
+  const BitOfInteger to = target_type_facts(ctx.options.dialect).bit_of_integer;
   // (the source's bit string holds a bit at least: its cast of the empty
   // string is one zero bit, duckdb's '0', where the target's BIT VARYING of
-  // it holds none)
+  // it holds none; a target of no bit strings refuses the type)
   if (const Literal* empty = value_row_parts::string_literal(*e.expr);
-      bit != nullptr && !e.try_cast && empty != nullptr &&
+      bit != nullptr && !e.try_cast && empty != nullptr && to != BitOfInteger::Unknown &&
       value_row_parts::span_text(empty->meta.span, ctx.source) == "''" &&
       target_type_facts(*ctx.options.source).bit_strings_not_empty &&
       !target_type_facts(ctx.options.dialect).bit_strings_not_empty) {
     return out.put("CAST('0' AS BIT VARYING)");
   }
-  const BitOfInteger from = target_type_facts(*ctx.options.source).bit_of_integer;
-  const BitOfInteger to = target_type_facts(ctx.options.dialect).bit_of_integer;
   if (bit == nullptr || bit->varying || e.try_cast || from == to || from == BitOfInteger::Unknown ||
       to == BitOfInteger::Unknown)
     return std::nullopt;

@@ -64,24 +64,22 @@ std::optional<std::string> shown_decimal(Dialect source, const Expr& e, SourceTe
   std::string whole(text.substr(0, point));
   std::string fraction(point == std::string_view::npos ? std::string_view{} : text.substr(point + 1));
   if (scale >= 0) {
-    // the digits kept, the first dropped rounding them up from 5 on
-    const bool up = fraction.size() > static_cast<size_t>(scale) && fraction[static_cast<size_t>(scale)] >= '5';
-    fraction.resize(static_cast<size_t>(scale), '0');
-    std::string digits = whole + fraction;
-    for (size_t i = digits.size(); up && i-- > 0;) {
-      if (digits[i] == '9') {
-        digits[i] = '0';
-        if (i == 0) digits.insert(0, 1, '1');
-      } else {
-        ++digits[i];
-        break;
+    // the digits kept, the first dropped rounding them up from 5 on: the
+    // carry runs through the fraction, then the whole number
+    const size_t kept = static_cast<size_t>(scale);
+    bool carry = fraction.size() > kept && fraction[kept] >= '5';
+    fraction.resize(kept, '0');
+    const auto carry_into = [&carry](std::string& digits) {
+      for (size_t i = digits.size(); carry && i-- > 0;) {
+        carry = digits[i] == '9';
+        digits[i] = carry ? '0' : static_cast<char>(digits[i] + 1);
       }
-    }
-    if (up && digits.empty()) digits = "1";
-    whole = digits.substr(0, digits.size() - fraction.size());
-    fraction = digits.substr(digits.size() - fraction.size());
+    };
+    carry_into(fraction);
+    carry_into(whole);
+    if (carry) whole.insert(whole.begin(), '1');
   }
-  if (whole.empty()) whole = "0";
+  if (whole.empty()) whole.push_back('0');
   return (negative ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
 }
 

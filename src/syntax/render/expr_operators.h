@@ -161,24 +161,6 @@ inline bool written_apart(const Expr::BinaryOp& e, const RenderContext& ctx) {
 // in a loop.
 bool render_operator_call(const Expr::BinaryOp& e, const RenderContext& ctx, RenderOut& out);
 
-// Where `e` is mysql's 0x41, X'41', 0b101 or b'101' as an operand of `op`
-// (hex_number_operand, literal.h): writes it as the number it spells
-// for arithmetic (false, with a failure, past 64 bits), refuses it beside a
-// comparison, whose other side's type decides its meaning in mysql (but
-// X'41', written as it stands there), and writes nothing for any other
-// operator. `written` says whether it wrote the operand.
-bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
-                    bool& written);
-// Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
-inline bool is_comparison(OperatorCode op) {
-  switch (op.code) {
-    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
-    case opcode::IsDistinctFrom: case opcode::IsNotDistinctFrom:
-      return true;
-    default:
-      return false;
-  }
-}
 // Whether `op` takes its operands as truth values (AND, OR).
 inline bool logical(OperatorCode op) { return op.code == opcode::And || op.code == opcode::Or; }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "syntax/dialect/registry.h"
+#include "syntax/meta_of.h"
 #include "syntax/render/boolean_text.h"
 #include "syntax/render/division.h"
 #include "syntax/render/facts/arithmetic_facts.h"
@@ -585,6 +586,30 @@ std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext&
   std::optional<std::string> digits = hex_binary_digits(*ctx.options.source, text);
   if (!digits) return std::nullopt;
   return HexOperand{std::move(*digits), bit_literal_text(text), quoted};
+}
+
+bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
+                    bool& written) {
+  written = false;
+  const std::optional<HexOperand> operand = hex_number_operand(e, ctx);
+  if (!operand) return true;
+  const bool engine = target_facts(ctx.options.dialect).has_engine;
+  const std::string_view target = dialect_name(ctx.options.dialect);
+  if (is_comparison(op) && engine && (operand->bits || !operand->quoted)) {
+    // mysql compares it as a number or as bytes by the other side's type,
+    // which the text does not show
+    return out.fail(RenderFailure{refusal_text(operand->bits ? Refusal::BitComparison : Refusal::HexComparison,
+                                               {target, refused_text(ctx.source, span_of(e))}),
+                                  span_of(e), RENDER_FAILURE_UNSUPPORTED});
+  }
+  if (!is_arithmetic(op)) return true;
+  written = true;
+  if (std::optional<std::string> number = hex_number_text(operand->digits))
+    return write_substitution(&e, MeaningFamily::Literal, LiteralMeaning::HexBytes, out, [&] { return out.put(*number); });
+  return out.fail(RenderFailure{
+      refusal_text(operand->bits ? Refusal::BitPastSixtyFourBits : Refusal::HexPastSixtyFourBits,
+                   {target, refused_text(ctx.source, span_of(e))}),
+      span_of(e), RENDER_FAILURE_UNSUPPORTED});
 }
 
 }  // namespace korvel

@@ -64,6 +64,14 @@ struct HexOperand {
   bool quoted;  // X'41', b'101'
 };
 std::optional<HexOperand> hex_number_operand(const Expr& e, const RenderContext& ctx);
+// Where `e` is mysql's 0x41, X'41', 0b101 or b'101' as an operand of `op`
+// (hex_number_operand): writes it as the number it spells
+// for arithmetic (false, with a failure, past 64 bits), refuses it beside a
+// comparison, whose other side's type decides its meaning in mysql (but
+// X'41', written as it stands there), and writes nothing for any other
+// operator. `written` says whether it wrote the operand.
+bool put_hex_number(const Expr& e, OperatorCode op, const RenderContext& ctx, RenderOut& out,
+                    bool& written);
 // Whether the rendering's source reads such literals as bytes.
 inline bool source_hex_is_bytes(const RenderContext& ctx) { return ctx.options.source_hex_bytes; }
 

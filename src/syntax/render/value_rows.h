@@ -206,6 +206,16 @@ bool cast_reads_string(Dialect source, Dialect target, const Expr::Cast& e, Sour
 // in one engine and an exact decimal in the other (FloatTextOtherwise).
 bool float_text_otherwise(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
+// Whether `op` compares its operands (=, <>, <, <=, >, >=, IS [NOT] DISTINCT FROM).
+inline bool is_comparison(OperatorCode op) {
+  switch (op.code) {
+    case opcode::Eq: case opcode::NotEq: case opcode::Lt: case opcode::LtEq: case opcode::Gt: case opcode::GtEq:
+    case opcode::IsDistinctFrom: case opcode::IsNotDistinctFrom:
+      return true;
+    default:
+      return false;
+  }
+}
 // Whether `op` takes its operands as numbers (+, -, *, /, %, DIV, the bit
 // operators and shifts). Asked of both operands of every operation written
 // for another dialect: a switch over the code, inline.
