@@ -268,7 +268,8 @@ bool truncated_remainder_operand(const Expr& operand, const RenderContext& ctx, 
 
 bool OperandMeaningWhen::LeftRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx) {
-  return remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, false, ctx.source);
+  return e.op.code == opcode::Modulo && target_arithmetic_facts(*ctx.options.source).remainder_of_integers &&
+         remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, false, ctx.source);
 }
 bool OperandMeaningPrinter::LeftRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                     const RenderContext& ctx, RenderOut& out) {
@@ -276,7 +277,8 @@ bool OperandMeaningPrinter::LeftRemainderOfFraction(const Expr::BinaryOp& e, con
 }
 bool OperandMeaningWhen::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx) {
-  return remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, true, ctx.source);
+  return e.op.code == opcode::Modulo && target_arithmetic_facts(*ctx.options.source).remainder_of_integers &&
+         remainder_operand_truncated(*ctx.options.source, ctx.options.dialect, e, true, ctx.source);
 }
 bool OperandMeaningPrinter::RightRemainderOfFraction(const Expr::BinaryOp& e, const WrittenOperator&,
                                                      const RenderContext& ctx, RenderOut& out) {
@@ -301,9 +303,18 @@ bool decimal_beside_string_operand(const Expr::BinaryOp& e, bool right, const Re
 }
 }  // namespace
 
+namespace {
+// (the operator and the source asked first, inline: the rows' tests are
+// asked of every operation for another dialect)
+bool decimal_beside_string_source(Dialect source, const Expr::BinaryOp& e) {
+  return (e.op.code == opcode::Plus || e.op.code == opcode::Minus || e.op.code == opcode::Modulo) &&
+         target_arithmetic_facts(source).decimal_beside_string_is_double;
+}
+}  // namespace
+
 bool OperandMeaningWhen::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
                                                  const RenderContext& ctx) {
-  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, false, ctx.source) !=
+  return decimal_beside_string_source(*ctx.options.source, e) && decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, false, ctx.source) !=
          DecimalBesideString::AsWritten;
 }
 bool OperandMeaningPrinter::LeftDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
@@ -312,7 +323,7 @@ bool OperandMeaningPrinter::LeftDecimalBesideString(const Expr::BinaryOp& e, con
 }
 bool OperandMeaningWhen::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
                                                   const RenderContext& ctx) {
-  return decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, true, ctx.source) !=
+  return decimal_beside_string_source(*ctx.options.source, e) && decimal_beside_string(*ctx.options.source, ctx.options.dialect, e, true, ctx.source) !=
          DecimalBesideString::AsWritten;
 }
 bool OperandMeaningPrinter::RightDecimalBesideString(const Expr::BinaryOp& e, const WrittenOperator&,
