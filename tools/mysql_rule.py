@@ -135,7 +135,9 @@ def arithmetic(op: str, a, b):
         return ("dec", q.quantize(D(1).scaleb(-(scale(a) + 4)), rounding=decimal.ROUND_HALF_UP))
     if a[0] == "int" and b[0] == "int":
         if op == "%":
-            return ("int", int(math.fmod(a[1], b[1])))
+            # exact, of the dividend's sign (math.fmod would take the doubles: 9223372036854775807 % 2 is 1)
+            r = abs(a[1]) % abs(b[1])
+            return ("int", -r if a[1] < 0 else r)
         return check_int({"+": a[1] + b[1], "-": a[1] - b[1], "*": a[1] * b[1]}[op])
     x, y = as_decimal(a), as_decimal(b)
     if op == "%":

@@ -1244,6 +1244,20 @@ def test_sqlite_integer_words_elsewhere_keep_their_width(target, sql, text):
     ("mysql", "postgres", "SELECT NULLIF(CAST(9223372036854775807 AS SIGNED), 2.5) / 2",
      "SELECT ROUND(CAST(NULLIF(CAST(9223372036854775807 AS BIGINT), 2.5) AS NUMERIC(1000, 4)) / 2, 4)",
      ("n", "4.61168602e+18")),
+    # its text beside a number is the double of the text's leading number, duckdb's and postgres's the number's
+    # type ('0.1' is 0 beside 0 in duckdb; varchar = integer no operator in postgres): their double of the text
+    ("mysql", "duckdb", "SELECT CAST(0.1 AS CHAR(3)) = 0",
+     "SELECT CAST(substr(CAST(0.1 AS CHAR(3)), 1, 3) AS DOUBLE PRECISION) = 0", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST(2.345 AS CHAR) = 2", "SELECT CAST(CAST(2.345 AS CHAR) AS DOUBLE PRECISION) = 2",
+     ("n", "0")),
+    ("mysql", "postgres", "SELECT CAST(2.5 AS CHAR) < 3",
+     "SELECT CAST(CAST(2.5 AS VARCHAR) AS DOUBLE PRECISION) < 3", ("n", "1")),
+    ("mysql", "postgres", "SELECT '2.5' = 3", "SELECT CAST('2.5' AS DOUBLE PRECISION) = 3", ("n", "0")),
+    ("mysql", "duckdb", "SELECT CAST(2.5 AS CHAR) IN (2, 3)",
+     "SELECT CAST(CAST(2.5 AS CHAR) AS DOUBLE PRECISION) IN (2, 3)", ("n", "0")),
+    # ... and TRUE beside it the target's integer of it, which duckdb's binder mixes with a double
+    ("mysql", "duckdb", "SELECT ' 2.5 ' BETWEEN TRUE AND 10",
+     "SELECT CAST(' 2.5 ' AS DOUBLE PRECISION) BETWEEN CAST(TRUE AS INTEGER) AND 10", ("n", "1")),
     # its DECIMAL of a string is the leading number's (0.00 of 'inf'), unequal to the double 7 of '7'
     ("mysql", "sqlite", "SELECT NULLIF(CAST('inf' AS DECIMAL(5,2)), '7') / 2",
      "SELECT ROUND(NULLIF(CAST(ROUND('inf', 2) AS DECIMAL(5, 2)), '7') / CAST(2 AS REAL), 6)", ("n", "0")),
@@ -1284,6 +1298,9 @@ mysql_rule = load_tool("mysql_rule")
     (("cast", ("lit", "dbl", "1e2"), "CHAR"), ("s", "100")),
     (("cast", ("lit", "dbl", "1e1"), "CHAR(3)"), ("s", "10")),
     (("bin", "<<", ("lit", "int", "9223372036854775807"), ("lit", "int", "2")), ("n", "18446744073709551612")),
+    (("bin", "<<", ("cast", ("lit", "int", "9223372036854775807"), "DECIMAL(38,10)"), ("lit", "int", "2")),
+     ("n", "18446744073709551612")),
+    (("bin", "%", ("cast", ("lit", "int", "9223372036854775807"), "SIGNED"), ("lit", "int", "2")), ("n", "1")),
     (("nullif", ("cast", ("neg", ("lit", "int", "2147483649")), "CHAR(3)"), ("lit", "int", "3000000000")),
      ("s", "-21")),
     (("in", ("cast", ("lit", "bool", "FALSE"), "CHAR"), ("lit", "str", "7"), ("lit", "int", "7")), ("n", "0")),
@@ -1338,6 +1355,9 @@ def test_mysql_unsigned_integers_are_duckdbs_of_the_same_width():
      f"postgres {BITS_PAST}: `9223372036854775807 << 2` at bytes 7..31"),
     ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS SIGNED INTEGER) << 2",
      f"sqlite {BITS_PAST}: `CAST(9223372036854775807 AS SIGNED INTEGER) << 2` at bytes 7..55"),
+    # (a whole DECIMAL's bits are its integer's there)
+    ("mysql", "sqlite", "SELECT CAST(9223372036854775807 AS DECIMAL(38,10)) << 2",
+     f"sqlite {BITS_PAST}: `CAST(9223372036854775807 AS DECIMAL(38,10)) << 2` at bytes 7..55"),
     # ... and the other way: sqlite's 1 << 63 is -9223372036854775808, mysql's 9223372036854775808
     ("sqlite", "mysql", "SELECT 1 << 63", f"mysql {BITS_PAST}: `1 << 63` at bytes 7..14"),
     # mysql's truth test of a string is of its leading number ('true' is 0: WHERE CAST('true' AS CHAR) selects

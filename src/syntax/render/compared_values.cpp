@@ -801,6 +801,17 @@ bool predicate_alike(Dialect source, Dialect target, const Expr& value, const Ex
 
 }  // namespace
 
+bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text) {
+  if (const std::optional<ShownText> t = shown_text(source, e, source_text)) return t->null || t->number;
+  // (a number made text whole: the target's text of it reads back as it)
+  const auto* c = std::get_if<Expr::Cast>(&e.v);
+  if (c == nullptr || c->try_cast || type_word_class(source, *c->data_type, source_text).kind != WordClass::Text ||
+      (!target_reading_facts(source).character_casts_keep_string && text_length(*c->data_type, source_text) != 0))
+    return false;
+  const ValueClass v = value_class(source, *c->expr, source_text);
+  return v.number() && !v.may_be(ValueKind::Text);
+}
+
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text) {
   const std::optional<ShownNumber> n = shown_number(other, source_text);

@@ -34,6 +34,14 @@ namespace korvel {
 bool compared_alike(Dialect source, Dialect target, const Expr& one, const Expr& other, bool ordered,
                     SourceText source_text);
 
+// Whether the text `e` of the source reads in every engine's cast of it to
+// a double as the double of its leading number, which a source comparing
+// text with a number as doubles takes (mysql): its characters as the tree
+// shows them a plain decimal number, blanks around it (' 7 ', '1e3'; not
+// 'inf', '0x10' or '1_000', which duckdb's or postgres's cast reads
+// otherwise), NULL, or a number made text whole.
+bool text_read_as_double(Dialect source, const Expr& e, SourceText source_text);
+
 // Whether the comparison `op` of the cast of a string literal to bytes, or
 // the hex literal of bytes, `bytes` (the left operand where `bytes_left`;
 // NULL's cast is NULL in both) with the string literal

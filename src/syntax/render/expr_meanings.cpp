@@ -396,6 +396,16 @@ bool null_item(const Expr& e) {
 ComparandCast item_cast(const Expr& item, const Expr& value, bool ordered, const RenderContext& ctx) {
   return comparand_cast(*ctx.options.source, ctx.options.dialect, item, value, ordered, ctx.source);
 }
+// The cast `own` of an item or a bound beside the value's `value_cast`: a
+// boolean beside the double of a text, where the target's text is no number
+// by its type (duckdb's binder mixes no BOOLEAN with a DOUBLE, postgres
+// compares none with one), the target's integer of it (mysql's TRUE is 1)
+ComparandCast beside_value(const Expr& item, ComparandCast own, ComparandCast value_cast, const RenderContext& ctx) {
+  return own == ComparandCast::None && value_cast == ComparandCast::Real && shows_boolean(item) &&
+                 !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number
+             ? ComparandCast::Integer
+             : own;
+}
 template <class Items>
 ComparandCasts comparand_casts(const Expr& value, const Items& items, bool ordered, const RenderContext& ctx) {
   ComparandCasts casts;
@@ -404,12 +414,18 @@ ComparandCasts comparand_casts(const Expr& value, const Items& items, bool order
   // an item made text beside one neither made text nor a string (sqlite's
   // TRUE, its integer 1, made its text '1' there): no text of both
   bool text = false, other = false;
+  // (a boolean beside a text the others ask the double of is cast with it,
+  // beside_value)
+  const bool doubles = !target_arithmetic_facts(ctx.options.dialect).text_never_equals_number &&
+                       target_arithmetic_facts(*ctx.options.source).compares_text_with_number_as_doubles;
   for (const Expr& item : items) {
     if (null_item(item)) continue;
     const ComparandCast c = item_cast(value, item, ordered, ctx);
-    if (!first && c != casts.value) casts.mixed = true;
-    casts.value = first ? c : casts.value;
-    first = false;
+    if (!(doubles && c == ComparandCast::None && shows_boolean(item))) {
+      if (!first && c != casts.value) casts.mixed = true;
+      casts.value = first ? c : casts.value;
+      first = false;
+    }
     const ComparandCast of_item = item_cast(item, value, ordered, ctx);
     text = text || of_item == ComparandCast::Text;
     const auto* l = std::get_if<Expr::Literal>(&item.v);
@@ -514,13 +530,15 @@ bool ExpressionMeaningWhen::InComparedAsSource(const Expr::InList& e, const Rend
 }
 bool ExpressionMeaningPrinter::InComparedAsSource(const Expr::InList& e, const MeaningWriter& p) {
   const InListItems& items = *e.items;
-  KORVEL_RENDER_TRY(write_compared_value(*e.expr, in_casts(e, p.ctx), e.meta.span, items.negated ? " NOT IN" : " IN", p));
+  const ComparandCasts casts = in_casts(e, p.ctx);
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, casts, e.meta.span, items.negated ? " NOT IN" : " IN", p));
   p.out.put(" (");
   bool first = true;
   for (const Expr& item : items.list) {
     if (!first) p.out.put(", ");
     first = false;
-    KORVEL_RENDER_TRY(render_comparand(item, item_cast(item, *e.expr, false, p.ctx), p.ctx, p.out));
+    KORVEL_RENDER_TRY(render_comparand(item, beside_value(item, item_cast(item, *e.expr, false, p.ctx), casts.value, p.ctx),
+                                       p.ctx, p.out));
   }
   p.out.put(')');
   return close_p(p.ctx, p.out);
@@ -532,14 +550,14 @@ bool ExpressionMeaningWhen::BetweenComparedAsSource(const Expr::Between& e, cons
 bool ExpressionMeaningPrinter::BetweenComparedAsSource(const Expr::Between& e, const MeaningWriter& p) {
   const BetweenBounds& b = *e.bounds;
   const BindingPower power = row_or_compare(p.f, prec::RANGE);
-  KORVEL_RENDER_TRY(write_compared_value(*e.expr, between_casts(e, p.ctx), e.meta.span,
-                                         b.negated ? " NOT BETWEEN " : " BETWEEN ", p));
+  const ComparandCasts casts = between_casts(e, p.ctx);
+  KORVEL_RENDER_TRY(write_compared_value(*e.expr, casts, e.meta.span, b.negated ? " NOT BETWEEN " : " BETWEEN ", p));
   if (b.symmetric) p.out.put("SYMMETRIC ");
-  const ComparandCast low = between_cast(*b.low, *e.expr, *b.high, p.ctx);
+  const ComparandCast low = beside_value(*b.low, between_cast(*b.low, *e.expr, *b.high, p.ctx), casts.value, p.ctx);
   if (low != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.low, low, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.low, power, " AND", p));
   p.out.put(" AND ");
-  const ComparandCast high = between_cast(*b.high, *e.expr, *b.low, p.ctx);
+  const ComparandCast high = beside_value(*b.high, between_cast(*b.high, *e.expr, *b.low, p.ctx), casts.value, p.ctx);
   if (high != ComparandCast::None) KORVEL_RENDER_TRY(render_comparand(*b.high, high, p.ctx, p.out));
   else KORVEL_RENDER_TRY(render_substituted_operand_before(*b.high, power, "", p));
   return close_p(p.ctx, p.out);

@@ -52,9 +52,9 @@ bool shows_negative(const Expr& e, SourceText source) {
   return false;
 }
 
-// The 64 bits of an integer literal under signs and casts to integer types,
-// within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and -1 have the
-// same bits); nothing for another operand.
+// The 64 bits of an integer literal under signs and casts to integer and
+// DECIMAL types, within -2^63 .. 2^64 - 1 (mysql's CAST(-1 AS UNSIGNED) and
+// -1 have the same bits); nothing for another operand.
 std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText source) {
   const Expr* at = &e;
   bool negative = false;
@@ -64,9 +64,11 @@ std::optional<uint64_t> shown_bits(Dialect dialect, const Expr& e, SourceText so
       negative = negative != (u->op == UnaryOperator::Minus);
       at = u->expr.get();
     } else if (const auto* c = std::get_if<Expr::Cast>(&at->v)) {
-      // (an UNSIGNED cast is the target's unsigned type, or refused)
+      // (an UNSIGNED cast is the target's unsigned type, or refused; a
+      // DECIMAL's of an integer is that integer, as the bit operators take it)
       const auto* m = std::get_if<DataType::NumericModifier>(&c->data_type->v);
-      if (c->try_cast || type_word_class(dialect, *c->data_type, source).kind != WordClass::Integer ||
+      const WordClass kind = type_word_class(dialect, *c->data_type, source).kind;
+      if (c->try_cast || (kind != WordClass::Integer && kind != WordClass::Decimal) ||
           (m != nullptr && m->signedness == Signedness::Unsigned))
         return std::nullopt;
       at = c->expr.get();

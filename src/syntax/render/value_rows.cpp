@@ -420,7 +420,16 @@ ComparandCast comparand_cast(Dialect source, Dialect target, const Expr& operand
     return ComparandCast::Bytes;
   if (boolean_ordered_beside_fraction(source, target, operand, other, ordered, source_text)) [[unlikely]]
     return ComparandCast::Integer;
-  if (s.text_never_equals_number == t.text_never_equals_number) return ComparandCast::None;
+  if (s.text_never_equals_number == t.text_never_equals_number) {
+    // mysql's text beside a number is the double of its leading number,
+    // which duckdb and postgres read as the number's type (CAST(0.1 AS
+    // CHAR) = 0 is 0 there, true in duckdb): their double of a text that
+    // reads so, as sqlite's REAL below
+    const bool as_double = s.compares_text_with_number_as_doubles && !t.compares_text_with_number_as_doubles &&
+                           text_beside_number(source, target, operand, other, source_text) &&
+                           text_read_as_double(source, operand, source_text);
+    return as_double ? ComparandCast::Real : ComparandCast::None;
+  }
   if (s.text_never_equals_number) {
     // a number beside a string that spells no number ('abc') is never
     // equal to it there, as its text in the target is not; an integer is

@@ -109,10 +109,13 @@ inline bool operation_may_be_refused(Dialect source, Dialect target, OperatorCod
 // compares the values the source does (facts/meanings.h, ComparedAsSource):
 //   Real     the string a source that compares it with the number as
 //            doubles (mysql) reads, for a target whose text never equals a
-//            number (sqlite): CAST(CAST(7 AS CHAR) AS REAL) = 7
+//            number (sqlite): CAST(CAST(7 AS CHAR) AS REAL) = 7; or that
+//            reads it as the number's type (duckdb, postgres), of a text
+//            their double reads so (text_read_as_double)
 //   Integer  a string literal a source reads as the number's type (duckdb,
 //            postgres), whose digits every engine reads alike:
-//            CAST('7' AS INTEGER) = 7; Real of a float's
+//            CAST('7' AS INTEGER) = 7; Real of a float's; and mysql's TRUE
+//            beside the Real of a text there (expr_meanings.cpp)
 //   Text     the number sqlite compares as text beside a cast of its TEXT
 //            affinity (CAST(7 AS TEXT) = 7 is 1 there), for a target that
 //            reads the text as the number: CAST(7 AS TEXT) = CAST(7 AS TEXT)
