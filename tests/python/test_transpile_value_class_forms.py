@@ -483,6 +483,16 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT '7' + CAST(9223372036854775807 AS decimal(38,10))",
      "SELECT '7' + CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION)"),
     ("duckdb", "postgres", "SELECT CAST(NULL AS decimal(5,2)) + '7'", "SELECT CAST(NULL AS NUMERIC(5, 2)) + '7'"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is the double of the 4-byte float
+    # ('123.4000015258789'); postgres's 1e1 is a numeric, beside which its REAL stays one ('123.4'): the form's
+    # double, of a fraction the same shortest digits in both ('1.500000053056283e-07')
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || '', "
+     "COALESCE(CAST(123.4 AS REAL), -1e1) || '', COALESCE(NULL, CAST(123.4 AS float), 1e1) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float) ELSE 1e1 END AS VARCHAR)",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(123.4 AS REAL) ELSE 1e1 END AS DOUBLE PRECISION) || '', "
+     "CAST(COALESCE(CAST(123.4 AS REAL), -1e1) AS DOUBLE PRECISION) || '', "
+     "CAST(COALESCE(NULL, CAST(123.4 AS REAL), 1e1) AS DOUBLE PRECISION) || '', "
+     "CAST(CAST(CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS REAL) ELSE 1e1 END AS DOUBLE PRECISION) AS VARCHAR)"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
@@ -503,12 +513,10 @@ REFUSED = [
     # postgres's double's text of '7.0' is '7', sqlite's string's '7.0'
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
-    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
-    # is a numeric, its CASE a REAL ('123.4')
-    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END` at bytes 7..62"),
-    ("duckdb", "postgres", "SELECT COALESCE(CAST(123.4 AS REAL), -1e1) || ''", TEXT,
-     "`COALESCE(CAST(123.4 AS REAL), -1e1)` at bytes 7..42"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double, of a whole number '7.0'; postgres's
+    # 1e1 is a numeric, its CASE a REAL, whose double is '7'
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END` at bytes 7..58"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),

@@ -285,6 +285,36 @@ bool nullif_form(const Expr& e, SourceText source) {
   return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "nullif");
 }
 
+bool float_widened_by_branches(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
+  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
+  if (t.branches_keep_their_class || t.float4_arithmetic == Float4Arithmetic::Never ||
+      !branching_form(e, source_text) || nullif_form(e, source_text))
+    return false;
+  if (!value_class(source, e, source_text).is(ValueKind::Float)) return false;
+  // (a branch the source's double: its common type's, as every engine's
+  // common type of two floats is the wider)
+  bool narrow = false, wide = false;
+  const bool other = any_branch(e, [&](const Expr& b) {
+    const Expr* at = &b;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return true;
+      at = u->expr.get();
+    }
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+    const bool cast = std::holds_alternative<Expr::Cast>(at->v);
+    if (!cast && l == nullptr) return true;
+    const ValueClass c = value_class(cast ? source : target, b, source_text);
+    if (c.is(ValueKind::Float) && c.width == 4) return !(narrow = true);
+    const ValueClass in_source = value_class(source, b, source_text);
+    if (!cast && in_source.is(ValueKind::Float) && in_source.width == 8) wide = true;
+    // (the target's string literal takes the float's type)
+    return !(c.is(ValueKind::Integer) || c.is(ValueKind::Decimal) ||
+             (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)));
+  });
+  return !other && narrow && wide;
+}
+
 bool plain_coalesce(const FunctionCall& call, SourceText source) {
   if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
   const std::string_view name = bare_name_text(call.name, source);
