@@ -562,6 +562,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT NULLIF(CAST(7 AS decimal(3,0)), '7') / 2", STRING_NUMBER,
      "`NULLIF(CAST(7 AS decimal(3,0)), '7')` at bytes 7..43"),
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
+    # duckdb's IN and BETWEEN give a text beside a boolean and an integer their one type, an integer ('.5' rounded
+    # to 1, equal to TRUE's 1); sqlite compares the text's characters with the integer's ('1')
+    ("duckdb", "sqlite", "SELECT CAST('.5' AS varchar) IN (TRUE, 7)", STRING_NUMBER,
+     "`CAST('.5' AS varchar) IN (TRUE, 7)` at bytes 7..41"),
+    ("duckdb", "sqlite", "SELECT TRUE IN (CAST('.5' AS varchar), 7)", STRING_NUMBER,
+     "`TRUE IN (CAST('.5' AS varchar), 7)` at bytes 7..41"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
     # duckdb's IN of a boolean and an integer is of one type, an integer: '.5' is 1 there, equal to TRUE; sqlite's
