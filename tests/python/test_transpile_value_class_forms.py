@@ -493,6 +493,12 @@ WRITTEN = [
      "CAST(COALESCE(CAST(123.4 AS REAL), -1e1) AS DOUBLE PRECISION) || '', "
      "CAST(COALESCE(NULL, CAST(123.4 AS REAL), 1e1) AS DOUBLE PRECISION) || '', "
      "CAST(CAST(CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS REAL) ELSE 1e1 END AS DOUBLE PRECISION) AS VARCHAR)"),
+    # ... and the other way: postgres's REAL beside its numeric 1e1 stays one ('2.345'), duckdb's beside its double
+    # literal a double ('2.3450000286102295'): the form's REAL there
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(2.345 AS real) ELSE 1e1 END || '', "
+     "COALESCE(NULL, CAST(1.5e-7 AS float4), -1e1, 3) || ''",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(2.345 AS REAL) ELSE 1e1 END AS REAL) || '', "
+     "CAST(COALESCE(NULL, CAST(1.5e-7 AS REAL), -1e1, 3) AS REAL) || ''"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
@@ -517,6 +523,8 @@ REFUSED = [
     # 1e1 is a numeric, its CASE a REAL, whose double is '7'
     ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END` at bytes 7..58"),
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS float4), 1e1) || ''", TEXT,
+     "`COALESCE(NULL, CAST(7 AS float4), 1e1)` at bytes 7..45"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),

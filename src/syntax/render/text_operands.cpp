@@ -266,7 +266,9 @@ bool TextOperandMeaningPrinter::BranchesAsDouble(const Expr& operand, const Rend
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
   out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, 8, Meta{}), ctx, out));
+  const uint8_t width = branches_float_width(*ctx.options.source, ctx.options.dialect,
+                                             written_operand(ctx.features(), operand), ctx.source);
+  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, width, Meta{}), ctx, out));
   return out.put(')');
 }
 

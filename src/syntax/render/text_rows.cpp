@@ -538,16 +538,20 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
 namespace {
 
 // Of a form whose branch taken the text shows, a 4-byte float cast of a
-// literal, that the source widens to another branch's double and the target
+// literal, that one engine widens to another branch's double and the other
 // keeps (float_widened_by_branches: duckdb's COALESCE(NULL, CAST(123.4 AS
 // FLOAT), 1e1) || '' is '123.4000015258789', postgres's '123.4'): whether
-// the target's text of the double of that float is the source's, the
-// shortest digits of a fraction in both, but of a whole number where the
-// engines write it otherwise ('7.0', '7'); nothing of another form, or of
-// a float the literal is exactly (0.5, '0.5' in both as it stands).
-std::optional<bool> widened_float_text(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
-  if (!float_widened_by_branches(source, target, operand, source_text) || !float_of_width(target, 8, Meta{}))
-    return std::nullopt;
+// the target's text of the source's type of the form (its double, or its
+// 4-byte float: the width) is the source's, the shortest digits of a
+// fraction in both, but of a whole number where the engines write it
+// otherwise ('7.0', '7'); nothing of another form, or of a float the
+// literal is exactly (0.5, '0.5' in both as it stands).
+std::optional<bool> widened_float_text(Dialect source, Dialect target, const Expr& operand, SourceText source_text,
+                                       uint8_t& width) {
+  width = float_widened_by_branches(source, target, source, operand, source_text)   ? 8
+          : float_widened_by_branches(source, source, target, operand, source_text) ? 4
+                                                                                    : 0;
+  if (width == 0 || !float_of_width(target, width, Meta{})) return std::nullopt;
   const Expr* taken = taken_branch(operand, source_text);
   if (taken == nullptr || !std::holds_alternative<Expr::Cast>(under_signs(*taken).v)) return std::nullopt;
   const ValueClass own = value_class(source, *taken, source_text);
@@ -563,8 +567,14 @@ std::optional<bool> widened_float_text(Dialect source, Dialect target, const Exp
 
 }  // namespace
 
+uint8_t branches_float_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  uint8_t width = 0;
+  return widened_float_text(source, target, operand, source_text, width) == true ? width : 8;
+}
+
 bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
-  if (widened_float_text(source, target, operand, source_text) == true) return true;
+  uint8_t width = 0;
+  if (widened_float_text(source, target, operand, source_text, width) == true) return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.branches_keep_their_class || !t.branches_keep_their_class || !branching_form(operand, source_text))
@@ -828,9 +838,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
   // (a NULL taken, of any cast, is NULL made text in every engine)
   if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
-  // a 4-byte float taken, which the source widens to the double of another
-  // branch and the target keeps (widened_float_text), of a whole number
-  if (widened_float_text(source, target, operand, source_text) == false) return true;
+  // a 4-byte float taken, which one engine widens to the double of another
+  // branch and the other keeps (widened_float_text), of a whole number
+  if (uint8_t width = 0; widened_float_text(source, target, operand, source_text, width) == false) return true;
   if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))

@@ -285,14 +285,14 @@ bool nullif_form(const Expr& e, SourceText source) {
   return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "nullif");
 }
 
-bool float_widened_by_branches(Dialect source, Dialect target, const Expr& e, SourceText source_text) {
-  const TargetArithmeticFacts& t = target_arithmetic_facts(target);
-  if (t.branches_keep_their_class || t.float4_arithmetic == Float4Arithmetic::Never ||
-      !branching_form(e, source_text) || nullif_form(e, source_text))
+bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, const Expr& e, SourceText source_text) {
+  const TargetArithmeticFacts& k = target_arithmetic_facts(keeps);
+  if (k.branches_keep_their_class || k.float4_arithmetic == Float4Arithmetic::Never ||
+      target_arithmetic_facts(widens).branches_keep_their_class || !branching_form(e, source_text) ||
+      nullif_form(e, source_text))
     return false;
-  if (!value_class(source, e, source_text).is(ValueKind::Float)) return false;
-  // (a branch the source's double: its common type's, as every engine's
-  // common type of two floats is the wider)
+  // (a literal the widening engine's double: its common type's, as every
+  // engine's common type of two floats is the wider)
   bool narrow = false, wide = false;
   const bool other = any_branch(e, [&](const Expr& b) {
     const Expr* at = &b;
@@ -304,11 +304,11 @@ bool float_widened_by_branches(Dialect source, Dialect target, const Expr& e, So
     if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
     const bool cast = std::holds_alternative<Expr::Cast>(at->v);
     if (!cast && l == nullptr) return true;
-    const ValueClass c = value_class(cast ? source : target, b, source_text);
+    const ValueClass c = value_class(cast ? source : keeps, b, source_text);
     if (c.is(ValueKind::Float) && c.width == 4) return !(narrow = true);
-    const ValueClass in_source = value_class(source, b, source_text);
-    if (!cast && in_source.is(ValueKind::Float) && in_source.width == 8) wide = true;
-    // (the target's string literal takes the float's type)
+    const ValueClass there = value_class(widens, b, source_text);
+    if (!cast && there.is(ValueKind::Float) && there.width == 8) wide = true;
+    // (the keeping engine's string literal takes the float's type)
     return !(c.is(ValueKind::Integer) || c.is(ValueKind::Decimal) ||
              (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)));
   });
