@@ -499,6 +499,12 @@ WRITTEN = [
      "COALESCE(NULL, CAST(1.5e-7 AS float4), -1e1, 3) || ''",
      "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(2.345 AS REAL) ELSE 1e1 END AS REAL) || '', "
      "CAST(COALESCE(NULL, CAST(1.5e-7 AS REAL), -1e1, 3) AS REAL) || ''"),
+    # duckdb's CASE and COALESCE of one DECIMAL(5,2) and strings is that type ('7.00', '7.13' of '7.125'); postgres's
+    # of a NUMERIC(5,2) and a string its unbounded numeric, which keeps the string's scale ('7'): the form's cast
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS dec(5,2)), '7') || '', "
+     "CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS decimal(5,2)) END AS VARCHAR)",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || '', "
+     "CAST(CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS NUMERIC(5, 2)) END AS NUMERIC(5, 2)) AS VARCHAR)"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]

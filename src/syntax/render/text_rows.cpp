@@ -823,6 +823,7 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // (written in the target's call of the source's text)
   if (float_text_by_fifteen_digits(source, target, operand, source_text) ||
       decimal_branches_text_scale(source, target, operand, source_text) ||
+      decimal_of_string_branches(source, target, operand, source_text) != nullptr ||
       branches_as_one_double(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;

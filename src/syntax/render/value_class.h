@@ -107,6 +107,15 @@ const Expr* taken_branch(const Expr& e, SourceText source);
 // as each engine's word of the source's class and width.
 bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, const Expr& e, SourceText source_text);
 
+// The DECIMAL(p, s) type of the CASE, COALESCE or IFNULL `operand` of casts
+// to that one type, string literals (one at least) and NULLs, in a source
+// whose common type of them is that type (duckdb: '7' is 7.00 there), for a
+// target whose common type is its unbounded numeric, which keeps the
+// string's own scale (postgres: '7'): written there as the form's cast to
+// it (BranchesAsDecimal). Null for another form.
+const DataType* decimal_of_string_branches(Dialect source, Dialect target, const Expr& operand,
+                                           SourceText source_text);
+
 // Whether the text shows `e` is NULL: NULL under casts and signs, or a
 // CASE, COALESCE or IFNULL whose branch taken (taken_branch) is one, or a
 // NULLIF of one.
