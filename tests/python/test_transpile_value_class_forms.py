@@ -531,6 +531,9 @@ REFUSED = [
      "`CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END` at bytes 7..58"),
     ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS float4), 1e1) || ''", TEXT,
      "`COALESCE(NULL, CAST(7 AS float4), 1e1)` at bytes 7..45"),
+    # postgres's COALESCE of a NUMERIC(5,2) and '7' is its unbounded numeric '7'; duckdb's the DECIMAL(5,2) '7.00'
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS numeric(5,2)), '7') || ''", TEXT,
+     "`COALESCE(NULL, CAST(NULL AS numeric(5,2)), '7')` at bytes 7..54"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),

@@ -827,6 +827,11 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
       branches_as_one_double(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
+  // (the other way no cast writes: postgres's '7', duckdb's '7.00'; but of the DECIMAL's cast taken)
+  if (decimal_of_string_branches(target, source, operand, source_text) != nullptr) {
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken == nullptr || !std::holds_alternative<Expr::Cast>(taken->v);
+  }
   // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
   // 'inf' in duckdb, 'Inf' in sqlite)
   if (!types_by_affinity(source) && target_arithmetic_facts(source).float_text != FloatText::Unknown &&
