@@ -693,6 +693,8 @@ MEANING_ROW_CASES = {
                              "'\\1.0\\2'), 'inity', '') AS VARCHAR) FROM t"),
     "BranchesAsDouble": ("duckdb", "sqlite", "SELECT CASE WHEN 1 > 0 THEN 7 ELSE 2.5e0 END || ''",
                          "SELECT CAST(CASE WHEN 1 > 0 THEN 7 ELSE 2.5e0 END AS REAL) || ''"),
+    "BranchesAsDecimal": ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS dec(5,2)), '7') || ''",
+                          "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || ''"),
     "BytesAsHexText": ("postgres", "duckdb", "SELECT CAST('true' AS BYTEA) || '', CAST(CAST(NULL AS BYTEA) AS TEXT)",
                        "SELECT ('\\x' || lower(hex(CAST('true' AS BYTEA)))) || '', "
                        "CAST(('\\x' || lower(hex(CAST(NULL AS BYTEA)))) AS TEXT)"),

@@ -483,6 +483,28 @@ WRITTEN = [
     ("duckdb", "postgres", "SELECT '7' + CAST(9223372036854775807 AS decimal(38,10))",
      "SELECT '7' + CAST(CAST(9223372036854775807 AS NUMERIC(38, 10)) AS DOUBLE PRECISION)"),
     ("duckdb", "postgres", "SELECT CAST(NULL AS decimal(5,2)) + '7'", "SELECT CAST(NULL AS NUMERIC(5, 2)) + '7'"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is the double of the 4-byte float
+    # ('123.4000015258789'); postgres's 1e1 is a numeric, beside which its REAL stays one ('123.4'): the form's
+    # double, of a fraction the same shortest digits in both ('1.500000053056283e-07')
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || '', "
+     "COALESCE(CAST(123.4 AS REAL), -1e1) || '', COALESCE(NULL, CAST(123.4 AS float), 1e1) || '', "
+     "CAST(CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS float) ELSE 1e1 END AS VARCHAR)",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(123.4 AS REAL) ELSE 1e1 END AS DOUBLE PRECISION) || '', "
+     "CAST(COALESCE(CAST(123.4 AS REAL), -1e1) AS DOUBLE PRECISION) || '', "
+     "CAST(COALESCE(NULL, CAST(123.4 AS REAL), 1e1) AS DOUBLE PRECISION) || '', "
+     "CAST(CAST(CASE WHEN 1 > 0 THEN CAST(1.5e-7 AS REAL) ELSE 1e1 END AS DOUBLE PRECISION) AS VARCHAR)"),
+    # ... and the other way: postgres's REAL beside its numeric 1e1 stays one ('2.345'), duckdb's beside its double
+    # literal a double ('2.3450000286102295'): the form's REAL there
+    ("postgres", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(2.345 AS real) ELSE 1e1 END || '', "
+     "COALESCE(NULL, CAST(1.5e-7 AS float4), -1e1, 3) || ''",
+     "SELECT CAST(CASE WHEN 1 > 0 THEN CAST(2.345 AS REAL) ELSE 1e1 END AS REAL) || '', "
+     "CAST(COALESCE(NULL, CAST(1.5e-7 AS REAL), -1e1, 3) AS REAL) || ''"),
+    # duckdb's CASE and COALESCE of one DECIMAL(5,2) and strings is that type ('7.00', '7.13' of '7.125'); postgres's
+    # of a NUMERIC(5,2) and a string its unbounded numeric, which keeps the string's scale ('7'): the form's cast
+    ("duckdb", "postgres", "SELECT COALESCE(NULL, CAST(NULL AS dec(5,2)), '7') || '', "
+     "CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS decimal(5,2)) END AS VARCHAR)",
+     "SELECT CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || '', "
+     "CAST(CAST(CASE WHEN 1 > 0 THEN '7.125' ELSE CAST(2 AS NUMERIC(5, 2)) END AS NUMERIC(5, 2)) AS VARCHAR)"),
     # a NULL of a NUMERIC name as the WHERE condition: postgres's truth test takes a boolean alone
     ("sqlite", "postgres", "SELECT 1 WHERE CAST(NULL AS unknown)", "SELECT 1 WHERE CAST(NULL AS BOOLEAN)"),
 ]
@@ -503,12 +525,15 @@ REFUSED = [
     # postgres's double's text of '7.0' is '7', sqlite's string's '7.0'
     ("postgres", "sqlite", "SELECT COALESCE(NULL, CAST(NULL AS float8), '7.0') || ''", TEXT,
      "`COALESCE(NULL, CAST(NULL AS float8), '7.0')` at bytes 7..50"),
-    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double ('123.4000015258789'); postgres's 1e1
-    # is a numeric, its CASE a REAL ('123.4')
-    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END || ''", TEXT,
-     "`CASE WHEN 1 > 0 THEN CAST(123.4 AS float4) ELSE 1e1 END` at bytes 7..62"),
-    ("duckdb", "postgres", "SELECT COALESCE(CAST(123.4 AS REAL), -1e1) || ''", TEXT,
-     "`COALESCE(CAST(123.4 AS REAL), -1e1)` at bytes 7..42"),
+    # duckdb's CASE and COALESCE of a FLOAT and a double literal is a double, of a whole number '7.0'; postgres's
+    # 1e1 is a numeric, its CASE a REAL, whose double is '7'
+    ("duckdb", "postgres", "SELECT CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END || ''", TEXT,
+     "`CASE WHEN 1 > 0 THEN CAST(7 AS float4) ELSE 1e1 END` at bytes 7..58"),
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(7 AS float4), 1e1) || ''", TEXT,
+     "`COALESCE(NULL, CAST(7 AS float4), 1e1)` at bytes 7..45"),
+    # postgres's COALESCE of a NUMERIC(5,2) and '7' is its unbounded numeric '7'; duckdb's the DECIMAL(5,2) '7.00'
+    ("postgres", "duckdb", "SELECT COALESCE(NULL, CAST(NULL AS numeric(5,2)), '7') || ''", TEXT,
+     "`COALESCE(NULL, CAST(NULL AS numeric(5,2)), '7')` at bytes 7..54"),
     # postgres's CASE of '007' and an integer is the integer 7 ('7'), sqlite's the string
     ("postgres", "sqlite", "SELECT CASE WHEN 1 > 0 THEN '007' ELSE 2 END || ''", TEXT,
      "`CASE WHEN 1 > 0 THEN '007' ELSE 2 END` at bytes 7..44"),
@@ -554,6 +579,12 @@ REFUSED = [
     ("postgres", "sqlite", "SELECT NULLIF(CAST(7 AS decimal(3,0)), '7') / 2", STRING_NUMBER,
      "`NULLIF(CAST(7 AS decimal(3,0)), '7')` at bytes 7..43"),
     ("sqlite", "duckdb", "SELECT NULLIF(7, '7')", STRING_NUMBER, "`NULLIF(7, '7')` at bytes 7..21"),
+    # duckdb's IN and BETWEEN give a text beside a boolean and an integer their one type, an integer ('.5' rounded
+    # to 1, equal to TRUE's 1); sqlite compares the text's characters with the integer's ('1')
+    ("duckdb", "sqlite", "SELECT CAST('.5' AS varchar) IN (TRUE, 7)", STRING_NUMBER,
+     "`CAST('.5' AS varchar) IN (TRUE, 7)` at bytes 7..41"),
+    ("duckdb", "sqlite", "SELECT TRUE IN (CAST('.5' AS varchar), 7)", STRING_NUMBER,
+     "`TRUE IN (CAST('.5' AS varchar), 7)` at bytes 7..41"),
     ("sqlite", "postgres", "SELECT NULLIF(CAST(7 AS INTEGER), '7')", STRING_NUMBER,
      "`NULLIF(CAST(7 AS INTEGER), '7')` at bytes 7..38"),
     # duckdb's IN of a boolean and an integer is of one type, an integer: '.5' is 1 there, equal to TRUE; sqlite's

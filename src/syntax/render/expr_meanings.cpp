@@ -355,6 +355,28 @@ bool bounds_alike(const Expr::Between& e, const RenderContext& ctx) {
          between_alike(*ctx.options.source, ctx.options.dialect, *e.expr, *e.bounds->low, *e.bounds->high, ctx.source);
 }
 
+// Whether a text and a boolean are among the predicate's value and `items`,
+// which the source reads as the predicate's one type, a number's beside a
+// number (duckdb's CAST('.5' AS VARCHAR) IN (TRUE, 7) is true, '.5'
+// rounded to 1; TRUE IN ('.5', 7) too), though the text beside the boolean
+// alone is no number: no comparison of two of them asks it.
+template <class Items>
+bool text_beside_boolean(const Expr& value, const Items& items, const RenderContext& ctx) {
+  const Dialect source = *ctx.options.source;
+  if (!target_arithmetic_facts(source).predicate_booleans_beside_integers_numbers) return false;
+  bool text = false, boolean = false, number = false;
+  const auto add = [&](const Expr& x) {
+    const bool truth = shows_boolean(x);
+    const ValueClass c = value_class(source, x, ctx.source);
+    boolean = boolean || truth;
+    text = text || c.is(ValueKind::Text);
+    number = number || (!truth && c.number());
+  };
+  add(value);
+  for (const Expr& item : items) add(item);
+  return text && boolean && number;
+}
+
 // An item of `e` compared with its value otherwise in the target.
 std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const RenderContext& ctx) {
   if (!comparisons_differ(ctx)) return std::nullopt;
@@ -362,14 +384,7 @@ std::optional<Refusal> compared_item_refusal(const Expr::InList& e, const Render
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, item, false, ctx.source))
       return in_alike(e, ctx) ? std::nullopt : r;
-  // a string among a boolean and an integer, which the source reads as the
-  // predicate's one type, an integer (duckdb's '.5' IN (TRUE, 7) is true,
-  // '.5' rounded to 1), though the string beside the boolean alone is no
-  // number: no row above asks it
-  if (target_arithmetic_facts(*ctx.options.source).predicate_booleans_beside_integers_numbers &&
-      value_row_parts::string_literal(*e.expr) != nullptr && !in_alike(e, ctx))
-    for (const Expr& item : e.items->list)
-      if (shows_boolean(item)) return Refusal::StringBesideNumber;
+  if (text_beside_boolean(*e.expr, e.items->list, ctx) && !in_alike(e, ctx)) return Refusal::StringBesideNumber;
   return std::nullopt;
 }
 std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const RenderContext& ctx) {
@@ -378,6 +393,8 @@ std::optional<Refusal> compared_bound_refusal(const Expr::Between& e, const Rend
     if (std::optional<Refusal> r =
             compared_refusal(*ctx.options.source, ctx.options.dialect, *e.expr, *bound, true, ctx.source))
       return bounds_alike(e, ctx) ? std::nullopt : r;
+  const std::reference_wrapper<const Expr> bounds[] = {*e.bounds->low, *e.bounds->high};
+  if (text_beside_boolean(*e.expr, bounds, ctx) && !bounds_alike(e, ctx)) return Refusal::StringBesideNumber;
   return std::nullopt;
 }
 

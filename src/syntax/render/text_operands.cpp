@@ -266,7 +266,24 @@ bool TextOperandMeaningPrinter::BranchesAsDouble(const Expr& operand, const Rend
   out.put("CAST(");
   KORVEL_RENDER_TRY(render_substituted_operand(written_operand(ctx.features(), operand), ctx, out));
   out.put(" AS ");
-  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, 8, Meta{}), ctx, out));
+  const uint8_t width = branches_float_width(*ctx.options.source, ctx.options.dialect,
+                                             written_operand(ctx.features(), operand), ctx.source);
+  KORVEL_RENDER_TRY(render_data_type(*float_of_width(ctx.options.dialect, width, Meta{}), ctx, out));
+  return out.put(')');
+}
+
+bool TextOperandMeaningWhen::BranchesAsDecimal(const Expr& operand, const RenderContext& ctx) {
+  return decimal_of_string_branches(*ctx.options.source, ctx.options.dialect, written_operand(ctx.features(), operand),
+                                    ctx.source) != nullptr;
+}
+// The form once, cast to the type of its DECIMAL branches
+bool TextOperandMeaningPrinter::BranchesAsDecimal(const Expr& operand, const RenderContext& ctx, RenderOut& out) {
+  const Expr& written = written_operand(ctx.features(), operand);
+  out.put("CAST(");
+  KORVEL_RENDER_TRY(render_substituted_operand(written, ctx, out));
+  out.put(" AS ");
+  KORVEL_RENDER_TRY(render_data_type(
+      *decimal_of_string_branches(*ctx.options.source, ctx.options.dialect, written, ctx.source), ctx, out));
   return out.put(')');
 }
 

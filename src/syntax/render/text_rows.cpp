@@ -535,7 +535,46 @@ bool bytes_beside_plain_strings(Dialect source, Dialect target, const Expr& oper
   return plain && bytes;
 }
 
+namespace {
+
+// Of a form whose branch taken the text shows, a 4-byte float cast of a
+// literal, that one engine widens to another branch's double and the other
+// keeps (float_widened_by_branches: duckdb's COALESCE(NULL, CAST(123.4 AS
+// FLOAT), 1e1) || '' is '123.4000015258789', postgres's '123.4'): whether
+// the target's text of the source's type of the form (its double, or its
+// 4-byte float: the width) is the source's, the shortest digits of a
+// fraction in both, but of a whole number where the engines write it
+// otherwise ('7.0', '7'); nothing of another form, or of a float the
+// literal is exactly (0.5, '0.5' in both as it stands).
+std::optional<bool> widened_float_text(Dialect source, Dialect target, const Expr& operand, SourceText source_text,
+                                       uint8_t& width) {
+  width = float_widened_by_branches(source, target, source, operand, source_text)   ? 8
+          : float_widened_by_branches(source, source, target, operand, source_text) ? 4
+                                                                                    : 0;
+  if (width == 0 || !float_of_width(target, width, Meta{})) return std::nullopt;
+  const Expr* taken = taken_branch(operand, source_text);
+  if (taken == nullptr || !std::holds_alternative<Expr::Cast>(under_signs(*taken).v)) return std::nullopt;
+  const ValueClass own = value_class(source, *taken, source_text);
+  const auto* l = std::get_if<Expr::Literal>(&under_float_casts(source, *taken, source_text).v);
+  const std::optional<double> x =
+      l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), true) : std::nullopt;
+  if (!own.is(ValueKind::Float) || own.width != 4 || !x || std::fabs(*x) > 3.4e38) return std::nullopt;
+  const double widened = static_cast<double>(static_cast<float>(*x));
+  if (widened == *x && widened != std::trunc(widened)) return std::nullopt;
+  const FloatText s = target_arithmetic_facts(source).float_text, t = target_arithmetic_facts(target).float_text;
+  return s != FloatText::Unknown && t != FloatText::Unknown && (widened != std::trunc(widened) || s == t);
+}
+
+}  // namespace
+
+uint8_t branches_float_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  uint8_t width = 0;
+  return widened_float_text(source, target, operand, source_text, width) == true ? width : 8;
+}
+
 bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text) {
+  uint8_t width = 0;
+  if (widened_float_text(source, target, operand, source_text, width) == true) return true;
   const TargetArithmeticFacts& s = target_arithmetic_facts(source);
   const TargetArithmeticFacts& t = target_arithmetic_facts(target);
   if (s.branches_keep_their_class || !t.branches_keep_their_class || !branching_form(operand, source_text))
@@ -784,9 +823,15 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   // (written in the target's call of the source's text)
   if (float_text_by_fifteen_digits(source, target, operand, source_text) ||
       decimal_branches_text_scale(source, target, operand, source_text) ||
+      decimal_of_string_branches(source, target, operand, source_text) != nullptr ||
       branches_as_one_double(source, target, operand, source_text))
     return false;
   if (decimal_branches_text_refused(source, target, operand, source_text)) return true;
+  // (the other way no cast writes: postgres's '7', duckdb's '7.00'; but of the DECIMAL's cast taken)
+  if (decimal_of_string_branches(target, source, operand, source_text) != nullptr) {
+    const Expr* taken = taken_branch(operand, source_text);
+    return taken == nullptr || !std::holds_alternative<Expr::Cast>(taken->v);
+  }
   // (a string's infinity, of a float or a numeric: 'Infinity' in postgres,
   // 'inf' in duckdb, 'Inf' in sqlite)
   if (!types_by_affinity(source) && target_arithmetic_facts(source).float_text != FloatText::Unknown &&
@@ -799,28 +844,9 @@ bool text_otherwise_at(Dialect source, Dialect target, const Expr& operand, Sour
   const Expr* taken = branching_form(operand, source_text) ? taken_branch(operand, source_text) : nullptr;
   // (a NULL taken, of any cast, is NULL made text in every engine)
   if (taken != nullptr && is_null_literal(under_casts_and_signs(*taken))) return false;
-  // a 4-byte float taken, which the source widens to the double of another
-  // branch (duckdb's CASE of CAST(123.4 AS FLOAT) and 1e1 is the double
-  // '123.4000015258789') and the target keeps (postgres's 1e1 is a numeric,
-  // its CASE a REAL, '123.4')
-  const auto float_of = [&](Dialect d, const Expr& e, uint8_t width) {
-    const ValueClass c = value_class(d, e, source_text);
-    return c.is(ValueKind::Float) && c.width == width;
-  };
-  // (but a float's cast of a fraction it holds exactly, whose shortest
-  // digits are the literal's in both: 0.5)
-  const auto exact_fraction = [&](const Expr& e) {
-    const auto* l = std::get_if<Expr::Literal>(&under_float_casts(source, e, source_text).v);
-    const std::optional<double> x =
-        l != nullptr ? literal_double(l->literal, span_text(l->literal.meta.span, source_text), false) : std::nullopt;
-    return x && static_cast<double>(static_cast<float>(*x)) == *x && std::trunc(*x) != *x;
-  };
-  if (taken != nullptr && float_of(source, *taken, 4) && float_of(target, *taken, 4) && !exact_fraction(*taken) &&
-      any_branch(operand, [&](const Expr& b) {
-        return std::holds_alternative<Expr::Literal>(under_signs(b).v) && float_of(source, b, 8) &&
-               !value_class(target, b, source_text).is(ValueKind::Float);
-      }))
-    return true;
+  // a 4-byte float taken, which one engine widens to the double of another
+  // branch and the other keeps (widened_float_text), of a whole number
+  if (uint8_t width = 0; widened_float_text(source, target, operand, source_text, width) == false) return true;
   if (taken != nullptr && text_of_taken_branch(source, source, operand, *taken, source_text) &&
       text_of_taken_branch(target, source, operand, *taken, source_text)) {
     if (float_text_by_fifteen_digits(source, target, *taken, source_text))

@@ -285,6 +285,66 @@ bool nullif_form(const Expr& e, SourceText source) {
   return f != nullptr && ascii_iequals(bare_name_text(f->call->name, source), "nullif");
 }
 
+bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, const Expr& e, SourceText source_text) {
+  const TargetArithmeticFacts& k = target_arithmetic_facts(keeps);
+  if (k.branches_keep_their_class || k.float4_arithmetic == Float4Arithmetic::Never ||
+      target_arithmetic_facts(widens).branches_keep_their_class || !branching_form(e, source_text) ||
+      nullif_form(e, source_text))
+    return false;
+  // (a literal the widening engine's double: its common type's, as every
+  // engine's common type of two floats is the wider)
+  bool narrow = false, wide = false;
+  const bool other = any_branch(e, [&](const Expr& b) {
+    const Expr* at = &b;
+    while (const auto* u = std::get_if<Expr::UnaryOp>(&at->v)) {
+      if (u->op != UnaryOperator::Minus && u->op != UnaryOperator::Plus) return true;
+      at = u->expr.get();
+    }
+    const auto* l = std::get_if<Expr::Literal>(&at->v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+    const bool cast = std::holds_alternative<Expr::Cast>(at->v);
+    if (!cast && l == nullptr) return true;
+    const ValueClass c = value_class(cast ? source : keeps, b, source_text);
+    if (c.is(ValueKind::Float) && c.width == 4) return !(narrow = true);
+    const ValueClass there = value_class(widens, b, source_text);
+    if (!cast && there.is(ValueKind::Float) && there.width == 8) wide = true;
+    // (the keeping engine's string literal takes the float's type)
+    return !(c.is(ValueKind::Integer) || c.is(ValueKind::Decimal) ||
+             (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v)));
+  });
+  return !other && narrow && wide;
+}
+
+const DataType* decimal_of_string_branches(Dialect source, Dialect target, const Expr& operand,
+                                           SourceText source_text) {
+  const std::optional<DecimalDefault>& kept = target_type_facts(target).default_decimal;
+  const TargetArithmeticFacts& s = target_arithmetic_facts(source);
+  if (s.branches_keep_their_class || s.integer_text_cast != IntegerTextCast::AnyNumber || !s.decimal_casts_round ||
+      target_arithmetic_facts(target).branches_keep_their_class || !kept || !kept->unbounded ||
+      !branching_form(operand, source_text) || nullif_form(operand, source_text))
+    return nullptr;
+  const DataType* type = nullptr;
+  bool strings = false;
+  const bool other = any_branch(operand, [&](const Expr& b) {
+    const auto* l = std::get_if<Expr::Literal>(&b.v);
+    if (l != nullptr && std::holds_alternative<LiteralKind::Null>(l->literal.kind.v)) return false;
+    // (a string's, not bytes': X'41')
+    if (l != nullptr && std::holds_alternative<LiteralKind::String>(l->literal.kind.v))
+      return !(strings = span_text(l->literal.meta.span, source_text).starts_with("'"));
+    // (a cast to DECIMAL(p, s) of a scale, one type in every branch)
+    const auto* c = std::get_if<Expr::Cast>(&b.v);
+    const auto* d = c != nullptr && !c->try_cast ? std::get_if<DataType::Decimal>(&c->data_type->v) : nullptr;
+    if (d == nullptr || !d->precision || !d->scale || *d->scale == 0) return true;
+    if (type != nullptr) {
+      const auto& first = std::get<DataType::Decimal>(type->v);
+      return *first.precision != *d->precision || *first.scale != *d->scale;
+    }
+    type = c->data_type.get();
+    return false;
+  });
+  return other || !strings ? nullptr : type;
+}
+
 bool plain_coalesce(const FunctionCall& call, SourceText source) {
   if (call.quantifier || call.wildcard || call.filter || call.over || !call.order_by.empty()) return false;
   const std::string_view name = bare_name_text(call.name, source);

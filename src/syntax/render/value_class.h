@@ -98,6 +98,24 @@ bool any_branch(const Expr& e, F&& f) {
 // cast of one, under signs), after NULLs. Null for another form or where
 // the text does not show it.
 const Expr* taken_branch(const Expr& e, SourceText source);
+// Whether the CASE, COALESCE or IFNULL `e` is a double in the engine
+// `widens` only because it widens a 4-byte float branch to a literal's
+// double (duckdb: typeof(COALESCE(CAST(x AS FLOAT), 1e1)) is DOUBLE), where
+// the common type of the branches in the engine `keeps` keeps the 4-byte
+// float (postgres's 1e1 is a numeric, beside which its REAL stays one).
+// Its branches are NULLs, literals or casts under signs; a cast is written
+// as each engine's word of the source's class and width.
+bool float_widened_by_branches(Dialect source, Dialect keeps, Dialect widens, const Expr& e, SourceText source_text);
+
+// The DECIMAL(p, s) type of the CASE, COALESCE or IFNULL `operand` of casts
+// to that one type, string literals (one at least) and NULLs, in a source
+// whose common type of them is that type (duckdb: '7' is 7.00 there), for a
+// target whose common type is its unbounded numeric, which keeps the
+// string's own scale (postgres: '7'): written there as the form's cast to
+// it (BranchesAsDecimal). Null for another form.
+const DataType* decimal_of_string_branches(Dialect source, Dialect target, const Expr& operand,
+                                           SourceText source_text);
+
 // Whether the text shows `e` is NULL: NULL under casts and signs, or a
 // CASE, COALESCE or IFNULL whose branch taken (taken_branch) is one, or a
 // NULLIF of one.

@@ -254,6 +254,10 @@ bool float_text_by_fifteen_digits(Dialect source, Dialect target, const Expr& op
 // a double; TRUE or a comparison): written there as the target's double of
 // the form (BranchesAsDouble).
 bool branches_as_one_double(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
+// ... and the bytes of the target's float it is written as: 8, but 4 of a
+// form the source keeps a 4-byte float that the target widens to a double
+// (postgres's CASE WHEN c THEN CAST(2.345 AS REAL) ELSE 1e1 END, '2.345').
+uint8_t branches_float_width(Dialect source, Dialect target, const Expr& operand, SourceText source_text);
 
 // Whether the CASE, COALESCE or IFNULL `operand` gives bytes or a string
 // literal of no backslash, and bytes in one branch at least, from a source

@@ -705,6 +705,11 @@ enum class CallMeaning : uint8_t {
     "CAST(CASE WHEN c THEN CAST(7 AS BIGINT) ELSE 1e1 END AS REAL) || '' (sqlite)", \
     "duckdb and postgres give a CASE or COALESCE one type of all branches, a double beside a double; sqlite the " \
     "branch taken as it is, whose integer's text has no '.0' (its cast to REAL is the double)") \
+  X(BranchesAsDecimal, \
+    "duckdb's COALESCE(NULL, CAST(NULL AS DECIMAL(5,2)), '7') || '' ('7.00')", \
+    "CAST(COALESCE(NULL, CAST(NULL AS NUMERIC(5, 2)), '7') AS NUMERIC(5, 2)) || '' (postgres)", \
+    "duckdb gives a CASE or COALESCE of one DECIMAL(p, s) and strings that type, whose text has the scale's " \
+    "digits; postgres's of a NUMERIC(p, s) and a string is its unbounded numeric, which keeps each value's scale") \
   X(BytesAsHexText, \
     "postgres's CAST(CAST('true' AS BYTEA) AS TEXT), CAST('A' AS BYTEA) || '' ('\\x74727565', '\\x41')", \
     "('\\x' || lower(hex(x))) (duckdb); nullif(lower(replace(replace(quote(x), 'X''', '\\x'), '''', '')), " \
