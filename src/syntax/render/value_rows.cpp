@@ -514,17 +514,18 @@ bool text_truth_otherwise(Dialect source, Dialect target) {
 // its '1' alike), a boolean made text ('true') but FALSE's. A false word
 // ('f', 'false', 'no') spells no number, whose truth is false there too; a
 // number made text, or NULL, is read alike (or fails in the source); a
-// column's text is not seen. Its class is `classes`'s (the source's, whose
-// type of a text affinity is written as the target's text: sqlite's
-// TINYTEXT), else `source`'s.
+// column's text is not seen. The class of a string's cast is `classes`'s
+// (the source's, whose type of a text affinity is written as the target's
+// text: sqlite's TINYTEXT), else `source`'s.
 bool text_truth_differs(Dialect source, const Expr& e, SourceText source_text,
                         std::optional<Dialect> classes = std::nullopt) {
   // (a string or a cast alone, asked before the class: most conditions are
   // neither)
   const auto* cast = std::get_if<Expr::Cast>(&e.v);
   if (cast == nullptr && string_literal(e) == nullptr) return false;
-  if (!value_class(classes.value_or(source), e, source_text).is(ValueKind::Text)) return false;
   const Expr& value = cast != nullptr ? *cast->expr : e;
+  const Dialect by = classes && string_literal(value) != nullptr ? *classes : source;
+  if (!value_class(by, e, source_text).is(ValueKind::Text)) return false;
   if (const Literal* l = string_literal(value)) {
     const std::string_view text = span_text(l->meta.span, source_text);
     const std::optional<bool> read = string_read_as_boolean(source, text);
