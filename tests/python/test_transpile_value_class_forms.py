@@ -58,6 +58,9 @@ WRITTEN = [
      "CASE WHEN 1 > 0 THEN CAST(' 2.5 ' AS real) ELSE 'abc' END || ''",
      "SELECT CASE WHEN 1 > 0 THEN CAST(' 7 ' AS DOUBLE PRECISION) ELSE 'abc' END || '', "
      "CASE WHEN 1 > 0 THEN CAST(' 2.5 ' AS DOUBLE PRECISION) ELSE 'abc' END || ''"),
+    # a CASE whose branch taken is a NULL is NULL divided in every engine, whatever the others' class
+    ("sqlite", "duckdb", "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS dec(3,0)) ELSE 1e1 END / 2",
+     "SELECT CASE WHEN 1 > 0 THEN CAST(NULL AS BIGINT) ELSE 1e1 END / 2"),
     # NULLIF of a number's NULL is NULL, the target reading a string of a number as the NULL's type
     ("sqlite", "duckdb", "SELECT NULLIF(CAST(NULL AS int256), '7'), NULLIF(CAST(NULL AS real), ' 1e3 ')",
      "SELECT NULLIF(CAST(NULL AS BIGINT), '7'), NULLIF(CAST(NULL AS DOUBLE PRECISION), ' 1e3 ')"),
